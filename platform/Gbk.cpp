@@ -1,0 +1,93 @@
+#include "Gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct IconvCloser {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+IconvHandle openConverter(const char* to, const char* from)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return nullptr;
+    return IconvHandle(cd);
+}
+
+// Converts as much as it can; an unconvertible or invalid sequence is replaced and skipped byte-wise,
+// so one bad byte in a catalogue line never loses the rest of the line.
+std::string convert(const char* to, const char* from, std::string_view in, std::string_view replacement,
+                    bool* ok)
+{
+    if (ok)
+        *ok = true;
+    IconvHandle cd = openConverter(to, from);
+    if (!cd) {
+        if (ok)
+            *ok = false;
+        return std::string(in);
+    }
+    std::string out;
+    out.reserve(in.size() * 2);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buffer[4096];
+    while (srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        size_t r = iconv(static_cast<iconv_t>(cd.get()), &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, size_t(dst - buffer));
+        if (r == size_t(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (truncated sequence at the end): replace one byte and go on.
+            if (ok)
+                *ok = false;
+            out.append(replacement);
+            ++src;
+            --srcLeft;
+            iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace gbk {
+
+std::string toUtf8(std::string_view gbkBytes, bool* ok)
+{
+    return convert("UTF-8", "GBK", gbkBytes, "\xEF\xBF\xBD", ok);
+}
+
+std::string fromUtf8(std::string_view utf8, bool* ok)
+{
+    bool wholeOk = true;
+    std::string out = convert("GBK", "UTF-8", utf8, "?", &wholeOk);
+    if (ok)
+        *ok = wholeOk;
+    if (wholeOk)
+        return out;
+    // An unrepresentable character must yield exactly one '?', not one per byte: convert character by
+    // character. Only text that failed as a whole takes this slower road.
+    out.clear();
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        len = std::min(len, utf8.size() - i);
+        bool charOk = true;
+        std::string one = convert("GBK", "UTF-8", utf8.substr(i, len), "", &charOk);
+        out += charOk ? one : std::string("?");
+        i += len;
+    }
+    return out;
+}
+
+}  // namespace gbk

@@ -1,0 +1,39 @@
+// Builds the sample course (catalogue, template database, archives, pages) into an application folder.
+#include "CourseStep.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace coursegen {
+std::vector<Step>& steps()
+{
+    static std::vector<Step> all;
+    return all;
+}
+}  // namespace coursegen
+
+int main(int argc, char** argv)
+{
+    coursegen::Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--content") == 0)
+            options.content = argv[i + 1];
+        else if (std::strcmp(argv[i], "--out") == 0)
+            options.out = argv[i + 1];
+    }
+    if (options.content.empty() || options.out.empty()) {
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR\n");
+        return 2;
+    }
+    auto& all = coursegen::steps();
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (const auto& step : all) {
+        std::string error;
+        if (!step.run(options, error)) {
+            std::fprintf(stderr, "coursegen: %s: %s\n", step.name.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
