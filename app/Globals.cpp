@@ -1,0 +1,94 @@
+#include "Globals.h"
+
+#include "Gbk.h"
+#include "StudioApp.h"
+
+#include <cstdio>
+
+// Static initialisation order matters: these are defined in the order the application relies on.
+std::shared_ptr<db::Connection> g_pConnection;
+std::string g_strAppPath;
+std::string g_strSkin = "pf_blue";
+std::string g_strTitle = "Pelorin";
+std::vector<CKM*> g_arrKM;
+std::vector<CTM*> g_arrTM;
+
+CKM* g_pCurKM = nullptr;
+CFrameMgr* g_pCurTM = nullptr;
+int g_bNoVideo = 0;
+int g_bExerRunning = 0;
+std::unique_ptr<std::mutex> g_csExer;
+int g_nModuleID = 32;
+
+// The application object comes after the globals it uses: its constructor already writes the trace log.
+CStudioApp theApp;
+
+namespace {
+
+// Lines logged before the application folder and the run identifier are known cannot name their file
+// yet; they are held here and written at the head of the run's trace file once its path is complete.
+std::vector<std::string>& pendingLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+bool logPathComplete()
+{
+    return !g_strAppPath.empty() && !CStudioApp::RunIdentifier().empty();
+}
+
+void appendLine(std::FILE* file, const char* text)
+{
+    std::string line(text ? text : "");
+    if (line.size() > 2045)
+        line.resize(2045);
+    std::string bytes = gbk::fromUtf8(line) + "\r\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+void writeLine(const char* text, const char* mode)
+{
+    if (!logPathComplete()) {
+        if (mode[0] == 'w')
+            pendingLines().clear();
+        pendingLines().emplace_back(text ? text : "");
+        return;
+    }
+    // The file is opened and closed around every line so that the trace survives a crash.
+    std::FILE* file = std::fopen(Globals::LogPath().c_str(), mode);
+    if (!file)
+        return;
+    for (const std::string& held : pendingLines())
+        appendLine(file, held.c_str());
+    pendingLines().clear();
+    appendLine(file, text);
+    std::fclose(file);
+}
+
+}  // namespace
+
+std::string Globals::LogPath()
+{
+    return g_strAppPath + "/" + g_strSkin + "/" + CStudioApp::RunIdentifier() + ".txt";
+}
+
+void Globals::WriteLog(const char* text)
+{
+    writeLine(text, "ab");
+}
+
+void Globals::ResetLog(const char* text)
+{
+    writeLine(text, "wb");
+}
+
+std::string Globals::ContentPath(const std::string& fileName)
+{
+    return g_strAppPath + "/" + g_strSkin + "/" + fileName;
+}
+
+std::string Globals::AppFilePath(const std::string& relative)
+{
+    return g_strAppPath + "/" + relative;
+}

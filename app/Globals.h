@@ -1,0 +1,70 @@
+#pragma once
+// Process-wide data and the static services of the application shell: trace log, record database,
+// course catalogue, study records, module identity and picture files.
+#include "Database.h"
+
+#include <QImage>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CKM;
+class CTM;
+class CFrameMgr;
+
+// Globals built at static initialisation, in this order (destroyed in the reverse order).
+extern std::shared_ptr<db::Connection> g_pConnection;  // empty when the record database could not be opened
+extern std::string g_strAppPath;                       // application folder, no trailing separator
+extern std::string g_strSkin;                          // content folder name, "pf_blue"
+extern std::string g_strTitle;                         // product title; the main window's caption contains it
+extern std::vector<CKM*> g_arrKM;                      // subjects of the catalogue (owned)
+extern std::vector<CTM*> g_arrTM;                      // every question record in catalogue order (owned)
+
+// Further process-wide values, zero until set.
+extern CKM* g_pCurKM;
+extern CFrameMgr* g_pCurTM;
+extern int g_bNoVideo;
+extern int g_bExerRunning;
+extern std::unique_ptr<std::mutex> g_csExer;  // exists from start-up step 12 to the start of shut-down
+extern int g_nModuleID;
+
+class Globals {
+public:
+    Globals() = delete;
+
+    // Trace log: one line per call to "<app>/<skin>/<run id>.txt", closed after every line.
+    static void WriteLog(const char* text);
+    static void ResetLog(const char* text);
+    static std::string LogPath();
+
+    // Record database.
+    static void OpenConnection();
+    static void CloseConnection();
+    // Runs one statement that returns no rows; errors are ignored. Values are always bound, never pasted
+    // into the statement text.
+    static void ExecSql(const char* sql, const std::vector<db::Value>& params = {});
+
+    // Course catalogue.
+    static void LoadKMFromXML();
+
+    // Study records: database when connected, else the text files in the content folder.
+    static void loadTMStatus();
+    static void saveTMStatus();
+    static void loadTestStatus();
+    static void saveTestStatus();
+    static void loadVideoStatus();
+    static void saveVideoStatus();
+    static void loadFavorites();
+    static void saveFavorites();
+    static void LoadMethodStats(int nTmID);
+
+    // Module identity and picture files.
+    static const char* GetModuleName();
+    static const char* GetModuleKey();
+    static QImage LoadPictureFile(const char* path);
+
+    // Content-folder helpers shared by every writer of working files.
+    static std::string ContentPath(const std::string& fileName);  // <app>/<skin>/<fileName>
+    static std::string AppFilePath(const std::string& relative);   // <app>/<relative>
+};
