@@ -1,0 +1,60 @@
+#include "InstanceLink.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <future>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The server answers on this thread's event loop while the asking copy blocks on a worker, as two
+// processes would.
+bool askWhileServing(qint64 id, const std::string& title)
+{
+    auto answer = std::async(std::launch::async, [&] { return bringRunningCopyForward(id, title, 3000); });
+    QElapsedTimer timer;
+    timer.start();
+    while (answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready && timer.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    return answer.get();
+}
+
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+}  // namespace
+
+TEST(InstanceLink, ComesForwardOnlyForACopyWhoseCaptionHasTheTitle)
+{
+    app();
+    struct Case {
+        const char* name;
+        std::string caption;
+        bool stops;
+    } cases[] = {
+        {"the running copy", "Pelorin - PowerPoint 2007", true},
+        {"another program behind a reused id", "Some editor", false},
+    };
+    qint64 id = 900000;
+    for (const Case& c : cases) {
+        int forwards = 0;
+        InstanceServer server([&] { return c.caption; }, [&] { ++forwards; });
+        ASSERT_TRUE(server.listen(++id)) << c.name;
+        EXPECT_EQ(askWhileServing(id, "Pelorin"), c.stops) << c.name;
+        EXPECT_EQ(forwards, c.stops ? 1 : 0) << c.name;
+    }
+}
+
+TEST(InstanceLink, StaleOrInvalidIdsNeverStopAStart)
+{
+    app();
+    EXPECT_FALSE(askWhileServing(912345, "Pelorin")) << "nobody listens";
+    EXPECT_FALSE(bringRunningCopyForward(0, "Pelorin"));
+    EXPECT_FALSE(bringRunningCopyForward(-5, "Pelorin"));
+}
