@@ -1,0 +1,54 @@
+// The record database: one connection from start-up to shut-down, or none when the file cannot be opened,
+// in which case the study records go to the text files instead.
+#include "Globals.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string databasePath()
+{
+    return g_strAppPath + "/oprecord.mdb";
+}
+
+std::string templatePath()
+{
+    return g_strAppPath + "/dat/tmdb/0001.dat";
+}
+
+// The first start copies the empty template; an existing database, whatever it holds, is never replaced.
+void copyTemplateWhenMissing()
+{
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(databasePath(), ec)))
+        return;
+    if (!fs::copy_file(templatePath(), databasePath(), fs::copy_options::none, ec))
+        return;  // a missing template shows up as a failed open
+    // A template installed read-only would otherwise give a database nothing can be recorded in.
+    fs::permissions(databasePath(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+}
+
+}  // namespace
+
+void Globals::OpenConnection()
+{
+    copyTemplateWhenMissing();
+    g_pConnection = db::Connection::open(databasePath());
+    if (!g_pConnection)
+        WriteLog("打开题库oprecord.mdb失败");
+}
+
+void Globals::CloseConnection()
+{
+    // The pointer stays set: later statements find a closed connection and fail quietly.
+    if (g_pConnection)
+        g_pConnection->close();
+}
+
+void Globals::ExecSql(const char* sql, const std::vector<db::Value>& params)
+{
+    if (g_pConnection && sql)
+        g_pConnection->execute(sql, params);
+}
