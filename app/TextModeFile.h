@@ -1,0 +1,20 @@
+#pragma once
+// The GBK text files of the course and the study records, read and written the way a text-mode stream
+// of the original platform does: CR LF on disk, LF in memory.
+#include <string>
+#include <vector>
+
+namespace textfile {
+
+// Longest piece one line read returns; a longer line arrives as several pieces, each handled as a line.
+constexpr std::size_t kMaxPiece = 1022;
+
+// The file's lines as GBK bytes, each piece at most kMaxPiece bytes and ending with its LF when it has
+// one. False when the file cannot be read.
+bool readPieces(const std::string& path, std::vector<std::string>& pieces);
+
+// Rewrites the whole file from UTF-8 lines, each converted to GBK and ended with CR LF. The new content
+// replaces the old in one step: a failure (disk full, crash) leaves the previous file as it was.
+bool writeLines(const std::string& path, const std::vector<std::string>& utf8Lines);
+
+}  // namespace textfile

@@ -1,0 +1,34 @@
+#pragma once
+// Files and paths. Paths inside the program use '/'; the content came from a case-insensitive file system,
+// so a content path may differ in case from the name on disk and resolvePath() finds the real one.
+#include <string>
+#include <string_view>
+
+namespace paths {
+
+// Turns every '\' into '/', for paths put together the way the content's own texts write them.
+std::string toNativeSeparators(std::string_view path);
+
+// The path with each component that does not exist as written replaced by the entry of its folder that
+// matches it without regard to case (the first in byte order when several do). When some component has no
+// match at all, the path comes back unchanged.
+std::string resolvePath(const std::string& path);
+
+bool fileExists(const std::string& path);       // a regular file (or a link to one)
+bool directoryExists(const std::string& path);  // a folder (or a link to one)
+
+// Reads the whole file into `bytes`; false (and `bytes` untouched) when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+// Replaces the file's content as one step: the bytes go to a temporary file in the same folder, reach the
+// disk, and only then take the target's name. On any failure the old file is as it was and false comes back.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Copies `from` to `to` unless `to` already exists (then false and nothing changes). The copy appears under
+// its name only when complete, so an interrupted copy never leaves a half-written target behind.
+bool copyFileNoOverwrite(const std::string& from, const std::string& to);
+
+// The folder that holds the running executable, without a trailing '/'.
+std::string executableFolder();
+
+}  // namespace paths

@@ -1,0 +1,101 @@
+#pragma once
+// A temporary application folder for the catalogue and study-record tests: g_strAppPath points at it,
+// the catalogue and the record database are built in code, and everything is undone afterwards.
+#include "Database.h"
+#include "Gbk.h"
+#include "Globals.h"
+#include "GlobalsCatalogue.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <random>
+#include <string>
+
+class CourseFolder {
+public:
+    CourseFolder()
+    {
+        std::random_device random;
+        m_root = std::filesystem::temp_directory_path() / ("pelorin-course-" + std::to_string(random()));
+        std::filesystem::create_directories(m_root / "dat" / "tmdb");
+        std::filesystem::create_directories(m_root / "pf_blue");
+        m_savedAppPath = g_strAppPath;
+        g_strAppPath = m_root.string();
+    }
+    ~CourseFolder()
+    {
+        FreeCatalogue();
+        g_pConnection.reset();
+        g_strAppPath = m_savedAppPath;
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    CourseFolder(const CourseFolder&) = delete;
+    CourseFolder& operator=(const CourseFolder&) = delete;
+
+    const std::filesystem::path& root() const { return m_root; }
+    std::filesystem::path content(const std::string& name) const { return m_root / "pf_blue" / name; }
+
+    static void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    static std::string readBytes(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // UTF-8 lines written as GBK with CR LF, as the course ships them.
+    static void writeGbkLines(const std::filesystem::path& path, std::initializer_list<std::string> lines)
+    {
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += gbk::fromUtf8(line) + "\r\n";
+        writeBytes(path, bytes);
+    }
+
+    void writeCatalogue(std::initializer_list<std::string> lines) const
+    {
+        writeGbkLines(m_root / "dat" / "tmdb" / "0000.dat", lines);
+    }
+
+    void loadCatalogue(std::initializer_list<std::string> lines) const
+    {
+        writeCatalogue(lines);
+        Globals::LoadKMFromXML();
+    }
+
+    // A record database with the shipped schema, opened as the program opens it.
+    void openDatabase() const
+    {
+        const std::string path = (m_root / "oprecord.mdb").string();
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::string schema = readBytes(std::filesystem::path(PELORIN_SOURCE_DIR) / "resources" / "schema.sql");
+        sqlite3_exec(raw, schema.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        g_pConnection = db::Connection::open(path);
+    }
+
+    // Runs a statement directly, to set up or inspect the tables.
+    static void exec(const std::string& sql) { g_pConnection->execute(sql); }
+
+    static std::int64_t queryInt(const std::string& sql)
+    {
+        db::Recordset rows;
+        if (!rows.open(*g_pConnection, sql) || rows.isEOF())
+            return -999;
+        return rows.getInt("v");
+    }
+
+private:
+    std::filesystem::path m_root;
+    std::string m_savedAppPath;
+};

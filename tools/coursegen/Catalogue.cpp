@@ -1,0 +1,108 @@
+// Course catalogue step: content/catalogue/*.txt (UTF-8, the catalogue's own line format, '#' comments and
+// blank lines allowed, files taken in name order) becomes dat/tmdb/0000.dat, GBK with CR LF, as the
+// program reads it. The content folder the program writes into is created here too.
+#include "CourseStep.h"
+
+#include "Gbk.h"
+#include "Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The reader takes at most this many bytes per line including its line end; a longer line would be cut.
+constexpr std::size_t kMaxLineBytes = 1022;
+
+std::vector<fs::path> sourceFiles(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool isRecordLine(const std::string& line)
+{
+    return !line.empty() && line[0] != '#';
+}
+
+bool appendFile(const fs::path& file, std::string& out, std::size_t& records, std::string& error)
+{
+    std::string text;
+    if (!paths::readWholeFile(file.string(), text)) {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    std::size_t pos = 0;
+    int lineNo = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!isRecordLine(line))
+            continue;
+        const std::string where = file.filename().string() + ":" + std::to_string(lineNo);
+        if (line.find("<type:") == std::string::npos) {
+            error = where + ": a record line needs a <type:...> field";
+            return false;
+        }
+        bool ok = true;
+        const std::string bytes = gbk::fromUtf8(line, &ok);
+        if (!ok) {
+            error = where + ": text that GBK cannot hold";
+            return false;
+        }
+        if (bytes.size() + 1 > kMaxLineBytes) {
+            error = where + ": longer than the reader's line of " + std::to_string(kMaxLineBytes) + " bytes";
+            return false;
+        }
+        out += bytes;
+        out += "\r\n";
+        ++records;
+    }
+    return true;
+}
+
+bool buildCatalogue(const coursegen::Options& options, std::string& error)
+{
+    const fs::path sources = options.content / "catalogue";
+    const std::vector<fs::path> files = sourceFiles(sources);
+    if (files.empty()) {
+        error = "no catalogue sources in " + sources.string();
+        return false;
+    }
+    std::string catalogue;
+    std::size_t records = 0;
+    for (const fs::path& file : files) {
+        if (!appendFile(file, catalogue, records, error))
+            return false;
+    }
+    std::error_code ec;
+    fs::create_directories(options.out / "dat" / "tmdb", ec);
+    fs::create_directories(options.out / "pf_blue", ec);
+    const fs::path target = options.out / "dat" / "tmdb" / "0000.dat";
+    if (!paths::writeFileAtomically(target.string(), catalogue)) {
+        error = "cannot write " + target.string();
+        return false;
+    }
+    return true;
+}
+
+const coursegen::RegisterStep registerCatalogue(10, "catalogue", buildCatalogue);
+
+}  // namespace
