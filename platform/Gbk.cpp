@@ -58,17 +58,45 @@ std::string convert(const char* to, const char* from, std::string_view in, std::
     return out;
 }
 
+// The length of the character at the start of `text`: its lead byte's length, but never past a byte that
+// is not a continuation byte, so a broken sequence costs only its own bytes and not the text after it.
+size_t utf8CharLength(std::string_view text)
+{
+    unsigned char c = static_cast<unsigned char>(text[0]);
+    size_t expected = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    size_t len = 1;
+    while (len < expected && len < text.size() && (static_cast<unsigned char>(text[len]) & 0xC0) == 0x80)
+        ++len;
+    return len;
+}
+
+// Plain ASCII is the same in both encodings; most catalogue and settings text is, and needs no converter.
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 namespace gbk {
 
 std::string toUtf8(std::string_view gbkBytes, bool* ok)
 {
+    if (isAscii(gbkBytes)) {
+        if (ok)
+            *ok = true;
+        return std::string(gbkBytes);
+    }
     return convert("UTF-8", "GBK", gbkBytes, "\xEF\xBF\xBD", ok);
 }
 
 std::string fromUtf8(std::string_view utf8, bool* ok)
 {
+    if (isAscii(utf8)) {
+        if (ok)
+            *ok = true;
+        return std::string(utf8);
+    }
     bool wholeOk = true;
     std::string out = convert("GBK", "UTF-8", utf8, "?", &wholeOk);
     if (ok)
@@ -79,9 +107,7 @@ std::string fromUtf8(std::string_view utf8, bool* ok)
     // character. Only text that failed as a whole takes this slower road.
     out.clear();
     for (size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        len = std::min(len, utf8.size() - i);
+        size_t len = utf8CharLength(utf8.substr(i));
         bool charOk = true;
         std::string one = convert("GBK", "UTF-8", utf8.substr(i, len), "", &charOk);
         out += charOk ? one : std::string("?");
