@@ -36,8 +36,67 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
                WM_CAPTURECHANGED = 0x0215, WM_MOUSEHOVER = 0x02A1, WM_MOUSELEAVE = 0x02A3,
                WM_USER = 0x0400, WM_APP = 0x8000;
 
+// Non-client and loop-control messages
+constexpr UINT WM_QUIT = 0x0012, WM_CANCELMODE = 0x001F, WM_NCCALCSIZE = 0x0083, WM_NCPAINT = 0x0085,
+               WM_NCACTIVATE = 0x0086, WM_GETDLGCODE = 0x0087, WM_NCMOUSEMOVE = 0x00A0,
+               WM_NCLBUTTONDOWN = 0x00A1, WM_NCLBUTTONUP = 0x00A2, WM_NCLBUTTONDBLCLK = 0x00A3,
+               WM_NCRBUTTONDOWN = 0x00A4, WM_NCRBUTTONUP = 0x00A5, WM_NCRBUTTONDBLCLK = 0x00A6,
+               WM_NCMBUTTONDOWN = 0x00A7, WM_NCMBUTTONUP = 0x00A8, WM_NCMOUSELEAVE = 0x02A2;
+
 constexpr bool IsMouseMessage(UINT m) { return m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL; }
 constexpr bool IsKeyMessage(UINT m) { return m >= WM_KEYDOWN && m <= WM_SYSCHAR; }
+constexpr bool IsNonClientMouseMessage(UINT m) { return m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONUP; }
+constexpr WPARAM MAKEWPARAM(int lo, int hi) { return WPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16)); }
+
+// WM_NCHITTEST results
+constexpr int HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTSYSMENU = 3,
+              HTMINBUTTON = 8, HTMAXBUTTON = 9, HTBORDER = 18, HTCLOSE = 20;
+
+// WM_SYSCOMMAND
+constexpr UINT SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060,
+               SC_RESTORE = 0xF120;
+
+// WM_SIZE types
+constexpr UINT SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2;
+
+// Key message flags (HIWORD of lParam)
+constexpr UINT KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000;
+
+// Timers shorter than this are lengthened to it, as the original platform does.
+constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+
+struct CREATESTRUCT {
+    void* lpCreateParams { nullptr };
+    HWND hwndParent { nullptr };
+    int cy { 0 };
+    int cx { 0 };
+    int y { 0 };
+    int x { 0 };
+    DWORD style { 0 };
+    const char* lpszName { nullptr };
+    DWORD dwExStyle { 0 };
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// A device context handle is the context object itself (CDC::FromHandle is the identity).
+class CDC;
+using HDC = CDC*;
+
+struct DRAWITEMSTRUCT {
+    UINT CtlType { 0 };
+    UINT CtlID { 0 };
+    UINT itemID { 0 };
+    UINT itemAction { 0 };
+    UINT itemState { 0 };
+    HWND hwndItem { nullptr };
+    HDC hDC { nullptr };
+    CRect rcItem;
+    UINT_PTR itemData { 0 };
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+constexpr UINT ODT_BUTTON = 4, ODA_DRAWENTIRE = 1, ODA_SELECT = 2, ODA_FOCUS = 4, ODS_SELECTED = 0x0001,
+               ODS_DISABLED = 0x0004, ODS_FOCUS = 0x0010;
 
 // Mouse key flags (wParam of mouse messages)
 constexpr UINT MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008,
@@ -66,6 +125,9 @@ constexpr DWORD WS_OVERLAPPED = 0x00000000, WS_POPUP = 0x80000000, WS_CHILD = 0x
                 WS_VSCROLL = 0x00200000, WS_HSCROLL = 0x00100000, WS_SYSMENU = 0x00080000,
                 WS_THICKFRAME = 0x00040000, WS_GROUP = 0x00020000, WS_TABSTOP = 0x00010000,
                 WS_MINIMIZEBOX = 0x00020000, WS_MAXIMIZEBOX = 0x00010000;
+// Dialog template styles
+constexpr DWORD DS_ABSALIGN = 0x01, DS_SYSMODAL = 0x02, DS_SETFONT = 0x40, DS_MODALFRAME = 0x80,
+                DS_NOIDLEMSG = 0x100, DS_CONTROL = 0x400, DS_CENTER = 0x800;
 constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001, WS_EX_TOPMOST = 0x00000008, WS_EX_TRANSPARENT = 0x00000020,
                 WS_EX_TOOLWINDOW = 0x00000080, WS_EX_LAYERED = 0x00080000, WS_EX_NOACTIVATE = 0x08000000;
 
@@ -89,7 +151,8 @@ constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, ID
 constexpr UINT MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_ABORTRETRYIGNORE = 0x0002, MB_YESNOCANCEL = 0x0003,
                MB_YESNO = 0x0004, MB_RETRYCANCEL = 0x0005, MB_ICONERROR = 0x0010, MB_ICONSTOP = 0x0010,
                MB_ICONQUESTION = 0x0020, MB_ICONWARNING = 0x0030, MB_ICONEXCLAMATION = 0x0030,
-               MB_ICONINFORMATION = 0x0040, MB_DEFBUTTON2 = 0x0100, MB_TOPMOST = 0x00040000;
+               MB_ICONINFORMATION = 0x0040, MB_DEFBUTTON2 = 0x0100, MB_DEFBUTTON3 = 0x0200,
+               MB_TOPMOST = 0x00040000, MB_TYPEMASK = 0x000F, MB_ICONMASK = 0x00F0, MB_DEFMASK = 0x0F00;
 
 // Control notifications
 constexpr UINT BN_CLICKED = 0, BN_DOUBLECLICKED = 5;
@@ -110,4 +173,11 @@ struct NMHDR {
 };
 
 // System metrics
-constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXDOUBLECLK = 36, SM_CYDOUBLECLK = 37;
+constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CYCAPTION = 4, SM_CXBORDER = 5, SM_CYBORDER = 6,
+              SM_CXFIXEDFRAME = 7, SM_CYFIXEDFRAME = 8, SM_CXSIZE = 30, SM_CYSIZE = 31, SM_CXFRAME = 32,
+              SM_CYFRAME = 33, SM_CXDOUBLECLK = 36, SM_CYDOUBLECLK = 37, SM_CXMINIMIZED = 57,
+              SM_CYMINIMIZED = 58;
+
+// RedrawWindow flags
+constexpr UINT RDW_INVALIDATE = 0x0001, RDW_INTERNALPAINT = 0x0002, RDW_ERASE = 0x0004, RDW_VALIDATE = 0x0008,
+               RDW_ALLCHILDREN = 0x0080, RDW_UPDATENOW = 0x0100, RDW_ERASENOW = 0x0200, RDW_FRAME = 0x0400;

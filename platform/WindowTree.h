@@ -1,0 +1,42 @@
+#pragma once
+// What the input dispatcher needs to know of the windows on the screen. The windowing layer implements it
+// over its CWnd objects; the dispatcher's tests implement it over a small fake tree.
+#include "InputTypes.h"
+
+#include <vector>
+
+class WindowTree {
+public:
+    virtual ~WindowTree() = default;
+
+    // Stacking order, topmost first: the top-level windows (topmost windows ahead of the others), and the
+    // children of one window.
+    virtual std::vector<HWND> topLevelWindows() = 0;
+    virtual std::vector<HWND> children(HWND parent) = 0;
+    // The dialog's controls in tab order (creation order).
+    virtual std::vector<HWND> childrenInTabOrder(HWND parent) { return children(parent); }
+
+    // False once the window is destroyed; every other query is only made for existing windows.
+    virtual bool exists(HWND) = 0;
+    virtual bool isVisible(HWND) = 0;  // the window's own WS_VISIBLE, not its ancestors'
+    virtual bool isEnabled(HWND) = 0;
+    virtual DWORD style(HWND) = 0;
+    virtual HWND parent(HWND) = 0;  // null for a top-level window
+    virtual HWND owner(HWND) = 0;   // the owner of a top-level pop-up; null otherwise
+
+    virtual CRect windowRect(HWND) = 0;     // screen coordinates
+    virtual CPoint clientOrigin(HWND) = 0;  // screen point of the client area's top-left corner
+
+    virtual bool wantsDoubleClicks(HWND) { return true; }  // the class has CS_DBLCLKS
+    virtual int classCursor(HWND) { return IDC_ARROW; }  // 0: the class has no cursor
+    virtual HWND activeWindow() = 0;
+
+    // The window's procedure, as SendMessage calls it; 0 from WM_SETCURSOR means "not handled".
+    virtual LRESULT deliver(HWND, UINT message, WPARAM, LPARAM) = 0;
+    // One window's PreTranslateMessage, and the application's; true stops the message.
+    virtual bool preTranslate(HWND, MSG&) = 0;
+    virtual bool appPreTranslate(MSG&) = 0;
+
+    // A press on a window of an inactive top-level window activates it before the press is delivered.
+    virtual void activateOnClick(HWND) {}
+};
