@@ -1,5 +1,7 @@
 #pragma once
 // A subject of the course catalogue: its chapters, lessons and exam papers.
+#include "SharedImageStore.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@ class CZhangjie;
 class CVideo;
 class CTest;
 
-class CKM {
+class CKM : public CSharedImageStore {
 public:
     CKM() = default;
     virtual ~CKM();

@@ -1,7 +1,9 @@
-// The shared image store is filled here, apart from the rest of the subject record, because it belongs
-// to the question runtime: until that store exists a subject carries no shared images.
+// The shared image archives are read by the question runtime, which sits above the catalogue; it installs
+// its reader through the store's hook at start-up. Without it a subject carries no shared images.
 #include "KM.h"
 
 void CKM::LoadCommonArchives()
 {
+    if (CSharedImageStore::s_pfnLoadCommonArchives)
+        CSharedImageStore::s_pfnLoadCommonArchives(*this);
 }

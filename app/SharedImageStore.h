@@ -1,0 +1,38 @@
+#pragma once
+// The shared image store of a subject: the images of the simulated ribbons, menus, tool bars and dialogs
+// that many questions share. They stay encoded for the whole run and are decoded again at every lookup;
+// the decoded pictures live until the current question ends.
+#include "DBImage.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CSharedImageStore {
+public:
+    CSharedImageStore() = default;
+    virtual ~CSharedImageStore();
+    CSharedImageStore(const CSharedImageStore&) = delete;
+    CSharedImageStore& operator=(const CSharedImageStore&) = delete;
+
+    // Enters the encoded bytes under the key, lower-cased. A key already present is re-pointed to the new
+    // record; the record it pointed to stays owned until the store is destroyed.
+    void AddRawImage(const std::string& key, QByteArray bytes);
+
+    // Decodes the image of the key (compared without regard to ASCII case) into a new picture, which the
+    // decoded list keeps until FreeDecodedImages. A null image when the key is unknown or won't decode.
+    QImage GetSharedImage(const std::string& key);
+
+    void FreeDecodedImages();
+    void FreeRawImages();
+
+    // Fills a store from the shared archives of the application folder. The archive reader sits above the
+    // catalogue, so it installs itself here at start-up; until then nothing is loaded.
+    using PFN_LOADCOMMON = void (*)(CSharedImageStore& store);
+    static inline PFN_LOADCOMMON s_pfnLoadCommonArchives { nullptr };
+
+    std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
+    std::vector<std::unique_ptr<CDBImage>> m_arRawImages;        // every raw record, loading order
+    std::vector<std::unique_ptr<CDBImage>> m_arDecodedImages;    // decoded since the last free
+};

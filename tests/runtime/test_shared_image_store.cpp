@@ -1,0 +1,152 @@
+#include "ArchiveFixture.h"
+#include "ArchiveWriter.h"
+#include "CommonArchives.h"
+#include "SharedImageStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kListFailure = "读取文件列表失败，请与技术支持联系！";
+const std::string kExtraFailure = "Extra files error .";
+
+class SharedImages : public ArchiveTest {
+protected:
+    void common(const std::string& fileName, const CArchiveWriter& archive)
+    {
+        ASSERT_TRUE(archive.WriteFile(path("dat/common/" + fileName)));
+    }
+    std::vector<std::string> keys() const
+    {
+        std::vector<std::string> result;
+        for (const auto& [key, record] : m_store.m_mapRawImages)
+            result.push_back(key);
+        return result;
+    }
+
+    CSharedImageStore m_store;
+};
+
+TEST_F(SharedImages, KeysAreArchiveBaseAndMemberLowerCased)
+{
+    common("Menu_Smart.dat", CArchiveWriter().AddFile("bk_11_23.jpg", imageBytes(qRgb(1, 2, 3))));
+    // A GBK trail byte can be an ASCII capital (丄 is 0x81 0x41); it must not be lower-cased with the letters.
+    common("Gjl_PPT07.DAT", CArchiveWriter()
+                                .AddFile("Btn_A.JPG", imageBytes(qRgb(4, 5, 6)))
+                                .AddDirectory("Sub", CArchiveWriter(99).AddFile("丄Ｂ.Jpg", imageBytes(qRgb(7, 8, 9))))
+                                .AddFile("course.txt", "skipped"));
+    runtime::LoadSharedArchives(m_store);
+
+    EXPECT_TRUE(recordedMessages().empty());
+    EXPECT_EQ(keys(), (std::vector<std::string> {"gjl_ppt07\\btn_a.jpg", "gjl_ppt07\\丄Ｂ.jpg", "menu_smart\\bk_11_23.jpg"}));
+    EXPECT_EQ(m_store.GetSharedImage("Menu_Smart\\bk_11_23.jpg").pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(m_store.GetSharedImage("GJL_PPT07\\BTN_A.jpg").pixel(0, 0), qRgb(4, 5, 6));
+    EXPECT_EQ(m_store.GetSharedImage("gjl_ppt07\\丄Ｂ.JPG").pixel(0, 0), qRgb(7, 8, 9));
+    EXPECT_TRUE(m_store.GetSharedImage("gjl_ppt07\\丄ｂ.jpg").isNull());
+    EXPECT_TRUE(m_store.m_arRawImages[0]->m_hBitmap.isNull());  // raw records are never decoded in place
+}
+
+TEST_F(SharedImages, EveryLookupDecodesAgainUntilFreed)
+{
+    m_store.AddRawImage("share\\bk_finish.jpg", QByteArray::fromStdString(imageBytes(qRgb(200, 100, 50), 274, 148)));
+    m_store.AddRawImage("share\\broken.jpg", "not a picture");
+
+    QImage first = m_store.GetSharedImage("SHARE\\bk_finish.jpg");
+    QImage second = m_store.GetSharedImage("share\\bk_finish.jpg");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(274, 148));
+    EXPECT_NE(first.cacheKey(), second.cacheKey());  // two decodes, two pictures
+    EXPECT_EQ(m_store.m_arDecodedImages.size(), 2u);
+
+    for (const char* failing : {"share\\broken.jpg", "share\\missing.jpg", "bk_finish.jpg"}) {
+        EXPECT_TRUE(m_store.GetSharedImage(failing).isNull()) << failing;
+        EXPECT_TRUE(m_store.GetSharedImage(failing).isNull()) << failing;
+    }
+    EXPECT_EQ(m_store.m_arDecodedImages.size(), 2u);
+    EXPECT_EQ(m_store.m_arRawImages.size(), 2u);
+
+    m_store.FreeDecodedImages();
+    EXPECT_TRUE(m_store.m_arDecodedImages.empty());
+    EXPECT_EQ(m_store.m_mapRawImages.size(), 2u);
+    // A picture handed out stays usable by whoever holds it: freeing only lets go of the store's reference.
+    EXPECT_EQ(first.pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_FALSE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
+
+    m_store.FreeRawImages();
+    EXPECT_TRUE(m_store.m_mapRawImages.empty());
+    EXPECT_TRUE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
+}
+
+TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)
+{
+    common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
+    runtime::LoadSharedArchives(m_store);
+    common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(2, 2, 2))));
+    runtime::LoadSharedArchives(m_store);
+
+    EXPECT_EQ(m_store.m_arRawImages.size(), 2u);
+    ASSERT_EQ(m_store.m_mapRawImages.size(), 1u);
+    EXPECT_EQ(m_store.m_mapRawImages.begin()->second, m_store.m_arRawImages[1].get());
+    EXPECT_EQ(m_store.GetSharedImage("share\\bk_finish.jpg").pixel(0, 0), qRgb(2, 2, 2));
+}
+
+TEST_F(SharedImages, CommonFolderFailures)
+{
+    const CArchiveWriter one = CArchiveWriter().AddFile("a.jpg", imageBytes(qRgb(1, 1, 1)));
+    std::string damagedMember = one.Build();
+    patchU32(damagedMember, EntryFields(damagedMember, 0).size, 0xFFFFFF00);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // name in dat/common, bytes ("/" = folder)
+        std::vector<std::string> keys;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"no archives", {}, {}, {}},
+        {"not an archive stops the loading", {{"a.dat", one.Build()}, {"b.dat", "junk"}, {"c.dat", one.Build()}},
+         {"a\\a.jpg"}, {kListFailure}},
+        {"folder named like an archive stops the loading", {{"a.dat", one.Build()}, {"b.dat", "/"}, {"c.dat", one.Build()}},
+         {"a\\a.jpg"}, {kListFailure}},
+        {"failed extraction goes on with the next", {{"a.dat", damagedMember}, {"c.dat", one.Build()}},
+         {"c\\a.jpg"}, {kExtraFailure}},
+        {"other extensions are not archives", {{"a.txt", "junk"}, {"b.dat.bak", "junk"}, {"c.DAT", one.Build()}},
+         {"c\\a.jpg"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path("dat/common"));
+        std::filesystem::create_directories(path("dat/common"));
+        for (const auto& [name, bytes] : c.files) {
+            if (bytes == "/")
+                std::filesystem::create_directories(path("dat/common/" + name));
+            else
+                write("dat/common/" + name, bytes);
+        }
+        recordedMessages().clear();
+        CSharedImageStore store;
+        runtime::LoadSharedArchives(store);
+        std::vector<std::string> loaded;
+        for (const auto& [key, record] : store.m_mapRawImages)
+            loaded.push_back(key);
+        EXPECT_EQ(loaded, c.keys) << c.name;
+        EXPECT_EQ(recordedMessages(), c.messages) << c.name;
+    }
+
+    std::filesystem::remove_all(path("dat"));
+    recordedMessages().clear();
+    runtime::LoadSharedArchives(m_store);
+    EXPECT_TRUE(m_store.m_mapRawImages.empty()) << "no common folder";
+    EXPECT_TRUE(recordedMessages().empty()) << "no common folder";
+}
+
+TEST_F(SharedImages, StartUpInstallsTheLoaderForTheCatalogue)
+{
+    common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
+    const auto saved = CSharedImageStore::s_pfnLoadCommonArchives;
+    runtime::InstallArchiveReader();
+    ASSERT_NE(CSharedImageStore::s_pfnLoadCommonArchives, nullptr);
+    CSharedImageStore::s_pfnLoadCommonArchives(m_store);
+    CSharedImageStore::s_pfnLoadCommonArchives = saved;
+    EXPECT_FALSE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
+}
+
+}  // namespace
