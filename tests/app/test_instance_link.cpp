@@ -1,4 +1,5 @@
 #include "InstanceLink.h"
+#include "support/TestHost.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,13 +20,9 @@ bool askWhileServing(qint64 id, const std::string& title)
     return answer.get();
 }
 
-QCoreApplication& app()
+void app()
 {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
+    testsupport::ensureApplication();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The DC of WM_PAINT: draws on the window through the painter of the paint in progress. Made outside a
+// paint, it draws nothing (as painting outside BeginPaint shows nothing lasting on the original).
+#include "CDC.h"
+
+class CWnd;
+
+struct PAINTSTRUCT {
+    HDC hdc { nullptr };
+    BOOL fErase { FALSE };
+    CRect rcPaint;
+};
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+
+    PAINTSTRUCT m_ps;
+
+protected:
+    CWnd* m_pWnd { nullptr };
+};

@@ -1,0 +1,143 @@
+#include "DesktopHost.h"
+
+#include "CWnd.h"
+#include "Input.h"
+#include "MessageSink.h"
+#include "WindowStack.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+DesktopHost* g_host = nullptr;
+
+constexpr QColor kDesktopColour { 58, 110, 165 };
+
+// Frame metrics of the windows the layer draws a caption for.
+constexpr int kFrame = 2;
+constexpr int kCaption = 20;
+constexpr int kCaptionButton = 16;
+constexpr int kMinimizedWidth = 160;
+
+}  // namespace
+
+DesktopHost::DesktopHost(QSize size)
+{
+    g_host = this;
+    MessageSink::instance();
+    setFixedSize(size);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Pelorin"));
+    platform::installInputGate();
+}
+
+DesktopHost::~DesktopHost()
+{
+    // Windows still open get their WM_DESTROY while the host is intact.
+    for (;;) {
+        const auto& order = WindowStack::instance().topLevelFrontToBack();
+        if (order.empty())
+            break;
+        CWnd* w = order.front();
+        if (!w->DestroyWindow())
+            WindowStack::instance().removeTopLevel(w);
+    }
+    if (g_host == this)
+        g_host = nullptr;
+}
+
+DesktopHost* DesktopHost::instance()
+{
+    return g_host;
+}
+
+QSize DesktopHost::sizeFromEnvironment(bool* fullScreen)
+{
+    const QString spec = qEnvironmentVariable("PELORIN_SCREEN");
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
+    if (const auto m = pattern.match(spec.trimmed()); m.hasMatch()) {
+        if (fullScreen)
+            *fullScreen = false;
+        return {m.captured(1).toInt(), m.captured(2).toInt()};
+    }
+    if (fullScreen)
+        *fullScreen = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->size();
+    return {1024, 768};
+}
+
+std::unique_ptr<DesktopHost> DesktopHost::createFromEnvironment()
+{
+    bool fullScreen = false;
+    auto host = std::make_unique<DesktopHost>(sizeFromEnvironment(&fullScreen));
+    if (fullScreen)
+        host->showFullScreen();
+    else
+        host->show();
+    return host;
+}
+
+QImage DesktopHost::grabScreen(const CRect& rect)
+{
+    return grab(QRect(rect.left, rect.top, rect.Width(), rect.Height())).toImage();
+}
+
+void DesktopHost::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), kDesktopColour);
+}
+
+void DesktopHost::mousePressEvent(QMouseEvent* event)
+{
+    platform::deliverQtMouse(this, event);
+}
+
+void DesktopHost::mouseReleaseEvent(QMouseEvent* event)
+{
+    platform::deliverQtMouse(this, event);
+}
+
+void DesktopHost::mouseMoveEvent(QMouseEvent* event)
+{
+    platform::deliverQtMouse(this, event);
+}
+
+void DesktopHost::keyPressEvent(QKeyEvent* event)
+{
+    platform::deliverQtKey(event);
+}
+
+void DesktopHost::keyReleaseEvent(QKeyEvent* event)
+{
+    platform::deliverQtKey(event);
+}
+
+int GetSystemMetrics(int nIndex)
+{
+    const QSize size = g_host ? g_host->size() : DesktopHost::sizeFromEnvironment();
+    switch (nIndex) {
+    case SM_CXSCREEN: return size.width();
+    case SM_CYSCREEN: return size.height();
+    case SM_CYCAPTION: return kCaption;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXFIXEDFRAME:
+    case SM_CYFIXEDFRAME:
+    case SM_CXFRAME:
+    case SM_CYFRAME: return kFrame;
+    case SM_CXSIZE:
+    case SM_CYSIZE: return kCaptionButton;
+    case SM_CXMINIMIZED: return kMinimizedWidth;
+    case SM_CYMINIMIZED: return kCaption + 2 * kFrame;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    default: return 0;
+    }
+}

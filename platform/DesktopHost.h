@@ -1,0 +1,35 @@
+#pragma once
+// The one native window of the program; its client area is the screen of every other window.
+// Full screen on the primary display, or a window of PELORIN_SCREEN=WxH. Tests make one of a given size.
+#include "WinTypes.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class DesktopHost : public QWidget {
+public:
+    explicit DesktopHost(QSize size);
+    ~DesktopHost() override;
+
+    // The size from PELORIN_SCREEN, or the primary screen's size; `fullScreen` tells which.
+    static QSize sizeFromEnvironment(bool* fullScreen = nullptr);
+    static std::unique_ptr<DesktopHost> createFromEnvironment();
+
+    static DesktopHost* instance();
+    CSize screenSize() const { return {width(), height()}; }
+
+    // What the screen shows in a rectangle (host coordinates), windows included.
+    QImage grabScreen(const CRect& rect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+int GetSystemMetrics(int nIndex);

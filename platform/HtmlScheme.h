@@ -1,0 +1,63 @@
+#pragma once
+// Pages of the application folder reach the web engine through our own URL scheme, so that the files stay
+// byte-exact as the program writes them (GBK, legacy conditional comments) while the engine sees what it
+// can show.
+//
+// Call order at start-up (the program's main and the test support alike):
+//   1. prepareHtmlEngine()   -- registers the scheme, shares GL contexts; BEFORE the QApplication exists,
+//                               because the engine fixes its scheme list and GL setup when it starts;
+//   2. construct the QApplication;
+//   3. create HtmlView widgets (the engine profile and the scheme handler are made on first use).
+// The application folder the scheme serves is asked for at each request (setApplicationFolderSource), so a
+// test may change it between pages.
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWebEngineProfile;
+
+namespace html {
+
+inline constexpr const char* kSchemeName = "app";
+
+// Registers the scheme with the engine. Must run before the QApplication is constructed; a second call does
+// nothing.
+void registerHtmlScheme();
+
+// Everything the engine needs before the QApplication exists: the scheme, shared OpenGL contexts, and the
+// sandbox switched off when running as root (the engine's sandbox refuses to start as root).
+void prepareHtmlEngine();
+
+// Where the scheme's files come from; by default the executable's folder. The source is asked at every
+// request, so it may follow a global that changes.
+void setApplicationFolderSource(std::function<std::string()> source);
+std::string applicationFolder();
+
+// The one profile every view uses: in memory only, with the scheme handler installed and GBK as the
+// default encoding of pages that declare none. Needs the QApplication.
+QWebEngineProfile* engineProfile();
+
+// A page as the engine gets it: blocks "<!--[if gte IE 7]> ... <![endif]-->" lose their markers and show,
+// blocks "<!--[if lte IE 6]> ... <![endif]-->" are dropped; every other byte stays as it is.
+std::string transformLegacyPage(std::string_view page);
+
+// The file of `relativePath` inside `folder`: each component matched without regard to case when the exact
+// name is missing. Nothing when the path climbs ("..") or leads outside the folder (links included), or no
+// regular file is there.
+std::optional<std::string> resolveInsideFolder(const std::string& folder, std::string_view relativePath);
+
+// The content type the scheme declares for a file name: pages, style sheets and scripts as GBK text.
+std::string mimeTypeFor(std::string_view fileName);
+
+// What the engine is navigated to for a target written the program's way: a plain path or a "file://" URL
+// (either separator) inside the application folder becomes a scheme URL; other URLs ("about:blank",
+// "http://...") go as they are; a file outside the application folder goes as a file URL.
+QUrl navigationUrl(std::string_view target, const std::string& appFolder);
+
+// A page of our own (served by the scheme): only these get the bridge.
+bool isOwnPage(const QUrl& url);
+
+}  // namespace html

@@ -1,0 +1,221 @@
+#include "HtmlView.h"
+
+#include "HtmlScheme.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kBridgeWorld = QWebEngineScript::ApplicationWorld;
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QJsonObject bindingJson(const HtmlMirror::Entry& entry)
+{
+    return QJsonObject { { "id", QString::fromStdString(entry.id) },
+                         { "kind", QString(QChar(HtmlBridge::kindLetter(entry.kind))) } };
+}
+
+}  // namespace
+
+HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
+{
+    m_view = new QWebEngineView(this);
+    m_page = new QWebEnginePage(html::engineProfile(), m_view);
+    m_view->setPage(m_page);
+    // The engine's own menu is never offered; the page script also cancels the request inside the page.
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    m_bridge = new HtmlBridge(this);
+    m_bridge->setValuesHandler([this](const auto& values, int applied) { onPageValues(values, applied); });
+    m_bridge->setEventHandler([this](const auto& event, const auto& path) { onPageEvent(event, path); });
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject(QStringLiteral("pelorinBridge"), m_bridge);
+    // The channel lives in the program's own script world: page scripts never see its transport.
+    m_page->setWebChannel(m_channel, kBridgeWorld);
+    installBridgeScript();
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
+}
+
+HtmlView::~HtmlView()
+{
+    // The page must go before its profile, and before the channel it refers to.
+    m_view->setPage(nullptr);
+    delete m_page;
+}
+
+void HtmlView::installBridgeScript()
+{
+    QString source = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
+                     readResource(QStringLiteral(":/pelorin/bridge.js"))
+                         .replace(QLatin1String("%SCHEME%"), QLatin1String(html::kSchemeName));
+    QWebEngineScript script;
+    script.setName(QStringLiteral("pelorin-bridge"));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(kBridgeWorld);
+    script.setRunsOnSubFrames(false);
+    m_page->scripts().insert(script);
+}
+
+void HtmlView::navigate(const std::string& target)
+{
+    m_loaded = false;
+    m_page->load(html::navigationUrl(target, html::applicationFolder()));
+}
+
+void HtmlView::showHtml(const std::string& page)
+{
+    m_loaded = false;
+    m_page->setHtml(QString::fromStdString(page));
+}
+
+std::string HtmlView::currentUrl() const
+{
+    return m_page->url().toString().toStdString();
+}
+
+bool HtmlView::isOwnPage() const
+{
+    return html::isOwnPage(m_page->url());
+}
+
+void HtmlView::setFlatScrollBars(bool flat)
+{
+    m_flatScrollBars = flat;
+    if (m_loaded)
+        sendToPage(false, nullptr);
+}
+
+void HtmlView::bindElement(const std::string& id, HtmlBinding kind)
+{
+    m_mirror.bind(id, kind);
+}
+
+std::optional<std::string> HtmlView::elementText(const std::string& id, HtmlBinding kind) const
+{
+    return m_mirror.text(id, kind);
+}
+
+std::string HtmlView::elementValue(const std::string& id) const
+{
+    return m_mirror.text(id, HtmlBinding::Value).value_or(std::string());
+}
+
+bool HtmlView::elementChecked(const std::string& id) const
+{
+    return m_mirror.text(id, HtmlBinding::Checked).value_or(std::string()) == "1";
+}
+
+std::string HtmlView::elementInnerText(const std::string& id) const
+{
+    return m_mirror.text(id, HtmlBinding::InnerText).value_or(std::string());
+}
+
+std::string HtmlView::radioValue(const std::string& groupName) const
+{
+    return m_mirror.text(groupName, HtmlBinding::RadioGroup).value_or(std::string());
+}
+
+void HtmlView::setElementText(const std::string& id, HtmlBinding kind, const std::string& text)
+{
+    m_mirror.write(id, kind, text);
+    for (const HtmlMirror::Entry& entry : m_mirror.entries())
+        if (entry.id == id && entry.kind == kind)
+            sendToPage(false, &entry);
+}
+
+void HtmlView::setElementValue(const std::string& id, const std::string& value)
+{
+    setElementText(id, HtmlBinding::Value, value);
+}
+
+void HtmlView::setElementChecked(const std::string& id, bool checked)
+{
+    setElementText(id, HtmlBinding::Checked, checked ? "1" : "0");
+}
+
+void HtmlView::setElementInnerText(const std::string& id, const std::string& text)
+{
+    setElementText(id, HtmlBinding::InnerText, text);
+}
+
+void HtmlView::setRadioValue(const std::string& groupName, const std::string& value)
+{
+    setElementText(groupName, HtmlBinding::RadioGroup, value);
+}
+
+void HtmlView::pushBoundValues()
+{
+    sendToPage(true, nullptr);
+}
+
+void HtmlView::onLoadStarted()
+{
+    m_loaded = false;
+}
+
+void HtmlView::onLoadFinished(bool ok)
+{
+    m_loaded = true;
+    sendToPage(true, nullptr);
+    if (m_onLoadFinished)
+        m_onLoadFinished(currentUrl(), ok);
+}
+
+void HtmlView::onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite)
+{
+    if (isOwnPage())
+        m_mirror.acceptFromPage(values, appliedWrite);
+}
+
+void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path)
+{
+    if (!isOwnPage() || !m_onElementEvent)
+        return;
+    for (const HtmlBridge::PathElement& element : path)
+        if (m_onElementEvent(event, element.id, element.cls))
+            return;
+}
+
+// Writes go in order with every other script call, so the page applies them in the order they were made.
+void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
+{
+    QJsonObject message { { "flat", m_flatScrollBars }, { "upTo", m_mirror.lastWrite() } };
+    QJsonArray bindings;
+    QJsonArray writes;
+    for (const HtmlMirror::Entry& entry : m_mirror.entries()) {
+        bindings.append(bindingJson(entry));
+        if (entry.text && (allValues || &entry == single)) {
+            QJsonObject write = bindingJson(entry);
+            write.insert("text", QString::fromStdString(*entry.text));
+            writes.append(write);
+        }
+    }
+    message.insert("bindings", bindings);
+    message.insert("writes", writes);
+    QString json = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    m_page->runJavaScript(QStringLiteral("window.__pelorinApply && window.__pelorinApply(%1);").arg(json),
+                          kBridgeWorld);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// A web page view for the program's pages: navigation the way the program names pages (plain paths and
+// "file://" URLs of the application folder, "about:blank", http pages), element events reported by element
+// id and class, and a synchronous copy of the page values the program exchanges.
+//
+// Our own pages (the application folder's scheme) get the bridge; remote pages get none: their events are
+// not heard and their values never reach the program. No page ever shows the engine's context menu.
+#include "HtmlBridge.h"
+#include "HtmlMirror.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWebChannel;
+class QWebEnginePage;
+class QWebEngineView;
+
+class HtmlView : public QWidget {
+    Q_OBJECT
+public:
+    // Called with the URL and whether it loaded, after the view has written the bound values into the page.
+    using LoadFinishedHandler = std::function<void(const std::string& url, bool ok)>;
+    // Called for the event's target and then each parent up to the document until it answers true: this is
+    // the walk an event table by element id or class makes. `id` is empty for an element without one.
+    using ElementEventHandler =
+        std::function<bool(const std::string& event, const std::string& id, const std::string& cls)>;
+
+    explicit HtmlView(QWidget* parent = nullptr);
+    ~HtmlView() override;
+
+    void navigate(const std::string& target);
+    // Shows a page given as text (UTF-8), e.g. a dialog's first page before anything is navigated to.
+    void showHtml(const std::string& page);
+    std::string currentUrl() const;
+    bool isLoaded() const { return m_loaded; }
+    bool isOwnPage() const;
+
+    // Thin flat scroll bars when set; none at all (the page still scrolls with the wheel) when clear.
+    void setFlatScrollBars(bool flat);
+    bool flatScrollBars() const { return m_flatScrollBars; }
+
+    void setLoadFinishedHandler(LoadFinishedHandler handler) { m_onLoadFinished = std::move(handler); }
+    void setElementEventHandler(ElementEventHandler handler) { m_onElementEvent = std::move(handler); }
+
+    // Exchanged values. Reads come from the copy at once: nothing when neither side has set the value yet.
+    void bindElement(const std::string& id, HtmlBinding kind);
+    std::optional<std::string> elementText(const std::string& id, HtmlBinding kind) const;
+    std::string elementValue(const std::string& id) const;
+    bool elementChecked(const std::string& id) const;
+    std::string elementInnerText(const std::string& id) const;
+    std::string radioValue(const std::string& groupName) const;
+
+    // Writes go to the copy at once and to the page as soon as it can take them; after every completed load
+    // every known value is written into the new page again.
+    void setElementText(const std::string& id, HtmlBinding kind, const std::string& text);
+    void setElementValue(const std::string& id, const std::string& value);
+    void setElementChecked(const std::string& id, bool checked);
+    void setElementInnerText(const std::string& id, const std::string& text);
+    void setRadioValue(const std::string& groupName, const std::string& value);
+    void pushBoundValues();
+
+    QWebEngineView* webView() const { return m_view; }
+
+private:
+    void installBridgeScript();
+    void onLoadStarted();
+    void onLoadFinished(bool ok);
+    void onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite);
+    void onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path);
+    void sendToPage(bool allValues, const HtmlMirror::Entry* single);
+
+    QWebEngineView* m_view { nullptr };
+    QWebEnginePage* m_page { nullptr };
+    QWebChannel* m_channel { nullptr };
+    HtmlBridge* m_bridge { nullptr };
+    HtmlMirror m_mirror;
+    bool m_loaded { false };
+    bool m_flatScrollBars { false };
+    LoadFinishedHandler m_onLoadFinished;
+    ElementEventHandler m_onElementEvent;
+};

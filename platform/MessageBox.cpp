@@ -1,0 +1,85 @@
+#include "MessageBox.h"
+
+#include "CWinApp.h"
+#include "MessageBoxWnd.h"
+#include "MessageSink.h"
+
+namespace {
+
+MessageBoxResponder& responder()
+{
+    static MessageBoxResponder r;
+    return r;
+}
+
+}  // namespace
+
+MessageBoxResponder setMessageBoxResponder(MessageBoxResponder r)
+{
+    MessageBoxResponder previous = std::move(responder());
+    responder() = std::move(r);
+    return previous;
+}
+
+std::vector<int> messageBoxButtons(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int messageBoxDefaultButton(UINT type)
+{
+    const std::vector<int> buttons = messageBoxButtons(type);
+    const std::size_t index = (type & MB_DEFMASK) >> 8;
+    return buttons[index < buttons.size() ? index : 0];
+}
+
+int showMessageBox(const MessageBoxRequest& request)
+{
+    int result = 0;
+    MessageSink::runOnUiThread([&] {
+        if (responder()) {
+            result = responder()(request);
+            return;
+        }
+        MessageBoxWnd box(request);
+        result = box.run();
+    });
+    return result;
+}
+
+int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType)
+{
+    MessageBoxRequest request;
+    request.owner = hWnd;
+    request.text = lpText ? lpText : "";
+    // The original's default caption for a box without one.
+    request.caption = lpCaption ? lpCaption : "错误";
+    request.type = uType;
+    return showMessageBox(request);
+}
+
+int AfxMessageBox(const char* lpszText, UINT nType, UINT)
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* owner = AfxGetMainWnd();
+    if (CWnd* active = CWnd::GetActiveWindow())
+        owner = active;
+    MessageBoxRequest request;
+    request.owner = owner ? owner->m_hWnd : nullptr;
+    request.text = lpszText ? lpszText : "";
+    request.caption = app ? app->m_strAppName : std::string();
+    request.type = nType;
+    return showMessageBox(request);
+}
+
+int AfxMessageBox(const std::string& text, UINT nType, UINT nIDHelp)
+{
+    return AfxMessageBox(text.c_str(), nType, nIDHelp);
+}

@@ -1,0 +1,134 @@
+// Runs in the program's own script world of every page (page scripts cannot see it). On the program's own
+// pages it reports element events by the path from the event's target up to the document, keeps the
+// program's copy of the exchanged values current and writes the program's values into the page.
+(function () {
+    'use strict';
+    var ownPage = location.protocol === '%SCHEME%:';
+    var bindings = [];      // [{id, kind}] the values the program exchanges
+    var appliedWrite = 0;   // number of the last program write applied to this document
+    var bridge = null;
+    var waiting = [];
+
+    function send(call) {
+        if (bridge)
+            call(bridge);
+        else
+            waiting.push(call);
+    }
+
+    function setScrollStyle(flat) {
+        var style = document.getElementById('__pelorin_scroll');
+        if (!style) {
+            style = document.createElement('style');
+            style.id = '__pelorin_scroll';
+            (document.head || document.documentElement).appendChild(style);
+        }
+        style.textContent = flat
+            ? '::-webkit-scrollbar{width:12px;height:12px;background:#f0f0f0}' +
+              '::-webkit-scrollbar-thumb{background:#c4c4c4;border:none}' +
+              '::-webkit-scrollbar-thumb:hover{background:#a8a8a8}' +
+              '::-webkit-scrollbar-button{display:none}'
+            : '::-webkit-scrollbar{display:none}';
+    }
+
+    function radios(name) {
+        return Array.prototype.filter.call(document.getElementsByName(name), function (e) {
+            return e.type === 'radio';
+        });
+    }
+
+    // The value of one binding as text, or null when the page has no such element.
+    function read(binding) {
+        if (binding.kind === 'r') {
+            var group = radios(binding.id);
+            if (!group.length)
+                return null;
+            var chosen = group.filter(function (e) { return e.checked; })[0];
+            return chosen ? chosen.value : '';
+        }
+        var element = document.getElementById(binding.id);
+        if (!element)
+            return null;
+        if (binding.kind === 'c')
+            return element.checked ? '1' : '0';
+        if (binding.kind === 't')
+            return element.innerText;
+        return element.value === undefined ? null : String(element.value);
+    }
+
+    function write(binding, text) {
+        if (binding.kind === 'r') {
+            radios(binding.id).forEach(function (e) { e.checked = e.value === text; });
+            return;
+        }
+        var element = document.getElementById(binding.id);
+        if (!element)
+            return;
+        if (binding.kind === 'c')
+            element.checked = text === '1';
+        else if (binding.kind === 't')
+            element.innerText = text;
+        else if (element.value !== undefined)
+            element.value = text;
+    }
+
+    function snapshot() {
+        var values = {};
+        bindings.forEach(function (b) {
+            var text = read(b);
+            if (text !== null)
+                values[b.kind + ':' + b.id] = text;
+        });
+        return values;
+    }
+
+    function pathOf(target) {
+        var path = [];
+        for (var e = target; e && e.nodeType === 1; e = e.parentElement)
+            path.push([e.getAttribute('id') || '', e.getAttribute('class') || '']);
+        return path;
+    }
+
+    // Called by the program: its values to write, the bindings, the write number reached, the scroll style.
+    window.__pelorinApply = function (message) {
+        if (message.flat !== undefined) {
+            if (document.readyState === 'loading')
+                document.addEventListener('DOMContentLoaded', function () { setScrollStyle(message.flat); });
+            else
+                setScrollStyle(message.flat);
+        }
+        if (!ownPage)
+            return;
+        if (message.bindings)
+            bindings = message.bindings;
+        (message.writes || []).forEach(function (w) { write(w, w.text); });
+        if (message.upTo > appliedWrite)
+            appliedWrite = message.upTo;
+    };
+
+    if (!ownPage)
+        return;
+
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.pelorinBridge;
+        waiting.forEach(function (call) { call(bridge); });
+        waiting = [];
+    });
+
+    // Listened to on the window in the bubbling phase, so the page's own handlers (which may set values the
+    // program then reads) have run when the values are taken.
+    ['click', 'change'].forEach(function (name) {
+        window.addEventListener(name, function (event) {
+            var path = pathOf(event.target);
+            var values = snapshot();
+            var upTo = appliedWrite;
+            send(function (b) { b.elementEvent(name, path, upTo, values); });
+        }, false);
+    });
+    window.addEventListener('input', function () {
+        var values = snapshot();
+        var upTo = appliedWrite;
+        send(function (b) { b.valuesChanged(upTo, values); });
+    }, true);
+    window.addEventListener('contextmenu', function (event) { event.preventDefault(); }, true);
+})();

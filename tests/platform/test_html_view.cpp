@@ -1,0 +1,235 @@
+#include "Gbk.h"
+#include "HtmlScheme.h"
+#include "HtmlView.h"
+#include "TempFolder.h"
+#include "support/HtmlTestEngine.h"
+#include "support/TestHost.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using filetest::TempFolder;
+
+// The engine takes its set-up when it starts, before any test's QApplication exists.
+const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
+
+using testsupport::evaluateInPage;
+using testsupport::waitUntil;
+
+class HtmlViewTest : public ::testing::Test {
+protected:
+    TempFolder app;
+    std::unique_ptr<HtmlView> view;
+    int loads { 0 };
+    bool lastLoadOk { false };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(kEnginePrepared);
+        testsupport::ensureApplication();
+        html::setApplicationFolderSource([this] { return app.path(); });
+        view = std::make_unique<HtmlView>();
+        view->resize(640, 400);
+        view->show();
+        view->setLoadFinishedHandler([this](const std::string&, bool ok) {
+            ++loads;
+            lastLoadOk = ok;
+        });
+    }
+    void TearDown() override
+    {
+        view.reset();
+        html::setApplicationFolderSource(nullptr);
+    }
+
+    // Navigates the way the program does (a plain path with its separators) and waits for the load.
+    bool open(const std::string& target)
+    {
+        int before = loads;
+        view->navigate(target);
+        return waitUntil([&] { return loads > before; });
+    }
+    QVariant page(const std::string& script) { return evaluateInPage(view->webView()->page(), script); }
+
+    // A real mouse click in the middle of the element, through the widget that takes the view's input.
+    void click(const std::string& selector, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QVariantList box = page("(function(){var r=document.querySelector('" + selector +
+                                "').getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .toList();
+        ASSERT_EQ(box.size(), 2) << selector;
+        ASSERT_TRUE(waitUntil([&] { return view->webView()->focusProxy() != nullptr; }));
+        QWidget* input = view->webView()->focusProxy();
+        QPointF at(box[0].toDouble(), box[1].toDouble());
+        QMouseEvent press(QEvent::MouseButtonPress, at, input->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, input->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(input, &press);
+        QCoreApplication::sendEvent(input, &release);
+    }
+};
+
+TEST_F(HtmlViewTest, ServesGbkPageWithItsLegacyBlocksAndStyleSheet)
+{
+    // Written as the program writes its pages: GBK, no charset declared, both legacy blocks, a style sheet
+    // named in another case than on disk.
+    app.write("pf_blue/css/Css.css", gbk::fromUtf8("/* 样式 */ #t { color: rgb(1, 2, 3); }"));
+    app.write("pf_blue/.home.htm",
+              gbk::fromUtf8("<html><head><link rel=stylesheet href=\"css/css.css\"></head><body>"
+                            "<!--[if lte IE 6]><p>旧版</p><![endif]-->"
+                            "<!--[if gte IE 7]><p id=t>我要练习</p><![endif]--></body></html>"));
+
+    ASSERT_TRUE(open(app.path() + "\\pf_blue\\.home.htm"));
+    EXPECT_TRUE(lastLoadOk);
+    EXPECT_TRUE(view->isOwnPage());
+    EXPECT_EQ(view->currentUrl(), "app:/pf_blue/.home.htm");
+    EXPECT_EQ(page("document.body.innerText.trim()").toString().toStdString(), "我要练习");
+    EXPECT_TRUE(waitUntil([&] {
+        return page("getComputedStyle(document.getElementById('t')).color").toString() == "rgb(1, 2, 3)";
+    }));
+    EXPECT_EQ(page("typeof qt").toString(), "undefined") << "page scripts must not reach the bridge";
+}
+
+TEST_F(HtmlViewTest, MissingOrEscapingPageShowsTheEnginesErrorPage)
+{
+    app.write("pf_blue/a.htm", "<p>a</p>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    ASSERT_TRUE(lastLoadOk);
+
+    ASSERT_TRUE(open(app.path() + "/pf_blue/help_9.htm"));
+    EXPECT_FALSE(lastLoadOk);
+    ASSERT_TRUE(open("app:/pf_blue/%2E%2E/%2E%2E/etc/passwd"));
+    EXPECT_FALSE(lastLoadOk);
+}
+
+TEST_F(HtmlViewTest, ClicksReachTheHandlerByIdAndClassWalkingUp)
+{
+    app.write("pf_blue/.left.htm",
+              "<html><body>"
+              "<a href=\"#\" id=\"7\" class=\"btnHelp\">seven</a><br>"
+              "<a href=\"#\" id=\"x\" class=\"btnHelp\">x</a><br>"
+              "<a href=\"#\" class=\"btnHelp\">none</a><br>"
+              "<a href=\"#\" id=\"1000\" class=\"btnExer\"><b id=\"inner\">thousand</b></a><br>"
+              "<input type=image id=\"Login\" alt=\"login\">"
+              "</body></html>");
+    using Call = std::tuple<std::string, std::string, std::string>;
+    std::vector<Call> calls;
+    view->setElementEventHandler([&](const std::string& event, const std::string& id, const std::string& cls) {
+        calls.emplace_back(event, id, cls);
+        return cls == "btnHelp" || cls == "btnExer" || id == "Login";  // a small event table
+    });
+    ASSERT_TRUE(open(app.path() + "/pf_blue/.left.htm"));
+
+    struct Case {
+        const char* selector;
+        std::vector<Call> expected;
+    };
+    const Case cases[] = {
+        { "[id=\"7\"]", { { "click", "7", "btnHelp" } } },
+        { "#x", { { "click", "x", "btnHelp" } } },
+        { "a:not([id])", { { "click", "", "btnHelp" } } },
+        { "#inner", { { "click", "inner", "" }, { "click", "1000", "btnExer" } } },
+        { "#Login", { { "click", "Login", "" } } },
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        click(c.selector);
+        EXPECT_TRUE(waitUntil([&] { return calls.size() >= c.expected.size(); })) << c.selector;
+        EXPECT_EQ(calls, c.expected) << c.selector;
+    }
+}
+
+TEST_F(HtmlViewTest, ValuesGoBothWaysAndReachEveryNewLoad)
+{
+    app.write("pf_blue/login.htm",
+              "<html><body>"
+              "<input id=seat value=\"from file\"><input type=checkbox id=login>"
+              "<div id=tmdesc>file text</div>"
+              "<input type=radio name=filter id=filter value=0 checked>"
+              "<input type=radio name=filter id=filter value=1>"
+              "<input type=radio name=filter id=filter value=2 class=pick>"
+              "<button id=Go onclick=\"document.getElementById('seat').value='by script'\">go</button>"
+              "</body></html>");
+    view->setElementValue("seat", "12");
+    view->setElementChecked("login", true);
+    view->setElementInnerText("tmdesc", "3001.要求");
+    view->bindElement("filter", HtmlBinding::RadioGroup);
+    std::string seatSeenByHandler;
+    view->setElementEventHandler([&](const std::string&, const std::string& id, const std::string&) {
+        if (id == "Go")
+            seatSeenByHandler = view->elementValue("seat");
+        return !id.empty();
+    });
+
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load == 1 ? "first load" : "after reload");
+        ASSERT_TRUE(open(app.path() + "/pf_blue/login.htm"));
+        ASSERT_TRUE(waitUntil([&] { return page("document.getElementById('seat').value").toString() == "12"; }));
+        EXPECT_TRUE(page("document.getElementById('login').checked").toBool());
+        EXPECT_EQ(page("document.getElementById('tmdesc').innerText").toString(), QString::fromUtf8("3001.要求"));
+
+        // The learner types: the copy follows without any event of the program's.
+        page("var s=document.getElementById('seat');s.value='34';s.dispatchEvent(new Event('input',{bubbles:true}))");
+        EXPECT_TRUE(waitUntil([&] { return view->elementValue("seat") == "34"; }));
+        click(".pick");
+        EXPECT_TRUE(waitUntil([&] { return view->radioValue("filter") == "2"; }));
+        // A value the page's own script sets is in the copy when the click's handler runs.
+        click("#Go");
+        EXPECT_TRUE(waitUntil([&] { return !seatSeenByHandler.empty(); }));
+        EXPECT_EQ(seatSeenByHandler, "by script");
+        seatSeenByHandler.clear();
+
+        view->setElementValue("seat", "12");
+        view->setRadioValue("filter", "1");
+        EXPECT_TRUE(waitUntil([&] {
+            return page("document.querySelector('input[value=\"1\"]').checked").toBool();
+        }));
+        EXPECT_EQ(view->elementValue("seat"), "12") << "the program's write is read back at once";
+    }
+}
+
+TEST_F(HtmlViewTest, RightClickShowsNoMenu)
+{
+    app.write("pf_blue/a.htm",
+              "<html><body><p id=p style='height:200px'>text</p><script>"
+              "window.addEventListener('contextmenu',function(e){window.menuPrevented=e.defaultPrevented;});"
+              "</script></body></html>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    click("#p", Qt::RightButton);
+    EXPECT_TRUE(waitUntil([&] { return page("window.menuPrevented").toBool(); }));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMenu*>(widget) && widget->isVisible()) << "a context menu is shown";
+}
+
+TEST_F(HtmlViewTest, RemotePagesGetNoBridge)
+{
+    bool heard = false;
+    view->bindElement("seat", HtmlBinding::Value);
+    view->setElementEventHandler([&](const std::string&, const std::string&, const std::string&) {
+        heard = true;
+        return true;
+    });
+    ASSERT_TRUE(open("data:text/html,<input id=seat value=remote><button id=b style='width:99px'>b</button>"));
+    EXPECT_FALSE(view->isOwnPage());
+    click("#b");
+    page("var s=document.getElementById('seat');s.value='x';s.dispatchEvent(new Event('input',{bubbles:true}))");
+    // A local page loaded afterwards proves the channel works, so the silence above was the rule, not a fault.
+    app.write("pf_blue/a.htm", "<button id=b>b</button>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(view->elementText("seat", HtmlBinding::Value));
+    click("#b");
+    EXPECT_TRUE(waitUntil([&] { return heard; }));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Posting and sending messages, across threads too, and message boxes.
+#include "support/TestHost.h"
+
+#include "Afx.h"
+#include "MessageSink.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testsupport::TestHost;
+
+constexpr UINT WM_APPEND = WM_USER + 7;
+
+class RecordingWnd : public CWnd {
+public:
+    RecordingWnd() { CreateEx(0, nullptr, "rec", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0); }
+
+    std::vector<int> m_values;
+    std::vector<bool> m_onUiThread;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APPEND) {
+            m_values.push_back(int(wParam));
+            m_onUiThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+            return LRESULT(wParam) * 10;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Messages, PostedMessagesArriveLaterInOrderAndSendIsImmediate)
+{
+    TestHost host;
+    RecordingWnd w;
+    w.PostMessage(WM_APPEND, 1);
+    ::PostMessage(w.m_hWnd, WM_APPEND, 2, 0);
+    EXPECT_EQ(w.SendMessage(WM_APPEND, 3), 30);
+    EXPECT_EQ(w.m_values, (std::vector<int> {3}));
+    host.pump();
+    EXPECT_EQ(w.m_values, (std::vector<int> {3, 1, 2}));
+}
+
+TEST(Messages, PostedMessagesToAWindowGoneByThenAreDropped)
+{
+    TestHost host;
+    auto w = std::make_unique<RecordingWnd>();
+    const HWND h = w->m_hWnd;
+    EXPECT_TRUE(::PostMessage(h, WM_APPEND, 1, 0));
+    w->DestroyWindow();
+    host.pump();
+    EXPECT_TRUE(w->m_values.empty());
+    EXPECT_FALSE(::PostMessage(h, WM_APPEND, 2, 0)) << "posting to a dead handle fails at once";
+    EXPECT_EQ(::SendMessage(h, WM_APPEND, 3, 0), 0);
+}
+
+TEST(Messages, SendFromAWorkerBlocksUntilTheUiThreadHandledIt)
+{
+    TestHost host;
+    RecordingWnd w;
+    const HWND h = w.m_hWnd;
+    std::atomic<LRESULT> result { -1 };
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        ::PostMessage(h, WM_APPEND, 1, 0);
+        result = ::SendMessage(h, WM_APPEND, 2, 0);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_EQ(result.load(), 20);
+    EXPECT_EQ(w.m_values, (std::vector<int> {1, 2})) << "the earlier post is handled before the send";
+    EXPECT_EQ(w.m_onUiThread, (std::vector<bool> {true, true}));
+}
+
+TEST(Messages, TimersAndPostsInterleaveByPriority)
+{
+    TestHost host;
+    struct Wnd : RecordingWnd {
+        void OnTimer(UINT_PTR) override { m_values.push_back(-1); KillTimer(1); }
+    } w;
+    w.SetTimer(1, 10, nullptr);
+    w.PostMessage(WM_APPEND, 1);
+    host.advance(20);
+    EXPECT_EQ(w.m_values, (std::vector<int> {1, -1})) << "posted messages go before a due timer";
+}
+
+class WinApp : public CWinApp {
+public:
+    WinApp() : CWinApp("应用") {}
+};
+
+TEST(MessageBoxes, TheResponderRecordsAndAnswers)
+{
+    TestHost host;
+    WinApp app;
+    host.answerMessageBoxes({IDNO});
+    EXPECT_EQ(AfxMessageBox("删除吗?", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(AfxMessageBox("好", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL) << "default answer: the default button";
+    ASSERT_EQ(host.messageBoxes().size(), 2u);
+    EXPECT_EQ(host.messageBoxes()[0].text, "删除吗?");
+    EXPECT_EQ(host.messageBoxes()[0].caption, "应用");
+    EXPECT_EQ(host.messageBoxes()[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
+}
+
+TEST(MessageBoxes, RequestsFromAWorkerAreAnsweredOnTheUiThread)
+{
+    TestHost host;
+    std::atomic<int> answer { 0 };
+    std::atomic<bool> done { false };
+    bool respondedOnUi = false;
+    setMessageBoxResponder([&](const MessageBoxRequest& r) {
+        respondedOnUi = QThread::currentThread() == QCoreApplication::instance()->thread();
+        return r.text == "文件创建失败!" ? IDRETRY : IDOK;
+    });
+    std::thread worker([&] {
+        answer = ::MessageBox(nullptr, "文件创建失败!", "提示", MB_RETRYCANCEL);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_EQ(answer.load(), IDRETRY);
+    EXPECT_TRUE(respondedOnUi);
+}
+
+TEST(MessageBoxes, TheDrawnBoxIsModalAndAnswersItsButtons)
+{
+    TestHost host;
+    setMessageBoxResponder({});
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    bool ownerDisabledWhileOpen = false;
+    std::string caption;
+    // Press "否" (second button) on the box once its loop runs.
+    QTimer::singleShot(0, [&] {
+        CWnd* box = CWnd::GetActiveWindow();
+        ASSERT_NE(box, &owner);
+        caption = box->GetWindowText();
+        ownerDisabledWhileOpen = !owner.IsWindowEnabled();
+        CRect client;
+        box->GetClientRect(&client);
+        // Buttons are centred at the bottom: 75 wide, 8 apart.
+        CPoint no(client.Width() / 2 + 4 + 30, client.bottom - 12 - 10);
+        box->ClientToScreen(&no);
+        host.click(no);
+    });
+    const int answer = owner.MessageBox("继续吗?", "问题", MB_YESNO);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(caption, "问题");
+    EXPECT_TRUE(ownerDisabledWhileOpen);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(CWnd::GetActiveWindow(), &owner);
+}
+
+}  // namespace

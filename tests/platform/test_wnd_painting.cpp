@@ -1,0 +1,202 @@
+// Device contexts on bitmaps and windows, and the transparent key colour.
+#include "support/TestHost.h"
+
+#include "Afx.h"
+#include "Fonts.h"
+
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::TestHost;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+QImage keyedSprite()
+{
+    // 4x1: key, blue, key, blue
+    QImage img(4, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(0xFF, 0xEE, 0xFF));
+    img.setPixel(1, 0, qRgb(0, 0, 255));
+    img.setPixel(2, 0, qRgb(0xFF, 0xEE, 0xFF));
+    img.setPixel(3, 0, qRgb(0, 0, 255));
+    return img;
+}
+
+struct Canvas {
+    CBitmap bitmap;
+    CDC dc;
+    Canvas(int w, int h, COLORREF fill)
+    {
+        bitmap.CreateCompatibleBitmap(nullptr, w, h);
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, w, h, fill);
+    }
+};
+
+TEST(TransparentKey, KeyedPixelsBecomeAlphaWithTheDocumentedTolerance)
+{
+    struct Case {
+        QRgb pixel;
+        int tolerance;
+        bool transparent;
+    };
+    const Case cases[] = {
+        {qRgb(0xFF, 0xEE, 0xFF), kExactKey, true},
+        {qRgb(0xFF, 0xEF, 0xFF), kExactKey, false},
+        {qRgb(0xF7, 0xE6, 0xFF), kJpegKeyTolerance, true},
+        {qRgb(0xF6, 0xEE, 0xFF), kJpegKeyTolerance, false},
+        {qRgb(0xFF, 0xF6, 0xF7), kJpegKeyTolerance, true},
+    };
+    for (const Case& c : cases) {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setPixel(0, 0, c.pixel);
+        makeTransparentKey(img, c.tolerance);
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)) == 0, c.transparent) << std::hex << c.pixel << " tolerance " << c.tolerance;
+    }
+}
+
+TEST(Painting, BlitOfAKeyedBitmapLeavesTheBackgroundWhereTheKeyWas)
+{
+    TestHost host;
+    QImage sprite = keyedSprite();
+    makeTransparentKey(sprite);
+    CBitmap spriteBitmap(sprite);
+    CDC spriteDC;
+    spriteDC.CreateCompatibleDC(nullptr);
+    CBitmap* old = spriteDC.SelectObject(&spriteBitmap);
+
+    Canvas canvas(4, 1, kRed);
+    canvas.dc.BitBlt(0, 0, 4, 1, &spriteDC, 0, 0, SRCCOPY);
+    const COLORREF expected[] = {kRed, kBlue, kRed, kBlue};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(canvas.dc.GetPixel(x, 0), expected[x]) << x;
+    EXPECT_EQ(spriteDC.GetPixel(0, 0), kTransparentKey) << "a keyed pixel still reads as the key colour";
+    spriteDC.SelectObject(old);
+}
+
+TEST(Painting, TransparentBltMasksTheGivenColourAndStretches)
+{
+    TestHost host;
+    CBitmap spriteBitmap(keyedSprite());   // not keyed at load time
+    CDC spriteDC;
+    spriteDC.CreateCompatibleDC(nullptr);
+    spriteDC.SelectObject(&spriteBitmap);
+
+    Canvas canvas(8, 2, kRed);
+    canvas.dc.TransparentBlt(0, 0, 8, 2, &spriteDC, 0, 0, 4, 1, RGB(0xFF, 0xEE, 0xFF));
+    const COLORREF expected[] = {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(canvas.dc.GetPixel(x, y), expected[x]) << x << "," << y;
+}
+
+TEST(Painting, DrawingOnABitmapKeepsOtherHoldersIntact)
+{
+    TestHost host;
+    QImage original(2, 2, QImage::Format_ARGB32_Premultiplied);
+    original.fill(Qt::white);
+    CBitmap bitmap(original);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 1, 1, kBlue);
+    EXPECT_EQ(dc.GetBkColor(), kBlue) << "FillSolidRect leaves the background colour set";
+    EXPECT_EQ(dc.GetPixel(0, 0), kBlue);
+    EXPECT_EQ(original.pixel(0, 0), qRgb(255, 255, 255));
+    bitmap.DeleteObject();
+    EXPECT_TRUE(bitmap.isNull());
+    EXPECT_FALSE(bitmap.DeleteObject()) << "deleting twice is harmless";
+}
+
+TEST(Painting, ShapesUseTheSelectedPenAndBrush)
+{
+    TestHost host;
+    Canvas canvas(10, 10, RGB(255, 255, 255));
+    CPen pen(PS_SOLID, 1, kRed);
+    CBrush brush(kBlue);
+    CPen* oldPen = canvas.dc.SelectObject(&pen);
+    CBrush* oldBrush = canvas.dc.SelectObject(&brush);
+    canvas.dc.Rectangle(1, 1, 9, 9);
+    EXPECT_EQ(canvas.dc.GetPixel(1, 1), kRed) << "outline";
+    EXPECT_EQ(canvas.dc.GetPixel(8, 8), kRed) << "outline inside the right/bottom edge";
+    EXPECT_EQ(canvas.dc.GetPixel(9, 9), RGB(255, 255, 255)) << "right/bottom exclusive";
+    EXPECT_EQ(canvas.dc.GetPixel(4, 4), kBlue) << "interior";
+    canvas.dc.SelectStockObject(NULL_BRUSH);
+    canvas.dc.FillSolidRect(0, 0, 10, 10, RGB(255, 255, 255));
+    canvas.dc.Rectangle(1, 1, 9, 9);
+    EXPECT_EQ(canvas.dc.GetPixel(4, 4), RGB(255, 255, 255)) << "hollow brush";
+    EXPECT_EQ(canvas.dc.SelectObject(oldPen), &pen);
+    canvas.dc.SelectObject(oldBrush);
+}
+
+class PaintingWnd : public CWnd {
+public:
+    int m_nErase { 0 };
+    int m_nPaint { 0 };
+
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC) override
+    {
+        ++m_nErase;
+        CRect r;
+        GetClientRect(&r);
+        pDC->FillSolidRect(&r, kBlue);
+        return TRUE;
+    }
+    void OnPaint() override
+    {
+        ++m_nPaint;
+        CPaintDC dc(this);
+        dc.FillSolidRect(0, 0, 10, 10, kRed);
+    }
+};
+
+TEST(Painting, WindowsPaintThroughEraseAndPaintMessages)
+{
+    TestHost host(200, 200);
+    PaintingWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "p", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0));
+    w.UpdateWindow();
+    EXPECT_GE(w.m_nPaint, 1);
+    EXPECT_GE(w.m_nErase, 1);
+    const QImage screen = host.host().grabScreen(CRect(0, 0, 200, 200));
+    EXPECT_EQ(screen.pixel(25, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(60, 60), qRgb(0, 0, 255));
+    CClientDC client(&w);
+    CBitmap copy;
+    copy.CreateCompatibleBitmap(&client, 100, 100);
+    CDC mem;
+    mem.CreateCompatibleDC(&client);
+    mem.SelectObject(&copy);
+    mem.BitBlt(0, 0, 100, 100, &client, 0, 0, SRCCOPY);
+    EXPECT_EQ(mem.GetPixel(5, 5), kRed) << "a client DC is a blit source of what the window shows";
+    EXPECT_EQ(mem.GetPixel(50, 50), kBlue);
+}
+
+TEST(Painting, TextMeasuresWithTheSelectedFont)
+{
+    TestHost host;
+    CDC dc;
+    CFont small;
+    small.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    CFont big;
+    big.CreateFont(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "黑体");
+    dc.SelectObject(&small);
+    const CSize s = dc.GetTextExtent("中文");
+    dc.SelectObject(&big);
+    const CSize b = dc.GetTextExtent("中文");
+    EXPECT_GT(b.cx, s.cx);
+    EXPECT_GT(b.cy, s.cy);
+    CRect wrapped(0, 0, b.cx / 2 + 1, 0);
+    const int height = dc.DrawText("中文", &wrapped, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_GE(height, 2 * b.cy - 2) << "word break wraps CJK text";
+    EXPECT_EQ(small.qfont().family(), QStringLiteral("宋体"));
+    EXPECT_EQ(QFontInfo(small.qfont()).family(), QString::fromUtf8(platform::kCjkFamily)) << "substituted";
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Web engine set-up for test binaries. Call prepareHtmlEngineForTests() before any QApplication exists
+// (a static initializer in the test file does it); the application itself comes from ensureApplication()
+// (TestHost.h).
+#include <QVariant>
+
+#include <functional>
+#include <string>
+
+class QWebEnginePage;
+
+namespace testsupport {
+
+// Offscreen platform, no sandbox (tests run as root), no GPU; then the engine's own start-up needs.
+// Variables already set by the caller are kept.
+void prepareHtmlEngineForTests();
+
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// Runs a script in the page's own script world (the one page scripts use) and waits for its result.
+QVariant evaluateInPage(QWebEnginePage* page, const std::string& script);
+
+}  // namespace testsupport

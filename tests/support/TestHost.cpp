@@ -1,0 +1,96 @@
+#include "TestHost.h"
+
+#include "Clock.h"
+#include "Fonts.h"
+#include "MessageSink.h"
+#include "ModalLoop.h"
+
+#include <QApplication>
+
+namespace testsupport {
+
+QApplication& ensureApplication()
+{
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "pelorin-tests";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);   // lives for the whole test binary
+        platform::installFontSubstitutions();
+        return a;
+    }();
+    return *app;
+}
+
+TestHost::TestHost(int width, int height)
+{
+    ensureApplication();
+    Clock::install(&m_clock);
+    ModalLoop::resetQuit();
+    platform::resetInputState();
+    m_host = std::make_unique<DesktopHost>(QSize(width, height));
+    m_host->show();
+    // Let the platform expose the host, so UpdateWindow paints synchronously.
+    QCoreApplication::processEvents();
+    setMessageBoxResponder([this](const MessageBoxRequest& request) {
+        m_boxes.push_back(request);
+        if (m_answers.empty())
+            return messageBoxDefaultButton(request.type);
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+TestHost::~TestHost()
+{
+    setMessageBoxResponder({});
+    m_host.reset();
+    pump();
+    Clock::install(nullptr);
+    ModalLoop::resetQuit();
+    platform::resetInputState();
+}
+
+void TestHost::pump()
+{
+    MessageSink::deliverPosted();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestHost::answerMessageBoxes(std::initializer_list<int> answers)
+{
+    m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+}
+
+void TestHost::press(CPoint screen, platform::MouseButton button)
+{
+    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Press, .button = button});
+}
+
+void TestHost::release(CPoint screen, platform::MouseButton button)
+{
+    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Release, .button = button});
+}
+
+void TestHost::click(CPoint screen, platform::MouseButton button)
+{
+    press(screen, button);
+    release(screen, button);
+}
+
+void TestHost::moveTo(CPoint screen)
+{
+    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Move});
+}
+
+void TestHost::key(UINT vk, const std::string& text)
+{
+    platform::deliverKey({.vk = vk, .down = true, .text = text});
+    platform::deliverKey({.vk = vk, .down = false});
+}
+
+}  // namespace testsupport
