@@ -1,11 +1,25 @@
 #pragma once
 // The application object: start-up, the application-level message filter and shut-down.
+#include "Afx.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class CStudioApp {
+class InstanceServer;
+
+class CStudioApp : public CWinApp {
 public:
     CStudioApp();
+    ~CStudioApp() override;
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    int ExitInstance() override;
+
+    BOOL isRunning();
+    void StoreWindowHandle();
+    void ClearWindowHandle();
 
     static const std::string& RunIdentifier();
 
@@ -13,6 +27,18 @@ public:
     std::string m_strUserID;
     std::int64_t m_tStart { 0 };
     std::int64_t m_tEnd { 0 };
+
+    // Seams of the start-up that tests replace: where the executable lies, and the socket library's
+    // start-up (which cannot fail on this platform, but its failure path must stay reachable).
+    static inline std::string (*s_pfnExecutablePath)() { nullptr };
+    static inline bool (*s_pfnStartSockets)() { nullptr };
+
+private:
+    bool m_bReachedMainWindow { false };
+    std::unique_ptr<InstanceServer> m_instanceServer;
 };
 
 extern CStudioApp theApp;
+
+// The runtime installs how the current question is deleted; the application shell sits below it.
+extern void (*g_pfnDeleteCurrentQuestion)();

@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include "CommonArchives.h"
+#include "Globals.h"
+#include "HtmlScheme.h"
+#include "StudioApp.h"
+
+#include <CWinApp.h>
+
+int main(int argc, char** argv)
+{
+    // The page engine must be set up before the Qt application exists.
+    html::prepareHtmlEngine();
+    html::setApplicationFolderSource([] { return g_strAppPath; });
+    runtime::InstallArchiveReader();
+    return RunApplication(argc, argv);
+}

@@ -25,13 +25,14 @@
 #include "CDataExchange.h"
 #include "CDialog.h"
 #include "HtmlMirror.h"
+#include "HtmlView.h"
 
 #include <QPointer>
 
 #include <span>
 #include <string>
 
-class HtmlView;
+
 
 // The page element an event handler receives: its id and class attributes ("" when absent).
 struct HtmlElement {

@@ -1,0 +1,38 @@
+#pragma once
+// cfg.ini in the application folder: installed versions, product folder, contact line and the learner's
+// options, read and written through the private-profile functions.
+#include <cstddef>
+#include <string>
+
+extern int g_nSoftVer;  // installed program version, 8 digits
+extern int g_nAUVer;    // installed updater version, 8 digits
+
+namespace cfg {
+
+constexpr std::size_t kValueBuffer = 64;
+constexpr std::size_t kContactBuffer = 1024;
+
+std::string path();
+// The value as text, cut to what the reader's buffer holds.
+std::string readText(const char* section, const char* key, const char* defaultText,
+                     std::size_t buffer = kValueBuffer);
+// The leading decimal integer of the value text (0 when it has none), as every numeric key is read.
+int readInt(const char* section, const char* key, const char* defaultText);
+void writeInt(const char* section, const char* key, int value);
+
+int leadingInteger(const std::string& text);
+
+}  // namespace cfg
+
+// The learner's options that survive from run to run, in the order the close handler writes them.
+struct LearnerOptions {
+    int autoNext { 0 };
+    int autoHelp { 0 };
+    int needLogin { 0 };
+    int showHelp { 0 };
+};
+
+namespace cfg {
+LearnerOptions readLearnerOptions();
+void writeLearnerOptions(const LearnerOptions& options);
+}  // namespace cfg
