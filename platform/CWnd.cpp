@@ -213,6 +213,7 @@ void CWnd::finishDestroy()
         stack().removeTopLevel(this);
     if (platform::nonClientTracking() == this)
         platform::trackNonClient(nullptr);
+    platform::windowDestroyed(self);
     detachFromWidgets();
     stack().release(self);
     m_hWnd = nullptr;
@@ -368,6 +369,7 @@ void CWnd::applyGeometry(const CRect& windowRect, bool notify)
     outer->setGeometry(windowRect.left, windowRect.top, std::max(0, windowRect.Width()),
                        std::max(0, windowRect.Height()));
     layoutFrame();
+    platform::windowsChanged();
     if (!notify)
         return;
     const HWND self = m_hWnd;
@@ -491,6 +493,7 @@ BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT
             else if (CWnd* after = FromHandle(hWndInsertAfter);
                      after && after != this && after->m_hWndParent == m_hWndParent && after->outerWidget())
                 outer->stackUnder(after->outerWidget());
+            platform::windowsChanged();
         }
     }
     if (nFlags & SWP_SHOWWINDOW)
@@ -535,6 +538,7 @@ void CWnd::showInternal(bool show)
         m_dwStyle &= ~WS_VISIBLE;
     if (QWidget* outer = outerWidget())
         outer->setVisible(show);
+    platform::windowsChanged();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
@@ -617,6 +621,7 @@ void CWnd::minimize()
     m_dwStyle |= WS_MINIMIZE;
     m_frame->setGeometry(slot * w, bottom, w, h);
     layoutFrame();
+    platform::windowsChanged();
     m_frame->update();
     SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
 }
@@ -732,6 +737,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
         if (focus && (focus == this || IsChild(focus)))
             stack().setFocus(nullptr);
     }
+    platform::windowsChanged();
     if (FromHandle(self) == this)
         SendMessage(WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     if (FromHandle(self) == this && outerWidget())
@@ -1069,6 +1075,23 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONUP:
     case WM_NCMOUSEMOVE:
         return defaultNonClient(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        // The window's native control (a line edit, a web page) is its own "window procedure" here.
+        platform::forwardToNativeControl(*this, message, wParam, lParam);
+        return 0;
     default:
         return 0;
     }

@@ -1,7 +1,7 @@
 #include "DesktopHost.h"
 
 #include "CWnd.h"
-#include "Input.h"
+#include "InputLayer.h"
 #include "MessageSink.h"
 #include "WindowStack.h"
 
@@ -34,7 +34,7 @@ DesktopHost::DesktopHost(QSize size)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Pelorin"));
-    platform::installInputGate();
+    m_input = std::make_unique<platform::InputLayer>(*this);
 }
 
 DesktopHost::~DesktopHost()
@@ -92,31 +92,6 @@ QImage DesktopHost::grabScreen(const CRect& rect)
 void DesktopHost::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), kDesktopColour);
-}
-
-void DesktopHost::mousePressEvent(QMouseEvent* event)
-{
-    platform::deliverQtMouse(this, event);
-}
-
-void DesktopHost::mouseReleaseEvent(QMouseEvent* event)
-{
-    platform::deliverQtMouse(this, event);
-}
-
-void DesktopHost::mouseMoveEvent(QMouseEvent* event)
-{
-    platform::deliverQtMouse(this, event);
-}
-
-void DesktopHost::keyPressEvent(QKeyEvent* event)
-{
-    platform::deliverQtKey(event);
-}
-
-void DesktopHost::keyReleaseEvent(QKeyEvent* event)
-{
-    platform::deliverQtKey(event);
 }
 
 int GetSystemMetrics(int nIndex)

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace platform {
+class InputLayer;
+}
+
 class DesktopHost : public QWidget {
 public:
     explicit DesktopHost(QSize size);
@@ -25,11 +29,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Made last and gone last: windows destroyed with the host still report to it.
+    std::unique_ptr<platform::InputLayer> m_input;
 };
 
 int GetSystemMetrics(int nIndex);

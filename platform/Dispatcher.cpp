@@ -60,6 +60,8 @@ Dispatcher::Dispatcher(WindowTree& tree, Clock clock) : m_tree(tree), m_clock(st
 void Dispatcher::dispatch(const RawInput& raw)
 {
     const std::uint32_t time = raw.time.value_or(m_clock());
+    if (m_inputBegins)
+        m_inputBegins(raw);
     ++m_depth;
     if (isKeyInput(raw.kind))
         dispatchKey(raw, time);
@@ -67,6 +69,8 @@ void Dispatcher::dispatch(const RawInput& raw)
         dispatchMouse(raw, time);
     --m_depth;
     finishInput();
+    if (m_inputEnds)
+        m_inputEnds(raw);
 }
 
 void Dispatcher::drainSyntheticQueue()
@@ -155,10 +159,15 @@ void Dispatcher::dispatchMouse(const RawInput& raw, std::uint32_t time)
         if (!m_tree.exists(target))
             return;
     }
+    const int area = nonClientArea(target, raw);
     if (!m_capture)
-        setCursorForMessage(hit.window, baseMessage);
+        setCursorForMessage(hit.window, baseMessage, area);
     if (!m_tree.exists(target))
         return;
+    if (area != HTCLIENT || (m_captureNonClient && target == m_capture)) {
+        deliverNonClientMessage(target, baseMessage, area, time);
+        return;
+    }
 
     UINT message = baseMessage;
     WPARAM extra = 0;
@@ -341,13 +350,13 @@ bool Dispatcher::trackMouseEvent(HWND hwnd, DWORD flags, DWORD hoverTimeMs)
     return true;
 }
 
-void Dispatcher::setCursorForMessage(HWND hit, UINT message)
+void Dispatcher::setCursorForMessage(HWND hit, UINT message, int area)
 {
     if (!hit)
         return;
     // The window's own handler first, then its parents' (a dialog may shape the cursor over its controls),
     // then the class cursor. A class without a cursor leaves the shape last set with SetCursor.
-    const LPARAM lParam = MAKELPARAM(HTCLIENT, int(message));
+    const LPARAM lParam = MAKELPARAM(area, int(message));
     int depth = 0;
     for (HWND w = hit; w && depth < kMaxChainLength; w = m_tree.parent(w), ++depth) {
         if (!m_tree.exists(w))
@@ -399,6 +408,28 @@ void Dispatcher::deliverMouseMessage(HWND target, UINT message, WPARAM extra, st
                             .pt = m_cursor});
 }
 
+int Dispatcher::nonClientArea(HWND target, const RawInput& raw)
+{
+    // An ordinary capture gets client messages wherever the cursor is; the wheel has no non-client form.
+    if (raw.kind == RawInput::Kind::Wheel || (m_capture && !m_captureNonClient))
+        return HTCLIENT;
+    return m_tree.nonClientHitTest(target, m_cursor);
+}
+
+void Dispatcher::deliverNonClientMessage(HWND target, UINT clientMessage, int area, std::uint32_t time)
+{
+    // Caption and border input has no double clicks of its own here; the point is in screen coordinates.
+    constexpr UINT kNonClientOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+    if (clientMessage == WM_MOUSEMOVE)
+        m_lastMoveTarget = target;
+    preTranslateAndDeliver({.hwnd = target,
+                            .message = clientMessage - kNonClientOffset,
+                            .wParam = WPARAM(area),
+                            .lParam = MAKELPARAM(m_cursor.x, m_cursor.y),
+                            .time = time,
+                            .pt = m_cursor});
+}
+
 LPARAM Dispatcher::clientPointParam(HWND hwnd, CPoint screen)
 {
     const CPoint origin = m_tree.clientOrigin(hwnd);
@@ -408,12 +439,13 @@ LPARAM Dispatcher::clientPointParam(HWND hwnd, CPoint screen)
 // ---------------------------------------------------------------------------------------------------------------
 // Capture and windows changing under a still cursor
 
-HWND Dispatcher::setCapture(HWND hwnd)
+HWND Dispatcher::setCapture(HWND hwnd, bool nonClient)
 {
     const HWND previous = m_capture;
     if (!hwnd || !m_tree.exists(hwnd))
         return previous;
     m_capture = hwnd;
+    m_captureNonClient = nonClient;
     if (previous && previous != hwnd && m_tree.exists(previous))
         m_tree.deliver(previous, WM_CAPTURECHANGED, 0, LPARAM(hwnd));
     // Another window taking the mouse ends the tracked window's hover and reports its leave.
@@ -426,6 +458,7 @@ bool Dispatcher::releaseCapture()
 {
     const HWND previous = m_capture;
     m_capture = nullptr;
+    m_captureNonClient = false;
     if (previous && m_tree.exists(previous))
         m_tree.deliver(previous, WM_CAPTURECHANGED, 0, 0);
     // The window under the cursor hears of it with a move, after the current message, as a queued move would.
@@ -453,14 +486,22 @@ void Dispatcher::refreshUnderStillCursor()
     }
     if (m_capture || hit.window == m_lastMoveTarget)
         return;
-    setCursorForMessage(hit.window, WM_MOUSEMOVE);
-    if (m_tree.exists(hit.window))
+    const int area = m_tree.nonClientHitTest(hit.window, m_cursor);
+    setCursorForMessage(hit.window, WM_MOUSEMOVE, area);
+    if (!m_tree.exists(hit.window))
+        return;
+    if (area != HTCLIENT)
+        deliverNonClientMessage(hit.window, WM_MOUSEMOVE, area, now);
+    else
         deliverMouseMessage(hit.window, WM_MOUSEMOVE, 0, now);
 }
 
 void Dispatcher::windowDestroyed(HWND hwnd)
 {
-    if (m_capture == hwnd) m_capture = nullptr;
+    if (m_capture == hwnd) {
+        m_capture = nullptr;
+        m_captureNonClient = false;
+    }
     if (m_focus == hwnd) m_focus = nullptr;
     if (m_lastMoveTarget == hwnd) m_lastMoveTarget = nullptr;
     if (m_leftPressedIn == hwnd) m_leftPressedIn = nullptr;
@@ -500,8 +541,24 @@ void Dispatcher::dispatchKey(const RawInput& raw, std::uint32_t time)
     runKeyHookOnce(msg);
     if (!m_tree.exists(target))
         return;  // the hook's judge moved on and the window is gone: the key dies with it
-    if (preTranslateAndDeliver(msg) && raw.kind == RawInput::Kind::KeyDown)
+    const MSG* const outerKey = m_keyBeingTranslated;
+    const bool outerDispatched = m_keyDispatchedByHandler;
+    m_keyBeingTranslated = &msg;
+    m_keyDispatchedByHandler = false;
+    const bool delivered = preTranslateAndDeliver(msg);
+    const bool dispatchedByHandler = m_keyDispatchedByHandler;
+    m_keyBeingTranslated = outerKey;
+    m_keyDispatchedByHandler = outerDispatched;
+    if ((delivered || dispatchedByHandler) && raw.kind == RawInput::Kind::KeyDown)
         translateToCharacters(raw, msg);
+}
+
+LRESULT Dispatcher::dispatchMessage(const MSG& msg)
+{
+    const MSG* key = m_keyBeingTranslated;
+    if (key && msg.hwnd == key->hwnd && msg.message == key->message && msg.wParam == key->wParam)
+        m_keyDispatchedByHandler = true;
+    return m_tree.exists(msg.hwnd) ? m_tree.deliver(msg.hwnd, msg.message, msg.wParam, msg.lParam) : 0;
 }
 
 void Dispatcher::recordKeyState(const RawInput& raw)
@@ -515,10 +572,20 @@ void Dispatcher::recordKeyState(const RawInput& raw)
 
 HWND Dispatcher::keyTarget()
 {
-    if (m_focus && m_tree.exists(m_focus))
-        return m_focus;
-    const HWND active = m_tree.activeWindow();
-    return active && m_tree.exists(active) ? active : nullptr;
+    HWND target = m_focus && m_tree.exists(m_focus) ? m_focus : m_tree.activeWindow();
+    if (!target || !m_tree.exists(target))
+        return nullptr;
+    // Keys for a window that may not take input now (disabled, or outside a modal window) are discarded.
+    return acceptsInput(target) ? target : nullptr;
+}
+
+bool Dispatcher::acceptsInput(HWND window)
+{
+    int depth = 0;
+    for (HWND w = window; w && depth < kMaxChainLength; w = m_tree.parent(w), ++depth)
+        if (!m_tree.exists(w) || !m_tree.isEnabled(w))
+            return false;
+    return true;
 }
 
 MSG Dispatcher::makeKeyMessage(const RawInput& raw, HWND target, bool wasDown, std::uint32_t time) const

@@ -33,11 +33,22 @@ public:
     void keybdEvent(UINT vk, UINT scanCode = 0, DWORD flags = 0);
     void setCursorPos(int x, int y);
     void setSyntheticWakeUp(std::function<void()> wakeUp) { m_synthetic.setWakeUp(std::move(wakeUp)); }
+    bool hasQueuedSyntheticInput() const { return !m_synthetic.empty(); }
+    bool isDispatching() const { return m_depth > 0; }
+    // Called around each piece of input the dispatcher processes (real or synthetic), innermost last.
+    void setInputBoundaries(std::function<void(const RawInput&)> begin, std::function<void(const RawInput&)> end)
+    {
+        m_inputBegins = std::move(begin);
+        m_inputEnds = std::move(end);
+    }
 
     // Mouse
     CPoint getCursorPos() const { return m_cursor; }
     HWND windowFromPoint(CPoint screen);
-    HWND setCapture(HWND hwnd);
+    // A non-client capture (a caption box held, a window moved by its caption) gets every mouse message in
+    // its WM_NC… form with the hit-test code of the point, as the system's own tracking loop delivers them.
+    HWND setCapture(HWND hwnd, bool nonClient = false);
+    bool hasNonClientCapture() const { return m_capture && m_captureNonClient; }
     bool releaseCapture();
     HWND getCapture() const { return m_capture; }
     bool trackMouseEvent(HWND hwnd, DWORD flags, DWORD hoverTimeMs = HOVER_DEFAULT);
@@ -50,6 +61,9 @@ public:
     HWND getFocus() const { return m_focus; }
     HWND getNextDlgTabItem(HWND dialog, HWND control, bool previous);
     void setKeyHook(KeyHook hook) { m_keyHook = std::move(hook); }
+    // A pre-translation handler that dispatches the message itself (a dialog's key handling): the message
+    // is delivered, and a key-down dispatched this way is translated into its characters as usual.
+    LRESULT dispatchMessage(const MSG& msg);
 
     // Cursor shape
     int setCursor(int shape);
@@ -98,14 +112,17 @@ private:
     void trackHoverAndLeave(HWND hit, std::uint32_t time);
     void noteDragIn(HWND hit, const RawInput& raw, std::uint32_t time);
     bool hoverHeldByDragIn() const;
-    void setCursorForMessage(HWND hit, UINT message);
+    void setCursorForMessage(HWND hit, UINT message, int area = HTCLIENT);
     UINT promoteToDoubleClick(HWND target, MouseButton button, std::uint32_t time);
     void deliverMouseMessage(HWND target, UINT message, WPARAM extra, std::uint32_t time);
+    int nonClientArea(HWND target, const RawInput& raw);
+    void deliverNonClientMessage(HWND target, UINT clientMessage, int area, std::uint32_t time);
 
     // Key rules, in the order they apply
     void dispatchKey(const RawInput& raw, std::uint32_t time);
     void recordKeyState(const RawInput& raw);
     HWND keyTarget();
+    bool acceptsInput(HWND window);
     MSG makeKeyMessage(const RawInput& raw, HWND target, bool wasDown, std::uint32_t time) const;
     void runKeyHookOnce(const MSG& msg);
     void translateToCharacters(const RawInput& raw, const MSG& keyDown);
@@ -130,12 +147,16 @@ private:
 
     CPoint m_cursor;
     HWND m_capture { nullptr };
+    bool m_captureNonClient { false };
     HWND m_focus { nullptr };
     HWND m_lastMoveTarget { nullptr };  // the window that last received WM_MOUSEMOVE
     HWND m_leftPressedIn { nullptr };   // the window under the cursor when the left button went down
     ClickRecord m_lastClick;
     HoverTracking m_tracking;
     KeyHook m_keyHook;
+    const MSG* m_keyBeingTranslated { nullptr };  // the key-down whose pre-translation is running
+    bool m_keyDispatchedByHandler { false };
+    std::function<void(const RawInput&)> m_inputBegins, m_inputEnds;
     int m_cursorShape { IDC_ARROW };
     std::function<void(int)> m_cursorShapeChanged;
     std::function<void(CPoint)> m_followPointer;

@@ -3,7 +3,6 @@
 #include "CWnd.h"
 #include "DesktopHost.h"
 #include "Fonts.h"
-#include "Input.h"
 #include "WindowStack.h"
 
 #include <QPainter>
@@ -108,26 +107,6 @@ void FrameWidget::paintEvent(QPaintEvent*)
     p.setPen(kCaptionText);
     p.drawText(toQRect(textArea), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                QString::fromStdString(wnd->GetWindowText()));
-}
-
-void FrameWidget::mousePressEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void FrameWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void FrameWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
 }
 
 }  // namespace platform

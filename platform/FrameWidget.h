@@ -1,7 +1,8 @@
 #pragma once
 // The non-client part of a window that has a frame: a thin border and, with WS_CAPTION, a caption strip
 // with the title, a close box (with WS_SYSMENU) and a minimise box (with WS_MINIMIZEBOX). Minimised, the
-// window is only this strip, at the bottom of the screen. Mouse input here becomes WM_NC… messages.
+// window is only this strip, at the bottom of the screen. Mouse input here becomes WM_NC… messages (the
+// dispatcher asks the window's WM_NCHITTEST).
 #include "Messages.h"
 
 #include <QWidget>
@@ -22,10 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     HWND m_hwnd { nullptr };

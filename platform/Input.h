@@ -1,82 +1,91 @@
 #pragma once
-// How input enters the message path. Every Qt mouse and key event of the layer's widgets comes through
-// here (and only here), so that a fuller dispatcher can replace these few functions later.
+// How input reaches windows, as functions of the windowing layer and the program. The work is done by the
+// desktop host's input dispatcher (Dispatcher.h, owned by InputLayer): every Qt mouse and key event of the
+// host's widgets and every synthetic input goes through it, and it alone keeps the focus, the capture, the
+// logical cursor and the key state. Without a host these functions answer "nothing": no focus, no capture,
+// keys up, cursor at the origin.
 //
-// Mouse: the message goes to the capture window, else to the window under the point
-// (WindowStack::windowFromPoint), in its client coordinates with MK_ flags; a press first activates the
-// target's top-level window. Points in a window's frame become WM_NC… messages with the hit-test code.
-// Keys: the message goes to the focus window (else the active window); Alt combinations and F10 are
-// WM_SYSKEYDOWN/UP. A key-down that was dispatched (not swallowed by pre-translation) is followed by
-// WM_CHAR for each character it typed.
-// Every message first passes the pre-translation chain: the application's PreTranslateMessage (whose
-// default walks the target and its parents/owners), stopping at the first TRUE. Input to a window that is
-// disabled, or outside the innermost modal window, is dropped.
-#include "Messages.h"
+// Native Qt controls placed inside windows (line edits, web views …) receive their input from the layer:
+// a mouse or key message that reaches a window's default handling (CWnd::DefWindowProc) is given to the
+// window's native control under the point or holding the keyboard focus; a key press collects its
+// characters (WM_CHAR) and goes to the control as one Qt key event after the message path, so a key that
+// the pre-translation chain or a handler consumed never reaches the control.
+#include "InputTypes.h"
 
-#include <string>
+#include <functional>
 
 class CWnd;
-class QKeyEvent;
-class QMouseEvent;
-class QWheelEvent;
-class QWidget;
 
 namespace platform {
 
-enum class MouseAction { Move, Press, Release, DoubleClick, Wheel };
-enum class MouseButton { None, Left, Right, Middle };
+// Kept for callers that name the button through the layer's namespace.
+using MouseButton = ::MouseButton;
 
-struct RawMouse {
-    CPoint screen;
-    MouseAction action { MouseAction::Move };
-    MouseButton button { MouseButton::None };
-    int wheelDelta { 0 };
-};
-
-struct RawKey {
-    UINT vk { 0 };
-    bool down { true };
-    bool autoRepeat { false };
-    std::string text {};   // UTF-8 characters the key typed (for WM_CHAR)
-    UINT scanCode { 0 };
-};
-
-void deliverMouse(const RawMouse& raw);
-void deliverKey(const RawKey& raw);
-
-// Qt adapters used by the layer's widgets.
-void deliverQtMouse(QWidget* source, QMouseEvent* event);
-void deliverQtWheel(QWidget* source, QWheelEvent* event);
-void deliverQtKey(QKeyEvent* event);
-
-// The pre-translation chain; TRUE = the message was consumed.
+// The pre-translation chain of the framework: the application's PreTranslateMessage, whose base version
+// walks the target and its parents/owners; TRUE = the message was consumed.
 BOOL runPreTranslate(MSG& msg);
-// Dispatches a message to its window; a key-down dispatched this way counts as translated (its WM_CHAR
-// follows), which is what a dialog's own key handling uses.
+// Dispatches a message from inside the pre-translation chain (a dialog handling its keys itself); a
+// key-down dispatched this way is still followed by its WM_CHAR.
 LRESULT dispatchMessage(const MSG& msg);
 
 // While a caption box is held or a window is moved by its caption, mouse input goes to that window as
-// WM_NC… messages (the original platform runs a tracking loop for this).
+// WM_NC… messages (a non-client capture).
 void trackNonClient(CWnd* wnd);
 CWnd* nonClientTracking();
 
-// True when input may reach `target` (enabled up its parent chain, inside the innermost modal window).
-bool inputAllowed(const CWnd* target);
+// Focus and capture, as the dispatcher keeps them (WindowStack and the API functions come here).
+HWND focusWindow();
+HWND setFocusWindow(HWND hwnd);  // returns the previous focus; refuses windows that may not take input
+HWND captureWindow();
+HWND setCaptureWindow(HWND hwnd);
+void releaseCaptureWindow();
 
-// Blocks Qt input to native controls of windows that may not receive input now.
-void installInputGate();
+// What the windowing layer reports to the dispatcher.
+void windowsChanged();           // shown, hidden, moved, restacked, enabled or disabled
+void windowDestroyed(HWND hwnd);
+void windowDeactivated(HWND topLevel);
 
-// The logical cursor and the key-state table.
-CPoint cursorPos();
-void setCursorPos(CPoint screen);
-bool isKeyDown(UINT vk);
-void setKeyDown(UINT vk, bool down);
-void resetInputState();
+// A window's default handling of mouse and key messages: its native control takes them (see above).
+void forwardToNativeControl(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Dispatches the synthetic input queued so far (UI thread); the layer also does it on its own soon after
+// each queued input.
+void drainSyntheticInput();
 
 }  // namespace platform
 
+// The logical cursor and key state as of the message being processed.
 BOOL GetCursorPos(CPoint* lpPoint);
+// Any thread. Moves the logical cursor (through the synthetic input queue: the window under the new
+// point gets its WM_MOUSEMOVE) and the real pointer where the platform allows. On the UI thread outside
+// input processing the move is dispatched before the call returns.
 BOOL SetCursorPos(int x, int y);
 short GetKeyState(int nVirtKey);
 short GetAsyncKeyState(int vKey);
 UINT GetDoubleClickTime();
+
+struct TRACKMOUSEEVENT {
+    DWORD cbSize { sizeof(TRACKMOUSEEVENT) };
+    DWORD dwFlags { 0 };
+    HWND hwndTrack { nullptr };
+    DWORD dwHoverTime { HOVER_DEFAULT };
+};
+using LPTRACKMOUSEEVENT = TRACKMOUSEEVENT*;
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack);
+inline BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) { return TrackMouseEvent(lpEventTrack); }
+
+// Input synthesis, from any thread: queued in order and dispatched on the UI thread exactly as real input.
+// mouse_event: MOUSEEVENTF_MOVE moves by (dx, dy), or to (dx, dy) in 0…65535 screen units with
+// MOUSEEVENTF_ABSOLUTE; button flags act at the cursor; MOUSEEVENTF_WHEEL turns by dwData.
+// keybd_event: KEYEVENTF_KEYUP for a release, KEYEVENTF_EXTENDEDKEY for the right-hand Ctrl/Alt; the
+// characters are those of the US layout. dwExtraInfo is accepted and ignored.
+constexpr DWORD MOUSEEVENTF_ABSOLUTE = 0x8000;
+void mouse_event(DWORD dwFlags, DWORD dx, DWORD dy, DWORD dwData, ULONG_PTR dwExtraInfo);
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
+
+// The current question's key hook. The dispatcher calls it exactly once per key press (WM_KEYDOWN or
+// WM_SYSKEYDOWN, auto-repeat included) with the virtual-key code, before any window's pre-translation and
+// whether or not a window or native control then consumes the key; key releases do not call it. The hook
+// runs on the UI thread; it may destroy windows (the key then goes no further). An empty function removes
+// it. The hook belongs to the host's dispatcher: a new host starts without one.
+void setQuestionKeyHook(std::function<void(UINT vk)> hook);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace keymap {
 namespace {
@@ -88,6 +89,27 @@ UINT vkFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return VK_F1 + UINT(qtKey - Qt::Key_F1);
     return lookUp(kQtKeys, qtKey);
+}
+
+int qtKeyFromVk(UINT vk)
+{
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return int(vk);
+    if (vk >= VK_F1 && vk <= VK_F1 + 23)
+        return Qt::Key_F1 + int(vk - VK_F1);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9)
+        return Qt::Key_0 + int(vk - VK_NUMPAD0);
+    switch (vk) {
+    case VK_LSHIFT: case VK_RSHIFT: return Qt::Key_Shift;
+    case VK_LCONTROL: case VK_RCONTROL: return Qt::Key_Control;
+    case VK_LMENU: case VK_RMENU: return Qt::Key_Alt;
+    default: break;
+    }
+    for (const auto& table : {std::span<const KeyRow>(kQtKeys), std::span<const KeyRow>(kKeypadKeys)})
+        for (const KeyRow& row : table)
+            if (row.vk == vk)
+                return row.qtKey;
+    return Qt::Key_unknown;
 }
 
 UINT sidedVkFromNative(UINT vk, quint32 nativeVirtualKey)

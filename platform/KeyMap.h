@@ -14,6 +14,9 @@ UINT vkFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The left/right code of a modifier key from the native (X11 keysym) virtual key; other keys unchanged.
 UINT sidedVkFromNative(UINT vk, quint32 nativeVirtualKey);
 
+// The Qt key of a virtual-key code (the inverse of vkFromQtKey for the unshifted key); Qt::Key_unknown when none.
+int qtKeyFromVk(UINT vk);
+
 UINT mouseKeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 // The character (Unicode code point) the key types, as the US layout's translation gives it; 0 for none.

@@ -14,10 +14,13 @@ const QEvent::Type kPostedMessage = QEvent::Type(QEvent::registerEventType());
 class PostedMessageEvent : public QEvent {
 public:
     explicit PostedMessageEvent(const MSG& msg) : QEvent(kPostedMessage), m_msg(msg) {}
+    explicit PostedMessageEvent(std::function<void()> call) : QEvent(kPostedMessage), m_call(std::move(call)) {}
     const MSG& msg() const { return m_msg; }
+    const std::function<void()>& call() const { return m_call; }
 
 private:
     MSG m_msg;
+    std::function<void()> m_call;
 };
 
 }  // namespace
@@ -61,6 +64,11 @@ void MessageSink::postQuit(int exitCode)
     QCoreApplication::postEvent(&instance(), new PostedMessageEvent(msg));
 }
 
+void MessageSink::postCall(std::function<void()> call)
+{
+    QCoreApplication::postEvent(&instance(), new PostedMessageEvent(std::move(call)));
+}
+
 void MessageSink::runOnUiThread(const std::function<void()>& work)
 {
     if (onUiThread()) {
@@ -79,7 +87,12 @@ bool MessageSink::event(QEvent* event)
 {
     if (event->type() != kPostedMessage)
         return QObject::event(event);
-    const MSG& msg = static_cast<PostedMessageEvent*>(event)->msg();
+    auto* posted = static_cast<PostedMessageEvent*>(event);
+    if (posted->call()) {
+        posted->call()();
+        return true;
+    }
+    const MSG& msg = posted->msg();
     if (msg.message == WM_QUIT) {
         ModalLoop::quitAll(int(msg.wParam));
         return true;

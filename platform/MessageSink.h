@@ -19,6 +19,9 @@ public:
     static void runOnUiThread(const std::function<void()>& work);
     static bool onUiThread();
 
+    // Thread-safe: runs `call` on the UI thread in posting order with the posted messages.
+    static void postCall(std::function<void()> call);
+
     // Delivers the messages posted so far (used by the manual clock and by test pumps).
     static void deliverPosted();
 

@@ -16,14 +16,14 @@ UINT_PTR TimerQueue::set(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
     const UINT interval = std::max(elapseMs, USER_TIMER_MINIMUM);
     const std::uint64_t due = Clock::current().now() + interval;
     auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+                           [&](const Timer& t) { return !t.call && t.hwnd == hwnd && t.id == id; });
     if (it != m_timers.end()) {
         it->interval = interval;
         it->proc = proc;
         it->due = due;
         it->order = m_nextOrder++;
     } else {
-        m_timers.push_back({hwnd, id, interval, proc, due, m_nextOrder++});
+        m_timers.push_back({.hwnd = hwnd, .id = id, .interval = interval, .proc = proc, .due = due, .order = m_nextOrder++});
     }
     Clock::current().timersChanged();
     return id;
@@ -31,7 +31,7 @@ UINT_PTR TimerQueue::set(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
 
 bool TimerQueue::kill(HWND hwnd, UINT_PTR id)
 {
-    const auto removed = std::erase_if(m_timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    const auto removed = std::erase_if(m_timers, [&](const Timer& t) { return !t.call && t.hwnd == hwnd && t.id == id; });
     if (removed)
         Clock::current().timersChanged();
     return removed != 0;
@@ -39,14 +39,32 @@ bool TimerQueue::kill(HWND hwnd, UINT_PTR id)
 
 void TimerQueue::killAll(HWND hwnd)
 {
-    if (std::erase_if(m_timers, [&](const Timer& t) { return t.hwnd == hwnd; }))
+    if (std::erase_if(m_timers, [&](const Timer& t) { return !t.call && t.hwnd == hwnd; }))
+        Clock::current().timersChanged();
+}
+
+void TimerQueue::wakeAt(const void* owner, std::uint64_t due, std::function<void()> call)
+{
+    const HWND key = HWND(owner);
+    auto it = std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.call && t.hwnd == key; });
+    if (it != m_timers.end() && it->due <= due)
+        return;
+    if (it != m_timers.end())
+        m_timers.erase(it);
+    m_timers.push_back({.hwnd = key, .call = std::move(call), .due = due, .order = m_nextOrder++});
+    Clock::current().timersChanged();
+}
+
+void TimerQueue::cancelWake(const void* owner)
+{
+    if (std::erase_if(m_timers, [&](const Timer& t) { return t.call && t.hwnd == HWND(owner); }))
         Clock::current().timersChanged();
 }
 
 bool TimerQueue::has(HWND hwnd, UINT_PTR id) const
 {
     return std::any_of(m_timers.begin(), m_timers.end(),
-                       [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+                       [&](const Timer& t) { return !t.call && t.hwnd == hwnd && t.id == id; });
 }
 
 std::optional<std::uint64_t> TimerQueue::nextDue() const
@@ -65,6 +83,12 @@ bool TimerQueue::fireNext(std::uint64_t upTo, std::uint64_t now)
     });
     if (it == m_timers.end() || it->due > upTo)
         return false;
+    if (it->call) {
+        const std::function<void()> call = std::move(it->call);
+        m_timers.erase(it);
+        call();
+        return true;
+    }
     const HWND hwnd = it->hwnd;
     const UINT_PTR id = it->id;
     const TIMERPROC proc = it->proc;

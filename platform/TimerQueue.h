@@ -4,6 +4,7 @@
 #include "Messages.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,11 @@ public:
     UINT_PTR set(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
     bool kill(HWND hwnd, UINT_PTR id);
     void killAll(HWND hwnd);
+
+    // A one-shot call at a time on the clock, outside any window (the input dispatcher's hover wake-up).
+    // An earlier request of the same owner stays when it is due first.
+    void wakeAt(const void* owner, std::uint64_t due, std::function<void()> call);
+    void cancelWake(const void* owner);
 
     std::optional<std::uint64_t> nextDue() const;
 
@@ -29,6 +35,7 @@ private:
         UINT_PTR id { 0 };
         UINT interval { 0 };
         TIMERPROC proc { nullptr };
+        std::function<void()> call {};  // a wake-up: no window, fired once
         std::uint64_t due { 0 };
         std::uint64_t order { 0 };
     };

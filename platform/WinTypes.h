@@ -9,6 +9,7 @@ using WORD = std::uint16_t;
 using BYTE = std::uint8_t;
 using LONG = std::int32_t;
 using UINT_PTR = std::uintptr_t;
+using ULONG_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

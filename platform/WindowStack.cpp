@@ -1,6 +1,7 @@
 #include "WindowStack.h"
 
 #include "CWnd.h"
+#include "Input.h"
 
 #include <QWidget>
 
@@ -123,6 +124,7 @@ void WindowStack::normalize()
         }
     }
     syncWidgets();
+    platform::windowsChanged();
 }
 
 void WindowStack::syncWidgets() const
@@ -220,6 +222,8 @@ void WindowStack::activate(CWnd* wnd, bool bringToTop)
     const HWND oldHwnd = old ? old->m_hWnd : nullptr;
     const HWND newHwnd = wnd ? wnd->m_hWnd : nullptr;
     m_active = newHwnd;
+    if (old)
+        platform::windowDeactivated(oldHwnd);
     if (old) {
         old->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, old->IsIconic()), LPARAM(newHwnd));
         if (QWidget* frame = old->outerWidget())
@@ -252,25 +256,12 @@ void WindowStack::activateNextAfter(CWnd* leaving)
 
 CWnd* WindowStack::focus() const
 {
-    return lookup(m_focus);
+    return lookup(platform::focusWindow());
 }
 
 void WindowStack::setFocus(CWnd* wnd)
 {
-    CWnd* old = focus();
-    if (old == wnd)
-        return;
-    const HWND oldHwnd = old ? old->m_hWnd : nullptr;
-    const HWND newHwnd = wnd ? wnd->m_hWnd : nullptr;
-    m_focus = newHwnd;
-    if (old)
-        old->SendMessage(WM_KILLFOCUS, WPARAM(newHwnd), 0);
-    if (CWnd* now = lookup(newHwnd)) {
-        if (m_focus == newHwnd)
-            now->SendMessage(WM_SETFOCUS, WPARAM(oldHwnd), 0);
-        if (QWidget* w = now->clientWidget(); w && m_focus == newHwnd)
-            w->setFocus(Qt::OtherFocusReason);
-    }
+    platform::setFocusWindow(wnd ? wnd->m_hWnd : nullptr);
 }
 
 void WindowStack::forgetFocusWithin(CWnd* wnd)
@@ -280,21 +271,20 @@ void WindowStack::forgetFocusWithin(CWnd* wnd)
         setFocus(nullptr);
     CWnd* c = capture();
     if (c && (c == wnd || wnd->IsChild(c)))
-        setCapture(nullptr);
+        platform::releaseCaptureWindow();
 }
 
 CWnd* WindowStack::capture() const
 {
-    return lookup(m_capture);
+    return lookup(platform::captureWindow());
 }
 
 void WindowStack::setCapture(CWnd* wnd)
 {
-    CWnd* old = capture();
-    const HWND newHwnd = wnd ? wnd->m_hWnd : nullptr;
-    m_capture = newHwnd;
-    if (old && old != wnd)
-        old->SendMessage(WM_CAPTURECHANGED, 0, LPARAM(newHwnd));
+    if (wnd)
+        platform::setCaptureWindow(wnd->m_hWnd);
+    else
+        platform::releaseCaptureWindow();
 }
 
 // --- walking and hit testing ------------------------------------------------------------------------------

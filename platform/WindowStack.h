@@ -1,5 +1,6 @@
 #pragma once
-// The stacking order of top-level windows, activation, keyboard focus and mouse capture.
+// The stacking order of top-level windows and activation. Keyboard focus and mouse capture belong to the
+// input dispatcher; the functions here for them are its front door for the windowing code.
 //
 // Rules (those of the original platform):
 //  - top-level windows are ordered front to back; topmost windows (WS_EX_TOPMOST, and windows owned by a
@@ -74,8 +75,6 @@ private:
 
     std::vector<CWnd*> m_order;
     HWND m_active { nullptr };
-    HWND m_focus { nullptr };
-    HWND m_capture { nullptr };
 };
 
 // The helper the input dispatcher uses (same as WindowStack::instance().forEach…).

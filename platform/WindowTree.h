@@ -28,6 +28,8 @@ public:
     virtual CPoint clientOrigin(HWND) = 0;  // screen point of the client area's top-left corner
 
     virtual bool wantsDoubleClicks(HWND) { return true; }  // the class has CS_DBLCLKS
+    // The window's answer to WM_NCHITTEST; anything but HTCLIENT turns a mouse message into its WM_NC… form.
+    virtual int nonClientHitTest(HWND, CPoint /*screen*/) { return HTCLIENT; }
     virtual int classCursor(HWND) { return IDC_ARROW; }  // 0: the class has no cursor
     virtual HWND activeWindow() = 0;
 

@@ -1,7 +1,6 @@
 #include "WndWidget.h"
 
 #include "CWnd.h"
-#include "Input.h"
 #include "WindowStack.h"
 
 #include <QPaintEvent>
@@ -25,49 +24,6 @@ void WndWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect r = event->rect();
     wnd->paintFromWidget(painter, CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
-}
-
-void WndWidget::mousePressEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void WndWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void WndWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void WndWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    deliverQtMouse(this, event);
-}
-
-void WndWidget::wheelEvent(QWheelEvent* event)
-{
-    deliverQtWheel(this, event);
-}
-
-void WndWidget::keyPressEvent(QKeyEvent* event)
-{
-    deliverQtKey(event);
-}
-
-void WndWidget::keyReleaseEvent(QKeyEvent* event)
-{
-    deliverQtKey(event);
-}
-
-void WndWidget::focusInEvent(QFocusEvent*)
-{
-    // Qt moved its focus here (e.g. into a native control placed in this window): the layer follows.
-    CWnd* wnd = CWnd::FromHandle(m_hwnd);
-    if (wnd && WindowStack::instance().focus() != wnd)
-        WindowStack::instance().setFocus(wnd);
 }
 
 }  // namespace platform

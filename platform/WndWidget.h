@@ -1,6 +1,6 @@
 #pragma once
-// The Qt widget behind a window's client area. It only forwards: painting to WM_ERASEBKGND/WM_PAINT,
-// mouse and key events to the input path (Input.h), focus changes to the layer's focus.
+// The Qt widget behind a window's client area. It only forwards painting to WM_ERASEBKGND/WM_PAINT; its
+// mouse and key events are taken by the input layer before they reach it (InputLayer.h).
 #include "Messages.h"
 
 #include <QWidget>
@@ -16,14 +16,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:

@@ -1,4 +1,5 @@
 // The pre-translation chain, input to windows and the drawn caption.
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include "Afx.h"
@@ -74,8 +75,9 @@ TEST(PreTranslate, AppThenTargetThenParentsAndOwnersStoppingAtTheFirstTrue)
         frame.m_bConsume = std::string(c.consumer) == "frame";
         leaf.m_bConsume = std::string(c.consumer) == "leaf";
         leaf.SetFocus();
+        host.pump();  // the window under the cursor hears of the new windows first
         g_trail.clear();
-        platform::deliverKey({.vk = 'A', .down = true, .text = "a"});
+        testsupport::qtinput::keyDown('A', "a");
         EXPECT_EQ(g_trail, c.trail) << c.name;
     }
 }
@@ -86,10 +88,13 @@ TEST(Input, MouseGoesToTheWindowUnderTheCursorInClientCoordinates)
     ChainWnd back("back"), kid("kid");
     back.CreateEx(0, nullptr, "back", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 400), nullptr, 0);
     kid.Create(nullptr, "kid", WS_CHILD | WS_VISIBLE, CRect(50, 50, 100, 100), &back, 1);
+    host.pump();
     g_trail.clear();
+    // A press away from the cursor is a move there first; both pass the pre-translation chain.
     host.press(CPoint(160, 170));
     host.press(CPoint(110, 120));
-    EXPECT_EQ(g_trail, (std::vector<std::string> {"kid", "back", "kid:down@10,20+L", "back", "back:down@10,20+L"}));
+    EXPECT_EQ(g_trail, (std::vector<std::string> {"kid", "back", "kid", "back", "kid:down@10,20+L", "back", "back",
+                                                   "back:down@10,20+L"}));
     EXPECT_TRUE(GetKeyState(VK_LBUTTON) < 0);
     host.release(CPoint(110, 120));
     EXPECT_FALSE(GetKeyState(VK_LBUTTON) < 0);

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MessageSink.h"
 #include "ModalLoop.h"
+#include "QtInput.h"
 
 #include <QApplication>
 
@@ -29,9 +30,9 @@ TestHost::TestHost(int width, int height)
     ensureApplication();
     Clock::install(&m_clock);
     ModalLoop::resetQuit();
-    platform::resetInputState();
     m_host = std::make_unique<DesktopHost>(QSize(width, height));
     m_host->show();
+    m_host->activateWindow();
     // Let the platform expose the host, so UpdateWindow paints synchronously.
     QCoreApplication::processEvents();
     setMessageBoxResponder([this](const MessageBoxRequest& request) {
@@ -51,7 +52,6 @@ TestHost::~TestHost()
     pump();
     Clock::install(nullptr);
     ModalLoop::resetQuit();
-    platform::resetInputState();
 }
 
 void TestHost::pump()
@@ -68,12 +68,12 @@ void TestHost::answerMessageBoxes(std::initializer_list<int> answers)
 
 void TestHost::press(CPoint screen, platform::MouseButton button)
 {
-    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Press, .button = button});
+    qtinput::press(screen, button);
 }
 
 void TestHost::release(CPoint screen, platform::MouseButton button)
 {
-    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Release, .button = button});
+    qtinput::release(screen, button);
 }
 
 void TestHost::click(CPoint screen, platform::MouseButton button)
@@ -84,13 +84,13 @@ void TestHost::click(CPoint screen, platform::MouseButton button)
 
 void TestHost::moveTo(CPoint screen)
 {
-    platform::deliverMouse({.screen = screen, .action = platform::MouseAction::Move});
+    qtinput::moveTo(screen);
 }
 
-void TestHost::key(UINT vk, const std::string& text)
+void TestHost::key(UINT vk, const std::optional<std::string>& text)
 {
-    platform::deliverKey({.vk = vk, .down = true, .text = text});
-    platform::deliverKey({.vk = vk, .down = false});
+    qtinput::keyDown(vk, text);
+    qtinput::keyUp(vk);
 }
 
 }  // namespace testsupport

@@ -8,10 +8,12 @@
 //     host.pump();                             // delivers posted messages, runs Qt events
 //     host.answerMessageBoxes({IDNO});         // next box answers IDNO (default: the box's default button)
 //     EXPECT_EQ(host.messageBoxes().at(0).text, "…");
-//     host.click(CPoint(100, 200));            // press + release through the input path
+//     host.click(CPoint(100, 200));            // press + release as real Qt input (see QtInput.h)
 //
-// The destructor destroys every remaining window and restores the global state (clock, responder, quit,
-// key state), so tests do not leak into each other.
+// Input here is real Qt input into the host; UiDriver.h offers more (double clicks, drags, typing, the
+// synthetic entry points, finding windows, reading the screen). The destructor destroys every remaining
+// window and restores the global state (clock, responder, quit), so tests do not leak into each other;
+// the input state goes with the host's dispatcher.
 #include "DesktopHost.h"
 #include "Input.h"
 #include "ManualClock.h"
@@ -19,6 +21,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QApplication;
@@ -47,7 +51,8 @@ public:
     void press(CPoint screen, platform::MouseButton button = platform::MouseButton::Left);
     void release(CPoint screen, platform::MouseButton button = platform::MouseButton::Left);
     void moveTo(CPoint screen);
-    void key(UINT vk, const std::string& text = {});
+    // Down and up; `text` is what the key types (none: the US layout's characters for it).
+    void key(UINT vk, const std::optional<std::string>& text = std::nullopt);
 
 private:
     ManualClock m_clock;

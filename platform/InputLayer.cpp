@@ -1,0 +1,246 @@
+#include "InputLayer.h"
+
+#include "CWnd.h"
+#include "Clock.h"
+#include "DesktopHost.h"
+#include "KeyMap.h"
+#include "MessageSink.h"
+#include "TimerQueue.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace platform {
+
+namespace {
+
+InputLayer* g_layer = nullptr;
+
+// A key that types a character no virtual key stands for (another layout's letter) is reported as the
+// system reports injected characters.
+constexpr UINT kVkPacket = 0xE7;
+
+struct CursorRow {
+    int id;
+    Qt::CursorShape shape;
+};
+constexpr CursorRow kCursorShapes[] = {
+    {IDC_ARROW, Qt::ArrowCursor}, {IDC_IBEAM, Qt::IBeamCursor},       {IDC_WAIT, Qt::WaitCursor},
+    {IDC_CROSS, Qt::CrossCursor}, {IDC_SIZEALL, Qt::SizeAllCursor}, {IDC_NO, Qt::ForbiddenCursor},
+    {IDC_HAND, Qt::PointingHandCursor},
+};
+
+std::optional<MouseButton> buttonFromQt(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+bool platformMovesPointer()
+{
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+}
+
+}  // namespace
+
+InputLayer::InputLayer(DesktopHost& host)
+    : m_host(host), m_dispatcher(m_tree, [] { return std::uint32_t(Clock::current().now()); })
+{
+    g_layer = this;
+    m_dispatcher.setWakeUpRequest([this](std::uint32_t delay) { requestWakeUp(delay); });
+    m_dispatcher.setSyntheticWakeUp([this] {
+        if (!m_drainPosted.exchange(true))
+            MessageSink::postCall([] {
+                if (g_layer)
+                    g_layer->drainSynthetic();
+            });
+    });
+    m_dispatcher.setPointerFollower([this](CPoint p) { followPointer(p); });
+    m_dispatcher.setCursorShapeChanged([this](int shape) { showCursorShape(shape); });
+    m_dispatcher.setInputBoundaries(
+        [this](const RawInput&) {
+            m_native.beginInput(m_realKey, m_realReceiver);
+            m_realKey = nullptr;
+            m_realReceiver = nullptr;
+        },
+        [this](const RawInput&) { m_realKeyPasses = m_native.endInput(); });
+    if (auto* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+InputLayer::~InputLayer()
+{
+    if (auto* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+    TimerQueue::instance().cancelWake(this);
+    if (g_layer == this)
+        g_layer = nullptr;
+}
+
+InputLayer* InputLayer::instance()
+{
+    return g_layer;
+}
+
+void InputLayer::drainSynthetic()
+{
+    m_drainPosted = false;
+    m_dispatcher.drainSyntheticQueue();
+}
+
+void InputLayer::requestWakeUp(std::uint32_t delayMs)
+{
+    if (delayMs == 0) {
+        if (m_soonPosted)
+            return;
+        m_soonPosted = true;
+        MessageSink::postCall([] {
+            if (!g_layer)
+                return;
+            g_layer->m_soonPosted = false;
+            g_layer->m_dispatcher.processTimers();
+        });
+        return;
+    }
+    TimerQueue::instance().wakeAt(this, Clock::current().now() + delayMs, [] {
+        if (g_layer)
+            g_layer->m_dispatcher.processTimers();
+    });
+}
+
+void InputLayer::followPointer(CPoint screen)
+{
+    // Only a real display has a pointer to move; the offscreen platform keeps the logical cursor alone.
+    if (platformMovesPointer())
+        QCursor::setPos(m_host.mapToGlobal(QPoint(screen.x, screen.y)));
+}
+
+void InputLayer::showCursorShape(int shape)
+{
+    for (const CursorRow& row : kCursorShapes)
+        if (row.id == shape)
+            m_host.setCursor(row.shape);
+}
+
+HWND InputLayer::setFocus(HWND hwnd)
+{
+    const HWND previous = m_dispatcher.setFocus(hwnd);
+    syncQtFocus();
+    return previous;
+}
+
+void InputLayer::syncQtFocus()
+{
+    const CWnd* focus = CWnd::FromHandle(m_dispatcher.getFocus());
+    QWidget* qtFocus = m_host.focusWidget();
+    if (!focus || !focus->clientWidget()) {
+        if (qtFocus && qtFocus != &m_host)
+            m_host.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Already inside the focus window (its native control, a web page's input widget): leave it there.
+    if (qtFocus && NativeInput::owningWindow(qtFocus) == focus)
+        return;
+    focus->clientWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+// --- real input -----------------------------------------------------------------------------------------------
+
+bool InputLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Only what the window system produced: events the layer sends to native controls itself are not
+    // spontaneous, and neither are the copies Qt passes on to their parents.
+    if (!widget || widget->window() != &m_host || !event->spontaneous())
+        return false;
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonDblClick:
+        // Double clicks are the dispatcher's (per window, on the layer's clock); context menus come from
+        // the windows' own right-button handling.
+        return true;
+    case QEvent::Wheel: return filterWheel(widget, static_cast<QWheelEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return filterKey(widget, static_cast<QKeyEvent*>(event));
+    default: return filterMouse(widget, static_cast<QMouseEvent*>(event));
+    }
+}
+
+bool InputLayer::filterMouse(QWidget* source, QMouseEvent* event)
+{
+    const QPoint p = source->mapTo(&m_host, event->position().toPoint());
+    const CPoint point(p.x(), p.y());
+    if (event->type() == QEvent::MouseMove) {
+        dispatchReal(RawInput::moveTo(point));
+        return true;
+    }
+    const std::optional<MouseButton> button = buttonFromQt(event->button());
+    if (!button)
+        return true;
+    const auto kind = event->type() == QEvent::MouseButtonPress ? RawInput::Kind::ButtonDown : RawInput::Kind::ButtonUp;
+    dispatchReal({.kind = kind, .point = point, .button = *button});
+    return true;
+}
+
+bool InputLayer::filterWheel(QWidget* source, QWheelEvent* event)
+{
+    const QPoint p = source->mapTo(&m_host, event->position().toPoint());
+    if (const int delta = event->angleDelta().y())
+        dispatchReal({.kind = RawInput::Kind::Wheel, .point = CPoint(p.x(), p.y()), .wheelDelta = delta});
+    return true;
+}
+
+bool InputLayer::filterKey(QWidget* source, QKeyEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    // Auto-repeat is a run of presses on the original platform, without releases in between.
+    if (!press && event->isAutoRepeat())
+        return true;
+    QString text = press ? event->text() : QString();
+    text.remove(QChar(0x7F));  // Delete types nothing
+    UINT vk = keymap::sidedVkFromNative(keymap::vkFromQtKey(event->key(), event->modifiers()), event->nativeVirtualKey());
+    if (vk == 0 && text.isEmpty())
+        return true;
+    if (vk == 0)
+        vk = kVkPacket;
+    dispatchReal({.kind = press ? RawInput::Kind::KeyDown : RawInput::Kind::KeyUp,
+                  .vk = vk,
+                  .scanCode = event->nativeScanCode(),
+                  .text = text.toStdString()},
+                 event, source);
+    return !m_realKeyPasses;
+}
+
+void InputLayer::dispatchReal(const RawInput& raw, QKeyEvent* realKey, QWidget* receiver)
+{
+    m_realKey = realKey;
+    m_realReceiver = receiver;
+    m_realKeyPasses = false;
+    m_dispatcher.dispatch(raw);
+    m_realKey = nullptr;
+    m_realReceiver = nullptr;
+}
+
+}  // namespace platform
