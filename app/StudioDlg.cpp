@@ -1,14 +1,27 @@
 #include "StudioDlg.h"
 
 #include "Globals.h"
+#include "HomePages.h"
+#include "HtmlDlg.h"
+#include "IndexDlg.h"
 #include "KM.h"
+#include "ModePages.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
+#include "StudioCaption.h"
+#include "TextModeFile.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+void (*g_pfnMoveAttached)() = nullptr;
 
 namespace {
 
 // An ownerless pop-up with a caption and a minimise box, no maximise box; the caption names the product,
-// which is how a second copy recognises this window.
+// which is how a second copy recognises this window. Its system menu goes at creation: the window is
+// closed and minimised only through the boxes it paints itself.
 const DialogTemplate kStudioTemplate {
     .id = CStudioDlg::IDD,
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE | DS_MODALFRAME,
@@ -19,7 +32,70 @@ const DialogTemplate kStudioTemplate {
 
 const bool kTemplateRegistered = (registerDialogTemplate(kStudioTemplate), true);
 
+constexpr COLORREF kFrameColour = RGB(8, 90, 192);
+constexpr std::size_t kPathBuffer = 1024;
+
+// Where a child page stands in the main window's client area.
+constexpr CRect kLeftPlace { 4, 42, 4 + 248, 42 + 562 };
+constexpr CRect kRightPlace { 250, 42, 250 + 763, 42 + 562 };
+constexpr CRect kWidePlace { 2, 42, 2 + 1013, 42 + 562 };
+constexpr CRect kVideoPlayPlace { 4, 4, 4 + 1013, 4 + 602 };
+constexpr CRect kTestPlayPlace { 4, 2, 4 + 1024, 2 + 620 };
+constexpr CRect kExerPlayPlace { 4, 0, 4 + 1024, 0 + 620 };
+constexpr CRect kReviewPlace { 250, 42, 250 + 1013, 42 + 562 };
+
+int frameX()
+{
+    return GetSystemMetrics(SM_CXFRAME);
+}
+
+int frameY()
+{
+    return GetSystemMetrics(SM_CYFRAME);
+}
+
+// The caption boxes in window coordinates, for a window of the given width.
+CRect closeBoxRect(int width)
+{
+    return { width - frameX() - 40, frameY() + 3, width - frameX() - 6, frameY() + 28 };
+}
+
+CRect minimizeBoxRect(int width)
+{
+    return { width - frameX() - 78, frameY() + 3, width - frameX() - 44, frameY() + 28 };
+}
+
+void blit(CDC* pDC, const CRect& dest, CBitmap& bitmap)
+{
+    if (bitmap.isNull())
+        return;   // a missing caption image leaves its area unpainted
+    CDC memory;
+    memory.CreateCompatibleDC(pDC);
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    pDC->BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(previous);
+}
+
+CBitmap loadCaptionImage(const char* name)
+{
+    const std::string path = Globals::ContentPath(std::string("img/") + name);
+    return CBitmap(Globals::LoadPictureFile(path.c_str()));
+}
+
 }  // namespace
+
+const HtmlEventEntry CStudioDlg::s_htmlEvents[] = {
+    HTML_ID_CLICK("ButtonKSDG", &CStudioDlg::OnButtonKSDG),
+    HTML_ID_CLICK("ButtonPlan", &CStudioDlg::OnButtonPlan),
+    HTML_ID_CLICK("ButtonVideo", &CStudioDlg::OnButtonVideo),
+    HTML_ID_CLICK("ButtonExer", &CStudioDlg::OnButtonExer),
+    HTML_ID_CLICK("ButtonTest", &CStudioDlg::OnButtonTest),
+    HTML_ID_CLICK("ButtonErrors", &CStudioDlg::OnButtonErrors),
+    HTML_ID_CLICK("ButtonFavorite", &CStudioDlg::OnButtonFavorite),
+    HTML_ID_CLICK("ButtonHelp", &CStudioDlg::OnButtonHelp),
+    HTML_ID_EVENT("category", HtmlEvent::Change, &CStudioDlg::OnCategory),
+};
+IMPLEMENT_HTML_EVENTS(CStudioDlg)
 
 CStudioDlg::CStudioDlg(CWnd* pParent) : CDHtmlDialog(IDD, 0, pParent)
 {
@@ -29,16 +105,53 @@ CStudioDlg::CStudioDlg(CWnd* pParent) : CDHtmlDialog(IDD, 0, pParent)
     m_options = cfg::readLearnerOptions();
 }
 
+CStudioDlg::~CStudioDlg()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+// --- creation and initialisation -------------------------------------------------------------------------------
+
+int CStudioDlg::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    loadCaptionImages();
+    if (CDHtmlDialog::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    ModifyStyle(WS_SYSMENU, 0);
+    m_pCaption = new StudioCaption(
+        outerWidget(), clientWidget(), [this](CDC* pDC) { DrawFrame(pDC); },
+        [this] {
+            const CRect r = clientPlacement();
+            return QRect(r.left, r.top, r.Width(), r.Height());
+        });
+    return 0;
+}
+
+void CStudioDlg::loadCaptionImages()
+{
+    m_pbmMinIn = loadCaptionImage("btn_min_in.jpg");
+    m_pbmMinOut = loadCaptionImage("btn_min_out.jpg");
+    m_pbmCloseIn = loadCaptionImage("btn_quit_in.jpg");
+    m_pbmCloseOut = loadCaptionImage("btn_quit_out.jpg");
+    m_pbmTitle = loadCaptionImage("bk_title.jpg");
+}
+
 BOOL CStudioDlg::OnInitDialog()
 {
     CDHtmlDialog::OnInitDialog();
     sizeForScreen();
+    // The themed frame of the original platform has no counterpart here: the frame is always our own.
     centreOnDesktop();
     ShowWindow(SW_HIDE);
     theApp.StoreWindowHandle();
     CSplashWnd::ShowSplash(nullptr);
+    Refresh();
+    Globals::WriteLog("Refresh();!");
     loadCourse();
     chooseSubject();
+    createPages();
+    checkLanguage();
     return TRUE;
 }
 
@@ -94,6 +207,429 @@ void CStudioDlg::chooseSubject()
     else
         g_pCurKM = m_pCurKM;
 }
+
+template <class PageType>
+void CStudioDlg::keepPage(Page slot, PageType*& member, PageType* page, CWnd* wnd, const CRect& place,
+                          const char* trace)
+{
+    member = page;
+    m_arPages[std::size_t(slot)] = wnd;
+    if (wnd) {
+        wnd->MoveWindow(place);
+        wnd->ShowWindow(SW_HIDE);
+    }
+    Globals::WriteLog(trace);
+}
+
+void CStudioDlg::createPages()
+{
+    auto makePane = [this](std::unique_ptr<CHtmlDlg>& holder) {
+        holder = std::make_unique<CHtmlDlg>(nullptr, 1);
+        return holder->Create(CHtmlDlg::IDD, this) ? holder.get() : nullptr;
+    };
+    CHtmlDlg* left = makePane(m_leftPane);
+    keepPage(Page::Left, m_pLeftHtmlDlg, left, left, kLeftPlace, "Globals::m_pLeftHtmlDlg();!");
+    CHtmlDlg* right = makePane(m_rightPane);
+    keepPage(Page::Right, m_pRightHtmlDlg, right, right, kRightPlace, "Globals::m_pRightHtmlDlg();!");
+    m_indexPage = std::make_unique<CIndexDlg>(nullptr);
+    CIndexDlg* index = m_indexPage->Create(CIndexDlg::IDD, this) ? m_indexPage.get() : nullptr;
+    keepPage(Page::Index, m_pIndexDlg, index, index, kWidePlace, "Globals::m_pIndexDlg();!");
+
+    // The study-mode pages come from the set installed above the shell; without one they stay absent.
+    ModePages* pages = GetModePages();
+    auto make = [&](auto create) {
+        auto made = pages ? (pages->*create)(this) : decltype((pages->*create)(this)) {};
+        if (made.wnd)
+            m_modePages.emplace_back(made.wnd);
+        return made;
+    };
+    auto plan = make(&ModePages::CreatePlanDlg);
+    keepPage(Page::Plan, m_pPlanDlg, plan.page, plan.wnd, kWidePlace, "Globals::m_pPlanDlg();!");
+    auto video = make(&ModePages::CreateVideoDlg);
+    keepPage(Page::Video, m_pVideoDlg, video.page, video.wnd, kRightPlace, "Globals::m_pVideoDlg();!");
+    auto videoPlay = make(&ModePages::CreateVideoPlayDlg);
+    keepPage(Page::VideoPlay, m_pVideoPlayDlg, videoPlay.page, videoPlay.wnd, kVideoPlayPlace,
+             "Globals::m_pVideoPlayDlg();!");
+    auto exer = make(&ModePages::CreateExerDlg);
+    keepPage(Page::Exer, m_pExerDlg, exer.page, exer.wnd, kRightPlace, "Globals::m_pExerDlg();!");
+    auto exam = make(&ModePages::CreateExamDlg);
+    keepPage(Page::Exam, m_pExamDlg, exam.page, exam.wnd, kRightPlace, "Globals::m_pExamDlg();!");
+    auto testPlay = make(&ModePages::CreateTestPlayDlg);
+    keepPage(Page::TestPlay, m_pTestPlayDlg, testPlay.page, testPlay.wnd, kTestPlayPlace,
+             "Globals::m_pTestPlayDlg();!");
+    auto exerPlay = make(&ModePages::CreateExerPlayDlg);
+    keepPage(Page::ExerPlay, m_pExerPlayDlg, exerPlay.page, exerPlay.wnd, kExerPlayPlace,
+             "Globals::m_pExerPlayDlg();!");
+    auto favorite = make(&ModePages::CreateFavoriteDlg);
+    keepPage(Page::Favorite, m_pFavoriteDlg, favorite.page, favorite.wnd, kReviewPlace,
+             "Globals::m_pFavoriteDlg();!");
+    auto error = make(&ModePages::CreateErrorDlg);
+    keepPage(Page::Error, m_pErrorDlg, error.page, error.wnd, kReviewPlace, "Globals::m_pErrorDlg();!");
+}
+
+int CStudioDlg::LanguageIdOf(const QLocale& locale)
+{
+    const bool prc = locale.language() == QLocale::Chinese && locale.territory() == QLocale::China;
+    return prc ? kChineseLanguage : 0;
+}
+
+void CStudioDlg::checkLanguage()
+{
+    LanguageIds ids;
+    if (s_pfnLanguageIds) {
+        ids = s_pfnLanguageIds();
+    } else {
+        // One locale serves as both: this platform has no separate system language.
+        ids.systemLanguage = ids.userLocale = LanguageIdOf(QLocale::system());
+    }
+    if (ids.systemLanguage != kChineseLanguage || ids.userLocale != kChineseLanguage)
+        AfxMessageBox("您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->“区域和语言”中设置"
+                      "语言和区域为“中文”！");
+}
+
+// --- pages -----------------------------------------------------------------------------------------------------
+
+void CStudioDlg::ShowOnlyPage(CWnd* page)
+{
+    for (CWnd* each : m_arPages)
+        if (each && each != page)
+            each->ShowWindow(SW_HIDE);
+    if (page) {
+        page->ShowWindow(SW_SHOW);
+        page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CStudioDlg::ShowLeftPane()
+{
+    if (m_pLeftHtmlDlg)
+        m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
+}
+
+std::string CStudioDlg::fileUrl(const char* name)
+{
+    char url[kPathBuffer];
+    std::snprintf(url, sizeof url, "file://%s\\%s\\%s", g_strAppPath.c_str(), g_strSkin.c_str(), name);
+    return url;
+}
+
+void CStudioDlg::navigatePage(CWnd* page, const std::string& target)
+{
+    if (auto* html = dynamic_cast<CDHtmlDialog*>(page))
+        html->Navigate(target);
+}
+
+void CStudioDlg::Refresh()
+{
+    const std::string path = Globals::ContentPath(".home.htm");
+    homepage::HomeInput input;
+    input.videoFolder = !g_bNoVideo;
+    input.database = g_pConnection != nullptr;
+    input.lowWindow = m_rcWindow.Height() < kHeight;
+    // The contact line comes from cfg.ini; an installed contact data file takes its place (contact file).
+    input.contact = cfg::readText("Version", "Contact", "全国专业技术人员计算机应用能力考试 PowerPoint 2007 模块辅导",
+                                  cfg::kContactBuffer);
+    if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
+        AfxMessageBox("文件创建失败!");
+        return;
+    }
+    Navigate(path);
+    UpdateData(FALSE);
+    Globals::WriteLog("CStudioDlg::Refresh()!");
+}
+
+int CStudioDlg::writeLeftPage(const std::vector<std::string>& lines)
+{
+    const std::string path = Globals::ContentPath(".left.htm");
+    if (!textfile::writeLines(path, lines)) {
+        AfxMessageBox("创建文件失败！");
+        return 1;
+    }
+    if (m_pLeftHtmlDlg) {
+        m_pLeftHtmlDlg->Navigate(path);
+        m_pLeftHtmlDlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    return 0;
+}
+
+HRESULT CStudioDlg::OnButtonHelp(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Right));
+    ShowLeftPane();
+    if (writeLeftPage(homepage::LeftListPageLines("btnHelp", homepage::HelpEntries())))
+        return 1;
+    ShowOnlyPage(PageWindow(Page::Right));
+    ShowLeftPane();
+    navigatePage(PageWindow(Page::Right), fileUrl("help_1.htm"));
+    return 0;
+}
+
+HRESULT CStudioDlg::OnButtonVideo(const HtmlElement&)
+{
+    // The lesson page keeps the list it last wrote.
+    ShowOnlyPage(PageWindow(Page::Video));
+    ShowLeftPane();
+    return writeLeftPage(homepage::LeftListPageLines("btnVideo", homepage::LessonEntries(m_pCurKM)));
+}
+
+HRESULT CStudioDlg::OnButtonKSDG(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Right));
+    ShowLeftPane();
+    navigatePage(PageWindow(Page::Right), fileUrl("help_ana.htm"));
+    return writeLeftPage(homepage::LeftListPageLines("btnAna", homepage::AnalysisEntries()));
+}
+
+HRESULT CStudioDlg::OnButtonTest(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Exam));
+    if (ModePages* pages = GetModePages(); pages && m_pExamDlg)
+        pages->ShowPapers(*m_pExamDlg);
+    ShowLeftPane();
+    return writeLeftPage(homepage::LeftButtonPageLines());
+}
+
+HRESULT CStudioDlg::OnButtonExer(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Exer));
+    ShowLeftPane();
+    if (writeLeftPage(homepage::LeftListPageLines("btnExer", homepage::ExerciseEntries(m_pCurKM))))
+        return 1;
+    if (ModePages* pages = GetModePages(); pages && m_pExerDlg)
+        pages->RebuildExerciseList(*m_pExerDlg);
+    return 0;
+}
+
+HRESULT CStudioDlg::OnButtonPlan(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Plan));
+    navigatePage(PageWindow(Page::Plan), fileUrl("plan.htm"));
+    return 0;
+}
+
+HRESULT CStudioDlg::OnButtonErrors(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Error));
+    if (ModePages* pages = GetModePages(); pages && m_pErrorDlg)
+        pages->ShowErrorList(*m_pErrorDlg);
+    return 0;
+}
+
+HRESULT CStudioDlg::OnButtonFavorite(const HtmlElement&)
+{
+    ShowOnlyPage(PageWindow(Page::Favorite));
+    if (ModePages* pages = GetModePages(); pages && m_pFavoriteDlg)
+        pages->BuildFavoritesPage(*m_pFavoriteDlg);
+    return 0;
+}
+
+HRESULT CStudioDlg::OnCategory(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    m_nKMID = cfg::leadingInteger(m_strCategory);
+    m_pCurKM = nullptr;
+    for (CKM* km : g_arrKM) {
+        if (km->m_nID == m_nKMID) {
+            m_pCurKM = km;
+            break;
+        }
+    }
+    if (!m_pCurKM)
+        AfxMessageBox("没有找到指定的科目");
+    return 0;
+}
+
+void CStudioDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDHtmlDialog::DoDataExchange(pDX);
+    DDX_DHtml_ElementValue(pDX, "category", m_strCategory);
+}
+
+// --- stage -----------------------------------------------------------------------------------------------------
+
+void CStudioDlg::EnterFullScreen()
+{
+    GetWindowRect(&m_rcWindow);
+    char page[kPathBuffer];
+    std::snprintf(page, sizeof page, "%s\\%s\\TestPlay.htm", g_strAppPath.c_str(), g_strSkin.c_str());
+    Navigate(page);
+    const int fx = frameX();
+    const int fy = frameY();
+    const int width = GetSystemMetrics(SM_CXSCREEN) + 2 * fx;
+    const int height = GetSystemMetrics(SM_CYSCREEN) + 2 * fy + 42;
+    ShowWindow(SW_HIDE);
+    SetWindowPos(HWND_TOP, -fx, -fy - 42, width, height, 0);
+    ShowWindow(SW_SHOW);
+}
+
+void CStudioDlg::RestoreMainWindow()
+{
+    Refresh();
+    SetWindowPos(HWND_NOTOPMOST, m_rcWindow.left, m_rcWindow.top, m_rcWindow.Width(), m_rcWindow.Height(),
+                 SWP_SHOWWINDOW);
+}
+
+// --- keys ------------------------------------------------------------------------------------------------------
+
+BOOL CStudioDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // The input layer has already given every key press to the current question's key hook, once; here
+    // only what the window itself does with the key remains.
+    if (pMsg->message == WM_SYSKEYDOWN)
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN) {
+        const UINT vk = UINT(pMsg->wParam);
+        // Keys typed in the window's own page: function keys and Ctrl combinations never reach the browser
+        // (F5 does not reload, no browser shortcut works).
+        const bool functionKey = vk >= VK_F1 && vk <= VK_F12;
+        const bool withCtrl = GetKeyState(VK_CONTROL) < 0;
+        if (pMsg->hwnd == m_hWnd && (functionKey || withCtrl))
+            return TRUE;
+        // Enter and Esc never reach the dialog manager, so they never close the main window.
+        if (vk == VK_RETURN || vk == VK_ESCAPE)
+            return CWnd::PreTranslateMessage(pMsg);
+    }
+    return CDHtmlDialog::PreTranslateMessage(pMsg);
+}
+
+// --- frame and caption -----------------------------------------------------------------------------------------
+
+CRect CStudioDlg::clientPlacement() const
+{
+    CRect window;
+    GetWindowRect(&window);
+    if (IsIconic() || window.IsRectEmpty())
+        return {};
+    return { frameX(), frameY() + kCaptionHeight, window.Width() - frameX(), window.Height() - frameY() };
+}
+
+void CStudioDlg::recordCaptionBoxes()
+{
+    CRect window;
+    GetWindowRect(&window);
+    m_rcCloseBox = closeBoxRect(window.Width());
+    m_rcCloseBox.OffsetRect(window.left, window.top);
+    m_rcMinBox = minimizeBoxRect(window.Width());
+    m_rcMinBox.OffsetRect(window.left, window.top);
+}
+
+void CStudioDlg::DrawFrame(CDC* pDC)
+{
+    CRect window;
+    GetWindowRect(&window);
+    const int w = window.Width();
+    const int h = window.Height();
+    const int fx = frameX();
+    const int fy = frameY();
+    pDC->FillSolidRect(0, 0, w, fy + 1, kFrameColour);
+    pDC->FillSolidRect(0, 0, fx, h, kFrameColour);
+    pDC->FillSolidRect(0, h - fy, w, fy, kFrameColour);
+    pDC->FillSolidRect(w - fx, 0, fx, h, kFrameColour);
+    blit(pDC, CRect(fx, fy, w - fx, fy + kCaptionHeight), m_pbmTitle);
+    blit(pDC, closeBoxRect(w), m_hotBox == Box::Close ? m_pbmCloseIn : m_pbmCloseOut);
+    blit(pDC, minimizeBoxRect(w), m_hotBox == Box::Minimize ? m_pbmMinIn : m_pbmMinOut);
+    recordCaptionBoxes();
+}
+
+void CStudioDlg::repaintFrame()
+{
+    if (m_pCaption)
+        m_pCaption->update();
+}
+
+LRESULT CStudioDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message) {
+    case WM_NCHITTEST:
+        return OnNcHitTest(point);
+    case WM_NCMOUSEMOVE:
+        OnNcMouseMove(UINT(wParam), point);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        OnNcLButtonDown(UINT(wParam), point);
+        return 0;
+    case WM_NCACTIVATE:
+    case WM_ACTIVATE: {
+        const LRESULT result = CDHtmlDialog::WindowProc(message, wParam, lParam);
+        repaintFrame();
+        return result;
+    }
+    default:
+        return CDHtmlDialog::WindowProc(message, wParam, lParam);
+    }
+}
+
+int CStudioDlg::OnNcHitTest(CPoint point)
+{
+    if (IsIconic())
+        return int(CDHtmlDialog::WindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)));
+    // Any point of the window's own surface that no child covers drags the window, the painted caption
+    // included (it answers like a system caption would).
+    CRect window;
+    GetWindowRect(&window);
+    CRect caption(window.left + frameX(), window.top + frameY(), window.right - frameX(),
+                  window.top + frameY() + kCaptionHeight);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    if (client.PtInRect(point) || caption.PtInRect(point))
+        return HTCAPTION;
+    return int(CDHtmlDialog::WindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)));
+}
+
+void CStudioDlg::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    Box hot = Box::None;
+    if (m_rcCloseBox.PtInRect(point))
+        hot = Box::Close;
+    else if (m_rcMinBox.PtInRect(point))
+        hot = Box::Minimize;
+    if (hot != m_hotBox) {
+        m_hotBox = hot;
+        repaintFrame();
+    }
+    CDHtmlDialog::WindowProc(WM_NCMOUSEMOVE, nHitTest, MAKELPARAM(point.x, point.y));
+}
+
+void CStudioDlg::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (!IsIconic() && m_rcCloseBox.PtInRect(point)) {
+        if (m_bInExam)
+            AfxMessageBox("请先交卷，再退出程序！");
+        else
+            SendMessage(WM_CLOSE);
+        return;
+    }
+    if (!IsIconic() && m_rcMinBox.PtInRect(point)) {
+        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, MAKELPARAM(point.x, point.y));
+        return;
+    }
+    CDHtmlDialog::WindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(point.x, point.y));
+}
+
+void CStudioDlg::OnSize(UINT nType, int cx, int cy)
+{
+    // The layer lays the client area over the whole window; it belongs below the painted caption.
+    if (m_pCaption)
+        m_pCaption->place();
+    CRect client;
+    GetClientRect(&client);
+    CDHtmlDialog::OnSize(nType, client.Width(), client.Height());
+}
+
+void CStudioDlg::OnMove(int x, int y)
+{
+    CDHtmlDialog::OnMove(x, y);
+    // After a move the frame paints afresh: both boxes in their normal look.
+    m_hotBox = Box::None;
+    recordCaptionBoxes();
+    repaintFrame();
+    if (g_pCurTM && g_pfnMoveAttached)
+        g_pfnMoveAttached();
+}
+
+// --- closing ---------------------------------------------------------------------------------------------------
 
 void CStudioDlg::OnClose()
 {

@@ -17,6 +17,7 @@
 #include "Input.h"
 #include "MessageBox.h"
 #include "Messages.h"
+#include "StandardControls.h"
 #include "TransparentKey.h"
 #include "WinApi.h"
 #include "WinTypes.h"

@@ -1,5 +1,7 @@
 #include "CWnd.h"
 
+#include "NativeInput.h"
+
 #include "CDC.h"
 #include "CFont.h"
 #include "DesktopHost.h"
@@ -8,6 +10,7 @@
 #include "MessageBox.h"
 #include "MessageSink.h"
 #include "ModalLoop.h"
+#include "NativeInput.h"
 #include "TimerQueue.h"
 #include "WindowStack.h"
 #include "WndWidget.h"
@@ -15,6 +18,23 @@
 #include <QPainter>
 
 namespace {
+
+// A window's own native control (its web page, its line edit) is the window's surface: every child
+// window lies above it, as the controls of a page would lie above the page. So a child sent to the bottom
+// of its siblings still stays above the parent's native widgets.
+void lowerChildWidget(QWidget* widget)
+{
+    widget->lower();
+    QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return;
+    for (QObject* object : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(object);
+        if (sibling && sibling != widget && !platform::NativeInput::isLayerWidget(sibling))
+            sibling->lower();
+    }
+}
+
 
 thread_local MSG t_currentMessage;
 
@@ -127,7 +147,7 @@ bool CWnd::createWindow(DWORD exStyle, const char* name, DWORD style, const CRec
     // Child windows join their siblings at the bottom of the order (so the first created is in front, and
     // template order is tab order); top-level windows start at the top of their band.
     if (child)
-        outerWidget()->lower();
+        lowerChildWidget(outerWidget());
     else
         stack().addTopLevel(this);
 
@@ -489,7 +509,7 @@ BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT
             if (hWndInsertAfter == HWND_TOP || hWndInsertAfter == HWND_TOPMOST)
                 outer->raise();
             else if (hWndInsertAfter == HWND_BOTTOM)
-                outer->lower();
+                lowerChildWidget(outer);
             else if (CWnd* after = FromHandle(hWndInsertAfter);
                      after && after != this && after->m_hWndParent == m_hWndParent && after->outerWidget())
                 outer->stackUnder(after->outerWidget());

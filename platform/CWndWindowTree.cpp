@@ -3,6 +3,9 @@
 #include "CWnd.h"
 #include "Input.h"
 #include "ModalLoop.h"
+#include "NativeInput.h"
+
+#include <QWidget>
 #include "WindowStack.h"
 
 namespace {
@@ -10,6 +13,20 @@ namespace {
 bool isChildWindow(const CWnd* w)
 {
     return (w->GetStyle() & WS_CHILD) != 0;
+}
+
+bool coveredByNativeControl(const CWnd& w, CPoint screen)
+{
+    QWidget* client = w.clientWidget();
+    if (!client)
+        return false;
+    CPoint point = screen;
+    w.ScreenToClient(&point);
+    QWidget* hit = client->childAt(QPoint(point.x, point.y));
+    for (QWidget* widget = hit; widget && widget != client; widget = widget->parentWidget())
+        if (platform::NativeInput::isLayerWidget(widget))
+            return false;
+    return hit && hit->isVisible();
 }
 
 }  // namespace
@@ -104,6 +121,11 @@ CPoint CWndWindowTree::clientOrigin(HWND h)
 
 int CWndWindowTree::nonClientHitTest(HWND h, CPoint screen)
 {
+    // A native control (a web page, a line edit) is a child window of its own on the original platform:
+    // the point is its client area, and the window that holds it is never asked. Otherwise a window that
+    // answers "caption" for its own surface (the main window) would swallow every click on its page.
+    if (const CWnd* w = CWnd::FromHandle(h); w && coveredByNativeControl(*w, screen))
+        return HTCLIENT;
     return int(::SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
 }
 

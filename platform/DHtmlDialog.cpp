@@ -57,6 +57,7 @@ BOOL CDHtmlDialog::OnInitDialog()
     });
     m_view->setLoadFinishedHandler([this](const std::string& url, bool) { onLoadFinished(url); });
     m_view->show();
+    m_view->lower();  // the page is the dialog's surface: its child windows lie above it
     if (m_nHtmlResource != 0)
         m_view->showHtml(BlankPage("CHtmlDlg"));
     CDialog::OnInitDialog();

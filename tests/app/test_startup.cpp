@@ -150,8 +150,19 @@ TEST_F(StartupTest, FullRunTracesEveryStepAndRecordsTheRun)
         EXPECT_EQ(lines[i], kStartupTrace[i]) << "line " << i;
     EXPECT_EQ(lines[8], "isRunning()!");
     EXPECT_EQ(lines[9], "CSplashWnd::EnableSplashScreen(TRUE)!");
-    EXPECT_TRUE(contains(lines, "Globals::LoadKMFromXML();!"));
-    EXPECT_TRUE(contains(lines, "Globals::loadTestStatus();!"));
+    // The main window's initialisation, in its order: home page, course and records, the twelve pages.
+    const std::vector<std::string> mainWindowTrace = {
+        "CStudioDlg::Refresh()!",         "Refresh();!",
+        "Globals::LoadKMFromXML();!",     "Globals::loadVideoStatus();!",
+        "Globals::loadTMStatus();!",      "Globals::loadTestStatus();!",
+        "Globals::m_pLeftHtmlDlg();!",    "Globals::m_pRightHtmlDlg();!",
+        "Globals::m_pIndexDlg();!",       "Globals::m_pPlanDlg();!",
+        "Globals::m_pVideoDlg();!",       "Globals::m_pVideoPlayDlg();!",
+        "Globals::m_pExerDlg();!",        "Globals::m_pExamDlg();!",
+        "Globals::m_pTestPlayDlg();!",    "Globals::m_pExerPlayDlg();!",
+        "Globals::m_pFavoriteDlg();!",    "Globals::m_pErrorDlg();!",
+    };
+    EXPECT_NE(std::search(lines.begin(), lines.end(), mainWindowTrace.begin(), mainWindowTrace.end()), lines.end());
 
     EXPECT_TRUE(fs::exists(m_root / "oprecord.mdb")) << "copied from the template";
     EXPECT_EQ(theApp.m_strSessionID, "vyq" + timetext::formatLocalTime(kStartTime).substr(0, 4) +

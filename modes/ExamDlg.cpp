@@ -1,0 +1,20 @@
+#include "ExamDlg.h"
+
+namespace {
+
+// A child page without border or caption; the main window places it.
+const DialogTemplate kTemplate {
+    .id = CExamDlg::IDD,
+    .style = WS_CHILD,
+    .cx = 509,
+    .cy = 375,
+};
+
+const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+}  // namespace
+
+CExamDlg::CExamDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+{
+    (void)kTemplateRegistered;
+}

@@ -1,0 +1,20 @@
+#include "PlanDlg.h"
+
+namespace {
+
+// A child page without border or caption; the main window places it.
+const DialogTemplate kTemplate {
+    .id = CPlanDlg::IDD,
+    .style = WS_CHILD,
+    .cx = 675,
+    .cy = 375,
+};
+
+const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+}  // namespace
+
+CPlanDlg::CPlanDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+{
+    (void)kTemplateRegistered;
+}

@@ -1,0 +1,20 @@
+#include "VideoDlg.h"
+
+namespace {
+
+// A child page without border or caption; the main window places it.
+const DialogTemplate kTemplate {
+    .id = CVideoDlg::IDD,
+    .style = WS_CHILD,
+    .cx = 509,
+    .cy = 375,
+};
+
+const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+}  // namespace
+
+CVideoDlg::CVideoDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+{
+    (void)kTemplateRegistered;
+}

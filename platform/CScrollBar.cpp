@@ -1,0 +1,321 @@
+#include "CScrollBar.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+
+namespace {
+
+class ScrollBarLook : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    QStyleOptionSlider option() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return opt;
+    }
+    QRect part(QStyle::SubControl sc) const
+    {
+        const QStyleOptionSlider opt = option();
+        return style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this);
+    }
+    QStyle::SubControl hit(CPoint p) const
+    {
+        const QStyleOptionSlider opt = option();
+        return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, QPoint(p.x, p.y), this);
+    }
+};
+
+constexpr UINT_PTR kRepeatTimer = 0x7E02;
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 100;
+
+UINT codeFor(QStyle::SubControl sc)
+{
+    switch (sc) {
+    case QStyle::SC_ScrollBarSubLine: return SB_LINEUP;
+    case QStyle::SC_ScrollBarAddLine: return SB_LINEDOWN;
+    case QStyle::SC_ScrollBarSubPage: return SB_PAGEUP;
+    case QStyle::SC_ScrollBarAddPage: return SB_PAGEDOWN;
+    case QStyle::SC_ScrollBarFirst: return SB_TOP;
+    case QStyle::SC_ScrollBarLast: return SB_BOTTOM;
+    default: return SB_ENDSCROLL;
+    }
+}
+
+}  // namespace
+
+CScrollBar::CScrollBar() = default;
+
+CScrollBar::~CScrollBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CScrollBar::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateEx(0, "SCROLLBAR", "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CScrollBar::build()
+{
+    auto* look = new ScrollBarLook(isVertical() ? Qt::Vertical : Qt::Horizontal);
+    look->setEnabled(IsWindowEnabled());
+    m_native.attach(*this, look, false);
+    syncLook();
+}
+
+void CScrollBar::syncLook()
+{
+    auto* look = m_native.as<QScrollBar>();
+    if (!look)
+        return;
+    const QSignalBlocker block(look);
+    look->setRange(m_nMin, std::max(m_nMin, maxPos()));
+    look->setPageStep(std::max(1, int(m_nPage)));
+    look->setValue(m_bThumbDrag ? m_nTrackPos : m_nPos);
+}
+
+// --- settings -------------------------------------------------------------------------------------------------
+
+int CScrollBar::maxPos() const
+{
+    return std::max(m_nMin, m_nMax - std::max(int(m_nPage) - 1, 0));
+}
+
+int CScrollBar::clamp(int pos) const
+{
+    return std::clamp(pos, m_nMin, maxPos());
+}
+
+int CScrollBar::SetScrollPos(int nPos, BOOL)
+{
+    const int old = m_nPos;
+    m_nPos = clamp(nPos);
+    syncLook();
+    return old;
+}
+
+void CScrollBar::GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    if (lpMinPos)
+        *lpMinPos = m_nMin;
+    if (lpMaxPos)
+        *lpMaxPos = m_nMax;
+}
+
+void CScrollBar::SetScrollRange(int nMinPos, int nMaxPos, BOOL)
+{
+    m_nMin = nMinPos;
+    m_nMax = std::max(nMinPos, nMaxPos);
+    m_nPos = clamp(m_nPos);
+    syncLook();
+}
+
+BOOL CScrollBar::SetScrollInfo(LPCSCROLLINFO info, BOOL)
+{
+    if (!info)
+        return FALSE;
+    if (info->fMask & SIF_RANGE) {
+        m_nMin = info->nMin;
+        m_nMax = std::max(info->nMin, info->nMax);
+    }
+    if (info->fMask & SIF_PAGE)
+        m_nPage = std::min<UINT>(info->nPage, UINT(m_nMax - m_nMin + 1));
+    if (info->fMask & SIF_POS)
+        m_nPos = info->nPos;
+    m_nPos = clamp(m_nPos);
+    syncLook();
+    return TRUE;
+}
+
+BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO info, UINT nMask) const
+{
+    if (!info)
+        return FALSE;
+    info->fMask = nMask;
+    if (nMask & SIF_RANGE) {
+        info->nMin = m_nMin;
+        info->nMax = m_nMax;
+    }
+    if (nMask & SIF_PAGE)
+        info->nPage = m_nPage;
+    if (nMask & SIF_POS)
+        info->nPos = m_nPos;
+    if (nMask & SIF_TRACKPOS)
+        info->nTrackPos = m_bThumbDrag ? m_nTrackPos : m_nPos;
+    return TRUE;
+}
+
+BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags)
+{
+    EnableWindow(nArrowFlags != 3);   // ESB_DISABLE_BOTH
+    return TRUE;
+}
+
+// --- user actions ---------------------------------------------------------------------------------------------
+
+void CScrollBar::send(UINT code, int pos)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), pos), LPARAM(m_hWnd));
+}
+
+int CScrollBar::valueAt(CPoint client) const
+{
+    auto* look = static_cast<ScrollBarLook*>(m_native.as<QScrollBar>());
+    if (!look)
+        return m_nPos;
+    const QRect groove = look->part(QStyle::SC_ScrollBarGroove);
+    const QRect thumb = look->part(QStyle::SC_ScrollBarSlider);
+    const bool vertical = isVertical();
+    const int length = vertical ? thumb.height() : thumb.width();
+    const int start = vertical ? groove.y() : groove.x();
+    const int span = (vertical ? groove.height() : groove.width()) - length;
+    const int at = (vertical ? client.y : client.x) - m_nGrabOffset - start;
+    return clamp(QStyle::sliderValueFromPosition(m_nMin, maxPos(), at, std::max(0, span)));
+}
+
+void CScrollBar::repeatAction()
+{
+    auto* look = static_cast<ScrollBarLook*>(m_native.as<QScrollBar>());
+    if (!look || m_nHeldCode == SB_ENDSCROLL)
+        return;
+    // Arrows repeat while the pointer stays on them; the channel until the thumb reaches the pointer.
+    if (codeFor(look->hit(m_ptPointer)) == m_nHeldCode)
+        send(m_nHeldCode);
+}
+
+LRESULT CScrollBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message) {
+    case WM_CREATE:
+        build();
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT:
+        if (!m_native)
+            build();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        auto* look = static_cast<ScrollBarLook*>(m_native.as<QScrollBar>());
+        if (!look)
+            return 0;
+        const HWND self = m_hWnd;
+        SetCapture();
+        m_ptPointer = point;
+        const QStyle::SubControl part = look->hit(point);
+        if (part == QStyle::SC_ScrollBarSlider) {
+            const QRect thumb = look->part(QStyle::SC_ScrollBarSlider);
+            m_bThumbDrag = true;
+            m_nTrackPos = m_nPos;
+            m_nGrabOffset = isVertical() ? point.y - thumb.top() : point.x - thumb.left();
+            return 0;
+        }
+        m_nHeldCode = codeFor(part);
+        if (m_nHeldCode == SB_ENDSCROLL)
+            return 0;
+        send(m_nHeldCode);
+        if (FromHandle(self) == this && m_nHeldCode != SB_ENDSCROLL)
+            SetTimer(kRepeatTimer, kFirstRepeatMs, nullptr);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        m_ptPointer = point;
+        if (m_bThumbDrag) {
+            const int value = valueAt(point);
+            if (value != m_nTrackPos) {
+                m_nTrackPos = value;
+                syncLook();
+                send(SB_THUMBTRACK, value);
+            }
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kRepeatTimer) {
+            if (m_nHeldCode != SB_ENDSCROLL) {
+                repeatAction();
+                if (m_hWnd)
+                    SetTimer(kRepeatTimer, kRepeatMs, nullptr);
+            } else {
+                KillTimer(kRepeatTimer);
+            }
+            return 0;
+        }
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: {
+        const bool thumb = m_bThumbDrag;
+        const bool held = m_nHeldCode != SB_ENDSCROLL;
+        if (!thumb && !held) {
+            if (message == WM_LBUTTONUP && CWnd::GetCapture() == this)
+                ReleaseCapture();
+            return 0;
+        }
+        const HWND self = m_hWnd;
+        m_bThumbDrag = false;
+        m_nHeldCode = SB_ENDSCROLL;
+        KillTimer(kRepeatTimer);
+        if (message == WM_LBUTTONUP && CWnd::GetCapture() == this)
+            ReleaseCapture();
+        if (thumb)
+            send(SB_THUMBPOSITION, m_nTrackPos);
+        if (FromHandle(self) == this)
+            send(SB_ENDSCROLL);
+        if (FromHandle(self) == this)
+            syncLook();
+        return 0;
+    }
+    case WM_KEYDOWN: {
+        UINT code = SB_ENDSCROLL;
+        switch (wParam) {
+        case VK_LEFT:
+        case VK_UP: code = SB_LINEUP; break;
+        case VK_RIGHT:
+        case VK_DOWN: code = SB_LINEDOWN; break;
+        case VK_PRIOR: code = SB_PAGEUP; break;
+        case VK_NEXT: code = SB_PAGEDOWN; break;
+        case VK_HOME: code = SB_TOP; break;
+        case VK_END: code = SB_BOTTOM; break;
+        default: return 0;
+        }
+        m_bKeyScrolled = true;
+        send(code);
+        return 0;
+    }
+    case WM_KEYUP:
+        if (m_bKeyScrolled) {
+            m_bKeyScrolled = false;
+            send(SB_ENDSCROLL);
+        }
+        return 0;
+    case WM_ENABLE:
+        m_native.setEnabled(wParam != 0);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    default:
+        if (platform::isInputMessage(message))
+            return 0;
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void CScrollBar::TakeOverWindow(CWnd& previous)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(&previous);
+    if (!bar)
+        return;
+    m_native.takeOver(bar->m_native);
+    m_nMin = bar->m_nMin;
+    m_nMax = bar->m_nMax;
+    m_nPage = bar->m_nPage;
+    m_nPos = bar->m_nPos;
+}

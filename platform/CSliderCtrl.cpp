@@ -1,0 +1,349 @@
+#include "CSliderCtrl.h"
+
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+
+namespace {
+
+// The trackbar's look, with its style geometry reachable for hit testing.
+class SliderLook : public QSlider {
+public:
+    using QSlider::QSlider;
+    QStyleOptionSlider option() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return opt;
+    }
+    QRect part(QStyle::SubControl sc) const
+    {
+        const QStyleOptionSlider opt = option();
+        return style()->subControlRect(QStyle::CC_Slider, &opt, sc, this);
+    }
+};
+
+constexpr UINT_PTR kRepeatTimer = 0x7E01;
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 100;
+
+}  // namespace
+
+CSliderCtrl::CSliderCtrl() = default;
+
+CSliderCtrl::~CSliderCtrl()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CSliderCtrl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateEx(0, "msctls_trackbar32", "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CSliderCtrl::build()
+{
+    auto* look = new SliderLook(isVertical() ? Qt::Vertical : Qt::Horizontal);
+    // The original's vertical trackbar has its minimum at the top.
+    look->setInvertedAppearance(isVertical());
+    look->setEnabled(IsWindowEnabled());
+    m_native.attach(*this, look, false);
+    syncLook();
+}
+
+void CSliderCtrl::syncLook()
+{
+    auto* look = m_native.as<QSlider>();
+    if (!look)
+        return;
+    const QSignalBlocker block(look);
+    look->setRange(m_nMin, std::max(m_nMin, m_nMax));
+    look->setPageStep(m_nPage);
+    look->setSingleStep(m_nLine);
+    look->setValue(m_nPos);
+    look->setTickInterval(std::max(1, m_nTicFreq));
+    const DWORD style = GetStyle();
+    if (style & TBS_NOTICKS)
+        look->setTickPosition(QSlider::NoTicks);
+    else if (style & TBS_BOTH)
+        look->setTickPosition(QSlider::TicksBothSides);
+    else if (style & TBS_TOP)
+        look->setTickPosition(QSlider::TicksAbove);
+    else
+        look->setTickPosition(QSlider::TicksBelow);
+}
+
+// --- settings -------------------------------------------------------------------------------------------------
+
+int CSliderCtrl::clamp(int pos) const
+{
+    return std::clamp(pos, m_nMin, std::max(m_nMin, m_nMax));
+}
+
+void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
+{
+    m_nMin = nMin;
+    m_nMax = nMax;
+    m_nPos = clamp(m_nPos);
+    syncLook();
+}
+
+void CSliderCtrl::GetRange(int& nMin, int& nMax) const
+{
+    nMin = m_nMin;
+    nMax = m_nMax;
+}
+
+void CSliderCtrl::SetRangeMin(int nMin, BOOL bRedraw)
+{
+    SetRange(nMin, m_nMax, bRedraw);
+}
+
+void CSliderCtrl::SetRangeMax(int nMax, BOOL bRedraw)
+{
+    SetRange(m_nMin, nMax, bRedraw);
+}
+
+void CSliderCtrl::SetPos(int nPos)
+{
+    m_nPos = clamp(nPos);
+    syncLook();
+}
+
+void CSliderCtrl::SetTicFreq(int nFreq)
+{
+    m_nTicFreq = nFreq;
+    syncLook();
+}
+
+int CSliderCtrl::SetPageSize(int nSize)
+{
+    const int old = m_nPage;
+    m_nPage = nSize;
+    syncLook();
+    return old;
+}
+
+int CSliderCtrl::SetLineSize(int nSize)
+{
+    const int old = m_nLine;
+    m_nLine = nSize;
+    syncLook();
+    return old;
+}
+
+// --- user actions ---------------------------------------------------------------------------------------------
+
+bool CSliderCtrl::moveTo(int pos, UINT code)
+{
+    pos = clamp(pos);
+    const HWND self = m_hWnd;
+    if ((GetStyle() & TBS_NOTIFYBEFOREMOVE) && pos != m_nPos) {
+        NMTRBTHUMBPOSCHANGING change;
+        change.hdr.code = TRBN_THUMBPOSCHANGING;
+        change.dwPos = DWORD(pos);
+        change.nReason = int(code);
+        if (platform::notifyParent(*this, change.hdr) != 0 || FromHandle(self) != this)
+            return false;
+    }
+    m_nPos = pos;
+    syncLook();
+    const bool withPos = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), withPos ? pos : 0),
+                            LPARAM(self));
+    return FromHandle(self) == this;
+}
+
+void CSliderCtrl::scroll(UINT code)
+{
+    switch (code) {
+    case TB_LINEUP: moveTo(m_nPos - m_nLine, code); break;
+    case TB_LINEDOWN: moveTo(m_nPos + m_nLine, code); break;
+    case TB_PAGEUP: moveTo(m_nPos - m_nPage, code); break;
+    case TB_PAGEDOWN: moveTo(m_nPos + m_nPage, code); break;
+    case TB_TOP: moveTo(m_nMin, code); break;
+    case TB_BOTTOM: moveTo(m_nMax, code); break;
+    default: break;
+    }
+}
+
+void CSliderCtrl::endTrack()
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(TB_ENDTRACK), 0), LPARAM(m_hWnd));
+}
+
+int CSliderCtrl::valueAt(CPoint client) const
+{
+    auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+    if (!look)
+        return m_nPos;
+    const QStyleOptionSlider opt = look->option();
+    const QRect groove = look->part(QStyle::SC_SliderGroove);
+    const QRect handle = look->part(QStyle::SC_SliderHandle);
+    const bool vertical = isVertical();
+    const int length = vertical ? handle.height() : handle.width();
+    const int start = vertical ? groove.y() : groove.x();
+    const int end = (vertical ? groove.bottom() : groove.right()) - length + 1;
+    const int at = (vertical ? client.y : client.x) - m_nGrabOffset - start;
+    return QStyle::sliderValueFromPosition(opt.minimum, opt.maximum, at, end - start, opt.upsideDown);
+}
+
+bool CSliderCtrl::onThumb(CPoint client) const
+{
+    auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+    return look && look->part(QStyle::SC_SliderHandle).contains(client.x, client.y);
+}
+
+void CSliderCtrl::pageTowardPointer()
+{
+    auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+    if (!look || onThumb(m_ptPointer))
+        return;
+    const QRect handle = look->part(QStyle::SC_SliderHandle);
+    const bool before = isVertical() ? m_ptPointer.y < handle.top() : m_ptPointer.x < handle.left();
+    scroll(before ? TB_PAGEUP : TB_PAGEDOWN);
+}
+
+LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message) {
+    case WM_CREATE:
+        build();
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT:
+        if (!m_native)
+            build();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        const HWND self = m_hWnd;
+        if (CWnd::GetFocus() != this)
+            SetFocus();
+        if (FromHandle(self) != this)
+            return 0;
+        SetCapture();
+        m_bCaptured = true;
+        if (onThumb(point)) {
+            auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+            const QRect handle = look->part(QStyle::SC_SliderHandle);
+            m_drag = Drag::Thumb;
+            m_nGrabOffset = isVertical() ? point.y - handle.top() : point.x - handle.left();
+        } else {
+            m_drag = Drag::Page;
+            m_ptPointer = point;
+            m_nGrabOffset = 0;
+            pageTowardPointer();
+            if (FromHandle(self) == this && m_drag == Drag::Page)
+                SetTimer(kRepeatTimer, kFirstRepeatMs, nullptr);
+        }
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (m_drag == Drag::Thumb) {
+            const int value = clamp(valueAt(point));
+            if (value != m_nPos)
+                moveTo(value, TB_THUMBTRACK);
+        } else if (m_drag == Drag::Page) {
+            m_ptPointer = point;
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kRepeatTimer) {
+            if (m_drag == Drag::Page) {
+                pageTowardPointer();
+                SetTimer(kRepeatTimer, kRepeatMs, nullptr);
+            } else {
+                KillTimer(kRepeatTimer);
+            }
+            return 0;
+        }
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_LBUTTONUP: {
+        if (m_drag == Drag::None)
+            return 0;
+        const HWND self = m_hWnd;
+        const bool thumb = m_drag == Drag::Thumb;
+        m_drag = Drag::None;
+        KillTimer(kRepeatTimer);
+        if (thumb && !moveTo(m_nPos, TB_THUMBPOSITION))
+            return 0;
+        endTrack();
+        if (FromHandle(self) != this)
+            return 0;
+        m_bCaptured = false;
+        if (CWnd::GetCapture() == this)
+            ReleaseCapture();
+        if (FromHandle(self) == this)
+            platform::notifyParent(*this, NM_RELEASEDCAPTURE);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        // The capture was taken away in the middle of a drag: the drag ends there.
+        if (m_bCaptured) {
+            const HWND self = m_hWnd;
+            m_bCaptured = false;
+            const bool dragging = m_drag != Drag::None;
+            m_drag = Drag::None;
+            KillTimer(kRepeatTimer);
+            if (dragging)
+                endTrack();
+            if (FromHandle(self) == this)
+                platform::notifyParent(*this, NM_RELEASEDCAPTURE);
+        }
+        return 0;
+    case WM_KEYDOWN: {
+        UINT code = TB_ENDTRACK;
+        switch (wParam) {
+        case VK_LEFT:
+        case VK_UP: code = TB_LINEUP; break;
+        case VK_RIGHT:
+        case VK_DOWN: code = TB_LINEDOWN; break;
+        case VK_PRIOR: code = TB_PAGEUP; break;
+        case VK_NEXT: code = TB_PAGEDOWN; break;
+        case VK_HOME: code = TB_TOP; break;
+        case VK_END: code = TB_BOTTOM; break;
+        default: return 0;
+        }
+        m_bKeyScrolled = true;
+        scroll(code);
+        return 0;
+    }
+    case WM_KEYUP:
+        if (m_bKeyScrolled) {
+            m_bKeyScrolled = false;
+            endTrack();
+        }
+        return 0;
+    case WM_ENABLE:
+        m_native.setEnabled(wParam != 0);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    default:
+        if (platform::isInputMessage(message))
+            return 0;
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void CSliderCtrl::TakeOverWindow(CWnd& previous)
+{
+    auto* slider = dynamic_cast<CSliderCtrl*>(&previous);
+    if (!slider)
+        return;
+    m_native.takeOver(slider->m_native);
+    m_nMin = slider->m_nMin;
+    m_nMax = slider->m_nMax;
+    m_nPos = slider->m_nPos;
+    m_nPage = slider->m_nPage;
+    m_nLine = slider->m_nLine;
+    m_nTicFreq = slider->m_nTicFreq;
+}

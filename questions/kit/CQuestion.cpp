@@ -1,0 +1,427 @@
+#include "CQuestion.h"
+
+#include "ButtonEx.h"
+#include "ButtonST.h"
+#include "CDC.h"
+#include "CImageList.h"
+#include "CPen.h"
+#include "ComboBox_Ex.h"
+#include "EditEx.h"
+#include "FrameInfo.h"
+#include "Globals.h"
+#include "Input.h"
+#include "ScrollBarEx.h"
+#include "SliderCtrlEx.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace kit;
+
+CQuestion::CQuestion() = default;
+
+CQuestion::~CQuestion()
+{
+    // The drag image floats over the whole screen; a drag cut short by the question's end must not stay.
+    if (m_bDragging)
+        CImageList::EndDrag();
+}
+
+CQuestion* CQuestion::Current()
+{
+    return dynamic_cast<CQuestion*>(g_pCurTM);
+}
+
+// ---- prologue -------------------------------------------------------------------------------------------
+
+bool CQuestion::BeginFrame(int nFrame)
+{
+    if (nFrame < 1 || nFrame > int(m_arFrames.size()))
+        return false;
+    CFrame* window = m_arFrames[std::size_t(nFrame - 1)]->m_pFrame;
+    if (!window)
+        return false;
+    m_nSetupFrame = nFrame;
+    m_pSetupWindow = window;
+    m_pfnOnKey = &CQuestion::OnKey;
+    window->m_pfnOnLButtonDblClk = &CQuestion::OnFrameLButtonDblClk;
+    window->m_pfnOnRButtonDown = &CQuestion::OnFrameRButtonDown;
+    window->m_pfnOnRButtonUp = &CQuestion::OnFrameRButtonUp;
+    window->m_pfnOnLButtonDown = &CQuestion::OnFrameLButtonDown;
+    window->m_pfnOnLButtonUp = &CQuestion::OnFrameLButtonUp;
+    return true;
+}
+
+// ---- hooks ------------------------------------------------------------------------------------------------
+
+int CQuestion::Dispatch(Event event)
+{
+    CQuestion* question = Current();
+    if (!question)
+        return 0;
+    const int frame = question->m_nCurFrame;
+    const auto found = question->m_frameRules.find(frame);
+    if (found == question->m_frameRules.end())
+        return 0;
+    // A copy: a rule may show another frame, whose set-up adds rules of its own.
+    const RuleList rules = found->second[event];
+    for (const auto& rule : rules) {
+        if ((*rule)())
+            break;
+        if (Current() != question || question->m_nCurFrame != frame)
+            break;
+    }
+    return 0;
+}
+
+int CQuestion::OnFrameLButtonDblClk(CBkDialog*) { return Dispatch(DoubleClick); }
+int CQuestion::OnFrameRButtonDown(CBkDialog*) { return Dispatch(RightDown); }
+int CQuestion::OnFrameRButtonUp(CBkDialog*) { return Dispatch(RightUp); }
+int CQuestion::OnFrameLButtonDown(CBkDialog*) { return Dispatch(LeftDown); }
+int CQuestion::OnFrameLButtonUp(CBkDialog*) { return Dispatch(LeftUp); }
+int CQuestion::OnFrameMouseMove(CBkDialog*) { return Dispatch(MouseMove); }
+int CQuestion::OnFrameClicks(CBkDialog*) { return Dispatch(Clicks); }
+
+void CQuestion::OnKey(int nVirtKey, int, int)
+{
+    CQuestion* question = Current();
+    if (!question)
+        return;
+    const auto found = question->m_keyJudges.find(question->m_nCurFrame);
+    if (found == question->m_keyJudges.end())
+        return;
+    // A copy, for the reason Dispatch gives; one press settles at most one judge, so it moves one frame.
+    const std::vector<KeyJudge> judges = found->second;
+    for (const KeyJudge& judge : judges) {
+        if (judge.vk != nVirtKey)
+            continue;
+        if (judge.modifier && GetKeyState(judge.modifier) >= 0)
+            continue;
+        if (judge.also && !judge.also())
+            continue;
+        question->Settle(judge.outcome);
+        return;
+    }
+}
+
+template <CQuestion::ControlSlot Slot>
+int CQuestion::OnControl(CWnd* pSender)
+{
+    CQuestion* question = Current();
+    if (!question)
+        return 0;
+    const auto found = question->m_controlRules.find({pSender, Slot});
+    if (found == question->m_controlRules.end())
+        return 0;
+    const std::shared_ptr<Rule> rule = found->second;
+    (*rule)();
+    return 0;
+}
+
+void CQuestion::Settle(const Outcome& outcome)
+{
+    for (Closer closer : outcome.closers)
+        if (closer)
+            closer();
+    SaveMethod(m_nCurFrame, outcome.method);
+    if (outcome.frame == kNextFrame) {
+        NextFrame();
+        return;
+    }
+    ShowFrame(outcome.frame);
+    if (outcome.thenNext)
+        NextFrame();
+}
+
+// ---- cursor shapes --------------------------------------------------------------------------------------
+
+namespace {
+
+// The shape is set on the frame window itself, so its own mouse handling keeps it until the next change:
+// the original cleared the window class's cursor for the same reason.
+void putShapeInForce(Qt::CursorShape shape)
+{
+    if (g_pCurFrame)
+        if (QWidget* widget = g_pCurFrame->clientWidget())
+            widget->setCursor(QCursor(shape));
+}
+
+}  // namespace
+
+void CQuestion::ShowArrow() { putShapeInForce(Qt::ArrowCursor); }
+void CQuestion::ShowCross() { putShapeInForce(Qt::CrossCursor); }
+
+bool CQuestion::CursorInAny(const std::vector<Area>& areas)
+{
+    return areas.empty() || std::any_of(areas.begin(), areas.end(), [](const Area& a) { return a.holdsCursor(); });
+}
+
+void CQuestion::ClientToScreenOfFrame(CPoint& point)
+{
+    if (g_pCurFrame)
+        g_pCurFrame->ClientToScreen(&point);
+}
+
+// ---- rule tables ----------------------------------------------------------------------------------------
+
+void CQuestion::AddRule(Event event, Rule rule)
+{
+    m_frameRules[m_nSetupFrame][event].push_back(std::make_shared<Rule>(std::move(rule)));
+}
+
+void CQuestion::onLeftDown(Rule rule) { AddRule(LeftDown, std::move(rule)); }
+void CQuestion::onLeftUp(Rule rule) { AddRule(LeftUp, std::move(rule)); }
+void CQuestion::onDoubleClick(Rule rule) { AddRule(DoubleClick, std::move(rule)); }
+void CQuestion::onRightDown(Rule rule) { AddRule(RightDown, std::move(rule)); }
+void CQuestion::onRightUp(Rule rule) { AddRule(RightUp, std::move(rule)); }
+
+void CQuestion::onMouseMove(Rule rule)
+{
+    if (m_pSetupWindow)
+        m_pSetupWindow->m_pfnOnMouseMove = &CQuestion::OnFrameMouseMove;
+    AddRule(MouseMove, std::move(rule));
+}
+
+void CQuestion::onKey(int vk, int modifier, Outcome outcome, Condition also)
+{
+    m_keyJudges[m_nSetupFrame].push_back({vk, modifier, outcome, std::move(also)});
+}
+
+void CQuestion::multiClick(int clicks, int withinMs, Outcome outcome)
+{
+    if (!m_pSetupWindow)
+        return;
+    m_pSetupWindow->m_bMultiClickMode = 1;
+    m_pSetupWindow->m_nMultiClickTime = withinMs;
+    m_pSetupWindow->m_nClicksNeeded = clicks;
+    m_pSetupWindow->m_pfnOnClicks = &CQuestion::OnFrameClicks;
+    AddRule(Clicks, accept({}, outcome));
+}
+
+void CQuestion::doubleClickMode()
+{
+    if (m_pSetupWindow)
+        m_pSetupWindow->m_bDblClickMode = 1;
+}
+
+void CQuestion::SetControlRule(const void* control, ControlSlot slot, Rule rule)
+{
+    m_controlRules[{control, slot}] = std::make_shared<Rule>(std::move(rule));
+}
+
+Rule CQuestion::Judged(Outcome outcome, Condition also)
+{
+    return accept(std::move(also), outcome);
+}
+
+// ---- frame rules ----------------------------------------------------------------------------------------
+
+Rule CQuestion::hotSpot(int figure, int method, int advance)
+{
+    return [this, figure, method, advance] { return ClickInFigure(advance, figure, method) != 0; };
+}
+
+Rule CQuestion::closeOnClick(std::initializer_list<Closer> closers)
+{
+    return [closers = std::vector<Closer>(closers)] {
+        for (Closer closer : closers)
+            if (closer)
+                closer();
+        return false;
+    };
+}
+
+Rule CQuestion::areaClick(Area area, Outcome outcome, Condition also)
+{
+    return accept(allOf({cursorIn(area), std::move(also)}), outcome);
+}
+
+Rule CQuestion::accept(Condition condition, Outcome outcome)
+{
+    return [this, condition = std::move(condition), outcome] {
+        if (condition && !condition())
+            return false;
+        Settle(outcome);
+        return true;
+    };
+}
+
+Rule CQuestion::crossOver(std::vector<Area> areas)
+{
+    return [areas = std::move(areas), cross = std::make_shared<int>(0)] {
+        const bool inside = std::any_of(areas.begin(), areas.end(), [](const Area& a) { return a.holdsCursor(); });
+        if (inside && !*cross) {
+            *cross = 1;
+            ShowCross();
+        } else if (!inside && *cross) {
+            *cross = 0;
+            ShowArrow();
+        }
+        return false;
+    };
+}
+
+// ---- control judges -------------------------------------------------------------------------------------
+
+void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)
+{
+    if (!button)
+        return;
+    button->m_pfnOnClick = &CQuestion::OnControl<Click>;
+    SetControlRule(static_cast<CWnd*>(button), Click, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judge(CButtonEx* button, Outcome outcome, Condition also)
+{
+    if (!button)
+        return;
+    button->m_pfnOnClick = &CQuestion::OnControl<Click>;
+    SetControlRule(static_cast<CWnd*>(button), Click, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
+{
+    if (!edit)
+        return;
+    edit->m_pfnOnChange = &CQuestion::OnControl<Change>;
+    SetControlRule(static_cast<CWnd*>(edit), Change, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judgeEnter(CEditEx* edit, Outcome outcome, Condition also)
+{
+    if (!edit)
+        return;
+    edit->m_pfnOnEnter = &CQuestion::OnControl<Enter>;
+    SetControlRule(static_cast<CWnd*>(edit), Enter, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition also)
+{
+    if (!combo)
+        return;
+    combo->m_pfnOnSelChange = &CQuestion::OnControl<SelChange>;
+    SetControlRule(static_cast<CWnd*>(combo), SelChange, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judgeScroll(CScrollBarEx* bar, Outcome outcome, Condition also)
+{
+    if (!bar)
+        return;
+    bar->m_pfnOnVScroll = &CQuestion::OnControl<Scroll>;
+    SetControlRule(static_cast<CWnd*>(bar), Scroll, Judged(outcome, std::move(also)));
+}
+
+void CQuestion::judgeRelease(CSliderCtrlEx* slider, Outcome outcome, Condition also)
+{
+    if (!slider)
+        return;
+    slider->m_pfnOnReleasedCapture = &CQuestion::OnControl<Release>;
+    SetControlRule(static_cast<CWnd*>(slider), Release, Judged(outcome, std::move(also)));
+}
+
+// ---- controls -----------------------------------------------------------------------------------------------
+
+CButtonST* CQuestion::imageButton(const std::string& stem, int x, int y)
+{
+    auto* button = new CButtonST;  // in the question's window list from here on
+    button->Create("", kButtonStyle, CRect(x, y, 5, 5), m_pSetupWindow, 1001);
+    button->SetImages(GetImage(stem + "_in.jpg"), 2, GetImage(stem + "_out.jpg"), 2);
+    button->FitToImage();
+    return button;
+}
+
+CEditEx* CQuestion::edit(const CRect& rect, const char* text, DWORD style, UINT id)
+{
+    auto* control = new CEditEx;
+    control->Create(style, rect, m_pSetupWindow, id);
+    if (text)
+        control->SetWindowText(text);
+    return control;
+}
+
+CComboBox_Ex* CQuestion::combo(const CRect& rect, std::initializer_list<const char*> items, int selection, DWORD style,
+                               UINT id)
+{
+    auto* control = new CComboBox_Ex;
+    control->Create(style, rect, m_pSetupWindow, id);
+    for (const char* item : items)
+        control->AddString(item);
+    control->SetCurSel(selection);
+    return control;
+}
+
+CButtonEx* CQuestion::checkBox(const CRect& rect, int checked, const char* caption)
+{
+    auto* control = new CButtonEx;
+    control->Create(caption, kCheckBoxStyle, rect, m_pSetupWindow, 1001);
+    control->SetCheck(checked);
+    return control;
+}
+
+CButtonEx* CQuestion::radio(const CRect& rect, bool startsGroup, int checked, const char* caption)
+{
+    auto* control = new CButtonEx;
+    control->Create(caption, startsGroup ? kRadioFirstStyle : kRadioStyle, rect, m_pSetupWindow, 1001);
+    control->SetCheck(checked);
+    return control;
+}
+
+CScrollBarEx* CQuestion::scrollBar(const CRect& rect, int maximum, int position, DWORD style, UINT id)
+{
+    auto* control = new CScrollBarEx;
+    control->Create(style, rect, m_pSetupWindow, id);
+    control->SetScrollRange(0, maximum, FALSE);
+    control->SetScrollPos(position, TRUE);
+    return control;
+}
+
+CSliderCtrlEx* CQuestion::slider(const CRect& rect, int minimum, int maximum, int position, UINT id)
+{
+    auto* control = new CSliderCtrlEx;
+    control->Create(kSliderStyle, rect, m_pSetupWindow, id);
+    control->SetRange(minimum, maximum, FALSE);
+    control->SetPos(position);
+    return control;
+}
+
+void CQuestion::blink(std::initializer_list<CButtonST*> buttons, bool alsoChildren)
+{
+    if (!m_pSetupWindow)
+        return;
+    for (CButtonST* button : buttons) {
+        if (!button)
+            continue;
+        if (alsoChildren)
+            m_pSetupWindow->m_arChildren.push_back(button);
+        m_pSetupWindow->m_arBlink.push_back(button);
+    }
+}
+
+// ---- components -----------------------------------------------------------------------------------------
+
+void CQuestion::RegisterComponent(std::type_index type, void* object, GetterStyle style)
+{
+    m_components.push_back({type, object, m_nSetupFrame, style});
+}
+
+void* CQuestion::FindComponent(std::type_index type) const
+{
+    for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) {
+        if (it->type != type)
+            continue;
+        if (it->style == GetterStyle::LastStored || it->frame == m_nCurFrame)
+            return it->object;
+    }
+    return nullptr;
+}
+
+void CQuestion::MoveSetupWindowAttached()
+{
+    if (m_pSetupWindow)
+        m_pSetupWindow->MoveAttached();
+}
+
+// The gestures' overlays report through the same slot function.
+template int CQuestion::OnControl<CQuestion::Done>(CWnd*);

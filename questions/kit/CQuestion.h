@@ -1,0 +1,331 @@
+#pragma once
+// The question template every question class is written on. A class derives from CQuestion, overrides
+// SetupFrame with the template's prologue and a switch on the frame whose cases read like the rows of its
+// frame table:
+//
+//     void CTM3433::SetupFrame(int n)
+//     {
+//         if (!BeginFrame(n))
+//             return;
+//         switch (n) {
+//         case 2:
+//             judge(imageButton("btn_ok", 672, 534), next(1));
+//             judge(imageButton("btn_quxiao", 756, 534), go(1, 1));
+//             break;
+//         case 3:
+//             onLeftDown(hotSpot(0, 1));
+//             break;
+//         }
+//     }
+//
+// The prologue installs the template's hooks: the key hook and the five frame hooks (double click, right
+// down, right up, left down, left up) on every frame, each a plain function that finds the question through
+// g_pCurTM and runs the rules the current frame's case declared for that event. A frame without rules
+// keeps the hooks, which then do nothing. Control judges sit in the controls' own slots the same way, so
+// every slot holds a plain function, as the widgets expect, and a class needs no static function of its own.
+//
+// Components of later subsystems (ribbons, pop-up menus, tool bars) plug in through `component`, `ribbon`,
+// `contextMenu` and `closeComponent`, templates over the component class that need only the members every
+// such class has (constructor, panels and ShowAt, OnCloseAll).
+#include "Area.h"
+#include "Conditions.h"
+#include "Outcome.h"
+#include "Placement.h"
+
+#include "Frame.h"
+#include "FrameMgr.h"
+#include "InstanceGetter.h"
+#include "WinTypes.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+class CBkDialog;
+class CButtonEx;
+class CButtonST;
+class CComboBox_Ex;
+class CDC;
+class CEditEx;
+class CImageList;
+class CScrollBarEx;
+class CSliderCtrlEx;
+class CTransWnd;
+class CTwoDraw;
+
+namespace kit {
+
+// One rule of a frame event or a control slot. True when it took the event: the rules after it are
+// skipped (so are they once the frame has changed).
+using Rule = std::function<bool()>;
+
+enum class Shape {
+    Line,       // from the start point to the cursor
+    Rectangle,  // start, (start x, cursor y), cursor, (cursor x, start y), start
+    Ellipse,    // in the rectangle from the start point to the cursor
+    Diamond,    // through the midpoints of that rectangle's sides
+};
+
+// Which component of a class a component's own callbacks reach through its getter.
+enum class GetterStyle {
+    LastStored,      // the one stored last, on every frame
+    FrameSelecting,  // the one built on the frame now shown; none on other frames
+};
+
+// An image dragged from a source area and dropped on a target area (the frame's image list is made on its
+// first display from a question image, white as the mask).
+struct DragSpec {
+    const char* image { "bk_drag.jpg" };
+    CSize size;
+    Area source;
+    Area drop;
+    Outcome outcome;
+};
+
+// A rubber band drawn from a fixed start point; accepted when released in the end area.
+struct DrawSpec {
+    CPoint start;
+    int startReach { 200 };  // the press must lie in the square of this half-side around the start point
+    CPoint overlayTarget;    // where the overlay shows the cross cursor
+    Area end;
+    Shape shape { Shape::Rectangle };
+    Outcome outcome;
+};
+
+// A selection rectangle dragged from an anchor; accepted when released in the end area.
+struct SelectSpec {
+    CPoint anchor;
+    int anchorReach { 30 };
+    CPoint overlayTarget;
+    Area end;
+    Outcome outcome;
+    CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates
+};
+
+// A closer for a component class: clears its open flag (when it has one) on the live instance, then runs
+// its close-all operation, which finds the instance through the same getter.
+template <auto& Getter, auto CloseAll>
+void closeComponent()
+{
+    if (auto* component = Getter()) {
+        if constexpr (requires { component->m_bOpen; })
+            component->m_bOpen = 0;
+    }
+    CloseAll(nullptr);
+}
+
+}  // namespace kit
+
+class CQuestion : public CFrameMgr {
+public:
+    CQuestion();
+    ~CQuestion() override;
+
+    // The kit question now current (g_pCurTM), or null.
+    static CQuestion* Current();
+
+    // --- the template's hooks: plain functions for the frame, key and control slots -----------------------
+    static int OnFrameLButtonDblClk(CBkDialog* pSender);
+    static int OnFrameRButtonDown(CBkDialog* pSender);
+    static int OnFrameRButtonUp(CBkDialog* pSender);
+    static int OnFrameLButtonDown(CBkDialog* pSender);
+    static int OnFrameLButtonUp(CBkDialog* pSender);
+    static int OnFrameMouseMove(CBkDialog* pSender);
+    static int OnFrameClicks(CBkDialog* pSender);
+    static void OnKey(int nVirtKey, int, int);
+
+    // Close operation, record, advance: the effect of every judge.
+    void Settle(const kit::Outcome& outcome);
+
+    // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
+    static void ShowArrow();
+    static void ShowCross();
+
+    // Getter function for component class C (what `component` stores in C's g_pfnGet pointer).
+    template <class C>
+    static C* ComponentGetter()
+    {
+        CQuestion* question = Current();
+        return question ? static_cast<C*>(question->FindComponent(std::type_index(typeid(C)))) : nullptr;
+    }
+
+protected:
+    // --- prologue -----------------------------------------------------------------------------------------
+    // False, installing nothing, unless 1 <= n <= the number of frames; otherwise sets the key hook and the
+    // five frame hooks of frame n's window and makes it the window the building blocks build on.
+    bool BeginFrame(int nFrame);
+    CFrame* SetupWindow() const { return m_pSetupWindow; }
+
+    // --- rules of the frame being set up, by event --------------------------------------------------------
+    void onLeftDown(kit::Rule rule);
+    void onLeftUp(kit::Rule rule);
+    void onDoubleClick(kit::Rule rule);
+    void onRightDown(kit::Rule rule);
+    void onRightUp(kit::Rule rule);
+    void onMouseMove(kit::Rule rule);  // also installs the frame's mouse-move hook
+    // A key judge: on this frame, key vk while `modifier` is held (0: no test; a plain key such as Delete
+    // names itself), with an optional further condition.
+    void onKey(int vk, int modifier, kit::Outcome outcome, kit::Condition also = {});
+    // The frame counts quick clicks instead of passing single clicks on; `clicks` within `withinMs` settle.
+    void multiClick(int clicks, int withinMs, kit::Outcome outcome);
+    // Single clicks reach the left-down rules only after the double-click time; a double click goes to the
+    // double-click rules alone.
+    void doubleClickMode();
+
+    // --- frame rules --------------------------------------------------------------------------------------
+    // Hot spot: the cursor inside rectangle figure f of the current frame records m and moves `advance` on.
+    kit::Rule hotSpot(int figure, int method, int advance = 1);
+    // Closes the components without recording; never takes the event, so a rule after it may still judge.
+    kit::Rule closeOnClick(std::initializer_list<kit::Closer> closers);
+    kit::Rule areaClick(kit::Area area, kit::Outcome outcome, kit::Condition also = {});
+    // Any condition, then the outcome.
+    kit::Rule accept(kit::Condition condition, kit::Outcome outcome);
+    // The cross cursor while the cursor is inside one of the areas, the arrow elsewhere, switched only on
+    // entering and leaving (a flag of its own, clear at first).
+    kit::Rule crossOver(std::vector<kit::Area> areas);
+
+    // Context menu at the cursor: when the cursor lies in one of the trigger areas (or there are none), the
+    // pop-up's main panel is placed by the rule and shown with ShowAt.
+    template <class Popup>
+    kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers,
+                          kit::Placement placement = kit::kStagePlacement)
+    {
+        return [popup, triggers = std::move(triggers), placement] {
+            if (!popup || !CursorInAny(triggers))
+                return false;
+            CRect panel;
+            popup->m_pPanel->GetWindowRect(&panel);
+            CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), placement);
+            if (placement.screenPoint)
+                ClientToScreenOfFrame(at);
+            popup->ShowAt(at.x, at.y);
+            return true;
+        };
+    }
+    // A pop-up shown at a fixed point of the frame when the cursor lies in one of the trigger areas.
+    template <class Popup>
+    kit::Rule fixedMenu(Popup* popup, std::vector<kit::Area> triggers, CPoint at)
+    {
+        return [popup, triggers = std::move(triggers), at] {
+            if (!popup || !CursorInAny(triggers))
+                return false;
+            popup->ShowAt(at.x, at.y);
+            return true;
+        };
+    }
+
+    // --- control judges (the control's slot gets the kit's function; the rule is kept here) -------------
+    void judge(CButtonST* button, kit::Outcome outcome, kit::Condition also = {});
+    void judge(CButtonEx* button, kit::Outcome outcome, kit::Condition also = {});
+    void judgeChange(CEditEx* edit, kit::Outcome outcome, kit::Condition also = {});
+    void judgeEnter(CEditEx* edit, kit::Outcome outcome, kit::Condition also = {});
+    void judgeSelChange(CComboBox_Ex* combo, kit::Outcome outcome, kit::Condition also = {});
+    void judgeScroll(CScrollBarEx* bar, kit::Outcome outcome, kit::Condition also = {});
+    void judgeRelease(CSliderCtrlEx* slider, kit::Outcome outcome, kit::Condition also = {});
+
+    // --- controls on the frame being set up -------------------------------------------------------------
+    static constexpr DWORD kButtonStyle = 0x54000000;    // child, visible, clip siblings
+    static constexpr DWORD kEditStyle = 0x50010000;      // child, visible, tab stop
+    static constexpr DWORD kPasswordStyle = 0x50010020;
+    static constexpr DWORD kComboStyle = 0x50210002;     // drop-down with edit, vertical scroll bar
+    static constexpr DWORD kCheckBoxStyle = 0x50000003;
+    static constexpr DWORD kRadioFirstStyle = 0x50020009;
+    static constexpr DWORD kRadioStyle = 0x50000009;
+    static constexpr DWORD kScrollBarStyle = 0x50000003;
+    static constexpr DWORD kSliderStyle = 0x50000000;
+
+    // Image button `stem` at (x, y): images stem + "_in.jpg" (hover) and stem + "_out.jpg", sized to them.
+    CButtonST* imageButton(const std::string& stem, int x, int y);
+    CEditEx* edit(const CRect& rect, const char* text = nullptr, DWORD style = kEditStyle, UINT id = 1);
+    CComboBox_Ex* combo(const CRect& rect, std::initializer_list<const char*> items, int selection,
+                        DWORD style = kComboStyle, UINT id = 1005);
+    CButtonEx* checkBox(const CRect& rect, int checked = 0, const char* caption = "复选框");
+    CButtonEx* radio(const CRect& rect, bool startsGroup, int checked = 0, const char* caption = "单选按钮");
+    CScrollBarEx* scrollBar(const CRect& rect, int maximum, int position, DWORD style = kScrollBarStyle,
+                            UINT id = 1004);
+    CSliderCtrlEx* slider(const CRect& rect, int minimum, int maximum, int position, UINT id = 1002);
+    // Highlighted with the frame's hint blink; one template also lists them as the panel's children.
+    void blink(std::initializer_list<CButtonST*> buttons, bool alsoChildren = false);
+
+    // --- gestures -----------------------------------------------------------------------------------------
+    void dragImage(const kit::DragSpec& spec);
+    void drawShape(const kit::DrawSpec& spec);
+    void selectArea(const kit::SelectSpec& spec);
+
+    // --- components of later subsystems ------------------------------------------------------------------
+    // Constructs C on the frame being set up with (frame window, args...), stores the getter in C's getter
+    // pointer and returns it. C adds itself to the question's owned objects, as every component does.
+    template <class C, class... Args>
+    C* component(CInstanceGetter<C>& getter, kit::GetterStyle style, Args&&... args)
+    {
+        C* built = new C(SetupWindow(), std::forward<Args>(args)...);
+        RegisterComponent(std::type_index(typeid(C)), built, style);
+        getter = &ComponentGetter<C>;
+        return built;
+    }
+    // A ribbon in the template's order: constructed with (frame, 0, 0, context), getter stored, the frame's
+    // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected.
+    template <class Ribbon>
+    Ribbon* ribbon(CInstanceGetter<Ribbon>& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
+                   int shownPanel, int tab, kit::GetterStyle style = kit::GetterStyle::LastStored)
+    {
+        Ribbon* built = component<Ribbon>(getter, style, 0, 0, context);
+        MoveSetupWindowAttached();
+        for (auto builder : builders)
+            (built->*builder)();
+        if (shownPanel >= 0 && built->m_pPanels[shownPanel])
+            built->m_pPanels[shownPanel]->ShowWindow(SW_SHOW);
+        built->SelectTab(tab);
+        return built;
+    }
+
+    // State of an image drag (the drag of one frame at a time).
+    int m_bDragging { 0 };
+
+private:
+    enum Event { LeftDown, LeftUp, DoubleClick, RightDown, RightUp, MouseMove, Clicks, kEventCount };
+    enum ControlSlot { Click, Change, Enter, SelChange, Scroll, Release, Done };
+    using RuleList = std::vector<std::shared_ptr<kit::Rule>>;
+    struct KeyJudge {
+        int vk { 0 };
+        int modifier { 0 };
+        kit::Outcome outcome;
+        kit::Condition also;
+    };
+    struct Registered {
+        std::type_index type;
+        void* object;
+        int frame;
+        kit::GetterStyle style;
+    };
+
+    static int Dispatch(Event event);
+    template <ControlSlot Slot>
+    static int OnControl(CWnd* pSender);
+    static void DrawRubberBand(CDC* pDC);
+    static bool CursorInAny(const std::vector<kit::Area>& areas);
+    static void ClientToScreenOfFrame(CPoint& point);
+
+    void AddRule(Event event, kit::Rule rule);
+    void SetControlRule(const void* control, ControlSlot slot, kit::Rule rule);
+    kit::Rule Judged(kit::Outcome outcome, kit::Condition also);
+    void RegisterComponent(std::type_index type, void* object, kit::GetterStyle style);
+    void* FindComponent(std::type_index type) const;
+    void MoveSetupWindowAttached();
+
+    int m_nSetupFrame { 0 };
+    CFrame* m_pSetupWindow { nullptr };
+    std::map<int, std::array<RuleList, kEventCount>> m_frameRules;
+    std::map<int, std::vector<KeyJudge>> m_keyJudges;
+    std::map<std::pair<const void*, int>, std::shared_ptr<kit::Rule>> m_controlRules;
+    std::vector<Registered> m_components;
+    std::unique_ptr<CImageList> m_pDragImage;
+    CTwoDraw* m_pDrawing { nullptr };  // the rubber band being drawn; it deletes itself when done
+    kit::Shape m_drawShape { kit::Shape::Rectangle };
+};

@@ -1,0 +1,145 @@
+// The three gestures of the template: an image dragged with an image list, a rubber band drawn on a
+// drawing overlay and a selection rectangle on a selection overlay.
+#include "CQuestion.h"
+
+#include "CBitmap.h"
+#include "CBrush.h"
+#include "CDC.h"
+#include "CGdiObject.h"
+#include "CImageList.h"
+#include "CPen.h"
+#include "TransWnd.h"
+#include "TwoDraw.h"
+
+using namespace kit;
+
+namespace {
+constexpr COLORREF kDragMask = RGB(255, 255, 255);
+constexpr COLORREF kRubberBand = RGB(255, 0, 0);
+constexpr int kRubberBandWidth = 3;
+}  // namespace
+
+void CQuestion::dragImage(const DragSpec& spec)
+{
+    // Made on the frame's first display, from the question's image.
+    m_pDragImage = std::make_unique<CImageList>();
+    m_pDragImage->Create(spec.size.cx, spec.size.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
+    CBitmap picture(GetImage(spec.image));
+    m_pDragImage->Add(&picture, kDragMask);
+
+    onLeftDown([this, source = spec.source] {
+        if (!source.holdsCursor() || !g_pCurFrame)
+            return false;
+        m_bDragging = 1;
+        ShowArrow();
+        m_pDragImage->BeginDrag(0, CPoint(0, 0));
+        CImageList::DragEnter(g_pCurFrame, cursorInFrame());
+        g_pCurFrame->SetCapture();
+        return true;
+    });
+    onMouseMove([this, cross = crossOver({spec.source, spec.drop})] {
+        if (!m_bDragging)
+            return cross();
+        CImageList::DragMove(cursorInFrame());
+        return true;
+    });
+    onLeftUp([this, drop = spec.drop, outcome = spec.outcome] {
+        if (!m_bDragging)
+            return false;
+        m_bDragging = 0;
+        ReleaseCapture();
+        CImageList::DragLeave(g_pCurFrame);
+        CImageList::EndDrag();
+        if (!drop.holdsCursor())
+            return true;  // a drop elsewhere records nothing
+        Settle(outcome);
+        return true;
+    });
+}
+
+void CQuestion::drawShape(const DrawSpec& spec)
+{
+    onLeftDown([this, spec] {
+        if (!square(spec.start, spec.startReach).holdsCursor() || !g_pCurFrame)
+            return false;
+        auto* overlay = new CTwoDraw;  // deletes itself when the button is released
+        overlay->m_ptStart = spec.start;
+        overlay->Create(g_pCurFrame);
+        overlay->m_pfnOnDraw = &CQuestion::DrawRubberBand;
+        overlay->m_ptTarget = spec.overlayTarget;
+        overlay->m_pfnOnDone = &CQuestion::OnControl<Done>;
+        m_pDrawing = overlay;
+        m_drawShape = spec.shape;
+        SetControlRule(static_cast<CWnd*>(overlay), Done, [this, overlay, end = spec.end, outcome = spec.outcome] {
+            // The overlay is gone after this call: nothing may find it again, not even at a recycled address.
+            m_controlRules.erase({static_cast<CWnd*>(overlay), Done});
+            m_pDrawing = nullptr;
+            if (!end.holdsCursor())
+                return false;
+            ShowArrow();
+            Settle(outcome);
+            return true;
+        });
+        overlay->ShowWindow(SW_SHOW);
+        return true;
+    });
+}
+
+void CQuestion::DrawRubberBand(CDC* pDC)
+{
+    CQuestion* question = Current();
+    if (!question || !question->m_pDrawing || !pDC)
+        return;
+    const CPoint start = question->m_pDrawing->m_ptStart;
+    CPoint cursor = cursorOnScreen();
+    question->m_pDrawing->ScreenToClient(&cursor);
+    CPen pen(PS_SOLID, kRubberBandWidth, kRubberBand);
+    CPen* previousPen = pDC->SelectObject(&pen);
+    switch (question->m_drawShape) {
+    case Shape::Line:
+        pDC->MoveTo(start);
+        pDC->LineTo(cursor);
+        break;
+    case Shape::Rectangle: {
+        const CPoint corners[] = {start, {start.x, cursor.y}, cursor, {cursor.x, start.y}, start};
+        pDC->Polyline(corners, 5);
+        break;
+    }
+    case Shape::Ellipse: {
+        CGdiObject* previousBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
+        pDC->Ellipse(start.x, start.y, cursor.x, cursor.y);
+        pDC->SelectObject(previousBrush);
+        break;
+    }
+    case Shape::Diamond: {
+        const int midX = (start.x + cursor.x) / 2, midY = (start.y + cursor.y) / 2;
+        const CPoint corners[] = {{midX, start.y}, {cursor.x, midY}, {midX, cursor.y}, {start.x, midY}, {midX, start.y}};
+        pDC->Polyline(corners, 5);
+        break;
+    }
+    }
+    pDC->SelectObject(previousPen);
+}
+
+void CQuestion::selectArea(const SelectSpec& spec)
+{
+    onLeftDown([this, spec] {
+        if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
+            return false;
+        auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        overlay->m_ptAnchor = spec.anchor;
+        overlay->CreateOver(spec.over);
+        overlay->m_ptTarget = spec.overlayTarget;
+        overlay->m_pfnOnDone = &CQuestion::OnControl<Done>;
+        SetControlRule(static_cast<CWnd*>(overlay), Done, [this, end = spec.end, outcome = spec.outcome] {
+            if (!end.holdsCursor())
+                return false;
+            // This overlay records before it restores the arrow, unlike the drawing overlay.
+            Settle(outcome);
+            ShowArrow();
+            return true;
+        });
+        overlay->ShowWindow(SW_SHOW);
+        return true;
+    });
+}

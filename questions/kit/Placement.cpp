@@ -1,0 +1,35 @@
+#include "Placement.h"
+
+namespace kit {
+
+namespace {
+constexpr int kStageBottom = 599;
+constexpr int kStageHeight = 600;
+}  // namespace
+
+CPoint placeMenu(CPoint cursor, CSize size, const Placement& placement)
+{
+    CPoint at = cursor;
+    if (cursor.x + size.cx > placement.xLimit)
+        at.x = cursor.x - size.cx;
+    const bool pastBottom = cursor.y + size.cy > kStageBottom;
+    switch (placement.bottom) {
+    case Bottom::KeepOnStageSnapTop:
+        if (pastBottom)
+            at.y = kStageHeight - size.cy;
+        else if (cursor.y - size.cy < 0)
+            at.y = 0;
+        break;
+    case Bottom::KeepOnStage:
+        if (pastBottom)
+            at.y = kStageHeight - size.cy;
+        break;
+    case Bottom::OpenUpward:
+        if (pastBottom)
+            at.y = cursor.y - size.cy;
+        break;
+    }
+    return at;
+}
+
+}  // namespace kit

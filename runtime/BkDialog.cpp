@@ -1,0 +1,291 @@
+#include "BkDialog.h"
+
+#include "ButtonST.h"
+#include "CDC.h"
+#include "CFont.h"
+#include "Figure.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "Input.h"
+#include "PopupInfo.h"
+
+namespace {
+
+constexpr UINT_PTR kBlinkTimer = 100;
+
+// A figure's 3-pixel outline reaches one pixel beyond its rectangle; the blink repaints that margin too, so
+// that no piece of the outline is left standing when the phase goes off.
+constexpr int kOutlineMargin = 2;
+
+const DialogTemplate kChildPanel {
+    .id = int(CBkDialog::IDD_CHILD_PANEL),
+    .style = WS_CHILD,
+    .cx = 316,
+    .cy = 181,
+    .font = "MS Sans Serif",
+    .pointSize = 8,
+};
+
+const DialogTemplate kPopupPanel {
+    .id = int(CBkDialog::IDD_POPUP_PANEL),
+    .style = WS_POPUP,
+    .cx = 316,
+    .cy = 181,
+    .font = "System",
+    .pointSize = 10,
+};
+
+void registerPanelTemplates()
+{
+    static const bool registered = [] {
+        registerDialogTemplate(kChildPanel);
+        registerDialogTemplate(kPopupPanel);
+        return true;
+    }();
+    (void)registered;
+}
+
+CSize sizeOf(const QImage& image)
+{
+    return image.isNull() ? CSize() : CSize(image.width(), image.height());
+}
+
+}  // namespace
+
+CBkDialog::CBkDialog(CWnd* pParent)
+{
+    m_pParentWnd = pParent;
+    RegisterWithQuestion();
+}
+
+CBkDialog::CBkDialog(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent)
+{
+    RegisterWithQuestion();
+}
+
+CBkDialog::~CBkDialog()
+{
+    // Destroyed here, while the panel's handlers still exist.
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CBkDialog::RegisterWithQuestion()
+{
+    registerPanelTemplates();
+    if (g_pCurTM)
+        g_pCurTM->RegisterWindow(this);
+}
+
+BOOL CBkDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (!CDialog::Create(nIDTemplate, pParentWnd))
+        return FALSE;
+    // The template's font is applied after WM_CREATE here, so the shared font is taken once creation is
+    // complete rather than from the create handler.
+    if (g_pFont)
+        SetFont(g_pFont, FALSE);
+    return TRUE;
+}
+
+// --- face -----------------------------------------------------------------------------------------------------
+
+// Images are values: replacing an owned one releases this panel's reference, and the image store that also
+// holds it keeps its own, so no image is ever freed twice or used after being freed.
+void CBkDialog::SetBackground(const QImage& hBmp, BOOL bOwned, BOOL bRedraw, CPoint)
+{
+    m_hBkBitmap = hBmp;
+    m_bOwnBk = bOwned;
+    m_sizeBk = sizeOf(hBmp);
+    if (bRedraw)
+        Redraw();
+}
+
+void CBkDialog::SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw)
+{
+    m_hOverlay = hBmp;
+    m_sizeOverlay = sizeOf(hBmp);
+    m_ptOverlay = CPoint(x, y);
+    if (bRedraw)
+        Redraw();
+}
+
+void CBkDialog::Redraw()
+{
+    if (!m_hWnd)
+        return;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CBkDialog::FitToBackground()
+{
+    if (m_hBkBitmap.isNull() || !m_hWnd)
+        return;
+    SetWindowPos(HWND_TOP, 0, 0, m_sizeBk.cx, m_sizeBk.cy, SWP_NOMOVE);
+}
+
+// --- attached windows -----------------------------------------------------------------------------------------
+
+void CBkDialog::AttachChild(CWnd* pWnd, int dx, int dy)
+{
+    m_arAttached.push_back(new CPopupInfo(dx, dy, pWnd));
+}
+
+void CBkDialog::AttachChildAbsolute(CWnd* pWnd, int x, int y)
+{
+    m_arFixedChildren.push_back(new CPopupInfo(x, y, pWnd));
+}
+
+void CBkDialog::MoveAttached()
+{
+    CRect window;
+    GetWindowRect(&window);
+    constexpr UINT kPositionOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (const CPopupInfo* info : m_arAttached)
+        if (info && info->m_pWnd)
+            info->m_pWnd->SetWindowPos(HWND_TOP, window.left + info->m_x, window.top + info->m_y, 0, 0, kPositionOnly);
+    for (const CPopupInfo* info : m_arFixedChildren)
+        if (info && info->m_pWnd)
+            info->m_pWnd->SetWindowPos(HWND_TOP, info->m_x, info->m_y, 0, 0, kPositionOnly);
+}
+
+// --- drawing --------------------------------------------------------------------------------------------------
+
+void CBkDialog::DrawFigures(CDC* pDC)
+{
+    for (const CFigure* figure : m_arHotSpots)
+        if (figure)
+            figure->Draw(pDC);
+}
+
+BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
+{
+    // Straight onto the DC that came with the message: the original kept no off-screen buffer either.
+    BOOL erased = TRUE;
+    if (m_hBkBitmap.isNull()) {
+        erased = CDialog::OnEraseBkgnd(pDC);
+    } else {
+        pDC->DrawImage(0, 0, m_hBkBitmap);
+        if (!m_hOverlay.isNull())
+            pDC->DrawImage(m_ptOverlay.x, m_ptOverlay.y, m_hOverlay);
+    }
+    if (m_bBlinkOn)
+        DrawFigures(pDC);
+    return erased;
+}
+
+void CBkDialog::BlinkStep()
+{
+    m_bBlinkOn = !m_bBlinkOn;
+    // Polylines are left to the next repaint of the area under them, as on the original.
+    for (const CFigure* figure : m_arHotSpots) {
+        if (!figure || figure->m_nKind != CFigure::kRectangle)
+            continue;
+        CRect area = figure->m_rect;
+        area.InflateRect(kOutlineMargin, kOutlineMargin);
+        InvalidateRect(&area, TRUE);
+    }
+    for (CButtonST* button : m_arBlink) {
+        if (!button)
+            continue;
+        button->m_bHighlight = m_bBlinkOn;
+        button->Invalidate(TRUE);
+        button->UpdateWindow();
+    }
+}
+
+// --- messages -------------------------------------------------------------------------------------------------
+
+void CBkDialog::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkRButtonDown(this);
+    CDialog::OnRButtonDown(nFlags, point);
+}
+
+void CBkDialog::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkRButtonUp(this);
+    CDialog::OnRButtonUp(nFlags, point);
+}
+
+void CBkDialog::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkLButtonDown(this);
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CBkDialog::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkLButtonUp(this);
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CBkDialog::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkLButtonDblClk(this);
+    CDialog::OnLButtonDblClk(nFlags, point);
+}
+
+void CBkDialog::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_pfnOnBkMouseMove(this);
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+void CBkDialog::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    m_pfnOnKeyDown(this);
+    CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CBkDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kBlinkTimer)
+        BlinkStep();
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CBkDialog::OnBkHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    m_pfnOnBkHScroll(this);
+    CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CBkDialog::OnBkVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    m_pfnOnBkVScroll(this);
+    CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+bool CBkDialog::IsOwnMessage(const MSG& msg) const
+{
+    const CWnd* target = FromHandle(msg.hwnd);
+    return target && (target == this || IsChild(target));
+}
+
+BOOL CBkDialog::PreTranslateMessage(MSG* pMsg)
+{
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        CFrameMgr::RouteKeyToHook(pMsg);
+        // Enter and Esc must never reach the dialog manager, which would close the panel.
+        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+            return CWnd::PreTranslateMessage(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    case WM_SYSKEYDOWN:
+        CFrameMgr::RouteKeyToHook(pMsg);
+        return TRUE;   // swallowed: Alt combinations and F10 go no further
+    case WM_CHAR:
+        // The Enter or Esc character of a key-down the dialog manager never saw: the dialog manager hands
+        // characters to the control they were typed into (an edit's Enter slot depends on it), where the
+        // layer's dialog handling would drop them.
+        if ((pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) && IsOwnMessage(*pMsg)) {
+            platform::dispatchMessage(*pMsg);
+            return TRUE;
+        }
+        return CDialog::PreTranslateMessage(pMsg);
+    default:
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+}

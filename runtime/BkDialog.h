@@ -1,0 +1,118 @@
+#pragma once
+// The panel window every simulated screen is built from: each frame of a question, the finish panel, the
+// hint window and every ribbon panel, drop-down, context menu, tool bar and dialog face laid over a frame.
+// Its face is one background image, optionally with a second image over it; it has no controls of its own.
+// Around that it keeps windows that follow it when it moves, hot-spot figures that blink while a hint is
+// shown, buttons that blink with them and callback slots for mouse and key events.
+//
+// A panel constructed while a question is current belongs to that question, which destroys and deletes it
+// when it ends. Images are values: a panel and an image store can both hold one, and replacing or
+// "deleting" an image only lets go of this panel's reference.
+#include "CDialog.h"
+#include "CallbackSlot.h"
+
+#include <QImage>
+
+#include <vector>
+
+class CButtonST;
+class CFigure;
+class CPopupInfo;
+class CScrollBar;
+
+class CBkDialog : public CDialog {
+public:
+    using Slot = CallbackSlot<CBkDialog>;
+
+    // Templates of the two empty panels: a hidden borderless child, a hidden borderless pop-up.
+    static constexpr UINT IDD_CHILD_PANEL = 129;
+    static constexpr UINT IDD_POPUP_PANEL = 130;
+
+    // The parent is given again to Create with template 129 or 130.
+    explicit CBkDialog(CWnd* pParent = nullptr);
+    // A panel made from a template of its own (the hint window's).
+    CBkDialog(UINT nIDTemplate, CWnd* pParent);
+    ~CBkDialog() override;
+
+    // The framework's creation; the panel then takes the shared font of the question's windows.
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+    // A null image leaves the panel without a background (default erasing). The position is accepted and
+    // not used: the background is always drawn at the panel's top-left corner.
+    void SetBackground(const QImage& hBmp, BOOL bOwned, BOOL bRedraw, CPoint pt = CPoint());
+    void SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw);
+    // Sizes the window to the background, keeping its position; like the original's window-position call
+    // it also raises the window (and activates a pop-up). Nothing without a background.
+    void FitToBackground();
+
+    void AttachChild(CWnd* pWnd, int dx, int dy);
+    void AttachChildAbsolute(CWnd* pWnd, int x, int y);
+    // Attached windows go to the panel's screen origin plus their offset, then fixed ones to their point;
+    // sizes, stacking order and visibility stay.
+    void MoveAttached();
+
+    virtual void DrawFigures(CDC* pDC);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Timer 100 is the blink step; the engine and the players also call this directly with 100 to toggle
+    // the blink at once.
+    void OnTimer(UINT_PTR nIDEvent) override;
+
+    // --- callback slots, in the panel's field order ------------------------------------------------------
+    Slot m_pfnOnBkRButtonDown { nullptr };
+    Slot m_pfnOnBkRButtonUp { nullptr };
+    Slot m_pfnOnBkLButtonDown { nullptr };
+    Slot m_pfnOnBkLButtonUp { nullptr };
+    Slot m_pfnOnBkLButtonDblClk { nullptr };
+    Slot m_pfnOnBkMouseMove { nullptr };
+    Slot m_pfnOnBkHScroll { nullptr };   // called only through a frame window's scroll handling
+    Slot m_pfnOnBkVScroll { nullptr };
+    Slot m_pfnOnKeyDown { nullptr };
+    // The frame slots: a plain panel never calls them, the frame window does.
+    Slot m_pfnOnRButtonDown { nullptr };
+    Slot m_pfnOnRButtonUp { nullptr };
+    Slot m_pfnOnLButtonDown { nullptr };
+    Slot m_pfnOnLButtonUp { nullptr };
+    Slot m_pfnOnLButtonDblClk { nullptr };
+    Slot m_pfnOnClicks { nullptr };
+    Slot m_pfnOnMouseMove { nullptr };
+    Slot m_pfnOnHScroll { nullptr };
+    Slot m_pfnOnVScroll { nullptr };
+
+    // --- face --------------------------------------------------------------------------------------------
+    QImage m_hBkBitmap;
+    CSize m_sizeBk;
+    BOOL m_bOwnBk { FALSE };
+    BOOL m_bBlinkOn { FALSE };
+    QImage m_hOverlay;
+    CSize m_sizeOverlay;
+    CPoint m_ptOverlay;
+
+    // --- lists (the panel owns none of the objects they point to) ----------------------------------------
+    std::vector<CWnd*> m_arChildren;
+    std::vector<CPopupInfo*> m_arFixedChildren;
+    std::vector<CPopupInfo*> m_arAttached;
+    std::vector<CFigure*> m_arHotSpots;
+    std::vector<CButtonST*> m_arBlink;
+
+protected:
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+
+    // The panel's own scroll handling: its scroll slot, then the default course. A plain panel leaves
+    // scroll messages alone; the frame window calls these after its own scroll slots.
+    void OnBkHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnBkVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+private:
+    void RegisterWithQuestion();
+    bool IsOwnMessage(const MSG& msg) const;
+    void Redraw();
+    void BlinkStep();
+};

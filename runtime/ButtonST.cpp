@@ -1,0 +1,416 @@
+#include "ButtonST.h"
+
+#include "CBrush.h"
+#include "CDC.h"
+#include "CPen.h"
+#include "CToolTipCtrl.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "Input.h"
+#include "TransparentKey.h"
+#include "WinApi.h"
+
+#include <algorithm>
+
+namespace {
+
+// The hover report is asked for with this time, so it arrives about as soon as the pointer enters.
+constexpr DWORD kHoverTimeMs = 1;
+constexpr int kHighlightWidth = 3;
+constexpr int kMaxTipWidth = 400;
+
+QImage keyedCopy(const QImage& image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    makeTransparentKey(copy, kExactKey, CButtonST::kTransparentColour);
+    return copy;
+}
+
+// Set where the image has the transparent colour, clear elsewhere.
+QImage keyMask(const QImage& image)
+{
+    const QColor key(GetRValue(CButtonST::kTransparentColour), GetGValue(CButtonST::kTransparentColour),
+                     GetBValue(CButtonST::kTransparentColour));
+    return image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskOutColor);
+}
+
+// The system's disabled look: the image's dark pixels drawn once in the highlight colour one pixel down and
+// right, then in the shadow colour in place.
+QImage embossed(const QImage& image)
+{
+    QImage out(image.width() + 1, image.height() + 1, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QRgb highlight = qRgb(GetRValue(GetSysColor(COLOR_BTNHIGHLIGHT)), GetGValue(GetSysColor(COLOR_BTNHIGHLIGHT)),
+                                GetBValue(GetSysColor(COLOR_BTNHIGHLIGHT)));
+    const QRgb shadow = qRgb(GetRValue(GetSysColor(COLOR_BTNSHADOW)), GetGValue(GetSysColor(COLOR_BTNSHADOW)),
+                             GetBValue(GetSysColor(COLOR_BTNSHADOW)));
+    auto dark = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) != 0 && qGray(p) < 128;
+    };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y))
+                out.setPixel(x + 1, y + 1, highlight);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y))
+                out.setPixel(x, y, shadow);
+    return out;
+}
+
+}  // namespace
+
+CButtonST::CButtonST() : m_crFace(GetSysColor(COLOR_BTNFACE))
+{
+    RegisterWithQuestion();
+}
+
+CButtonST::~CButtonST()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CButtonST::RegisterWithQuestion()
+{
+    if (g_pCurTM)
+        g_pCurTM->RegisterWindow(this);
+}
+
+BOOL CButtonST::Create(const char* lpszCaption, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CButton::Create(lpszCaption, (dwStyle & ~BS_TYPEMASK) | BS_OWNERDRAW, rect, pParentWnd, nID);
+}
+
+void CButtonST::TakeOverWindow(CWnd& previous)
+{
+    CButton::TakeOverWindow(previous);
+    MakeOwnerDrawn();
+}
+
+void CButtonST::MakeOwnerDrawn()
+{
+    if ((GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW)
+        SetButtonStyle((GetButtonStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW, TRUE);
+}
+
+// --- images ---------------------------------------------------------------------------------------------------
+
+void CButtonST::ClearImages()
+{
+    m_hBmpIn = QImage();
+    m_hBmpOut = QImage();
+    m_hMaskIn = QImage();
+    m_hMaskOut = QImage();
+    m_sizeIn = CSize();
+    m_sizeOut = CSize();
+}
+
+int CButtonST::SetImages(const QImage& hIn, COLORREF, const QImage& hOut, COLORREF)
+{
+    ClearImages();
+    auto take = [](const QImage& source, QImage& image, CSize& size, QImage& mask) {
+        if (source.width() <= 0 || source.height() <= 0)
+            return kCannotMeasure;
+        mask = keyMask(source);
+        if (mask.isNull())
+            return kCannotMask;
+        image = keyedCopy(source);
+        size = CSize(source.width(), source.height());
+        return kImagesSet;
+    };
+    int result = kImagesSet;
+    if (!hIn.isNull()) {
+        result = take(hIn, m_hBmpIn, m_sizeIn, m_hMaskIn);
+        if (result == kImagesSet && !hOut.isNull())
+            result = take(hOut, m_hBmpOut, m_sizeOut, m_hMaskOut);
+    }
+    if (result != kImagesSet)
+        ClearImages();
+    Invalidate();
+    return result;
+}
+
+void CButtonST::FitToImage()
+{
+    SetWindowPos(HWND_TOP, 0, 0, m_sizeIn.cx, m_sizeIn.cy, SWP_NOMOVE);
+}
+
+// --- tooltip --------------------------------------------------------------------------------------------------
+
+bool CButtonST::MakeTooltip()
+{
+    if (m_pToolTip)
+        return true;
+    if (!m_hWnd)
+        return false;
+    auto tip = std::make_unique<CToolTipCtrl>();
+    if (!tip->Create(this))
+        return false;
+    tip->Activate(FALSE);
+    tip->SetMaxTipWidth(kMaxTipWidth);
+    m_pToolTip = std::move(tip);
+    return true;
+}
+
+void CButtonST::SetTipText(const char* text, BOOL bActivate)
+{
+    if (!text || !MakeTooltip())
+        return;
+    // One tool, the whole client area: registered with the first text, updated with every later one.
+    if (m_pToolTip->GetToolCount() == 0)
+        m_pToolTip->AddTool(this, text);
+    else
+        m_pToolTip->UpdateTipText(text, this);
+    m_pToolTip->Activate(bActivate);
+}
+
+BOOL CButtonST::PreTranslateMessage(MSG* pMsg)
+{
+    if (MakeTooltip())
+        m_pToolTip->RelayEvent(pMsg);
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+// --- hover ----------------------------------------------------------------------------------------------------
+
+void CButtonST::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    CButton::OnMouseMove(nFlags, point);
+    if (FromHandle(self) != this)
+        return;
+    // A press that started elsewhere and was dragged onto the button does not give the hover look.
+    if ((GetKeyState(VK_LBUTTON) < 0) && !m_bHover)
+        return;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    if (WindowFromPoint(cursor) != this) {
+        EndHover();
+        return;
+    }
+    if (m_bHover)
+        return;
+    m_bHover = TRUE;
+    Invalidate();
+    TRACKMOUSEEVENT tme;
+    tme.dwFlags = TME_HOVER | TME_LEAVE;
+    tme.hwndTrack = m_hWnd;
+    tme.dwHoverTime = kHoverTimeMs;
+    TrackMouseEvent(&tme);
+}
+
+void CButtonST::OnMouseHover(UINT, CPoint)
+{
+    m_pfnOnHover(this);
+}
+
+void CButtonST::OnMouseLeave()
+{
+    const HWND self = m_hWnd;
+    EndHover();
+    if (FromHandle(self) == this)
+        m_pfnOnMouseLeave(this);
+}
+
+void CButtonST::EndHover()
+{
+    if (!m_bHover)
+        return;
+    m_bHover = FALSE;
+    Invalidate();
+}
+
+// --- mouse and focus ------------------------------------------------------------------------------------------
+
+void CButtonST::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    m_pfnOnLButtonDown(this);
+    if (FromHandle(self) == this)
+        CButton::OnLButtonDown(nFlags, point);
+}
+
+void CButtonST::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    m_pfnOnLButtonUp(this);
+    if (FromHandle(self) == this)
+        CButton::OnLButtonUp(nFlags, point);
+}
+
+void CButtonST::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    m_pfnOnDblClk(this);
+    if (FromHandle(self) == this)
+        CButton::OnLButtonDblClk(nFlags, point);
+}
+
+void CButtonST::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    m_pfnOnRButton(this);
+    if (FromHandle(self) == this)
+        CButton::OnRButtonDown(nFlags, point);
+}
+
+void CButtonST::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    m_pfnOnRButton(this);
+    if (FromHandle(self) == this)
+        CButton::OnRButtonUp(nFlags, point);
+}
+
+void CButtonST::OnKillFocus(CWnd* pNewWnd)
+{
+    CButton::OnKillFocus(pNewWnd);
+    EndHover();
+}
+
+void CButtonST::OnCancelMode()
+{
+    CButton::OnCancelMode();
+    EndHover();
+}
+
+void CButtonST::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CButton::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE)
+        EndHover();
+}
+
+void CButtonST::OnEnable(BOOL bEnable)
+{
+    CButton::OnEnable(bEnable);
+    if (bEnable)
+        return;
+    MoveFocusToNextTabStop();
+    EndHover();
+}
+
+void CButtonST::MoveFocusToNextTabStop()
+{
+    CWnd* parent = GetParent();
+    if (!parent)
+        return;
+    // The parent's children in tab order, searched from the one after this button, wrapping around.
+    const std::vector<CWnd*> siblings = parent->GetChildWindows();
+    const auto self = std::find(siblings.begin(), siblings.end(), static_cast<CWnd*>(this));
+    const std::size_t start = self == siblings.end() ? 0 : std::size_t(self - siblings.begin()) + 1;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        CWnd* candidate = siblings[(start + i) % siblings.size()];
+        if (candidate != this && (candidate->GetStyle() & WS_TABSTOP) && candidate->IsWindowVisible() &&
+            candidate->IsWindowEnabled()) {
+            candidate->SetFocus();
+            return;
+        }
+    }
+    parent->SetFocus();
+}
+
+// --- messages the button rewrites -----------------------------------------------------------------------------
+
+LRESULT CButtonST::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+        // Handed on as a plain press: a double click presses the button a second time and clicks again.
+        return CButton::DefWindowProc(WM_LBUTTONDOWN, wParam, lParam);
+    case WM_GETDLGCODE:
+        return CButton::DefWindowProc(message, wParam, lParam) | DLGC_UNDEFPUSHBUTTON;
+    default:
+        return CButton::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+BOOL CButtonST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        const HWND self = m_hWnd;
+        SetFocus();
+        if (FromHandle(self) == this)
+            m_pfnOnClick(this);
+        return FALSE;   // the parent gets the notification as usual
+    }
+    if (message == WM_CTLCOLORBTN) {
+        if (pResult)
+            *pResult = LRESULT(stockObject(HOLLOW_BRUSH));
+        return TRUE;
+    }
+    return CButton::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+// --- drawing --------------------------------------------------------------------------------------------------
+
+int CButtonST::DrawBackground(CDC* pDC, const CRect& rect)
+{
+    pDC->FillSolidRect(&rect, m_crFace);
+    return 0;
+}
+
+int CButtonST::DrawBorder(CDC* pDC, const CRect& rect)
+{
+    const bool pressed = (GetState() & BST_PUSHED) != 0;
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    if (pressed)
+        pDC->Draw3dRect(&rect, shadow, light);
+    else if (m_bHover)
+        pDC->Draw3dRect(&rect, light, shadow);
+    return 0;
+}
+
+void CButtonST::DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disabled) const
+{
+    const bool hoverLook = pressed || m_bHover;
+    const bool useIn = hoverLook || m_hBmpOut.isNull();
+    const QImage& image = useIn ? m_hBmpIn : m_hBmpOut;
+    if (image.isNull())
+        return;
+    int x = (client.Width() - image.width()) / 2;
+    int y = (client.Height() - image.height()) / 2;
+    if (pressed) {
+        ++x;
+        ++y;
+    }
+    if (disabled) {
+        pDC->FillSolidRect(x, y, image.width(), image.height(), RGB(255, 255, 255));
+        pDC->DrawImage(x, y, image);
+        pDC->DrawImage(x, y, embossed(image));
+        return;
+    }
+    // Key pixels are transparent in the button's copy, so the background fill shows through them: the
+    // effect of the original's AND of the mask and OR of the image.
+    pDC->DrawImage(x, y, image);
+}
+
+void CButtonST::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* pDC = lpDrawItemStruct->hDC;
+    const CRect client = lpDrawItemStruct->rcItem;
+    const bool pressed = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    const bool disabled = (lpDrawItemStruct->itemState & ODS_DISABLED) != 0;
+
+    pDC->SetBkMode(TRANSPARENT);
+    DrawBackground(pDC, client);
+    DrawBorder(pDC, client);
+    DrawImage(pDC, client, pressed, disabled);
+
+    const std::string caption = GetWindowText();
+    if (!caption.empty()) {
+        CRect text = client;
+        pDC->DrawText(caption, &text, DT_CENTER | DT_WORDBREAK);
+    }
+    if (m_bHighlight) {
+        CPen pen(PS_SOLID, kHighlightWidth, m_crHighlight);
+        CPen* oldPen = pDC->SelectObject(&pen);
+        CGdiObject* oldBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
+        pDC->Rectangle(&client);
+        pDC->SelectObject(oldBrush);
+        pDC->SelectObject(oldPen);
+    }
+}

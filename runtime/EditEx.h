@@ -1,0 +1,26 @@
+#pragma once
+// The edit field of the simulated dialogs. Belongs to the question current at its construction, takes the
+// question's shared font, reports text changes and Enter through slots and paints in its own colours.
+#include "CBrush.h"
+#include "CEdit.h"
+#include "CallbackSlot.h"
+
+class CEditEx : public CEdit {
+public:
+    CEditEx();
+    ~CEditEx() override;
+
+    CallbackSlot<CEditEx> m_pfnOnChange { nullptr };   // every change of the text
+    CallbackSlot<CEditEx> m_pfnOnEnter { nullptr };    // Enter typed; the character then goes no further
+    COLORREF m_crText { RGB(0, 0, 0) };
+    COLORREF m_crBack { RGB(255, 255, 255) };
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    CBrush m_brush;   // made anew for every colour request, so a new m_crBack shows at the next repaint
+};

@@ -1,0 +1,172 @@
+#include "Frame.h"
+
+#include "ButtonST.h"
+#include "FinishDlg.h"
+#include "FrameInfo.h"
+#include "Globals.h"
+#include "HelpDlg.h"
+#include "Input.h"
+#include "KM.h"
+#include "QuestionKeys.h"
+
+CFrame::CFrame() : CBkDialog(nullptr) {}
+
+BOOL CFrame::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    return TRUE;
+}
+
+bool CFrame::HasHintLines() const
+{
+    return m_pFrameInfo && !m_pFrameInfo->m_helpInfo.m_arLines.empty();
+}
+
+void CFrame::StartHint()
+{
+    OnBeforeHint();
+    if (!m_pHelpDlg && HasHintLines()) {
+        m_pHelpDlg = new CHelpDlg(m_pFrameInfo, nullptr);  // owned by the question's window list
+        m_pHelpDlg->Create(CHelpDlg::IDD, this);
+        m_pHelpDlg->ShowWindow(SW_HIDE);
+        MoveAttached();
+    }
+    if (!m_pHelpDlg)
+        return;
+    m_pHelpDlg->ShowWindow(SW_SHOW);
+    m_pHelpDlg->NavigateToPage();
+    OnTimer(kBlinkTimer);
+    SetTimer(kBlinkTimer, kBlinkInterval, nullptr);
+}
+
+void CFrame::StopHint()
+{
+    KillTimer(kBlinkTimer);
+    m_bHintShown = 0;
+    m_bBlinkOn = FALSE;
+    if (m_pHelpDlg)
+        m_pHelpDlg->ShowWindow(SW_HIDE);
+    // No figure outline may stay on the frame, and no blink button may stay lit.
+    if (!m_arHotSpots.empty()) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+    for (CButtonST* button : m_arBlink) {
+        button->m_bHighlight = FALSE;
+        button->Invalidate(TRUE);
+        button->UpdateWindow();
+    }
+}
+
+void CFrame::CreateFinishPanel()
+{
+    m_pFinishDlg = new CFinishDlg(nullptr);  // owned by the question's window list
+    m_pFinishDlg->Create(CFinishDlg::IDD, this);
+    m_arChildren.push_back(m_pFinishDlg);
+    m_pFinishDlg->SetWindowPos(HWND_TOP, m_sizeBk.cx / 2 - 137, m_sizeBk.cy / 2 - 74, CFinishDlg::kWidth,
+                               CFinishDlg::kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    const QImage face = g_pCurKM ? g_pCurKM->GetSharedImage("share\\bk_finish.jpg") : QImage();
+    m_pFinishDlg->SetBackground(face, TRUE, TRUE, CPoint(0, 0));
+    m_pFinishDlg->FitToBackground();
+}
+
+BOOL CFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (const std::optional<BOOL> swallowed = questionkeys::preTranslate(pMsg))
+        return *swallowed;
+    // The dialog's standard handling, not the panel's: the panel would hand the key to the hook again.
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kClickTimer) {
+        KillTimer(kClickTimer);
+        m_pfnOnLButtonDown(this);
+        return;
+    }
+    if (nIDEvent == kMultiClickTimer) {
+        KillTimer(kMultiClickTimer);
+        if (m_nClickCount >= m_nClicksNeeded)
+            m_pfnOnClicks(this);
+        m_nClickCount = 0;
+        return;
+    }
+    CBkDialog::OnTimer(nIDEvent);
+}
+
+void CFrame::CountClick()
+{
+    if (m_nClickCount == 0)
+        SetTimer(kMultiClickTimer, UINT(m_nMultiClickTime), nullptr);
+    if (++m_nClickCount >= m_nClicksNeeded) {
+        m_nClickCount = 0;
+        KillTimer(kMultiClickTimer);
+        m_pfnOnClicks(this);
+    }
+}
+
+// The frame's handlers call the frame slots and then the window's default handling; the panel's own
+// mouse slots belong to plain panels and are skipped.
+
+void CFrame::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_bDblClickMode)
+        SetTimer(kClickTimer, GetDoubleClickTime() + 20, nullptr);
+    else if (m_bMultiClickMode)
+        CountClick();
+    else
+        m_pfnOnLButtonDown(this);
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CFrame::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_bDblClickMode) {
+        KillTimer(kClickTimer);
+        m_pfnOnLButtonDblClk(this);
+    } else if (m_bMultiClickMode) {
+        // The second of two quick presses arrives as a double click; counted as the click it is, three
+        // quick clicks make three.
+        CountClick();
+    } else {
+        m_pfnOnLButtonDblClk(this);
+    }
+    CDialog::OnLButtonDblClk(nFlags, point);
+}
+
+void CFrame::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_pfnOnLButtonUp(this);
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CFrame::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    m_pfnOnRButtonDown(this);
+    CDialog::OnRButtonDown(nFlags, point);
+}
+
+void CFrame::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    m_pfnOnRButtonUp(this);
+    CDialog::OnRButtonUp(nFlags, point);
+}
+
+void CFrame::OnMouseMove(UINT nFlags, CPoint point)
+{
+    m_pfnOnMouseMove(this);
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+void CFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    m_pfnOnHScroll(this);
+    OnBkHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CFrame::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    m_pfnOnVScroll(this);
+    OnBkVScroll(nSBCode, nPos, pScrollBar);
+}

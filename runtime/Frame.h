@@ -1,0 +1,64 @@
+#pragma once
+// The window of one frame of a question: a panel whose face is the frame's screenshot, with the
+// question's live controls as children. It turns mouse, scroll and key events into the frame slots the
+// question fills in SetupFrame, and offers two click modes: a single click that waits out the double-click
+// time, and a count of quick clicks. It holds the frame's hint window and, on the last frame, the finish
+// panel.
+#include "BkDialog.h"
+
+class CFinishDlg;
+class CFrameInfo;
+class CFrameMgr;
+class CHelpDlg;
+
+class CFrame : public CBkDialog {
+public:
+    static constexpr UINT IDD = IDD_CHILD_PANEL;
+    static constexpr UINT_PTR kBlinkTimer = 100;
+    static constexpr UINT kBlinkInterval = 800;
+    static constexpr UINT_PTR kClickTimer = 102;       // the single click confirmed late
+    static constexpr UINT_PTR kMultiClickTimer = 103;  // the window in which clicks are counted
+
+    CFrame();
+
+    // Called right before a hint window is created or shown; empty here.
+    virtual void OnBeforeHint() {}
+
+    // The hint of the frame. Starting creates the hint window on first use (when the frame has hint
+    // lines), shows it, toggles the blink once and starts the blink timer. Stopping ends the blink, hides
+    // the hint window and repaints the frame and its blink buttons plain.
+    void StartHint();
+    void StopHint();
+    bool HasHintLines() const;
+
+    // The finish panel of the last frame: centred on the background, hidden until the last frame shows.
+    void CreateFinishPanel();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+
+    CFrameMgr* m_pFrameMgr { nullptr };
+    CHelpDlg* m_pHelpDlg { nullptr };      // in the question's window list
+    CFinishDlg* m_pFinishDlg { nullptr };  // last frame only; in the question's window list
+    CFrameInfo* m_pFrameInfo { nullptr };
+    int m_bHintShown { 0 };
+    int m_bDblClickMode { 0 };
+    int m_bMultiClickMode { 0 };
+    int m_nMultiClickTime { 0 };
+    int m_nClickCount { 0 };
+    int m_nClicksNeeded { 0 };
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+
+private:
+    void CountClick();
+};

@@ -1,0 +1,10 @@
+#include "FrameInfo.h"
+
+#include "FrameMgr.h"
+#include "Globals.h"
+
+CFrameInfo::CFrameInfo()
+{
+    if (g_pCurTM)
+        g_pCurTM->RegisterOwned(this);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One frame of a question as its frame script describes it. Registers with the current question, which
+// deletes it.
+#include "HelpInfo.h"
+#include "Object.h"
+#include "WinTypes.h"
+
+#include <string>
+
+class CFrame;
+
+class CFrameInfo : public CObject {
+public:
+    CFrameInfo();
+
+    std::string m_strBkImage;    // backG_n
+    std::string m_strViceImage;  // ViceG_n, may be empty
+    CPoint m_ptBk;               // BGPos_n
+    CPoint m_ptVice;             // VGPos_n
+    std::string m_strFocus;      // focus_n, the hot-spot text
+    CHelpInfo m_helpInfo;
+    int m_nFrame { 0 };          // 1 to 30
+    int m_bInited { 0 };         // the question's SetupFrame has run for this frame
+    CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here
+};

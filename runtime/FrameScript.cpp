@@ -1,0 +1,160 @@
+#include "FrameScript.h"
+
+#include <cctype>
+#include <climits>
+#include <optional>
+
+namespace framescript {
+
+namespace {
+
+// One "%d" at `pos`: blanks skipped, an optional sign, at least one digit. Values beyond int saturate, as
+// the classic scanners' conversions do.
+std::optional<int> scanInt(std::string_view text, std::size_t& pos)
+{
+    std::size_t p = pos;
+    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+        ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        negative = text[p++] == '-';
+    const std::size_t digits = p;
+    long long value = 0;
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+        if (value <= INT_MAX)
+            value = value * 10 + (text[p] - '0');
+        ++p;
+    }
+    if (p == digits)
+        return std::nullopt;
+    pos = p;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+bool expect(std::string_view text, std::size_t& pos, char c)
+{
+    if (pos >= text.size() || text[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+// "(r,g,b)" at `pos`, each component keeping its low 8 bits; pos ends after ")".
+std::optional<COLORREF> scanColour(std::string_view text, std::size_t& pos)
+{
+    std::size_t p = pos;
+    if (!expect(text, p, '('))
+        return std::nullopt;
+    int rgb[3] {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> value = scanInt(text, p);
+        if (!value || !expect(text, p, i < 2 ? ',' : ')'))
+            return std::nullopt;
+        rgb[i] = *value;
+    }
+    pos = p;
+    return RGB(rgb[0], rgb[1], rgb[2]);
+}
+
+// A figure from `lt` (its "<"); pos ends after its last value. Nothing when the grammar breaks before the
+// count.
+std::optional<Figure> scanFigure(std::string_view text, std::size_t lt, std::size_t& pos)
+{
+    std::size_t p = lt + 1;
+    const std::optional<COLORREF> colour = scanColour(text, p);
+    if (!colour)
+        return std::nullopt;
+    p = text.find(',', p);  // the label runs to the first comma after ")"
+    if (p == std::string_view::npos)
+        return std::nullopt;
+    ++p;
+    const std::optional<int> count = scanInt(text, p);
+    if (!count || !expect(text, p, ','))
+        return std::nullopt;
+    std::vector<int> values;
+    for (int i = 0; i < *count; ++i) {
+        if (i > 0 && !expect(text, p, ','))
+            break;
+        const std::optional<int> value = scanInt(text, p);
+        if (!value)
+            break;
+        values.push_back(*value);
+    }
+    Figure figure;
+    figure.color = *colour;
+    if (*count == 4) {
+        values.resize(4, 0);
+        figure.rect = CRect(values[0], values[1], values[2], values[3]);
+    } else {
+        figure.kind = 1;
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+            figure.points.emplace_back(values[i], values[i + 1]);
+    }
+    pos = p;
+    return figure;
+}
+
+}  // namespace
+
+template <std::size_t N>
+std::array<int, N> scanInts(std::string_view text)
+{
+    std::array<int, N> values {};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0 && !expect(text, pos, ','))
+            break;
+        const std::optional<int> value = scanInt(text, pos);
+        if (!value)
+            break;
+        values[i] = *value;
+    }
+    return values;
+}
+
+template std::array<int, 2> scanInts<2>(std::string_view);
+template std::array<int, 4> scanInts<4>(std::string_view);
+
+HintLine parseHintLine(std::string_view value)
+{
+    HintLine line;
+    std::size_t pos = 0;
+    if (const std::optional<COLORREF> colour = scanColour(value, pos))
+        line.color = *colour;
+    const std::size_t close = value.find(')');
+    if (close == std::string_view::npos)
+        return line;
+    const std::size_t comma = value.find(',', close);
+    if (comma != std::string_view::npos)
+        line.text = std::string(value.substr(comma + 1));
+    return line;
+}
+
+std::vector<Figure> parseFocus(std::string_view text)
+{
+    std::vector<Figure> figures;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t lt = text.find('<', pos);
+        if (lt == std::string_view::npos)
+            break;
+        std::size_t end = lt + 1;
+        std::optional<Figure> figure = scanFigure(text, lt, end);
+        // The next figure is looked for from this one's ">"; a figure that never closes ends the text.
+        const std::size_t gt = text.find('>', end);
+        if (gt == std::string_view::npos)
+            break;
+        if (figure)
+            figures.push_back(std::move(*figure));
+        pos = gt;
+    }
+    return figures;
+}
+
+}  // namespace framescript

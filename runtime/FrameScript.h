@@ -1,0 +1,38 @@
+#pragma once
+// The value grammars of the frame script ".course.dat": positions and the hint rectangle ("%d,%d"),
+// hint lines ("(r,g,b)label,text") and hot-spot texts ("<(r,g,b)label,N,v1,...,vN>" repeated). The parsers
+// turn text into plain values; the engine makes its records from them.
+#include "WinTypes.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace framescript {
+
+// Up to N decimal integers separated by single commas, read the way "%d,%d,..." is scanned: blanks before
+// a number are skipped, reading stops at the first mismatch, and the numbers not read stay 0.
+template <std::size_t N>
+std::array<int, N> scanInts(std::string_view text);
+
+struct HintLine {
+    COLORREF color { 0 };
+    std::string text;
+};
+// The colour "(r,g,b)" (each component's low 8 bits) and the text after the first comma that follows the
+// first ")"; the text keeps any further commas. A value without ")" or without that comma gives no text.
+HintLine parseHintLine(std::string_view value);
+
+struct Figure {
+    int kind { 0 };  // 0 rectangle, 1 polyline
+    COLORREF color { 255 };
+    CRect rect;
+    std::vector<CPoint> points;
+};
+// Every complete figure of a hot-spot text, in text order. N = 4 is a rectangle (left, top, right,
+// bottom); any other N a polyline of N / 2 points. A figure is read only as far as its values go, so a
+// count larger than the values written never makes more than the text holds.
+std::vector<Figure> parseFocus(std::string_view text);
+
+}  // namespace framescript

@@ -1,0 +1,56 @@
+#include "QuestionFactory.h"
+
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "TM.h"
+
+#include <algorithm>
+
+std::map<int, CQuestionFactory::PFN_NEW>& CQuestionFactory::Table()
+{
+    // Registrars run during static initialisation, in no fixed order: the table is made on first use.
+    static std::map<int, PFN_NEW> table;
+    return table;
+}
+
+bool CQuestionFactory::Register(int nQuestion, PFN_NEW pfnNew)
+{
+    if (!IsQuestionNumber(nQuestion) || !pfnNew)
+        return false;
+    return Table().emplace(nQuestion, pfnNew).second;
+}
+
+CQuestionFactory::PFN_NEW CQuestionFactory::Find(int nQuestion)
+{
+    const auto found = Table().find(nQuestion);
+    return found == Table().end() ? nullptr : found->second;
+}
+
+bool CQuestionFactory::Unregister(int nQuestion)
+{
+    return Table().erase(nQuestion) > 0;
+}
+
+CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion)
+{
+    const CQuestionFactory::PFN_NEW pfnNew = CQuestionFactory::Find(nQuestion);
+    if (!pfnNew) {
+        g_pCurTM = nullptr;
+        return nullptr;
+    }
+    CFrameMgr* question = pfnNew();
+    g_pCurTM = question;
+    question->m_nID = nQuestion;
+    question->m_pOwner = pOwner;
+    question->m_nX = x;
+    question->m_nY = y;
+    const auto record = std::find_if(g_arrTM.begin(), g_arrTM.end(),
+                                     [nQuestion](const CTM* tm) { return tm->m_nTmID == nQuestion; });
+    question->m_pTMRecord = record == g_arrTM.end() ? nullptr : *record;
+    question->m_strID = std::to_string(nQuestion);
+    question->LoadQuestionArchive();
+    question->m_nFrameCount = 0;
+    question->ReadFrameScript();
+    question->BuildFrames();
+    return question;
+}

@@ -1,0 +1,126 @@
+#include "TransWnd.h"
+
+#include "CPaintDC.h"
+#include "CrossCursor.h"
+#include "DesktopHost.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "Input.h"
+
+#include <algorithm>
+
+namespace {
+
+// 20 % of 255, and its complement: c' = (g * 51 + c * 204) >> 8.
+constexpr int kGreyShare = 51;
+constexpr int kOwnShare = 204;
+
+// Weights of 256 for blue, green and red. Their sum exceeds 256, so bright pixels would wrap past white;
+// the grey is held at white instead.
+constexpr int kBlueWeight = 5;
+constexpr int kGreenWeight = 200;
+constexpr int kRedWeight = 200;
+
+int greyOf(QRgb pixel)
+{
+    const int sum = kBlueWeight * qBlue(pixel) + kGreenWeight * qGreen(pixel) + kRedWeight * qRed(pixel);
+    return std::min(255, sum >> 8);
+}
+
+int towardGrey(int channel, int grey)
+{
+    return (grey * kGreyShare + channel * kOwnShare) >> 8;
+}
+
+}  // namespace
+
+CTransWnd::CTransWnd(CWnd* pParent) : m_pParent(pParent)
+{
+    if (g_pCurTM)
+        g_pCurTM->RegisterWindow(this);
+}
+
+void CTransWnd::CreateOver(const CRect& rect)
+{
+    if (!CreateEx(0, nullptr, "Trans", WS_CHILD | WS_VISIBLE, rect, m_pParent, 0))
+        return;
+    CRect screen = rect;
+    if (m_pParent)
+        m_pParent->ClientToScreen(&screen);
+    CaptureScreenRect(screen);
+    m_tinted = QImage();
+}
+
+void CTransWnd::CaptureScreenRect(const CRect& screenRect)
+{
+    DesktopHost* host = DesktopHost::instance();
+    if (screenRect.IsRectEmpty() || !host)
+        return;
+    const CRect clipped(std::max(screenRect.left, 0), std::max(screenRect.top, 0),
+                        std::min(screenRect.right, GetSystemMetrics(SM_CXSCREEN)),
+                        std::min(screenRect.bottom, GetSystemMetrics(SM_CYSCREEN)));
+    if (clipped.IsRectEmpty())
+        return;
+    m_captured = host->grabScreen(clipped).convertToFormat(QImage::Format_RGB32);
+    // Where the capture was clipped at the screen's edge, the picture starts inside the overlay.
+    CPoint origin = clipped.TopLeft();
+    ScreenToClient(&origin);
+    m_ptCaptured = m_hWnd ? origin : CPoint();
+}
+
+QImage CTransWnd::TintSelection(CPoint cursor) const
+{
+    if (m_captured.isNull())
+        return QImage();
+    QImage tinted = m_captured.convertToFormat(QImage::Format_RGB32);
+    // Strictly between anchor and cursor, in image pixels.
+    const int left = std::max(m_ptAnchor.x + 1 - m_ptCaptured.x, 0);
+    const int right = std::min(cursor.x - m_ptCaptured.x, tinted.width());
+    const int top = std::max(m_ptAnchor.y + 1 - m_ptCaptured.y, 0);
+    const int bottom = std::min(cursor.y - m_ptCaptured.y, tinted.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = left; x < right; ++x) {
+            const QRgb c = row[x];
+            const int g = greyOf(c);
+            row[x] = qRgb(towardGrey(qRed(c), g), towardGrey(qGreen(c), g), towardGrey(qBlue(c), g));
+        }
+    }
+    return tinted;
+}
+
+void CTransWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    // Before the first mouse move the captured picture shows unchanged.
+    const QImage& face = m_tinted.isNull() ? m_captured : m_tinted;
+    if (!face.isNull())
+        dc.DrawImage(m_ptCaptured.x, m_ptCaptured.y, face);
+}
+
+void CTransWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    m_tinted = TintSelection(cursor);
+    Invalidate(TRUE);
+    m_bCross = CrossCursor::update(*this, m_bCross, cursor, m_ptTarget);
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+void CTransWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    ShowWindow(SW_HIDE);
+    m_pfnOnDone(this);
+    // The done slot usually moves the question on; the overlay may be gone by now.
+    if (FromHandle(self) == this)
+        CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CTransWnd::OnLButtonUp(UINT, CPoint)
+{
+    ShowWindow(SW_HIDE);
+    m_pfnOnDone(this);
+}

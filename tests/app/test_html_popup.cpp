@@ -1,0 +1,42 @@
+// The help pop-up covers the list page that opened it and shows its page; the index page stays hidden.
+#include "HtmlPopupDlg.h"
+#include "HtmlView.h"
+#include "IndexDlg.h"
+#include "support/HtmlTestEngine.h"
+#include "support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
+
+TEST(HtmlPopup, CoversThePageAtItsOriginAndShowsItsPage)
+{
+    (void)kEngineReady;
+    testsupport::TestHost host(1024, 768);
+    CHtmlPopupDlg popup("about:blank", CPoint(133, 91), nullptr, TRUE);
+    ASSERT_TRUE(popup.Create(CHtmlPopupDlg::IDD, nullptr));
+    CRect r;
+    popup.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(133, 91, 133 + 763, 91 + 562)) << "caption included";
+    EXPECT_EQ(popup.GetWindowText(), "帮助");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return popup.GetCurrentUrl() == "about:blank"; }));
+    EXPECT_TRUE(popup.GetHtmlView()->flatScrollBars());
+    popup.DestroyWindow();
+}
+
+TEST(IndexPage, IsAHiddenChildPage)
+{
+    testsupport::TestHost host(1024, 768);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
+    CIndexDlg index(nullptr);
+    ASSERT_TRUE(index.Create(CIndexDlg::IDD, &parent));
+    EXPECT_FALSE(index.IsWindowVisible());
+    EXPECT_EQ(index.GetParent(), &parent);
+    index.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+}  // namespace

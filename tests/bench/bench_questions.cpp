@@ -1,0 +1,203 @@
+// Costs of playing a question: opening it (archive read, screenshots decoded, frame windows built, frame 1
+// shown and set up) and switching between frames already set up. The archives have the course build's
+// shape: a frame script, a demonstration script and one 1024 x 600 JPEG screenshot per frame.
+#include "ArchiveWriter.h"
+#include "CQuestion.h"
+#include "CWnd.h"
+#include "FrameMgr.h"
+#include "Gbk.h"
+#include "Globals.h"
+#include "QuestionFactory.h"
+#include "support/TestHost.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBenchNumber = 3001;  // a number without a class of its own while this runs
+
+// A question with live parts on every frame: two image buttons and a hot spot, as a dialog frame has.
+class CBenchQuestion : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        judge(imageButton("btn_ok", 672, 534), kit::next(1));
+        judge(imageButton("btn_quxiao", 756, 534), kit::go(1, 1));
+        onLeftDown(hotSpot(0, 1));
+    }
+};
+
+std::string jpeg(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(236, 240, 246));
+    QPainter painter(&image);
+    for (int y = 0; y < height; y += 24)
+        painter.fillRect(0, y, width, 12, QColor((y * 7 + seed * 31) % 256, 120, 200));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+class BenchStage {
+public:
+    BenchStage()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-qbench-XXXXXX").string();
+        m_folder = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(m_folder + "/" + g_strSkin);
+        std::filesystem::create_directories(m_folder + "/dat/tmdb");
+        g_strAppPath = m_folder;
+        m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 602), nullptr, 0);
+    }
+    ~BenchStage()
+    {
+        m_stage.DestroyWindow();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    void writeArchive(int number, int frames)
+    {
+        std::string script = "[Course]\r\n";
+        CArchiveWriter archive;
+        for (int j = 1; j <= frames; ++j) {
+            const std::string n = std::to_string(j);
+            script += "backG_" + n + "=bk_" + n + ".jpg\r\nfocus_" + n + "=<(255,0,0)a,4,430,260,590,320>\r\nTISHI_" +
+                      n + "_LC=1\r\nTISHI_" + n + "_LINE_1=(255,0,0),单击\r\n";
+        }
+        archive.AddFile("course.ini", gbk::fromUtf8(script));
+        archive.AddFile("slide.scr", "MoveTo 510,290\r\nLeftClick 0\r\n");
+        archive.AddFile("btn_ok_in.jpg", jpeg(75, 23, 1)).AddFile("btn_ok_out.jpg", jpeg(75, 23, 2));
+        archive.AddFile("btn_quxiao_in.jpg", jpeg(75, 23, 3)).AddFile("btn_quxiao_out.jpg", jpeg(75, 23, 4));
+        for (int j = 1; j <= frames; ++j)
+            archive.AddFile("bk_" + std::to_string(j) + ".jpg", jpeg(1024, 600, j));
+        archive.WriteFile(m_folder + "/dat/tmdb/" + std::to_string(number) + ".dat");
+    }
+
+    CFrameMgr* open(int number)
+    {
+        CFrameMgr* question = CreateQuestion(&m_stage, 0, 2, 1, number);
+        if (question)
+            question->FirstFrame();
+        return question;
+    }
+
+    static void close(CFrameMgr* question)
+    {
+        delete question;
+        g_pCurTM = nullptr;
+        g_pCurFrame = nullptr;
+    }
+
+private:
+    std::string m_folder;
+    CWnd m_stage;
+};
+
+
+void registerBenchQuestion()
+{
+    static const bool registered =
+        CQuestionFactory::Register(kBenchNumber, [] { return static_cast<CFrameMgr*>(new CBenchQuestion); });
+    (void)registered;
+}
+
+// Question 3434 itself on its two-frame archive.
+void BM_OpenQuestion3434(benchmark::State& state)
+{
+    BenchStage stage;
+    stage.writeArchive(3434, 2);
+    for (auto _ : state) {
+        CFrameMgr* question = stage.open(3434);
+        if (!question || question->m_nCurFrame != 1) {
+            state.SkipWithError("question 3434 did not open");
+            break;
+        }
+        BenchStage::close(question);
+    }
+}
+BENCHMARK(BM_OpenQuestion3434)->Unit(benchmark::kMillisecond);
+
+// A kit question with live parts on every frame, by number of frames.
+void BM_OpenQuestion(benchmark::State& state)
+{
+    registerBenchQuestion();
+    BenchStage stage;
+    stage.writeArchive(kBenchNumber, int(state.range(0)));
+    for (auto _ : state) {
+        CFrameMgr* question = stage.open(kBenchNumber);
+        if (!question || question->m_nFrameCount != state.range(0)) {
+            state.SkipWithError("the question did not open");
+            break;
+        }
+        BenchStage::close(question);
+    }
+}
+BENCHMARK(BM_OpenQuestion)->Arg(2)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Showing another frame: its first display (window shown, SetupFrame building its buttons) and a later one
+// (nothing rebuilt).
+void BM_FirstDisplayOfAFrame(benchmark::State& state)
+{
+    registerBenchQuestion();
+    BenchStage stage;
+    stage.writeArchive(kBenchNumber, 30);
+    CFrameMgr* question = stage.open(kBenchNumber);
+    int next = 2;
+    for (auto _ : state) {
+        if (next > 30) {
+            state.PauseTiming();
+            BenchStage::close(question);
+            question = stage.open(kBenchNumber);
+            next = 2;
+            state.ResumeTiming();
+        }
+        question->ShowFrame(next++);
+    }
+    BenchStage::close(question);
+}
+BENCHMARK(BM_FirstDisplayOfAFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchFrame(benchmark::State& state)
+{
+    registerBenchQuestion();
+    BenchStage stage;
+    stage.writeArchive(kBenchNumber, 2);
+    CFrameMgr* question = stage.open(kBenchNumber);
+    question->ShowFrame(2);
+    int frame = 1;
+    for (auto _ : state) {
+        question->ShowFrame(frame);
+        frame = 3 - frame;
+    }
+    BenchStage::close(question);
+}
+BENCHMARK(BM_SwitchFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    // The screen every question's windows live on, for the whole run.
+    testsupport::TestHost host(1280, 800);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,257 @@
+// The main window with every child page, on the real page engine: the pages made in order at their places,
+// the home page's buttons switching pages, the left pane's entries reaching their handlers with the right
+// number, and the login values exchanged with a pane's page both ways.
+#include "ErrorDlg.h"
+#include "ExerDlg.h"
+#include "FavoriteDlg.h"
+#include "Globals.h"
+#include "GlobalsCatalogue.h"
+#include "HtmlDlg.h"
+#include "HtmlScheme.h"
+#include "HtmlView.h"
+#include "ModePageSet.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "VideoDlg.h"
+#include "support/HtmlTestEngine.h"
+#include "support/TestHost.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWebEngineView>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::evaluateInPage;
+using testsupport::waitUntil;
+
+const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
+
+CStudioDlg::LanguageIds chinese()
+{
+    return { 2052, 2052 };
+}
+
+class MainWindowPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        (void)kEngineReady;
+        std::random_device random;
+        m_root = fs::temp_directory_path() / ("pelorin-pages-" + std::to_string(random()));
+        fs::create_directories(m_root / "dat" / "tmdb");
+        fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb/0000.dat", m_root / "dat/tmdb/0000.dat");
+        fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
+        g_strAppPath = m_root.string();
+        html::setApplicationFolderSource([] { return g_strAppPath; });
+        ModePageSet::Install();
+        CStudioDlg::s_pfnLanguageIds = &chinese;
+        theApp.m_pMainWnd = &m_dlg;
+        ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
+        m_host.pump();
+    }
+
+    void TearDown() override
+    {
+        m_dlg.DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        CStudioDlg::s_pfnLanguageIds = nullptr;
+        InstallModePages(nullptr);
+        html::setApplicationFolderSource(nullptr);
+        FreeCatalogue();
+        g_pCurKM = nullptr;
+        g_strAppPath.clear();
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    static bool loaded(CDHtmlDialog* dialog)
+    {
+        return waitUntil([&] { return dialog->GetHtmlView()->isLoaded() && dialog->GetHtmlView()->isOwnPage(); });
+    }
+
+    static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
+    {
+        return waitUntil([&] {
+            return dialog->GetCurrentUrl().ends_with("/" + name) && dialog->GetHtmlView()->isLoaded();
+        });
+    }
+
+    static QVariant page(CDHtmlDialog* dialog, const std::string& script)
+    {
+        return evaluateInPage(dialog->GetHtmlView()->webView()->page(), script);
+    }
+
+    // A real press and release on the element's middle, through the program's own input path.
+    void click(CDHtmlDialog* dialog, const std::string& selector, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QVariantList box = page(dialog, "(function(){var e=document.querySelector('" + selector +
+                                            "');if(!e)return [];var r=e.getBoundingClientRect();"
+                                            "return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .toList();
+        ASSERT_EQ(box.size(), 2) << selector;
+        QWidget* input = dialog->GetHtmlView()->webView()->focusProxy();
+        ASSERT_NE(input, nullptr);
+        QPoint at = input->mapTo(&m_host.host(), QPointF(box[0].toDouble(), box[1].toDouble()).toPoint());
+        m_host.click(CPoint(at.x(), at.y()),
+                     button == Qt::RightButton ? platform::MouseButton::Right : platform::MouseButton::Left);
+    }
+
+    // The one page shown, by its slot.
+    std::vector<CStudioDlg::Page> visiblePages() const
+    {
+        std::vector<CStudioDlg::Page> shown;
+        for (std::size_t i = 0; i < CStudioDlg::kPageCount; ++i)
+            if (CWnd* page = m_dlg.PageWindow(CStudioDlg::Page(i)); page && page->IsWindowVisible())
+                shown.push_back(CStudioDlg::Page(i));
+        return shown;
+    }
+    bool shows(std::vector<CStudioDlg::Page> expected)
+    {
+        std::sort(expected.begin(), expected.end());
+        return waitUntil([&] { return visiblePages() == expected; }, 5000);
+    }
+
+    testsupport::TestHost m_host { 1024, 768 };
+    fs::path m_root;
+    CStudioDlg m_dlg;
+};
+
+using Page = CStudioDlg::Page;
+
+TEST_F(MainWindowPagesTest, TwelvePagesMadeHiddenAtTheirPlaces)
+{
+    struct Case {
+        Page page;
+        CRect place;   // client coordinates of the main window (screen for the pop-up player)
+        bool popup;
+    } cases[] = {
+        { Page::Left, { 4, 42, 252, 604 }, false },       { Page::Right, { 250, 42, 1013, 604 }, false },
+        { Page::Index, { 2, 42, 1015, 604 }, false },     { Page::Plan, { 2, 42, 1015, 604 }, false },
+        { Page::Video, { 250, 42, 1013, 604 }, false },   { Page::VideoPlay, { 4, 4, 1017, 606 }, false },
+        { Page::Exer, { 250, 42, 1013, 604 }, false },    { Page::Exam, { 250, 42, 1013, 604 }, false },
+        { Page::TestPlay, { 4, 2, 1028, 622 }, false },   { Page::ExerPlay, { 4, 0, 1028, 620 }, true },
+        { Page::Favorite, { 250, 42, 1263, 604 }, false }, { Page::Error, { 250, 42, 1263, 604 }, false },
+    };
+    for (const Case& c : cases) {
+        CWnd* page = m_dlg.PageWindow(c.page);
+        ASSERT_NE(page, nullptr) << int(c.page);
+        EXPECT_FALSE(page->IsWindowVisible()) << int(c.page);
+        CRect r;
+        page->GetWindowRect(&r);
+        if (!c.popup)
+            m_dlg.ScreenToClient(&r);
+        EXPECT_EQ(r, c.place) << int(c.page);
+    }
+    EXPECT_EQ(m_dlg.PageWindow(Page::Exer), static_cast<CWnd*>(m_dlg.m_pExerDlg));
+    EXPECT_EQ(m_dlg.PageWindow(Page::Error), static_cast<CWnd*>(m_dlg.m_pErrorDlg));
+}
+
+TEST_F(MainWindowPagesTest, HomeButtonsAndLeftEntriesSwitchThePages)
+{
+    ASSERT_TRUE(loaded(&m_dlg));
+    EXPECT_EQ(page(&m_dlg, "document.getElementById('ButtonExer').alt").toString(), "我要练习")
+        << "the new engines' button block shows";
+
+    click(&m_dlg, "#ButtonExer");
+    EXPECT_TRUE(shows({ Page::Left, Page::Exer }));
+    CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
+    ASSERT_TRUE(showsFile(left, ".left.htm"));
+    EXPECT_EQ(page(left, "document.querySelectorAll('a.btnExer').length").toInt(), 1 + 5 + 2)
+        << "all chapters, the sample's chapters, wrong questions and favourites";
+
+    click(left, "[id=\"1000\"]");
+    EXPECT_TRUE(shows({ Page::Left, Page::Error }));
+    click(left, "[id=\"1001\"]");
+    EXPECT_TRUE(shows({ Page::Left, Page::Favorite }));
+    click(left, "[id=\"0\"]");
+    EXPECT_TRUE(shows({ Page::Left, Page::Exer }));
+
+    click(&m_dlg, "#ButtonTest");
+    EXPECT_TRUE(shows({ Page::Left, Page::Exam }));
+    EXPECT_TRUE(waitUntil([&] { return page(left, "document.getElementById('btnRandom') != null").toBool(); }));
+
+    click(&m_dlg, "#ButtonHelp");
+    EXPECT_TRUE(shows({ Page::Left, Page::Right }));
+    CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    EXPECT_TRUE(showsFile(right, "help_1.htm"));
+    ASSERT_TRUE(waitUntil([&] { return page(left, "document.querySelectorAll('a.btnHelp').length").toInt() == 6; }));
+    click(left, "[id=\"3\"]");
+    EXPECT_TRUE(showsFile(right, "help_3.htm"));
+    // A link inside a page of the right pane drives the right pane too.
+    click(right, "a.btnKSDG");
+    EXPECT_TRUE(showsFile(right, "ksdg_2.htm"));
+}
+
+TEST_F(MainWindowPagesTest, ElementIdsGiveTheNumberAndElementsWithoutOneDoNothing)
+{
+    std::ofstream(m_root / "pf_blue" / "probe.htm")
+        << "<html><body><a href=# class=btnHelp id=7>7</a><br><a href=# class=btnHelp id=x>x</a><br>"
+           "<a href=# class=btnHelp>none</a><br><a href=# class=btnAna id=4>4</a></body></html>";
+    CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
+    CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    left->Navigate(g_strAppPath + "\\pf_blue\\probe.htm");
+    ASSERT_TRUE(showsFile(left, "probe.htm"));
+    left->ShowWindow(SW_SHOW);  // clicks come from the mouse: the pane must be on the screen
+    right->ShowWindow(SW_SHOW);
+    m_host.pump();
+
+    click(left, "[id=\"7\"]");
+    EXPECT_TRUE(showsFile(right, "help_7.htm")) << "a missing page shows the engine's own error page";
+    click(left, "#x");
+    EXPECT_TRUE(showsFile(right, "help_0.htm")) << "an id that is no number reads as 0";
+    click(left, "a:not([id])");
+    click(left, "[id=\"4\"]");
+    m_host.pump();
+    EXPECT_FALSE(waitUntil([&] { return !right->GetCurrentUrl().ends_with("/help_0.htm"); }, 1500))
+        << "no id, no action; statistics page 4 does not exist";
+}
+
+TEST_F(MainWindowPagesTest, LoginValuesGoBothWaysAndIntoEveryLoad)
+{
+    CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    right->Navigate(g_strAppPath + "\\pf_blue\\TestLogin.htm");
+    ASSERT_TRUE(showsFile(right, "TestLogin.htm"));
+    EXPECT_TRUE(waitUntil([&] { return page(right, "document.getElementById('seat').value").toString() == "12"; }));
+    EXPECT_EQ(page(right, "document.getElementById('sfzid').value").toString(), "123456789012345678");
+
+    page(right, "var s=document.getElementById('seat');s.value='34';s.dispatchEvent(new Event('input',{bubbles:true}));");
+    ASSERT_TRUE(waitUntil([&] { return right->GetElementValue("seat") == "34"; }));
+    right->UpdateData(TRUE);
+    EXPECT_EQ(right->m_strSeat, "34");
+
+    right->m_strSeat = "56";
+    right->Navigate(g_strAppPath + "\\pf_blue\\TestLogin.htm");
+    EXPECT_TRUE(waitUntil([&] { return page(right, "document.getElementById('seat').value").toString() == "56"; }))
+        << "the member goes into the reloaded page";
+}
+
+TEST_F(MainWindowPagesTest, EnterEscAndRightClickLeaveThePanes)
+{
+    m_dlg.OnButtonHelp();
+    CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
+    ASSERT_TRUE(showsFile(left, ".left.htm"));
+    for (UINT vk : { UINT(VK_RETURN), UINT(VK_ESCAPE) }) {
+        MSG msg;
+        msg.hwnd = left->m_hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = vk;
+        CWnd::WalkPreTranslateTree(&msg);
+        m_host.pump();
+        EXPECT_TRUE(left->IsWindowVisible()) << vk;
+        EXPECT_TRUE(m_dlg.IsWindowVisible()) << vk;
+    }
+    click(left, "[id=\"2\"]", Qt::RightButton);
+    m_host.pump();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no context menu";
+    EXPECT_TRUE(left->IsWindowVisible());
+}
+
+}  // namespace

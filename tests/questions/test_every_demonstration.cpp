@@ -1,0 +1,39 @@
+// Every question class that is registered has a sample archive whose demonstration solves it: replayed
+// through synthetic input, the question's own judges carry it to its last frame.
+#include "DemoPlayer.h"
+#include "QuestionFixture.h"
+
+#include "support/HtmlTestEngine.h"
+
+namespace {
+
+const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
+
+std::vector<int> registeredQuestions()
+{
+    std::vector<int> numbers;
+    for (int n = 3001; n <= 3461; ++n)
+        if (CQuestionFactory::IsQuestionNumber(n) && CQuestionFactory::Find(n))
+            numbers.push_back(n);
+    return numbers;
+}
+
+class EveryDemonstration : public QuestionTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryDemonstration, SolvesItsQuestion)
+{
+    const int number = GetParam();
+    ASSERT_TRUE(installBuiltArchive(number)) << "no sample archive for " << number;
+    addRecord(number);
+    CFrameMgr& question = start(number, true);
+    ASSERT_GE(question.m_nFrameCount, 2);
+    question.LoadSlideScript();
+    ASSERT_FALSE(question.m_arRecEvents.empty()) << "no demonstration script";
+    demo::play(m_host, question);
+    EXPECT_EQ(question.m_nCurFrame, question.m_nFrameCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryDemonstration, ::testing::ValuesIn(registeredQuestions()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The image button: the order of its events, hover and leave, its images drawn with the transparent colour,
+// the highlight and its registration.
+#include "QuestionWindowsFixture.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "CToolTipCtrl.h"
+#include "WinApi.h"
+
+#include <functional>
+
+namespace {
+
+constexpr QRgb kGrey = qRgb(200, 200, 200);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kGreen = qRgb(0, 160, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kKey = qRgb(0xFF, 0xEE, 0xFF);
+
+QRgb rgbOf(COLORREF c)
+{
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// A panel that records the click notifications its buttons send it.
+class NotifiedPanel : public CBkDialog {
+public:
+    using CBkDialog::CBkDialog;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        // The button sees its notification first; what it does not consume reaches the panel's handler.
+        const BOOL consumed = CBkDialog::OnCommand(wParam, lParam);
+        if (!consumed && HIWORD(wParam) == BN_CLICKED)
+            recordedEvents().push_back("parent");
+        return consumed;
+    }
+};
+
+class ImageButtonTest : public QuestionWindowsTest {
+protected:
+    void SetUp() override
+    {
+        QuestionWindowsTest::SetUp();
+        m_panel = new NotifiedPanel(&m_stage);
+        m_panel->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage);
+        m_panel->SetWindowPos(HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        m_panel->SetBackground(solid(400, 300, kGrey), TRUE, TRUE);
+        m_panel->FitToBackground();
+        m_panel->ShowWindow(SW_SHOW);
+    }
+
+    // A button at (x, y) of the panel with a 40 x 30 hover image and a normal image, each with a key-coloured
+    // left column.
+    CButtonST& button(CPoint at, QRgb in = kBlue, QRgb out = kGreen)
+    {
+        auto* b = new CButtonST;
+        b->Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(at.x, at.y, 5, 5), m_panel, 1001);
+        b->SetImages(withKeyColumn(in), 2, withKeyColumn(out), 2);
+        b->FitToImage();
+        return *b;
+    }
+
+    static QImage withKeyColumn(QRgb colour)
+    {
+        QImage image = solid(40, 30, colour);
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(0, y, kKey);
+        return image;
+    }
+
+    void logEverySlot(CButtonST& b)
+    {
+        b.m_pfnOnLButtonDown = [](CButtonST*) { recordedEvents().push_back("down"); return 0; };
+        b.m_pfnOnLButtonUp = [](CButtonST*) { recordedEvents().push_back("up"); return 0; };
+        b.m_pfnOnClick = [](CButtonST*) { recordedEvents().push_back("click"); return 0; };
+        b.m_pfnOnDblClk = [](CButtonST*) { recordedEvents().push_back("dblclk"); return 0; };
+        b.m_pfnOnRButton = [](CButtonST*) { recordedEvents().push_back("right"); return 0; };
+        b.m_pfnOnHover = [](CButtonST*) { recordedEvents().push_back("hover"); return 0; };
+        b.m_pfnOnMouseLeave = [](CButtonST*) { recordedEvents().push_back("leave"); return 0; };
+    }
+
+    NotifiedPanel* m_panel { nullptr };
+};
+
+TEST_F(ImageButtonTest, ClicksRunTheSlotsInTheOrderOfTheOriginal)
+{
+    CButtonST& b = button({20, 20});
+    logEverySlot(b);
+    b.m_pfnOnHover = nullptr;
+    b.m_pfnOnMouseLeave = nullptr;
+    const CPoint centre(100 + 40, 100 + 35);
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"left click", [&] { m_ui.click(centre); }, {"down", "up", "click", "parent"}},
+        {"double click presses twice",
+         [&] { m_ui.dblclick(centre); },
+         {"down", "up", "click", "parent", "dblclk", "up", "click", "parent"}},
+        {"right click", [&] { m_ui.rclick(centre); }, {"right", "right"}},
+        {"release outside: no click",
+         [&] {
+             m_ui.press(centre);
+             m_ui.moveTo({300, 300});
+             m_ui.release({300, 300});
+         },
+         {"down", "up"}},
+    };
+    for (const Case& c : cases) {
+        m_ui.moveTo({600, 600});
+        m_ui.advance(1000);
+        recordedEvents().clear();
+        c.act();
+        EXPECT_EQ(recordedEvents(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ImageButtonTest, TheClickGivesTheButtonTheFocus)
+{
+    CButtonST& b = button({20, 20});
+    m_ui.click({140, 135});
+    EXPECT_EQ(CWnd::GetFocus(), &b);
+}
+
+TEST_F(ImageButtonTest, HoverOncePerEntryAndLeaveOnExit)
+{
+    CButtonST& b = button({20, 20});
+    logEverySlot(b);
+    m_ui.moveTo({300, 300});
+    m_ui.advance(100);
+    recordedEvents().clear();
+
+    m_ui.moveTo({130, 130});
+    m_ui.advance(10);
+    m_ui.moveTo({135, 132});
+    m_ui.advance(10);
+    EXPECT_TRUE(b.m_bHover);
+    m_ui.moveTo({300, 300});
+    m_ui.advance(10);
+    EXPECT_FALSE(b.m_bHover);
+    m_ui.moveTo({131, 131});
+    m_ui.advance(10);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"hover", "leave", "hover"}));
+}
+
+TEST_F(ImageButtonTest, HoverAndLeaveMessagesDriveTheSlotsAndTheLook)
+{
+    CButtonST& b = button({20, 20});
+    logEverySlot(b);
+    b.m_bHover = TRUE;
+    b.SendMessage(WM_MOUSEHOVER, 0, 0);
+    b.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(b.m_bHover);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"hover", "leave"}));
+}
+
+TEST_F(ImageButtonTest, PressingOutsideAndDraggingOnDoesNotStartTheHoverLook)
+{
+    CButtonST& b = button({20, 20});
+    logEverySlot(b);
+    m_ui.press({300, 300});
+    m_ui.moveTo({130, 130});
+    m_ui.advance(10);
+    m_ui.moveTo({135, 135});
+    m_ui.advance(10);
+    EXPECT_FALSE(b.m_bHover);
+    m_ui.release({135, 135});
+    EXPECT_EQ(std::count(recordedEvents().begin(), recordedEvents().end(), "hover"), 0);
+}
+
+TEST_F(ImageButtonTest, ImagesShowTheBackgroundFillThroughTheTransparentColour)
+{
+    button({20, 20});
+    const CPoint keyPixel(100 + 20, 100 + 25);
+    const CPoint imagePixel(100 + 30, 100 + 25);
+    m_ui.moveTo({600, 600});
+    EXPECT_EQ(pixelAt(keyPixel), rgbOf(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(pixelAt(imagePixel), kGreen);
+
+    m_ui.moveTo({130, 130});   // the hover image, with a raised border
+    m_ui.advance(10);
+    EXPECT_EQ(pixelAt(imagePixel), kBlue);
+    EXPECT_EQ(pixelAt({100 + 20, 100 + 20}), rgbOf(GetSysColor(COLOR_BTNHIGHLIGHT)));
+}
+
+TEST_F(ImageButtonTest, OnlyAHoverImageShowsInEveryStateAndSizesTheButton)
+{
+    auto* b = new CButtonST;
+    b->Create("", WS_CHILD | WS_VISIBLE, CRect(20, 20, 5, 5), m_panel, 1001);
+    EXPECT_EQ(b->SetImages(withKeyColumn(kBlue), 2, QImage(), 2), CButtonST::kImagesSet);
+    b->FitToImage();
+    CRect rect;
+    b->GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(120, 120, 160, 150));
+    m_ui.moveTo({600, 600});
+    EXPECT_EQ(pixelAt({130, 125}), kBlue);
+}
+
+TEST_F(ImageButtonTest, ColourArgumentsHaveNoEffectAndNewImagesReplaceTheOld)
+{
+    CButtonST& a = button({20, 20});
+    auto* b = new CButtonST;
+    b->Create("", WS_CHILD | WS_VISIBLE, CRect(100, 20, 5, 5), m_panel, 1002);
+    b->SetImages(withKeyColumn(kBlue), RGB(1, 2, 3), withKeyColumn(kGreen), 0);
+    EXPECT_EQ(a.m_hMaskIn, b->m_hMaskIn);
+    EXPECT_EQ(a.m_hMaskOut, b->m_hMaskOut);
+
+    b->SetImages(solid(10, 10, kRed), 2, QImage(), 2);
+    EXPECT_TRUE(b->m_hBmpOut.isNull());
+    EXPECT_TRUE(b->m_hMaskOut.isNull());
+    EXPECT_EQ(b->m_sizeIn, CSize(10, 10));
+}
+
+TEST_F(ImageButtonTest, TheCallersImageIsNeverChanged)
+{
+    const QImage given = withKeyColumn(kBlue);
+    const QImage copy = given.copy();
+    auto* b = new CButtonST;
+    b->Create("", WS_CHILD | WS_VISIBLE, CRect(20, 20, 5, 5), m_panel, 1001);
+    b->SetImages(given, 2, given, 2);
+    EXPECT_EQ(given, copy);
+}
+
+TEST_F(ImageButtonTest, TheHighlightOutlineIsDrawnOverTheImageUntilCleared)
+{
+    CButtonST& b = button({20, 20});
+    m_ui.moveTo({600, 600});
+    const CPoint edge(100 + 30, 100 + 20);
+    b.m_bHighlight = TRUE;
+    b.Invalidate();
+    EXPECT_EQ(pixelAt(edge), kRed);
+    b.m_bHighlight = FALSE;
+    b.Invalidate();
+    EXPECT_EQ(pixelAt(edge), kGreen);
+}
+
+TEST_F(ImageButtonTest, TheTooltipShowsItsOneToolAfterTheMouseRestsUntilDeactivated)
+{
+    CButtonST& b = button({20, 20});
+    CButtonST& other = button({100, 20});
+    other.SetTipText(nullptr, TRUE);
+    EXPECT_EQ(other.ToolTip(), nullptr);
+
+    b.SetTipText("加粗", TRUE);
+    b.SetTipText("粗体", TRUE);
+    ASSERT_NE(b.ToolTip(), nullptr);
+    EXPECT_EQ(b.ToolTip()->GetToolCount(), 1);
+    m_ui.moveTo({130, 130});
+    m_ui.advance(1000);
+    EXPECT_EQ(b.ToolTip()->shownText(), "粗体");
+
+    b.SetTipText("粗体", FALSE);
+    EXPECT_FALSE(b.ToolTip()->isActive());
+}
+
+TEST_F(ImageButtonTest, RegistersOnlyWhileAQuestionIsCurrent)
+{
+    auto* owned = new CButtonST;
+    EXPECT_TRUE(registered(owned));
+    CFrameMgr* question = g_pCurTM;
+    g_pCurTM = nullptr;
+    CButtonST own;
+    g_pCurTM = question;
+    EXPECT_FALSE(registered(&own));
+}
+
+}  // namespace

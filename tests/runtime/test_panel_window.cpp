@@ -1,0 +1,271 @@
+// The panel window: its face, the windows that follow it, the blink of hot spots and buttons, its slots
+// and its key routing.
+#include "QuestionWindowsFixture.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "Figure.h"
+#include "PopupInfo.h"
+#include "WinApi.h"
+
+#include <functional>
+
+namespace {
+
+constexpr QRgb kGrey = qRgb(200, 200, 200);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kGreen = qRgb(0, 160, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+class PanelTest : public QuestionWindowsTest {
+protected:
+    // A child panel of the stage at `at`, shown, with a grey background of the given size.
+    CBkDialog& childPanel(CPoint at, CSize size = {300, 200})
+    {
+        auto* panel = new CBkDialog(&m_stage);
+        EXPECT_TRUE(panel->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage));
+        panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        panel->SetBackground(solid(size.cx, size.cy, kGrey), TRUE, TRUE, CPoint());
+        panel->FitToBackground();
+        panel->ShowWindow(SW_SHOW);
+        return *panel;
+    }
+
+    static CRect rectOf(const CWnd& w)
+    {
+        CRect r;
+        w.GetWindowRect(&r);
+        return r;
+    }
+};
+
+TEST_F(PanelTest, BelongsToTheCurrentQuestionWithItsAttachmentRecords)
+{
+    CBkDialog& panel = childPanel({0, 0});
+    panel.AttachChild(&m_stage, 0, 0);
+    EXPECT_TRUE(registered(&panel));
+    ASSERT_EQ(panel.m_arAttached.size(), 1u);
+    const auto& owned = g_pCurTM->m_arOwnedObjects;
+    EXPECT_NE(std::find(owned.begin(), owned.end(), panel.m_arAttached.front()), owned.end());
+}
+
+TEST_F(PanelTest, BackgroundAtTheTopLeftWhateverThePositionAndOverlayAtItsPoint)
+{
+    CBkDialog& panel = childPanel({100, 100});
+    panel.SetBackground(solid(200, 100, kGrey), TRUE, TRUE, CPoint(50, 50));
+    panel.SetOverlay(solid(20, 20, kBlue), 30, 40, TRUE);
+
+    EXPECT_EQ(pixelAt({100, 100}), kGrey);
+    EXPECT_EQ(pixelAt({130, 140}), kBlue);
+    EXPECT_EQ(pixelAt({149, 159}), kBlue);
+    EXPECT_EQ(pixelAt({129, 140}), kGrey);
+    EXPECT_EQ(pixelAt({150, 140}), kGrey);
+}
+
+TEST_F(PanelTest, ASecondBackgroundReplacesTheFirstAndANullOneErasesByDefault)
+{
+    CBkDialog& panel = childPanel({100, 100});
+    panel.SetBackground(solid(80, 60, kGreen), TRUE, TRUE);
+    EXPECT_EQ(panel.m_sizeBk, CSize(80, 60));
+    EXPECT_EQ(pixelAt({110, 110}), kGreen);
+
+    panel.SetBackground(QImage(), TRUE, TRUE);
+    EXPECT_EQ(panel.m_sizeBk, CSize(0, 0));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(pixelAt({110, 110}), qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
+}
+
+TEST_F(PanelTest, OverlayOfAPanelThatNeverOwnedABackgroundIsNotOwned)
+{
+    auto* panel = new CBkDialog(&m_stage);
+    panel->SetOverlay(solid(4, 4, kBlue), 1, 2, FALSE);
+    EXPECT_FALSE(panel->m_bOwnBk);
+    EXPECT_EQ(panel->m_sizeOverlay, CSize(4, 4));
+    EXPECT_EQ(panel->m_ptOverlay, CPoint(1, 2));
+}
+
+TEST_F(PanelTest, FitToBackgroundSizesKeepsThePositionAndRaises)
+{
+    CBkDialog& upper = childPanel({50, 50}, {200, 200});
+    CBkDialog& lower = childPanel({100, 100}, {200, 200});
+    lower.SetWindowPos(&upper, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);   // below the other one
+    ASSERT_EQ(CWnd::WindowFromPoint({150, 150}), &upper);
+
+    lower.SetBackground(solid(120, 70, kGreen), TRUE, TRUE);
+    lower.FitToBackground();
+    EXPECT_EQ(rectOf(lower), CRect(100, 100, 220, 170));
+    EXPECT_EQ(CWnd::WindowFromPoint({150, 150}), &lower);
+}
+
+TEST_F(PanelTest, FitToBackgroundWithoutABackgroundChangesNothing)
+{
+    auto* panel = new CBkDialog(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage));
+    const CRect before = rectOf(*panel);
+    panel->FitToBackground();
+    EXPECT_EQ(rectOf(*panel), before);
+}
+
+TEST_F(PanelTest, MoveAttachedMovesOffsetWindowsThenFixedOnesAndTheLastEntryDecides)
+{
+    auto* panel = new CBkDialog(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+    panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
+    panel->FitToBackground();
+    panel->SetWindowPos(HWND_TOP, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    auto popup = [&] {
+        auto* w = new CBkDialog(&m_stage);
+        w->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage);
+        w->SetWindowPos(HWND_TOP, 0, 0, 30, 20, SWP_NOZORDER);
+        return w;
+    };
+    CBkDialog* follower = popup();
+    CBkDialog* twice = popup();
+    CBkDialog* both = popup();
+    auto* child = new CBkDialog(&m_stage);
+    child->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage);
+    child->SetWindowPos(HWND_TOP, 0, 0, 30, 20, SWP_NOZORDER);
+
+    panel->AttachChild(follower, 10, 20);
+    panel->AttachChild(twice, 1, 1);
+    panel->AttachChild(twice, 2, 2);
+    panel->AttachChildAbsolute(both, 7, 8);   // fixed entries move after the offset ones
+    panel->AttachChild(both, 3, 3);
+    panel->AttachChildAbsolute(child, 5, 6);  // a child window's point is in its parent's client area
+    EXPECT_EQ(rectOf(*follower).TopLeft(), CPoint(0, 0)) << "nothing moves before MoveAttached";
+
+    panel->MoveAttached();
+    struct Case {
+        const char* name;
+        CWnd* window;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {"offset from the panel's screen origin", follower, {210, 170, 240, 190}},
+        {"listed twice: the later entry", twice, {202, 152, 232, 172}},
+        {"offset and fixed: fixed last", both, {7, 8, 37, 28}},
+        {"child at its fixed client point", child, {5, 6, 35, 26}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rectOf(*c.window), c.expected) << c.name;
+}
+
+TEST_F(PanelTest, BlinkStepTogglesFiguresAndHighlightsOnTheTimer)
+{
+    CBkDialog& panel = childPanel({100, 100});
+    auto* rect = new CFigure;
+    rect->m_rect = CRect(10, 10, 60, 40);
+    auto* line = new CFigure;
+    line->m_nKind = CFigure::kPolyline;
+    line->SetPoints({{100, 150}, {200, 150}});
+    panel.m_arHotSpots = {rect, line};
+    auto* button = new CButtonST;
+    button->Create("", WS_CHILD | WS_VISIBLE, CRect(200, 20, 205, 25), &panel, 1001);
+    button->SetImages(solid(40, 30, kGreen), 2, QImage(), 2);
+    button->FitToImage();
+    panel.m_arBlink.push_back(button);
+    panel.SetTimer(100, 800, nullptr);
+
+    const CPoint rectEdge(100 + 10, 100 + 25);
+    const CPoint buttonEdge(100 + 200, 100 + 35);
+    ASSERT_EQ(pixelAt(rectEdge), kGrey);
+    ASSERT_EQ(pixelAt(buttonEdge), kGreen);
+
+    m_host.advance(800);
+    EXPECT_TRUE(panel.m_bBlinkOn);
+    EXPECT_TRUE(button->m_bHighlight);
+    EXPECT_EQ(pixelAt(rectEdge), kRed);
+    EXPECT_EQ(pixelAt(buttonEdge), kRed);
+
+    m_host.advance(800);
+    EXPECT_FALSE(panel.m_bBlinkOn);
+    EXPECT_FALSE(button->m_bHighlight);
+    EXPECT_EQ(pixelAt(rectEdge), kGrey) << "no piece of the outline stays";
+    EXPECT_EQ(pixelAt(buttonEdge), kGreen);
+}
+
+TEST_F(PanelTest, FiguresAreDrawnOverTheDefaultFaceWithoutABackground)
+{
+    CBkDialog& panel = childPanel({100, 100});
+    panel.SetBackground(QImage(), TRUE, FALSE);
+    auto* line = new CFigure;
+    line->m_nKind = CFigure::kPolyline;
+    line->m_crColor = RGB(0, 0, 255);
+    line->SetPoints({{10, 50}, {90, 50}});
+    panel.m_arHotSpots = {line};
+    panel.m_bBlinkOn = TRUE;
+    panel.Invalidate();
+    EXPECT_EQ(pixelAt({150, 150}), kBlue);
+}
+
+TEST_F(PanelTest, PlainPanelCallsItsOwnMouseSlotsOnly)
+{
+    CBkDialog& panel = childPanel({100, 100});
+    panel.m_pfnOnBkLButtonDown = [](CBkDialog*) { recordedEvents().push_back("down"); return 0; };
+    panel.m_pfnOnBkLButtonUp = [](CBkDialog*) { recordedEvents().push_back("up"); return 0; };
+    panel.m_pfnOnBkLButtonDblClk = [](CBkDialog*) { recordedEvents().push_back("dblclk"); return 0; };
+    panel.m_pfnOnBkRButtonDown = [](CBkDialog*) { recordedEvents().push_back("rdown"); return 0; };
+    panel.m_pfnOnBkRButtonUp = [](CBkDialog*) { recordedEvents().push_back("rup"); return 0; };
+    auto frameSlot = [](CWnd*) { recordedEvents().push_back("frame slot"); return 0; };
+    panel.m_pfnOnLButtonDown = frameSlot;
+    panel.m_pfnOnLButtonUp = frameSlot;
+    panel.m_pfnOnRButtonDown = frameSlot;
+    panel.m_pfnOnMouseMove = frameSlot;
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"left click", [&] { m_ui.click({150, 150}); }, {"down", "up"}},
+        {"right click", [&] { m_ui.rclick({150, 150}); }, {"rdown", "rup"}},
+        {"double click", [&] { m_ui.dblclick({150, 150}); }, {"down", "up", "dblclk", "up"}},
+    };
+    for (const Case& c : cases) {
+        m_ui.advance(1000);   // no double click with the previous case
+        recordedEvents().clear();
+        c.act();
+        EXPECT_EQ(recordedEvents(), c.expected) << c.name;
+    }
+}
+
+TEST_F(PanelTest, EnterAndEscReachTheKeyHookOnceAndNeverCloseThePanel)
+{
+    static int hookCalls = 0;
+    hookCalls = 0;
+    g_pCurTM->m_pfnOnKey = [](int, int, int) { ++hookCalls; };
+    auto* panel = new CBkDialog(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+    panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
+    panel->FitToBackground();
+    panel->ShowWindow(SW_SHOW);
+    panel->m_pfnOnKeyDown = [](CBkDialog*) { recordedEvents().push_back("keydown"); return 0; };
+
+    for (UINT vk : {UINT(VK_RETURN), UINT(VK_ESCAPE), UINT('A')}) {
+        panel->SetFocus();
+        const int before = hookCalls;
+        m_ui.key(vk);
+        EXPECT_EQ(hookCalls, before + 1) << vk;
+        EXPECT_TRUE(panel->IsWindowVisible()) << vk;
+    }
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"keydown", "keydown", "keydown"}));
+}
+
+TEST_F(PanelTest, SystemKeysReachTheKeyHookAndGoNoFurther)
+{
+    static int hookCalls = 0;
+    hookCalls = 0;
+    g_pCurTM->m_pfnOnKey = [](int, int, int) { ++hookCalls; };
+    auto* panel = new CBkDialog(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+    panel->ShowWindow(SW_SHOW);
+    panel->SetFocus();
+
+    m_ui.keyCombo({VK_MENU, VK_F4});   // dispatched, it would close the pop-up panel
+    EXPECT_TRUE(panel->IsWindowVisible());
+    EXPECT_EQ(hookCalls, 2);   // Alt, then F4
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The question archives "dat/tmdb/<n>.dat": one per folder content/questions/<n>/, holding
+//  - course.ini, the frame script (UTF-8 in the sources; GBK with CR LF in the archive),
+//  - slide.scr, the demonstration script (the same conversion), when the folder has one,
+//  - the frame images that images.txt lists, one a line: "<name> <width> <height> <label>", drawn here as
+//    labelled placeholders with the hot-spot rectangles of the frames that show them outlined.
+#include "ArchiveWriter.h"
+#include "CourseStep.h"
+#include "FrameScript.h"
+#include "Gbk.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
+constexpr int kMaxImageSide = 4096;
+
+// Text needs the font database, which needs a GUI application; the build tool has none of its own.
+class GuiForDrawing {
+public:
+    GuiForDrawing()
+    {
+        if (QGuiApplication::instance())
+            return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc { 1 };
+    char m_name[16] = "coursegen";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+bool readText(const fs::path& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return true;
+}
+
+// The scripts are read on the original system as text files in its code page.
+bool toScriptBytes(const std::string& utf8, std::string& bytes, std::string& error)
+{
+    std::string crlf;
+    for (char c : utf8) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    bytes = gbk::fromUtf8(crlf);
+    if (gbk::toUtf8(bytes) != crlf) {
+        error = "text that GBK cannot hold";
+        return false;
+    }
+    return true;
+}
+
+// Frame script values by key ("backG_1" → "bk_1.jpg"), read the simple way the sources are written.
+std::map<std::string, std::string> scriptValues(const std::string& script)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && line[0] != '[' && line[0] != ';')
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return values;
+}
+
+// The hot spots of every frame whose background is `image`.
+std::vector<CRect> hotSpotsOf(const std::map<std::string, std::string>& values, const std::string& image)
+{
+    std::vector<CRect> spots;
+    for (int j = 1; j <= 30; ++j) {
+        const auto background = values.find("backG_" + std::to_string(j));
+        if (background == values.end() || background->second != image)
+            continue;
+        const auto focus = values.find("focus_" + std::to_string(j));
+        if (focus == values.end())
+            continue;
+        for (const framescript::Figure& figure : framescript::parseFocus(focus->second))
+            if (figure.kind == 0)
+                spots.push_back(figure.rect);
+    }
+    return spots;
+}
+
+std::string placeholderJpeg(int width, int height, const QString& label, const std::vector<CRect>& spots)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(236, 240, 246));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(120, 140, 170), 2));
+    painter.drawRect(1, 1, width - 3, height - 3);
+    QFont font(kFontFamily);
+    font.setPixelSize(std::max(12, std::min(28, height / 12)));
+    painter.setFont(font);
+    painter.setPen(QColor(40, 60, 90));
+    painter.drawText(QRect(0, 0, width, height / 3), Qt::AlignCenter | Qt::TextWordWrap, label);
+    painter.setPen(QPen(QColor(200, 30, 30), 3));
+    for (const CRect& spot : spots)
+        painter.drawRect(spot.left, spot.top, spot.right - spot.left - 1, spot.bottom - spot.top - 1);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+bool addImages(const fs::path& list, const std::map<std::string, std::string>& values, CArchiveWriter& archive,
+               std::string& error)
+{
+    std::string text;
+    if (!readText(list, text)) {
+        error = "cannot read " + list.string();
+        return false;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name;
+        int width = 0, height = 0;
+        fields >> name >> width >> height;
+        std::string label;
+        std::getline(fields >> std::ws, label);
+        if (name.empty() || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
+            error = list.string() + ": bad line \"" + line + "\"";
+            return false;
+        }
+        archive.AddFile(name, placeholderJpeg(width, height, QString::fromStdString(label), hotSpotsOf(values, name)));
+    }
+    return true;
+}
+
+bool buildQuestion(const fs::path& folder, const fs::path& target, std::string& error)
+{
+    std::string script, bytes;
+    if (!readText(folder / "course.ini", script)) {
+        error = "no course.ini";
+        return false;
+    }
+    if (!toScriptBytes(script, bytes, error))
+        return false;
+    CArchiveWriter archive;
+    archive.AddFile("course.ini", bytes);
+    if (std::string slide; readText(folder / "slide.scr", slide)) {
+        if (!toScriptBytes(slide, bytes, error))
+            return false;
+        archive.AddFile("slide.scr", bytes);
+    }
+    if (!addImages(folder / "images.txt", scriptValues(script), archive, error))
+        return false;
+    if (!archive.WriteFile(target.string())) {
+        error = "cannot write " + target.string();
+        return false;
+    }
+    return true;
+}
+
+bool buildQuestionArchives(const coursegen::Options& options, std::string& error)
+{
+    const fs::path sources = options.content / "questions";
+    if (!fs::is_directory(sources))
+        return true;
+    GuiForDrawing gui;
+    const fs::path tmdb = options.out / "dat" / "tmdb";
+    fs::create_directories(tmdb);
+    for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
+        const std::string number = entry.path().filename().string();
+        if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
+            continue;
+        if (!buildQuestion(entry.path(), tmdb / (number + ".dat"), error)) {
+            error = "question " + number + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+const coursegen::RegisterStep step(50, "question archives", buildQuestionArchives);
+
+}  // namespace

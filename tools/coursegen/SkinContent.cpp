@@ -1,0 +1,299 @@
+// The content folder "pf_blue": the static pages and style sheet (written as GBK from their UTF-8 sources in
+// content/pf_blue) and the images the main window, its pages and the splash window show, drawn here.
+#include "CourseStep.h"
+#include "Gbk.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSkin = "pf_blue";
+constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
+
+const QColor kDeepBlue { 8, 90, 192 };
+const QColor kNightBlue { 6, 52, 122 };
+const QColor kPaleBlue { 220, 235, 255 };
+
+// Text needs the font database, which needs a GUI application; the build tool has none of its own, so
+// one lives for the length of this step.
+class GuiForDrawing {
+public:
+    GuiForDrawing()
+    {
+        if (QGuiApplication::instance())
+            return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc { 1 };
+    char m_name[10] { "coursegen" };
+    char* m_argv[2] { m_name, nullptr };
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+QFont font(int pixels, bool bold = false)
+{
+    QFont f(kFontFamily);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+bool save(const QImage& image, const fs::path& path, std::string& error)
+{
+    const char* format = path.extension() == ".jpg" ? "JPG" : path.extension() == ".bmp" ? "BMP" : "PNG";
+    QImage out = image;
+    if (std::string(format) != "PNG")
+        out = image.convertToFormat(QImage::Format_RGB32);
+    if (!out.save(QString::fromStdString(path.string()), format, 95)) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+QImage canvas(int width, int height, bool alpha = false)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(alpha ? Qt::transparent : Qt::white);
+    return image;
+}
+
+// A rounded button with its label; `hot` is the look under the mouse.
+QImage button(int width, int height, const QString& label, bool hot)
+{
+    QImage image = canvas(width, height, true);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, hot ? QColor(255, 196, 92) : QColor(92, 160, 240));
+    fill.setColorAt(1, hot ? QColor(232, 128, 24) : QColor(20, 92, 196));
+    p.setBrush(fill);
+    p.setPen(QPen(hot ? QColor(190, 96, 10) : kNightBlue, 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 5, 5);
+    p.setPen(Qt::white);
+    p.setFont(font(height * 13 / 26 + 1, true));
+    p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, label);
+    return image;
+}
+
+QImage captionBox(bool close, bool hot)
+{
+    QImage image = canvas(34, 25);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 25);
+    const QColor top = hot ? (close ? QColor(236, 96, 80) : QColor(96, 170, 250)) : QColor(40, 120, 214);
+    const QColor bottom = hot ? (close ? QColor(196, 40, 28) : QColor(40, 120, 214)) : kDeepBlue;
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.fillRect(image.rect(), fill);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    p.drawRect(QRectF(0.5, 0.5, 33, 24));
+    p.setPen(QPen(Qt::white, 2));
+    if (close) {
+        p.drawLine(QPointF(12, 7.5), QPointF(22, 17.5));
+        p.drawLine(QPointF(22, 7.5), QPointF(12, 17.5));
+    } else {
+        p.drawLine(QPointF(11, 16.5), QPointF(23, 16.5));
+    }
+    return image;
+}
+
+QImage titleBar()
+{
+    // Wide enough for the widest screen a stage may cover: the caption is copied from its left edge.
+    QImage image = canvas(2560, 47);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 47);
+    fill.setColorAt(0, QColor(36, 122, 222));
+    fill.setColorAt(1, kDeepBlue);
+    p.fillRect(image.rect(), fill);
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawLine(0, 46, 2560, 46);
+    // The mark: a slide with a pointer.
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(12, 9, 34, 27), 4, 4);
+    p.setBrush(QColor(232, 128, 24));
+    p.drawRect(QRectF(17, 15, 14, 3));
+    p.setBrush(kDeepBlue);
+    p.drawRect(QRectF(17, 21, 24, 2));
+    p.drawRect(QRectF(17, 26, 20, 2));
+    p.setPen(Qt::white);
+    p.setFont(font(20, true));
+    p.drawText(QRect(56, 0, 200, 47), Qt::AlignVCenter | Qt::AlignLeft, "Pelorin");
+    p.setFont(font(15));
+    p.drawText(QRect(150, 0, 700, 47), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromUtf8("全国专业技术人员计算机应用能力考试 · PowerPoint 2007"));
+    return image;
+}
+
+QImage homeBackground()
+{
+    QImage image = canvas(1013, 650);
+    QPainter p(&image);
+    QLinearGradient band(0, 0, 0, 42);
+    band.setColorAt(0, QColor(18, 104, 206));
+    band.setColorAt(1, kNightBlue);
+    p.fillRect(QRect(0, 0, 1013, 42), band);
+    // The bottom line of the home page stands at about row 582 of a 688-pixel window.
+    QLinearGradient body(0, 42, 0, 578);
+    body.setColorAt(0, QColor(236, 244, 253));
+    body.setColorAt(1, QColor(206, 224, 247));
+    p.fillRect(QRect(0, 42, 1013, 536), body);
+    QLinearGradient foot(0, 578, 0, 650);
+    foot.setColorAt(0, kNightBlue);
+    foot.setColorAt(1, QColor(18, 104, 206));
+    p.fillRect(QRect(0, 578, 1013, 72), foot);
+    return image;
+}
+
+QImage leftBackground(const QString& heading)
+{
+    QImage image = canvas(248, 562);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 562);
+    fill.setColorAt(0, QColor(248, 251, 255));
+    fill.setColorAt(1, kPaleBlue);
+    p.fillRect(image.rect(), fill);
+    p.setPen(QColor(156, 192, 236));
+    p.drawLine(247, 0, 247, 562);
+    if (!heading.isEmpty()) {
+        p.setPen(kDeepBlue);
+        p.setFont(font(22, true));
+        p.drawText(QRect(0, 150, 248, 40), Qt::AlignCenter, heading);
+        p.setPen(QColor(80, 100, 130));
+        p.setFont(font(13));
+        p.drawText(QRect(16, 200, 216, 120), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   QString::fromUtf8("在右侧选择一套试卷开始考试，\n或单击下方按钮随机组成一套新试卷。"));
+    }
+    return image;
+}
+
+QImage bullet()
+{
+    QImage image = canvas(8, 8, true);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(kDeepBlue);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1, 1, 6, 6));
+    return image;
+}
+
+QImage splash()
+{
+    QImage image = canvas(420, 240);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 240);
+    fill.setColorAt(0, QColor(36, 122, 222));
+    fill.setColorAt(1, kNightBlue);
+    p.fillRect(image.rect(), fill);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 2));
+    p.drawRect(QRectF(1, 1, 418, 238));
+    p.setPen(Qt::white);
+    p.setFont(font(34, true));
+    p.drawText(QRect(0, 40, 420, 50), Qt::AlignCenter, "Pelorin");
+    p.setFont(font(16));
+    p.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, QString::fromUtf8("PowerPoint 2007 考试辅导"));
+    p.setFont(font(14));
+    p.drawText(QRect(0, 170, 420, 30), Qt::AlignCenter, QString::fromUtf8("正在加载课程，请稍候……"));
+    return image;
+}
+
+struct HomeButton {
+    const char* name;
+    const char* label;
+};
+
+constexpr HomeButton kHomeButtons[] = {
+    { "btn_video", "我要听讲" }, { "btn_exer", "我要练习" },  { "btn_test", "我要考试" },
+    { "btn_ana", "我要分析" },   { "btn_update", "我要升级" }, { "btn_help", "我要帮助" },
+};
+
+bool writeImages(const fs::path& img, std::string& error)
+{
+    for (const HomeButton& b : kHomeButtons) {
+        for (const char* extension : { ".jpg", ".png" }) {
+            const std::string name = b.name;
+            if (!save(button(100, 26, QString::fromUtf8(b.label), false), img / (name + "_out" + extension), error) ||
+                !save(button(100, 26, QString::fromUtf8(b.label), true), img / (name + "_in" + extension), error))
+                return false;
+        }
+    }
+    const QString random = QString::fromUtf8("随机组卷");
+    return save(button(120, 34, random, false), img / "btn_random_out.png", error) &&
+           save(button(120, 34, random, true), img / "btn_random_in.png", error) &&
+           save(captionBox(false, false), img / "btn_min_out.jpg", error) &&
+           save(captionBox(false, true), img / "btn_min_in.jpg", error) &&
+           save(captionBox(true, false), img / "btn_quit_out.jpg", error) &&
+           save(captionBox(true, true), img / "btn_quit_in.jpg", error) &&
+           save(titleBar(), img / "bk_title.jpg", error) && save(homeBackground(), img / "bg.jpg", error) &&
+           save(leftBackground({}), img / "main_left.png", error) &&
+           save(leftBackground(QString::fromUtf8("模拟考试")), img / "test_left.jpg", error) &&
+           save(bullet(), img / "dot.png", error) && save(splash(), img / "prepare.bmp", error);
+}
+
+// Pages and style sheets are kept as UTF-8 sources and shipped in GBK, as the pages declare.
+bool copyTextFiles(const fs::path& from, const fs::path& to, std::string& error)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(from, ec)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path target = to / fs::relative(entry.path(), from);
+        fs::create_directories(target.parent_path(), ec);
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        bool ok = true;
+        const std::string bytes = gbk::fromUtf8(text.str(), &ok);
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        if (!ok || !in || !(out << bytes)) {
+            error = "cannot convert " + entry.path().string();
+            return false;
+        }
+    }
+    if (ec) {
+        error = "cannot read " + from.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool buildSkin(const coursegen::Options& options, std::string& error)
+{
+    const fs::path skin = options.out / kSkin;
+    std::error_code ec;
+    fs::create_directories(skin / "img", ec);
+    if (ec) {
+        error = "cannot create " + skin.string() + ": " + ec.message();
+        return false;
+    }
+    if (!copyTextFiles(options.content / kSkin, skin, error))
+        return false;
+    GuiForDrawing gui;
+    return writeImages(skin / "img", error);
+}
+
+const coursegen::RegisterStep step(40, "content folder pages and images", buildSkin);
+
+}  // namespace
