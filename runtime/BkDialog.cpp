@@ -268,13 +268,11 @@ BOOL CBkDialog::PreTranslateMessage(MSG* pMsg)
 {
     switch (pMsg->message) {
     case WM_KEYDOWN:
-        CFrameMgr::RouteKeyToHook(pMsg);
         // Enter and Esc must never reach the dialog manager, which would close the panel.
         if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
             return CWnd::PreTranslateMessage(pMsg);
         return CDialog::PreTranslateMessage(pMsg);
     case WM_SYSKEYDOWN:
-        CFrameMgr::RouteKeyToHook(pMsg);
         return TRUE;   // swallowed: Alt combinations and F10 go no further
     case WM_CHAR:
         // The Enter or Esc character of a key-down the dialog manager never saw: the dialog manager hands

@@ -78,6 +78,9 @@ CFrameMgr::CFrameMgr() : m_nSerial(nextSerial())
         m_pFont.reset();
     }
     g_pFont = m_pFont.get();
+    // The input dispatcher runs the hook once per key press, whichever window then sees the key; a new
+    // host starts without one, so each question installs it when it is made.
+    ::setQuestionKeyHook(&CFrameMgr::DispatchKeyHook);
 }
 
 CFrameMgr::~CFrameMgr()
@@ -349,13 +352,6 @@ void CFrameMgr::DispatchKeyHook(UINT vk)
         g_pCurTM->m_pfnOnKey(int(vk), 0, 0);
 }
 
-void CFrameMgr::RouteKeyToHook(const MSG* pMsg)
-{
-    if (s_bDispatcherRunsKeyHook || !pMsg)
-        return;
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)
-        DispatchKeyHook(UINT(pMsg->wParam));
-}
 
 // ---- images, archive, scripts ---------------------------------------------------------------------------
 

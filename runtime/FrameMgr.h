@@ -61,11 +61,6 @@ public:
     // The one entry of the key hook: the current question's m_pfnOnKey with (vk, 0, 0), when both exist.
     // The input dispatcher installs it as its key hook, which runs once per key press.
     static void DispatchKeyHook(UINT vk);
-    // What the windows' keyboard pre-translation calls for WM_KEYDOWN / WM_SYSKEYDOWN. Until the dispatcher
-    // runs the hook itself it forwards to DispatchKeyHook; once it does (SetDispatcherRunsKeyHook), it does
-    // nothing, so a key press never reaches the judge twice however many windows see it.
-    static void RouteKeyToHook(const MSG* pMsg);
-    static void SetDispatcherRunsKeyHook(bool bRuns) { s_bDispatcherRunsKeyHook = bRuns; }
 
     // --- images, archives, scripts -------------------------------------------------------------------
     // The question's own image of that name, else the shared "share\<name>"; a null image when neither.
@@ -125,7 +120,6 @@ private:
     std::unique_ptr<CFont> m_pFont;
     std::uint64_t m_nSerial { 0 };
 
-    static inline bool s_bDispatcherRunsKeyHook { false };
 };
 
 // The frame window now shown; set by ShowFrame, cleared by the players with g_pCurTM.

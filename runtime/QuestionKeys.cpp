@@ -7,13 +7,11 @@ namespace questionkeys {
 std::optional<BOOL> preTranslate(const MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN) {
-        CFrameMgr::RouteKeyToHook(pMsg);
         if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
             return TRUE;
         return std::nullopt;
     }
     if (pMsg->message == WM_SYSKEYDOWN) {
-        CFrameMgr::RouteKeyToHook(pMsg);
         return TRUE;
     }
     return std::nullopt;

@@ -57,7 +57,6 @@ protected:
         CExtractFiles::s_pfnMessageBox = [](const std::string& text) { ADD_FAILURE() << "archive: " << text; };
         // The players' wiring: the dispatcher runs the current question's key hook once per key press.
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
-        CFrameMgr::SetDispatcherRunsKeyHook(true);
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 602), nullptr, 0);
         openDatabase();
     }
@@ -68,7 +67,6 @@ protected:
         g_pCurTM = nullptr;
         g_pCurFrame = nullptr;
         m_stage.DestroyWindow();
-        CFrameMgr::SetDispatcherRunsKeyHook(false);
         setQuestionKeyHook({});
         if (g_pConnection)
             g_pConnection->close();

@@ -28,7 +28,6 @@ protected:
     {
         recordedEvents().clear();
         ::setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
-        CFrameMgr::SetDispatcherRunsKeyHook(true);
         g_pCurTM = new CFrameMgr;
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 768), nullptr, 0);
         // Every test starts with the pointer in a corner, so its first move is a move wherever it goes.
@@ -40,7 +39,6 @@ protected:
         delete g_pCurTM;
         g_pCurTM = nullptr;
         m_stage.DestroyWindow();
-        CFrameMgr::SetDispatcherRunsKeyHook(false);
         ::setQuestionKeyHook({});
     }
 

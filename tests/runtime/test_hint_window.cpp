@@ -132,14 +132,16 @@ TEST_F(EngineTest, EnterAndEscInTheHintWindowReachTheHookOnceAndNeverCloseIt)
     question.FirstFrame();
     CHelpDlg* hint = question.m_arFrames[0]->m_pFrame->m_pHelpDlg;
     ASSERT_NE(hint, nullptr);
-    for (const WPARAM vk : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE)}) {
+    hint->SetFocus();
+    for (const UINT vk : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
         MSG msg;
         msg.hwnd = hint->m_hWnd;
         msg.message = WM_KEYDOWN;
         msg.wParam = vk;
-        EXPECT_TRUE(hint->PreTranslateMessage(&msg));
+        EXPECT_TRUE(hint->PreTranslateMessage(&msg)) << "the dialog manager never sees it";
+        m_host.key(vk);
     }
-    EXPECT_EQ(keys, (std::vector<int> {VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(keys, (std::vector<int> {VK_RETURN, VK_ESCAPE})) << "once per press, through the dispatcher";
     EXPECT_TRUE(hint->IsWindowVisible());
 }
 

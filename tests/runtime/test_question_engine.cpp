@@ -556,7 +556,7 @@ std::vector<int>& hookLog()
     return log;
 }
 
-TEST_F(EngineTest, EveryKeyPressReachesTheHookOnceAndEnterOrEscNeverCloseTheFrame)
+TEST_F(EngineTest, KeyPressesReachTheHookOnlyThroughTheDispatcherAndEnterOrEscNeverCloseTheFrame)
 {
     struct Case {
         UINT message;
@@ -581,32 +581,16 @@ TEST_F(EngineTest, EveryKeyPressReachesTheHookOnceAndEnterOrEscNeverCloseTheFram
         msg.message = c.message;
         msg.wParam = c.vk;
         const BOOL handled = frame.PreTranslateMessage(&msg);
-        EXPECT_EQ(hookLog(), std::vector<int> {int(c.vk) * 100}) << c.vk;
+        EXPECT_TRUE(hookLog().empty()) << "the window never calls the hook itself: " << c.vk;
         if (c.swallowed) {
             EXPECT_TRUE(handled) << c.vk;
         }
         EXPECT_TRUE(IsWindow(frame.m_hWnd));
     }
-    // A key-up is not a press.
+    // A real key press reaches the hook once, through the dispatcher the question installed it in.
     hookLog().clear();
-    MSG up;
-    up.hwnd = frame.m_hWnd;
-    up.message = WM_KEYUP;
-    up.wParam = 'A';
-    frame.PreTranslateMessage(&up);
-    EXPECT_TRUE(hookLog().empty());
-
-    // Once the input dispatcher runs the hook itself, the windows leave it alone.
-    CFrameMgr::SetDispatcherRunsKeyHook(true);
-    MSG enter;
-    enter.hwnd = frame.m_hWnd;
-    enter.message = WM_KEYDOWN;
-    enter.wParam = VK_RETURN;
-    EXPECT_TRUE(frame.PreTranslateMessage(&enter));
-    EXPECT_TRUE(hookLog().empty());
-    CFrameMgr::DispatchKeyHook('S');
+    m_host.key('S');
     EXPECT_EQ(hookLog(), std::vector<int> {'S' * 100});
-    CFrameMgr::SetDispatcherRunsKeyHook(false);
 
     // No question, no hook call.
     CFrameMgr* current = g_pCurTM;
