@@ -25,14 +25,34 @@ QImage decode(QIODevice* device, bool* wasJpeg)
     return reader.read();
 }
 
+// The picture a bitmap loads from `device`, ready to draw (null when it cannot be decoded).
+QImage decodeForBitmap(QIODevice* device, bool keyTransparent)
+{
+    bool jpeg = false;
+    QImage image = decode(device, &jpeg);
+    if (image.isNull())
+        return image;
+    if (keyTransparent)
+        makeTransparentKey(image, jpeg ? kJpegKeyTolerance : kExactKey);
+    else
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+QImage blackCanvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 0));
+    return image;
+}
+
 }  // namespace
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight)
 {
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;
-    m_image = QImage(nWidth, nHeight, QImage::Format_ARGB32_Premultiplied);
-    m_image.fill(QColor(0, 0, 0));
+    m_image = blackCanvas(nWidth, nHeight);
     return TRUE;
 }
 
@@ -40,8 +60,7 @@ BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT, UINT nBitcount, const 
 {
     if (nWidth <= 0 || nHeight <= 0)
         return FALSE;
-    m_image = QImage(nWidth, nHeight, QImage::Format_ARGB32_Premultiplied);
-    m_image.fill(QColor(0, 0, 0));
+    m_image = blackCanvas(nWidth, nHeight);
     if (!lpBits)
         return TRUE;
     const auto* bytes = static_cast<const unsigned char*>(lpBits);
@@ -67,14 +86,9 @@ BOOL CBitmap::LoadFromFile(const std::string& path, bool keyTransparent)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return FALSE;
-    bool jpeg = false;
-    QImage image = decode(&file, &jpeg);
+    QImage image = decodeForBitmap(&file, keyTransparent);
     if (image.isNull())
         return FALSE;
-    if (keyTransparent)
-        makeTransparentKey(image, jpeg ? kJpegKeyTolerance : kExactKey);
-    else
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_image = image;
     return TRUE;
 }
@@ -86,14 +100,9 @@ BOOL CBitmap::LoadFromMemory(const void* data, std::size_t size, bool keyTranspa
     QByteArray bytes(static_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    bool jpeg = false;
-    QImage image = decode(&buffer, &jpeg);
+    QImage image = decodeForBitmap(&buffer, keyTransparent);
     if (image.isNull())
         return FALSE;
-    if (keyTransparent)
-        makeTransparentKey(image, jpeg ? kJpegKeyTolerance : kExactKey);
-    else
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_image = image;
     return TRUE;
 }

@@ -390,10 +390,7 @@ void CComboBox::editTextChanged()
 {
     if (m_nSilent)
         return;
-    const HWND self = m_hWnd;
-    platform::notifyCommand(*this, CBN_EDITUPDATE);
-    if (FromHandle(self) == this)
-        platform::notifyCommand(*this, CBN_EDITCHANGE);
+    platform::notifyUpdateThenChange(*this, CBN_EDITUPDATE, CBN_EDITCHANGE);
 }
 
 // --- messages -------------------------------------------------------------------------------------------------
@@ -428,10 +425,7 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        const HWND self = m_hWnd;
-        if (CWnd::GetFocus() != this)
-            SetFocus();
-        if (FromHandle(self) != this)
+        if (!platform::takeFocusForPress(*this))
             return 0;
         if (GetDroppedState()) {
             closeList(false);

@@ -4,19 +4,16 @@
 #include "CBrush.h"
 #include "CFont.h"
 #include "CPen.h"
+#include "ControlPaint.h"
 #include "TransparentKey.h"
 
 #include <QFontMetrics>
 #include <QImage>
 
+#include <utility>
 #include <vector>
 
 namespace {
-
-QColor toQColor(COLORREF c)
-{
-    return {GetRValue(c), GetGValue(c), GetBValue(c)};
-}
 
 QRect toQRect(const CRect& r)
 {
@@ -45,6 +42,15 @@ QPainter::CompositionMode modeForRop2(int rop2)
 QPoint toQPoint(CPoint p)
 {
     return {p.x, p.y};
+}
+
+std::vector<QPoint> toQPoints(const CPoint* points, int count)
+{
+    std::vector<QPoint> converted;
+    converted.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        converted.push_back(toQPoint(points[i]));
+    return converted;
 }
 
 // Text flags of the original's DrawText in Qt terms.
@@ -210,30 +216,22 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
 
 COLORREF CDC::SetTextColor(COLORREF crColor)
 {
-    const COLORREF old = m_crText;
-    m_crText = crColor;
-    return old;
+    return std::exchange(m_crText, crColor);
 }
 
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
-    const COLORREF old = m_crBk;
-    m_crBk = crColor;
-    return old;
+    return std::exchange(m_crBk, crColor);
 }
 
 int CDC::SetBkMode(int nBkMode)
 {
-    const int old = m_nBkMode;
-    m_nBkMode = nBkMode;
-    return old;
+    return std::exchange(m_nBkMode, nBkMode);
 }
 
 int CDC::SetROP2(int nDrawMode)
 {
-    const int old = m_nRop2;
-    m_nRop2 = nDrawMode;
-    return old;
+    return std::exchange(m_nRop2, nDrawMode);
 }
 
 int CDC::ExcludeClipRect(const CRect* lpRect)
@@ -277,7 +275,7 @@ void CDC::preparePen(QPainter& p) const
     if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen && m_nBkMode == OPAQUE) {
         // Gaps of styled lines show the background colour unless the mode is transparent.
         p.setBackgroundMode(Qt::OpaqueMode);
-        p.setBackground(toQColor(m_crBk));
+        p.setBackground(platform::qColour(m_crBk));
     } else {
         p.setBackgroundMode(Qt::TransparentMode);
     }
@@ -355,9 +353,7 @@ BOOL CDC::Polyline(const CPoint* lpPoints, int nCount)
     DrawTarget p = target();
     if (!p || !lpPoints || nCount < 2)
         return FALSE;
-    std::vector<QPoint> points;
-    for (int i = 0; i < nCount; ++i)
-        points.push_back(toQPoint(lpPoints[i]));
+    const std::vector<QPoint> points = toQPoints(lpPoints, nCount);
     p->save();
     preparePen(*p);
     p->drawPolyline(points.data(), int(points.size()));
@@ -370,9 +366,7 @@ BOOL CDC::Polygon(const CPoint* lpPoints, int nCount)
     DrawTarget p = target();
     if (!p || !lpPoints || nCount < 2)
         return FALSE;
-    std::vector<QPoint> points;
-    for (int i = 0; i < nCount; ++i)
-        points.push_back(toQPoint(lpPoints[i]));
+    const std::vector<QPoint> points = toQPoints(lpPoints, nCount);
     p->save();
     preparePen(*p);
     prepareBrush(*p);
@@ -390,7 +384,7 @@ void CDC::FillSolidRect(const CRect* lpRect, COLORREF clr)
         return;
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->fillRect(toQRect(*lpRect), toQColor(clr));
+    p->fillRect(toQRect(*lpRect), platform::qColour(clr));
     p->restore();
 }
 
@@ -452,7 +446,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)
         return CLR_INVALID;
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->fillRect(QRect(x, y, 1, 1), toQColor(crColor));
+    p->fillRect(QRect(x, y, 1, 1), platform::qColour(crColor));
     p->restore();
     return crColor;
 }
@@ -468,8 +462,8 @@ BOOL CDC::TextOut(int x, int y, const std::string& text)
     p->save();
     p->setFont(font);
     if (m_nBkMode == OPAQUE)
-        p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), toQColor(m_crBk));
-    p->setPen(toQColor(m_crText));
+        p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), platform::qColour(m_crBk));
+    p->setPen(platform::qColour(m_crText));
     p->drawText(QPoint(x, y + fm.ascent()), s);
     p->restore();
     return TRUE;
@@ -502,8 +496,8 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, UINT nFormat)
     if (!(nFormat & DT_NOCLIP))
         p->setClipRect(area, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     if (m_nBkMode == OPAQUE)
-        p->fillRect(fm.boundingRect(area, flags, s).intersected(area), toQColor(m_crBk));
-    p->setPen(toQColor(m_crText));
+        p->fillRect(fm.boundingRect(area, flags, s).intersected(area), platform::qColour(m_crBk));
+    p->setPen(platform::qColour(m_crText));
     p->drawText(area, flags, s);
     p->restore();
     return bounds.height();

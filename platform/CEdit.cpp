@@ -1,5 +1,6 @@
 #include "CEdit.h"
 
+#include "ControlPaint.h"
 #include "WinApi.h"
 
 #include <QLineEdit>
@@ -47,11 +48,6 @@ int toOriginalPosition(const QString& widgetText, int position)
     return original;
 }
 
-QColor qColour(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 constexpr UINT kDefaultLimit = 30000;
 
 bool isFullWidth(char32_t c)
@@ -74,6 +70,8 @@ constexpr KeyRow kEditKeys[] = {
 };
 
 }  // namespace
+
+using platform::qColour;
 
 CEdit::CEdit() = default;
 
@@ -250,10 +248,7 @@ void CEdit::textChangedByWidget()
     }
     if (edit)
         m_lastAccepted = edit->text();
-    const HWND self = m_hWnd;
-    platform::notifyCommand(*this, EN_UPDATE);
-    if (FromHandle(self) == this)
-        platform::notifyCommand(*this, EN_CHANGE);
+    platform::notifyUpdateThenChange(*this, EN_UPDATE, EN_CHANGE);
 }
 
 // --- operations -----------------------------------------------------------------------------------------------
@@ -488,12 +483,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const bool changed = text != currentText();
         setTextSilently(text);
         // A single-line edit reports the new text as a change; a multi-line one does not.
-        if (changed && !isMultiLine()) {
-            const HWND self = m_hWnd;
-            platform::notifyCommand(*this, EN_UPDATE);
-            if (FromHandle(self) == this)
-                platform::notifyCommand(*this, EN_CHANGE);
-        }
+        if (changed && !isMultiLine())
+            platform::notifyUpdateThenChange(*this, EN_UPDATE, EN_CHANGE);
         return result;
     }
     case WM_CHAR:
@@ -504,10 +495,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        const HWND self = m_hWnd;
-        if (CWnd::GetFocus() != this)
-            SetFocus();
-        if (FromHandle(self) != this)
+        if (!platform::takeFocusForPress(*this))
             return 0;
         SetCapture();
         m_native.forwardMouse(message, wParam, lParam);

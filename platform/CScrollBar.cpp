@@ -1,33 +1,15 @@
 #include "CScrollBar.h"
 
+#include "SliderLook.h"
+
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 namespace {
 
-class ScrollBarLook : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-    QStyleOptionSlider option() const
-    {
-        QStyleOptionSlider opt;
-        initStyleOption(&opt);
-        return opt;
-    }
-    QRect part(QStyle::SubControl sc) const
-    {
-        const QStyleOptionSlider opt = option();
-        return style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this);
-    }
-    QStyle::SubControl hit(CPoint p) const
-    {
-        const QStyleOptionSlider opt = option();
-        return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, QPoint(p.x, p.y), this);
-    }
-};
+using ScrollBarLook = platform::SliderLook<QScrollBar, QStyle::CC_ScrollBar>;
 
 constexpr UINT_PTR kRepeatTimer = 0x7E02;
 constexpr UINT kFirstRepeatMs = 400;
@@ -274,18 +256,9 @@ LRESULT CScrollBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_KEYDOWN: {
-        UINT code = SB_ENDSCROLL;
-        switch (wParam) {
-        case VK_LEFT:
-        case VK_UP: code = SB_LINEUP; break;
-        case VK_RIGHT:
-        case VK_DOWN: code = SB_LINEDOWN; break;
-        case VK_PRIOR: code = SB_PAGEUP; break;
-        case VK_NEXT: code = SB_PAGEDOWN; break;
-        case VK_HOME: code = SB_TOP; break;
-        case VK_END: code = SB_BOTTOM; break;
-        default: return 0;
-        }
+        const UINT code = platform::scrollCodeForKey(wParam, SB_ENDSCROLL);
+        if (code == SB_ENDSCROLL)
+            return 0;
         m_bKeyScrolled = true;
         send(code);
         return 0;

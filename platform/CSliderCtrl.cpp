@@ -1,29 +1,15 @@
 #include "CSliderCtrl.h"
 
+#include "SliderLook.h"
+
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 namespace {
 
-// The trackbar's look, with its style geometry reachable for hit testing.
-class SliderLook : public QSlider {
-public:
-    using QSlider::QSlider;
-    QStyleOptionSlider option() const
-    {
-        QStyleOptionSlider opt;
-        initStyleOption(&opt);
-        return opt;
-    }
-    QRect part(QStyle::SubControl sc) const
-    {
-        const QStyleOptionSlider opt = option();
-        return style()->subControlRect(QStyle::CC_Slider, &opt, sc, this);
-    }
-};
+using SliderLook = platform::SliderLook<QSlider, QStyle::CC_Slider>;
 
 constexpr UINT_PTR kRepeatTimer = 0x7E01;
 constexpr UINT kFirstRepeatMs = 400;
@@ -224,10 +210,8 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        const HWND self = m_hWnd;
-        if (CWnd::GetFocus() != this)
-            SetFocus();
-        if (FromHandle(self) != this)
+        const HWND self = m_hWnd;   // the page repeat starts only while the slider lives
+        if (!platform::takeFocusForPress(*this))
             return 0;
         SetCapture();
         m_bCaptured = true;
@@ -300,18 +284,9 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_KEYDOWN: {
-        UINT code = TB_ENDTRACK;
-        switch (wParam) {
-        case VK_LEFT:
-        case VK_UP: code = TB_LINEUP; break;
-        case VK_RIGHT:
-        case VK_DOWN: code = TB_LINEDOWN; break;
-        case VK_PRIOR: code = TB_PAGEUP; break;
-        case VK_NEXT: code = TB_PAGEDOWN; break;
-        case VK_HOME: code = TB_TOP; break;
-        case VK_END: code = TB_BOTTOM; break;
-        default: return 0;
-        }
+        const UINT code = platform::scrollCodeForKey(wParam, TB_ENDTRACK);
+        if (code == TB_ENDTRACK)
+            return 0;
         m_bKeyScrolled = true;
         scroll(code);
         return 0;

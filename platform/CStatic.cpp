@@ -1,6 +1,7 @@
 #include "CStatic.h"
 
 #include "CPaintDC.h"
+#include "ControlPaint.h"
 #include "NativeControl.h"
 #include "WinApi.h"
 
@@ -8,17 +9,14 @@
 
 namespace {
 
-QColor qColour(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 bool isTextType(DWORD type)
 {
     return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
 }
 
 }  // namespace
+
+using platform::qColour;
 
 CStatic::CStatic() = default;
 
@@ -51,9 +49,7 @@ void CStatic::paint()
     QPainter* painter = dc.painter();
     if (!painter)
         return;
-    CRect client;
-    GetClientRect(&client);
-    QRect area(0, 0, client.Width(), client.Height());
+    QRect area = platform::paintArea(*this);
     const DWORD style = GetStyle();
     const DWORD type = style & SS_TYPEMASK;
     const platform::ControlColours colours = platform::askControlColours(

@@ -1,6 +1,7 @@
 #include "CToolTipCtrl.h"
 
 #include "CPaintDC.h"
+#include "ControlPaint.h"
 #include "DesktopHost.h"
 #include "Input.h"
 #include "WinApi.h"
@@ -16,12 +17,9 @@ constexpr UINT_PTR kShowTimer = 1;
 constexpr UINT_PTR kPopTimer = 2;
 constexpr int kPadding = 3;
 
-QColor qColour(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 }  // namespace
+
+using platform::qColour;
 
 CToolTipCtrl::CToolTipCtrl() = default;
 
@@ -222,12 +220,8 @@ void CToolTipCtrl::paint()
     QPainter* painter = dc.painter();
     if (!painter)
         return;
-    CRect client;
-    GetClientRect(&client);
-    const QRect all(0, 0, client.Width(), client.Height());
-    painter->fillRect(all, qColour(GetSysColor(COLOR_INFOBK)));
-    painter->setPen(qColour(GetSysColor(COLOR_INFOTEXT)));
-    painter->drawRect(all.adjusted(0, 0, -1, -1));
+    const QRect all = platform::paintArea(*this);
+    platform::fillFramed(*painter, all, GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
     painter->setFont(qtFont());
     const Tool* tool = findTool(m_hoverWindow, m_hoverId);
     if (tool)

@@ -2,6 +2,7 @@
 
 #include "CComboBox.h"
 #include "CPaintDC.h"
+#include "ControlPaint.h"
 #include "DesktopHost.h"
 #include "WinApi.h"
 
@@ -14,11 +15,6 @@ namespace platform {
 namespace {
 
 constexpr int kStripWidth = 16;
-
-QColor qColour(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 }  // namespace
 
@@ -111,14 +107,10 @@ void ComboDropList::paint()
     QPainter* painter = dc.painter();
     if (!painter)
         return;
-    CRect client;
-    GetClientRect(&client);
-    const QRect all(0, 0, client.Width(), client.Height());
-    painter->fillRect(all, qColour(GetSysColor(COLOR_WINDOW)));
-    painter->setPen(qColour(GetSysColor(COLOR_WINDOWFRAME)));
-    painter->drawRect(all.adjusted(0, 0, -1, -1));
+    const QRect all = platform::paintArea(*this);
+    platform::fillFramed(*painter, all, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWFRAME));
     const int ih = m_box.itemHeight();
-    const int textRight = client.Width() - 1 - (hasScrollStrip() ? kStripWidth : 0);
+    const int textRight = all.width() - 1 - (hasScrollStrip() ? kStripWidth : 0);
     painter->setFont(m_box.qtFont());
     for (int row = 0; row < visibleCount() && m_nTop + row < m_box.GetCount(); ++row) {
         const int index = m_nTop + row;

@@ -201,6 +201,32 @@ Qt::KeyboardModifiers NativeControl::keyModifiers()
     return modifiers;
 }
 
+bool takeFocusForPress(CWnd& control)
+{
+    const HWND self = control.m_hWnd;
+    if (CWnd::GetFocus() != &control)
+        control.SetFocus();
+    return CWnd::FromHandle(self) == &control;
+}
+
+static_assert(TB_LINEUP == SB_LINEUP && TB_LINEDOWN == SB_LINEDOWN && TB_PAGEUP == SB_PAGEUP &&
+              TB_PAGEDOWN == SB_PAGEDOWN && TB_TOP == SB_TOP && TB_BOTTOM == SB_BOTTOM);
+
+UINT scrollCodeForKey(WPARAM vk, UINT other)
+{
+    switch (vk) {
+    case VK_LEFT:
+    case VK_UP: return SB_LINEUP;
+    case VK_RIGHT:
+    case VK_DOWN: return SB_LINEDOWN;
+    case VK_PRIOR: return SB_PAGEUP;
+    case VK_NEXT: return SB_PAGEDOWN;
+    case VK_HOME: return SB_TOP;
+    case VK_END: return SB_BOTTOM;
+    default: return other;
+    }
+}
+
 // --- notifications --------------------------------------------------------------------------------------------
 
 LRESULT forwardMouseBeneath(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam)
@@ -234,6 +260,14 @@ LRESULT notifyCommand(CWnd& control, UINT code)
     if (!parent)
         return 0;
     return parent->SendMessage(WM_COMMAND, MAKEWPARAM(control.GetDlgCtrlID(), int(code)), LPARAM(control.m_hWnd));
+}
+
+void notifyUpdateThenChange(CWnd& control, UINT update, UINT change)
+{
+    const HWND self = control.m_hWnd;
+    notifyCommand(control, update);
+    if (CWnd::FromHandle(self) == &control)
+        notifyCommand(control, change);
 }
 
 LRESULT notifyParent(CWnd& control, NMHDR& header)

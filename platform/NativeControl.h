@@ -71,6 +71,14 @@ constexpr bool isInputMessage(UINT message)
     return IsMouseMessage(message) || IsKeyMessage(message);
 }
 
+// A press focuses the control first, as every editing control and trackbar does; false when the focus
+// change (a parent acting on the notification) destroyed the control, so the press goes no further.
+bool takeFocusForPress(CWnd& control);
+
+// The scroll action of a navigation key on a scroll bar or a trackbar (whose codes agree: TB_LINEUP is
+// SB_LINEUP ... TB_BOTTOM is SB_BOTTOM); `other` for any other key.
+UINT scrollCodeForKey(WPARAM vk, UINT other);
+
 // A control that is transparent to the mouse (a group box, a static without SS_NOTIFY) hands what it
 // receives to the window beneath it: the next sibling under the point in stacking order, else its parent
 // (points converted to that window's client area).
@@ -79,6 +87,9 @@ LRESULT forwardMouseBeneath(CWnd& control, UINT message, WPARAM wParam, LPARAM l
 // Notifications of a control to its parent: WM_COMMAND with the control's id and code, WM_NOTIFY with an
 // NMHDR (or a larger structure starting with one). The parent reflects them to the control first.
 LRESULT notifyCommand(CWnd& control, UINT code);
+// An edit's text change: `update` (about to show it), then `change` unless the first one's handler
+// destroyed the control.
+void notifyUpdateThenChange(CWnd& control, UINT update, UINT change);
 LRESULT notifyParent(CWnd& control, int code);
 LRESULT notifyParent(CWnd& control, NMHDR& header);
 // The control-colour request of a control about to paint: asked of the control itself (reflection), then

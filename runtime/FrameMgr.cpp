@@ -19,6 +19,7 @@
 #include "RecEvent.h"
 #include "SlideScript.h"
 #include "StudioApp.h"
+#include "StudioDlg.h"
 #include "TM.h"
 
 #include <algorithm>
@@ -81,6 +82,15 @@ CFrameMgr::CFrameMgr() : m_nSerial(nextSerial())
     // The input dispatcher runs the hook once per key press, whichever window then sees the key; a new
     // host starts without one, so each question installs it when it is made.
     ::setQuestionKeyHook(&CFrameMgr::DispatchKeyHook);
+    // The application shell sits below the runtime: it reaches the current question through these.
+    g_pfnMoveAttached = [] {
+        if (g_pCurTM)
+            g_pCurTM->MoveAttached();
+    };
+    g_pfnDeleteCurrentQuestion = [] {
+        delete g_pCurTM;
+        g_pCurTM = nullptr;
+    };
 }
 
 CFrameMgr::~CFrameMgr()

@@ -2,6 +2,7 @@
 // shown and set up) and switching between frames already set up. The archives have the course build's
 // shape: a frame script, a demonstration script and one 1024 x 600 JPEG screenshot per frame.
 #include "ArchiveWriter.h"
+#include "BenchSupport.h"
 #include "CQuestion.h"
 #include "CWnd.h"
 #include "FrameMgr.h"
@@ -10,7 +11,6 @@
 #include "QuestionFactory.h"
 #include "support/TestHost.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -46,22 +45,15 @@ std::string jpeg(int width, int height, int seed)
     for (int y = 0; y < height; y += 24)
         painter.fillRect(0, y, width, 12, QColor((y * 7 + seed * 31) % 256, 120, 200));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return bench::jpegBytes(image);
 }
 
 class BenchStage {
 public:
     BenchStage()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-qbench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(m_folder + "/" + g_strSkin);
+        m_folder = bench::makeAppFolder("pelorin-qbench");
         std::filesystem::create_directories(m_folder + "/dat/tmdb");
-        g_strAppPath = m_folder;
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 602), nullptr, 0);
     }
     ~BenchStage()

@@ -1,12 +1,12 @@
 // Costs of starting a question that the archives decide: reading an archive's list, extracting a
 // question archive (screenshots decoded at once) and decoding a shared image at lookup.
 #include "ArchiveWriter.h"
+#include "BenchSupport.h"
 #include "ExtractFiles.h"
 #include "Globals.h"
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,21 +26,14 @@ std::string jpeg(int width, int height)
     for (int y = 0; y < height; y += 20)
         painter.fillRect(0, y, width, 10, QColor((y * 7) % 256, 90, 200));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return bench::jpegBytes(image);
 }
 
 class AppFolder {
 public:
     AppFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(m_path + "/" + g_strSkin);
-        g_strAppPath = m_path;
+        m_path = bench::makeAppFolder("pelorin-bench");
     }
     ~AppFolder() { std::filesystem::remove_all(m_path); }
     std::string file(const std::string& name) const { return m_path + "/" + name; }

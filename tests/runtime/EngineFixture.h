@@ -4,18 +4,12 @@
 // a number of its own. The archive is built in the test from a frame script and frame images.
 #include "ArchiveFixture.h"
 #include "ArchiveWriter.h"
-#include "CWnd.h"
-#include "Database.h"
 #include "Frame.h"
 #include "FrameInfo.h"
 #include "FrameMgr.h"
 #include "Gbk.h"
-#include "Globals.h"
-#include "Paths.h"
 #include "QuestionFactory.h"
-#include "StudioApp.h"
-#include "TM.h"
-#include "support/TestHost.h"
+#include "support/StageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The player's stand-in: hosts the frame windows and counts WM_EXERPLAY.
-class StageWnd : public CWnd {
-public:
-    int m_nFinished { 0 };
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_EXERPLAY)
-            ++m_nFinished;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 // A question class whose frame set-up the test decides.
 class CTestQuestion : public CFrameMgr {
@@ -64,47 +44,25 @@ inline CFrame& frameWindow(CFrameMgr& question, int n)
     return *frameInfo(question, n).m_pFrame;
 }
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public testsupport::StageFixture {
 protected:
     static constexpr int kNumber = 3001;
 
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-engine-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(m_folder + "/" + g_strSkin);
-        std::filesystem::create_directories(m_folder + "/dat/tmdb");
-        m_savedAppPath = g_strAppPath;
-        g_strAppPath = m_folder;
-        m_savedSession = theApp.m_strSessionID;
-        theApp.m_strSessionID = "vyq20240102-030405";
-        m_savedExtractBox = CExtractFiles::s_pfnMessageBox;
-        CExtractFiles::s_pfnMessageBox = [](const std::string& text) { recordedMessages().push_back(text); };
+        setUpFolder("pelorin-engine", [](const std::string& text) { recordedMessages().push_back(text); });
         CQuestionFactory::Unregister(kNumber);
         CQuestionFactory::Register(kNumber, [] { return static_cast<CFrameMgr*>(new CTestQuestion); });
         CTestQuestion::s_setup = nullptr;
-        m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 602), nullptr, 0);
+        createStage();
     }
 
     void TearDown() override
     {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-        m_stage.DestroyWindow();
+        closeQuestion();
         CQuestionFactory::Unregister(kNumber);
         CTestQuestion::s_setup = nullptr;
-        if (g_pConnection)
-            g_pConnection->close();
-        g_pConnection.reset();
-        for (CTM* record : g_arrTM)
-            delete record;
-        g_arrTM.clear();
-        CExtractFiles::s_pfnMessageBox = m_savedExtractBox;
-        theApp.m_strSessionID = m_savedSession;
-        g_strAppPath = m_savedAppPath;
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
+        restoreGlobals();
     }
 
     // The frame script: INI lines under [Course], written GBK with CR LF as the archive holds them.
@@ -156,47 +114,5 @@ protected:
         return static_cast<CTestQuestion&>(*question);
     }
 
-    void openDatabase()
-    {
-        std::string schema;
-        ASSERT_TRUE(paths::readWholeFile(std::string(PELORIN_SOURCE_DIR) + "/resources/schema.sql", schema));
-        std::string error;
-        ASSERT_TRUE(db::createDatabase(m_folder + "/dat/tmdb/0001.dat", schema, &error)) << error;
-        Globals::OpenConnection();
-        ASSERT_TRUE(g_pConnection);
-    }
-
-    std::int64_t countRows(const std::string& sql)
-    {
-        auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
-        db::Recordset rows;
-        if (!connection || !rows.open(*connection, sql))
-            return -1;
-        return rows.getInt("n");
-    }
-
-    std::string read(const std::string& relative) const
-    {
-        std::string bytes;
-        paths::readWholeFile(m_folder + "/" + relative, bytes);
-        return bytes;
-    }
-
-    std::vector<std::string> boxTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageBoxRequest& box : m_host.messageBoxes())
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    testsupport::TestHost m_host { 1280, 800 };
     QSize m_imageSize { 1024, 600 };  // of every frame image the archive gets
-    StageWnd m_stage;
-    std::string m_folder;
-
-private:
-    std::string m_savedAppPath;
-    std::string m_savedSession;
-    CExtractFiles::PFN_MESSAGEBOX m_savedExtractBox { nullptr };
 };

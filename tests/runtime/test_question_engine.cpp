@@ -12,6 +12,8 @@
 #include "InstanceGetter.h"
 #include "Input.h"
 #include "RecEvent.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -637,3 +639,16 @@ TEST_F(EngineTest, AGetterAnswersOnlyForTheQuestionThatSetItAndIsEmptiedWithIt)
 }
 
 }  // namespace
+
+TEST_F(EngineTest, TheShellDeletesTheCurrentQuestionThroughTheHookItInstalls)
+{
+    writeFrames(2);
+    create().FirstFrame();
+    ASSERT_NE(g_pCurTM, nullptr);
+    ASSERT_NE(g_pfnMoveAttached, nullptr);
+    g_pfnMoveAttached();  // moving the main window with a question current must be harmless
+    ASSERT_NE(g_pfnDeleteCurrentQuestion, nullptr);
+    g_pfnDeleteCurrentQuestion();
+    EXPECT_EQ(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurFrame, nullptr);
+}

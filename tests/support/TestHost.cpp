@@ -1,5 +1,7 @@
 #include "TestHost.h"
 
+#include <gtest/gtest.h>
+
 #include "Clock.h"
 #include "Fonts.h"
 #include "MessageSink.h"
@@ -10,6 +12,22 @@
 
 namespace testsupport {
 
+namespace {
+
+// The page engine must shut down while the application still exists and before static destruction, or
+// its threads outlive the memory they use; so the application goes when the test program ends, not at exit.
+class ApplicationCloser : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete app;
+        }
+    }
+};
+
+}  // namespace
+
 QApplication& ensureApplication()
 {
     static QApplication* app = [] {
@@ -18,8 +36,9 @@ QApplication& ensureApplication()
         static int argc = 1;
         static char name[] = "pelorin-tests";
         static char* argv[] = {name, nullptr};
-        auto* a = new QApplication(argc, argv);   // lives for the whole test binary
+        auto* a = new QApplication(argc, argv);   // lives for the whole test program
         platform::installFontSubstitutions();
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ApplicationCloser);
         return a;
     }();
     return *app;

@@ -7,10 +7,10 @@
 #include "CourseStep.h"
 #include "FrameScript.h"
 #include "Gbk.h"
+#include "GuiForDrawing.h"
 
 #include <QBuffer>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -27,24 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 constexpr int kMaxImageSide = 4096;
-
-// Text needs the font database, which needs a GUI application; the build tool has none of its own.
-class GuiForDrawing {
-public:
-    GuiForDrawing()
-    {
-        if (QGuiApplication::instance())
-            return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc { 1 };
-    char m_name[16] = "coursegen";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
 
 bool readText(const fs::path& path, std::string& text)
 {
@@ -191,7 +172,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     const fs::path sources = options.content / "questions";
     if (!fs::is_directory(sources))
         return true;
-    GuiForDrawing gui;
+    coursegen::GuiForDrawing gui;
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {

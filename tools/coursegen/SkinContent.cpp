@@ -2,9 +2,9 @@
 // content/pf_blue) and the images the main window, its pages and the splash window show, drawn here.
 #include "CourseStep.h"
 #include "Gbk.h"
+#include "GuiForDrawing.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -25,25 +24,6 @@ constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 const QColor kDeepBlue { 8, 90, 192 };
 const QColor kNightBlue { 6, 52, 122 };
 const QColor kPaleBlue { 220, 235, 255 };
-
-// Text needs the font database, which needs a GUI application; the build tool has none of its own, so
-// one lives for the length of this step.
-class GuiForDrawing {
-public:
-    GuiForDrawing()
-    {
-        if (QGuiApplication::instance())
-            return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc { 1 };
-    char m_name[10] { "coursegen" };
-    char* m_argv[2] { m_name, nullptr };
-    std::unique_ptr<QGuiApplication> m_app;
-};
 
 QFont font(int pixels, bool bold = false)
 {
@@ -290,7 +270,7 @@ bool buildSkin(const coursegen::Options& options, std::string& error)
     }
     if (!copyTextFiles(options.content / kSkin, skin, error))
         return false;
-    GuiForDrawing gui;
+    coursegen::GuiForDrawing gui;
     return writeImages(skin / "img", error);
 }
 
