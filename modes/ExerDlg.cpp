@@ -1,5 +1,17 @@
 #include "ExerDlg.h"
 
+#include "ConfigFile.h"
+#include "ExerciseFilter.h"
+#include "ExerciseRun.h"
+#include "Globals.h"
+#include "HtmlPopupDlg.h"
+#include "ListPageHtml.h"
+#include "MessageBox.h"
+#include "TM.h"
+
+#include <array>
+#include <mutex>
+
 namespace {
 
 // A child page without border or caption; the main window places it.
@@ -12,9 +24,133 @@ const DialogTemplate kTemplate {
 
 const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
 
+constexpr std::array<const char*, 5> kFilterLabels { "全部", "未做", "未完成", "完成", "掌握" };
+
+std::string searchButton()
+{
+    return "<input type=\"image\" ID=\"ButtonSearch\" class=\"ButtonReview\" src=\"img/btn_search_out.png\" "
+           "onmouseover=\"this.src='img/btn_search_in.png'\" onmouseout=\"this.src='img/btn_search_out.png'\" "
+           "alt=\"查找题目\" />\n";
+}
+
 }  // namespace
+
+const HtmlEventEntry CExerDlg::s_htmlEvents[] = {
+    HTML_ID_CLICK("ButtonSearch", &CExerDlg::OnButtonSearch),
+    HTML_ID_CLICK("btnHelp", &CExerDlg::OnBtnHelp),
+    HTML_ID_CLICK("btnStart", &CExerDlg::StartExercise),
+    HTML_CLASS_CLICK("filterrb", &CExerDlg::OnFilter),
+};
+IMPLEMENT_HTML_EVENTS(CExerDlg)
 
 CExerDlg::CExerDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
     (void)kTemplateRegistered;
+}
+
+BOOL CExerDlg::OnInitDialog()
+{
+    SetFlatScrollBars(true);
+    CDHtmlDialog::OnInitDialog();
+    BuildExerciseList(0);
+    return TRUE;
+}
+
+void CExerDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDHtmlDialog::DoDataExchange(pDX);
+    DDX_DHtml_Radio(pDX, "filter", m_nFilter);
+    DDX_DHtml_ElementValue(pDX, "match", m_strMatch);
+    DDX_DHtml_ElementValue(pDX, "seq", m_strSeq);
+}
+
+std::string CExerDlg::filterTable() const
+{
+    std::string html = "<table width=\"730px\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
+                       "<td width=\"50%\" align=\"left\" class=\"t1\">过滤\n";
+    for (std::size_t i = 0; i < kFilterLabels.size(); ++i)
+        html += "<input type=\"radio\" class=\"filterrb\" name=\"filter\" id=\"filter\" value=\"" + std::to_string(i)
+            + "\" />" + kFilterLabels[i] + "\n";
+    html += "&nbsp;&nbsp;&nbsp;关键字<input type=\"text\" id=\"match\" name=\"match\" style=\"width:150px\" />\n"
+            "<!--[if lte IE 6]>\n"
+        + searchButton() + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + searchButton()
+        + "<!--<![endif]-->\n</td></tr></table>\n";
+    return html;
+}
+
+void CExerDlg::BuildExerciseList(int nZjID)
+{
+    m_nStartIndex = -1;
+    m_strSeq.clear();
+    UpdateData(TRUE);
+    m_arrTM.clear();
+    m_nZjID = nZjID;
+
+    std::string page = listpage::Head() + filterTable() + listpage::ScrollDivision(382, 470)
+        + "<table id=\"tmtable\" width=\"730px\" cellpadding=\"0\" cellspacing=\"0\">\n" + listpage::HeaderRow(450)
+        + "</tr>\n";
+    for (CTM* question : g_arrTM) {
+        if (!exercise::IsListed(*question, m_nZjID, m_nFilter, m_strMatch))
+            continue;
+        if (!question->m_pZSD) {
+            AfxMessageBox("知识点为空!");
+            return;
+        }
+        page += "<tr class=\"row\" id=\"" + std::to_string(question->m_nTmID) + "\">"
+            + listpage::StatusCell(question->m_nStatus) + listpage::QuestionCells(*question, true, 450) + "</tr>\n";
+        m_arrTM.push_back(question);
+    }
+    page += "</table>\n</div>\n"
+        + listpage::StartTable(730, { { "btnStart", "btnStart", "img/btn_start", "开始练习" },
+                                      { "btnHelp", "btnHelp", "img/btn_czsm", "软件使用说明" } })
+        + listpage::RowSelectionScript("tmtable") + listpage::Tail();
+    if (!listpage::WriteContentFile(".exer.htm", page)) {
+        AfxMessageBox("文件创建失败!");
+        return;
+    }
+    Navigate(listpage::ContentUrl(".exer.htm"));
+    UpdateData(FALSE);
+}
+
+HRESULT CExerDlg::OnButtonSearch(const HtmlElement&)
+{
+    BuildExerciseList(m_nZjID);
+    return 0;
+}
+
+HRESULT CExerDlg::OnFilter(const HtmlElement&)
+{
+    BuildExerciseList(m_nZjID);
+    return 0;
+}
+
+HRESULT CExerDlg::OnBtnHelp(const HtmlElement&)
+{
+    CPoint origin(0, 0);
+    ClientToScreen(&origin);
+    CHtmlPopupDlg help(listpage::ContentPagePath("help_exer.htm"), origin, this, TRUE);
+    help.DoModal();
+    return 0;
+}
+
+int CExerDlg::StartPosition() const
+{
+    const int size = int(m_arrTM.size());
+    return m_nStartIndex >= 1 && m_nStartIndex <= size ? m_nStartIndex : 1;
+}
+
+HRESULT CExerDlg::StartExercise(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    if (!exerciserun::TryBeginRun())
+        return 1;
+    if (m_arrTM.empty()) {
+        AfxMessageBox("当前习题集为空，请重新选择！");
+        exerciserun::EndRun();
+        return 0;
+    }
+    if (!m_strSeq.empty())
+        m_nStartIndex = cfg::leadingInteger(m_strSeq);
+    exerciserun::Start(m_arrTM, StartPosition(), exerciserun::kReturnToExerciseList);
+    return 0;
 }

@@ -1,5 +1,30 @@
 #include "ExerPlayDlg.h"
 
+#include "CEdit.h"
+#include "ConfigFile.h"
+#include "DemoReplay.h"
+#include "ExerCtrlDlg.h"
+#include "ExerciseRun.h"
+#include "Frame.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "HtmlView.h"
+#include "Input.h"
+#include "MessageBox.h"
+#include "QuestionFactory.h"
+#include "StageMessages.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "TransCycleWnd.h"
+#include "ZSD.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWebEngineView>
+
+#include <ctime>
+
 namespace {
 
 // A pop-up without caption, owned by the main window: the exercise stage.
@@ -12,9 +37,425 @@ const DialogTemplate kTemplate {
 
 const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
 
+constexpr int kQuestionX = 0;
+constexpr int kQuestionY = 2;
+constexpr int kExerciseMode = 1;
+constexpr int kClickRadius = 20;
+
+std::string localTimeText(std::int64_t seconds)
+{
+    const std::time_t time = std::time_t(seconds);
+    std::tm local {};
+    localtime_r(&time, &local);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The record a question was made for; the ids default to 0 for a question without one.
+struct RecordIds {
+    std::int64_t km { 0 };
+    std::int64_t zj { 0 };
+    std::int64_t zsdOfPoint { 0 };
+    std::int64_t zsd { 0 };
+    std::int64_t status { 0 };
+};
+
+RecordIds idsOf(const CTM* record)
+{
+    if (!record)
+        return {};
+    return { record->m_nKmID, record->m_nZjID, record->m_pZSD ? record->m_pZSD->m_nID : 0, record->m_nZsdID,
+             record->m_nStatus };
+}
+
+void writeStatusRow(CTM& record, std::int64_t id)
+{
+    if (!g_pConnection)
+        return;
+    if (!record.m_bInDB) {
+        record.m_bInDB = 1;
+        Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
+                         { theApp.m_strUserID, std::int64_t(record.m_nKmID), std::int64_t(record.m_nZjID),
+                           std::int64_t(record.m_nZsdID), id, std::int64_t(record.m_nStatus) });
+    } else if (record.m_bChanged) {
+        record.m_bChanged = 0;
+        Globals::ExecSql("update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
+                         { std::int64_t(record.m_nStatus), std::int64_t(record.m_nKmID), id, theApp.m_strUserID });
+    }
+}
+
+class PageKeyGuard : public QObject {
+public:
+    static bool keptFromThePage(const QKeyEvent& key)
+    {
+        return (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) || (key.modifiers() & Qt::ControlModifier);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride
+            || event->type() == QEvent::KeyRelease)
+            return keptFromThePage(*static_cast<QKeyEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+const HtmlEventEntry CExerPlayDlg::s_htmlEvents[] = {
+    HTML_ID_CLICK("ButtonPrev", &CExerPlayDlg::OnButtonPrev),
+    HTML_ID_CLICK("ButtonNext", &CExerPlayDlg::OnButtonNext),
+    HTML_ID_CLICK("ButtonRedo", &CExerPlayDlg::OnButtonRedo),
+    HTML_ID_CLICK("ButtonBack", &CExerPlayDlg::OnButtonBack),
+    HTML_ID_CLICK("ButtonStop", &CExerPlayDlg::StopExercise),
+    HTML_ID_CLICK("ButtonHelp", &CExerPlayDlg::ToggleHint),
+    HTML_ID_CLICK("ButtonGoto", &CExerPlayDlg::OnButtonGoto),
+    HTML_ID_CLICK("ButtonSlide", &CExerPlayDlg::StartDemonstration),
+    HTML_ID_CLICK("ButtonFav", &CExerPlayDlg::OnButtonFav),
+    HTML_ID_CLICK("autonext", &CExerPlayDlg::OnAutoNext),
+    HTML_ID_CLICK("autohelp", &CExerPlayDlg::OnAutoHelp),
+};
+IMPLEMENT_HTML_EVENTS(CExerPlayDlg)
 
 CExerPlayDlg::CExerPlayDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
     (void)kTemplateRegistered;
+    m_bAutoNext = cfg::readInt("ExerPlay", "AutoNext", "0");
+    m_bAutoHelp = cfg::readInt("ExerPlay", "AutoHelp", "0");
+}
+
+CExerPlayDlg::~CExerPlayDlg()
+{
+    if (m_guardedWidget && m_pageKeyGuard)
+        m_guardedWidget->removeEventFilter(m_pageKeyGuard.get());
+}
+
+void CExerPlayDlg::OnDocumentComplete(const std::string& url)
+{
+    HtmlView* view = GetHtmlView();
+    QWidget* input = view && view->webView() ? view->webView()->focusProxy() : nullptr;
+    if (!input || input == m_guardedWidget)
+        return;
+    if (!m_pageKeyGuard)
+        m_pageKeyGuard = std::make_unique<PageKeyGuard>();
+    input->installEventFilter(m_pageKeyGuard.get());
+    m_guardedWidget = input;
+}
+
+void CExerPlayDlg::OnDestroy()
+{
+    StopDemonstration();
+    if (g_pCurTM && g_pCurTM->m_pOwner == this)
+        CloseCurrentQuestion(CloseForm::Short);
+    CDHtmlDialog::OnDestroy();
+}
+
+void CExerPlayDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDHtmlDialog::DoDataExchange(pDX);
+    DDX_DHtml_ElementValue(pDX, "tmno", m_strTmNo);
+    DDX_DHtml_ElementValue(pDX, "tmtotal", m_strTmTotal);
+    DDX_DHtml_ElementValue(pDX, "tmgoto", m_strTmGoto);
+    DDX_DHtml_CheckBox(pDX, "autonext", m_bAutoNext);
+    DDX_DHtml_CheckBox(pDX, "autohelp", m_bAutoHelp);
+    DDX_DHtml_ElementInnerText(pDX, "tmdesc", m_strTmDesc);
+}
+
+void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
+{
+    CFrameMgr* question = g_pCurTM;
+    if (question) {
+        question->m_tEnd = std::time(nullptr);
+        const std::string start = localTimeText(question->m_tStart);
+        const std::string end = localTimeText(question->m_tEnd);
+        const RecordIds ids = idsOf(question->m_pTMRecord);
+        const std::int64_t id = question->m_nID;
+        Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
+                         "f_end,f_jifen,f_result) values(?,?,?,?,?,?,?,?,?,?,?)",
+                         { theApp.m_strUserID, theApp.m_strSessionID, "op" + start, ids.km, ids.zj, ids.zsdOfPoint,
+                           id, start, end, std::int64_t(1), ids.status });
+        if (form == CloseForm::Full) {
+            char line[512];
+            std::snprintf(line, sizeof line,
+                          "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
+                          "f_end,f_jifen,f_result) values('%s','%s','op%s',%lld,%lld,%lld,%lld,'%s','%s',1,%lld)",
+                          theApp.m_strUserID.c_str(), theApp.m_strSessionID.c_str(), start.c_str(),
+                          (long long)ids.km, (long long)ids.zj, (long long)ids.zsdOfPoint, (long long)id, start.c_str(),
+                          end.c_str(), (long long)ids.status);
+            Globals::WriteLog(line);
+            if (question->m_pTMRecord)
+                writeStatusRow(*question->m_pTMRecord, id);
+        }
+        g_pCurTM = nullptr;
+        delete question;  // the engine's ownership: the question object is the player's while it is current
+    }
+    g_pCurTM = nullptr;
+    g_pCurFrame = nullptr;
+}
+
+void CExerPlayDlg::createQuestion()
+{
+    CFrameMgr* question = CreateQuestion(this, kQuestionX, kQuestionY, kExerciseMode, m_pTM ? m_pTM->m_nTmID : 0);
+    g_pCurTM = question;
+    if (!question)
+        return;
+    question->m_tStart = std::time(nullptr);
+    question->SetOwner(this);
+    question->m_bHint = m_bAutoHelp;
+    question->FirstFrame();
+}
+
+void CExerPlayDlg::showTexts(int n)
+{
+    Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\exerplay.htm");
+    const std::string number = m_pTM ? m_pTM->m_strNo : std::string();
+    std::string requirement = m_pTM ? m_pTM->m_strTmDesc : std::string();
+    requirement = replaceAll(replaceAll(requirement, "<BR>", "\r\n"), "<br>", "\r\n");
+    m_strTmDesc = number + "." + requirement;
+    m_strTmNo = std::to_string(n);
+    m_strTmTotal = std::to_string(m_arrTM.size());
+    m_strTmGoto.clear();
+    UpdateData(FALSE);
+}
+
+void CExerPlayDlg::PlayQuestion(int n)
+{
+    if (n < 1 || n > int(m_arrTM.size()))
+        return;
+    // A replay still at work belongs to the question about to go.
+    StopDemonstration();
+    m_nCurIndex = n;
+    m_pTM = m_arrTM[std::size_t(n - 1)];
+    CloseCurrentQuestion(CloseForm::Full);
+    createQuestion();
+    showTexts(n);
+}
+
+void CExerPlayDlg::NextQuestion()
+{
+    if (m_nCurIndex < int(m_arrTM.size()))
+        PlayQuestion(m_nCurIndex + 1);
+    else
+        MessageBox("已到最后一题!", "重要提示", MB_ICONINFORMATION);
+}
+
+HRESULT CExerPlayDlg::OnButtonPrev(const HtmlElement&)
+{
+    if (m_nCurIndex > 1)
+        PlayQuestion(m_nCurIndex - 1);
+    else
+        MessageBox("已到第一题!", "重要提示", MB_ICONINFORMATION);
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnButtonNext(const HtmlElement&)
+{
+    NextQuestion();
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnButtonRedo(const HtmlElement&)
+{
+    PlayQuestion(m_nCurIndex);
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnButtonBack(const HtmlElement&)
+{
+    if (!g_pCurTM)
+        return 0;
+    if (g_pCurTM->m_nCurFrame > 1)
+        g_pCurTM->ShowFrame(g_pCurTM->m_nCurFrame - 1);
+    else
+        AfxMessageBox("当前是第一步，不能后退!");
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnButtonGoto(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    const int n = cfg::leadingInteger(m_strTmGoto);
+    if (n >= 1 && n <= int(m_arrTM.size()))
+        PlayQuestion(n);
+    else
+        MessageBox("您要跳转到的题目超出范围!", "重要提示", MB_ICONINFORMATION);
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnButtonFav(const HtmlElement&)
+{
+    if (g_pCurTM && g_pCurTM->m_pTMRecord)
+        g_pCurTM->m_pTMRecord->m_bFavorite = 1;
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnAutoNext(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    if (CStudioDlg* main = exerciserun::MainWindow())
+        main->m_options.autoNext = m_bAutoNext;
+    return 0;
+}
+
+HRESULT CExerPlayDlg::OnAutoHelp(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    if (CStudioDlg* main = exerciserun::MainWindow())
+        main->m_options.autoHelp = m_bAutoHelp;
+    if (g_pCurTM)
+        g_pCurTM->m_bHint = m_bAutoHelp;
+    return 0;
+}
+
+HRESULT CExerPlayDlg::ToggleHint(const HtmlElement&)
+{
+    if (g_pCurTM && g_pCurTM->m_nCurFrame >= g_pCurTM->m_nFrameCount)
+        return 0;
+    if (!g_pCurFrame)
+        return 0;
+    if (g_pCurFrame->m_bHintShown) {
+        g_pCurFrame->StopHint();
+    } else {
+        g_pCurFrame->m_bHintShown = 1;
+        g_pCurFrame->StartHint();
+    }
+    return 0;
+}
+
+void CExerPlayDlg::openHintOfCurrentFrame()
+{
+    if (g_pCurFrame)
+        g_pCurFrame->StartHint();
+}
+
+HRESULT CExerPlayDlg::StartDemonstration(const HtmlElement&)
+{
+    if (!g_pCurTM || g_pCurTM->m_bDemo)
+        return 0;
+    PlayQuestion(m_nCurIndex);
+    if (!g_pCurTM)
+        return 0;
+    g_pCurTM->m_bDemo = 1;
+    openHintOfCurrentFrame();
+    ReplayDemonstration(GetSafeHwnd());
+    return 0;
+}
+
+HRESULT CExerPlayDlg::StopExercise(const HtmlElement&)
+{
+    StopDemonstration();
+    CloseCurrentQuestion(CloseForm::Short);
+    CStudioDlg* main = exerciserun::MainWindow();
+    if (main && main->m_rcWindow.Height() < CStudioDlg::kHeight)
+        main->RestoreMainWindow();
+    exerciserun::GoToReturnTarget(m_nReturnTo);
+    exerciserun::EndRun();
+    return 0;
+}
+
+LRESULT CExerPlayDlg::OnExerPlay(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<std::intptr_t>(lParam) > 0) {
+        // The end of a demonstration: after a stop there is no run to take it up again.
+        if (m_nCurIndex < 1 || !IsWindowVisible())
+            return 0;
+        PlayQuestion(m_nCurIndex);
+        if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg)
+            main->m_pExerCtrlDlg->ShowWindow(SW_SHOW);
+    } else if (wParam != 0) {
+        PlayQuestion(int(wParam));
+    } else if (m_bAutoNext) {
+        NextQuestion();
+    }
+    return 0;
+}
+
+LRESULT CExerPlayDlg::OnGotoFrame(WPARAM wParam, LPARAM)
+{
+    if (!g_pCurTM)
+        return 0;
+    if (wParam != 0)
+        g_pCurTM->ShowFrame(int(wParam));
+    else
+        CFrameMgr::OnNextFrame(nullptr);
+    return 0;
+}
+
+LRESULT CExerPlayDlg::OnInputText(WPARAM wParam, LPARAM)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || !wParam)
+        return 0;
+    const std::string text(reinterpret_cast<const char*>(wParam));
+    focus->SetWindowText(text);
+    if (auto* edit = dynamic_cast<CEdit*>(focus)) {
+        const int end = int(focus->GetWindowText().size());
+        edit->SetSel(end, end);
+    }
+    return 0;
+}
+
+LRESULT CExerPlayDlg::OnShowClick(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pClickWnd && g_pCurFrame) {
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        g_pCurFrame->ScreenToClient(&cursor);
+        auto* indicator = new CTransCycleWnd;  // deletes itself with its window
+        indicator->m_ptCenter = cursor;
+        indicator->m_nRadius = kClickRadius;
+        if (!indicator->Create(g_pCurFrame)) {
+            delete indicator;
+            return 0;
+        }
+        indicator->ShowWindow(SW_SHOW);
+        m_pClickWnd = indicator;
+    }
+    if (m_pClickWnd)
+        m_pClickWnd->SendMessage(WM_SHOWCLICK, wParam, lParam);
+    return 0;
+}
+
+LRESULT CExerPlayDlg::OnHideClick(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pClickWnd) {
+        CTransCycleWnd* indicator = m_pClickWnd;
+        m_pClickWnd = nullptr;
+        indicator->SendMessage(WM_HIDECLICK, wParam, lParam);
+    }
+    return 0;
+}
+
+LRESULT CExerPlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_EXERPLAY: return OnExerPlay(wParam, lParam);
+    case WM_GOTOFRAME: return OnGotoFrame(wParam, lParam);
+    case WM_INPUTTEXT: return OnInputText(wParam, lParam);
+    case WM_SHOWCLICK: return OnShowClick(wParam, lParam);
+    case WM_HIDECLICK: return OnHideClick(wParam, lParam);
+    default: return CDHtmlDialog::WindowProc(message, wParam, lParam);
+    }
+}
+
+BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // The input dispatcher has already given the key to the question's hook, once.
+    if (pMsg->message == WM_KEYDOWN) {
+        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+            return TRUE;
+    } else if (pMsg->message == WM_SYSKEYDOWN) {
+        return TRUE;
+    }
+    return CDHtmlDialog::PreTranslateMessage(pMsg);
 }

@@ -1,10 +1,85 @@
 #pragma once
-// The exercise player: the stage on which exercise questions are played.
+// The exercise player: the stage on which the questions of an exercise run are played one after another.
+// It owns the current question (g_pCurTM) while a run lasts, records every question it leaves, and answers
+// the messages of the question engine, the control bar and the demonstration replay.
 #include "DHtmlDialog.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+
+class CTM;
+class CTransCycleWnd;
 
 class CExerPlayDlg : public CDHtmlDialog {
 public:
     enum { IDD = 105, IDR_HTML = 118 };
 
     explicit CExerPlayDlg(CWnd* pParent = nullptr);
+    ~CExerPlayDlg() override;
+
+    void PlayQuestion(int n);
+    void NextQuestion();
+    HRESULT StopExercise(const HtmlElement& element = {});
+    HRESULT ToggleHint(const HtmlElement& element = {});
+    HRESULT StartDemonstration(const HtmlElement& element = {});
+
+    void ClearPlayList() { m_arrTM.clear(); }
+    void AddToPlayList(CTM* pTM) { m_arrTM.push_back(pTM); }
+
+    // Records and deletes the current question: the full form also writes its status row and the log line.
+    enum class CloseForm { Full, Short };
+    static void CloseCurrentQuestion(CloseForm form);
+
+    // Page events.
+    HRESULT OnButtonPrev(const HtmlElement& element = {});
+    HRESULT OnButtonNext(const HtmlElement& element = {});
+    HRESULT OnButtonRedo(const HtmlElement& element = {});
+    HRESULT OnButtonBack(const HtmlElement& element = {});
+    HRESULT OnButtonGoto(const HtmlElement& element = {});
+    HRESULT OnButtonFav(const HtmlElement& element = {});
+    HRESULT OnAutoNext(const HtmlElement& element = {});
+    HRESULT OnAutoHelp(const HtmlElement& element = {});
+
+    std::string m_strTmNo;
+    std::string m_strTmTotal;
+    std::string m_strTmGoto;
+    int m_bAutoNext { 0 };
+    int m_bAutoHelp { 0 };
+    std::string m_strTmDesc;
+    int m_nReturnTo { 1 };
+    int m_nCurIndex { 0 };
+    CTM* m_pTM { nullptr };
+    std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
+    CTransCycleWnd* m_pClickWnd { nullptr };  // deletes itself when hidden
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDocumentComplete(const std::string& url) override;
+    void OnDestroy() override;
+
+    LRESULT OnExerPlay(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGotoFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInputText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHideClick(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_HTML_EVENTS()
+
+private:
+    void createQuestion();
+    void showTexts(int n);
+    static void openHintOfCurrentFrame();
+
+    // Keeps function keys and Ctrl combinations from the page engine (no reload, find or print); the
+    // question's key hook has them from the input dispatcher already.
+    std::unique_ptr<QObject> m_pageKeyGuard;
+    QPointer<QObject> m_guardedWidget;
 };

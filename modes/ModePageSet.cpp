@@ -2,10 +2,13 @@
 
 #include "ErrorDlg.h"
 #include "ExamDlg.h"
+#include "ExerCtrlDlg.h"
 #include "ExerDlg.h"
+#include "ExerciseRun.h"
 #include "ExerPlayDlg.h"
 #include "FavoriteDlg.h"
 #include "PlanDlg.h"
+#include "StudioDlg.h"
 #include "TestPlayDlg.h"
 #include "VideoDlg.h"
 #include "VideoPlayDlg.h"
@@ -42,3 +45,29 @@ ModePage<CTestPlayDlg> ModePageSet::CreateTestPlayDlg(CWnd* parent) { return mak
 ModePage<CExerPlayDlg> ModePageSet::CreateExerPlayDlg(CWnd* parent) { return makePage<CExerPlayDlg>(parent); }
 ModePage<CFavoriteDlg> ModePageSet::CreateFavoriteDlg(CWnd* parent) { return makePage<CFavoriteDlg>(parent); }
 ModePage<CErrorDlg> ModePageSet::CreateErrorDlg(CWnd* parent) { return makePage<CErrorDlg>(parent); }
+
+ModePageSet::~ModePageSet()
+{
+    CExerCtrlDlg::DiscardBar();
+}
+
+void ModePageSet::RebuildExerciseList(CExerDlg& exer) { exer.BuildExerciseList(exer.m_nZjID); }
+void ModePageSet::ShowErrorList(CErrorDlg& errors) { errors.ShowErrorList(); }
+void ModePageSet::BuildFavoritesPage(CFavoriteDlg& favorites) { favorites.BuildFavoritesPage(); }
+
+void ModePageSet::ListExercises(CExerDlg& exer, int chapter)
+{
+    exer.m_strMatch.clear();
+    exer.m_nFilter = 0;
+    exer.m_strSeq.assign(1, '1');
+    // The page is read back at the start of the build: it must hold the cleared values by then.
+    exer.UpdateData(FALSE);
+    exer.BuildExerciseList(chapter);
+}
+
+void ModePageSet::SelectExerciseQuestion(int position)
+{
+    CStudioDlg* main = exerciserun::MainWindow();
+    if (main && main->m_pExerCtrlDlg)
+        main->m_pExerCtrlDlg->SelectIndex(position);
+}

@@ -17,4 +17,12 @@ public:
     ModePage<CExerPlayDlg> CreateExerPlayDlg(CWnd* parent) override;
     ModePage<CFavoriteDlg> CreateFavoriteDlg(CWnd* parent) override;
     ModePage<CErrorDlg> CreateErrorDlg(CWnd* parent) override;
+
+    void RebuildExerciseList(CExerDlg& exer) override;
+    void ShowErrorList(CErrorDlg& errors) override;
+    void BuildFavoritesPage(CFavoriteDlg& favorites) override;
+    void ListExercises(CExerDlg& exer, int chapter) override;
+    void SelectExerciseQuestion(int position) override;
+
+    ~ModePageSet() override;
 };

@@ -1,0 +1,312 @@
+#include "ExerCtrlDlg.h"
+
+#include "CButton.h"
+#include "ConfigFile.h"
+#include "ControlStyles.h"
+#include "DemoReplay.h"
+#include "DesktopHost.h"
+#include "ExerPlayDlg.h"
+#include "ExerciseRun.h"
+#include "Frame.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "HtmlDlg.h"
+#include "Input.h"
+#include "InputMethodProvider.h"
+#include "ListPageHtml.h"
+#include "MessageBox.h"
+#include "StudioDlg.h"
+#include "TM.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+constexpr std::array<DialogControl, 11> kControls { {
+    { "BUTTON", "上一题", CExerCtrlDlg::IDC_PREV, kButton, 1, 2, 29, 14 },
+    { "BUTTON", "下一题", CExerCtrlDlg::IDC_NEXT, kButton, 31, 2, 29, 14 },
+    { "BUTTON", "重做本题", CExerCtrlDlg::IDC_REDO, kButton, 61, 2, 36, 14 },
+    { "BUTTON", "选题", CExerCtrlDlg::IDC_SELECT, kButton, 100, 2, 30, 14 },
+    { "BUTTON", "收藏本题", CExerCtrlDlg::IDC_FAVORITE, kButton, 135, 2, 53, 14 },
+    { "EDIT", "", CExerCtrlDlg::IDC_TEXT,
+      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 1, 19, 187, 82 },
+    { "BUTTON", "手把手提示", CExerCtrlDlg::IDC_HINT, kButton, 5, 104, 44, 14 },
+    { "BUTTON", "自动显示", CExerCtrlDlg::IDC_AUTOSHOW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 57, 106,
+      46, 10 },
+    { "BUTTON", "返回", CExerCtrlDlg::IDC_RETURN, kButton, 137, 104, 39, 14 },
+    { "BUTTON", "全程演示", CExerCtrlDlg::IDC_DEMO, kButton, 5, 122, 43, 14 },
+    { "BUTTON", "输入法", CExerCtrlDlg::IDC_INPUT_METHOD, kButton, 137, 122, 39, 14 },
+} };
+
+const DialogTemplate kTemplate {
+    .id = CExerCtrlDlg::IDD,
+    .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    .cx = 191,
+    .cy = 141,
+    .font = "宋体",
+    .pointSize = 10,
+    .controls = kControls,
+};
+
+const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+// The bar of the running exercise. Kept here rather than deleted by its own window: the bar ends its run
+// from inside one of its own handlers, and the next run's start replaces it.
+std::unique_ptr<CExerCtrlDlg>& barSlot()
+{
+    static std::unique_ptr<CExerCtrlDlg> bar;
+    return bar;
+}
+
+constexpr int kGridColumns = 10;
+
+}  // namespace
+
+CExerCtrlDlg::CExerCtrlDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+    (void)kTemplateRegistered;
+    m_bAutoShow = cfg::readInt("ExerPlay", "AutoHelp", "0");
+}
+
+CExerCtrlDlg::~CExerCtrlDlg()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+CExerCtrlDlg* CExerCtrlDlg::NewForRun(CStudioDlg* main)
+{
+    DiscardBar();
+    auto bar = std::make_unique<CExerCtrlDlg>(main);
+    if (!bar->Create(IDD, main))
+        return nullptr;
+    barSlot() = std::move(bar);
+    if (main)
+        main->m_pExerCtrlDlg = barSlot().get();
+    return barSlot().get();
+}
+
+void CExerCtrlDlg::DiscardBar()
+{
+    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == barSlot().get())
+        main->m_pExerCtrlDlg = nullptr;
+    barSlot().reset();
+}
+
+BOOL CExerCtrlDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    UpdateControls(FALSE);
+    return TRUE;
+}
+
+void CExerCtrlDlg::OnDestroy()
+{
+    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
+        main->m_pExerCtrlDlg = nullptr;
+    CDialog::OnDestroy();
+}
+
+void CExerCtrlDlg::UpdateControls(BOOL bSaveAndValidate)
+{
+    auto* check = dynamic_cast<CButton*>(GetDlgItem(IDC_AUTOSHOW));
+    CWnd* text = GetDlgItem(IDC_TEXT);
+    if (bSaveAndValidate) {
+        if (check)
+            m_bAutoShow = check->GetCheck();
+        if (text)
+            m_strIndex = text->GetWindowText();
+        return;
+    }
+    if (check)
+        check->SetCheck(m_bAutoShow);
+    if (text)
+        text->SetWindowText(m_strIndex);
+}
+
+BOOL CExerCtrlDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED)
+        return CDialog::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case IDC_SELECT: ShowSelectGrid(); return TRUE;
+    case IDC_REDO: OnRedo(); return TRUE;
+    case IDC_PREV: OnPrev(); return TRUE;
+    case IDC_NEXT: OnNext(); return TRUE;
+    case IDC_RETURN: StopExercise(); return TRUE;
+    case IDC_HINT: ToggleHint(); return TRUE;
+    case IDC_DEMO: StartDemonstration(); return TRUE;
+    case IDC_AUTOSHOW: OnAutoShow(); return TRUE;
+    case IDC_FAVORITE: OnFavorite(); return TRUE;
+    case IDC_INPUT_METHOD: SwitchInputMethod(); return TRUE;
+    default: return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+void CExerCtrlDlg::OnClose()
+{
+    // The caption's close box and Alt+F4 leave the bar open: only its return ends the run.
+}
+
+void CExerCtrlDlg::SelectIndex(int n)
+{
+    if (n < 1 || n > int(m_arrTM.size()))
+        return;
+    m_nCurIndex = n;
+    char caption[32];
+    std::snprintf(caption, sizeof caption, "第%d题", n);
+    SetWindowText(caption);
+    const CTM* question = m_arrTM[std::size_t(n - 1)];
+    m_strIndex = question->m_strNo + question->m_strTmDesc;
+    UpdateControls(FALSE);
+    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
+        main->m_pExerPlayDlg->PostMessage(WM_EXERPLAY, WPARAM(n), 0);
+}
+
+void CExerCtrlDlg::OnNext()
+{
+    if (m_nCurIndex < int(m_arrTM.size()))
+        SelectIndex(m_nCurIndex + 1);
+    else
+        MessageBox("已经到最后一题", "不能再向下一题", MB_ICONSTOP);
+}
+
+void CExerCtrlDlg::OnPrev()
+{
+    if (m_nCurIndex > 1)
+        SelectIndex(m_nCurIndex - 1);
+    else
+        MessageBox("已经到第1题", "不能再向上一题", MB_ICONSTOP);
+}
+
+void CExerCtrlDlg::OnRedo()
+{
+    SelectIndex(m_nCurIndex);
+}
+
+void CExerCtrlDlg::OnFavorite()
+{
+    if (g_pCurTM && g_pCurTM->m_pTMRecord)
+        g_pCurTM->m_pTMRecord->m_bFavorite = 1;
+}
+
+void CExerCtrlDlg::OnAutoShow()
+{
+    UpdateControls(TRUE);
+    CStudioDlg* main = exerciserun::MainWindow();
+    if (main && main->m_pExerPlayDlg)
+        main->m_pExerPlayDlg->m_bAutoHelp = m_bAutoShow;
+    if (main)
+        main->m_options.autoHelp = m_bAutoShow;
+    if (g_pCurTM)
+        g_pCurTM->m_bHint = m_bAutoShow;
+}
+
+void CExerCtrlDlg::ToggleHint()
+{
+    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
+        main->m_pExerPlayDlg->ToggleHint();
+}
+
+void CExerCtrlDlg::StartDemonstration()
+{
+    if (!g_pCurTM || g_pCurTM->m_bDemo)
+        return;
+    CStudioDlg* main = exerciserun::MainWindow();
+    if (!main || !main->m_pExerPlayDlg)
+        return;
+    g_pCurTM->m_bDemo = 1;
+    ReplayDemonstration(main->m_pExerPlayDlg->GetSafeHwnd());
+    ShowWindow(SW_HIDE);
+}
+
+std::string CExerCtrlDlg::SelectGridPage(int count)
+{
+    std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
+                       "<style type=\"text/css\">\n.fixedtd{color:red;position:relative;"
+                       "top:expression(this.offsetParent.scrollTop);}\n</style>\n"
+                       "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\n"
+                       "<div style=\"height:250px;overflow-y:auto\">\n"
+                       "<table width=\"410px\" height=\"250px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";
+    for (int row = 0; row < count / kGridColumns + 1; ++row) {
+        page += "<tr height=\"30px\">";
+        for (int i = row * kGridColumns; i < row * kGridColumns + kGridColumns && i < count; ++i) {
+            char cell[200];
+            std::snprintf(cell, sizeof cell,
+                          "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;"
+                          "background-color:lightgrey\" ID=\"%d\">%02d</BUTTON></td>",
+                          i + 1, i + 1);
+            page += cell;
+        }
+        page += "</tr>\n";
+    }
+    page += "</table>\n</div>\n<table width=\"410px\" height=\"24px\" border=\"0\"><tr><td align=\"center\">"
+            "<BUTTON style=\"width:66px\" ID=\"btnExerSelectTM\">返回</BUTTON></td></tr></table>\n</body>\n</html>\n";
+    return page;
+}
+
+void CExerCtrlDlg::ShowSelectGrid()
+{
+    // The pane belongs to the bar's window: it goes with it.
+    auto pane = std::make_unique<CHtmlDlg>(nullptr, 1);
+    if (!pane->Create(CHtmlDlg::IDD_POPUP, this))
+        return;
+    CHtmlDlg* grid = pane.get();
+    m_gridPanes.push_back(std::move(pane));
+    if (!listpage::WriteContentFile(".SelectTM.htm", SelectGridPage(int(m_arrTM.size())))) {
+        AfxMessageBox("文件创建失败!");
+        return;
+    }
+    grid->Navigate(listpage::ContentUrl(".SelectTM.htm"));
+    grid->ShowWindow(SW_SHOW);
+    grid->MoveWindow(GetSystemMetrics(SM_CXSCREEN) - 450, GetSystemMetrics(SM_CYSCREEN) - 300, 450, 300);
+}
+
+void CExerCtrlDlg::StopExercise()
+{
+    StopDemonstration();
+    CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
+    CStudioDlg* main = exerciserun::MainWindow();
+    if (main) {
+        main->RestoreMainWindow();
+        if (main->m_pExerPlayDlg)
+            main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
+    }
+    exerciserun::GoToReturnTarget(m_nReturnTo);
+    exerciserun::EndRun();
+    DestroyWindow();
+}
+
+void CExerCtrlDlg::SwitchInputMethod()
+{
+    InputMethodProvider& provider = InputMethodProvider::Current();
+    const std::vector<InputMethodEntry> entries = provider.Layouts();
+    QMenu menu;
+    for (const InputMethodEntry& entry : entries)
+        menu.addAction(QString::fromStdString(entry.displayText))->setData(entry.menuId);
+    QAction* chosen = menu.exec(QCursor::pos() + QPoint(0, 1));
+    if (!chosen)
+        return;
+    for (const InputMethodEntry& entry : entries)
+        if (entry.menuId == chosen->data().toInt() && !provider.Activate(entry))
+            AfxMessageBox("输入法切换失败!");
+}
+
+BOOL CExerCtrlDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // The input dispatcher has already given the key to the question's hook, once.
+    if (pMsg->message == WM_KEYDOWN) {
+        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+            return TRUE;
+    } else if (pMsg->message == WM_SYSKEYDOWN) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The exercise control bar: a small topmost window over the stage during an exercise run, with its own copy
+// of the run's list. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
+#include "CDialog.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CTM;
+class CStudioDlg;
+class CHtmlDlg;
+
+class CExerCtrlDlg : public CDialog {
+public:
+    enum { IDD = 274 };
+    enum ControlId {
+        IDC_PREV = 1101, IDC_NEXT = 1102, IDC_REDO = 1103, IDC_SELECT = 1105, IDC_FAVORITE = 1095,
+        IDC_TEXT = 1111, IDC_HINT = 1108, IDC_AUTOSHOW = 1159, IDC_RETURN = 1106, IDC_DEMO = 1160,
+        IDC_INPUT_METHOD = 1137,
+    };
+
+    explicit CExerCtrlDlg(CWnd* pParent);
+    ~CExerCtrlDlg() override;
+
+    // A new bar for a run, its window made from template 274 and kept in the main window's m_pExerCtrlDlg.
+    // A bar left from an earlier run is destroyed first, so no old bar posts into the new run.
+    static CExerCtrlDlg* NewForRun(CStudioDlg* main);
+    // Destroys the run's bar, if any (the main window's member is cleared).
+    static void DiscardBar();
+
+    void AddToList(CTM* pTM) { m_arrTM.push_back(pTM); }
+    void SelectIndex(int n);
+
+    void OnPrev();
+    void OnNext();
+    void OnRedo();
+    void OnFavorite();
+    void OnAutoShow();
+    void ToggleHint();
+    void StartDemonstration();
+    void ShowSelectGrid();
+    void StopExercise();
+    void SwitchInputMethod();
+
+    // The grid page's text for `count` questions: count / 10 + 1 rows of ten buttons.
+    static std::string SelectGridPage(int count);
+
+    std::string m_strIndex;
+    int m_bAutoShow { 0 };
+    int m_nReturnTo { 1 };
+    int m_nCurIndex { 0 };
+    std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnClose() override;
+    void OnDestroy() override;
+    void UpdateControls(BOOL bSaveAndValidate);
+
+private:
+    std::vector<std::unique_ptr<CHtmlDlg>> m_gridPanes;  // hidden, not deleted, when closed
+};

@@ -1,0 +1,109 @@
+#include "ExerciseRun.h"
+
+#include "CWinApp.h"
+#include "ErrorDlg.h"
+#include "ExerCtrlDlg.h"
+#include "ExerPlayDlg.h"
+#include "FavoriteDlg.h"
+#include "Globals.h"
+#include "HtmlDlg.h"
+#include "ModePages.h"
+#include "StageLayout.h"
+#include "StudioDlg.h"
+
+#include <mutex>
+
+namespace exerciserun {
+
+bool TryBeginRun()
+{
+    if (!g_csExer) {
+        if (g_bExerRunning)
+            return false;
+        g_bExerRunning = 1;
+        return true;
+    }
+    std::lock_guard lock(*g_csExer);
+    if (g_bExerRunning)
+        return false;
+    g_bExerRunning = 1;
+    return true;
+}
+
+void EndRun()
+{
+    if (!g_csExer) {
+        g_bExerRunning = 0;
+        return;
+    }
+    std::lock_guard lock(*g_csExer);
+    g_bExerRunning = 0;
+}
+
+CStudioDlg* MainWindow()
+{
+    return dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
+}
+
+void Start(const std::vector<CTM*>& list, int position, int returnTo)
+{
+    CStudioDlg* main = MainWindow();
+    if (!main || !main->m_pExerPlayDlg || list.empty())
+        return;
+    CExerPlayDlg& player = *main->m_pExerPlayDlg;
+    player.ClearPlayList();
+    for (CTM* question : list)
+        player.AddToPlayList(question);
+
+    main->EnterFullScreen();
+    if (main->m_pLeftHtmlDlg)
+        main->m_pLeftHtmlDlg->ShowWindow(SW_HIDE);
+    main->ShowOnlyPage(&player);
+    player.m_nReturnTo = returnTo;
+
+    CExerCtrlDlg* bar = CExerCtrlDlg::NewForRun(main);
+    if (!bar)
+        return;
+    bar->ShowWindow(SW_SHOW);
+    bar->m_nReturnTo = returnTo;
+    for (CTM* question : list)
+        bar->AddToList(question);
+    bar->SelectIndex(position >= 1 && position <= int(list.size()) ? position : 1);
+    ApplyStageLayout(*main, player, *bar);
+}
+
+void GoToReturnTarget(int returnTo)
+{
+    CStudioDlg* main = MainWindow();
+    if (!main)
+        return;
+    ModePages* pages = GetModePages();
+    switch (returnTo) {
+    case kReturnToExerciseList:
+        main->OnButtonExer();
+        break;
+    case kReturnToExamPapers:
+        main->OnButtonTest();
+        break;
+    case kReturnToWrongQuestions:
+        main->ShowOnlyPage(main->m_pErrorDlg);
+        main->ShowLeftPane();
+        if (pages && main->m_pErrorDlg)
+            pages->ShowErrorList(*main->m_pErrorDlg);
+        break;
+    case kReturnToFavourites:
+        main->ShowOnlyPage(main->m_pFavoriteDlg);
+        main->ShowLeftPane();
+        if (pages && main->m_pFavoriteDlg)
+            pages->BuildFavoritesPage(*main->m_pFavoriteDlg);
+        break;
+    case kReturnToExamHistory:
+        // The exam history list belongs to the exam page; until it has one, its page is the nearest.
+        main->OnButtonTest();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace exerciserun

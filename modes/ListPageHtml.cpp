@@ -1,0 +1,142 @@
+#include "ListPageHtml.h"
+
+#include "CWinApp.h"
+#include "Gbk.h"
+#include "Globals.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "ZSD.h"
+
+#include <fstream>
+
+namespace listpage {
+
+namespace {
+
+std::string imageButtons(const std::vector<ImageButton>& buttons, const char* extension)
+{
+    std::string html;
+    for (const ImageButton& b : buttons) {
+        const std::string out = std::string(b.image) + "_out" + extension;
+        const std::string in = std::string(b.image) + "_in" + extension;
+        html += "<input type=\"image\" ID=\"" + std::string(b.id) + "\" class=\"" + b.cls + "\" src=\"" + out
+            + "\" onmouseover=\"this.src='" + in + "'\" onmouseout=\"this.src='" + out + "'\" alt=\"" + b.alt
+            + "\" style=\"margin-top:3px\" />\n";
+    }
+    return html;
+}
+
+}  // namespace
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Head()
+{
+    return "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
+           "<style type=\"text/css\">\n.bgOver{background-color:yellow;}\n.bgOut{background-color:white;}\n"
+           ".bgSelect{background-color:#3399ff;}\n@import url(\"css/css_list.css\") all;\n</style>\n"
+           "<body style=\"overflow:hidden\">\n";
+}
+
+std::string ScrollDivision(int lowHeight, int highHeight)
+{
+    return "<div style=\"overflow-y:auto;height:" + std::to_string(MainWindowIsLow() ? lowHeight : highHeight)
+        + "px\">\n";
+}
+
+std::string HeaderRow(int requirementWidth)
+{
+    return "<tr><th width=\"50\" class=\"thl\">状态</th><th width=\"50\">编号</th><th width=\"100\">知识点</th>"
+           "<th width=\""
+        + std::to_string(requirementWidth) + "\">题目要求</th>";
+}
+
+std::string StatusCell(int status)
+{
+    std::string icon = "&nbsp;";
+    if (status == 2)
+        icon = "<img src=\"img/img_r.png\" alt=\"完成，所有方法已操作\" />";
+    else if (status == 1)
+        icon = "<img src=\"img/img_hr.png\" alt=\"完成，但该题有多种方法，部分方法未操作\" />";
+    else if (status == -1)
+        icon = "<img src=\"img/img_w.png\" alt=\"未正确完成\" />";
+    return "<th align=\"center\" width=\"50\" class=\"spec\">" + icon + "</th>";
+}
+
+std::string QuestionCells(const CTM& question, bool titleWithNumber, int requirementWidth)
+{
+    const std::string number = std::to_string(question.m_nTmID);
+    std::string title = question.m_pZSD ? question.m_pZSD->m_strDesc : std::string();
+    if (titleWithNumber)
+        title = number + title;
+    return "<td align=\"center\" width=\"50\">" + Escape(question.m_strNo) + "</td>"
+        + "<td align=\"center\" width=\"100\"><span title=\"" + Escape(title) + "\">"
+        + Escape(question.m_strZsdDesc) + "</span></td>" + "<td align=\"left\" width=\""
+        + std::to_string(requirementWidth) + "\"><a class=\"row\" id=\"" + number + "\"></a>" + question.m_strTmDesc
+        + "</td>";
+}
+
+std::string StartTable(int width, const std::vector<ImageButton>& buttons)
+{
+    return "<table width=\"" + std::to_string(width) + "px\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
+           "<td align=\"right\" valign=\"middle\" class=\"t2\" width=\"630px\">从第"
+           "<input type=\"text\" id=\"seq\" name=\"seq\" style=\"width:50px;color:red\" value=\"1\" />题\n"
+           "<!--[if lte IE 6]>\n"
+        + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + imageButtons(buttons, ".png")
+        + "<!--<![endif]-->\n</td></tr></table>\n";
+}
+
+std::string RowSelectionScript(const char* tableId)
+{
+    return std::string("<script type=\"text/javascript\">\n(function(){var t=document.getElementById('") + tableId
+        + "');if(!t)return;var sel=null;for(var i=1;i<t.rows.length;i++){(function(r,n){r.onclick=function(){"
+          "if(sel)sel.className='bgOut';r.className='bgSelect';sel=r;var s=document.getElementById('seq');"
+          "if(s){s.value=String(n);s.dispatchEvent(new Event('input',{bubbles:true}));}};})(t.rows[i],i);}})();\n"
+          "</script>\n";
+}
+
+std::string Tail()
+{
+    return "</body>\n</html>\n";
+}
+
+bool WriteContentFile(const std::string& name, const std::string& utf8Page)
+{
+    std::ofstream file(Globals::ContentPath(name), std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file << gbk::fromUtf8(utf8Page);
+    return bool(file);
+}
+
+std::string ContentUrl(const std::string& name)
+{
+    return "file://" + g_strAppPath + "\\" + g_strSkin + "\\" + name;
+}
+
+std::string ContentPagePath(const std::string& name)
+{
+    return g_strAppPath + "\\" + g_strSkin + "\\" + name;
+}
+
+bool MainWindowIsLow()
+{
+    auto* main = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
+    return main && main->m_rcWindow.Height() < CStudioDlg::kHeight;
+}
+
+}  // namespace listpage

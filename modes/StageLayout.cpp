@@ -1,0 +1,68 @@
+#include "StageLayout.h"
+
+#include "CWnd.h"
+#include "DesktopHost.h"
+#include "Globals.h"
+#include "HtmlDlg.h"
+#include "StudioDlg.h"
+
+namespace {
+
+constexpr int kStageHeight = 600;
+constexpr int kCentringMargin = 240;
+constexpr int kSidePanelMinimum = 120;
+constexpr int kBottomPanelMinimumScreen = 720;
+
+}  // namespace
+
+int StageWidth(int moduleId)
+{
+    return moduleId >= 31 && moduleId <= 33 ? 1024 : 800;
+}
+
+StageLayout ComputeStageLayout(const StageScreen& screen)
+{
+    const int width = StageWidth(screen.moduleId);
+    const int free = screen.cx - width;
+    const int top = screen.cy == kStageHeight ? 0 : 10;
+    const bool centred = free >= kCentringMargin;
+
+    StageLayout layout;
+    const int barX = centred ? screen.cx / 2 + width / 2 - screen.barSize.cx / 2 : width - screen.barSize.cx / 2;
+    layout.bar = CPoint(barX, kStageHeight - screen.barSize.cy);
+    const int stageX = centred ? free / 2 : 0;
+    layout.stage = CRect(stageX, top, stageX + width, top + kStageHeight);
+
+    const int panelHeight = top + kStageHeight;
+    if (screen.adSidePages > 0 && free >= kSidePanelMinimum) {
+        if (free <= kCentringMargin) {
+            layout.rightPanel = CRect(width + 10, 0, width + 10 + free - 20, panelHeight);
+        } else {
+            layout.leftPanel = CRect(0, 0, (free - 20) / 2, panelHeight);
+            layout.rightPanel = CRect((screen.cx + width + 20) / 2, 0, screen.cx, panelHeight);
+        }
+    }
+    if (screen.cy >= kBottomPanelMinimumScreen && screen.adBottomPages > 0)
+        layout.bottomPanel = CRect(0, 2 * top + kStageHeight, screen.cx, screen.cy - top);
+    return layout;
+}
+
+StageLayout ApplyStageLayout(CStudioDlg& main, CWnd& stage, CWnd& bar)
+{
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    StageScreen screen;
+    screen.cx = GetSystemMetrics(SM_CXSCREEN);
+    screen.cy = GetSystemMetrics(SM_CYSCREEN);
+    screen.moduleId = g_nModuleID;
+    screen.barSize = CSize(barRect.Width(), barRect.Height());
+    const StageLayout layout = ComputeStageLayout(screen);
+
+    bar.SetWindowPos(HWND_TOPMOST, layout.bar.x, layout.bar.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (main.m_pLeftHtmlDlg)
+        main.m_pLeftHtmlDlg->ShowWindow(SW_HIDE);
+    stage.SetWindowPos(static_cast<HWND>(nullptr), layout.stage.left, layout.stage.top, layout.stage.Width(), layout.stage.Height(),
+                       SWP_NOZORDER | SWP_SHOWWINDOW);
+    main.ShowOnlyPage(&stage);
+    return layout;
+}

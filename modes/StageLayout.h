@@ -1,0 +1,34 @@
+#pragma once
+// Where an exercise or exam stage, its control bar and the advert panels stand on a screen of any size:
+// a 1024 x 600 stage (800 wide for other modules), centred when at least 240 pixels are left over, the
+// bar straddling the stage's right edge with its bottom on row 600, adverts in what is left.
+#include "WinTypes.h"
+
+#include <optional>
+
+class CWnd;
+class CStudioDlg;
+
+struct StageLayout {
+    CRect stage;
+    CPoint bar;  // top-left corner; the bar keeps its size
+    std::optional<CRect> leftPanel;
+    std::optional<CRect> rightPanel;
+    std::optional<CRect> bottomPanel;
+};
+
+struct StageScreen {
+    int cx { 0 };
+    int cy { 0 };
+    int moduleId { 32 };
+    CSize barSize;
+    int adSidePages { 0 };
+    int adBottomPages { 0 };
+};
+
+int StageWidth(int moduleId);
+StageLayout ComputeStageLayout(const StageScreen& screen);
+
+// Puts the bar (topmost, shown) and the stage (shown alone among the main window's pages) in place for the
+// current screen. The advert panels' rectangles are in the layout for the panel owner to use.
+StageLayout ApplyStageLayout(CStudioDlg& main, CWnd& stage, CWnd& bar);

@@ -1,0 +1,228 @@
+// The exercise list's filters and start position, the stage layout, the control bar's grid and the
+// favourites' removal of ticked rows: the parts of the exercise pages that decide what a run plays and
+// where things stand, without a page engine.
+#include "ConfigFile.h"
+#include "ExerCtrlDlg.h"
+#include "ExerDlg.h"
+#include "ExerciseFilter.h"
+#include "FavoriteDlg.h"
+#include "StageLayout.h"
+#include "TM.h"
+#include "ZSD.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Question {
+    int number;
+    int chapter;
+    int status;
+    const char* requirement;
+};
+
+// A small catalogue: two chapters, every status, Chinese requirement texts.
+constexpr Question kCatalogue[] = {
+    { 3001, 1, 0, "设置幻灯片的背景格式" },
+    { 3002, 1, -1, "插入一张图片<BR>并设置动画效果" },
+    { 3005, 1, 1, "为标题添加动画效果" },
+    { 3012, 2, 2, "设置切换方式" },
+    { 3120, 2, 0, "练练文本框的格式" },
+};
+
+class Catalogue {
+public:
+    Catalogue()
+    {
+        for (const Question& q : kCatalogue) {
+            auto record = std::make_unique<CTM>();
+            record->m_nTmID = q.number;
+            record->m_nZjID = q.chapter;
+            record->m_nStatus = q.status;
+            record->m_strTmDesc = q.requirement;
+            m_records.push_back(std::move(record));
+        }
+    }
+
+    std::set<int> listed(int chapter, int filter, const std::string& keyword) const
+    {
+        std::set<int> numbers;
+        for (const auto& record : m_records)
+            if (exercise::IsListed(*record, chapter, filter, keyword))
+                numbers.insert(record->m_nTmID);
+        return numbers;
+    }
+
+private:
+    std::vector<std::unique_ptr<CTM>> m_records;
+};
+
+TEST(ExerciseFilter, ChapterStatusAndKeywordTogether)
+{
+    struct Case {
+        int chapter;
+        int filter;
+        const char* keyword;
+        std::set<int> expected;
+    };
+    const Case cases[] = {
+        { 0, exercise::kAll, "", { 3001, 3002, 3005, 3012, 3120 } },
+        { 1, exercise::kAll, "", { 3001, 3002, 3005 } },
+        { 2, exercise::kNotDone, "", { 3120 } },
+        { 0, exercise::kNotCompleted, "", { 3002 } },
+        { 0, exercise::kCompleted, "", { 3005 } },
+        { 0, exercise::kMastered, "", { 3012 } },
+        { 0, exercise::kAll, "3005", { 3005 } },
+        { 2, exercise::kAll, "3005", {} },               // the number, but in another chapter
+        { 0, exercise::kNotDone, "3005", {} },           // the number, but another status
+        { 0, exercise::kAll, " +3012", { 3012 } },       // blanks and a sign before the number
+        { 0, exercise::kAll, "12x", {} },                // taken as question 12
+        { 0, exercise::kAll, "动画效果", { 3002, 3005 } },
+        { 1, exercise::kNotCompleted, "动画", { 3002 } },
+        { 0, exercise::kAll, "0", {} },                  // not a number: searched as text
+        { 0, exercise::kAll, "<BR>", { 3002 } },
+        { 0, exercise::kAll, "妨", {} },                 // its two bytes straddle "练练" only
+        { 0, exercise::kAll, "练练", { 3120 } },
+    };
+    const Catalogue catalogue;
+    for (const Case& c : cases)
+        EXPECT_EQ(catalogue.listed(c.chapter, c.filter, c.keyword), c.expected)
+            << "chapter " << c.chapter << " filter " << c.filter << " keyword '" << c.keyword << "'";
+}
+
+TEST(ExerciseList, StartPositionFromTheTypedText)
+{
+    CExerDlg page;
+    CTM a, b, c;
+    page.m_arrTM = { &a, &b, &c };
+    const std::pair<const char*, int> cases[] = {
+        { "2", 2 }, { "3", 3 }, { "0", 1 }, { "-2", 1 }, { "abc", 1 }, { "4", 1 }, { "2abc", 2 },
+    };
+    for (const auto& [typed, expected] : cases) {
+        page.m_nStartIndex = cfg::leadingInteger(typed);
+        EXPECT_EQ(page.StartPosition(), expected) << typed;
+    }
+    page.m_nStartIndex = -1;  // nothing typed since the last build
+    EXPECT_EQ(page.StartPosition(), 1);
+}
+
+TEST(StageLayout, EveryScreenSize)
+{
+    const CSize bar(290, 250);
+    struct Case {
+        int cx, cy;
+        CRect stage;
+        CPoint bar;
+        std::optional<CRect> left, right, bottom;
+    };
+    const Case cases[] = {
+        { 1024, 600, CRect(0, 0, 1024, 600), CPoint(1024 - 145, 350), {}, {}, {} },
+        { 1024, 768, CRect(0, 10, 1024, 610), CPoint(1024 - 145, 350), {}, {}, CRect(0, 620, 1024, 758) },
+        { 1280, 1024, CRect(128, 10, 1152, 610), CPoint(640 + 512 - 145, 350), CRect(0, 0, 118, 610),
+          CRect(1162, 0, 1280, 610), CRect(0, 620, 1280, 1014) },
+        { 1366, 768, CRect(171, 10, 1195, 610), CPoint(1195 - 145, 350), CRect(0, 0, 161, 610),
+          CRect(1205, 0, 1366, 610), CRect(0, 620, 1366, 758) },
+        { 1200, 800, CRect(0, 10, 1024, 610), CPoint(1024 - 145, 350), {}, CRect(1034, 0, 1190, 610),
+          CRect(0, 620, 1200, 790) },
+    };
+    for (const Case& c : cases) {
+        const StageLayout layout
+            = ComputeStageLayout({ .cx = c.cx, .cy = c.cy, .moduleId = 32, .barSize = bar, .adSidePages = 3,
+                                   .adBottomPages = 2 });
+        SCOPED_TRACE(std::to_string(c.cx) + "x" + std::to_string(c.cy));
+        EXPECT_EQ(layout.stage, c.stage);
+        EXPECT_EQ(layout.bar, c.bar);
+        EXPECT_EQ(layout.leftPanel, c.left);
+        EXPECT_EQ(layout.rightPanel, c.right);
+        EXPECT_EQ(layout.bottomPanel, c.bottom);
+    }
+}
+
+TEST(StageLayout, NoAdvertPagesNoPanelsAndOtherModulesGetTheNarrowStage)
+{
+    const StageLayout none = ComputeStageLayout({ .cx = 1366, .cy = 768, .moduleId = 32, .barSize = CSize(100, 100) });
+    EXPECT_FALSE(none.leftPanel || none.rightPanel || none.bottomPanel);
+    const StageLayout narrow = ComputeStageLayout({ .cx = 1024, .cy = 768, .moduleId = 12, .barSize = CSize(100, 100) });
+    EXPECT_EQ(narrow.stage, CRect(0, 10, 800, 610));
+    EXPECT_EQ(narrow.bar, CPoint(750, 500));
+}
+
+TEST(ExerciseBarGrid, TenButtonsARowAndEveryQuestionHasOne)
+{
+    const std::regex button(R"re(<BUTTON class="btnExerSelTM"[^>]*ID="(\d+)">(\d+)</BUTTON>)re");
+    for (const auto& [count, rows] : std::vector<std::pair<int, int>> { { 1, 1 }, { 10, 2 }, { 25, 3 } }) {
+        const std::string page = CExerCtrlDlg::SelectGridPage(count);
+        std::vector<std::string> ids, texts;
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), button); it != std::sregex_iterator(); ++it) {
+            ids.push_back((*it)[1]);
+            texts.push_back((*it)[2]);
+        }
+        ASSERT_EQ(int(ids.size()), count);
+        EXPECT_EQ(ids.front(), "1");
+        EXPECT_EQ(texts.front(), "01");
+        EXPECT_EQ(ids.back(), std::to_string(count));
+        int rowCount = 0;
+        for (std::size_t at = page.find("<tr height=\"30px\">"); at != std::string::npos;
+             at = page.find("<tr height=\"30px\">", at + 1))
+            ++rowCount;
+        EXPECT_EQ(rowCount, rows) << count;
+        EXPECT_NE(page.find("ID=\"btnExerSelectTM\""), std::string::npos);
+    }
+}
+
+class FavouritesRemoval : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 7; ++i) {
+            auto record = std::make_unique<CTM>();
+            record->m_nTmID = 3001 + i;
+            record->m_bFavorite = 1;
+            m_page.m_arrTM.push_back(record.get());
+            m_records.push_back(std::move(record));
+        }
+    }
+
+    std::vector<int> listed() const
+    {
+        std::vector<int> numbers;
+        for (CTM* record : m_page.m_arrTM)
+            numbers.push_back(record->m_nTmID);
+        return numbers;
+    }
+
+    CFavoriteDlg m_page;
+    std::vector<std::unique_ptr<CTM>> m_records;
+};
+
+TEST_F(FavouritesRemoval, TickedRowsGoAndTheOthersKeepTheirOrder)
+{
+    // Rows 2 and 5 show questions 3002 and 3005.
+    m_page.RemoveTicked([](const std::string& box) { return box == "fav3002" || box == "fav3005"; });
+    EXPECT_EQ(listed(), (std::vector<int> { 3001, 3003, 3004, 3006, 3007 }));
+    EXPECT_EQ(m_records[1]->m_bFavorite, 0);
+    EXPECT_EQ(m_records[4]->m_bFavorite, 0);
+    EXPECT_EQ(m_records[0]->m_bFavorite, 1);
+}
+
+TEST_F(FavouritesRemoval, TheHeaderBoxRemovesEveryFavourite)
+{
+    m_page.RemoveTicked([](const std::string& box) { return box == "0"; });
+    EXPECT_TRUE(m_page.m_arrTM.empty());
+    for (const auto& record : m_records)
+        EXPECT_EQ(record->m_bFavorite, 0);
+}
+
+TEST_F(FavouritesRemoval, NothingTickedChangesNothing)
+{
+    m_page.RemoveTicked([](const std::string&) { return false; });
+    EXPECT_EQ(listed().size(), 7u);
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+// An exercise run in the real main window on the sample course (question 3434 is the playable one): the
+// list page's start, the player's closing rows, WM_EXERPLAY with AutoNext, the stop to each return target
+// and the control bar's return.
+#include "ErrorDlg.h"
+#include "ExerCtrlDlg.h"
+#include "ExerDlg.h"
+#include "ExerciseRun.h"
+#include "ExerPlayDlg.h"
+#include "FavoriteDlg.h"
+#include "FrameMgr.h"
+#include "Gbk.h"
+#include "Globals.h"
+#include "GlobalsCatalogue.h"
+#include "HtmlScheme.h"
+#include "ModePageSet.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "support/HtmlTestEngine.h"
+#include "support/TestHost.h"
+
+#include "Frame.h"
+#include "HelpDlg.h"
+#include "FrameInfo.h"
+#include "Figure.h"
+#include "HtmlView.h"
+
+#include <QWebEngineView>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::evaluateInPage;
+using testsupport::waitUntil;
+using Page = CStudioDlg::Page;
+
+const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
+
+CStudioDlg::LanguageIds chinese()
+{
+    return { 2052, 2052 };
+}
+
+class ExerciseRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        (void)kEngineReady;
+        std::random_device random;
+        m_root = fs::temp_directory_path() / ("pelorin-exer-" + std::to_string(random()));
+        fs::create_directories(m_root / "dat" / "tmdb");
+        for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
+            fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb" / archive, m_root / "dat/tmdb" / archive);
+        fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
+        g_strAppPath = m_root.string();
+        html::setApplicationFolderSource([] { return g_strAppPath; });
+        Globals::OpenConnection();
+        ASSERT_TRUE(g_pConnection);
+        ModePageSet::Install();
+        CStudioDlg::s_pfnLanguageIds = &chinese;
+        theApp.m_pMainWnd = &m_dlg;
+        theApp.m_strUserID = "default";
+        theApp.m_strSessionID = "run-1";
+        ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
+        m_host.pump();
+        m_3434 = record(3434);
+        ASSERT_NE(m_3434, nullptr);
+        g_bExerRunning = 0;
+    }
+
+    void TearDown() override
+    {
+        CExerCtrlDlg::DiscardBar();
+        m_dlg.DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        CStudioDlg::s_pfnLanguageIds = nullptr;
+        InstallModePages(nullptr);
+        html::setApplicationFolderSource(nullptr);
+        FreeCatalogue();
+        g_pCurKM = nullptr;
+        g_pConnection.reset();
+        g_bExerRunning = 0;
+        g_strAppPath.clear();
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    static CTM* record(int number)
+    {
+        for (CTM* tm : g_arrTM)
+            if (tm->m_nTmID == number)
+                return tm;
+        return nullptr;
+    }
+
+    static std::int64_t count(const std::string& sql)
+    {
+        db::Recordset rows;
+        if (!rows.open(*g_pConnection, sql) || rows.isEOF())
+            return -1;
+        return rows.getInt("n");
+    }
+
+    static std::int64_t opRows() { return count("select count(*) as n from tb_op_tm where f_id = 3434"); }
+    static std::int64_t statusRows() { return count("select count(*) as n from tb_st_tm where f_id = 3434"); }
+    static std::int64_t storedStatus() { return count("select f_status as n from tb_st_tm where f_id = 3434"); }
+
+    CExerPlayDlg& player() { return *m_dlg.m_pExerPlayDlg; }
+
+    void playList(std::vector<CTM*> list)
+    {
+        player().ClearPlayList();
+        for (CTM* tm : list)
+            player().AddToPlayList(tm);
+    }
+
+    // The question reaches its last frame, as a learner's right click would bring it there.
+    void finishQuestion()
+    {
+        ASSERT_NE(g_pCurTM, nullptr);
+        g_pCurTM->ShowFrame(g_pCurTM->m_nFrameCount);
+        m_host.pump();
+    }
+
+    bool visible(Page page) { return waitUntil([&] { return m_dlg.PageWindow(page)->IsWindowVisible(); }, 5000); }
+
+    static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
+    {
+        return waitUntil([&] {
+            return dialog->GetCurrentUrl().ends_with(name) && dialog->GetHtmlView()->isLoaded();
+        });
+    }
+
+    // A real press and release on the element's middle, through the program's own input path.
+    void click(CDHtmlDialog* dialog, const std::string& selector)
+    {
+        QVariantList box = evaluateInPage(dialog->GetHtmlView()->webView()->page(),
+                                          "(function(){var e=document.querySelector('" + selector
+                                              + "');if(!e)return [];var r=e.getBoundingClientRect();"
+                                                "return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .toList();
+        ASSERT_EQ(box.size(), 2) << selector;
+        QWidget* input = dialog->GetHtmlView()->webView()->focusProxy();
+        ASSERT_NE(input, nullptr);
+        QPoint at = input->mapTo(&m_host.host(), QPointF(box[0].toDouble(), box[1].toDouble()).toPoint());
+        m_host.click(CPoint(at.x(), at.y()));
+    }
+
+    void clickControl(CWnd& dialog, int id)
+    {
+        CWnd* control = dialog.GetDlgItem(id);
+        ASSERT_NE(control, nullptr) << id;
+        CRect r;
+        control->GetWindowRect(&r);
+        m_host.click(r.CenterPoint());
+    }
+
+    testsupport::TestHost m_host { 1024, 768 };
+    fs::path m_root;
+    CStudioDlg m_dlg;
+    CTM* m_3434 { nullptr };
+};
+
+TEST_F(ExerciseRunTest, ListStartPlaysTheQuestionAndTheBarsReturnRecordsAndComesBack)
+{
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    list.m_strMatch = "3434";
+    list.UpdateData(FALSE);
+    list.BuildExerciseList(0);
+    ASSERT_EQ(list.m_arrTM, std::vector<CTM*> { m_3434 });
+    std::ifstream file(m_root / "pf_blue" / ".exer.htm", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string page = gbk::toUtf8(bytes.str());
+    EXPECT_NE(page.find("<tr class=\"row\" id=\"3434\">"), std::string::npos);
+    EXPECT_NE(page.find("题目要求"), std::string::npos);
+
+    EXPECT_EQ(list.StartExercise(), 0);
+    EXPECT_EQ(g_bExerRunning, 1);
+    EXPECT_EQ(list.StartExercise(), 1);  // a run is in progress
+    ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nID, 3434);
+    EXPECT_TRUE(player().IsWindowVisible());
+    EXPECT_EQ(player().m_nReturnTo, 0);
+    CRect stage;
+    player().GetWindowRect(&stage);
+    EXPECT_EQ(stage.TopLeft(), CPoint(0, 10));
+
+    finishQuestion();
+    EXPECT_GT(m_3434->m_nStatus, 0);
+    m_dlg.m_pExerCtrlDlg->StopExercise();
+    m_host.pump();
+    EXPECT_EQ(g_pCurTM, nullptr);
+    EXPECT_EQ(g_bExerRunning, 0);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+    EXPECT_EQ(opRows(), 1);
+    EXPECT_EQ(statusRows(), 0);  // the short form leaves the status row to the end of the program
+    EXPECT_TRUE(visible(Page::Exer));
+    EXPECT_FALSE(player().IsWindowVisible());
+}
+
+TEST_F(ExerciseRunTest, ClosingInsertsTheStatusRowOnceAndUpdatesItOnlyAfterAChange)
+{
+    playList({ m_3434 });
+    m_3434->m_bInDB = 0;
+    player().PlayQuestion(1);
+    ASSERT_NE(g_pCurTM, nullptr);
+    player().OnButtonRedo();
+    EXPECT_EQ(opRows(), 1);
+    EXPECT_EQ(statusRows(), 1);
+    EXPECT_EQ(m_3434->m_bInDB, 1);
+
+    player().OnButtonRedo();
+    EXPECT_EQ(opRows(), 2);
+    EXPECT_EQ(statusRows(), 1);
+
+    finishQuestion();
+    const int status = m_3434->m_nStatus;
+    ASSERT_GT(status, 0);
+    player().OnButtonRedo();
+    EXPECT_EQ(statusRows(), 1);
+    EXPECT_EQ(storedStatus(), status);
+    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_opid = 'op' || f_start and "
+                    "f_start <= f_end and f_userid = 'default' and f_sessionid = 'run-1' and f_jifen = 1"),
+              3);
+}
+
+TEST_F(ExerciseRunTest, LastFrameMovesOnWithAutoNextAndStopsAtTheEndOfTheList)
+{
+    playList({ m_3434, m_3434 });
+    player().m_bAutoNext = 0;
+    player().PlayQuestion(1);
+    finishQuestion();
+    EXPECT_EQ(player().m_nCurIndex, 1);
+
+    player().m_bAutoNext = 1;
+    player().PlayQuestion(1);
+    finishQuestion();
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+
+    finishQuestion();
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    ASSERT_FALSE(m_host.messageBoxes().empty());
+    EXPECT_EQ(m_host.messageBoxes().back().text, "已到最后一题!");
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, g_pCurTM->m_nFrameCount);  // the finished question stays
+}
+
+TEST_F(ExerciseRunTest, PlayersStopGoesToEachReturnTarget)
+{
+    const std::pair<int, Page> cases[] = {
+        { 0, Page::Exer }, { 1, Page::Exam }, { 2, Page::Error }, { 3, Page::Favorite }, { 4, Page::Exam },
+    };
+    for (const auto& [target, page] : cases) {
+        playList({ m_3434 });
+        player().PlayQuestion(1);
+        g_bExerRunning = 1;
+        player().m_nReturnTo = target;
+        player().StopExercise();
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM, nullptr) << target;
+        EXPECT_EQ(g_bExerRunning, 0) << target;
+        EXPECT_TRUE(visible(page)) << target;
+    }
+    EXPECT_EQ(opRows(), 5);
+}
+
+TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHandsBack)
+{
+    exerciserun::Start({ m_3434 }, 1, exerciserun::kReturnToFavourites);
+    m_host.pump();
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetWindowText(), "第1题");
+    EXPECT_EQ(bar->m_strIndex, m_3434->m_strNo + m_3434->m_strTmDesc);
+    EXPECT_EQ(bar->m_nReturnTo, 3);
+
+    bar->OnNext();
+    bar->OnPrev();
+    ASSERT_GE(m_host.messageBoxes().size(), 2u);
+    const auto& boxes = m_host.messageBoxes();
+    EXPECT_EQ(boxes[boxes.size() - 2].text, "已经到最后一题");
+    EXPECT_EQ(boxes[boxes.size() - 2].caption, "不能再向下一题");
+    EXPECT_EQ(boxes.back().text, "已经到第1题");
+    EXPECT_EQ(boxes.back().caption, "不能再向上一题");
+
+    ASSERT_NE(g_pCurTM, nullptr);
+    bar->StartDemonstration();
+    EXPECT_EQ(g_pCurTM->m_bDemo, 1);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    // The replay's end message: the question starts afresh in normal mode and the bar comes back.
+    player().PostMessage(WM_EXERPLAY, 0, 1);
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+    EXPECT_TRUE(bar->IsWindowVisible());
+
+    // A second run replaces the bar; the first one's window is gone with it.
+    exerciserun::Start({ m_3434 }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nReturnTo, 0);
+}
+
+TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
+{
+    CTM* withoutClass = record(3001);  // no question class in this binary: the page alone is on the stage
+    ASSERT_NE(withoutClass, nullptr);
+    exerciserun::Start({ withoutClass }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    EXPECT_EQ(g_pCurTM, nullptr);
+    ASSERT_TRUE(showsFile(&player(), "exerplay.htm"));
+    click(&player(), "#tmgoto");
+    QWebEnginePage* page = player().GetHtmlView()->webView()->page();
+    evaluateInPage(page, "window.__keys=[];document.addEventListener('keydown',function(e){window.__keys.push(e.key);});"
+                         "window.__sameDocument=1;");
+    m_host.key(VK_F5);
+    m_host.key('5');
+    ASSERT_TRUE(waitUntil([&] { return player().GetElementValue("tmgoto") == "5"; }));
+    EXPECT_EQ(evaluateInPage(page, "String(window.__sameDocument)").toString(), "1");
+    EXPECT_EQ(evaluateInPage(page, "window.__keys.join(',')").toString(), "5");
+}
+
+TEST_F(ExerciseRunTest, HintToggleShowsAndHidesTheFramesHintButNotOnTheLastFrame)
+{
+    playList({ m_3434 });
+    player().m_bAutoHelp = 0;
+    player().PlayQuestion(1);
+    ASSERT_NE(g_pCurFrame, nullptr);
+    player().ToggleHint();
+    EXPECT_EQ(g_pCurFrame->m_bHintShown, 1);
+    ASSERT_NE(g_pCurFrame->m_pHelpDlg, nullptr);
+    EXPECT_TRUE(g_pCurFrame->m_pHelpDlg->IsWindowVisible());
+    player().ToggleHint();
+    EXPECT_EQ(g_pCurFrame->m_bHintShown, 0);
+    EXPECT_FALSE(g_pCurFrame->m_pHelpDlg->IsWindowVisible());
+
+    finishQuestion();
+    CFrame* last = g_pCurFrame;
+    ASSERT_NE(last, nullptr);
+    player().ToggleHint();
+    EXPECT_EQ(last->m_bHintShown, 0);
+    EXPECT_EQ(last->m_pHelpDlg, nullptr);
+}
+
+TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
+{
+    m_dlg.OnButtonExer();
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+    list.SetElementValue("match", "3434");
+    click(&list, "#ButtonSearch");
+    ASSERT_TRUE(waitUntil([&] { return list.m_arrTM == std::vector<CTM*> { m_3434 }; }));
+    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+    ASSERT_TRUE(waitUntil([&] { return list.GetElementValue("match") == "3434"; }));
+
+    click(&list, "#btnStart");
+    ASSERT_TRUE(waitUntil([&] {
+        m_host.pump();
+        return g_pCurTM && g_pCurTM->m_nID == 3434;
+    }));
+    ASSERT_TRUE(showsFile(&player(), "exerplay.htm"));
+    EXPECT_EQ(player().GetElementValue("tmtotal"), "1");
+
+    const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
+    CPoint inside(spot.left + 2, spot.top + 2);
+    g_pCurFrame->ClientToScreen(&inside);
+    m_host.click(inside);
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_EQ(m_3434->m_nStatus, 2);
+
+    ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
+    clickControl(*m_dlg.m_pExerCtrlDlg, CExerCtrlDlg::IDC_RETURN);
+    m_host.pump();
+    EXPECT_EQ(g_pCurTM, nullptr);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+    EXPECT_TRUE(visible(Page::Exer));
+    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 2"), 1);
+}
+
+TEST_F(ExerciseRunTest, WrongQuestionsListOnlyUnfinishedOnesAndRefuseAnEmptyStart)
+{
+    for (CTM* tm : g_arrTM)
+        tm->m_nStatus = 0;
+    CErrorDlg& errors = *m_dlg.m_pErrorDlg;
+    errors.ShowErrorList();
+    EXPECT_TRUE(errors.m_arrTM.empty());
+    errors.PractiseErrors();
+    ASSERT_FALSE(m_host.messageBoxes().empty());
+    EXPECT_EQ(m_host.messageBoxes().back().text, "错误！没有题目！");
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+
+    m_3434->m_nStatus = -1;
+    errors.ShowErrorList();
+    ASSERT_EQ(errors.m_arrTM, std::vector<CTM*> { m_3434 });
+    errors.m_strSeq = "7";  // beyond the list: the first question
+    errors.UpdateData(FALSE);
+    errors.PractiseErrors();
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(player().m_nReturnTo, 2);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nCurIndex, 1);
+}
+
+TEST_F(ExerciseRunTest, FavouritesTickedInThePageAreRemoved)
+{
+    std::vector<CTM*> marked;
+    for (CTM* tm : g_arrTM)
+        tm->m_bFavorite = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        g_arrTM[i]->m_bFavorite = 1;
+        marked.push_back(g_arrTM[i]);
+    }
+    CFavoriteDlg& favourites = *m_dlg.m_pFavoriteDlg;
+    m_dlg.ShowOnlyPage(&favourites);
+    favourites.BuildFavoritesPage();
+    ASSERT_EQ(favourites.m_arrTM, marked);
+    ASSERT_TRUE(showsFile(&favourites, ".error.htm"));
+
+    const std::string second = "fav" + std::to_string(marked[1]->m_nTmID);
+    // The 980-pixel start table and the box column reach beyond a 1024-pixel screen's right edge: the
+    // page's own clicks stand in for the mouse.
+    evaluateInPage(favourites.GetHtmlView()->webView()->page(),
+                   "document.getElementById('" + second + "').click()");
+    ASSERT_TRUE(waitUntil([&] { return favourites.GetHtmlView()->elementChecked(second); }));
+    evaluateInPage(favourites.GetHtmlView()->webView()->page(), "document.getElementById('btnDel').click()");
+    ASSERT_TRUE(waitUntil([&] { return favourites.m_arrTM.size() == 2; }));
+    EXPECT_EQ(favourites.m_arrTM, (std::vector<CTM*> { marked[0], marked[2] }));
+    EXPECT_EQ(marked[1]->m_bFavorite, 0);
+    EXPECT_EQ(marked[0]->m_bFavorite, 1);
+}
+
+}  // namespace
