@@ -18,7 +18,6 @@
 #include "StudioDlg.h"
 #include "TM.h"
 
-#include <QCursor>
 #include <QMenu>
 
 #include <array>
@@ -109,6 +108,8 @@ BOOL CExerCtrlDlg::OnInitDialog()
 
 void CExerCtrlDlg::OnDestroy()
 {
+    // The menu is the bar's: it goes with the bar's window.
+    CloseInputMethodMenu();
     if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
         main->m_pExerCtrlDlg = nullptr;
     CDialog::OnDestroy();
@@ -286,17 +287,39 @@ void CExerCtrlDlg::StopExercise()
 
 void CExerCtrlDlg::SwitchInputMethod()
 {
-    InputMethodProvider& provider = InputMethodProvider::Current();
-    const std::vector<InputMethodEntry> entries = provider.Layouts();
-    QMenu menu;
-    for (const InputMethodEntry& entry : entries)
-        menu.addAction(QString::fromStdString(entry.displayText))->setData(entry.menuId);
-    QAction* chosen = menu.exec(QCursor::pos() + QPoint(0, 1));
-    if (!chosen)
+    // Not a nested loop of its own: the menu lives among the program's windows and answers when chosen,
+    // so a running replay or timer keeps going while it is open.
+    CloseInputMethodMenu();
+    DesktopHost* host = DesktopHost::instance();
+    if (!host)
         return;
+    const std::vector<InputMethodEntry> entries = InputMethodProvider::Current().Layouts();
+    auto* menu = new QMenu(host);  // owned by the host's widget tree, deleted by the bar
     for (const InputMethodEntry& entry : entries)
-        if (entry.menuId == chosen->data().toInt() && !provider.Activate(entry))
-            AfxMessageBox("输入法切换失败!");
+        menu->addAction(QString::fromStdString(entry.displayText))->setData(entry.menuId);
+    QObject::connect(menu, &QMenu::triggered, menu, [entries](QAction* chosen) {
+        for (const InputMethodEntry& entry : entries)
+            if (entry.menuId == chosen->data().toInt() && !InputMethodProvider::Current().Activate(entry))
+                AfxMessageBox("输入法切换失败!");
+    });
+    m_inputMethodMenu = menu;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    menu->popup(host->mapToGlobal(QPoint(cursor.x, cursor.y + 1)));
+}
+
+QMenu* CExerCtrlDlg::InputMethodMenu() const
+{
+    return m_inputMethodMenu;
+}
+
+void CExerCtrlDlg::CloseInputMethodMenu()
+{
+    if (QMenu* menu = m_inputMethodMenu) {
+        m_inputMethodMenu = nullptr;
+        menu->hide();
+        menu->deleteLater();  // it may be inside its own choice's message box
+    }
 }
 
 BOOL CExerCtrlDlg::PreTranslateMessage(MSG* pMsg)

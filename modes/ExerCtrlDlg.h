@@ -3,6 +3,8 @@
 // of the run's list. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
 #include "CDialog.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 class CTM;
 class CStudioDlg;
 class CHtmlDlg;
+class QMenu;
 
 class CExerCtrlDlg : public CDialog {
 public:
@@ -41,7 +44,10 @@ public:
     void StartDemonstration();
     void ShowSelectGrid();
     void StopExercise();
+    // Opens the input-method menu under the cursor and returns; the learner's choice is activated when
+    // the menu reports it. The open menu is InputMethodMenu() until the next one or the bar's end.
     void SwitchInputMethod();
+    QMenu* InputMethodMenu() const;
 
     // The grid page's text for `count` questions: count / 10 + 1 rows of ten buttons.
     static std::string SelectGridPage(int count);
@@ -62,5 +68,9 @@ protected:
     void UpdateControls(BOOL bSaveAndValidate);
 
 private:
+    void CloseInputMethodMenu();
+
     std::vector<std::unique_ptr<CHtmlDlg>> m_gridPanes;  // hidden, not deleted, when closed
+    // A child of the desktop host, so it never outlives the program's windows; deleted with the bar's window.
+    QPointer<QMenu> m_inputMethodMenu;
 };

@@ -1,12 +1,13 @@
 // An exercise run in the real main window on the sample course (question 3434 is the playable one): the
 // list page's start, the player's closing rows, WM_EXERPLAY with AutoNext, the stop to each return target
-// and the control bar's return.
+// and the control bar's return; end to end through the learner's clicks and through the demonstration.
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerDlg.h"
 #include "ExerciseRun.h"
 #include "ExerPlayDlg.h"
 #include "FavoriteDlg.h"
+#include "FinishDlg.h"
 #include "FrameMgr.h"
 #include "Gbk.h"
 #include "Globals.h"
@@ -16,6 +17,7 @@
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
+#include "TimerQueue.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -25,9 +27,11 @@
 #include "Figure.h"
 #include "HtmlView.h"
 
+#include <QElapsedTimer>
 #include <QWebEngineView>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -161,6 +165,45 @@ protected:
         control->GetWindowRect(&r);
         m_host.click(r.CenterPoint());
     }
+
+    // Runs the UI thread and moves the manual clock from one due timer to the next until `done`: the
+    // demonstration's worker pauses on that clock and hands its steps to the UI thread.
+    bool runDemonstrationUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer patience;
+        patience.start();
+        while (!done()) {
+            if (patience.elapsed() > 60000)
+                return false;
+            m_host.pump();
+            if (const auto due = TimerQueue::instance().nextDue())
+                m_host.advance(*due > m_host.clock().now() ? *due - m_host.clock().now() : 0);
+        }
+        return true;
+    }
+
+    void startQuestion3434FromTheList()
+    {
+        m_dlg.OnButtonExer();
+        CExerDlg& list = *m_dlg.m_pExerDlg;
+        ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+        list.SetElementValue("match", "3434");
+        click(&list, "#ButtonSearch");
+        ASSERT_TRUE(waitUntil([&] { return list.m_arrTM == std::vector<CTM*> { m_3434 }; }));
+        ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+        ASSERT_TRUE(waitUntil([&] { return list.GetElementValue("match") == "3434"; }));
+
+        click(&list, "#btnStart");
+        ASSERT_TRUE(waitUntil([&] {
+            m_host.pump();
+            return g_pCurTM && g_pCurTM->m_nID == 3434;
+        }));
+        ASSERT_TRUE(showsFile(&player(), "exerplay.htm"));
+        EXPECT_EQ(player().GetElementValue("tmtotal"), "1");
+    }
+
+    static std::int64_t methodRows() { return count("select count(*) as n from tb_op_tm_detail where f_id = 3434"); }
+    static fs::path methodFile() { return Globals::ContentPath("tm3434method.dat"); }
 
     testsupport::TestHost m_host { 1024, 768 };
     fs::path m_root;
@@ -383,6 +426,62 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
 
     ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
     clickControl(*m_dlg.m_pExerCtrlDlg, CExerCtrlDlg::IDC_RETURN);
+    m_host.pump();
+    EXPECT_EQ(g_pCurTM, nullptr);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+    EXPECT_TRUE(visible(Page::Exer));
+    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 2"), 1);
+}
+
+TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
+{
+    ASSERT_NO_FATAL_FAILURE(startQuestion3434FromTheList());
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    clickControl(*bar, CExerCtrlDlg::IDC_DEMO);
+    ASSERT_NE(g_pCurTM, nullptr);
+    ASSERT_EQ(g_pCurTM->m_bDemo, 1);
+    EXPECT_FALSE(bar->IsWindowVisible());
+
+    // The script's own click on the hot spot brings the question to its last frame; the bar stays hidden
+    // until the replay's end message, so the demonstrated question is still the current one here.
+    ASSERT_TRUE(runDemonstrationUntil([&] {
+        return bar->IsWindowVisible() || (g_pCurTM && g_pCurTM->m_nCurFrame == g_pCurTM->m_nFrameCount);
+    }));
+    ASSERT_FALSE(bar->IsWindowVisible());
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+    CFrame* last = g_pCurTM->m_arFrames.back()->m_pFrame;
+    ASSERT_NE(last->m_pFinishDlg, nullptr);
+    EXPECT_TRUE(last->m_pFinishDlg->IsWindowVisible());
+    // Watching is not solving: the question counts as started, and no method of the learner's is recorded.
+    EXPECT_EQ(m_3434->m_nStatus, -1);
+    EXPECT_EQ(methodRows(), 0);
+    EXPECT_FALSE(fs::exists(methodFile()));
+
+    // The end message records the demonstrated question and starts it afresh for the learner, bar back.
+    ASSERT_TRUE(runDemonstrationUntil([&] { return bar->IsWindowVisible(); }));
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+    EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 1);
+
+    // The learner's own click after the demonstration is what solves the question and records its method.
+    const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
+    CPoint inside(spot.left + 2, spot.top + 2);
+    g_pCurFrame->ClientToScreen(&inside);
+    m_host.click(inside);
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_EQ(m_3434->m_nStatus, 2);
+    EXPECT_EQ(methodRows(), 1);
+    EXPECT_TRUE(fs::exists(methodFile()));
+
+    ASSERT_EQ(m_dlg.m_pExerCtrlDlg, bar);
+    clickControl(*bar, CExerCtrlDlg::IDC_RETURN);
     m_host.pump();
     EXPECT_EQ(g_pCurTM, nullptr);
     EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
