@@ -398,22 +398,7 @@ TEST_F(ExerciseRunTest, HintToggleShowsAndHidesTheFramesHintButNotOnTheLastFrame
 
 TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
 {
-    m_dlg.OnButtonExer();
-    CExerDlg& list = *m_dlg.m_pExerDlg;
-    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
-    list.SetElementValue("match", "3434");
-    click(&list, "#ButtonSearch");
-    ASSERT_TRUE(waitUntil([&] { return list.m_arrTM == std::vector<CTM*> { m_3434 }; }));
-    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
-    ASSERT_TRUE(waitUntil([&] { return list.GetElementValue("match") == "3434"; }));
-
-    click(&list, "#btnStart");
-    ASSERT_TRUE(waitUntil([&] {
-        m_host.pump();
-        return g_pCurTM && g_pCurTM->m_nID == 3434;
-    }));
-    ASSERT_TRUE(showsFile(&player(), "exerplay.htm"));
-    EXPECT_EQ(player().GetElementValue("tmtotal"), "1");
+    ASSERT_NO_FATAL_FAILURE(startQuestion3434FromTheList());
 
     const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
     CPoint inside(spot.left + 2, spot.top + 2);
