@@ -1,23 +1,9 @@
 #include "CrossCursor.h"
 
 #include "CWnd.h"
-
-#include <QCursor>
-#include <QWidget>
+#include "Input.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The shape is set on the window itself, so nothing resets it on the next move: the original cleared its
-// class cursor for the same reason before each change.
-void showShape(CWnd& wnd, Qt::CursorShape shape)
-{
-    if (QWidget* widget = wnd.clientWidget())
-        widget->setCursor(QCursor(shape));
-}
-
-}  // namespace
 
 bool CrossCursor::isNear(CPoint client, CPoint target)
 {
@@ -26,13 +12,15 @@ bool CrossCursor::isNear(CPoint client, CPoint target)
 
 int CrossCursor::update(CWnd& wnd, int bCross, CPoint client, CPoint target)
 {
+    // The shape is kept in force by the window, so the next move does not reset it: the original cleared
+    // its class cursor for the same reason before each change.
     const bool near = isNear(client, target);
     if (!bCross && near) {
-        showShape(wnd, Qt::CrossCursor);
+        platform::setWindowCursor(wnd.m_hWnd, IDC_CROSS);
         return TRUE;
     }
     if (bCross && !near) {
-        showShape(wnd, Qt::ArrowCursor);
+        platform::setWindowCursor(wnd.m_hWnd, IDC_ARROW);
         return FALSE;
     }
     return bCross;

@@ -143,11 +143,11 @@ void Dispatcher::dispatchMouse(const RawInput& raw, std::uint32_t time)
         m_followPointer(m_cursor);
 
     recordButtonState(raw);
-    const HitResult hit = hitTest(m_cursor);
-    noteDragIn(hit.window, raw, time);
-    trackHoverAndLeave(hit.window, time);
+    const HWND hit = windowFromPoint(m_cursor);
+    noteDragIn(hit, raw, time);
+    trackHoverAndLeave(hit, time);
 
-    const HWND target = routeToCaptureOrHit(hit.window);
+    const HWND target = routeToCaptureOrHit(hit);
     if (!target) {
         if (raw.kind == RawInput::Kind::MouseMove)
             m_lastMoveTarget = nullptr;
@@ -161,7 +161,7 @@ void Dispatcher::dispatchMouse(const RawInput& raw, std::uint32_t time)
     }
     const int area = nonClientArea(target, raw);
     if (!m_capture)
-        setCursorForMessage(hit.window, baseMessage, area);
+        setCursorForMessage(hit, baseMessage, area);
     if (!m_tree.exists(target))
         return;
     if (area != HTCLIENT || (m_captureNonClient && target == m_capture)) {
@@ -198,42 +198,9 @@ void Dispatcher::recordButtonState(const RawInput& raw)
         m_keys.release(buttonVk(raw.button));
 }
 
-bool Dispatcher::forEachVisibleWindowFrontToBack(HWND parent, const std::function<bool(HWND)>& stopAt)
-{
-    const std::vector<HWND> windows = parent ? m_tree.children(parent) : m_tree.topLevelWindows();
-    for (HWND w : windows)
-        if (m_tree.exists(w) && m_tree.isVisible(w) && stopAt(w))
-            return true;
-    return false;
-}
-
-Dispatcher::HitResult Dispatcher::hitTest(CPoint screen)
-{
-    HitResult result;
-    forEachVisibleWindowFrontToBack(nullptr, [&](HWND top) {
-        if (!m_tree.windowRect(top).PtInRect(screen))
-            return false;
-        // A disabled top-level window (the owner of a modal dialog) swallows the input over it.
-        if (m_tree.isEnabled(top))
-            result.window = top;
-        return true;
-    });
-    // Children before parents. A disabled child is transparent: the input goes to the window beneath it.
-    for (bool descended = result.window != nullptr; descended;) {
-        const HWND parent = result.window;
-        descended = forEachVisibleWindowFrontToBack(parent, [&](HWND child) {
-            if (!m_tree.isEnabled(child) || !m_tree.windowRect(child).PtInRect(screen))
-                return false;
-            result.window = child;
-            return true;
-        });
-    }
-    return result;
-}
-
 HWND Dispatcher::windowFromPoint(CPoint screen)
 {
-    return hitTest(screen).window;
+    return m_tree.windowFromPoint(screen);
 }
 
 HWND Dispatcher::routeToCaptureOrHit(HWND hit) const
@@ -289,7 +256,7 @@ void Dispatcher::dueHoverCheck(std::uint32_t now)
 {
     if (!m_tracking.window || !m_tracking.hover || !m_tree.exists(m_tracking.window))
         return;
-    if (hitTest(m_cursor).window != m_tracking.window)
+    if (windowFromPoint(m_cursor) != m_tracking.window)
         return;
     if (hoverHeldByDragIn()) {
         m_tracking.hoverStart = now;
@@ -330,7 +297,7 @@ bool Dispatcher::trackMouseEvent(HWND hwnd, DWORD flags, DWORD hoverTimeMs)
     if (!hwnd || !m_tree.exists(hwnd))
         return false;
     // Asking to hear of a leave while the cursor is already elsewhere reports it at once.
-    if (hitTest(m_cursor).window != hwnd) {
+    if (windowFromPoint(m_cursor) != hwnd) {
         if (flags & TME_LEAVE)
             postMessage(hwnd, WM_MOUSELEAVE);
         return true;
@@ -354,13 +321,18 @@ void Dispatcher::setCursorForMessage(HWND hit, UINT message, int area)
 {
     if (!hit)
         return;
-    // The window's own handler first, then its parents' (a dialog may shape the cursor over its controls),
-    // then the class cursor. A class without a cursor leaves the shape last set with SetCursor.
+    // The window's own handler (or the shape it keeps in force) first, then its parents' (a dialog may shape
+    // the cursor over its controls), then the class cursor. A class without a cursor leaves the shape last
+    // set with SetCursor.
     const LPARAM lParam = MAKELPARAM(area, int(message));
     int depth = 0;
     for (HWND w = hit; w && depth < kMaxChainLength; w = m_tree.parent(w), ++depth) {
         if (!m_tree.exists(w))
             return;
+        if (const auto kept = m_windowCursors.find(w); kept != m_windowCursors.end()) {
+            setCursor(kept->second);
+            return;
+        }
         if (m_tree.deliver(w, WM_SETCURSOR, WPARAM(hit), lParam) != 0)
             return;
     }
@@ -378,6 +350,15 @@ int Dispatcher::setCursor(int shape)
             m_cursorShapeChanged(shape);
     }
     return previous;
+}
+
+void Dispatcher::setWindowCursor(HWND hwnd, int shape)
+{
+    if (!hwnd || !m_tree.exists(hwnd))
+        return;
+    m_windowCursors[hwnd] = shape;
+    if (isWithin(routeToCaptureOrHit(windowFromPoint(m_cursor)), hwnd))
+        setCursor(shape);
 }
 
 UINT Dispatcher::promoteToDoubleClick(HWND target, MouseButton button, std::uint32_t time)
@@ -477,23 +458,23 @@ void Dispatcher::windowsChanged()
 
 void Dispatcher::refreshUnderStillCursor()
 {
-    const HitResult hit = hitTest(m_cursor);
+    const HWND hit = windowFromPoint(m_cursor);
     const std::uint32_t now = m_clock();
-    trackHoverAndLeave(hit.window, now);
-    if (!hit.window) {
+    trackHoverAndLeave(hit, now);
+    if (!hit) {
         m_lastMoveTarget = nullptr;
         return;
     }
-    if (m_capture || hit.window == m_lastMoveTarget)
+    if (m_capture || hit == m_lastMoveTarget)
         return;
-    const int area = m_tree.nonClientHitTest(hit.window, m_cursor);
-    setCursorForMessage(hit.window, WM_MOUSEMOVE, area);
-    if (!m_tree.exists(hit.window))
+    const int area = m_tree.nonClientHitTest(hit, m_cursor);
+    setCursorForMessage(hit, WM_MOUSEMOVE, area);
+    if (!m_tree.exists(hit))
         return;
     if (area != HTCLIENT)
-        deliverNonClientMessage(hit.window, WM_MOUSEMOVE, area, now);
+        deliverNonClientMessage(hit, WM_MOUSEMOVE, area, now);
     else
-        deliverMouseMessage(hit.window, WM_MOUSEMOVE, 0, now);
+        deliverMouseMessage(hit, WM_MOUSEMOVE, 0, now);
 }
 
 void Dispatcher::windowDestroyed(HWND hwnd)
@@ -507,6 +488,7 @@ void Dispatcher::windowDestroyed(HWND hwnd)
     if (m_leftPressedIn == hwnd) m_leftPressedIn = nullptr;
     if (m_lastClick.window == hwnd) m_lastClick = {};
     if (m_tracking.window == hwnd) m_tracking = {};
+    m_windowCursors.erase(hwnd);
 }
 
 void Dispatcher::windowDeactivated(HWND topLevel)

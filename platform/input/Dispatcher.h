@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 class Dispatcher {
@@ -44,6 +45,7 @@ public:
 
     // Mouse
     CPoint getCursorPos() const { return m_cursor; }
+    // The window mouse input at the point goes to (the window tree's one hit test).
     HWND windowFromPoint(CPoint screen);
     // A non-client capture (a caption box held, a window moved by its caption) gets every mouse message in
     // its WM_NC… form with the hit-test code of the point, as the system's own tracking loop delivers them.
@@ -68,6 +70,10 @@ public:
     // Cursor shape
     int setCursor(int shape);
     int cursorShape() const { return m_cursorShape; }
+    // A shape a window keeps in force over itself and its children, as one whose class cursor was cleared
+    // keeps the shape last set: the window answers WM_SETCURSOR with it until the next change. Shown at once
+    // when the mouse's messages go to the window (or one of its children) now.
+    void setWindowCursor(HWND hwnd, int shape);
     void setCursorShapeChanged(std::function<void(int shape)> changed) { m_cursorShapeChanged = std::move(changed); }
 
     // The message being processed (GetCurrentMessage / GetMessageTime / GetMessagePos).
@@ -85,9 +91,6 @@ public:
     void setWakeUpRequest(std::function<void(std::uint32_t delayMs)> request) { m_requestWakeUp = std::move(request); }
 
 private:
-    struct HitResult {
-        HWND window { nullptr };  // the enabled window under the point; null over nothing or a disabled top level
-    };
     struct ClickRecord {
         HWND window { nullptr };
         MouseButton button { MouseButton::Left };
@@ -107,7 +110,6 @@ private:
     void dispatchMouse(const RawInput& raw, std::uint32_t time);
     bool moveLogicalCursor(const RawInput& raw);
     void recordButtonState(const RawInput& raw);
-    HitResult hitTest(CPoint screen);
     HWND routeToCaptureOrHit(HWND hit) const;
     void trackHoverAndLeave(HWND hit, std::uint32_t time);
     void noteDragIn(HWND hit, const RawInput& raw, std::uint32_t time);
@@ -133,7 +135,6 @@ private:
     void postMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void finishInput();
     void scheduleDeferredWork();
-    bool forEachVisibleWindowFrontToBack(HWND parent, const std::function<bool(HWND)>& stopAt);
     bool isWithin(HWND window, HWND ancestor);
     void cancelTracking(bool sendLeave);
     void dueHoverCheck(std::uint32_t now);
@@ -158,6 +159,7 @@ private:
     bool m_keyDispatchedByHandler { false };
     std::function<void(const RawInput&)> m_inputBegins, m_inputEnds;
     int m_cursorShape { IDC_ARROW };
+    std::unordered_map<HWND, int> m_windowCursors;  // shapes kept in force by windows (setWindowCursor)
     std::function<void(int)> m_cursorShapeChanged;
     std::function<void(CPoint)> m_followPointer;
     std::function<void(std::uint32_t)> m_requestWakeUp;

@@ -97,6 +97,12 @@ void windowDeactivated(HWND topLevel)
         d->windowDeactivated(topLevel);
 }
 
+void setWindowCursor(HWND hwnd, int shape)
+{
+    if (Dispatcher* d = dispatcher())
+        d->setWindowCursor(hwnd, shape);
+}
+
 void forwardToNativeControl(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (InputLayer* layer = InputLayer::instance())

@@ -45,6 +45,10 @@ void windowsChanged();           // shown, hidden, moved, restacked, enabled or 
 void windowDestroyed(HWND hwnd);
 void windowDeactivated(HWND topLevel);
 
+// The shape a window keeps in force over itself and its children (the cross of a drawing overlay); the
+// dispatcher owns the shape, so nothing else sets one. Without a host there is no cursor to shape.
+void setWindowCursor(HWND hwnd, int shape);
+
 // A window's default handling of mouse and key messages: its native control takes them (see above).
 void forwardToNativeControl(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,7 @@
 
 #include "CDC.h"
 #include "CFont.h"
+#include "CWndWindowTree.h"
 #include "DesktopHost.h"
 #include "FrameWidget.h"
 #include "Input.h"
@@ -74,6 +75,14 @@ CRect fromQRect(const QRect& r)
 WindowStack& stack()
 {
     return WindowStack::instance();
+}
+
+// The input dispatcher's own hit test over the same windows, so that a window asking what is under the
+// cursor gets the answer routing gives (with or without a host).
+HWND windowUnder(CPoint screen)
+{
+    CWndWindowTree tree;
+    return tree.windowFromPoint(screen);
 }
 
 }  // namespace
@@ -923,7 +932,7 @@ CWnd* CWnd::GetCapture()
 
 CWnd* CWnd::WindowFromPoint(CPoint point)
 {
-    return stack().windowFromPoint(point);
+    return FromHandle(windowUnder(point));
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType)
@@ -1298,8 +1307,7 @@ HWND GetParent(HWND hwnd)
 
 HWND WindowFromPoint(CPoint point)
 {
-    CWnd* w = stack().windowFromPoint(point);
-    return w ? w->m_hWnd : nullptr;
+    return windowUnder(point);
 }
 
 HWND SetCapture(HWND hwnd)

@@ -136,7 +136,7 @@ public:
     CWnd* SetCapture();
     static CWnd* GetCapture();
 
-    // The topmost window under a screen point (see WindowStack::windowFromPoint for the rules).
+    // The window that mouse input at a screen point goes to (see WindowTree::windowFromPoint for the rules).
     static CWnd* WindowFromPoint(CPoint point);
 
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);

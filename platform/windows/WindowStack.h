@@ -14,12 +14,9 @@
 // Child windows keep their sibling order in Qt's widget order (later = in front).
 #include "Messages.h"
 
-#include <functional>
 #include <vector>
 
 class CWnd;
-
-enum class Visit { Continue, Stop };
 
 class WindowStack {
 public:
@@ -53,18 +50,6 @@ public:
     CWnd* capture() const;
     void setCapture(CWnd* wnd);
 
-    // Visible top-level windows in stacking order; the callback may stop the walk.
-    void forEachVisibleWindowFrontToBack(const std::function<Visit(CWnd*)>& visit) const;
-    // Visible children of a window, front to back.
-    static void forEachVisibleChildFrontToBack(const CWnd* parent, const std::function<Visit(CWnd*)>& visit);
-
-    // The window under a screen point: the frontmost visible top-level window whose window rectangle holds
-    // the point, then its deepest visible child under the point, children before parents. Disabled child
-    // windows are not entered (their parent gets the point, as on the original platform); a disabled
-    // top-level window is still returned, so input to it is dropped instead of falling through to the
-    // window beneath it.
-    CWnd* windowFromPoint(CPoint screen) const;
-
     // Re-applies the stacking order to the host's widgets.
     void syncWidgets() const;
 
@@ -76,6 +61,3 @@ private:
     std::vector<CWnd*> m_order;
     HWND m_active { nullptr };
 };
-
-// The helper the input dispatcher uses (same as WindowStack::instance().forEach…).
-void forEachVisibleWindowFrontToBack(const std::function<Visit(CWnd*)>& visit);

@@ -3,11 +3,24 @@
 // over its CWnd objects; the dispatcher's tests implement it over a small fake tree.
 #include "InputTypes.h"
 
+#include <functional>
 #include <vector>
+
+enum class Visit { Continue, Stop };
 
 class WindowTree {
 public:
     virtual ~WindowTree() = default;
+
+    // The one walk of the stacking order: the visible top-level windows (parent null) or the visible
+    // children of one window, front to back, until the visitor stops it. True if it was stopped.
+    bool forEachVisibleWindowFrontToBack(HWND parent, const std::function<Visit(HWND)>& visit);
+    // The one answer to "which window is under this point", for routing mouse input and for WindowFromPoint
+    // alike: the frontmost visible top-level window whose rectangle holds the point, then its deepest child
+    // there, children before parents. A disabled child is transparent: the point goes to what lies beneath
+    // it (a sibling behind, else the parent). Over a disabled top-level window (the owner of a modal dialog)
+    // the answer is null: input there is discarded instead of falling through to the window behind.
+    HWND windowFromPoint(CPoint screen);
 
     // Stacking order, topmost first: the top-level windows (topmost windows ahead of the others), and the
     // children of one window.

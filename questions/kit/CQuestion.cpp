@@ -13,9 +13,6 @@
 #include "ScrollBarEx.h"
 #include "SliderCtrlEx.h"
 
-#include <QCursor>
-#include <QWidget>
-
 #include <algorithm>
 
 using namespace kit;
@@ -139,19 +136,18 @@ void CQuestion::Settle(const Outcome& outcome)
 
 namespace {
 
-// The shape is set on the frame window itself, so its own mouse handling keeps it until the next change:
+// The shape is kept in force by the frame window, so its own mouse handling keeps it until the next change:
 // the original cleared the window class's cursor for the same reason.
-void putShapeInForce(Qt::CursorShape shape)
+void putShapeInForce(int shape)
 {
     if (g_pCurFrame)
-        if (QWidget* widget = g_pCurFrame->clientWidget())
-            widget->setCursor(QCursor(shape));
+        platform::setWindowCursor(g_pCurFrame->m_hWnd, shape);
 }
 
 }  // namespace
 
-void CQuestion::ShowArrow() { putShapeInForce(Qt::ArrowCursor); }
-void CQuestion::ShowCross() { putShapeInForce(Qt::CrossCursor); }
+void CQuestion::ShowArrow() { putShapeInForce(IDC_ARROW); }
+void CQuestion::ShowCross() { putShapeInForce(IDC_CROSS); }
 
 bool CQuestion::CursorInAny(const std::vector<Area>& areas)
 {

@@ -281,6 +281,22 @@ TEST_P(DispatcherMouse, CursorShapeIsSetBeforeEachMouseMessage)
           "button WM_MOUSEMOVE 10,10", "button 32515", "button WM_SETCURSOR", "frame WM_SETCURSOR",
           "button WM_MOUSEMOVE 11,10", "still 32515", "other WM_SETCURSOR", "other WM_MOUSEMOVE 10,10", "other 32649",
           "frame WM_SETCURSOR", "frame WM_MOUSEMOVE 50,50", "back 32512"}},
+        {"a shape kept in force answers for its window and the children, at once when the cursor is there",
+         [](Bench& b) {
+             b.tree.hiddenMessages.erase(WM_SETCURSOR);
+             auto keep = [&b](HWND w, int shape) { return [&b, w, shape] { b.d.setWindowCursor(w, shape); }; };
+             auto shape = [&b](const char* what) {
+                 return [&b, what] { b.tree.note(what + std::to_string(b.d.cursorShape())); };
+             };
+             return S {moveTo(0, 50, 50), act(1, keep(b.button, IDC_CROSS)), act(2, shape("elsewhere ")),
+                       moveTo(10, 110, 110), act(11, shape("button ")), moveTo(20, 111, 110), act(21, shape("still ")),
+                       moveTo(30, 50, 50), act(31, shape("frame ")), act(32, keep(b.frame, IDC_CROSS)),
+                       act(33, shape("at once ")), moveTo(40, 210, 110), act(41, shape("child "))};
+         },
+         {"frame WM_SETCURSOR", "frame WM_MOUSEMOVE 50,50", "elsewhere 32512", "button WM_MOUSEMOVE 10,10",
+          "button 32515", "button WM_MOUSEMOVE 11,10", "still 32515", "frame WM_SETCURSOR",
+          "frame WM_MOUSEMOVE 50,50", "frame 32512", "at once 32515", "other WM_SETCURSOR",
+          "other WM_MOUSEMOVE 10,10", "child 32515"}},
     }, GetParam());
 }
 

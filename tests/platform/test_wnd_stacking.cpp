@@ -2,6 +2,7 @@
 #include "support/TestHost.h"
 
 #include "Afx.h"
+#include "CWndWindowTree.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,8 @@ std::unique_ptr<LoggingWnd> child(const std::string& name, CRect rect, CWnd* par
 std::vector<std::string> order()
 {
     std::vector<std::string> names;
-    forEachVisibleWindowFrontToBack([&](CWnd* w) {
-        names.push_back(w->GetWindowText());
+    CWndWindowTree().forEachVisibleWindowFrontToBack(nullptr, [&](HWND w) {
+        names.push_back(CWnd::FromHandle(w)->GetWindowText());
         return Visit::Continue;
     });
     return names;
@@ -211,36 +212,70 @@ TEST(WindowGeometry, ScreenAndClientCoordinates)
     EXPECT_EQ(r, CRect(-20, -30, 80, 70));
 }
 
-TEST(WindowHitTest, ChildrenBeforeParentsAndDisabledChildrenGiveWayToTheirParent)
+// Records the window that last received a WM_MOUSEMOVE, to compare WindowFromPoint with real routing.
+class MoveRecorder : public LoggingWnd {
+public:
+    using LoggingWnd::LoggingWnd;
+    static inline CWnd* s_moved { nullptr };
+
+protected:
+    void OnMouseMove(UINT nFlags, CPoint point) override
+    {
+        s_moved = this;
+        LoggingWnd::OnMouseMove(nFlags, point);
+    }
+};
+
+TEST(WindowHitTest, WindowFromPointAnswersWhereTheMouseIsRouted)
 {
     TestHost host;
-    auto back = popup("back", CRect(0, 0, 400, 400));
-    auto front = popup("front", CRect(200, 200, 300, 300));
-    auto first = child("first", CRect(10, 10, 100, 100), back.get());
-    auto second = child("second", CRect(50, 50, 150, 150), back.get());   // created later: behind `first`
+    auto make = [](const char* name, CRect rect, CWnd* parent) {
+        auto w = std::make_unique<MoveRecorder>(name);
+        const DWORD style = parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE;
+        EXPECT_TRUE(parent ? w->Create(nullptr, name, style, rect, parent, 0)
+                           : w->CreateEx(0, nullptr, name, style, rect, nullptr, 0));
+        return w;
+    };
+    auto back = make("back", CRect(0, 0, 400, 400), nullptr);
+    auto front = make("front", CRect(200, 200, 300, 300), nullptr);
+    auto first = make("first", CRect(10, 10, 100, 100), back.get());
+    auto second = make("second", CRect(50, 50, 150, 150), back.get());   // created later: behind `first`
 
     struct Case {
         const char* name;
+        void (*prepare)(CWnd& first, CWnd& front);
         CPoint point;
         CWnd* expected;
     };
+    auto asIs = [](CWnd&, CWnd&) {};
+    auto disableFirst = [](CWnd& first, CWnd&) { first.EnableWindow(FALSE); };
     const Case cases[] = {
-        {"child over parent", CPoint(20, 20), first.get()},
-        {"overlap goes to the first-created child", CPoint(60, 60), first.get()},
-        {"only the second child", CPoint(120, 120), second.get()},
-        {"the parent where no child is", CPoint(350, 20), back.get()},
-        {"a window in front wins", CPoint(250, 250), front.get()},
-        {"outside every window", CPoint(500, 500), nullptr},
+        {"child over parent", asIs, CPoint(20, 20), first.get()},
+        {"overlap goes to the first-created child", asIs, CPoint(60, 60), first.get()},
+        {"only the second child", asIs, CPoint(120, 120), second.get()},
+        {"the parent where no child is", asIs, CPoint(350, 20), back.get()},
+        {"a window in front wins", asIs, CPoint(250, 250), front.get()},
+        {"outside every window", asIs, CPoint(500, 500), nullptr},
+        {"a disabled child is transparent: the sibling beneath", disableFirst, CPoint(60, 60), second.get()},
+        {"a disabled child is transparent: the parent beneath", disableFirst, CPoint(20, 20), back.get()},
+        {"a hidden child is passed over", [](CWnd& first, CWnd&) { first.ShowWindow(SW_HIDE); }, CPoint(60, 60),
+         second.get()},
+        {"over a disabled top-level window nothing, not the window behind",
+         [](CWnd&, CWnd& front) { front.EnableWindow(FALSE); }, CPoint(250, 250), nullptr},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        for (CWnd* w : {first.get(), front.get()}) {
+            w->EnableWindow(TRUE);
+            if (!w->IsWindowVisible())
+                w->ShowWindow(SW_SHOWNA);
+        }
+        c.prepare(*first, *front);
+        host.moveTo(CPoint(600, 600));
+        MoveRecorder::s_moved = nullptr;
+        host.moveTo(c.point);
         EXPECT_EQ(CWnd::WindowFromPoint(c.point), c.expected) << c.name;
-
-    first->EnableWindow(FALSE);
-    EXPECT_EQ(CWnd::WindowFromPoint(CPoint(60, 60)), back.get()) << "a disabled child keeps the point for its parent";
-    first->ShowWindow(SW_HIDE);
-    EXPECT_EQ(CWnd::WindowFromPoint(CPoint(60, 60)), second.get()) << "a hidden child is passed over";
-    front->EnableWindow(FALSE);
-    EXPECT_EQ(CWnd::WindowFromPoint(CPoint(250, 250)), front.get()) << "a disabled top-level window still hides the one behind";
+        EXPECT_EQ(MoveRecorder::s_moved, c.expected) << c.name;
+    }
 }
 
 TEST(WindowDestruction, OrderAndHandles)

@@ -173,6 +173,42 @@ TEST_F(ImageButtonTest, PressingOutsideAndDraggingOnDoesNotStartTheHoverLook)
     EXPECT_EQ(std::count(recordedEvents().begin(), recordedEvents().end(), "hover"), 0);
 }
 
+TEST_F(ImageButtonTest, TheHoverTestAgreesWithWhereTheMouseIsRouted)
+{
+    // A window over the button at (120, 120)-(160, 150) on the screen: a sibling in front of it on the panel,
+    // or a pop-up in front of everything.
+    struct Case {
+        const char* name;
+        bool popup;
+        bool enabled;
+        bool hover;
+    };
+    const Case cases[] = {
+        {"a disabled sibling in front is transparent: the button gets the move and hovers", false, false, true},
+        {"an enabled sibling in front takes the mouse", false, true, false},
+        {"over a disabled pop-up in front the input is discarded", true, false, false},
+        {"an enabled pop-up in front takes the mouse", true, true, false},
+    };
+    for (const Case& c : cases) {
+        CButtonST& b = button({20, 20});   // the question deletes it
+        CWnd cover;
+        if (c.popup)
+            cover.CreateEx(0, nullptr, "cover", WS_POPUP | WS_VISIBLE, CRect(110, 110, 170, 160), &m_stage, 0);
+        else
+            cover.Create(nullptr, "cover", WS_CHILD | WS_VISIBLE, CRect(10, 10, 70, 60), m_panel, 7);
+        cover.SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        cover.EnableWindow(c.enabled);
+        m_ui.moveTo({300, 300});
+        m_ui.moveTo({130, 130});
+        m_ui.moveTo({135, 132});
+        m_ui.advance(10);
+        EXPECT_EQ(b.m_bHover != FALSE, c.hover) << c.name;
+        EXPECT_EQ(CWnd::WindowFromPoint({135, 132}) == &b, c.hover) << c.name;
+        m_ui.moveTo({300, 300});
+        b.DestroyWindow();
+    }
+}
+
 TEST_F(ImageButtonTest, ImagesShowTheBackgroundFillThroughTheTransparentColour)
 {
     button({20, 20});

@@ -106,7 +106,8 @@ TEST_F(OverlayTest, CrossCursorWithinTwentyPixelsOfTheTarget)
         bool cross;
     };
     const Case cases[] = {
-        {{420, 320}, true}, {{421, 300}, false}, {{380, 280}, true}, {{400, 321}, false}, {{400, 300}, true},
+        {{420, 320}, true}, {{410, 310}, true}, {{421, 300}, false}, {{380, 280}, true}, {{400, 321}, false},
+        {{400, 300}, true},
     };
     for (const Case& c : cases) {
         m_ui.moveTo(c.at);
