@@ -2,6 +2,7 @@
 
 #include "CBrush.h"
 #include "CDC.h"
+#include "CWndWindowTree.h"
 #include "CWnd.h"
 #include "DesktopHost.h"
 #include "Input.h"
@@ -11,8 +12,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace platform {
 
@@ -238,16 +238,18 @@ LRESULT forwardMouseBeneath(CWnd& control, UINT message, WPARAM wParam, LPARAM l
     if (message != WM_MOUSEWHEEL)
         control.ClientToScreen(&screen);
     CWnd* target = parent;
-    const std::vector<CWnd*> siblings = parent->GetChildWindows();   // front to back
-    auto it = std::find(siblings.begin(), siblings.end(), &control);
-    for (it = it == siblings.end() ? it : it + 1; it != siblings.end(); ++it) {
-        CRect rect;
-        (*it)->GetWindowRect(&rect);
-        if ((*it)->IsWindowVisible() && (*it)->IsWindowEnabled() && rect.PtInRect(screen)) {
-            target = *it;
-            break;
+    CWndWindowTree tree;
+    bool behindControl = false;
+    tree.forEachVisibleWindowFrontToBack(parent->m_hWnd, [&](HWND sibling) {
+        if (!behindControl) {
+            behindControl = sibling == control.m_hWnd;
+            return Visit::Continue;
         }
-    }
+        if (!tree.isEnabled(sibling) || !tree.windowRect(sibling).PtInRect(screen))
+            return Visit::Continue;
+        target = CWnd::FromHandle(sibling);
+        return Visit::Stop;
+    });
     CPoint client = screen;
     if (message != WM_MOUSEWHEEL)
         target->ScreenToClient(&client);
