@@ -8,24 +8,8 @@
 
 namespace {
 
-// A child page without border or caption, shared with the favourites page.
-const DialogTemplate kTemplate {
-    .id = CErrorDlg::IDD,
-    .style = WS_CHILD,
-    .cx = 675,
-    .cy = 375,
-};
-
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
-
-const listpage::Layout kLayout {
-    .tableId = "errortable",
-    .tableWidth = 760,
-    .requirementWidth = 580,
-    .lowHeight = 412,
-    .highHeight = 500,
-    .startWidth = 980,
-};
+const listpage::Layout kLayout { .tableId = "errortable", .tableWidth = 760, .requirementWidth = 580,
+                                  .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
 
 }  // namespace
 
@@ -36,22 +20,8 @@ const HtmlEventEntry CErrorDlg::s_htmlEvents[] = {
 };
 IMPLEMENT_HTML_EVENTS(CErrorDlg)
 
-CErrorDlg::CErrorDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+CErrorDlg::CErrorDlg(CWnd* pParent) : CReviewListDlg(pParent)
 {
-    (void)kTemplateRegistered;
-}
-
-BOOL CErrorDlg::OnInitDialog()
-{
-    CDHtmlDialog::OnInitDialog();
-    Navigate("about:blank");
-    return TRUE;
-}
-
-void CErrorDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDHtmlDialog::DoDataExchange(pDX);
-    DDX_DHtml_ElementValue(pDX, "seq", m_strSeq);
 }
 
 void CErrorDlg::ShowErrorList()
@@ -76,11 +46,5 @@ HRESULT CErrorDlg::PractiseErrors(const HtmlElement&)
         return 0;
     }
     exerciserun::Start(m_arrTM, listpage::StartPosition(m_strSeq), exerciserun::kReturnToWrongQuestions);
-    return 0;
-}
-
-HRESULT CErrorDlg::OnBtnHelp(const HtmlElement&)
-{
-    listpage::ShowHelp(*this, "help_review.htm");
     return 0;
 }

@@ -23,14 +23,8 @@ const DialogTemplate kTemplate {
 
 const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
 
-const listpage::Layout kLayout {
-    .tableId = "tmtable",
-    .tableWidth = 730,
-    .requirementWidth = 450,
-    .lowHeight = 382,
-    .highHeight = 470,
-    .startWidth = 730,
-};
+const listpage::Layout kLayout { .tableId = "tmtable", .tableWidth = 730, .requirementWidth = 450,
+                                  .lowHeight = 382, .highHeight = 470, .startWidth = 730 };
 
 constexpr std::array<const char*, 5> kFilterLabels { "全部", "未做", "未完成", "完成", "掌握" };
 

@@ -8,24 +8,8 @@
 
 namespace {
 
-// A child page without border or caption, shared with the wrong-question page.
-const DialogTemplate kTemplate {
-    .id = CFavoriteDlg::IDD,
-    .style = WS_CHILD,
-    .cx = 675,
-    .cy = 375,
-};
-
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
-
-const listpage::Layout kLayout {
-    .tableId = "favTable",
-    .tableWidth = 760,
-    .requirementWidth = 550,
-    .lowHeight = 412,
-    .highHeight = 500,
-    .startWidth = 980,
-};
+const listpage::Layout kLayout { .tableId = "favTable", .tableWidth = 760, .requirementWidth = 550,
+                                  .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
 
 constexpr const char* kHeaderBox = "0";
 
@@ -52,22 +36,8 @@ const HtmlEventEntry CFavoriteDlg::s_htmlEvents[] = {
 };
 IMPLEMENT_HTML_EVENTS(CFavoriteDlg)
 
-CFavoriteDlg::CFavoriteDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+CFavoriteDlg::CFavoriteDlg(CWnd* pParent) : CReviewListDlg(pParent)
 {
-    (void)kTemplateRegistered;
-}
-
-BOOL CFavoriteDlg::OnInitDialog()
-{
-    CDHtmlDialog::OnInitDialog();
-    Navigate("about:blank");
-    return TRUE;
-}
-
-void CFavoriteDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDHtmlDialog::DoDataExchange(pDX);
-    DDX_DHtml_ElementValue(pDX, "seq", m_strSeq);
 }
 
 void CFavoriteDlg::BuildFavoritesPage()
@@ -133,11 +103,5 @@ HRESULT CFavoriteDlg::StartFavoritesExercise(const HtmlElement&)
     if (m_arrTM.empty())
         return 0;
     exerciserun::Start(m_arrTM, listpage::StartPosition(m_strSeq), exerciserun::kReturnToFavourites);
-    return 0;
-}
-
-HRESULT CFavoriteDlg::OnBtnHelp(const HtmlElement&)
-{
-    listpage::ShowHelp(*this, "help_review.htm");
     return 0;
 }
