@@ -4,7 +4,6 @@
 #include "ExerciseFilter.h"
 #include "ExerciseRun.h"
 #include "Globals.h"
-#include "HtmlPopupDlg.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
 #include "TM.h"
@@ -23,6 +22,9 @@ const DialogTemplate kTemplate {
 };
 
 const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+const listpage::Layout kLayout { .tableId = "tmtable", .tableWidth = 730, .requirementWidth = 450,
+                                  .lowHeight = 382, .highHeight = 470, .startWidth = 730 };
 
 constexpr std::array<const char*, 5> kFilterLabels { "全部", "未做", "未完成", "完成", "掌握" };
 
@@ -86,9 +88,7 @@ void CExerDlg::BuildExerciseList(int nZjID)
     m_arrTM.clear();
     m_nZjID = nZjID;
 
-    std::string page = listpage::Head() + filterTable() + listpage::ScrollDivision(382, 470)
-        + "<table id=\"tmtable\" width=\"730px\" cellpadding=\"0\" cellspacing=\"0\">\n" + listpage::HeaderRow(450)
-        + "</tr>\n";
+    std::string page = listpage::PageTop(kLayout, filterTable());
     for (CTM* question : g_arrTM) {
         if (!exercise::IsListed(*question, m_nZjID, m_nFilter, m_strMatch))
             continue;
@@ -96,20 +96,12 @@ void CExerDlg::BuildExerciseList(int nZjID)
             AfxMessageBox("知识点为空!");
             return;
         }
-        page += "<tr class=\"row\" id=\"" + std::to_string(question->m_nTmID) + "\">"
-            + listpage::StatusCell(question->m_nStatus) + listpage::QuestionCells(*question, true, 450) + "</tr>\n";
+        page += listpage::QuestionRow(*question, listpage::StatusCell(question->m_nStatus), true, 450);
         m_arrTM.push_back(question);
     }
-    page += "</table>\n</div>\n"
-        + listpage::StartTable(730, { { "btnStart", "btnStart", "img/btn_start", "开始练习" },
-                                      { "btnHelp", "btnHelp", "img/btn_czsm", "软件使用说明" } })
-        + listpage::RowSelectionScript("tmtable") + listpage::Tail();
-    if (!listpage::WriteContentFile(".exer.htm", page)) {
-        AfxMessageBox("文件创建失败!");
-        return;
-    }
-    Navigate(listpage::ContentUrl(".exer.htm"));
-    UpdateData(FALSE);
+    page += listpage::PageBottom(kLayout, { listpage::kStartButton, listpage::kHelpButton });
+    if (listpage::Publish(*this, ".exer.htm", page))
+        UpdateData(FALSE);
 }
 
 HRESULT CExerDlg::OnButtonSearch(const HtmlElement&)
@@ -126,10 +118,7 @@ HRESULT CExerDlg::OnFilter(const HtmlElement&)
 
 HRESULT CExerDlg::OnBtnHelp(const HtmlElement&)
 {
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg help(listpage::ContentPagePath("help_exer.htm"), origin, this, TRUE);
-    help.DoModal();
+    listpage::ShowHelp(*this, "help_exer.htm");
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
+#include "TimeText.h"
 #include "TransCycleWnd.h"
 #include "ZSD.h"
 
@@ -41,17 +42,6 @@ constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
 constexpr int kExerciseMode = 1;
 constexpr int kClickRadius = 20;
-
-std::string localTimeText(std::int64_t seconds)
-{
-    const std::time_t time = std::time_t(seconds);
-    std::tm local {};
-    localtime_r(&time, &local);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)
 {
@@ -176,8 +166,8 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
     CFrameMgr* question = g_pCurTM;
     if (question) {
         question->m_tEnd = std::time(nullptr);
-        const std::string start = localTimeText(question->m_tStart);
-        const std::string end = localTimeText(question->m_tEnd);
+        const std::string start = timetext::formatLocalTime(question->m_tStart);
+        const std::string end = timetext::formatLocalTime(question->m_tEnd);
         const RecordIds ids = idsOf(question->m_pTMRecord);
         const std::int64_t id = question->m_nID;
         Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"

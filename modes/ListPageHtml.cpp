@@ -1,8 +1,12 @@
 #include "ListPageHtml.h"
 
 #include "CWinApp.h"
+#include "ConfigFile.h"
+#include "DHtmlDialog.h"
 #include "Gbk.h"
 #include "Globals.h"
+#include "HtmlPopupDlg.h"
+#include "MessageBox.h"
 #include "StudioDlg.h"
 #include "TM.h"
 #include "ZSD.h"
@@ -112,6 +116,52 @@ std::string RowSelectionScript(const char* tableId)
 std::string Tail()
 {
     return "</body>\n</html>\n";
+}
+
+std::string PageTop(const Layout& layout, const std::string& above, const std::string& headerEnd)
+{
+    return Head() + above + ScrollDivision(layout.lowHeight, layout.highHeight) + "<table id=\"" + layout.tableId
+        + "\" width=\"" + std::to_string(layout.tableWidth) + "px\" cellpadding=\"0\" cellspacing=\"0\">\n"
+        + HeaderRow(layout.requirementWidth) + headerEnd;
+}
+
+std::string QuestionRow(const CTM& question, const std::string& statusCell, bool titleWithNumber,
+                        int requirementWidth, const std::string& moreCells)
+{
+    return "<tr class=\"row\" id=\"" + std::to_string(question.m_nTmID) + "\">" + statusCell
+        + QuestionCells(question, titleWithNumber, requirementWidth) + moreCells + "</tr>\n";
+}
+
+std::string PageBottom(const Layout& layout, const std::vector<ImageButton>& buttons)
+{
+    return "</table>\n</div>\n" + StartTable(layout.startWidth, buttons) + RowSelectionScript(layout.tableId)
+        + Tail();
+}
+
+bool Publish(CDHtmlDialog& page, const std::string& name, const std::string& utf8Page,
+             const std::function<void()>& beforeNavigate)
+{
+    if (!WriteContentFile(name, utf8Page)) {
+        AfxMessageBox("文件创建失败!");
+        return false;
+    }
+    if (beforeNavigate)
+        beforeNavigate();
+    page.Navigate(ContentUrl(name));
+    return true;
+}
+
+void ShowHelp(CWnd& page, const char* helpFile)
+{
+    CPoint origin(0, 0);
+    page.ClientToScreen(&origin);
+    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, &page, TRUE);
+    help.DoModal();
+}
+
+int StartPosition(const std::string& seq)
+{
+    return seq.empty() ? 1 : cfg::leadingInteger(seq);
 }
 
 bool WriteContentFile(const std::string& name, const std::string& utf8Page)

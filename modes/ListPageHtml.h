@@ -2,10 +2,13 @@
 // The pieces the question list pages (exercise list, wrong questions, favourites) write in common: head and
 // style, the scrolling division, the status icons, the start buttons and the row-selection script, and
 // the file itself (GBK, in the content folder).
+#include <functional>
 #include <string>
 #include <vector>
 
+class CDHtmlDialog;
 class CTM;
+class CWnd;
 
 namespace listpage {
 
@@ -29,6 +32,36 @@ struct ImageButton {
 std::string StartTable(int width, const std::vector<ImageButton>& buttons);
 std::string RowSelectionScript(const char* tableId);
 std::string Tail();
+
+// The buttons every list page starts with and ends with.
+inline constexpr ImageButton kStartButton { "btnStart", "btnStart", "img/btn_start", "开始练习" };
+inline constexpr ImageButton kHelpButton { "btnHelp", "btnHelp", "img/btn_czsm", "软件使用说明" };
+
+// Where a list page puts its question table and its start table.
+struct Layout {
+    const char* tableId;
+    int tableWidth;
+    int requirementWidth;  // of the header row
+    int lowHeight;         // of the scrolling division, see ScrollDivision
+    int highHeight;
+    int startWidth;        // of the start table
+};
+// Head, `above` (what stands over the list), the scrolling division, the table and its header row, closed
+// by `headerEnd` (further header cells may stand before the row's end).
+std::string PageTop(const Layout& layout, const std::string& above = "", const std::string& headerEnd = "</tr>\n");
+// One question row: its number as id, the status cell, the question's cells and `moreCells`.
+std::string QuestionRow(const CTM& question, const std::string& statusCell, bool titleWithNumber,
+                        int requirementWidth, const std::string& moreCells = "");
+// The table's end, the start table with `buttons`, the row-selection script and the tail.
+std::string PageBottom(const Layout& layout, const std::vector<ImageButton>& buttons);
+// Writes the page as content file `name` and navigates `page` to it, calling `beforeNavigate` first; a file
+// that cannot be written is reported to the learner and false returned.
+bool Publish(CDHtmlDialog& page, const std::string& name, const std::string& utf8Page,
+             const std::function<void()>& beforeNavigate = {});
+// The help window with content file `helpFile`, modal, at the top-left corner of `page`.
+void ShowHelp(CWnd& page, const char* helpFile);
+// The position the position box "seq" asks for; an empty box starts at the first question.
+int StartPosition(const std::string& seq);
 
 // Escapes a text for an attribute value or for text between tags.
 std::string Escape(const std::string& text);

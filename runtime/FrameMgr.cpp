@@ -21,10 +21,10 @@
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
+#include "TimeText.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 
 CFrame* g_pCurFrame = nullptr;
@@ -277,13 +277,7 @@ void CFrameMgr::MoveAttached()
 
 std::string CFrameMgr::OperationId() const
 {
-    const std::time_t start = std::time_t(m_tStart);
-    std::tm local {};
-    localtime_r(&start, &local);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "op%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return buffer;
+    return "op" + timetext::formatLocalTime(m_tStart);
 }
 
 int CFrameMgr::SaveMethod(int nFrame, int nMethod)

@@ -261,60 +261,48 @@ Rule CQuestion::crossOver(std::vector<Area> areas)
 
 // ---- control judges -------------------------------------------------------------------------------------
 
+template <CQuestion::ControlSlot Slot, class Control, class Hook>
+void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condition also)
+{
+    if (!control)
+        return;
+    control->*hook = &CQuestion::OnControl<Slot>;
+    SetControlRule(static_cast<CWnd*>(control), Slot, Judged(outcome, std::move(also)));
+}
+
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)
 {
-    if (!button)
-        return;
-    button->m_pfnOnClick = &CQuestion::OnControl<Click>;
-    SetControlRule(static_cast<CWnd*>(button), Click, Judged(outcome, std::move(also)));
+    JudgeControl<Click>(button, &CButtonST::m_pfnOnClick, outcome, std::move(also));
 }
 
 void CQuestion::judge(CButtonEx* button, Outcome outcome, Condition also)
 {
-    if (!button)
-        return;
-    button->m_pfnOnClick = &CQuestion::OnControl<Click>;
-    SetControlRule(static_cast<CWnd*>(button), Click, Judged(outcome, std::move(also)));
+    JudgeControl<Click>(button, &CButtonEx::m_pfnOnClick, outcome, std::move(also));
 }
 
 void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
 {
-    if (!edit)
-        return;
-    edit->m_pfnOnChange = &CQuestion::OnControl<Change>;
-    SetControlRule(static_cast<CWnd*>(edit), Change, Judged(outcome, std::move(also)));
+    JudgeControl<Change>(edit, &CEditEx::m_pfnOnChange, outcome, std::move(also));
 }
 
 void CQuestion::judgeEnter(CEditEx* edit, Outcome outcome, Condition also)
 {
-    if (!edit)
-        return;
-    edit->m_pfnOnEnter = &CQuestion::OnControl<Enter>;
-    SetControlRule(static_cast<CWnd*>(edit), Enter, Judged(outcome, std::move(also)));
+    JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, std::move(also));
 }
 
 void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition also)
 {
-    if (!combo)
-        return;
-    combo->m_pfnOnSelChange = &CQuestion::OnControl<SelChange>;
-    SetControlRule(static_cast<CWnd*>(combo), SelChange, Judged(outcome, std::move(also)));
+    JudgeControl<SelChange>(combo, &CComboBox_Ex::m_pfnOnSelChange, outcome, std::move(also));
 }
 
 void CQuestion::judgeScroll(CScrollBarEx* bar, Outcome outcome, Condition also)
 {
-    if (!bar)
-        return;
-    bar->m_pfnOnVScroll = &CQuestion::OnControl<Scroll>;
-    SetControlRule(static_cast<CWnd*>(bar), Scroll, Judged(outcome, std::move(also)));
+    JudgeControl<Scroll>(bar, &CScrollBarEx::m_pfnOnVScroll, outcome, std::move(also));
 }
 
 void CQuestion::judgeRelease(CSliderCtrlEx* slider, Outcome outcome, Condition also)
 {
-    if (!slider)
-        return;
-    slider->m_pfnOnReleasedCapture = &CQuestion::OnControl<Release>;
-    SetControlRule(static_cast<CWnd*>(slider), Release, Judged(outcome, std::move(also)));
+    JudgeControl<Release>(slider, &CSliderCtrlEx::m_pfnOnReleasedCapture, outcome, std::move(also));
 }
 
 // ---- controls -----------------------------------------------------------------------------------------------

@@ -308,6 +308,9 @@ private:
     static int Dispatch(Event event);
     template <ControlSlot Slot>
     static int OnControl(CWnd* pSender);
+    // Hands the control's slot `hook` the kit's function for Slot and keeps the judged rule for it.
+    template <ControlSlot Slot, class Control, class Hook>
+    void JudgeControl(Control* control, Hook hook, kit::Outcome outcome, kit::Condition also);
     static void DrawRubberBand(CDC* pDC);
     static bool CursorInAny(const std::vector<kit::Area>& areas);
     static void ClientToScreenOfFrame(CPoint& point);

@@ -1,5 +1,4 @@
 // The course catalogue reader: line handling, kinds, labels, links and damaged input.
-#include "CourseFolder.h"
 #include "KM.h"
 #include "TM.h"
 #include "Test.h"
@@ -7,10 +6,13 @@
 #include "Video.h"
 #include "ZSD.h"
 #include "Zhangjie.h"
+#include "support/CourseFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::CourseFolder;
 
 const std::string kSubject = "<type:km><id: 1 ><name: PowerPoint 2007 ><version:3>";
 const std::string kChapter1 = "<type:zj><kmid:1><zjid:1><name: 基本操作 >";

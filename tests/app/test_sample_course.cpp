@@ -1,5 +1,4 @@
 // The sample course that the build produces loads cleanly with every question, lesson and paper.
-#include "CourseFolder.h"
 #include "KM.h"
 #include "TM.h"
 #include "Test.h"
@@ -7,12 +6,15 @@
 #include "Video.h"
 #include "ZSD.h"
 #include "Zhangjie.h"
+#include "support/CourseFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
+
+using testsupport::CourseFolder;
 
 TEST(SampleCourse, LoadsEveryQuestionLessonAndPaper)
 {

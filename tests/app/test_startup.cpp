@@ -11,6 +11,7 @@
 #include "Profile.h"
 #include "StudioApp.h"
 #include "TimeText.h"
+#include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -47,11 +47,7 @@ protected:
     void SetUp() override
     {
         (void)kEngineReady;
-        std::random_device random;
-        m_root = fs::temp_directory_path() / ("pelorin-start-" + std::to_string(random()));
-        fs::create_directories(m_root / "dat" / "tmdb");
-        fs::create_directories(m_root / "pf_blue");
-        fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb/0000.dat", m_root / "dat/tmdb/0000.dat");
+        m_course.copyFromBuild("dat/tmdb/0000.dat");
         g_exePath = (m_root / "pelorin").string();
         CStudioApp::s_pfnExecutablePath = &testExecutablePath;
         timetext::setClockFunction(&fixedClock);
@@ -66,13 +62,11 @@ protected:
         g_pConnection.reset();
         g_strAppPath.clear();
         theApp.m_strSessionID.clear();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     void installTemplateDatabase()
     {
-        fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb/0001.dat", m_root / "dat/tmdb/0001.dat");
+        m_course.copyFromBuild("dat/tmdb/0001.dat");
     }
 
     // Runs the whole program: the main window closes itself as soon as its modal loop runs.
@@ -117,7 +111,8 @@ protected:
     }
 
     testsupport::TestHost m_host { 1024, 768 };
-    fs::path m_root;
+    testsupport::CourseFolder m_course { "pelorin-start" };
+    fs::path m_root { m_course.root() };
 };
 
 const std::vector<std::string> kStartupTrace = {
@@ -285,10 +280,8 @@ TEST(ConfigFile, ReadsLeadingIntegersAndDefaults)
     for (const Case& c : cases)
         EXPECT_EQ(cfg::leadingInteger(c.text), c.value) << c.text;
 
-    fs::path root = fs::temp_directory_path() / "pelorin-cfg-test";
-    fs::create_directories(root);
-    fs::remove(root / "cfg.ini");
-    g_strAppPath = root.string();
+    const testsupport::TempFolder root("pelorin-cfg");
+    g_strAppPath = root.path();
     EXPECT_EQ(cfg::readInt("Version", "SoftVer", "99999999"), 99999999) << "no file: the default";
     cfg::writeLearnerOptions({.autoNext = 1, .autoHelp = 0, .needLogin = 1, .showHelp = 0});
     LearnerOptions back = cfg::readLearnerOptions();
@@ -296,5 +289,4 @@ TEST(ConfigFile, ReadsLeadingIntegersAndDefaults)
     EXPECT_EQ(back.needLogin, 1);
     EXPECT_EQ(back.showHelp, 0);
     g_strAppPath.clear();
-    fs::remove_all(root);
 }

@@ -1,11 +1,11 @@
 // Study records: round trips through the text files and the record database, damaged input, and the
 // atomic rewrite of the record files.
-#include "CourseFolder.h"
 #include "KM.h"
 #include "MethodMarks.h"
 #include "TM.h"
 #include "Test.h"
 #include "Video.h"
+#include "support/CourseFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+using testsupport::CourseFolder;
 
 void loadSmallCourse(const CourseFolder& folder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share to set up their inputs: a temporary application folder and JPEG screenshots.
 #include "Globals.h"
+#include "support/TempFolder.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -8,7 +9,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace bench {
 
@@ -23,13 +23,13 @@ inline std::string jpegBytes(const QImage& image)
 }
 
 // A fresh temporary folder named after `prefix`, with a skin folder, made the application's folder.
-inline std::string makeAppFolder(const std::string& prefix)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    std::string folder = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(folder + "/" + g_strSkin);
-    g_strAppPath = folder;
-    return folder;
-}
+class AppFolder : public testsupport::TempFolder {
+public:
+    explicit AppFolder(const std::string& prefix) : TempFolder(prefix)
+    {
+        std::filesystem::create_directories(path(g_strSkin));
+        g_strAppPath = path();
+    }
+};
 
 }  // namespace bench

@@ -52,14 +52,12 @@ class BenchStage {
 public:
     BenchStage()
     {
-        m_folder = bench::makeAppFolder("pelorin-qbench");
         std::filesystem::create_directories(m_folder + "/dat/tmdb");
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 602), nullptr, 0);
     }
     ~BenchStage()
     {
         m_stage.DestroyWindow();
-        std::filesystem::remove_all(m_folder);
     }
 
     void writeArchive(int number, int frames)
@@ -96,7 +94,8 @@ public:
     }
 
 private:
-    std::string m_folder;
+    bench::AppFolder m_appFolder { "pelorin-qbench" };
+    std::string m_folder { m_appFolder.path() };
     CWnd m_stage;
 };
 

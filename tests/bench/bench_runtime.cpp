@@ -29,19 +29,6 @@ std::string jpeg(int width, int height)
     return bench::jpegBytes(image);
 }
 
-class AppFolder {
-public:
-    AppFolder()
-    {
-        m_path = bench::makeAppFolder("pelorin-bench");
-    }
-    ~AppFolder() { std::filesystem::remove_all(m_path); }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
 // A question archive of its usual shape: both scripts and `frames` screenshots of 1024 x 768.
 CArchiveWriter questionArchive(int frames)
 {
@@ -55,11 +42,11 @@ CArchiveWriter questionArchive(int frames)
 
 void BM_ReadFileList(benchmark::State& state)
 {
-    AppFolder folder;
+    bench::AppFolder folder("pelorin-bench");
     CArchiveWriter writer;
     for (int i = 0; i < state.range(0); ++i)
         writer.AddFile("btn_" + std::to_string(i) + "_out.jpg", std::string(64, 'j'));
-    const std::string path = folder.file("common.dat");
+    const std::string path = folder.path("common.dat");
     writer.WriteFile(path);
     for (auto _ : state) {
         std::vector<FileInfo> list;
@@ -72,8 +59,8 @@ BENCHMARK(BM_ReadFileList)->Arg(100)->Arg(2000);
 
 void BM_ExtractQuestionArchive(benchmark::State& state)
 {
-    AppFolder folder;
-    const std::string path = folder.file("3001.dat");
+    bench::AppFolder folder("pelorin-bench");
+    const std::string path = folder.path("3001.dat");
     questionArchive(int(state.range(0))).WriteFile(path);
     for (auto _ : state) {
         CQuestionImageStore images;

@@ -9,6 +9,7 @@
 #include "MessageSink.h"
 #include "RecEvent.h"
 #include "StageMessages.h"
+#include "support/TempFolder.h"
 #include "support/TestHost.h"
 
 #include <QCoreApplication>
@@ -366,11 +367,9 @@ TEST_F(DemoReplayTest, AStartStopsTheReplayBefore)
 TEST_F(DemoReplayTest, AnEmptyEventListIsFilledFromTheScriptOnTheUiThread)
 {
     const std::string savedAppPath = g_strAppPath;
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-replay-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
-    g_strAppPath = folder;
-    std::filesystem::create_directories(folder + "/" + g_strSkin);
-    std::ofstream(folder + "/" + g_strSkin + "/.slide.dat", std::ios::binary) << "MoveTo 10,20\r\nGoto 2\r\n";
+    const testsupport::TempFolder folder("pelorin-replay");
+    g_strAppPath = folder.path();
+    folder.write(g_strSkin + "/.slide.dat", "MoveTo 10,20\r\nGoto 2\r\n");
 
     CFrameMgr& question = makeQuestion(kQuestion, {});
     start();
@@ -378,7 +377,6 @@ TEST_F(DemoReplayTest, AnEmptyEventListIsFilledFromTheScriptOnTheUiThread)
     EXPECT_EQ(runToEnd(), replayOf({"0 cursor 110 66", "0 post GOTOFRAME 2 0"}, 0));
 
     g_strAppPath = savedAppPath;
-    std::filesystem::remove_all(folder);
 }
 
 // ---- through the real dispatcher ------------------------------------------------------------------------

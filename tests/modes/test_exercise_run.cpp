@@ -18,6 +18,7 @@
 #include "StudioDlg.h"
 #include "TM.h"
 #include "TimerQueue.h"
+#include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -34,7 +35,6 @@
 #include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -57,13 +57,9 @@ protected:
     void SetUp() override
     {
         (void)kEngineReady;
-        std::random_device random;
-        m_root = fs::temp_directory_path() / ("pelorin-exer-" + std::to_string(random()));
-        fs::create_directories(m_root / "dat" / "tmdb");
         for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
-            fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb" / archive, m_root / "dat/tmdb" / archive);
-        fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
-        g_strAppPath = m_root.string();
+            m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
+        m_course.copyFromBuild("pf_blue");
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
@@ -92,8 +88,6 @@ protected:
         g_pConnection.reset();
         g_bExerRunning = 0;
         g_strAppPath.clear();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     static CTM* record(int number)
@@ -206,7 +200,8 @@ protected:
     static fs::path methodFile() { return Globals::ContentPath("tm3434method.dat"); }
 
     testsupport::TestHost m_host { 1024, 768 };
-    fs::path m_root;
+    testsupport::CourseFolder m_course { "pelorin-exer" };
+    fs::path m_root { m_course.root() };
     CStudioDlg m_dlg;
     CTM* m_3434 { nullptr };
 };

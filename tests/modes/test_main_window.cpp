@@ -9,13 +9,13 @@
 #include "SplashWnd.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
+#include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -35,29 +35,13 @@ CStudioDlg::LanguageIds chinese()
 }
 
 // An application folder with the sample catalogue and the content folder the course build makes.
-class AppFolder {
+class AppFolder : public testsupport::CourseFolder {
 public:
-    AppFolder()
+    AppFolder() : CourseFolder("pelorin-main")
     {
-        std::random_device random;
-        m_root = fs::temp_directory_path() / ("pelorin-main-" + std::to_string(random()));
-        fs::create_directories(m_root / "dat" / "tmdb");
-        fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb/0000.dat", m_root / "dat/tmdb/0000.dat");
-        fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
-        g_strAppPath = m_root.string();
+        copyFromBuild("dat/tmdb/0000.dat");
+        copyFromBuild("pf_blue");
     }
-    ~AppFolder()
-    {
-        FreeCatalogue();
-        g_pCurKM = nullptr;
-        g_strAppPath.clear();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-    const fs::path& root() const { return m_root; }
-
-private:
-    fs::path m_root;
 };
 
 std::size_t countBoxes(const testsupport::TestHost& host, const std::string& text)

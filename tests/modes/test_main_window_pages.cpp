@@ -13,6 +13,7 @@
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "VideoDlg.h"
+#include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -23,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace fs = std::filesystem;
 
@@ -44,12 +44,8 @@ protected:
     void SetUp() override
     {
         (void)kEngineReady;
-        std::random_device random;
-        m_root = fs::temp_directory_path() / ("pelorin-pages-" + std::to_string(random()));
-        fs::create_directories(m_root / "dat" / "tmdb");
-        fs::copy_file(fs::path(PELORIN_BUILD_DIR) / "dat/tmdb/0000.dat", m_root / "dat/tmdb/0000.dat");
-        fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
-        g_strAppPath = m_root.string();
+        m_course.copyFromBuild("dat/tmdb/0000.dat");
+        m_course.copyFromBuild("pf_blue");
         html::setApplicationFolderSource([] { return g_strAppPath; });
         ModePageSet::Install();
         CStudioDlg::s_pfnLanguageIds = &chinese;
@@ -68,8 +64,6 @@ protected:
         FreeCatalogue();
         g_pCurKM = nullptr;
         g_strAppPath.clear();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     static bool loaded(CDHtmlDialog* dialog)
@@ -120,7 +114,8 @@ protected:
     }
 
     testsupport::TestHost m_host { 1024, 768 };
-    fs::path m_root;
+    testsupport::CourseFolder m_course { "pelorin-pages" };
+    fs::path m_root { m_course.root() };
     CStudioDlg m_dlg;
 };
 

@@ -1,7 +1,7 @@
 #include "DHtmlDialog.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using filetest::TempFolder;
+using testsupport::TempFolder;
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 

@@ -1,6 +1,6 @@
 #include "HtmlMirror.h"
 #include "HtmlScheme.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using filetest::TempFolder;
+using testsupport::TempFolder;
 
 struct TransformCase {
     const char* name;

@@ -1,7 +1,7 @@
 #include "Gbk.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using filetest::TempFolder;
+using testsupport::TempFolder;
 
 // The engine takes its set-up when it starts, before any test's QApplication exists.
 const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);

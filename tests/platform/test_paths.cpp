@@ -1,6 +1,7 @@
 #include "Paths.h"
 
-#include "TempFolder.h"
+#include "FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace {
 
 using filetest::FileSizeLimit;
-using filetest::TempFolder;
+using testsupport::TempFolder;
 
 TEST(Paths, BackslashesBecomeSlashes)
 {

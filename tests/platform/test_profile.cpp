@@ -1,14 +1,15 @@
 #include "Profile.h"
 
 #include "Gbk.h"
-#include "TempFolder.h"
+#include "FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using filetest::FileSizeLimit;
-using filetest::TempFolder;
+using testsupport::TempFolder;
 
 // GBK on disk, CR LF line ends, a comment, blanks, quotes, a duplicate key and a line without '='. The last
 // section's name ends in the byte ']' and its keys differ only in a trail byte that is 'A' or 'a'.

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -30,19 +31,14 @@ class SqliteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-                ("pelorin-sqlite-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
         const std::string schema = readText(fs::path(PELORIN_SOURCE_DIR) / "resources" / "schema.sql");
         std::string error;
         ASSERT_TRUE(db::createDatabase(path("template.db"), schema, &error)) << error;
     }
     void TearDown() override
     {
+        // A test may leave the folder read-only; the folder's removal needs it writable again.
         fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_dir);
     }
     std::string path(const char* name) const { return (m_dir / name).string(); }
     std::shared_ptr<db::Connection> openTemplate()
@@ -53,7 +49,8 @@ protected:
         return connection;
     }
 
-    fs::path m_dir;
+    testsupport::TempFolder m_folder { "pelorin-sqlite" };
+    fs::path m_dir { m_folder.path() };
 };
 
 TEST_F(SqliteTest, OpenRefusesFilesThatAreNoRecordDatabase)

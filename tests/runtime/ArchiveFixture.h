@@ -4,6 +4,7 @@
 // archives at known places.
 #include "ExtractFiles.h"
 #include "Globals.h"
+#include "support/TempFolder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 inline std::vector<std::string>& recordedMessages()
@@ -27,8 +27,6 @@ class ArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-arc-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(m_folder + "/" + g_strSkin);
         std::filesystem::create_directories(m_folder + "/dat/common");
         m_savedAppPath = g_strAppPath;
@@ -41,26 +39,19 @@ protected:
     {
         CExtractFiles::s_pfnMessageBox = m_savedMessageBox;
         g_strAppPath = m_savedAppPath;
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
     }
 
-    std::string path(const std::string& relative) const { return m_folder + "/" + relative; }
+    std::string path(const std::string& relative) const { return m_temp.path(relative); }
     std::string write(const std::string& relative, const std::string& bytes) const
     {
-        std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
-        std::ofstream(path(relative), std::ios::binary) << bytes;
-        return path(relative);
+        return m_temp.write(relative, bytes);
     }
-    std::string read(const std::string& relative) const
-    {
-        std::ifstream in(path(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
+    std::string read(const std::string& relative) const { return m_temp.read(relative); }
+    bool exists(const std::string& relative) const { return m_temp.exists(relative); }
     std::string contentFile(const std::string& name) const { return g_strSkin + "/" + name; }
 
-    std::string m_folder;
+    testsupport::TempFolder m_temp { "pelorin-arc" };
+    std::string m_folder { m_temp.path() };
 
 private:
     std::string m_savedAppPath;

@@ -11,14 +11,15 @@
 #include "Paths.h"
 #include "StudioApp.h"
 #include "TM.h"
+#include "support/TempFolder.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace testsupport {
@@ -43,8 +44,8 @@ protected:
     // handed to `onArchiveMessage` (restored at tear-down).
     void setUpFolder(const std::string& prefix, CExtractFiles::PFN_MESSAGEBOX onArchiveMessage)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        m_folder = ::mkdtemp(pattern.data());
+        m_temp.emplace(prefix);
+        m_folder = m_temp->path();
         std::filesystem::create_directories(m_folder + "/" + g_strSkin);
         std::filesystem::create_directories(m_folder + "/dat/tmdb");
         m_savedAppPath = g_strAppPath;
@@ -83,8 +84,7 @@ protected:
         theApp.m_strUserID = m_savedUser;
         theApp.m_strSessionID = m_savedSession;
         g_strAppPath = m_savedAppPath;
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
+        m_temp.reset();
     }
 
     void openDatabase()
@@ -126,6 +126,7 @@ protected:
     std::string m_folder;
 
 private:
+    std::optional<TempFolder> m_temp;
     std::string m_savedAppPath;
     std::string m_savedSession;
     std::string m_savedUser;

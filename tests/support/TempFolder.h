@@ -1,21 +1,25 @@
 #pragma once
-// Small fixtures for the file tests: a fresh folder removed afterwards, and a file-size limit that makes
-// writes fail for real (the tests run as root, so a read-only folder would not stop them).
-#include <csignal>
+// A fresh folder under the system's temporary folder, removed with everything in it when the object goes.
+// Every test that needs files of its own makes them here.
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <sys/resource.h>
+#include <system_error>
 #include <unistd.h>
 
-namespace filetest {
+namespace testsupport {
 
 class TempFolder {
 public:
-    TempFolder()
+    explicit TempFolder(const std::string& prefix = "pelorin-test")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-test-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+        m_path = pattern;
     }
     ~TempFolder()
     {
@@ -29,6 +33,7 @@ public:
     {
         return relative.empty() ? m_path : m_path + "/" + relative;
     }
+    // Writes `bytes` as file `relative`, making the folders on the way; returns the file's path.
     std::string write(const std::string& relative, const std::string& bytes) const
     {
         std::filesystem::path file = path(relative);
@@ -41,6 +46,7 @@ public:
         std::ifstream in(path(relative), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
     std::size_t entryCount() const
     {
         return std::size_t(std::distance(std::filesystem::directory_iterator(m_path), {}));
@@ -50,28 +56,4 @@ private:
     std::string m_path;
 };
 
-// While alive, no file of this process may grow beyond `bytes`: writes past it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) { nullptr };
-};
-
-}  // namespace filetest
+}  // namespace testsupport

@@ -1,10 +1,12 @@
 #pragma once
-// A temporary application folder for the catalogue and study-record tests: g_strAppPath points at it,
-// the catalogue and the record database are built in code, and everything is undone afterwards.
+// A temporary application folder with the catalogue folder and the content folder: g_strAppPath points at
+// it, the catalogue and the record database are built in code or copied from the course the build makes,
+// and everything is undone afterwards.
 #include "Database.h"
 #include "Gbk.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
+#include "support/TempFolder.h"
 
 #include <sqlite3.h>
 
@@ -12,15 +14,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <random>
 #include <string>
+
+namespace testsupport {
 
 class CourseFolder {
 public:
-    CourseFolder()
+    explicit CourseFolder(const std::string& prefix = "pelorin-course") : m_folder(prefix), m_root(m_folder.path())
     {
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("pelorin-course-" + std::to_string(random()));
         std::filesystem::create_directories(m_root / "dat" / "tmdb");
         std::filesystem::create_directories(m_root / "pf_blue");
         m_savedAppPath = g_strAppPath;
@@ -31,14 +32,19 @@ public:
         FreeCatalogue();
         g_pConnection.reset();
         g_strAppPath = m_savedAppPath;
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     CourseFolder(const CourseFolder&) = delete;
     CourseFolder& operator=(const CourseFolder&) = delete;
 
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path content(const std::string& name) const { return m_root / "pf_blue" / name; }
+
+    // Copies file or folder `relative` of the course the build makes to the same place here.
+    void copyFromBuild(const std::string& relative) const
+    {
+        std::filesystem::copy(std::filesystem::path(PELORIN_BUILD_DIR) / relative, m_root / relative,
+                              std::filesystem::copy_options::recursive);
+    }
 
     static void writeBytes(const std::filesystem::path& path, const std::string& bytes)
     {
@@ -96,6 +102,9 @@ public:
     }
 
 private:
+    TempFolder m_folder;
     std::filesystem::path m_root;
     std::string m_savedAppPath;
 };
+
+}  // namespace testsupport

@@ -1,0 +1,40 @@
+#include "ReviewListDlg.h"
+
+#include "ListPageHtml.h"
+
+namespace {
+
+const DialogTemplate kTemplate {
+    .id = CReviewListDlg::IDD,
+    .style = WS_CHILD,
+    .cx = 675,
+    .cy = 375,
+};
+
+const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+
+}  // namespace
+
+CReviewListDlg::CReviewListDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
+{
+    (void)kTemplateRegistered;
+}
+
+BOOL CReviewListDlg::OnInitDialog()
+{
+    CDHtmlDialog::OnInitDialog();
+    Navigate("about:blank");
+    return TRUE;
+}
+
+void CReviewListDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDHtmlDialog::DoDataExchange(pDX);
+    DDX_DHtml_ElementValue(pDX, "seq", m_strSeq);
+}
+
+HRESULT CReviewListDlg::OnBtnHelp(const HtmlElement&)
+{
+    listpage::ShowHelp(*this, "help_review.htm");
+    return 0;
+}
