@@ -3,7 +3,7 @@
 #include "CWinApp.h"
 #include "Gbk.h"
 #include "Globals.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 #include "TM.h"
 #include "ZSD.h"
 
@@ -135,8 +135,8 @@ std::string ContentPagePath(const std::string& name)
 
 bool MainWindowIsLow()
 {
-    auto* main = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
-    return main && main->m_rcWindow.Height() < CStudioDlg::kHeight;
+    const CStudioWindow* main = CStudioWindow::Current();
+    return main && main->IsLow();
 }
 
 }  // namespace listpage

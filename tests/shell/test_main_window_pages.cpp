@@ -9,7 +9,6 @@
 #include "HtmlDlg.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
-#include "ModePageSet.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "VideoDlg.h"
@@ -51,7 +50,6 @@ protected:
         fs::copy(fs::path(PELORIN_BUILD_DIR) / "pf_blue", m_root / "pf_blue", fs::copy_options::recursive);
         g_strAppPath = m_root.string();
         html::setApplicationFolderSource([] { return g_strAppPath; });
-        ModePageSet::Install();
         CStudioDlg::s_pfnLanguageIds = &chinese;
         theApp.m_pMainWnd = &m_dlg;
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
@@ -63,7 +61,6 @@ protected:
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
         CStudioDlg::s_pfnLanguageIds = nullptr;
-        InstallModePages(nullptr);
         html::setApplicationFolderSource(nullptr);
         FreeCatalogue();
         g_pCurKM = nullptr;
