@@ -1,15 +1,18 @@
 #include "Globals.h"
 
 #include "Gbk.h"
-#include "StudioApp.h"
 
 #include <cstdio>
 
-// Static initialisation order matters: these are defined in the order the application relies on.
+// Static initialisation order matters: these are defined in the order the application relies on. The
+// strings the trace log names its file with are constant-initialised: the application object, defined in
+// another file, already writes the log from its constructor.
 std::shared_ptr<db::Connection> g_pConnection;
-std::string g_strAppPath;
-std::string g_strSkin = "pf_blue";
-std::string g_strTitle = "Pelorin";
+constinit std::string g_strAppPath;
+constinit std::string g_strSkin = "pf_blue";
+constinit std::string g_strTitle = "Pelorin";
+constinit std::string g_strUserID = "default";
+constinit std::string g_strSessionID;
 std::vector<CKM*> g_arrKM;
 std::vector<CTM*> g_arrTM;
 
@@ -19,9 +22,6 @@ int g_bNoVideo = 0;
 int g_bExerRunning = 0;
 std::unique_ptr<std::mutex> g_csExer;
 int g_nModuleID = 32;
-
-// The application object comes after the globals it uses: its constructor already writes the trace log.
-CStudioApp theApp;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<std::string>& pendingLines()
 
 bool logPathComplete()
 {
-    return !g_strAppPath.empty() && !CStudioApp::RunIdentifier().empty();
+    return !g_strAppPath.empty() && !g_strSessionID.empty();
 }
 
 void appendLine(std::FILE* file, const char* text)
@@ -70,7 +70,7 @@ void writeLine(const char* text, const char* mode)
 
 std::string Globals::LogPath()
 {
-    return g_strAppPath + "/" + g_strSkin + "/" + CStudioApp::RunIdentifier() + ".txt";
+    return g_strAppPath + "/" + g_strSkin + "/" + g_strSessionID + ".txt";
 }
 
 void Globals::WriteLog(const char* text)

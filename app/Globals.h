@@ -1,5 +1,5 @@
 #pragma once
-// Process-wide data and the static services of the application shell: trace log, record database,
+// Process-wide data and the static services of the application: trace log, record database,
 // course catalogue, study records, module identity and picture files.
 #include "Database.h"
 
@@ -18,6 +18,8 @@ extern std::shared_ptr<db::Connection> g_pConnection;  // empty when the record 
 extern std::string g_strAppPath;                       // application folder, no trailing separator
 extern std::string g_strSkin;                          // content folder name, "pf_blue"
 extern std::string g_strTitle;                         // product title; the main window's caption contains it
+extern std::string g_strUserID;                        // the learner the records are kept for, "default"
+extern std::string g_strSessionID;                     // this run's identifier; names the trace file
 extern std::vector<CKM*> g_arrKM;                      // subjects of the catalogue (owned)
 extern std::vector<CTM*> g_arrTM;                      // every question record in catalogue order (owned)
 

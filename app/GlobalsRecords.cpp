@@ -6,7 +6,6 @@
 #include "KM.h"
 #include "MethodMarks.h"
 #include "RecordErrorReport.h"
-#include "StudioApp.h"
 #include "TM.h"
 #include "TaggedFields.h"
 #include "Test.h"
@@ -114,7 +113,7 @@ CVideo* firstLessonOfCurrentSubject(const std::string& fileName, const int* kmid
 
 const std::string& userId()
 {
-    return theApp.m_strUserID;
+    return g_strUserID;
 }
 
 }  // namespace

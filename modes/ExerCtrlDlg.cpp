@@ -15,7 +15,7 @@
 #include "InputMethodProvider.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 #include "TM.h"
 
 #include <QMenu>
@@ -80,7 +80,7 @@ CExerCtrlDlg::~CExerCtrlDlg()
         DestroyWindow();
 }
 
-CExerCtrlDlg* CExerCtrlDlg::NewForRun(CStudioDlg* main)
+CExerCtrlDlg* CExerCtrlDlg::NewForRun(CStudioWindow* main)
 {
     DiscardBar();
     auto bar = std::make_unique<CExerCtrlDlg>(main);
@@ -94,7 +94,7 @@ CExerCtrlDlg* CExerCtrlDlg::NewForRun(CStudioDlg* main)
 
 void CExerCtrlDlg::DiscardBar()
 {
-    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == barSlot().get())
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == barSlot().get())
         main->m_pExerCtrlDlg = nullptr;
     barSlot().reset();
 }
@@ -110,7 +110,7 @@ void CExerCtrlDlg::OnDestroy()
 {
     // The menu is the bar's: it goes with the bar's window.
     CloseInputMethodMenu();
-    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
         main->m_pExerCtrlDlg = nullptr;
     CDialog::OnDestroy();
 }
@@ -167,7 +167,7 @@ void CExerCtrlDlg::SelectIndex(int n)
     const CTM* question = m_arrTM[std::size_t(n - 1)];
     m_strIndex = question->m_strNo + question->m_strTmDesc;
     UpdateControls(FALSE);
-    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->PostMessage(WM_EXERPLAY, WPARAM(n), 0);
 }
 
@@ -201,7 +201,7 @@ void CExerCtrlDlg::OnFavorite()
 void CExerCtrlDlg::OnAutoShow()
 {
     UpdateControls(TRUE);
-    CStudioDlg* main = exerciserun::MainWindow();
+    CStudioWindow* main = exerciserun::MainWindow();
     if (main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->m_bAutoHelp = m_bAutoShow;
     if (main)
@@ -212,7 +212,7 @@ void CExerCtrlDlg::OnAutoShow()
 
 void CExerCtrlDlg::ToggleHint()
 {
-    if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->ToggleHint();
 }
 
@@ -220,7 +220,7 @@ void CExerCtrlDlg::StartDemonstration()
 {
     if (!g_pCurTM || g_pCurTM->m_bDemo)
         return;
-    CStudioDlg* main = exerciserun::MainWindow();
+    CStudioWindow* main = exerciserun::MainWindow();
     if (!main || !main->m_pExerPlayDlg)
         return;
     g_pCurTM->m_bDemo = 1;
@@ -274,7 +274,7 @@ void CExerCtrlDlg::StopExercise()
 {
     StopDemonstration();
     CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
-    CStudioDlg* main = exerciserun::MainWindow();
+    CStudioWindow* main = exerciserun::MainWindow();
     if (main) {
         main->RestoreMainWindow();
         if (main->m_pExerPlayDlg)

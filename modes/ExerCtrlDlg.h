@@ -10,7 +10,7 @@
 #include <vector>
 
 class CTM;
-class CStudioDlg;
+class CStudioWindow;
 class CHtmlDlg;
 class QMenu;
 
@@ -28,7 +28,7 @@ public:
 
     // A new bar for a run, its window made from template 274 and kept in the main window's m_pExerCtrlDlg.
     // A bar left from an earlier run is destroyed first, so no old bar posts into the new run.
-    static CExerCtrlDlg* NewForRun(CStudioDlg* main);
+    static CExerCtrlDlg* NewForRun(CStudioWindow* main);
     // Destroys the run's bar, if any (the main window's member is cleared).
     static void DiscardBar();
 

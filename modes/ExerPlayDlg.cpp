@@ -13,8 +13,7 @@
 #include "MessageBox.h"
 #include "QuestionFactory.h"
 #include "StageMessages.h"
-#include "StudioApp.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 #include "TM.h"
 #include "TimeText.h"
 #include "TransCycleWnd.h"
@@ -74,12 +73,12 @@ void writeStatusRow(CTM& record, std::int64_t id)
     if (!record.m_bInDB) {
         record.m_bInDB = 1;
         Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
-                         { theApp.m_strUserID, std::int64_t(record.m_nKmID), std::int64_t(record.m_nZjID),
+                         { g_strUserID, std::int64_t(record.m_nKmID), std::int64_t(record.m_nZjID),
                            std::int64_t(record.m_nZsdID), id, std::int64_t(record.m_nStatus) });
     } else if (record.m_bChanged) {
         record.m_bChanged = 0;
         Globals::ExecSql("update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
-                         { std::int64_t(record.m_nStatus), std::int64_t(record.m_nKmID), id, theApp.m_strUserID });
+                         { std::int64_t(record.m_nStatus), std::int64_t(record.m_nKmID), id, g_strUserID });
     }
 }
 
@@ -172,14 +171,14 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
         const std::int64_t id = question->m_nID;
         Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
                          "f_end,f_jifen,f_result) values(?,?,?,?,?,?,?,?,?,?,?)",
-                         { theApp.m_strUserID, theApp.m_strSessionID, "op" + start, ids.km, ids.zj, ids.zsdOfPoint,
+                         { g_strUserID, g_strSessionID, "op" + start, ids.km, ids.zj, ids.zsdOfPoint,
                            id, start, end, std::int64_t(1), ids.status });
         if (form == CloseForm::Full) {
             char line[512];
             std::snprintf(line, sizeof line,
                           "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
                           "f_end,f_jifen,f_result) values('%s','%s','op%s',%lld,%lld,%lld,%lld,'%s','%s',1,%lld)",
-                          theApp.m_strUserID.c_str(), theApp.m_strSessionID.c_str(), start.c_str(),
+                          g_strUserID.c_str(), g_strSessionID.c_str(), start.c_str(),
                           (long long)ids.km, (long long)ids.zj, (long long)ids.zsdOfPoint, (long long)id, start.c_str(),
                           end.c_str(), (long long)ids.status);
             Globals::WriteLog(line);
@@ -292,7 +291,7 @@ HRESULT CExerPlayDlg::OnButtonFav(const HtmlElement&)
 HRESULT CExerPlayDlg::OnAutoNext(const HtmlElement&)
 {
     UpdateData(TRUE);
-    if (CStudioDlg* main = exerciserun::MainWindow())
+    if (CStudioWindow* main = exerciserun::MainWindow())
         main->m_options.autoNext = m_bAutoNext;
     return 0;
 }
@@ -300,7 +299,7 @@ HRESULT CExerPlayDlg::OnAutoNext(const HtmlElement&)
 HRESULT CExerPlayDlg::OnAutoHelp(const HtmlElement&)
 {
     UpdateData(TRUE);
-    if (CStudioDlg* main = exerciserun::MainWindow())
+    if (CStudioWindow* main = exerciserun::MainWindow())
         main->m_options.autoHelp = m_bAutoHelp;
     if (g_pCurTM)
         g_pCurTM->m_bHint = m_bAutoHelp;
@@ -345,8 +344,8 @@ HRESULT CExerPlayDlg::StopExercise(const HtmlElement&)
 {
     StopDemonstration();
     CloseCurrentQuestion(CloseForm::Short);
-    CStudioDlg* main = exerciserun::MainWindow();
-    if (main && main->m_rcWindow.Height() < CStudioDlg::kHeight)
+    CStudioWindow* main = exerciserun::MainWindow();
+    if (main && main->m_rcWindow.Height() < CStudioWindow::kHeight)
         main->RestoreMainWindow();
     exerciserun::GoToReturnTarget(m_nReturnTo);
     exerciserun::EndRun();
@@ -360,7 +359,7 @@ LRESULT CExerPlayDlg::OnExerPlay(WPARAM wParam, LPARAM lParam)
         if (m_nCurIndex < 1 || !IsWindowVisible())
             return 0;
         PlayQuestion(m_nCurIndex);
-        if (CStudioDlg* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg)
+        if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg)
             main->m_pExerCtrlDlg->ShowWindow(SW_SHOW);
     } else if (wParam != 0) {
         PlayQuestion(int(wParam));

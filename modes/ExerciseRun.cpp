@@ -1,15 +1,13 @@
 #include "ExerciseRun.h"
 
-#include "CWinApp.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
 #include "FavoriteDlg.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
-#include "ModePages.h"
 #include "StageLayout.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 
 #include <mutex>
 
@@ -40,14 +38,14 @@ void EndRun()
     g_bExerRunning = 0;
 }
 
-CStudioDlg* MainWindow()
+CStudioWindow* MainWindow()
 {
-    return dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
+    return CStudioWindow::Current();
 }
 
 void Start(const std::vector<CTM*>& list, int position, int returnTo)
 {
-    CStudioDlg* main = MainWindow();
+    CStudioWindow* main = MainWindow();
     if (!main || !main->m_pExerPlayDlg || list.empty())
         return;
     CExerPlayDlg& player = *main->m_pExerPlayDlg;
@@ -74,10 +72,9 @@ void Start(const std::vector<CTM*>& list, int position, int returnTo)
 
 void GoToReturnTarget(int returnTo)
 {
-    CStudioDlg* main = MainWindow();
+    CStudioWindow* main = MainWindow();
     if (!main)
         return;
-    ModePages* pages = GetModePages();
     switch (returnTo) {
     case kReturnToExerciseList:
         main->OnButtonExer();
@@ -88,14 +85,14 @@ void GoToReturnTarget(int returnTo)
     case kReturnToWrongQuestions:
         main->ShowOnlyPage(main->m_pErrorDlg);
         main->ShowLeftPane();
-        if (pages && main->m_pErrorDlg)
-            pages->ShowErrorList(*main->m_pErrorDlg);
+        if (main->m_pErrorDlg)
+            main->m_pErrorDlg->ShowErrorList();
         break;
     case kReturnToFavourites:
         main->ShowOnlyPage(main->m_pFavoriteDlg);
         main->ShowLeftPane();
-        if (pages && main->m_pFavoriteDlg)
-            pages->BuildFavoritesPage(*main->m_pFavoriteDlg);
+        if (main->m_pFavoriteDlg)
+            main->m_pFavoriteDlg->BuildFavoritesPage();
         break;
     case kReturnToExamHistory:
         // The exam history list belongs to the exam page; until it has one, its page is the nearest.

@@ -4,7 +4,7 @@
 #include <vector>
 
 class CTM;
-class CStudioDlg;
+class CStudioWindow;
 
 namespace exerciserun {
 
@@ -22,7 +22,7 @@ bool TryBeginRun();
 // Clears g_bExerRunning.
 void EndRun();
 
-CStudioDlg* MainWindow();
+CStudioWindow* MainWindow();
 
 // Starts a run over `list` at `position` (1 to the list size): the main window goes full screen, the player
 // is shown alone, a new control bar replaces any earlier one, and the bar's selection plays the position.

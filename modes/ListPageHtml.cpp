@@ -7,7 +7,7 @@
 #include "Globals.h"
 #include "HtmlPopupDlg.h"
 #include "MessageBox.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 #include "TM.h"
 #include "ZSD.h"
 
@@ -185,8 +185,8 @@ std::string ContentPagePath(const std::string& name)
 
 bool MainWindowIsLow()
 {
-    auto* main = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
-    return main && main->m_rcWindow.Height() < CStudioDlg::kHeight;
+    const CStudioWindow* main = CStudioWindow::Current();
+    return main && main->IsLow();
 }
 
 }  // namespace listpage

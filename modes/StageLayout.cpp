@@ -4,7 +4,7 @@
 #include "DesktopHost.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ StageLayout ComputeStageLayout(const StageScreen& screen)
     return layout;
 }
 
-StageLayout ApplyStageLayout(CStudioDlg& main, CWnd& stage, CWnd& bar)
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar)
 {
     CRect barRect;
     bar.GetWindowRect(&barRect);

@@ -7,7 +7,7 @@
 #include <optional>
 
 class CWnd;
-class CStudioDlg;
+class CStudioWindow;
 
 struct StageLayout {
     CRect stage;
@@ -31,4 +31,4 @@ StageLayout ComputeStageLayout(const StageScreen& screen);
 
 // Puts the bar (topmost, shown) and the stage (shown alone among the main window's pages) in place for the
 // current screen. The advert panels' rectangles are in the layout for the panel owner to use.
-StageLayout ApplyStageLayout(CStudioDlg& main, CWnd& stage, CWnd& bar);
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar);

@@ -18,8 +18,6 @@
 #include "Profile.h"
 #include "RecEvent.h"
 #include "SlideScript.h"
-#include "StudioApp.h"
-#include "StudioDlg.h"
 #include "TM.h"
 #include "TimeText.h"
 
@@ -82,15 +80,6 @@ CFrameMgr::CFrameMgr() : m_nSerial(nextSerial())
     // The input dispatcher runs the hook once per key press, whichever window then sees the key; a new
     // host starts without one, so each question installs it when it is made.
     ::setQuestionKeyHook(&CFrameMgr::DispatchKeyHook);
-    // The application shell sits below the runtime: it reaches the current question through these.
-    g_pfnMoveAttached = [] {
-        if (g_pCurTM)
-            g_pCurTM->MoveAttached();
-    };
-    g_pfnDeleteCurrentQuestion = [] {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-    };
 }
 
 CFrameMgr::~CFrameMgr()
@@ -288,7 +277,7 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(methodFile.c_str(), "ab"));
     Globals::ExecSql(
         "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) values(?,?,?,?,?,?)",
-        {theApp.m_strUserID, theApp.m_strSessionID, OperationId(), std::int64_t(m_nID), std::int64_t(nFrame),
+        {g_strUserID, g_strSessionID, OperationId(), std::int64_t(m_nID), std::int64_t(nFrame),
          std::int64_t(nMethod)});
     if (nMethod < 1 || nMethod > MethodCount(nFrame)) {
         AfxMessageBox("SaveMethod 方法越界");
@@ -301,7 +290,7 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
     // A question without a catalogue record has no subject: its rows carry subject 0.
     const int kmId = m_pTMRecord ? m_pTMRecord->m_nKmID : 0;
     Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
-                     {theApp.m_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
+                     {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
                       std::int64_t(nMethod)});
     line->m_bSaved = 1;
     if (file) {

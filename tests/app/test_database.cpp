@@ -1,7 +1,6 @@
 #include "Gbk.h"
 #include "Globals.h"
 #include "InstanceRecord.h"
-#include "StudioApp.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,9 +36,9 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_app = m_dir.path().toStdString();
         m_savedAppPath = g_strAppPath;
-        m_savedSession = theApp.m_strSessionID;
+        m_savedSession = g_strSessionID;
         g_strAppPath = m_app;
-        theApp.m_strSessionID = "vyq20240102-030405";
+        g_strSessionID = "vyq20240102-030405";
         fs::create_directories(fs::path(m_app) / "pf_blue");
         fs::create_directories(fs::path(m_app) / "dat" / "tmdb");
         std::string error;
@@ -51,7 +50,7 @@ protected:
             g_pConnection->close();
         g_pConnection.reset();
         g_strAppPath = m_savedAppPath;
-        theApp.m_strSessionID = m_savedSession;
+        g_strSessionID = m_savedSession;
     }
     std::string templatePath() const { return m_app + "/dat/tmdb/0001.dat"; }
     std::string databasePath() const { return m_app + "/oprecord.mdb"; }
@@ -81,7 +80,7 @@ TEST_F(RecordDatabaseTest, FirstStartCopiesTheTemplateAndRecordsIntoTheCopy)
     ASSERT_TRUE(g_pConnection);
     EXPECT_EQ(readFile(databasePath()), readFile(templatePath()));
     Globals::ExecSql("insert into tb_op_login (f_sessionid,f_kmid,f_userid,f_start,f_end,f_jifen) values(?,?,?,?,?,?)",
-                     { theApp.m_strSessionID, std::int64_t(32), std::string("default"),
+                     { g_strSessionID, std::int64_t(32), std::string("default"),
                        std::string("2024-01-02 03:04:05"), std::string("2024-01-02 04:09:14"), std::int64_t(1) });
     EXPECT_EQ(countRows("select count(*) as n from tb_op_login"), 1);
     EXPECT_EQ(countRows("select count(*) as n from sqlite_master"), 13);

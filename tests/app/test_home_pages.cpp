@@ -2,7 +2,6 @@
 // a page element stands for.
 #include "Gbk.h"
 #include "HomePages.h"
-#include "HtmlDlg.h"
 #include "KM.h"
 #include "Zhangjie.h"
 
@@ -163,17 +162,6 @@ TEST(LeftPage, EntriesFollowTheSubjectsChapters)
     const std::string page = joined(homepage::LeftListPageLines("btnExer", exercises));
     EXPECT_NE(page.find("<li class=\"title1\"><a href=\"#\" id=\"2\" class=\"btnExer\">2.幻灯片编辑</a></li>\n"),
               std::string::npos);
-}
-
-TEST(PageElement, IdReadsAsALeadingInteger)
-{
-    struct Case {
-        const char* id;
-        std::optional<int> number;
-    } cases[] = { { "7", 7 }, { "x", 0 }, { "", std::nullopt }, { "1000", 1000 }, { "1001", 1001 },
-                  { "12abc", 12 }, { " -3", -3 } };
-    for (const Case& c : cases)
-        EXPECT_EQ(CHtmlDlg::ElementNumber(HtmlElement { c.id, "btnExer" }), c.number) << '"' << c.id << '"';
 }
 
 }  // namespace

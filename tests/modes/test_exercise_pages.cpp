@@ -6,6 +6,7 @@
 #include "ExerDlg.h"
 #include "ExerciseFilter.h"
 #include "FavoriteDlg.h"
+#include "HtmlDlg.h"
 #include "StageLayout.h"
 #include "TM.h"
 #include "ZSD.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -223,6 +225,17 @@ TEST_F(FavouritesRemoval, NothingTickedChangesNothing)
 {
     m_page.RemoveTicked([](const std::string&) { return false; });
     EXPECT_EQ(listed().size(), 7u);
+}
+
+TEST(PageElement, IdReadsAsALeadingInteger)
+{
+    struct Case {
+        const char* id;
+        std::optional<int> number;
+    } cases[] = { { "7", 7 }, { "x", 0 }, { "", std::nullopt }, { "1000", 1000 }, { "1001", 1001 },
+                  { "12abc", 12 }, { " -3", -3 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHtmlDlg::ElementNumber(HtmlElement { c.id, "btnExer" }), c.number) << '"' << c.id << '"';
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     {
         setUpFolder("pelorin-question",
                     [](const std::string& text) { ADD_FAILURE() << "archive: " << text; });
-        theApp.m_strUserID = "learner";
+        g_strUserID = "learner";
         // The players' wiring: the dispatcher runs the current question's key hook once per key press.
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
         createStage();

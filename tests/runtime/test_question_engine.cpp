@@ -12,8 +12,6 @@
 #include "InstanceGetter.h"
 #include "Input.h"
 #include "RecEvent.h"
-#include "StudioApp.h"
-#include "StudioDlg.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -640,15 +638,13 @@ TEST_F(EngineTest, AGetterAnswersOnlyForTheQuestionThatSetItAndIsEmptiedWithIt)
 
 }  // namespace
 
-TEST_F(EngineTest, TheShellDeletesTheCurrentQuestionThroughTheHookItInstalls)
+TEST_F(EngineTest, TheShellMovesAndDeletesTheCurrentQuestionThroughTheGlobal)
 {
     writeFrames(2);
     create().FirstFrame();
     ASSERT_NE(g_pCurTM, nullptr);
-    ASSERT_NE(g_pfnMoveAttached, nullptr);
-    g_pfnMoveAttached();  // moving the main window with a question current must be harmless
-    ASSERT_NE(g_pfnDeleteCurrentQuestion, nullptr);
-    g_pfnDeleteCurrentQuestion();
+    g_pCurTM->MoveAttached();  // moving the main window with a question current must be harmless
+    delete g_pCurTM;           // as the application does at shut-down
     EXPECT_EQ(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurFrame, nullptr);
 }

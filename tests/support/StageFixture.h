@@ -9,7 +9,6 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "Paths.h"
-#include "StudioApp.h"
 #include "TM.h"
 #include "support/TempFolder.h"
 #include "support/TestHost.h"
@@ -50,9 +49,9 @@ protected:
         std::filesystem::create_directories(m_folder + "/dat/tmdb");
         m_savedAppPath = g_strAppPath;
         g_strAppPath = m_folder;
-        m_savedSession = theApp.m_strSessionID;
-        theApp.m_strSessionID = "vyq20240102-030405";
-        m_savedUser = theApp.m_strUserID;
+        m_savedSession = g_strSessionID;
+        g_strSessionID = "vyq20240102-030405";
+        m_savedUser = g_strUserID;
         m_savedExtractBox = CExtractFiles::s_pfnMessageBox;
         CExtractFiles::s_pfnMessageBox = onArchiveMessage;
     }
@@ -81,8 +80,8 @@ protected:
             delete record;
         g_arrTM.clear();
         CExtractFiles::s_pfnMessageBox = m_savedExtractBox;
-        theApp.m_strUserID = m_savedUser;
-        theApp.m_strSessionID = m_savedSession;
+        g_strUserID = m_savedUser;
+        g_strSessionID = m_savedSession;
         g_strAppPath = m_savedAppPath;
         m_temp.reset();
     }

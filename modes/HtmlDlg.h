@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+class CExerDlg;
 class CTest;
+class CVideoDlg;
 
 class CHtmlDlg : public CDHtmlDialog {
 public:
@@ -55,4 +57,7 @@ protected:
 
 private:
     HRESULT showInRightPane(const HtmlElement& element, const char* format);
+    static void listExercises(CExerDlg& exer, int chapter);
+    static void listLessons(CVideoDlg& video, int chapter);
+    static void goToExamQuestion(int position);
 };

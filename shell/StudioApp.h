@@ -21,10 +21,6 @@ public:
     void StoreWindowHandle();
     void ClearWindowHandle();
 
-    static const std::string& RunIdentifier();
-
-    std::string m_strSessionID;
-    std::string m_strUserID;
     std::int64_t m_tStart { 0 };
     std::int64_t m_tEnd { 0 };
 
@@ -39,6 +35,3 @@ private:
 };
 
 extern CStudioApp theApp;
-
-// The runtime installs how the current question is deleted; the application shell sits below it.
-extern void (*g_pfnDeleteCurrentQuestion)();

@@ -1,9 +1,11 @@
 #include "HtmlDlg.h"
 
 #include "Afx.h"
+#include "ExerCtrlDlg.h"
+#include "ExerDlg.h"
+#include "ExerciseRun.h"
 #include "Globals.h"
-#include "ModePages.h"
-#include "StudioDlg.h"
+#include "StudioWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +31,6 @@ const DialogTemplate kPopupTemplate {
 const bool kTemplatesRegistered = (registerDialogTemplate(kPaneTemplate), registerDialogTemplate(kPopupTemplate), true);
 
 constexpr std::size_t kPathBuffer = 1024;
-
-CStudioDlg* mainWindow()
-{
-    return dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
-}
 
 }  // namespace
 
@@ -91,16 +88,13 @@ void CHtmlDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DHtml_ElementValue(pDX, "sfzid", m_strSfzID);
 }
 
-void CHtmlDlg::OnTimer(UINT_PTR nIDEvent)
-{
-    if (ModePages* pages = GetModePages())
-        pages->LoginTimer(*this, unsigned(nIDEvent));
-}
+// The exam login's countdown runs on this timer once the exam page provides the login.
+void CHtmlDlg::OnTimer(UINT_PTR) {}
 
 HRESULT CHtmlDlg::showInRightPane(const HtmlElement& element, const char* format)
 {
     std::optional<int> number = ElementNumber(element);
-    CStudioDlg* main = mainWindow();
+    CStudioWindow* main = CStudioWindow::Current();
     if (!number || !main || !main->m_pRightHtmlDlg)
         return 0;
     // Whichever pane was clicked, the page goes to the right pane.
@@ -126,37 +120,29 @@ HRESULT CHtmlDlg::OnBtnKSDG(const HtmlElement& element)
 HRESULT CHtmlDlg::OnBtnVideo(const HtmlElement& element)
 {
     std::optional<int> number = ElementNumber(element);
-    CStudioDlg* main = mainWindow();
-    ModePages* pages = GetModePages();
-    if (number && main && main->m_pVideoDlg && pages)
-        pages->ListLessons(*main->m_pVideoDlg, *number);
+    CStudioWindow* main = CStudioWindow::Current();
+    if (number && main && main->m_pVideoDlg)
+        listLessons(*main->m_pVideoDlg, *number);
     return 0;
 }
 
 HRESULT CHtmlDlg::OnBtnExer(const HtmlElement& element)
 {
     std::optional<int> number = ElementNumber(element);
-    CStudioDlg* main = mainWindow();
+    CStudioWindow* main = CStudioWindow::Current();
     if (!number || !main)
         return 0;
-    ModePages* pages = GetModePages();
     switch (*number) {
-    case CStudioDlg::kWrongQuestionsEntry:
-        main->ShowOnlyPage(main->PageWindow(CStudioDlg::Page::Error));
-        main->ShowLeftPane();
-        if (pages && main->m_pErrorDlg)
-            pages->ShowErrorList(*main->m_pErrorDlg);
+    case CStudioWindow::kWrongQuestionsEntry:
+        exerciserun::GoToReturnTarget(exerciserun::kReturnToWrongQuestions);
         break;
-    case CStudioDlg::kFavouritesEntry:
-        main->ShowOnlyPage(main->PageWindow(CStudioDlg::Page::Favorite));
-        main->ShowLeftPane();
-        if (pages && main->m_pFavoriteDlg)
-            pages->BuildFavoritesPage(*main->m_pFavoriteDlg);
+    case CStudioWindow::kFavouritesEntry:
+        exerciserun::GoToReturnTarget(exerciserun::kReturnToFavourites);
         break;
     default:
-        if (pages && main->m_pExerDlg)
-            pages->ListExercises(*main->m_pExerDlg, *number);
-        main->ShowOnlyPage(main->PageWindow(CStudioDlg::Page::Exer));
+        if (main->m_pExerDlg)
+            listExercises(*main->m_pExerDlg, *number);
+        main->ShowOnlyPage(main->PageWindow(CStudioWindow::Page::Exer));
         main->ShowLeftPane();
         break;
     }
@@ -177,31 +163,19 @@ HRESULT CHtmlDlg::OnBtnAna(const HtmlElement& element)
     return 0;
 }
 
-void CHtmlDlg::ShowTimeReport()
-{
-    if (ModePages* pages = GetModePages())
-        pages->ShowTimeReport(*this);
-}
+// The statistics pages: without effect until the statistics page provides them.
+void CHtmlDlg::ShowTimeReport() {}
 
-void CHtmlDlg::ShowActivityReport()
-{
-    if (ModePages* pages = GetModePages())
-        pages->ShowActivityReport(*this);
-}
+void CHtmlDlg::ShowActivityReport() {}
 
-void CHtmlDlg::ShowProgressReport()
-{
-    if (ModePages* pages = GetModePages())
-        pages->ShowProgressReport(*this);
-}
+void CHtmlDlg::ShowProgressReport() {}
 
 HRESULT CHtmlDlg::OnBtnSelTM(const HtmlElement& element)
 {
     std::optional<int> number = ElementNumber(element);
     if (!number)
         return 0;
-    if (ModePages* pages = GetModePages())
-        pages->GoToExamQuestion(*number);
+    goToExamQuestion(*number);
     OnOK();
     return 0;
 }
@@ -211,30 +185,43 @@ HRESULT CHtmlDlg::OnBtnExerSelTM(const HtmlElement& element)
     std::optional<int> number = ElementNumber(element);
     if (!number)
         return 0;
-    if (ModePages* pages = GetModePages())
-        pages->SelectExerciseQuestion(*number);
+    if (CStudioWindow* main = CStudioWindow::Current(); main && main->m_pExerCtrlDlg)
+        main->m_pExerCtrlDlg->SelectIndex(*number);
     OnOK();
     return 0;
 }
 
+// The exam login and the random paper belong to the exam page; until it provides them they do nothing.
 HRESULT CHtmlDlg::OnLogin(const HtmlElement&)
 {
-    if (ModePages* pages = GetModePages())
-        pages->Login(*this);
     return 0;
 }
 
 HRESULT CHtmlDlg::OnLoginCancel(const HtmlElement&)
 {
     OnCancel();
-    if (CStudioDlg* main = mainWindow())
+    if (CStudioWindow* main = CStudioWindow::Current())
         main->OnButtonTest(HtmlElement {});
     return 0;
 }
 
 HRESULT CHtmlDlg::CreateRandomTest(const HtmlElement&)
 {
-    if (ModePages* pages = GetModePages())
-        pages->CreateRandomTest(*this);
     return 0;
 }
+
+// The exercise list of a chapter from the left pane: no keyword, no filter, from the first question.
+void CHtmlDlg::listExercises(CExerDlg& exer, int chapter)
+{
+    exer.m_strMatch.clear();
+    exer.m_nFilter = 0;
+    exer.m_strSeq.assign(1, '1');
+    // The page is read back at the start of the build: it must hold the cleared values by then.
+    exer.UpdateData(FALSE);
+    exer.BuildExerciseList(chapter);
+}
+
+// A chapter's lessons (start box back to "1"; 0 = all) and a question of the running exam's control bar:
+// without effect until the lesson page and the exam's bar provide them.
+void CHtmlDlg::listLessons(CVideoDlg&, int) {}
+void CHtmlDlg::goToExamQuestion(int) {}

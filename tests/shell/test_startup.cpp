@@ -61,7 +61,7 @@ protected:
         FreeCatalogue();
         g_pConnection.reset();
         g_strAppPath.clear();
-        theApp.m_strSessionID.clear();
+        g_strSessionID.clear();
     }
 
     void installTemplateDatabase()
@@ -91,7 +91,7 @@ protected:
 
     std::vector<std::string> traceLines() const
     {
-        std::ifstream in(m_root / "pf_blue" / (theApp.m_strSessionID + ".txt"), std::ios::binary);
+        std::ifstream in(m_root / "pf_blue" / (g_strSessionID + ".txt"), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         std::string text = gbk::toUtf8(bytes.str());
@@ -160,13 +160,13 @@ TEST_F(StartupTest, FullRunTracesEveryStepAndRecordsTheRun)
     EXPECT_NE(std::search(lines.begin(), lines.end(), mainWindowTrace.begin(), mainWindowTrace.end()), lines.end());
 
     EXPECT_TRUE(fs::exists(m_root / "oprecord.mdb")) << "copied from the template";
-    EXPECT_EQ(theApp.m_strSessionID, "vyq" + timetext::formatLocalTime(kStartTime).substr(0, 4) +
+    EXPECT_EQ(g_strSessionID, "vyq" + timetext::formatLocalTime(kStartTime).substr(0, 4) +
                                          timetext::formatLocalTime(kStartTime).substr(5, 2) +
                                          timetext::formatLocalTime(kStartTime).substr(8, 2) + "-" +
                                          timetext::formatLocalTime(kStartTime).substr(11, 2) +
                                          timetext::formatLocalTime(kStartTime).substr(14, 2) +
                                          timetext::formatLocalTime(kStartTime).substr(17, 2));
-    EXPECT_EQ(countRows(("select count(*) as n from tb_op_login where f_sessionid = '" + theApp.m_strSessionID +
+    EXPECT_EQ(countRows(("select count(*) as n from tb_op_login where f_sessionid = '" + g_strSessionID +
                          "' and f_kmid = 1 and f_userid = 'default' and f_jifen = 1 and f_start = '" +
                          timetext::formatLocalTime(kStartTime) + "'")
                             .c_str()),

@@ -1,5 +1,7 @@
 #include "StudioApp.h"
 
+#include "ExerCtrlDlg.h"
+#include "FrameMgr.h"
 #include "GlobalsCatalogue.h"
 #include "Globals.h"
 #include "InstanceLink.h"
@@ -15,7 +17,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-void (*g_pfnDeleteCurrentQuestion)() = nullptr;
+CStudioApp theApp;
 
 namespace {
 
@@ -55,22 +57,16 @@ void showDatabaseError(const std::string& text)
 
 CStudioApp::CStudioApp()
 {
-    m_strUserID = "default";
     Globals::ResetLog("CStudioApp::CStudioApp exited ok!");
 }
 
 CStudioApp::~CStudioApp() = default;
 
-const std::string& CStudioApp::RunIdentifier()
-{
-    return theApp.m_strSessionID;
-}
-
 BOOL CStudioApp::InitInstance()
 {
     m_bReachedMainWindow = false;
     m_tStart = timetext::timeNow();
-    m_strSessionID = sessionIdentifier(m_tStart);
+    g_strSessionID = sessionIdentifier(m_tStart);
     Globals::WriteLog("InitCommonControlsEx(&InitCtrls)!");
 
     CWinApp::InitInstance();
@@ -114,6 +110,8 @@ BOOL CStudioApp::InitInstance()
         dlg.DoModal();
         m_pMainWnd = nullptr;
     }
+    // A run's control bar, a child of the main window, goes with it.
+    CExerCtrlDlg::DiscardBar();
     return FALSE;
 }
 
@@ -142,8 +140,8 @@ int CStudioApp::ExitInstance()
     Globals::saveTestStatus();
     Globals::saveFavorites();
 
-    if (g_pCurTM && g_pfnDeleteCurrentQuestion)
-        g_pfnDeleteCurrentQuestion();
+    delete g_pCurTM;
+    g_pCurTM = nullptr;
 
     std::string start = timetext::formatLocalTime(m_tStart);
     m_tEnd = timetext::timeNow();
@@ -151,7 +149,7 @@ int CStudioApp::ExitInstance()
     if (g_pCurKM)
         Globals::ExecSql("insert into tb_op_login (f_sessionid,f_kmid,f_userid,f_start,f_end,f_jifen) "
                          "values(?,?,?,?,?,?)",
-                         {m_strSessionID, std::int64_t(g_pCurKM->m_nID), m_strUserID, start, end, std::int64_t(1)});
+                         {g_strSessionID, std::int64_t(g_pCurKM->m_nID), g_strUserID, start, end, std::int64_t(1)});
 
     FreeCatalogue();
     Globals::CloseConnection();

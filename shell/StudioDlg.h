@@ -3,69 +3,34 @@
 // its own frame and 47-pixel caption, shows the home page in its own browser and owns the twelve child
 // pages among which every screen is shown, one at a time.
 #include "CBitmap.h"
-#include "ConfigFile.h"
-#include "DHtmlDialog.h"
 #include "StudioCaption.h"
+#include "StudioWindow.h"
 
 #include <QLocale>
 
-#include <array>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CKM;
-class CHtmlDlg;
-class CIndexDlg;
-class CPlanDlg;
-class CVideoDlg;
-class CVideoPlayDlg;
-class CExerDlg;
-class CExamDlg;
-class CTestPlayDlg;
-class CExerPlayDlg;
-class CFavoriteDlg;
-class CErrorDlg;
-class CExerCtrlDlg;
 class CAdHtmlDlg;
 
-// The runtime installs how the windows attached to the current question's frame follow the main window
-// when it moves (the application shell sits below the runtime). Called only while a question is current.
-extern void (*g_pfnMoveAttached)();
-
-class CStudioDlg : public CDHtmlDialog {
+class CStudioDlg : public CStudioWindow {
 public:
     enum { IDD = 102 };
-    static constexpr int kWidth = 1017;
-    static constexpr int kHeight = 688;
-    static constexpr int kLowHeight = 600;
-    static constexpr int kCaptionHeight = 47;
-    // The left exercise page's entries that open the review pages instead of a chapter list.
-    static constexpr int kWrongQuestionsEntry = 1000;
-    static constexpr int kFavouritesEntry = 1001;
     static constexpr int kChineseLanguage = 2052;
-
-    // The child pages, in the order ShowOnlyPage hides them.
-    enum class Page { Left, Right, Index, Plan, Exer, ExerPlay, Video, VideoPlay, Exam, TestPlay, Favorite, Error };
-    static constexpr std::size_t kPageCount = 12;
 
     explicit CStudioDlg(CWnd* pParent = nullptr);
     ~CStudioDlg() override;
 
-    void ShowOnlyPage(CWnd* page);
-    CWnd* PageWindow(Page page) const { return m_arPages[std::size_t(page)]; }
-    void ShowLeftPane();
-    void EnterFullScreen();
-    void RestoreMainWindow();
-    void Refresh();
-
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // Page events of the main window's own page; also called directly by the study modes.
+    // Page events of the main window's own page.
     HRESULT OnButtonKSDG(const HtmlElement& element = {});
     HRESULT OnButtonPlan(const HtmlElement& element = {});
     HRESULT OnButtonVideo(const HtmlElement& element = {});
-    HRESULT OnButtonExer(const HtmlElement& element = {});
-    HRESULT OnButtonTest(const HtmlElement& element = {});
+    HRESULT OnButtonExer(const HtmlElement& element = {}) override;
+    HRESULT OnButtonTest(const HtmlElement& element = {}) override;
     HRESULT OnButtonErrors(const HtmlElement& element = {});
     HRESULT OnButtonFavorite(const HtmlElement& element = {});
     HRESULT OnButtonHelp(const HtmlElement& element = {});
@@ -78,20 +43,6 @@ public:
     std::string m_strCategory { "1" };
     CKM* m_pCurKM { nullptr };
 
-    CHtmlDlg* m_pLeftHtmlDlg { nullptr };
-    CHtmlDlg* m_pRightHtmlDlg { nullptr };
-    CIndexDlg* m_pIndexDlg { nullptr };
-    CPlanDlg* m_pPlanDlg { nullptr };
-    CVideoDlg* m_pVideoDlg { nullptr };
-    CVideoPlayDlg* m_pVideoPlayDlg { nullptr };
-    CExerDlg* m_pExerDlg { nullptr };
-    CExamDlg* m_pExamDlg { nullptr };
-    CTestPlayDlg* m_pTestPlayDlg { nullptr };
-    CExerPlayDlg* m_pExerPlayDlg { nullptr };
-    CFavoriteDlg* m_pFavoriteDlg { nullptr };
-    CErrorDlg* m_pErrorDlg { nullptr };
-
-    CExerCtrlDlg* m_pExerCtrlDlg { nullptr };
     CAdHtmlDlg* m_pAdRightDlg { nullptr };
     CAdHtmlDlg* m_pAdBottomDlg { nullptr };
     CAdHtmlDlg* m_pAdLeftDlg { nullptr };
@@ -102,13 +53,9 @@ public:
     CBitmap m_pbmCloseOut;
     CBitmap m_pbmTitle;
 
-    CRect m_rcWindow;
     CRect m_rcCloseBox;
     CRect m_rcMinBox;
-    BOOL m_bInExam { FALSE };
     std::atomic<bool> m_bUpdating { false };
-    // The learner's options as the exercise player and the exam page hold them during a run.
-    LearnerOptions m_options;
 
     // The system's language and the user's locale as language identifiers (2052 is Chinese, PRC). Tests
     // replace this; by default both come from the process locale.
@@ -142,6 +89,7 @@ private:
     void centreOnDesktop();
     void loadCourse();
     void chooseSubject();
+    void selectSubject(int id);
     void createPages();
     void checkLanguage();
     void loadCaptionImages();
@@ -154,12 +102,13 @@ private:
 
     template <class PageType>
     void keepPage(Page slot, PageType*& member, PageType* page, CWnd* wnd, const CRect& place, const char* trace);
+    template <class PageType>
+    void makeModePage(Page slot, PageType*& member, const CRect& place, const char* trace);
 
-    std::array<CWnd*, kPageCount> m_arPages {};
     std::unique_ptr<CHtmlDlg> m_leftPane;
     std::unique_ptr<CHtmlDlg> m_rightPane;
     std::unique_ptr<CIndexDlg> m_indexPage;
-    std::vector<std::unique_ptr<CWnd>> m_modePages;   // made by the installed study-mode set
+    std::vector<std::unique_ptr<CWnd>> m_modePages;
     QPointer<StudioCaption> m_pCaption;   // a widget of the window's frame; goes with it
     Box m_hotBox { Box::None };
 };

@@ -1,21 +1,28 @@
 #include "StudioDlg.h"
 
+#include "ErrorDlg.h"
+#include "ExamDlg.h"
+#include "ExerDlg.h"
+#include "ExerPlayDlg.h"
+#include "FavoriteDlg.h"
+#include "FrameMgr.h"
 #include "Globals.h"
 #include "HomePages.h"
 #include "HtmlDlg.h"
 #include "IndexDlg.h"
 #include "KM.h"
-#include "ModePages.h"
+#include "PlanDlg.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
 #include "StudioCaption.h"
+#include "TestPlayDlg.h"
 #include "TextModeFile.h"
+#include "VideoDlg.h"
+#include "VideoPlayDlg.h"
 
 #include <QLocale>
 
 #include <cstdio>
-
-void (*g_pfnMoveAttached)() = nullptr;
 
 namespace {
 
@@ -97,7 +104,7 @@ const HtmlEventEntry CStudioDlg::s_htmlEvents[] = {
 };
 IMPLEMENT_HTML_EVENTS(CStudioDlg)
 
-CStudioDlg::CStudioDlg(CWnd* pParent) : CDHtmlDialog(IDD, 0, pParent)
+CStudioDlg::CStudioDlg(CWnd* pParent) : CStudioWindow(IDD, 0, pParent)
 {
     (void)kTemplateRegistered;
     g_nSoftVer = cfg::readInt("Version", "SoftVer", "99999999");
@@ -190,22 +197,28 @@ void CStudioDlg::loadCourse()
 
 void CStudioDlg::chooseSubject()
 {
-    m_pCurKM = nullptr;
     if (g_arrKM.size() == 1) {
         m_pCurKM = g_arrKM.front();
         m_strCategory = std::to_string(m_pCurKM->m_nID);
     } else {
-        for (CKM* km : g_arrKM) {
-            if (km->m_nID == m_nKMID) {
-                m_pCurKM = km;
-                break;
-            }
+        selectSubject(m_nKMID);
+    }
+    if (m_pCurKM)
+        g_pCurKM = m_pCurKM;
+}
+
+// The subject of the catalogue with the given id becomes the window's; the learner is told when none has it.
+void CStudioDlg::selectSubject(int id)
+{
+    m_pCurKM = nullptr;
+    for (CKM* km : g_arrKM) {
+        if (km->m_nID == id) {
+            m_pCurKM = km;
+            break;
         }
     }
     if (!m_pCurKM)
         AfxMessageBox("没有找到指定的科目");
-    else
-        g_pCurKM = m_pCurKM;
 }
 
 template <class PageType>
@@ -219,6 +232,20 @@ void CStudioDlg::keepPage(Page slot, PageType*& member, PageType* page, CWnd* wn
         wnd->ShowWindow(SW_HIDE);
     }
     Globals::WriteLog(trace);
+}
+
+// A study-mode page: constructed with no parent, its window made from its template as a hidden child of
+// the main window, which owns it from then on and deletes it (through its window) when it goes.
+template <class PageType>
+void CStudioDlg::makeModePage(Page slot, PageType*& member, const CRect& place, const char* trace)
+{
+    auto page = std::make_unique<PageType>(nullptr);
+    PageType* made = nullptr;
+    if (page->Create(PageType::IDD, this)) {
+        made = page.get();
+        m_modePages.push_back(std::move(page));
+    }
+    keepPage(slot, member, made, made, place, trace);
 }
 
 void CStudioDlg::createPages()
@@ -235,36 +262,15 @@ void CStudioDlg::createPages()
     CIndexDlg* index = m_indexPage->Create(CIndexDlg::IDD, this) ? m_indexPage.get() : nullptr;
     keepPage(Page::Index, m_pIndexDlg, index, index, kWidePlace, "Globals::m_pIndexDlg();!");
 
-    // The study-mode pages come from the set installed above the shell; without one they stay absent.
-    ModePages* pages = GetModePages();
-    auto make = [&](auto create) {
-        auto made = pages ? (pages->*create)(this) : decltype((pages->*create)(this)) {};
-        if (made.wnd)
-            m_modePages.emplace_back(made.wnd);
-        return made;
-    };
-    auto plan = make(&ModePages::CreatePlanDlg);
-    keepPage(Page::Plan, m_pPlanDlg, plan.page, plan.wnd, kWidePlace, "Globals::m_pPlanDlg();!");
-    auto video = make(&ModePages::CreateVideoDlg);
-    keepPage(Page::Video, m_pVideoDlg, video.page, video.wnd, kRightPlace, "Globals::m_pVideoDlg();!");
-    auto videoPlay = make(&ModePages::CreateVideoPlayDlg);
-    keepPage(Page::VideoPlay, m_pVideoPlayDlg, videoPlay.page, videoPlay.wnd, kVideoPlayPlace,
-             "Globals::m_pVideoPlayDlg();!");
-    auto exer = make(&ModePages::CreateExerDlg);
-    keepPage(Page::Exer, m_pExerDlg, exer.page, exer.wnd, kRightPlace, "Globals::m_pExerDlg();!");
-    auto exam = make(&ModePages::CreateExamDlg);
-    keepPage(Page::Exam, m_pExamDlg, exam.page, exam.wnd, kRightPlace, "Globals::m_pExamDlg();!");
-    auto testPlay = make(&ModePages::CreateTestPlayDlg);
-    keepPage(Page::TestPlay, m_pTestPlayDlg, testPlay.page, testPlay.wnd, kTestPlayPlace,
-             "Globals::m_pTestPlayDlg();!");
-    auto exerPlay = make(&ModePages::CreateExerPlayDlg);
-    keepPage(Page::ExerPlay, m_pExerPlayDlg, exerPlay.page, exerPlay.wnd, kExerPlayPlace,
-             "Globals::m_pExerPlayDlg();!");
-    auto favorite = make(&ModePages::CreateFavoriteDlg);
-    keepPage(Page::Favorite, m_pFavoriteDlg, favorite.page, favorite.wnd, kReviewPlace,
-             "Globals::m_pFavoriteDlg();!");
-    auto error = make(&ModePages::CreateErrorDlg);
-    keepPage(Page::Error, m_pErrorDlg, error.page, error.wnd, kReviewPlace, "Globals::m_pErrorDlg();!");
+    makeModePage(Page::Plan, m_pPlanDlg, kWidePlace, "Globals::m_pPlanDlg();!");
+    makeModePage(Page::Video, m_pVideoDlg, kRightPlace, "Globals::m_pVideoDlg();!");
+    makeModePage(Page::VideoPlay, m_pVideoPlayDlg, kVideoPlayPlace, "Globals::m_pVideoPlayDlg();!");
+    makeModePage(Page::Exer, m_pExerDlg, kRightPlace, "Globals::m_pExerDlg();!");
+    makeModePage(Page::Exam, m_pExamDlg, kRightPlace, "Globals::m_pExamDlg();!");
+    makeModePage(Page::TestPlay, m_pTestPlayDlg, kTestPlayPlace, "Globals::m_pTestPlayDlg();!");
+    makeModePage(Page::ExerPlay, m_pExerPlayDlg, kExerPlayPlace, "Globals::m_pExerPlayDlg();!");
+    makeModePage(Page::Favorite, m_pFavoriteDlg, kReviewPlace, "Globals::m_pFavoriteDlg();!");
+    makeModePage(Page::Error, m_pErrorDlg, kReviewPlace, "Globals::m_pErrorDlg();!");
 }
 
 int CStudioDlg::LanguageIdOf(const QLocale& locale)
@@ -289,23 +295,6 @@ void CStudioDlg::checkLanguage()
 
 // --- pages -----------------------------------------------------------------------------------------------------
 
-void CStudioDlg::ShowOnlyPage(CWnd* page)
-{
-    for (CWnd* each : m_arPages)
-        if (each && each != page)
-            each->ShowWindow(SW_HIDE);
-    if (page) {
-        page->ShowWindow(SW_SHOW);
-        page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-}
-
-void CStudioDlg::ShowLeftPane()
-{
-    if (m_pLeftHtmlDlg)
-        m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
-}
-
 std::string CStudioDlg::fileUrl(const char* name)
 {
     char url[kPathBuffer];
@@ -317,25 +306,6 @@ void CStudioDlg::navigatePage(CWnd* page, const std::string& target)
 {
     if (auto* html = dynamic_cast<CDHtmlDialog*>(page))
         html->Navigate(target);
-}
-
-void CStudioDlg::Refresh()
-{
-    const std::string path = Globals::ContentPath(".home.htm");
-    homepage::HomeInput input;
-    input.videoFolder = !g_bNoVideo;
-    input.database = g_pConnection != nullptr;
-    input.lowWindow = m_rcWindow.Height() < kHeight;
-    // The contact line comes from cfg.ini; an installed contact data file takes its place (contact file).
-    input.contact = cfg::readText("Version", "Contact", "全国专业技术人员计算机应用能力考试 PowerPoint 2007 模块辅导",
-                                  cfg::kContactBuffer);
-    if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
-        AfxMessageBox("文件创建失败!");
-        return;
-    }
-    Navigate(path);
-    UpdateData(FALSE);
-    Globals::WriteLog("CStudioDlg::Refresh()!");
 }
 
 int CStudioDlg::writeLeftPage(const std::vector<std::string>& lines)
@@ -383,8 +353,6 @@ HRESULT CStudioDlg::OnButtonKSDG(const HtmlElement&)
 HRESULT CStudioDlg::OnButtonTest(const HtmlElement&)
 {
     ShowOnlyPage(PageWindow(Page::Exam));
-    if (ModePages* pages = GetModePages(); pages && m_pExamDlg)
-        pages->ShowPapers(*m_pExamDlg);
     ShowLeftPane();
     return writeLeftPage(homepage::LeftButtonPageLines());
 }
@@ -395,8 +363,8 @@ HRESULT CStudioDlg::OnButtonExer(const HtmlElement&)
     ShowLeftPane();
     if (writeLeftPage(homepage::LeftListPageLines("btnExer", homepage::ExerciseEntries(m_pCurKM))))
         return 1;
-    if (ModePages* pages = GetModePages(); pages && m_pExerDlg)
-        pages->RebuildExerciseList(*m_pExerDlg);
+    if (m_pExerDlg)
+        m_pExerDlg->BuildExerciseList(m_pExerDlg->m_nZjID);
     return 0;
 }
 
@@ -410,16 +378,16 @@ HRESULT CStudioDlg::OnButtonPlan(const HtmlElement&)
 HRESULT CStudioDlg::OnButtonErrors(const HtmlElement&)
 {
     ShowOnlyPage(PageWindow(Page::Error));
-    if (ModePages* pages = GetModePages(); pages && m_pErrorDlg)
-        pages->ShowErrorList(*m_pErrorDlg);
+    if (m_pErrorDlg)
+        m_pErrorDlg->ShowErrorList();
     return 0;
 }
 
 HRESULT CStudioDlg::OnButtonFavorite(const HtmlElement&)
 {
     ShowOnlyPage(PageWindow(Page::Favorite));
-    if (ModePages* pages = GetModePages(); pages && m_pFavoriteDlg)
-        pages->BuildFavoritesPage(*m_pFavoriteDlg);
+    if (m_pFavoriteDlg)
+        m_pFavoriteDlg->BuildFavoritesPage();
     return 0;
 }
 
@@ -427,15 +395,7 @@ HRESULT CStudioDlg::OnCategory(const HtmlElement&)
 {
     UpdateData(TRUE);
     m_nKMID = cfg::leadingInteger(m_strCategory);
-    m_pCurKM = nullptr;
-    for (CKM* km : g_arrKM) {
-        if (km->m_nID == m_nKMID) {
-            m_pCurKM = km;
-            break;
-        }
-    }
-    if (!m_pCurKM)
-        AfxMessageBox("没有找到指定的科目");
+    selectSubject(m_nKMID);
     return 0;
 }
 
@@ -443,30 +403,6 @@ void CStudioDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDHtmlDialog::DoDataExchange(pDX);
     DDX_DHtml_ElementValue(pDX, "category", m_strCategory);
-}
-
-// --- stage -----------------------------------------------------------------------------------------------------
-
-void CStudioDlg::EnterFullScreen()
-{
-    GetWindowRect(&m_rcWindow);
-    char page[kPathBuffer];
-    std::snprintf(page, sizeof page, "%s\\%s\\TestPlay.htm", g_strAppPath.c_str(), g_strSkin.c_str());
-    Navigate(page);
-    const int fx = frameX();
-    const int fy = frameY();
-    const int width = GetSystemMetrics(SM_CXSCREEN) + 2 * fx;
-    const int height = GetSystemMetrics(SM_CYSCREEN) + 2 * fy + 42;
-    ShowWindow(SW_HIDE);
-    SetWindowPos(HWND_TOP, -fx, -fy - 42, width, height, 0);
-    ShowWindow(SW_SHOW);
-}
-
-void CStudioDlg::RestoreMainWindow()
-{
-    Refresh();
-    SetWindowPos(HWND_NOTOPMOST, m_rcWindow.left, m_rcWindow.top, m_rcWindow.Width(), m_rcWindow.Height(),
-                 SWP_SHOWWINDOW);
 }
 
 // --- keys ------------------------------------------------------------------------------------------------------
@@ -625,8 +561,8 @@ void CStudioDlg::OnMove(int x, int y)
     m_hotBox = Box::None;
     recordCaptionBoxes();
     repaintFrame();
-    if (g_pCurTM && g_pfnMoveAttached)
-        g_pfnMoveAttached();
+    if (g_pCurTM)
+        g_pCurTM->MoveAttached();
 }
 
 // --- closing ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "CommonArchives.h"
 #include "Globals.h"
 #include "HtmlScheme.h"
-#include "ModePageSet.h"
 #include "StudioApp.h"
 
 #include <CWinApp.h>
@@ -12,6 +11,5 @@ int main(int argc, char** argv)
     html::prepareHtmlEngine();
     html::setApplicationFolderSource([] { return g_strAppPath; });
     runtime::InstallArchiveReader();
-    ModePageSet::Install();
     return RunApplication(argc, argv);
 }

@@ -1,10 +1,9 @@
-// The main window without the study-mode pages: its size on each screen, the language check, its painted
-// caption and boxes, full screen and back, the keys it keeps from the dialog manager, and the splash window.
+// The main window: its size on each screen, the language check, its painted caption and boxes, full screen
+// and back, the keys it keeps from the dialog manager, and the splash window.
 #include "Gbk.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
 #include "GlobalsCatalogue.h"
-#include "ModePages.h"
 #include "Profile.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
@@ -57,7 +56,6 @@ struct MainWindowRun {
     MainWindowRun(int width, int height) : host(width, height)
     {
         (void)kEngineReady;
-        InstallModePages(nullptr);
         CStudioDlg::s_pfnLanguageIds = &chinese;
         theApp.m_pMainWnd = &dlg;
         created = dlg.Create(CStudioDlg::IDD, nullptr);
@@ -115,7 +113,6 @@ TEST(MainWindow, LanguageOtherThanChineseOnEitherSideIsTold)
         ids = { c.system, c.user };
         testsupport::TestHost host(1024, 768);
         AppFolder app;
-        InstallModePages(nullptr);
         CStudioDlg::s_pfnLanguageIds = [] { return ids; };
         CStudioDlg dlg;
         theApp.m_pMainWnd = &dlg;
@@ -141,7 +138,8 @@ TEST(MainWindow, ClientAreaLiesBelowThePaintedCaptionAndThePagesStandThere)
     run.dlg.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(1017 - 4, 688 - 2 - 47 - 2));
 
-    // The app's own panes and the index page: made, hidden, at their places; no study-mode set, no pages.
+    // The app's own panes and the index page: made, hidden, at their places (the study-mode pages have their
+    // own test with the pages' events).
     struct Case {
         CStudioDlg::Page page;
         CRect place;
@@ -157,8 +155,6 @@ TEST(MainWindow, ClientAreaLiesBelowThePaintedCaptionAndThePagesStandThere)
         run.dlg.ScreenToClient(&r);
         EXPECT_EQ(r, c.place);
     }
-    EXPECT_EQ(run.dlg.PageWindow(CStudioDlg::Page::Exer), nullptr);
-    EXPECT_EQ(run.dlg.m_pExerDlg, nullptr);
 
     run.dlg.ShowOnlyPage(run.dlg.PageWindow(CStudioDlg::Page::Right));
     EXPECT_TRUE(run.dlg.m_pRightHtmlDlg->IsWindowVisible());

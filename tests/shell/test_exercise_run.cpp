@@ -13,7 +13,6 @@
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
-#include "ModePageSet.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
@@ -63,11 +62,10 @@ protected:
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        ModePageSet::Install();
         CStudioDlg::s_pfnLanguageIds = &chinese;
         theApp.m_pMainWnd = &m_dlg;
-        theApp.m_strUserID = "default";
-        theApp.m_strSessionID = "run-1";
+        g_strUserID = "default";
+        g_strSessionID = "run-1";
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
         m_host.pump();
         m_3434 = record(3434);
@@ -81,7 +79,6 @@ protected:
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
         CStudioDlg::s_pfnLanguageIds = nullptr;
-        InstallModePages(nullptr);
         html::setApplicationFolderSource(nullptr);
         FreeCatalogue();
         g_pCurKM = nullptr;

@@ -9,7 +9,6 @@
 #include "HtmlDlg.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
-#include "ModePageSet.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "VideoDlg.h"
@@ -47,7 +46,6 @@ protected:
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         m_course.copyFromBuild("pf_blue");
         html::setApplicationFolderSource([] { return g_strAppPath; });
-        ModePageSet::Install();
         CStudioDlg::s_pfnLanguageIds = &chinese;
         theApp.m_pMainWnd = &m_dlg;
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
@@ -59,7 +57,6 @@ protected:
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
         CStudioDlg::s_pfnLanguageIds = nullptr;
-        InstallModePages(nullptr);
         html::setApplicationFolderSource(nullptr);
         FreeCatalogue();
         g_pCurKM = nullptr;

@@ -1,0 +1,77 @@
+#include "StudioWindow.h"
+
+#include "Afx.h"
+#include "Globals.h"
+#include "HomePages.h"
+#include "TextModeFile.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kPathBuffer = 1024;
+
+}  // namespace
+
+CStudioWindow* CStudioWindow::Current()
+{
+    return dynamic_cast<CStudioWindow*>(AfxGetMainWnd());
+}
+
+void CStudioWindow::ShowOnlyPage(CWnd* page)
+{
+    for (CWnd* each : m_arPages)
+        if (each && each != page)
+            each->ShowWindow(SW_HIDE);
+    if (page) {
+        page->ShowWindow(SW_SHOW);
+        page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CStudioWindow::ShowLeftPane()
+{
+    if (CWnd* left = PageWindow(Page::Left))
+        left->ShowWindow(SW_SHOW);
+}
+
+void CStudioWindow::Refresh()
+{
+    const std::string path = Globals::ContentPath(".home.htm");
+    homepage::HomeInput input;
+    input.videoFolder = !g_bNoVideo;
+    input.database = g_pConnection != nullptr;
+    input.lowWindow = IsLow();
+    // The contact line comes from cfg.ini; an installed contact data file takes its place (contact file).
+    input.contact = cfg::readText("Version", "Contact", "全国专业技术人员计算机应用能力考试 PowerPoint 2007 模块辅导",
+                                  cfg::kContactBuffer);
+    if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
+        AfxMessageBox("文件创建失败!");
+        return;
+    }
+    Navigate(path);
+    UpdateData(FALSE);
+    Globals::WriteLog("CStudioDlg::Refresh()!");
+}
+
+void CStudioWindow::EnterFullScreen()
+{
+    GetWindowRect(&m_rcWindow);
+    char page[kPathBuffer];
+    std::snprintf(page, sizeof page, "%s\\%s\\TestPlay.htm", g_strAppPath.c_str(), g_strSkin.c_str());
+    Navigate(page);
+    const int fx = GetSystemMetrics(SM_CXFRAME);
+    const int fy = GetSystemMetrics(SM_CYFRAME);
+    const int width = GetSystemMetrics(SM_CXSCREEN) + 2 * fx;
+    const int height = GetSystemMetrics(SM_CYSCREEN) + 2 * fy + 42;
+    ShowWindow(SW_HIDE);
+    SetWindowPos(HWND_TOP, -fx, -fy - 42, width, height, 0);
+    ShowWindow(SW_SHOW);
+}
+
+void CStudioWindow::RestoreMainWindow()
+{
+    Refresh();
+    SetWindowPos(HWND_NOTOPMOST, m_rcWindow.left, m_rcWindow.top, m_rcWindow.Width(), m_rcWindow.Height(),
+                 SWP_SHOWWINDOW);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// A header of the lower layer that reaches up: the layer check must name it.
+#include "Above.h"
