@@ -1,6 +1,7 @@
 #include "CButton.h"
 
 #include "CPaintDC.h"
+#include "LivenessGuard.h"
 #include "WindowStack.h"
 
 #include <QCheckBox>
@@ -241,10 +242,10 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 void CButton::press()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (CWnd::GetFocus() != this)
         SetFocus();
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     m_bTracking = true;
     SetCapture();
@@ -263,7 +264,7 @@ void CButton::release(bool clickIt)
 
 void CButton::click()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (isAutomatic()) {
         if (isRadio()) {
             for (CButton* other : RadioGroup())
@@ -276,7 +277,7 @@ void CButton::click()
             SetCheck(m_nCheck == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
         }
     }
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, BN_CLICKED);
 }
 

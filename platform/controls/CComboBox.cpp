@@ -1,6 +1,7 @@
 #include "CComboBox.h"
 
 #include "ComboDropList.h"
+#include "LivenessGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -317,9 +318,9 @@ void CComboBox::openList()
 {
     if (GetDroppedState() || !m_hWnd)
         return;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     platform::notifyCommand(*this, CBN_DROPDOWN);
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     m_closedList.reset();
     m_list = std::make_unique<platform::ComboDropList>(*this);
@@ -338,26 +339,26 @@ void CComboBox::closeList(bool choose)
         ReleaseCapture();
     list->DestroyWindow();
     m_closedList = std::move(list);
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (choose && chosen >= 0) {
         chooseFromList(chosen);
     } else {
         platform::notifyCommand(*this, CBN_SELENDCANCEL);
     }
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, CBN_CLOSEUP);
 }
 
 void CComboBox::chooseFromList(int index)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     const bool changed = index != m_nCurSel;
     SetCurSel(index);
     if (QLineEdit* line = edit())
         line->selectAll();
     if (changed)
         platform::notifyCommand(*this, CBN_SELCHANGE);
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, CBN_SELENDOK);
 }
 
@@ -376,10 +377,10 @@ void CComboBox::selectByUser(int to)
         return;
     if (GetDroppedState()) {
         // Arrowing in the open list changes the selection at once; the list stays open.
-        const HWND self = m_hWnd;
+        const platform::LivenessGuard alive(*this);
         SetCurSel(to);
         platform::notifyCommand(*this, CBN_SELCHANGE);
-        if (FromHandle(self) == this && m_list)
+        if (alive() && m_list)
             m_list->highlight(to);
         return;
     }
