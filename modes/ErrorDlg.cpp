@@ -18,7 +18,7 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 }  // namespace
 
@@ -31,7 +31,6 @@ IMPLEMENT_HTML_EVENTS(CErrorDlg)
 
 CErrorDlg::CErrorDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CErrorDlg::OnInitDialog()

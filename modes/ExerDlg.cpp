@@ -22,7 +22,7 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 constexpr std::array<const char*, 5> kFilterLabels { "全部", "未做", "未完成", "完成", "掌握" };
 
@@ -45,7 +45,6 @@ IMPLEMENT_HTML_EVENTS(CExerDlg)
 
 CExerDlg::CExerDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CExerDlg::OnInitDialog()

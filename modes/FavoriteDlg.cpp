@@ -19,7 +19,7 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 constexpr const char* kHeaderBox = "0";
 
@@ -48,7 +48,6 @@ IMPLEMENT_HTML_EVENTS(CFavoriteDlg)
 
 CFavoriteDlg::CFavoriteDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CFavoriteDlg::OnInitDialog()

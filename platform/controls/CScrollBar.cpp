@@ -178,7 +178,7 @@ LRESULT CScrollBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_CREATE: return onCreate();
+    case WM_CREATE: build(); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: return onPaint();
     case WM_LBUTTONDOWN:
@@ -189,16 +189,10 @@ LRESULT CScrollBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED: return onRelease(false);
     case WM_KEYDOWN: return onKeyDown(wParam);
     case WM_KEYUP: return onKeyUp();
-    case WM_ENABLE: return onEnable(wParam != 0);
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
-}
-
-LRESULT CScrollBar::onCreate()
-{
-    build();
-    return 0;
 }
 
 LRESULT CScrollBar::onPaint()
@@ -283,12 +277,6 @@ LRESULT CScrollBar::onKeyUp()
         m_bKeyScrolled = false;
         send(SB_ENDSCROLL);
     }
-    return 0;
-}
-
-LRESULT CScrollBar::onEnable(bool enabled)
-{
-    m_native.setEnabled(enabled);
     return 0;
 }
 

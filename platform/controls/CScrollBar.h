@@ -45,14 +45,12 @@ private:
     int valueAt(CPoint client) const;
     void repeatAction();
 
-    LRESULT onCreate();
     LRESULT onPaint();
     LRESULT onPress(CPoint point);
     LRESULT onMouseMove(CPoint point);
     LRESULT onRelease(bool buttonUp);   // the button's release, or the capture taken away
     LRESULT onKeyDown(WPARAM vk);
     LRESULT onKeyUp();
-    LRESULT onEnable(bool enabled);
 
     platform::NativeControl m_native;
     int m_nMin { 0 };

@@ -201,7 +201,7 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_CREATE: return onCreate();
+    case WM_CREATE: build(); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: return onPaint();
     case WM_LBUTTONDOWN:
@@ -212,16 +212,10 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED: return onCaptureLost();
     case WM_KEYDOWN: return onKeyDown(wParam);
     case WM_KEYUP: return onKeyUp();
-    case WM_ENABLE: return onEnable(wParam != 0);
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
-}
-
-LRESULT CSliderCtrl::onCreate()
-{
-    build();
-    return 0;
 }
 
 LRESULT CSliderCtrl::onPaint()
@@ -317,12 +311,6 @@ LRESULT CSliderCtrl::onKeyUp()
         m_bKeyScrolled = false;
         endTrack();
     }
-    return 0;
-}
-
-LRESULT CSliderCtrl::onEnable(bool enabled)
-{
-    m_native.setEnabled(enabled);
     return 0;
 }
 

@@ -53,7 +53,6 @@ private:
     bool onThumb(CPoint client) const;
     void pageTowardPointer();
 
-    LRESULT onCreate();
     LRESULT onPaint();
     LRESULT onPress(CPoint point);
     LRESULT onMouseMove(CPoint point);
@@ -61,7 +60,6 @@ private:
     LRESULT onCaptureLost();
     LRESULT onKeyDown(WPARAM vk);
     LRESULT onKeyUp();
-    LRESULT onEnable(bool enabled);
 
     platform::NativeControl m_native;
     int m_nMin { 0 };
