@@ -10,7 +10,7 @@ const DialogTemplate kPopupTemplate {
     .caption = "帮助",
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kPopupTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kPopupTemplate);
 
 }  // namespace
 
@@ -18,7 +18,6 @@ CHtmlPopupDlg::CHtmlPopupDlg(std::string url, CPoint position, CWnd* pParent, BO
     : CDHtmlDialog(IDD, IDR_HTML, pParent), m_strURL(std::move(url)), m_nLeft(position.x), m_nTop(position.y),
       m_bFlatScrollBar(flag)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CHtmlPopupDlg::OnInitDialog()

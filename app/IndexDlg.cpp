@@ -9,7 +9,7 @@ const DialogTemplate kIndexTemplate {
     .cy = 200,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kIndexTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kIndexTemplate);
 
 }  // namespace
 
@@ -21,7 +21,6 @@ IMPLEMENT_HTML_EVENTS(CIndexDlg)
 
 CIndexDlg::CIndexDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CIndexDlg::OnInitDialog()

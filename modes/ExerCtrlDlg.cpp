@@ -54,7 +54,7 @@ const DialogTemplate kTemplate {
     .controls = kControls,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 // The bar of the running exercise. Kept here rather than deleted by its own window: the bar ends its run
 // from inside one of its own handlers, and the next run's start replaces it.
@@ -70,7 +70,6 @@ constexpr int kGridColumns = 10;
 
 CExerCtrlDlg::CExerCtrlDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-    (void)kTemplateRegistered;
     m_bAutoShow = cfg::readInt("ExerPlay", "AutoHelp", "0");
 }
 

@@ -21,7 +21,7 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 const listpage::Layout kLayout { .tableId = "tmtable", .tableWidth = 730, .requirementWidth = 450,
                                   .lowHeight = 382, .highHeight = 470, .startWidth = 730 };
@@ -47,7 +47,6 @@ IMPLEMENT_HTML_EVENTS(CExerDlg)
 
 CExerDlg::CExerDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CExerDlg::OnInitDialog()

@@ -35,7 +35,7 @@ const DialogTemplate kTemplate {
     .cy = 413,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
@@ -118,7 +118,6 @@ IMPLEMENT_HTML_EVENTS(CExerPlayDlg)
 
 CExerPlayDlg::CExerPlayDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
     m_bAutoNext = cfg::readInt("ExerPlay", "AutoNext", "0");
     m_bAutoHelp = cfg::readInt("ExerPlay", "AutoHelp", "0");
 }

@@ -28,7 +28,7 @@ const DialogTemplate kPopupTemplate {
     .cy = 200,
 };
 
-const bool kTemplatesRegistered = (registerDialogTemplate(kPaneTemplate), registerDialogTemplate(kPopupTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kPaneTemplate, kPopupTemplate);
 
 constexpr std::size_t kPathBuffer = 1024;
 
@@ -54,7 +54,6 @@ IMPLEMENT_HTML_EVENTS(CHtmlDlg)
 
 CHtmlDlg::CHtmlDlg(CWnd* pParent, int flag) : CDHtmlDialog(IDD, IDR_HTML, pParent), m_bFlatScrollBar(flag)
 {
-    (void)kTemplatesRegistered;
 }
 
 CHtmlDlg::~CHtmlDlg() = default;

@@ -11,13 +11,12 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 }  // namespace
 
 CReviewListDlg::CReviewListDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }
 
 BOOL CReviewListDlg::OnInitDialog()

@@ -10,11 +10,10 @@ const DialogTemplate kTemplate {
     .cy = 375,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 }  // namespace
 
 CVideoDlg::CVideoDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
 {
-    (void)kTemplateRegistered;
 }

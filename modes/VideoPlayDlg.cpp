@@ -10,11 +10,10 @@ const DialogTemplate kTemplate {
     .cy = 417,
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kTemplate);
 
 }  // namespace
 
 CVideoPlayDlg::CVideoPlayDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
-    (void)kTemplateRegistered;
 }

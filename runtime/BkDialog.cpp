@@ -35,15 +35,7 @@ const DialogTemplate kPopupPanel {
     .pointSize = 10,
 };
 
-void registerPanelTemplates()
-{
-    static const bool registered = [] {
-        registerDialogTemplate(kChildPanel);
-        registerDialogTemplate(kPopupPanel);
-        return true;
-    }();
-    (void)registered;
-}
+REGISTER_DIALOG_TEMPLATES(kChildPanel, kPopupPanel);
 
 CSize sizeOf(const QImage& image)
 {
@@ -72,7 +64,6 @@ CBkDialog::~CBkDialog()
 
 void CBkDialog::RegisterWithQuestion()
 {
-    registerPanelTemplates();
     if (g_pCurTM)
         g_pCurTM->RegisterWindow(this);
 }

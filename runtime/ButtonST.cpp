@@ -7,6 +7,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "Input.h"
+#include "LivenessGuard.h"
 #include "TransparentKey.h"
 #include "WinApi.h"
 
@@ -177,9 +178,9 @@ BOOL CButtonST::PreTranslateMessage(MSG* pMsg)
 
 void CButtonST::OnMouseMove(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     CButton::OnMouseMove(nFlags, point);
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     // A press that started elsewhere and was dragged onto the button does not give the hover look.
     if ((GetKeyState(VK_LBUTTON) < 0) && !m_bHover)
@@ -208,9 +209,9 @@ void CButtonST::OnMouseHover(UINT, CPoint)
 
 void CButtonST::OnMouseLeave()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     EndHover();
-    if (FromHandle(self) == this)
+    if (alive())
         m_pfnOnMouseLeave(this);
 }
 
@@ -226,41 +227,41 @@ void CButtonST::EndHover()
 
 void CButtonST::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pfnOnLButtonDown(this);
-    if (FromHandle(self) == this)
+    if (alive())
         CButton::OnLButtonDown(nFlags, point);
 }
 
 void CButtonST::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pfnOnLButtonUp(this);
-    if (FromHandle(self) == this)
+    if (alive())
         CButton::OnLButtonUp(nFlags, point);
 }
 
 void CButtonST::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pfnOnDblClk(this);
-    if (FromHandle(self) == this)
+    if (alive())
         CButton::OnLButtonDblClk(nFlags, point);
 }
 
 void CButtonST::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pfnOnRButton(this);
-    if (FromHandle(self) == this)
+    if (alive())
         CButton::OnRButtonDown(nFlags, point);
 }
 
 void CButtonST::OnRButtonUp(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pfnOnRButton(this);
-    if (FromHandle(self) == this)
+    if (alive())
         CButton::OnRButtonUp(nFlags, point);
 }
 
@@ -330,9 +331,9 @@ LRESULT CButtonST::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CButtonST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        const HWND self = m_hWnd;
+        const platform::LivenessGuard alive(*this);
         SetFocus();
-        if (FromHandle(self) == this)
+        if (alive())
             m_pfnOnClick(this);
         return FALSE;   // the parent gets the notification as usual
     }

@@ -24,14 +24,7 @@ const DialogTemplate kHintTemplate {
     .pointSize = 12,
 };
 
-void registerTemplate()
-{
-    static const bool registered = [] {
-        registerDialogTemplate(kHintTemplate);
-        return true;
-    }();
-    (void)registered;
-}
+REGISTER_DIALOG_TEMPLATES(kHintTemplate);
 
 constexpr const char* kPageStart = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head></head>";
 constexpr const char* kPageStyle =
@@ -54,7 +47,6 @@ struct FileCloser {
 
 CHelpDlg::CHelpDlg(CFrameInfo* pInfo, CWnd* pParent) : CBkDialog(IDD, pParent), m_pFrameInfo(pInfo)
 {
-    registerTemplate();
 }
 
 std::string CHelpDlg::PagePath(int nFrame)

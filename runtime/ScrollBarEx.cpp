@@ -2,6 +2,7 @@
 
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "LivenessGuard.h"
 
 #include <algorithm>
 
@@ -55,11 +56,11 @@ BOOL CScrollBarEx::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 {
     if (message != WM_HSCROLL && message != WM_VSCROLL)
         return CScrollBar::OnChildNotify(message, wParam, lParam, pResult);
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     const int target = ScrollTarget(LOWORD(wParam), short(HIWORD(wParam)), GetScrollPos(), ScrollLimit());
     SetScrollPos(target, TRUE);
     // Every action is reported, the end of scrolling too: one click on an arrow calls the slot twice.
-    if (FromHandle(self) == this)
+    if (alive())
         (message == WM_HSCROLL ? m_pfnOnHScroll : m_pfnOnVScroll)(this);
     if (pResult)
         *pResult = 0;

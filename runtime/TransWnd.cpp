@@ -6,6 +6,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "Input.h"
+#include "LivenessGuard.h"
 
 #include <algorithm>
 
@@ -111,11 +112,11 @@ void CTransWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CTransWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     ShowWindow(SW_HIDE);
     m_pfnOnDone(this);
     // The done slot usually moves the question on; the overlay may be gone by now.
-    if (FromHandle(self) == this)
+    if (alive())
         CWnd::OnLButtonDown(nFlags, point);
 }
 

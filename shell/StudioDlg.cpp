@@ -37,7 +37,7 @@ const DialogTemplate kStudioTemplate {
     .caption = "Pelorin",
 };
 
-const bool kTemplateRegistered = (registerDialogTemplate(kStudioTemplate), true);
+REGISTER_DIALOG_TEMPLATES(kStudioTemplate);
 
 constexpr COLORREF kFrameColour = RGB(8, 90, 192);
 constexpr std::size_t kPathBuffer = 1024;
@@ -106,7 +106,6 @@ IMPLEMENT_HTML_EVENTS(CStudioDlg)
 
 CStudioDlg::CStudioDlg(CWnd* pParent) : CStudioWindow(IDD, 0, pParent)
 {
-    (void)kTemplateRegistered;
     g_nSoftVer = cfg::readInt("Version", "SoftVer", "99999999");
     g_nAUVer = cfg::readInt("Version", "AUVer", "99999999");
     m_options = cfg::readLearnerOptions();

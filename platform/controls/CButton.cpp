@@ -1,6 +1,7 @@
 #include "CButton.h"
 
 #include "CPaintDC.h"
+#include "LivenessGuard.h"
 #include "WindowStack.h"
 
 #include <QCheckBox>
@@ -241,10 +242,10 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 void CButton::press()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (CWnd::GetFocus() != this)
         SetFocus();
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     m_bTracking = true;
     SetCapture();
@@ -263,7 +264,7 @@ void CButton::release(bool clickIt)
 
 void CButton::click()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (isAutomatic()) {
         if (isRadio()) {
             for (CButton* other : RadioGroup())
@@ -276,7 +277,7 @@ void CButton::click()
             SetCheck(m_nCheck == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
         }
     }
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, BN_CLICKED);
 }
 
@@ -286,112 +287,153 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (type() == BS_GROUPBOX && IsMouseMessage(message))
         return platform::forwardMouseBeneath(*this, message, wParam, lParam);
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message) {
+    case WM_CREATE: return onCreate();
+    case WM_PAINT: return onPaint();
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SETTEXT: return onSetText(wParam, lParam);
+    case WM_ENABLE: return onEnable(wParam != 0);
+    case WM_GETDLGCODE: return dialogCode();
+    case WM_LBUTTONDBLCLK: return onDoubleClick();
+    case WM_LBUTTONDOWN: return onPress();
+    case WM_MOUSEMOVE: return onMouseMove(point);
+    case WM_LBUTTONUP: return onRelease(point);
+    case WM_CAPTURECHANGED: return onCaptureLost();
+    case WM_KEYDOWN: return onKeyDown(wParam);
+    case WM_KEYUP: return onKeyUp(wParam);
+    case WM_SETFOCUS: return onFocusChange(false);
+    case WM_KILLFOCUS: return onFocusChange(true);
+    case BM_GETCHECK: return GetCheck();
+    case BM_SETCHECK: SetCheck(int(wParam)); return 0;
+    case BM_GETSTATE: return LRESULT(GetState());
+    case BM_SETSTATE: SetState(BOOL(wParam)); return 0;
+    case BM_SETSTYLE: SetButtonStyle(UINT(wParam), BOOL(lParam)); return 0;
+    case BM_CLICK: click(); return 0;
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+bool CButton::inClient(CPoint point) const
+{
     CRect client;
     GetClientRect(&client);
-    switch (message) {
-    case WM_CREATE:
-        buildLook();
-        syncLook();
+    return client.PtInRect(point) != FALSE;
+}
+
+LRESULT CButton::onCreate()
+{
+    buildLook();
+    syncLook();
+    return 0;
+}
+
+LRESULT CButton::onPaint()
+{
+    syncLook();
+    if (type() == BS_OWNERDRAW)
+        paintOwnerDraw();
+    return 0;
+}
+
+LRESULT CButton::onSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETTEXT, wParam, lParam);
+    if (auto* button = m_native.as<QAbstractButton>())
+        button->setText(qText(GetWindowText()));
+    else if (auto* group = m_native.as<QGroupBox>())
+        group->setTitle(qText(GetWindowText()));
+    Invalidate();
+    return result;
+}
+
+LRESULT CButton::onEnable(bool enabled)
+{
+    m_native.setEnabled(enabled);
+    if (!enabled && m_bTracking)
+        release(false);
+    Invalidate();
+    return 0;
+}
+
+LRESULT CButton::dialogCode() const
+{
+    UINT code = DLGC_BUTTON;
+    if (type() == BS_DEFPUSHBUTTON)
+        code |= DLGC_DEFPUSHBUTTON;
+    else if (type() == BS_PUSHBUTTON || type() == BS_OWNERDRAW)
+        code |= DLGC_UNDEFPUSHBUTTON;
+    else if (isRadio())
+        code |= DLGC_RADIOBUTTON;
+    return code;
+}
+
+LRESULT CButton::onDoubleClick()
+{
+    if (type() == BS_OWNERDRAW || (GetStyle() & BS_NOTIFY)) {
+        platform::notifyCommand(*this, BN_DOUBLECLICKED);
         return 0;
-    case WM_PAINT:
-        syncLook();
-        if (type() == BS_OWNERDRAW)
-            paintOwnerDraw();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        if (auto* button = m_native.as<QAbstractButton>())
-            button->setText(qText(GetWindowText()));
-        else if (auto* group = m_native.as<QGroupBox>())
-            group->setTitle(qText(GetWindowText()));
-        Invalidate();
-        return result;
     }
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        if (!wParam && m_bTracking)
-            release(false);
-        Invalidate();
-        return 0;
-    case WM_GETDLGCODE: {
-        UINT code = DLGC_BUTTON;
-        if (type() == BS_DEFPUSHBUTTON)
-            code |= DLGC_DEFPUSHBUTTON;
-        else if (type() == BS_PUSHBUTTON || type() == BS_OWNERDRAW)
-            code |= DLGC_UNDEFPUSHBUTTON;
-        else if (isRadio())
-            code |= DLGC_RADIOBUTTON;
-        return code;
+    return onPress();
+}
+
+LRESULT CButton::onPress()
+{
+    if (type() != BS_GROUPBOX)
+        press();
+    return 0;
+}
+
+LRESULT CButton::onMouseMove(CPoint point)
+{
+    if (m_bTracking)
+        setPressed(inClient(point));
+    return 0;
+}
+
+LRESULT CButton::onRelease(CPoint point)
+{
+    if (m_bTracking)
+        release(inClient(point));
+    return 0;
+}
+
+LRESULT CButton::onCaptureLost()
+{
+    if (m_bTracking) {
+        m_bTracking = false;
+        setPressed(false);
     }
-    case WM_LBUTTONDBLCLK:
-        if (type() == BS_OWNERDRAW || (GetStyle() & BS_NOTIFY)) {
-            platform::notifyCommand(*this, BN_DOUBLECLICKED);
-            return 0;
-        }
-        [[fallthrough]];
-    case WM_LBUTTONDOWN:
-        if (type() != BS_GROUPBOX)
-            press();
-        return 0;
-    case WM_MOUSEMOVE:
-        if (m_bTracking)
-            setPressed(client.PtInRect(point));
-        return 0;
-    case WM_LBUTTONUP:
-        if (m_bTracking)
-            release(client.PtInRect(point));
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (m_bTracking) {
-            m_bTracking = false;
-            setPressed(false);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !m_bTracking && type() != BS_GROUPBOX) {
-            m_bSpaceDown = true;
-            setPressed(true);
-        }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && m_bSpaceDown) {
-            m_bSpaceDown = false;
-            setPressed(false);
-            click();
-        }
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        if (message == WM_KILLFOCUS && m_bSpaceDown) {
-            m_bSpaceDown = false;
-            setPressed(false);
-        }
-        if (type() == BS_OWNERDRAW)
-            Invalidate(FALSE);
-        return 0;
-    case BM_GETCHECK:
-        return GetCheck();
-    case BM_SETCHECK:
-        SetCheck(int(wParam));
-        return 0;
-    case BM_GETSTATE:
-        return LRESULT(GetState());
-    case BM_SETSTATE:
-        SetState(BOOL(wParam));
-        return 0;
-    case BM_SETSTYLE:
-        SetButtonStyle(UINT(wParam), BOOL(lParam));
-        return 0;
-    case BM_CLICK:
+    return 0;
+}
+
+LRESULT CButton::onKeyDown(WPARAM vk)
+{
+    if (vk == VK_SPACE && !m_bTracking && type() != BS_GROUPBOX) {
+        m_bSpaceDown = true;
+        setPressed(true);
+    }
+    return 0;
+}
+
+LRESULT CButton::onKeyUp(WPARAM vk)
+{
+    if (vk == VK_SPACE && m_bSpaceDown) {
+        m_bSpaceDown = false;
+        setPressed(false);
         click();
-        return 0;
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
     }
+    return 0;
+}
+
+LRESULT CButton::onFocusChange(bool lost)
+{
+    if (lost && m_bSpaceDown) {
+        m_bSpaceDown = false;
+        setPressed(false);
+    }
+    if (type() == BS_OWNERDRAW)
+        Invalidate(FALSE);
+    return 0;
 }
 
 void CButton::TakeOverWindow(CWnd& previous)

@@ -55,6 +55,21 @@ private:
     void release(bool click);
     void click();
     void setPressed(bool pressed);
+    bool inClient(CPoint point) const;
+
+    LRESULT onCreate();
+    LRESULT onPaint();
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onEnable(bool enabled);
+    LRESULT dialogCode() const;
+    LRESULT onDoubleClick();
+    LRESULT onPress();
+    LRESULT onMouseMove(CPoint point);
+    LRESULT onRelease(CPoint point);
+    LRESULT onCaptureLost();
+    LRESULT onKeyDown(WPARAM vk);
+    LRESULT onKeyUp(WPARAM vk);
+    LRESULT onFocusChange(bool lost);
 
     platform::NativeControl m_native;
     UINT m_nLookType { 0xFFFF };        // the button type the native widget was made for

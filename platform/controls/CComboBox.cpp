@@ -1,6 +1,7 @@
 #include "CComboBox.h"
 
 #include "ComboDropList.h"
+#include "LivenessGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -317,9 +318,9 @@ void CComboBox::openList()
 {
     if (GetDroppedState() || !m_hWnd)
         return;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     platform::notifyCommand(*this, CBN_DROPDOWN);
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     m_closedList.reset();
     m_list = std::make_unique<platform::ComboDropList>(*this);
@@ -331,33 +332,47 @@ void CComboBox::closeList(bool choose)
 {
     if (!m_list)
         return;
-    // Taken out first: closing releases the capture, and the list answers that by closing again.
-    std::unique_ptr<platform::ComboDropList> list = std::move(m_list);
-    const int chosen = list->highlighted();
-    if (CWnd::GetCapture() == list.get())
-        ReleaseCapture();
-    list->DestroyWindow();
-    m_closedList = std::move(list);
-    const HWND self = m_hWnd;
+    const int chosen = discardList();
+    const platform::LivenessGuard alive(*this);
     if (choose && chosen >= 0) {
         chooseFromList(chosen);
     } else {
         platform::notifyCommand(*this, CBN_SELENDCANCEL);
     }
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, CBN_CLOSEUP);
+}
+
+int CComboBox::discardList()
+{
+    // Taken out first: closing releases the capture, and the list answers that by closing again.
+    std::unique_ptr<platform::ComboDropList> list = std::move(m_list);
+    const int highlighted = list->highlighted();
+    if (CWnd::GetCapture() == list.get())
+        ReleaseCapture();
+    list->DestroyWindow();
+    m_closedList = std::move(list);
+    return highlighted;
+}
+
+void CComboBox::toggleList()
+{
+    if (GetDroppedState())
+        closeList(true);
+    else
+        openList();
 }
 
 void CComboBox::chooseFromList(int index)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     const bool changed = index != m_nCurSel;
     SetCurSel(index);
     if (QLineEdit* line = edit())
         line->selectAll();
     if (changed)
         platform::notifyCommand(*this, CBN_SELCHANGE);
-    if (FromHandle(self) == this)
+    if (alive())
         platform::notifyCommand(*this, CBN_SELENDOK);
 }
 
@@ -376,10 +391,10 @@ void CComboBox::selectByUser(int to)
         return;
     if (GetDroppedState()) {
         // Arrowing in the open list changes the selection at once; the list stays open.
-        const HWND self = m_hWnd;
+        const platform::LivenessGuard alive(*this);
         SetCurSel(to);
         platform::notifyCommand(*this, CBN_SELCHANGE);
-        if (FromHandle(self) == this && m_list)
+        if (alive() && m_list)
             m_list->highlight(to);
         return;
     }
@@ -397,168 +412,204 @@ void CComboBox::editTextChanged()
 
 LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_CREATE:
-        build();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_GETTEXT: {
-        std::string text;
-        if (QLineEdit* line = edit())
-            text = line->text().toStdString();
-        else
-            text = GetLBText(m_nCurSel);
-        if (lParam)
-            *reinterpret_cast<std::string*>(lParam) = text;
-        return LRESULT(text.size());
-    }
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        if (QLineEdit* line = edit()) {
-            ++m_nSilent;
-            line->setText(QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : ""));
-            --m_nSilent;
-        }
-        return result;
-    }
+    case WM_CREATE: return onCreate();
+    case WM_ERASEBKGND: return TRUE;
+    case WM_GETTEXT: return onGetText(reinterpret_cast<std::string*>(lParam));
+    case WM_SETTEXT: return onSetText(wParam, lParam);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (!platform::takeFocusForPress(*this))
-            return 0;
-        if (GetDroppedState()) {
-            closeList(false);
-        } else if (edit() && !buttonRect().PtInRect(point)) {
-            SetCapture();
-            m_native.forwardMouse(message, wParam, lParam);
-        } else {
-            openList();
-        }
-        return 0;
+    case WM_LBUTTONDBLCLK: return onPress(message, wParam, lParam);
+    case WM_MOUSEMOVE: return onMouseMove(message, wParam, lParam);
+    case WM_LBUTTONUP: return onRelease(message, wParam, lParam);
+    case WM_MOUSEWHEEL: return onWheel(short(HIWORD(wParam)));
+    case WM_KEYDOWN: return onKeyDown(wParam);
+    case WM_SYSKEYDOWN: return onSysKeyDown(wParam);
+    case WM_CHAR: return onChar(UINT(wParam));
+    case WM_KILLFOCUS: return onKillFocus();
+    case WM_DESTROY: return onDestroy(wParam, lParam);
+    case WM_SETFOCUS: return onSetFocus();
+    case WM_ENABLE: return onEnable(wParam != 0);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case CB_GETCOUNT: return GetCount();
+    case CB_GETCURSEL: return GetCurSel();
+    case CB_SETCURSEL: return SetCurSel(int(wParam));
+    case CB_SHOWDROPDOWN: return onShowDropDown(BOOL(wParam));
+    case CB_GETDROPPEDSTATE: return GetDroppedState();
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
-    case WM_MOUSEMOVE:
-        if (CWnd::GetCapture() == this)
-            m_native.forwardMouse(message, wParam, lParam);
-        return 0;
-    case WM_LBUTTONUP:
-        if (CWnd::GetCapture() == this) {
-            m_native.forwardMouse(message, wParam, lParam);
-            ReleaseCapture();
-        }
-        return 0;
-    case WM_MOUSEWHEEL:
-        if (!GetDroppedState())
-            moveSelection(short(HIWORD(wParam)) > 0 ? -1 : 1);
-        return 0;
-    case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_UP: moveSelection(-1); break;
-        case VK_DOWN: moveSelection(1); break;
-        case VK_PRIOR: moveSelection(-(m_list ? m_list->visibleCount() : 8)); break;
-        case VK_NEXT: moveSelection(m_list ? m_list->visibleCount() : 8); break;
-        case VK_F4:
-            if (GetDroppedState())
-                closeList(true);
-            else
-                openList();
-            break;
-        case VK_RETURN:
-            if (GetDroppedState())
-                closeList(true);
-            break;
-        case VK_ESCAPE:
-            if (GetDroppedState())
-                closeList(false);
-            break;
-        case VK_HOME:
-        case VK_END:
-            if (!edit())
-                moveSelection(wParam == VK_HOME ? -GetCount() : GetCount());
-            else
-                platform::NativeControl::sendKey(edit(), wParam == VK_HOME ? Qt::Key_Home : Qt::Key_End,
-                                                 platform::NativeControl::keyModifiers());
-            break;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_DELETE:
-            if (QLineEdit* line = edit())
-                platform::NativeControl::sendKey(line,
-                                                 wParam == VK_LEFT    ? Qt::Key_Left
-                                                 : wParam == VK_RIGHT ? Qt::Key_Right
-                                                                      : Qt::Key_Delete,
-                                                 platform::NativeControl::keyModifiers());
-            break;
-        default: break;
-        }
-        return 0;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            if (GetDroppedState())
-                closeList(true);
-            else
-                openList();
-        }
-        return 0;
-    case WM_CHAR: {
-        const UINT code = UINT(wParam);
-        if (QLineEdit* line = edit()) {
-            if (code == '\b')
-                platform::NativeControl::sendKey(line, Qt::Key_Backspace, Qt::NoModifier);
-            else if (code >= 0x20 && code != 0x7F) {
-                const char32_t ch = char32_t(code);
-                platform::NativeControl::sendKey(line, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&ch, 1));
-            }
-        } else if (code >= 0x20 && code != 0x7F) {
-            // A list-only box selects the next item starting with the typed character.
-            const char32_t ch = char32_t(code);
-            const int index = FindString(m_nCurSel, QString::fromUcs4(&ch, 1).toStdString().c_str());
-            if (index != CB_ERR)
-                selectByUser(index);
-        }
-        return 0;
+}
+
+LRESULT CComboBox::onCreate()
+{
+    build();
+    return 0;
+}
+
+LRESULT CComboBox::onGetText(std::string* out) const
+{
+    std::string text;
+    if (QLineEdit* line = edit())
+        text = line->text().toStdString();
+    else
+        text = GetLBText(m_nCurSel);
+    if (out)
+        *out = text;
+    return LRESULT(text.size());
+}
+
+LRESULT CComboBox::onSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETTEXT, wParam, lParam);
+    if (QLineEdit* line = edit()) {
+        ++m_nSilent;
+        line->setText(QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        --m_nSilent;
     }
-    case WM_KILLFOCUS:
-        if (GetDroppedState())
-            closeList(false);
+    return result;
+}
+
+LRESULT CComboBox::onPress(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!platform::takeFocusForPress(*this))
         return 0;
-    case WM_DESTROY:
-        // The list goes with the box, silently.
-        if (m_list) {
-            std::unique_ptr<platform::ComboDropList> list = std::move(m_list);
-            if (CWnd::GetCapture() == list.get())
-                ReleaseCapture();
-            list->DestroyWindow();
-            m_closedList = std::move(list);
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_SETFOCUS:
-        if (QWidget* part = m_native.widget())
-            part->setFocus(Qt::OtherFocusReason);
-        return 0;
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        if (!wParam && GetDroppedState())
-            closeList(false);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case CB_GETCOUNT:
-        return GetCount();
-    case CB_GETCURSEL:
-        return GetCurSel();
-    case CB_SETCURSEL:
-        return SetCurSel(int(wParam));
-    case CB_SHOWDROPDOWN:
-        ShowDropDown(BOOL(wParam));
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return GetDroppedState();
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (GetDroppedState()) {
+        closeList(false);
+    } else if (edit() && !buttonRect().PtInRect(point)) {
+        SetCapture();
+        m_native.forwardMouse(message, wParam, lParam);
+    } else {
+        openList();
     }
+    return 0;
+}
+
+LRESULT CComboBox::onMouseMove(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::GetCapture() == this)
+        m_native.forwardMouse(message, wParam, lParam);
+    return 0;
+}
+
+LRESULT CComboBox::onRelease(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::GetCapture() == this) {
+        m_native.forwardMouse(message, wParam, lParam);
+        ReleaseCapture();
+    }
+    return 0;
+}
+
+LRESULT CComboBox::onWheel(short delta)
+{
+    if (!GetDroppedState())
+        moveSelection(delta > 0 ? -1 : 1);
+    return 0;
+}
+
+LRESULT CComboBox::onKeyDown(WPARAM vk)
+{
+    switch (vk) {
+    case VK_UP: moveSelection(-1); break;
+    case VK_DOWN: moveSelection(1); break;
+    case VK_PRIOR: moveSelection(-pageSize()); break;
+    case VK_NEXT: moveSelection(pageSize()); break;
+    case VK_F4: toggleList(); break;
+    case VK_RETURN: closeListIfDropped(true); break;
+    case VK_ESCAPE: closeListIfDropped(false); break;
+    case VK_HOME:
+    case VK_END: onHomeOrEnd(vk == VK_HOME); break;
+    case VK_LEFT: sendEditKey(Qt::Key_Left); break;
+    case VK_RIGHT: sendEditKey(Qt::Key_Right); break;
+    case VK_DELETE: sendEditKey(Qt::Key_Delete); break;
+    default: break;
+    }
+    return 0;
+}
+
+int CComboBox::pageSize() const
+{
+    return m_list ? m_list->visibleCount() : 8;
+}
+
+void CComboBox::closeListIfDropped(bool choose)
+{
+    if (GetDroppedState())
+        closeList(choose);
+}
+
+void CComboBox::onHomeOrEnd(bool home)
+{
+    if (!edit())
+        moveSelection(home ? -GetCount() : GetCount());
+    else
+        sendEditKey(home ? Qt::Key_Home : Qt::Key_End);
+}
+
+void CComboBox::sendEditKey(int qtKey)
+{
+    if (QLineEdit* line = edit())
+        platform::NativeControl::sendKey(line, qtKey, platform::NativeControl::keyModifiers());
+}
+
+LRESULT CComboBox::onSysKeyDown(WPARAM vk)
+{
+    if (vk == VK_DOWN || vk == VK_UP)
+        toggleList();
+    return 0;
+}
+
+LRESULT CComboBox::onChar(UINT code)
+{
+    const bool printable = code >= 0x20 && code != 0x7F;
+    const char32_t ch = char32_t(code);
+    if (QLineEdit* line = edit()) {
+        if (code == '\b')
+            platform::NativeControl::sendKey(line, Qt::Key_Backspace, Qt::NoModifier);
+        else if (printable)
+            platform::NativeControl::sendKey(line, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&ch, 1));
+    } else if (printable) {
+        // A list-only box selects the next item starting with the typed character.
+        const int index = FindString(m_nCurSel, QString::fromUcs4(&ch, 1).toStdString().c_str());
+        if (index != CB_ERR)
+            selectByUser(index);
+    }
+    return 0;
+}
+
+LRESULT CComboBox::onKillFocus()
+{
+    closeListIfDropped(false);
+    return 0;
+}
+
+LRESULT CComboBox::onDestroy(WPARAM wParam, LPARAM lParam)
+{
+    // The list goes with the box, silently.
+    if (m_list)
+        discardList();
+    return CWnd::DefWindowProc(WM_DESTROY, wParam, lParam);
+}
+
+LRESULT CComboBox::onSetFocus()
+{
+    if (QWidget* part = m_native.widget())
+        part->setFocus(Qt::OtherFocusReason);
+    return 0;
+}
+
+LRESULT CComboBox::onEnable(bool enabled)
+{
+    m_native.setEnabled(enabled);
+    if (!enabled)
+        closeListIfDropped(false);
+    return 0;
+}
+
+LRESULT CComboBox::onShowDropDown(BOOL show)
+{
+    ShowDropDown(show);
+    return TRUE;
 }
 
 void CComboBox::TakeOverWindow(CWnd& previous)

@@ -78,10 +78,32 @@ private:
     CRect buttonRect() const;
     void openList();
     void closeList(bool choose);
+    void closeListIfDropped(bool choose);
+    void toggleList();                    // F4, Alt+Up/Down: close choosing, or open
+    int discardList();                    // takes the list down silently; what it highlighted
     void chooseFromList(int index);
     void moveSelection(int delta);
     void selectByUser(int index);
     void editTextChanged();
+    int pageSize() const;   // Page Up/Down: the open list's visible items
+    void onHomeOrEnd(bool home);
+    void sendEditKey(int qtKey);
+
+    LRESULT onCreate();
+    LRESULT onGetText(std::string* out) const;
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onPress(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onRelease(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onWheel(short delta);
+    LRESULT onKeyDown(WPARAM vk);
+    LRESULT onSysKeyDown(WPARAM vk);
+    LRESULT onChar(UINT code);
+    LRESULT onKillFocus();
+    LRESULT onDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT onSetFocus();
+    LRESULT onEnable(bool enabled);
+    LRESULT onShowDropDown(BOOL show);
 
     platform::NativeControl m_native;
     std::vector<Item> m_items;

@@ -459,88 +459,95 @@ void CEdit::pressKey(UINT vk)
 LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        m_nLimit = kDefaultLimit;   // the limit belongs to the window, not to the object
-        build();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        if (!m_native)
-            build();
-        return 0;
-    case WM_GETTEXT:
-        if (m_native) {
-            const std::string text = currentText();
-            if (lParam)
-                *reinterpret_cast<std::string*>(lParam) = text;
-            return LRESULT(text.size());
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        const std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        const bool changed = text != currentText();
-        setTextSilently(text);
-        // A single-line edit reports the new text as a change; a multi-line one does not.
-        if (changed && !isMultiLine())
-            platform::notifyUpdateThenChange(*this, EN_UPDATE, EN_CHANGE);
-        return result;
-    }
-    case WM_CHAR:
-        typeCharacter(UINT(wParam));
-        return 0;
-    case WM_KEYDOWN:
-        pressKey(UINT(wParam));
-        return 0;
+    case WM_CREATE: return onCreate();
+    case WM_ERASEBKGND: return TRUE;
+    case WM_PAINT: return onPaint();
+    case WM_GETTEXT: return onGetText(wParam, lParam);
+    case WM_SETTEXT: return onSetText(wParam, lParam);
+    case WM_CHAR: typeCharacter(UINT(wParam)); return 0;
+    case WM_KEYDOWN: pressKey(UINT(wParam)); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (!platform::takeFocusForPress(*this))
-            return 0;
-        SetCapture();
-        m_native.forwardMouse(message, wParam, lParam);
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK: return onPress(message, wParam, lParam);
     case WM_MOUSEMOVE:
-    case WM_MOUSEWHEEL:
-        m_native.forwardMouse(message, wParam, lParam);
-        return 0;
-    case WM_LBUTTONUP:
-        m_native.forwardMouse(message, wParam, lParam);
-        if (CWnd::GetCapture() == this)
-            ReleaseCapture();
-        return 0;
-    case WM_SETFOCUS:
-        if (QWidget* part = focusPart())
-            part->setFocus(Qt::OtherFocusReason);
-        platform::notifyCommand(*this, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        platform::notifyCommand(*this, EN_KILLFOCUS);
-        return 0;
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | (isMultiLine() ? DLGC_WANTALLKEYS : 0);
-    case EM_SETSEL:
-        SetSel(int(wParam), int(lParam));
-        return 0;
-    case EM_GETSEL:
-        return LRESULT(GetSel());
-    case EM_REPLACESEL:
-        ReplaceSel(reinterpret_cast<const char*>(lParam), BOOL(wParam));
-        return 0;
-    case EM_LIMITTEXT:
-        SetLimitText(UINT(wParam));
-        return 0;
-    case EM_SETREADONLY:
-        return SetReadOnly(BOOL(wParam));
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_MOUSEWHEEL: m_native.forwardMouse(message, wParam, lParam); return 0;
+    case WM_LBUTTONUP: return onRelease(wParam, lParam);
+    case WM_SETFOCUS: return onSetFocus();
+    case WM_KILLFOCUS: platform::notifyCommand(*this, EN_KILLFOCUS); return 0;
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
+    case WM_GETDLGCODE: return dialogCode();
+    case EM_SETSEL: SetSel(int(wParam), int(lParam)); return 0;
+    case EM_GETSEL: return LRESULT(GetSel());
+    case EM_REPLACESEL: ReplaceSel(reinterpret_cast<const char*>(lParam), BOOL(wParam)); return 0;
+    case EM_LIMITTEXT: SetLimitText(UINT(wParam)); return 0;
+    case EM_SETREADONLY: return SetReadOnly(BOOL(wParam));
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT CEdit::onCreate()
+{
+    m_nLimit = kDefaultLimit;   // the limit belongs to the window, not to the object
+    build();
+    return 0;
+}
+
+LRESULT CEdit::onPaint()
+{
+    if (!m_native)
+        build();
+    return 0;
+}
+
+LRESULT CEdit::onGetText(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_native)
+        return CWnd::DefWindowProc(WM_GETTEXT, wParam, lParam);
+    const std::string text = currentText();
+    if (lParam)
+        *reinterpret_cast<std::string*>(lParam) = text;
+    return LRESULT(text.size());
+}
+
+LRESULT CEdit::onSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETTEXT, wParam, lParam);
+    const std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    const bool changed = text != currentText();
+    setTextSilently(text);
+    // A single-line edit reports the new text as a change; a multi-line one does not.
+    if (changed && !isMultiLine())
+        platform::notifyUpdateThenChange(*this, EN_UPDATE, EN_CHANGE);
+    return result;
+}
+
+LRESULT CEdit::onPress(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!platform::takeFocusForPress(*this))
+        return 0;
+    SetCapture();
+    m_native.forwardMouse(message, wParam, lParam);
+    return 0;
+}
+
+LRESULT CEdit::onRelease(WPARAM wParam, LPARAM lParam)
+{
+    m_native.forwardMouse(WM_LBUTTONUP, wParam, lParam);
+    if (CWnd::GetCapture() == this)
+        ReleaseCapture();
+    return 0;
+}
+
+LRESULT CEdit::onSetFocus()
+{
+    if (QWidget* part = focusPart())
+        part->setFocus(Qt::OtherFocusReason);
+    platform::notifyCommand(*this, EN_SETFOCUS);
+    return 0;
+}
+
+LRESULT CEdit::dialogCode() const
+{
+    return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | (isMultiLine() ? DLGC_WANTALLKEYS : 0);
 }
 
 void CEdit::TakeOverWindow(CWnd& previous)

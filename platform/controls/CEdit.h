@@ -57,6 +57,15 @@ private:
     bool fitsWithoutScrolling(const QString& text) const;
     void typeCharacter(UINT code);
     void pressKey(UINT vk);
+
+    LRESULT onCreate();
+    LRESULT onPaint();
+    LRESULT onGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onPress(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onRelease(WPARAM wParam, LPARAM lParam);
+    LRESULT onSetFocus();
+    LRESULT dialogCode() const;
     void applyColours();
 
     platform::NativeControl m_native;

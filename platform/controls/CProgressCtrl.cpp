@@ -74,25 +74,22 @@ int CProgressCtrl::StepIt()
 LRESULT CProgressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE: {
-        auto* bar = new QProgressBar;
-        bar->setTextVisible(false);
-        bar->setOrientation((GetStyle() & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
-        bar->setEnabled(IsWindowEnabled());
-        m_native.attach(*this, bar, false);
-        syncLook();
-        return 0;
+    case WM_CREATE: return onCreate();
+    case WM_ERASEBKGND: return TRUE;
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        return 0;
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    }
+}
+
+LRESULT CProgressCtrl::onCreate()
+{
+    auto* bar = new QProgressBar;
+    bar->setTextVisible(false);
+    bar->setOrientation((GetStyle() & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
+    bar->setEnabled(IsWindowEnabled());
+    m_native.attach(*this, bar, false);
+    syncLook();
+    return 0;
 }
 
 void CProgressCtrl::TakeOverWindow(CWnd& previous)

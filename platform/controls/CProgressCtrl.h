@@ -26,6 +26,7 @@ protected:
 
 private:
     void syncLook();
+    LRESULT onCreate();
 
     platform::NativeControl m_native;
     int m_nLower { 0 };

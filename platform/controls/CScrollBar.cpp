@@ -1,5 +1,6 @@
 #include "CScrollBar.h"
 
+#include "LivenessGuard.h"
 #include "SliderLook.h"
 
 #include <QScrollBar>
@@ -12,8 +13,6 @@ namespace {
 using ScrollBarLook = platform::SliderLook<QScrollBar, QStyle::CC_ScrollBar>;
 
 constexpr UINT_PTR kRepeatTimer = 0x7E02;
-constexpr UINT kFirstRepeatMs = 400;
-constexpr UINT kRepeatMs = 100;
 
 UINT codeFor(QStyle::SubControl sc)
 {
@@ -30,7 +29,10 @@ UINT codeFor(QStyle::SubControl sc)
 
 }  // namespace
 
-CScrollBar::CScrollBar() = default;
+CScrollBar::CScrollBar()
+    : m_repeat(*this, kRepeatTimer, [this] { return m_nHeldCode != SB_ENDSCROLL; }, [this] { repeatAction(); })
+{
+}
 
 CScrollBar::~CScrollBar()
 {
@@ -176,109 +178,106 @@ LRESULT CScrollBar::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_CREATE:
-        build();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        if (!m_native)
-            build();
-        return 0;
+    case WM_CREATE: build(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_PAINT: return onPaint();
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        auto* look = static_cast<ScrollBarLook*>(m_native.as<QScrollBar>());
-        if (!look)
-            return 0;
-        const HWND self = m_hWnd;
-        SetCapture();
-        m_ptPointer = point;
-        const QStyle::SubControl part = look->hit(point);
-        if (part == QStyle::SC_ScrollBarSlider) {
-            const QRect thumb = look->part(QStyle::SC_ScrollBarSlider);
-            m_bThumbDrag = true;
-            m_nTrackPos = m_nPos;
-            m_nGrabOffset = isVertical() ? point.y - thumb.top() : point.x - thumb.left();
-            return 0;
-        }
-        m_nHeldCode = codeFor(part);
-        if (m_nHeldCode == SB_ENDSCROLL)
-            return 0;
-        send(m_nHeldCode);
-        if (FromHandle(self) == this && m_nHeldCode != SB_ENDSCROLL)
-            SetTimer(kRepeatTimer, kFirstRepeatMs, nullptr);
+    case WM_LBUTTONDBLCLK: return onPress(point);
+    case WM_MOUSEMOVE: return onMouseMove(point);
+    case WM_TIMER: return m_repeat.onTimer(wParam) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_LBUTTONUP: return onRelease(true);
+    case WM_CAPTURECHANGED: return onRelease(false);
+    case WM_KEYDOWN: return onKeyDown(wParam);
+    case WM_KEYUP: return onKeyUp();
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CScrollBar::onPaint()
+{
+    if (!m_native)
+        build();
+    return 0;
+}
+
+LRESULT CScrollBar::onPress(CPoint point)
+{
+    auto* look = static_cast<ScrollBarLook*>(m_native.as<QScrollBar>());
+    if (!look)
+        return 0;
+    SetCapture();
+    m_ptPointer = point;
+    const QStyle::SubControl part = look->hit(point);
+    if (part == QStyle::SC_ScrollBarSlider) {
+        const QRect thumb = look->part(QStyle::SC_ScrollBarSlider);
+        m_bThumbDrag = true;
+        m_nTrackPos = m_nPos;
+        m_nGrabOffset = isVertical() ? point.y - thumb.top() : point.x - thumb.left();
         return 0;
     }
-    case WM_MOUSEMOVE:
-        m_ptPointer = point;
-        if (m_bThumbDrag) {
-            const int value = valueAt(point);
-            if (value != m_nTrackPos) {
-                m_nTrackPos = value;
-                syncLook();
-                send(SB_THUMBTRACK, value);
-            }
-        }
+    m_nHeldCode = codeFor(part);
+    if (m_nHeldCode != SB_ENDSCROLL)
+        m_repeat.press([this] { send(m_nHeldCode); });
+    return 0;
+}
+
+LRESULT CScrollBar::onMouseMove(CPoint point)
+{
+    m_ptPointer = point;
+    if (!m_bThumbDrag)
         return 0;
-    case WM_TIMER:
-        if (wParam == kRepeatTimer) {
-            if (m_nHeldCode != SB_ENDSCROLL) {
-                repeatAction();
-                if (m_hWnd)
-                    SetTimer(kRepeatTimer, kRepeatMs, nullptr);
-            } else {
-                KillTimer(kRepeatTimer);
-            }
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED: {
-        const bool thumb = m_bThumbDrag;
-        const bool held = m_nHeldCode != SB_ENDSCROLL;
-        if (!thumb && !held) {
-            if (message == WM_LBUTTONUP && CWnd::GetCapture() == this)
-                ReleaseCapture();
-            return 0;
-        }
-        const HWND self = m_hWnd;
-        m_bThumbDrag = false;
-        m_nHeldCode = SB_ENDSCROLL;
-        KillTimer(kRepeatTimer);
-        if (message == WM_LBUTTONUP && CWnd::GetCapture() == this)
+    const int value = valueAt(point);
+    if (value != m_nTrackPos) {
+        m_nTrackPos = value;
+        syncLook();
+        send(SB_THUMBTRACK, value);
+    }
+    return 0;
+}
+
+LRESULT CScrollBar::onRelease(bool buttonUp)
+{
+    const bool thumb = m_bThumbDrag;
+    const bool held = m_nHeldCode != SB_ENDSCROLL;
+    if (!thumb && !held) {
+        if (buttonUp && CWnd::GetCapture() == this)
             ReleaseCapture();
-        if (thumb)
-            send(SB_THUMBPOSITION, m_nTrackPos);
-        if (FromHandle(self) == this)
-            send(SB_ENDSCROLL);
-        if (FromHandle(self) == this)
-            syncLook();
         return 0;
     }
-    case WM_KEYDOWN: {
-        const UINT code = platform::scrollCodeForKey(wParam, SB_ENDSCROLL);
-        if (code == SB_ENDSCROLL)
-            return 0;
-        m_bKeyScrolled = true;
-        send(code);
+    const platform::LivenessGuard alive(*this);
+    m_bThumbDrag = false;
+    m_nHeldCode = SB_ENDSCROLL;
+    m_repeat.stop();
+    if (buttonUp && CWnd::GetCapture() == this)
+        ReleaseCapture();
+    if (thumb)
+        send(SB_THUMBPOSITION, m_nTrackPos);
+    if (alive())
+        send(SB_ENDSCROLL);
+    if (alive())
+        syncLook();
+    return 0;
+}
+
+LRESULT CScrollBar::onKeyDown(WPARAM vk)
+{
+    const UINT code = platform::scrollCodeForKey(vk, SB_ENDSCROLL);
+    if (code == SB_ENDSCROLL)
         return 0;
+    m_bKeyScrolled = true;
+    send(code);
+    return 0;
+}
+
+LRESULT CScrollBar::onKeyUp()
+{
+    if (m_bKeyScrolled) {
+        m_bKeyScrolled = false;
+        send(SB_ENDSCROLL);
     }
-    case WM_KEYUP:
-        if (m_bKeyScrolled) {
-            m_bKeyScrolled = false;
-            send(SB_ENDSCROLL);
-        }
-        return 0;
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    }
+    return 0;
 }
 
 void CScrollBar::TakeOverWindow(CWnd& previous)

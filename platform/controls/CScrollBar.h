@@ -12,6 +12,7 @@
 #include "CWnd.h"
 #include "ControlStyles.h"
 #include "NativeControl.h"
+#include "PressRepeat.h"
 
 class CScrollBar : public CWnd {
 public:
@@ -44,6 +45,13 @@ private:
     int valueAt(CPoint client) const;
     void repeatAction();
 
+    LRESULT onPaint();
+    LRESULT onPress(CPoint point);
+    LRESULT onMouseMove(CPoint point);
+    LRESULT onRelease(bool buttonUp);   // the button's release, or the capture taken away
+    LRESULT onKeyDown(WPARAM vk);
+    LRESULT onKeyUp();
+
     platform::NativeControl m_native;
     int m_nMin { 0 };
     int m_nMax { 100 };
@@ -55,4 +63,5 @@ private:
     int m_nGrabOffset { 0 };
     CPoint m_ptPointer;
     bool m_bKeyScrolled { false };
+    platform::PressRepeat m_repeat;
 };

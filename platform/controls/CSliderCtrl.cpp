@@ -1,5 +1,6 @@
 #include "CSliderCtrl.h"
 
+#include "LivenessGuard.h"
 #include "SliderLook.h"
 
 #include <QSlider>
@@ -12,12 +13,13 @@ namespace {
 using SliderLook = platform::SliderLook<QSlider, QStyle::CC_Slider>;
 
 constexpr UINT_PTR kRepeatTimer = 0x7E01;
-constexpr UINT kFirstRepeatMs = 400;
-constexpr UINT kRepeatMs = 100;
 
 }  // namespace
 
-CSliderCtrl::CSliderCtrl() = default;
+CSliderCtrl::CSliderCtrl()
+    : m_repeat(*this, kRepeatTimer, [this] { return m_drag == Drag::Page; }, [this] { pageTowardPointer(); })
+{
+}
 
 CSliderCtrl::~CSliderCtrl()
 {
@@ -126,13 +128,13 @@ int CSliderCtrl::SetLineSize(int nSize)
 bool CSliderCtrl::moveTo(int pos, UINT code)
 {
     pos = clamp(pos);
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if ((GetStyle() & TBS_NOTIFYBEFOREMOVE) && pos != m_nPos) {
         NMTRBTHUMBPOSCHANGING change;
         change.hdr.code = TRBN_THUMBPOSCHANGING;
         change.dwPos = DWORD(pos);
         change.nReason = int(code);
-        if (platform::notifyParent(*this, change.hdr) != 0 || FromHandle(self) != this)
+        if (platform::notifyParent(*this, change.hdr) != 0 || !alive())
             return false;
     }
     m_nPos = pos;
@@ -140,8 +142,8 @@ bool CSliderCtrl::moveTo(int pos, UINT code)
     const bool withPos = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
     if (CWnd* parent = GetParent())
         parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), withPos ? pos : 0),
-                            LPARAM(self));
-    return FromHandle(self) == this;
+                            LPARAM(alive.handle()));
+    return alive();
 }
 
 void CSliderCtrl::scroll(UINT code)
@@ -199,114 +201,117 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_CREATE:
-        build();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        if (!m_native)
-            build();
-        return 0;
+    case WM_CREATE: build(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_PAINT: return onPaint();
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const HWND self = m_hWnd;   // the page repeat starts only while the slider lives
-        if (!platform::takeFocusForPress(*this))
-            return 0;
-        SetCapture();
-        m_bCaptured = true;
-        if (onThumb(point)) {
-            auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
-            const QRect handle = look->part(QStyle::SC_SliderHandle);
-            m_drag = Drag::Thumb;
-            m_nGrabOffset = isVertical() ? point.y - handle.top() : point.x - handle.left();
-        } else {
-            m_drag = Drag::Page;
-            m_ptPointer = point;
-            m_nGrabOffset = 0;
-            pageTowardPointer();
-            if (FromHandle(self) == this && m_drag == Drag::Page)
-                SetTimer(kRepeatTimer, kFirstRepeatMs, nullptr);
-        }
+    case WM_LBUTTONDBLCLK: return onPress(point);
+    case WM_MOUSEMOVE: return onMouseMove(point);
+    case WM_TIMER: return m_repeat.onTimer(wParam) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_LBUTTONUP: return onRelease();
+    case WM_CAPTURECHANGED: return onCaptureLost();
+    case WM_KEYDOWN: return onKeyDown(wParam);
+    case WM_KEYUP: return onKeyUp();
+    case WM_ENABLE: m_native.setEnabled(wParam != 0); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    default: return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CSliderCtrl::onPaint()
+{
+    if (!m_native)
+        build();
+    return 0;
+}
+
+LRESULT CSliderCtrl::onPress(CPoint point)
+{
+    if (!platform::takeFocusForPress(*this))
+        return 0;
+    SetCapture();
+    m_bCaptured = true;
+    if (onThumb(point)) {
+        auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+        const QRect handle = look->part(QStyle::SC_SliderHandle);
+        m_drag = Drag::Thumb;
+        m_nGrabOffset = isVertical() ? point.y - handle.top() : point.x - handle.left();
         return 0;
     }
-    case WM_MOUSEMOVE:
-        if (m_drag == Drag::Thumb) {
-            const int value = clamp(valueAt(point));
-            if (value != m_nPos)
-                moveTo(value, TB_THUMBTRACK);
-        } else if (m_drag == Drag::Page) {
-            m_ptPointer = point;
-        }
+    m_drag = Drag::Page;
+    m_ptPointer = point;
+    m_nGrabOffset = 0;
+    m_repeat.press([this] { pageTowardPointer(); });
+    return 0;
+}
+
+LRESULT CSliderCtrl::onMouseMove(CPoint point)
+{
+    if (m_drag == Drag::Thumb) {
+        const int value = clamp(valueAt(point));
+        if (value != m_nPos)
+            moveTo(value, TB_THUMBTRACK);
+    } else if (m_drag == Drag::Page) {
+        m_ptPointer = point;
+    }
+    return 0;
+}
+
+LRESULT CSliderCtrl::onRelease()
+{
+    if (m_drag == Drag::None)
         return 0;
-    case WM_TIMER:
-        if (wParam == kRepeatTimer) {
-            if (m_drag == Drag::Page) {
-                pageTowardPointer();
-                SetTimer(kRepeatTimer, kRepeatMs, nullptr);
-            } else {
-                KillTimer(kRepeatTimer);
-            }
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_LBUTTONUP: {
-        if (m_drag == Drag::None)
-            return 0;
-        const HWND self = m_hWnd;
-        const bool thumb = m_drag == Drag::Thumb;
-        m_drag = Drag::None;
-        KillTimer(kRepeatTimer);
-        if (thumb && !moveTo(m_nPos, TB_THUMBPOSITION))
-            return 0;
+    const platform::LivenessGuard alive(*this);
+    const bool thumb = m_drag == Drag::Thumb;
+    m_drag = Drag::None;
+    m_repeat.stop();
+    if (thumb && !moveTo(m_nPos, TB_THUMBPOSITION))
+        return 0;
+    endTrack();
+    if (!alive())
+        return 0;
+    m_bCaptured = false;
+    if (CWnd::GetCapture() == this)
+        ReleaseCapture();
+    if (alive())
+        platform::notifyParent(*this, NM_RELEASEDCAPTURE);
+    return 0;
+}
+
+LRESULT CSliderCtrl::onCaptureLost()
+{
+    // The capture was taken away in the middle of a drag: the drag ends there.
+    if (!m_bCaptured)
+        return 0;
+    const platform::LivenessGuard alive(*this);
+    m_bCaptured = false;
+    const bool dragging = m_drag != Drag::None;
+    m_drag = Drag::None;
+    m_repeat.stop();
+    if (dragging)
         endTrack();
-        if (FromHandle(self) != this)
-            return 0;
-        m_bCaptured = false;
-        if (CWnd::GetCapture() == this)
-            ReleaseCapture();
-        if (FromHandle(self) == this)
-            platform::notifyParent(*this, NM_RELEASEDCAPTURE);
+    if (alive())
+        platform::notifyParent(*this, NM_RELEASEDCAPTURE);
+    return 0;
+}
+
+LRESULT CSliderCtrl::onKeyDown(WPARAM vk)
+{
+    const UINT code = platform::scrollCodeForKey(vk, TB_ENDTRACK);
+    if (code == TB_ENDTRACK)
         return 0;
+    m_bKeyScrolled = true;
+    scroll(code);
+    return 0;
+}
+
+LRESULT CSliderCtrl::onKeyUp()
+{
+    if (m_bKeyScrolled) {
+        m_bKeyScrolled = false;
+        endTrack();
     }
-    case WM_CAPTURECHANGED:
-        // The capture was taken away in the middle of a drag: the drag ends there.
-        if (m_bCaptured) {
-            const HWND self = m_hWnd;
-            m_bCaptured = false;
-            const bool dragging = m_drag != Drag::None;
-            m_drag = Drag::None;
-            KillTimer(kRepeatTimer);
-            if (dragging)
-                endTrack();
-            if (FromHandle(self) == this)
-                platform::notifyParent(*this, NM_RELEASEDCAPTURE);
-        }
-        return 0;
-    case WM_KEYDOWN: {
-        const UINT code = platform::scrollCodeForKey(wParam, TB_ENDTRACK);
-        if (code == TB_ENDTRACK)
-            return 0;
-        m_bKeyScrolled = true;
-        scroll(code);
-        return 0;
-    }
-    case WM_KEYUP:
-        if (m_bKeyScrolled) {
-            m_bKeyScrolled = false;
-            endTrack();
-        }
-        return 0;
-    case WM_ENABLE:
-        m_native.setEnabled(wParam != 0);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    default:
-        if (platform::isInputMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    }
+    return 0;
 }
 
 void CSliderCtrl::TakeOverWindow(CWnd& previous)

@@ -14,6 +14,7 @@
 #include "CWnd.h"
 #include "ControlStyles.h"
 #include "NativeControl.h"
+#include "PressRepeat.h"
 
 class CSliderCtrl : public CWnd {
 public:
@@ -52,6 +53,14 @@ private:
     bool onThumb(CPoint client) const;
     void pageTowardPointer();
 
+    LRESULT onPaint();
+    LRESULT onPress(CPoint point);
+    LRESULT onMouseMove(CPoint point);
+    LRESULT onRelease();
+    LRESULT onCaptureLost();
+    LRESULT onKeyDown(WPARAM vk);
+    LRESULT onKeyUp();
+
     platform::NativeControl m_native;
     int m_nMin { 0 };
     int m_nMax { 100 };
@@ -65,4 +74,5 @@ private:
     CPoint m_ptPointer;           // the pointer while paging
     bool m_bKeyScrolled { false };
     bool m_bCaptured { false };   // the control holds the capture it took at a press
+    platform::PressRepeat m_repeat;
 };

@@ -118,46 +118,37 @@ void CStatic::paint()
 
 LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool notify = (GetStyle() & SS_NOTIFY) != 0;
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        Invalidate();
-        return result;
-    }
-    case WM_ENABLE:
-        Invalidate();
-        return 0;
-    case STM_SETIMAGE:
-        return LRESULT(SetBitmap(reinterpret_cast<HBITMAP>(lParam)));
-    case STM_GETIMAGE:
-        return LRESULT(m_pBitmap);
-    case WM_LBUTTONDOWN:
-        if (notify) {
-            platform::notifyCommand(*this, STN_CLICKED);
-            return 0;
-        }
-        break;
-    case WM_LBUTTONDBLCLK:
-        if (notify) {
-            platform::notifyCommand(*this, STN_DBLCLK);
-            return 0;
-        }
-        break;
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SETTEXT: return onSetText(wParam, lParam);
+    case WM_ENABLE: Invalidate(); return 0;
+    case STM_SETIMAGE: return LRESULT(SetBitmap(reinterpret_cast<HBITMAP>(lParam)));
+    case STM_GETIMAGE: return LRESULT(m_pBitmap);
     default:
-        break;
-    }
-    if (!IsMouseMessage(message))
+        if (IsMouseMessage(message))
+            return onMouse(message, wParam, lParam);
         return platform::isInputMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CStatic::onSetText(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETTEXT, wParam, lParam);
+    Invalidate();
+    return result;
+}
+
+LRESULT CStatic::onMouse(UINT message, WPARAM wParam, LPARAM lParam)
+{
     // Without SS_NOTIFY the control is transparent to the mouse: what it receives belongs beneath it.
-    if (notify)
-        return 0;
-    return platform::forwardMouseBeneath(*this, message, wParam, lParam);
+    if (!(GetStyle() & SS_NOTIFY))
+        return platform::forwardMouseBeneath(*this, message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN)
+        platform::notifyCommand(*this, STN_CLICKED);
+    else if (message == WM_LBUTTONDBLCLK)
+        platform::notifyCommand(*this, STN_DBLCLK);
+    return 0;
 }
 
 void CStatic::TakeOverWindow(CWnd& previous)

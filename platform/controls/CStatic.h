@@ -28,6 +28,8 @@ protected:
 
 private:
     void paint();
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onMouse(UINT message, WPARAM wParam, LPARAM lParam);   // any mouse message
 
     HBITMAP m_pBitmap { nullptr };
     QImage m_image;

@@ -232,27 +232,25 @@ void CToolTipCtrl::paint()
 LRESULT CToolTipCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_TIMER:
-        if (wParam == kShowTimer) {
-            KillTimer(kShowTimer);
-            if (m_bWaiting) {
-                m_bWaiting = false;
-                showTip();
-            }
-        } else if (wParam == kPopTimer) {
-            KillTimer(kPopTimer);
-            if (IsWindowVisible())
-                ShowWindow(SW_HIDE);
-        }
-        return 0;
-    default:
-        if (IsMouseMessage(message) || IsKeyMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_TIMER: return onTimer(wParam);
+    default: return IsMouseMessage(message) || IsKeyMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT CToolTipCtrl::onTimer(WPARAM timer)
+{
+    if (timer == kShowTimer) {
+        KillTimer(kShowTimer);
+        if (m_bWaiting) {
+            m_bWaiting = false;
+            showTip();
+        }
+    } else if (timer == kPopTimer) {
+        KillTimer(kPopTimer);
+        if (IsWindowVisible())
+            ShowWindow(SW_HIDE);
+    }
+    return 0;
 }

@@ -51,6 +51,7 @@ private:
     const Tool* toolAt(HWND window, CPoint client) const;
     void showTip();
     void paint();
+    LRESULT onTimer(WPARAM timer);
 
     std::vector<Tool> m_tools;
     bool m_bActive { true };

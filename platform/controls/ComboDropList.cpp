@@ -137,62 +137,68 @@ LRESULT ComboDropList::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_MOUSEMOVE:
-        if (const int index = itemAt(point); index >= 0) {
-            if (wParam & MK_LBUTTON)
-                m_bTrackedInside = true;
-            if (index != m_nHighlight)
-                highlight(index);
-        }
-        return 0;
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_MOUSEMOVE: return onMouseMove(point, (wParam & MK_LBUTTON) != 0);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        CRect client;
-        GetClientRect(&client);
-        if (!client.PtInRect(point)) {
-            m_box.closeList(false);   // a press anywhere else ends the list
-            return 0;
-        }
-        if (scrollStrip().PtInRect(point)) {
-            const CRect s = scrollStrip();
-            scrollBy(point.y < (s.top + s.bottom) / 2 ? -visibleCount() : visibleCount());
-            return 0;
-        }
-        m_bTrackedInside = true;
-        if (const int index = itemAt(point); index >= 0)
+    case WM_LBUTTONDBLCLK: return onPress(point);
+    case WM_LBUTTONUP: return onRelease(point);
+    case WM_MOUSEWHEEL: scrollBy(short(HIWORD(wParam)) > 0 ? -3 : 3); return 0;
+    case WM_CAPTURECHANGED: return onCaptureLost();
+    case WM_NCHITTEST: return HTCLIENT;
+    default: return IsMouseMessage(message) || IsKeyMessage(message) ? 0 : CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT ComboDropList::onMouseMove(CPoint point, bool buttonHeld)
+{
+    if (const int index = itemAt(point); index >= 0) {
+        if (buttonHeld)
+            m_bTrackedInside = true;
+        if (index != m_nHighlight)
             highlight(index);
+    }
+    return 0;
+}
+
+LRESULT ComboDropList::onPress(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) {
+        m_box.closeList(false);   // a press anywhere else ends the list
         return 0;
     }
-    case WM_LBUTTONUP:
-        if (m_bTrackedInside) {
-            if (const int index = itemAt(point); index >= 0) {
-                highlight(index);
-                m_box.closeList(true);
-            }
-        }
+    if (scrollStrip().PtInRect(point)) {
+        const CRect s = scrollStrip();
+        scrollBy(point.y < (s.top + s.bottom) / 2 ? -visibleCount() : visibleCount());
         return 0;
-    case WM_MOUSEWHEEL:
-        scrollBy(short(HIWORD(wParam)) > 0 ? -3 : 3);
-        return 0;
-    case WM_CAPTURECHANGED:
-        // Someone else took the mouse: the list closes as the original's does.
-        if (!m_bClosing && m_hWnd) {
-            m_bClosing = true;
-            m_box.closeList(false);
-        }
-        return 0;
-    case WM_NCHITTEST:
-        return HTCLIENT;
-    default:
-        if (IsMouseMessage(message) || IsKeyMessage(message))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
     }
+    m_bTrackedInside = true;
+    if (const int index = itemAt(point); index >= 0)
+        highlight(index);
+    return 0;
+}
+
+LRESULT ComboDropList::onRelease(CPoint point)
+{
+    if (!m_bTrackedInside)
+        return 0;
+    if (const int index = itemAt(point); index >= 0) {
+        highlight(index);
+        m_box.closeList(true);
+    }
+    return 0;
+}
+
+LRESULT ComboDropList::onCaptureLost()
+{
+    // Someone else took the mouse: the list closes as the original's does.
+    if (!m_bClosing && m_hWnd) {
+        m_bClosing = true;
+        m_box.closeList(false);
+    }
+    return 0;
 }
 
 }  // namespace platform

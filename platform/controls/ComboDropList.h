@@ -27,6 +27,10 @@ private:
     bool hasScrollStrip() const;
     void scrollBy(int items);
     void paint();
+    LRESULT onMouseMove(CPoint point, bool buttonHeld);
+    LRESULT onPress(CPoint point);
+    LRESULT onRelease(CPoint point);
+    LRESULT onCaptureLost();
 
     CComboBox& m_box;
     int m_nHighlight { -1 };

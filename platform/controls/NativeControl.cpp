@@ -6,6 +6,7 @@
 #include "CWnd.h"
 #include "DesktopHost.h"
 #include "Input.h"
+#include "LivenessGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -203,10 +204,10 @@ Qt::KeyboardModifiers NativeControl::keyModifiers()
 
 bool takeFocusForPress(CWnd& control)
 {
-    const HWND self = control.m_hWnd;
+    const platform::LivenessGuard alive(control);
     if (CWnd::GetFocus() != &control)
         control.SetFocus();
-    return CWnd::FromHandle(self) == &control;
+    return alive();
 }
 
 static_assert(TB_LINEUP == SB_LINEUP && TB_LINEDOWN == SB_LINEDOWN && TB_PAGEUP == SB_PAGEUP &&
@@ -266,9 +267,9 @@ LRESULT notifyCommand(CWnd& control, UINT code)
 
 void notifyUpdateThenChange(CWnd& control, UINT update, UINT change)
 {
-    const HWND self = control.m_hWnd;
+    const platform::LivenessGuard alive(control);
     notifyCommand(control, update);
-    if (CWnd::FromHandle(self) == &control)
+    if (alive())
         notifyCommand(control, change);
 }
 

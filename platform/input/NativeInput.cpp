@@ -6,6 +6,7 @@
 #include "FrameWidget.h"
 #include "Input.h"
 #include "KeyMap.h"
+#include "LivenessGuard.h"
 #include "WndWidget.h"
 
 #include <QCoreApplication>
@@ -115,10 +116,10 @@ void NativeInput::giveClickFocus(CWnd& wnd, QWidget* target)
     for (QWidget* w = target; w && w != wnd.clientWidget(); w = w->parentWidget()) {
         if (!w->isEnabled() || !(w->focusPolicy() & Qt::ClickFocus))
             continue;
-        const HWND self = wnd.m_hWnd;
-        if (focusWindow() != self)
+        const platform::LivenessGuard alive(wnd);
+        if (focusWindow() != alive.handle())
             wnd.SetFocus();
-        if (CWnd::FromHandle(self) == &wnd)
+        if (alive())
             w->setFocus(Qt::MouseFocusReason);
         return;
     }

@@ -5,6 +5,7 @@
 #include "CWinApp.h"
 #include "DesktopHost.h"
 #include "Input.h"
+#include "LivenessGuard.h"
 #include "ModalLoop.h"
 #include "WinApi.h"
 
@@ -64,12 +65,12 @@ bool CDialog::createFromTemplate(const DialogTemplate& tpl, CWnd* parent)
                        origin.y + client.Height() + insets.top + insets.bottom);
     if (!CWnd::CreateEx(tpl.exStyle, nullptr, tpl.caption, style, window, parent, child ? UINT(tpl.id) : 0))
         return false;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     SetFont(m_templateFont.get(), FALSE);
     createControls(tpl);
     if (tpl.style & DS_CENTER)
         CenterWindow();
-    if (SendMessage(WM_INITDIALOG) && IsWindow(self)) {
+    if (SendMessage(WM_INITDIALOG) && alive()) {
         for (CWnd* control : GetChildWindows()) {
             if ((control->GetStyle() & WS_TABSTOP) && control->IsWindowEnabled() &&
                 (control->GetStyle() & WS_VISIBLE)) {
@@ -78,7 +79,7 @@ bool CDialog::createFromTemplate(const DialogTemplate& tpl, CWnd* parent)
             }
         }
     }
-    return IsWindow(self) != FALSE;
+    return alive();
 }
 
 void CDialog::createControls(const DialogTemplate& tpl)

@@ -1,5 +1,4 @@
 #include "CWnd.h"
-
 #include "NativeInput.h"
 
 #include "CDC.h"
@@ -8,6 +7,7 @@
 #include "DesktopHost.h"
 #include "FrameWidget.h"
 #include "Input.h"
+#include "LivenessGuard.h"
 #include "MessageBox.h"
 #include "MessageSink.h"
 #include "ModalLoop.h"
@@ -169,13 +169,13 @@ bool CWnd::createWindow(DWORD exStyle, const char* name, DWORD style, const CRec
     cs.style = style;
     cs.dwExStyle = exStyle;
     cs.lpszName = name;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (SendMessage(WM_CREATE, 0, LPARAM(&cs)) == -1) {
-        if (FromHandle(self) == this)
+        if (alive())
             DestroyWindow();
         return false;
     }
-    if (FromHandle(self) != this)
+    if (!alive())
         return false;
     CRect client;
     GetClientRect(&client);
@@ -183,9 +183,9 @@ bool CWnd::createWindow(DWORD exStyle, const char* name, DWORD style, const CRec
     CRect window = windowRectInParent();
     const CRect insets = nonClientInsets();
     SendMessage(WM_MOVE, 0, MAKELPARAM(window.left + insets.left, window.top + insets.top));
-    if ((style & WS_VISIBLE) && FromHandle(self) == this)
+    if ((style & WS_VISIBLE) && alive())
         ShowWindow((exStyle & WS_EX_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
-    return FromHandle(self) == this;
+    return alive();
 }
 
 // --- destruction ----------------------------------------------------------------------------------------------
@@ -195,13 +195,13 @@ BOOL CWnd::DestroyWindow()
     if (!m_hWnd || m_bDestroying)
         return FALSE;
     m_bDestroying = true;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
 
     // Owned windows go first, entirely.
     for (CWnd* owned : stack().ownedWindows(this))
         if (owned != this)
             owned->DestroyWindow();
-    if (FromHandle(self) != this)
+    if (!alive())
         return TRUE;
 
     if (m_dwStyle & WS_VISIBLE) {
@@ -218,10 +218,10 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::destroyTree()
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_bDestroying = true;
     SendMessage(WM_DESTROY);
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     std::vector<HWND> children;
     for (CWnd* c : GetChildWindows())
@@ -401,12 +401,12 @@ void CWnd::applyGeometry(const CRect& windowRect, bool notify)
     platform::windowsChanged();
     if (!notify)
         return;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     CRect client;
     GetClientRect(&client);
     if (client.Size() != oldClient.Size())
         SendMessage(WM_SIZE, IsIconic() ? SIZE_MINIMIZED : SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
-    if (FromHandle(self) == this && windowRect.TopLeft() != oldWindow.TopLeft()) {
+    if (alive() && windowRect.TopLeft() != oldWindow.TopLeft()) {
         const CRect in = nonClientInsets();
         SendMessage(WM_MOVE, 0, MAKELPARAM(windowRect.left + in.left, windowRect.top + in.top));
     }
@@ -487,7 +487,7 @@ BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT
 {
     if (!m_hWnd)
         return FALSE;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     const CRect current = IsIconic() ? m_rectRestored : windowRectInParent();
     CRect target = current;
     if (!(nFlags & SWP_NOMOVE))
@@ -496,7 +496,7 @@ BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT
         target = CRect(target.TopLeft(), CSize(cx, cy));
     if (target != current)
         MoveWindow(target);
-    if (FromHandle(self) != this)
+    if (!alive())
         return TRUE;
 
     if (!(nFlags & SWP_NOZORDER)) {
@@ -529,7 +529,7 @@ BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT
         ShowWindow(SW_SHOWNA);
     else if (nFlags & SWP_HIDEWINDOW)
         ShowWindow(SW_HIDE);
-    if (FromHandle(self) == this && isTopLevel() && !(nFlags & SWP_NOACTIVATE) && IsWindowVisible() &&
+    if (alive() && isTopLevel() && !(nFlags & SWP_NOACTIVATE) && IsWindowVisible() &&
         !(m_dwExStyle & WS_EX_NOACTIVATE))
         stack().activate(this, false);   // the z-order is as requested above, activation does not raise
     return TRUE;
@@ -574,12 +574,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_hWnd)
         return FALSE;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     const BOOL wasVisible = (m_dwStyle & WS_VISIBLE) ? TRUE : FALSE;
     const bool hide = nCmdShow == SW_HIDE;
     if (bool(wasVisible) == hide) {
         SendMessage(WM_SHOWWINDOW, hide ? FALSE : TRUE, 0);
-        if (FromHandle(self) != this)
+        if (!alive())
             return wasVisible;
     }
     switch (nCmdShow) {
@@ -757,7 +757,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     const BOOL wasDisabled = (m_dwStyle & WS_DISABLED) ? TRUE : FALSE;
     if (!m_hWnd || bool(bEnable) != bool(wasDisabled))
         return wasDisabled;
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     if (bEnable) {
         m_dwStyle &= ~WS_DISABLED;
     } else {
@@ -767,9 +767,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
             stack().setFocus(nullptr);
     }
     platform::windowsChanged();
-    if (FromHandle(self) == this)
+    if (alive())
         SendMessage(WM_ENABLE, bEnable ? TRUE : FALSE, 0);
-    if (FromHandle(self) == this && outerWidget())
+    if (alive() && outerWidget())
         outerWidget()->update();
     return wasDisabled;
 }
@@ -855,7 +855,7 @@ BOOL CWnd::RedrawWindow(const CRect* lpRectUpdate, void*, UINT flags)
 
 void CWnd::paintFromWidget(QPainter& painter, const CRect& updateRect)
 {
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     m_pPaintPainter = &painter;
     m_rectPaint = updateRect;
     // Qt may repaint any time (exposure); those paints get their background erased, as a newly exposed
@@ -867,10 +867,10 @@ void CWnd::paintFromWidget(QPainter& painter, const CRect& updateRect)
         SendMessage(WM_ERASEBKGND, WPARAM(&dc), 0);
         dc.detachPainter();
     }
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     SendMessage(WM_PAINT);
-    if (FromHandle(self) != this)
+    if (!alive())
         return;
     m_pPaintPainter = nullptr;
     m_bEraseNeeded = true;

@@ -44,6 +44,14 @@ struct DialogBaseUnits {
 
 // The template is copied (its strings and control table must outlive the program: static data).
 void registerDialogTemplate(const DialogTemplate& tpl);
+template <class... Templates> bool registerDialogTemplates(const Templates&... tpl)
+{
+    (registerDialogTemplate(tpl), ...);
+    return true;
+}
+// A file's templates, registered at start-up: REGISTER_DIALOG_TEMPLATES(kPaneTemplate, kPopupTemplate);
+#define REGISTER_DIALOG_TEMPLATES(...) \
+    [[maybe_unused]] static const bool s_dialogTemplatesRegistered = registerDialogTemplates(__VA_ARGS__)
 const DialogTemplate* findDialogTemplate(int id);
 
 DialogBaseUnits dialogBaseUnits(const char* font, int pointSize);

@@ -5,6 +5,7 @@
 #include "CFont.h"
 #include "CPaintDC.h"
 #include "DesktopHost.h"
+#include "LivenessGuard.h"
 #include "ModalLoop.h"
 #include "WinApi.h"
 
@@ -75,7 +76,7 @@ int MessageBoxWnd::run()
     const DWORD exStyle = (m_request.type & MB_TOPMOST) ? WS_EX_TOPMOST : 0;
     if (!CreateEx(exStyle, nullptr, m_request.caption.c_str(), style, CRect(CPoint(0, 0), window), owner, 0))
         return cancelAnswer();
-    const HWND self = m_hWnd;
+    const platform::LivenessGuard alive(*this);
     CenterWindow();
     const HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
     const bool reenable = owner && owner->IsWindowEnabled();
@@ -92,7 +93,7 @@ int MessageBoxWnd::run()
     }
     if (CWnd* o = FromHandle(ownerHwnd); o && reenable)
         o->EnableWindow(TRUE);
-    if (FromHandle(self) == this) {
+    if (alive()) {
         ShowWindow(SW_HIDE);
         DestroyWindow();
     }
