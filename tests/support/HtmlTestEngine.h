@@ -15,8 +15,10 @@ namespace testsupport {
 // Variables already set by the caller are kept.
 void prepareHtmlEngineForTests();
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds. The default is
+// generous: with the suite running in parallel, the page engine can take well over ten seconds to load
+// a main window's first pages, and a passing wait returns as soon as its condition holds.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 
 // Runs a script in the page's own script world (the one page scripts use) and waits for its result.
 QVariant evaluateInPage(QWebEnginePage* page, const std::string& script);
