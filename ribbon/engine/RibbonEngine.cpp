@@ -1,0 +1,450 @@
+#include "RibbonEngine.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "KM.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace ribbon {
+
+int keepDefault(CButtonST*)
+{
+    return 0;
+}
+
+namespace {
+
+std::string folderOf(const PanelRow& row, const char* mainFolder)
+{
+    return row.folder ? row.folder : mainFolder ? mainFolder : "";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DWORD kItemStyle = 0x54000000;
+
+// Panels open without taking the activation: a pop-up that took it would end the hover of the item the
+// pointer rests on, and the next small move would hover it again and toggle its sub-menu shut.
+constexpr int kShow = SW_SHOWNA;
+
+void toggle(CBkDialog* panel, Final final)
+{
+    if (final == Final::Toggle && panel->IsWindowVisible())
+        panel->ShowWindow(SW_HIDE);
+    else
+        panel->ShowWindow(kShow);
+}
+
+std::string numbered(const std::string& stem, int a)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "_%02d", a);
+    return stem + text;
+}
+
+std::string numbered(const std::string& stem, int a, int b)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "_%02d%02d", a, b);
+    return stem + text;
+}
+
+int idFor(const Segment& seg, int k, int row, int column)
+{
+    switch (seg.idRule) {
+    case IdRule::ByItem: return seg.id + k - 1;
+    case IdRule::ByColumn: return seg.id + column - 1;
+    case IdRule::ByRow: return seg.id + row - 1;
+    case IdRule::Fixed: return seg.id;
+    }
+    return seg.id;
+}
+
+std::string pictureStem(const PanelRow& row, const Segment& seg, const char* mainFolder)
+{
+    if (seg.picture)
+        return seg.picture;
+    return folderOf(row, mainFolder) + "\\btn_" + positionOf(row);
+}
+
+void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFolder, std::vector<ItemPlace>& out)
+{
+    const std::string stem = pictureStem(row, seg, mainFolder);
+    auto pictureOf = [&](int k, int r, int c) {
+        if (seg.samePicture)
+            return numbered(stem, seg.number);
+        return seg.kind == Segment::Grid ? numbered(stem, seg.number + r - 1, c) : numbered(stem, seg.number + k - 1);
+    };
+    switch (seg.kind) {
+    case Segment::Points: {
+        int k = 0;
+        for (auto p = seg.xy.begin(); p != seg.xy.end() && p + 1 != seg.xy.end(); p += 2) {
+            ++k;
+            out.push_back({p[0], p[1], idFor(seg, k, 1, k), pictureOf(k, 1, k)});
+        }
+        break;
+    }
+    case Segment::Column: {
+        const int count = seg.ys.size() ? int(seg.ys.size()) : seg.count;
+        for (int k = 1; k <= count; ++k) {
+            const short y = seg.ys.size() ? seg.ys.begin()[k - 1] : short(seg.y + seg.yStep * (k - 1));
+            out.push_back({seg.x, y, idFor(seg, k, k, 1), pictureOf(k, k, 1)});
+        }
+        break;
+    }
+    case Segment::Grid: {
+        const int rows = seg.rowLengths.size() ? int(seg.rowLengths.size())
+                         : seg.ys.size()      ? int(seg.ys.size())
+                                              : seg.rows;
+        int k = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const int columns = seg.rowLengths.size() ? seg.rowLengths.begin()[r - 1] : seg.count;
+            const short y = seg.ys.size() ? seg.ys.begin()[r - 1] : short(seg.y + seg.yStep * (r - 1));
+            for (int c = 1; c <= columns; ++c) {
+                ++k;
+                const short x = short(seg.x + int(seg.xStep * float(c - 1)));
+                out.push_back({x, y, idFor(seg, k, r, c), pictureOf(k, r, c)});
+            }
+        }
+        break;
+    }
+    }
+}
+
+bool allDigits(const std::string& token)
+{
+    if (token.empty())
+        return false;
+    for (char c : token)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// The key's menu position: after "For" when the panel borrows another's layout, without a folder tag.
+std::vector<std::string> positionTokens(std::string key)
+{
+    if (auto pos = key.find("For"); pos != std::string::npos)
+        key = key.substr(pos + 3);
+    std::vector<std::string> tokens;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        const std::size_t end = key.find('_', start);
+        const std::string token = key.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (allDigits(token))
+            tokens.push_back(token);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+std::vector<ItemPlace> expandLayout(const PanelRow& row, const char* mainFolder)
+{
+    std::vector<ItemPlace> places;
+    for (const Segment& seg : row.layout)
+        expandSegment(row, seg, mainFolder, places);
+    return places;
+}
+
+int itemCount(const PanelRow& row)
+{
+    return int(expandLayout(row, nullptr).size());
+}
+
+std::string positionOf(const PanelRow& row)
+{
+    if (row.position)
+        return row.position;
+    std::string key = row.key;
+    if (auto pos = key.find("_For"); pos != std::string::npos)
+        key.resize(pos);
+    if (auto pos = key.find('_'); pos != std::string::npos && !allDigits(key.substr(0, pos)))
+        key = key.substr(pos + 1);
+    return key;
+}
+
+std::string backgroundOf(const PanelRow& row, const char* mainFolder)
+{
+    return folderOf(row, mainFolder) + "\\bk_" + positionOf(row) + ".jpg";
+}
+
+int hideListOf(const PanelRow& row)
+{
+    if (row.level)
+        return row.level;
+    const std::size_t depth = positionTokens(row.key).size();
+    return depth <= 1 ? 1 : depth == 2 ? 2 : 3;
+}
+
+// --- derived tables ------------------------------------------------------------------------------------
+
+RibbonTables::RibbonTables(const RibbonModel& model) : m_model(model)
+{
+    for (std::size_t i = 0; i < model.panels.size(); ++i) {
+        const PanelRow& row = model.panels[i];
+        if (row.slot >= int(m_builders.size()))
+            m_builders.resize(std::size_t(row.slot) + 1, -1);
+        if (m_builders[std::size_t(row.slot)] < 0) {
+            m_builders[std::size_t(row.slot)] = int(i);
+            m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
+        }
+    }
+}
+
+int RibbonTables::builderOf(int slot) const
+{
+    return slot >= 0 && slot < int(m_builders.size()) ? m_builders[std::size_t(slot)] : -1;
+}
+
+// --- the engine ---------------------------------------------------------------------------------------
+
+RibbonEngine::RibbonEngine(const RibbonTables& tables, Storage storage, CBkDialog* parent, int x, int y, int context)
+    : m_nX(x), m_nY(y), m_nContext(context), m_pParent(parent), m_tables(tables), m_storage(storage),
+      m_menuOpenLook(tables.model().menuButtons.size(), false)
+{
+    if (g_pCurTM)
+        g_pCurTM->RegisterOwned(this);
+}
+
+QImage RibbonEngine::picture(const std::string& name)
+{
+    return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage();
+}
+
+CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
+                                    Callback click, unsigned id)
+{
+    auto* button = new CButtonST;
+    button->Create("", kItemStyle, CRect(x, y, 5, 5), parent, id);
+    button->SetImages(picture(in), 2, picture(out), 2);
+    button->FitToImage();
+    button->m_pfnOnClick = click;
+    return button;
+}
+
+void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::string& out)
+{
+    if (button)
+        button->SetImages(picture(in), 2, picture(out), 2);
+}
+
+CBkDialog* RibbonEngine::panel(int slot) const
+{
+    return slot >= 0 && slot < int(m_storage.panels.size()) ? m_storage.panels[std::size_t(slot)] : nullptr;
+}
+
+void RibbonEngine::buildPanel(int rowIndex)
+{
+    const RibbonModel& model = m_tables.model();
+    const PanelRow& row = model.panels[std::size_t(rowIndex)];
+    auto* panel = new CBkDialog(m_pParent);
+    m_storage.panels[std::size_t(row.slot)] = panel;
+    panel->Create(UINT(row.templateId), m_pParent);
+    panel->ShowWindow(SW_HIDE);
+    panel->SetBackground(picture(backgroundOf(row, model.mainFolder)), TRUE, TRUE);
+    panel->FitToBackground();
+    if (row.templateId == CBkDialog::IDD_CHILD_PANEL)
+        m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);
+    else
+        m_pParent->AttachChild(panel, m_nX + row.dx, m_nY + row.dy);
+
+    const Callback click = row.click == keepDefault ? model.itemClick : row.click;
+    std::vector<CButtonST*> made;
+    int slot = row.firstItem;
+    for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
+        auto* button = new CButtonST;
+        button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
+        button->SetImages(picture(place.picture + "_in.jpg"), 2, picture(place.picture + "_out.jpg"), 2);
+        button->FitToImage();
+        panel->m_arChildren.push_back(button);
+        button->m_pfnOnClick = click;
+        button->m_pfnOnHover = row.hover;
+        if (slot >= 0 && slot < int(m_storage.items.size()))
+            m_storage.items[std::size_t(slot)] = button;
+        made.push_back(button);
+        ++slot;
+    }
+    for (const Opener& opener : row.openers) {
+        if (opener.item < 1 || opener.item > int(made.size()))
+            continue;
+        CButtonST* button = made[std::size_t(opener.item - 1)];
+        if (opener.click != keepDefault)
+            button->m_pfnOnClick = opener.click;
+        if (opener.hover != keepDefault)
+            button->m_pfnOnHover = opener.hover;
+    }
+    if (row.moveAttached)
+        m_pParent->MoveAttached();
+}
+
+void RibbonEngine::buildIfMissing(int slot)
+{
+    if (panel(slot))
+        return;
+    const int row = m_tables.builderOf(slot);
+    if (row < 0)
+        return;
+    buildPanel(row);
+    m_pParent->MoveAttached();
+}
+
+void RibbonEngine::showPanel(int slot)
+{
+    // The original assumed every shown panel existed; a missing one is skipped.
+    if (CBkDialog* shown = panel(slot))
+        shown->ShowWindow(kShow);
+}
+
+CBkDialog* RibbonEngine::keptPanel(short keep, int target) const
+{
+    if (keep == kTarget)
+        return panel(target);
+    if (keep == kNone)
+        return nullptr;
+    return panel(keep);
+}
+
+void RibbonEngine::openPanel(int rowIndex)
+{
+    const OpenRow& row = m_tables.model().opens[std::size_t(rowIndex)];
+    const short keeps[3] = {row.keep1, row.keep2, row.keep3};
+    for (int level = 1; level <= 3; ++level)
+        if (keeps[level - 1] != kOmit)
+            hideList(level, keptPanel(keeps[level - 1], row.target));
+    for (short slot : row.show)
+        if (slot != kOmit)
+            showPanel(slot);
+    buildIfMissing(row.target);
+    if (CBkDialog* target = panel(row.target))
+        toggle(target, row.final);
+}
+
+void RibbonEngine::tabClick(int rowIndex)
+{
+    const TabRow& row = m_tables.model().tabs[std::size_t(rowIndex)];
+    hideList(1, panel(row.slot));
+    hideList(2, nullptr);
+    hideList(3, nullptr);
+    if (row.tab)
+        selectTab(row.tab);
+    buildIfMissing(row.slot);
+    if (CBkDialog* shown = panel(row.slot))
+        toggle(shown, row.final);
+}
+
+std::string RibbonEngine::tabStem(int tab) const
+{
+    const RibbonModel& model = m_tables.model();
+    const char* folder = nullptr;
+    if (tab >= 1 && tab <= 8)
+        folder = model.mainFolder;
+    else if (tab >= 9 && m_nContext >= 0 && m_nContext < int(model.tabFolders.size()))
+        folder = model.tabFolders[std::size_t(m_nContext)];
+    return folder ? numbered(std::string(folder) + "\\btn", tab) : std::string();
+}
+
+void RibbonEngine::selectTab(int n)
+{
+    if (n == m_nCurTab)
+        return;
+    const std::string newStem = tabStem(n);
+    if (newStem.empty() || n < 1 || n > int(m_storage.tabs.size()) || !m_storage.tabs[std::size_t(n - 1)])
+        return;
+    const int old = m_nCurTab;
+    const std::string oldStem = tabStem(old);
+    if (!oldStem.empty() && old >= 1 && old <= int(m_storage.tabs.size()))
+        setLook(m_storage.tabs[std::size_t(old - 1)], oldStem + "_ro.jpg", oldStem + "_out.jpg");
+    m_nCurTab = n;
+    setLook(m_storage.tabs[std::size_t(n - 1)], newStem + "_in.jpg", newStem + "_in.jpg");
+}
+
+void RibbonEngine::hideList(int level, CBkDialog* keep)
+{
+    for (short slot : m_tables.hideList(level)) {
+        CBkDialog* hidden = panel(slot);
+        if (hidden && hidden != keep)
+            hidden->ShowWindow(SW_HIDE);
+    }
+    if (level == 1)
+        restoreMenuLooks();
+}
+
+void RibbonEngine::itemClick()
+{
+    hideList(3, nullptr);
+    hideList(2, nullptr);
+}
+
+void RibbonEngine::closeAll()
+{
+    for (const MenuButton& menu : m_tables.model().menuButtons)
+        if (CBkDialog* shown = panel(menu.slot))
+            shown->ShowWindow(SW_HIDE);
+    restoreMenuLooks();
+    hideList(3, nullptr);
+    hideList(2, nullptr);
+    m_bOpen = FALSE;
+}
+
+void RibbonEngine::closeAllLevels()
+{
+    hideList(1, nullptr);
+    hideList(2, nullptr);
+    hideList(3, nullptr);
+}
+
+void RibbonEngine::menuButtonClick(int which)
+{
+    const auto& menus = m_tables.model().menuButtons;
+    const MenuButton& menu = menus[std::size_t(which)];
+    for (const MenuButton& other : menus)
+        if (other.slot != menu.slot)
+            if (CBkDialog* shown = panel(other.slot))
+                shown->ShowWindow(SW_HIDE);
+    restoreMenuLooks();
+    hideList(2, nullptr);
+    hideList(3, nullptr);
+    buildIfMissing(menu.slot);
+    CBkDialog* shown = panel(menu.slot);
+    if (!shown)
+        return;
+    const bool open = !shown->IsWindowVisible();
+    toggle(shown, Final::Toggle);
+    setMenuLook(which, open);
+}
+
+void RibbonEngine::setMenuLook(int which, bool open)
+{
+    const MenuButton& menu = m_tables.model().menuButtons[std::size_t(which)];
+    if (menu.tabIndex < 0 || menu.tabIndex >= int(m_storage.tabs.size()))
+        return;
+    const std::string stem = numbered(std::string(m_tables.model().mainFolder) + "\\btn", menu.tabIndex + 1);
+    if (open)
+        setLook(m_storage.tabs[std::size_t(menu.tabIndex)], stem + "_in.jpg", stem + "_in.jpg");
+    else
+        setLook(m_storage.tabs[std::size_t(menu.tabIndex)], stem + "_ro.jpg", stem + "_out.jpg");
+    m_menuOpenLook[std::size_t(which)] = open;
+}
+
+void RibbonEngine::restoreMenuLooks()
+{
+    // The original left the button looking pressed when another path closed its menu.
+    const auto& menus = m_tables.model().menuButtons;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        CBkDialog* menu = panel(menus[i].slot);
+        if (m_menuOpenLook[i] && (!menu || !menu->IsWindowVisible()))
+            setMenuLook(int(i), false);
+    }
+}
+
+}  // namespace ribbon

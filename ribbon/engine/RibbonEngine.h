@@ -1,0 +1,129 @@
+#pragma once
+// The engine of a simulated ribbon: it builds panels from their rows, opens and closes the three levels
+// (tab panels, drop-downs, sub-menus), selects tabs and keeps the look of the buttons whose menus toggle.
+// A ribbon class derives from it, owns the slot arrays the questions address by index, and turns its
+// static callbacks (which act on the ribbon its getter yields) into calls of these operations.
+#include "Object.h"
+#include "RibbonTables.h"
+#include "WinTypes.h"
+
+#include <QImage>
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+class CBkDialog;
+class CButtonST;
+class CWnd;
+
+namespace ribbon {
+
+// An item of a panel as its builder lays it out.
+struct ItemPlace {
+    short x { 0 };
+    short y { 0 };
+    int id { 0 };
+    std::string picture;  // "folder\\btn_..." without "_in.jpg" / "_out.jpg"
+};
+
+// The items of a panel; pictures in `mainFolder` where the row names no folder.
+std::vector<ItemPlace> expandLayout(const PanelRow& row, const char* mainFolder);
+int itemCount(const PanelRow& row);
+// The position part of the panel's picture names.
+std::string positionOf(const PanelRow& row);
+std::string backgroundOf(const PanelRow& row, const char* mainFolder);
+// The hide list of a panel: its row's level, else the depth of its menu position (the position after
+// "For" for a panel built on another's layout): one number is list 1, two list 2, more list 3.
+int hideListOf(const PanelRow& row);
+
+// A tab-row button whose look follows the tab-level menu it toggles.
+struct MenuButton {
+    short slot { 0 };      // the menu's panel slot
+    short tabIndex { 0 };  // its button's index in the tab-button array (tab number - 1)
+};
+
+// Everything one ribbon class is made of.
+struct RibbonModel {
+    std::span<const PanelRow> panels;
+    std::span<const OpenRow> opens;
+    std::span<const TabRow> tabs;
+    const char* mainFolder { nullptr };          // the pictures of tabs 1 to 8
+    std::span<const char* const> tabFolders;     // the pictures of tabs 9 and up, by context; null: none
+    std::span<const MenuButton> menuButtons;
+    Callback itemClick { nullptr };              // the ordinary item click
+};
+
+// A model with what the engine derives from it once: the hide lists and the builder of each slot.
+class RibbonTables {
+public:
+    explicit RibbonTables(const RibbonModel& model);
+
+    const RibbonModel& model() const { return m_model; }
+    const std::vector<short>& hideList(int level) const { return m_lists.at(std::size_t(level - 1)); }
+    // The row that builds the panel of the slot, or -1.
+    int builderOf(int slot) const;
+
+private:
+    const RibbonModel& m_model;
+    std::array<std::vector<short>, 3> m_lists;
+    std::vector<int> m_builders;
+};
+
+class RibbonEngine : public CObject {
+public:
+    BOOL m_bOpen { FALSE };
+    int m_nX { 0 };
+    int m_nY { 0 };
+    int m_nContext { 0 };
+    int m_nCurTab { 2 };
+    CBkDialog* m_pParent { nullptr };
+    CBkDialog* m_pMainBar { nullptr };
+
+    // The picture of the current subject's shared store, or a null image.
+    static QImage picture(const std::string& name);
+
+protected:
+    struct Storage {
+        std::span<CBkDialog*> panels;
+        std::span<CButtonST*> items;
+        std::span<CButtonST*> tabs;
+    };
+    RibbonEngine(const RibbonTables& tables, Storage storage, CBkDialog* parent, int x, int y, int context);
+
+    void buildPanel(int row);
+    void openPanel(int row);
+    void tabClick(int row);
+    // Marks tab n selected; a tab without button or picture folder is left alone.
+    void selectTab(int n);
+    void hideList(int level, CBkDialog* keep);
+    void itemClick();
+    void closeAll();
+    void closeAllLevels();
+    // The Office button and the quick-access arrow: the other toggling menus and every drop-down close, the
+    // menu is built on first use and toggles, and the button shows whether it is open.
+    void menuButtonClick(int menuButton);
+    CBkDialog* panel(int slot) const;
+
+    // A button of the head: child of `parent`, style 0x54000000, fitted to its "in" picture.
+    static CButtonST* makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
+                                 Callback click, unsigned id = 1001);
+    static void setLook(CButtonST* button, const std::string& in, const std::string& out);
+
+    const RibbonTables& m_tables;
+    Storage m_storage;
+
+private:
+    void showPanel(int slot);
+    void buildIfMissing(int slot);
+    CBkDialog* keptPanel(short keep, int target) const;
+    std::string tabStem(int tab) const;
+    // Gives each menu button whose menu has been hidden by any path its closed look back.
+    void restoreMenuLooks();
+    void setMenuLook(int menuButton, bool open);
+
+    std::vector<bool> m_menuOpenLook;
+};
+
+}  // namespace ribbon

@@ -1,0 +1,30 @@
+#pragma once
+// The pictures a ribbon's tables name, with the size each must have so that the items tile their panels
+// without overlapping and every panel holds its items. The course build draws them; tests fill a store
+// with them. Sizes are the implementer's: the names are the contract.
+#include "RibbonEngine.h"
+
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+namespace ribbon {
+
+struct PictureSpec {
+    std::string name;     // the store's key, e.g. "menu_PPT07main\\btn_01_06_0102_in.jpg"
+    QSize size;
+    std::string caption;  // a short label for the drawing: the item's number or the panel's position
+};
+
+// Every background and item picture of the model's panels, each name once.
+std::vector<PictureSpec> panelPictures(const RibbonModel& model);
+
+// The sizes of a panel's items, in creation order, and of its background.
+struct PanelGeometry {
+    std::vector<QSize> items;
+    QSize background;
+};
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items);
+
+}  // namespace ribbon

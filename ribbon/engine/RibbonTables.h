@@ -1,0 +1,102 @@
+#pragma once
+// The rows a simulated ribbon is made of. A ribbon class is a set of these tables and the engine that reads
+// them: one row per panel builder, one per open callback and one per tab callback, each in the order of the
+// program's own menus. Rows are aggregates written with designated initializers; the named members that
+// question code calls (BuildPanel_<Key>, OnOpenPanel_<Key>, OnTab_<Key>) are generated from the same rows.
+#include <initializer_list>
+#include <span>
+
+class CButtonST;
+
+namespace ribbon {
+
+using Callback = int (*)(CButtonST*);
+
+// Marks a callback slot whose value comes from elsewhere: the panel's default in an opener row, the
+// ribbon's ordinary item click in a panel row. Never called.
+int keepDefault(CButtonST*);
+
+// How the control ids of a run of items are counted from the segment's first id.
+enum class IdRule : unsigned char {
+    ByItem,    // id + k - 1 for the k-th item of the segment
+    ByColumn,  // id + c - 1 for the item in column c
+    ByRow,     // id + r - 1 for the item in row r
+    Fixed,     // id for every item
+};
+
+// One run of items of a panel, in creation order. The item slots continue from the previous segment.
+struct Segment {
+    enum Kind : unsigned char {
+        Points,  // explicit (x, y) pairs in `xy`
+        Column,  // x fixed; y from `ys`, or y + yStep (k - 1) for `count` items
+        Grid,    // rows of columns at x + xStep (c - 1); row ys from `ys`, or y + yStep (r - 1)
+    };
+    Kind kind { Column };
+    std::initializer_list<short> xy {};
+    short x { 2 };
+    short y { 2 };
+    float xStep { 0 };  // the original's float steps are truncated toward zero per item
+    short yStep { 0 };
+    short count { 0 };  // Column: items when `ys` is empty; Grid: columns of every row without `rowLengths`
+    short rows { 0 };   // Grid: rows when `ys` and `rowLengths` are empty
+    std::initializer_list<short> ys {};
+    std::initializer_list<short> rowLengths {};
+    short number { 1 };  // picture number of the first item; Grid: number of the first row
+    short id { 1002 };
+    IdRule idRule { IdRule::ByItem };
+    // "folder\\btn_<position>" of pictures borrowed from another panel; null: the panel's own.
+    const char* picture { nullptr };
+    // Every item of the run shows the same picture (the picture's number alone, no row or column).
+    bool samePicture { false };
+};
+
+// An item whose callbacks differ from the panel's defaults (k counts the panel's items from 1).
+struct Opener {
+    short item { 0 };
+    Callback click { keepDefault };
+    Callback hover { keepDefault };
+};
+
+enum class Final : unsigned char { Toggle, Show };
+
+struct PanelRow {
+    const char* key { nullptr };      // what follows BuildPanel_ in the builder's name
+    const char* folder { nullptr };   // the image folder of the store; null: the ribbon's main folder
+    const char* position { nullptr }; // bk_<position>.jpg, btn_<position>_..; null: the key
+    short slot { 0 };                 // panel slot
+    short firstItem { 0 };            // first item slot of the run
+    short dx { 0 };
+    short dy { 0 };
+    // 129: a child of the frame placed at an absolute point; 130: a pop-up at an offset from the frame.
+    short templateId { 130 };
+    short level { 0 };                // hide list 1-3; 0: from the menu position (see hideListOf)
+    Callback click { keepDefault };   // default click of the items; keepDefault: the ordinary item click
+    Callback hover { nullptr };       // default hover of the items
+    std::initializer_list<Segment> layout {};
+    std::initializer_list<Opener> openers {};
+    bool moveAttached { true };       // whether the builder ends by placing the frame's attached panels
+};
+
+// Values of an open row's keep steps besides a panel slot.
+inline constexpr short kOmit = -1;    // the hide step is left out
+inline constexpr short kNone = -2;    // the whole list is hidden
+inline constexpr short kTarget = -3;  // the target panel is kept
+
+struct OpenRow {
+    const char* key { nullptr };   // what follows OnOpenPanel_
+    short target { 0 };            // slot of the panel it opens; built by the row with that slot
+    short keep1 { kOmit };         // kept by the hide steps of lists 1, 2 and 3
+    short keep2 { kOmit };
+    short keep3 { kOmit };
+    short show[4] { kOmit, kOmit, kOmit, kOmit };  // slots shown before the target, in order
+    Final final { Final::Toggle };
+};
+
+struct TabRow {
+    const char* key { nullptr };  // what follows OnTab_
+    short slot { 0 };             // the tab's panel
+    short tab { 0 };              // the tab to select; 0: none
+    Final final { Final::Show };
+};
+
+}  // namespace ribbon

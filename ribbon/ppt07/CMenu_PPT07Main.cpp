@@ -1,0 +1,275 @@
+#include "CMenu_PPT07Main.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+CMenu_PPT07Main* (*g_pfnGetMenu_PPT07Main)() = nullptr;
+
+namespace {
+
+using ribbon::Callback;
+
+// A tab button of a contextual tool tab or a view: its index in the tab-button array, picture stem
+// (followed by "_ro.jpg" and "_out.jpg"), click callback and place from the ribbon origin.
+struct ContextTab {
+    short index { -1 };
+    const char* stem { nullptr };
+    Callback click { nullptr };
+    short x { 0 };
+    short y { 30 };
+};
+
+struct ContextHead {
+    const char* mainBar { nullptr };
+    short tabShift { 0 };           // added to the running x of the main tabs
+    bool withoutTabs345 { false };  // the handout and notes views have no tabs 3 to 5
+    bool withoutTabRow { false };   // print preview: no main tab, Office button or arrow
+    ContextTab tabs[3] {};
+};
+
+using M = CMenu_PPT07Main;
+
+const ContextHead kContexts[] = {
+    {.mainBar = "menu_PPT07main\\bk_main.jpg"},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_image\\btn_10", M::OnTab_Image_10, 439}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+     .tabs = {{9, "menu_tubiao\\btn_10", M::OnTab_Tubiao_10, 439}, {10, "menu_tubiao\\btn_11", M::OnTab_Tubiao_11, 491},
+              {11, "menu_tubiao\\btn_12", M::OnTab_Tubiao_12, 543}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_ymyj\\btn_10", M::OnTab_Ymyj_10, 439}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+     .tabs = {{9, "menu_Table\\btn_10", M::OnTab_Table_10, 439}, {10, "menu_Table\\btn_11", M::OnTab_Table_11, 491}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_Art\\btn_10", M::OnTab_Art_10, 439}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+     .tabs = {{9, "menu_Smart\\btn_10", M::OnTab_Smart_10, 439}, {10, "menu_Smart\\btn_11", M::OnTab_Smart_11, 491}}},
+    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+     .tabs = {{9, "menu_Sjtsb\\btn_10", M::OnTab_Sjtsb_10, 439}, {10, "menu_Sjtsb\\btn_11", M::OnTab_Sjtsb_11, 491}}},
+    {.mainBar = "menu_Muban\\bk_main.jpg", .tabShift = 83, .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49}}},
+    {.mainBar = "menu_MubanJy\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
+     .tabs = {{9, "menu_Mubanjy\\btn_10", M::OnTab_MubanJy_10, 49}}},
+    {.mainBar = "menu_Mubanbz\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
+     .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49}}},
+    {.mainBar = "menu_Print\\bk_main.jpg", .withoutTabRow = true, .tabs = {{0, "menu_Print\\btn_10", M::OnTab_Print_10, 49}}},
+};
+
+const ContextHead& headOf(int context)
+{
+    return context >= 0 && context < int(std::size(kContexts)) ? kContexts[context] : kContexts[0];
+}
+
+const Callback kTabClicks[9] = {M::OnTab_01, M::OnTab_02, M::OnTab_03, M::OnTab_04, M::OnTab_05,
+                                M::OnTab_06, M::OnTab_07, M::OnOfficeButton, M::OnQuickAccessArrow};
+
+// Title-bar buttons: fixed places on the main bar, whatever the ribbon's origin.
+const CPoint kTitleBar[CMenu_PPT07Main::kBarButtons] = {{51, 3}, {73, 3}, {105, 3}, {949, 0}, {974, 0}, {999, 0}, {1001, 30}};
+
+std::string numbered(const char* format, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+}  // namespace
+
+CMenu_PPT07Main::CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext)
+    : RibbonEngine(Tables(), {m_pPanels, m_pItems, m_pTabButtons}, pParent, x, y, nContext)
+{
+    buildMainBar();
+    buildTabRow();
+    buildTitleBar();
+    buildContextTabs();
+}
+
+void CMenu_PPT07Main::buildMainBar()
+{
+    m_pMainBar = new CBkDialog(m_pParent);
+    m_pMainBar->Create(CBkDialog::IDD_CHILD_PANEL, m_pParent);
+    m_pMainBar->ShowWindow(SW_SHOW);
+    m_pMainBar->SetBackground(picture(headOf(m_nContext).mainBar), TRUE, TRUE);
+    m_pMainBar->FitToBackground();
+    m_pMainBar->SetWindowPos(static_cast<const CWnd*>(nullptr), m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMenu_PPT07Main::buildTabRow()
+{
+    const ContextHead& head = headOf(m_nContext);
+    if (head.withoutTabRow)
+        return;
+    int runningX = m_nX + 49;
+    for (int i = 0; i < 9; ++i) {
+        if (head.withoutTabs345 && i >= 2 && i <= 4) {
+            m_pTabButtons[i] = nullptr;
+            continue;
+        }
+        const CPoint at = i < 7 ? CPoint(runningX + head.tabShift, m_nY + 30) : i == 7 ? CPoint(2, 0) : CPoint(139, 3);
+        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, numbered("menu_PPT07main\\btn_%02d_ro.jpg", i + 1),
+                                      numbered("menu_PPT07main\\btn_%02d_out.jpg", i + 1), OnItemClick);
+        if (i < 7)
+            runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
+    }
+    m_nCurTab = 2;
+    for (int i = 0; i < 9; ++i)
+        if (m_pTabButtons[i])
+            m_pTabButtons[i]->m_pfnOnClick = kTabClicks[i];
+}
+
+void CMenu_PPT07Main::buildTitleBar()
+{
+    for (int j = 0; j < kBarButtons; ++j)
+        m_pBarButtons[j] = makeButton(m_pMainBar, kTitleBar[j].x, kTitleBar[j].y,
+                                      numbered("menu_PPT07main\\btn_bar_%02d_ro.jpg", j + 1),
+                                      numbered("menu_PPT07main\\btn_bar_%02d_out.jpg", j + 1), OnItemClick);
+}
+
+void CMenu_PPT07Main::buildContextTabs()
+{
+    const ContextHead& head = headOf(m_nContext);
+    for (const ContextTab& tab : head.tabs) {
+        if (!tab.stem)
+            continue;
+        m_pTabButtons[tab.index] = makeButton(m_pMainBar, m_nX + tab.x, m_nY + tab.y, std::string(tab.stem) + "_ro.jpg",
+                                              std::string(tab.stem) + "_out.jpg", tab.click);
+    }
+    if (head.withoutTabRow)
+        m_nCurTab = 1;
+}
+
+std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
+{
+    std::vector<ribbon::PictureSpec> pictures;
+    auto looks = [&](const std::string& stem, QSize size, const std::string& caption) {
+        for (const char* look : {"_ro.jpg", "_out.jpg", "_in.jpg"})
+            pictures.push_back({stem + look, size, caption});
+    };
+    for (const ContextHead& head : kContexts) {
+        if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == head.mainBar; }))
+            pictures.push_back({head.mainBar, QSize(1024, 56), ""});
+        for (const ContextTab& tab : head.tabs)
+            if (tab.stem)
+                looks(tab.stem, QSize(48, 22), "tools");
+    }
+    for (int tab = 1; tab <= 7; ++tab)
+        looks(numbered("menu_PPT07main\\btn_%02d", tab), QSize(40, 22), std::to_string(tab));
+    looks("menu_PPT07main\\btn_08", QSize(44, 28), "Office");
+    looks("menu_PPT07main\\btn_09", QSize(14, 18), "v");
+    const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20}, {24, 20}, {20, 20}};
+    for (int j = 0; j < kBarButtons; ++j)
+        looks(numbered("menu_PPT07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));
+    for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model()))
+        pictures.push_back(std::move(picture));
+    return pictures;
+}
+
+CMenu_PPT07Main* CMenu_PPT07Main::current()
+{
+    return g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+}
+
+void CMenu_PPT07Main::SelectTab(int n)
+{
+    selectTab(n);
+}
+
+void CMenu_PPT07Main::HideTabPanelsExcept(CBkDialog* pKeep)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->hideList(1, pKeep);
+}
+
+void CMenu_PPT07Main::HideDropDownsExcept(CBkDialog* pKeep)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->hideList(2, pKeep);
+}
+
+void CMenu_PPT07Main::HideSubmenusExcept(CBkDialog* pKeep)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->hideList(3, pKeep);
+}
+
+void CMenu_PPT07Main::CloseDropDownsExcept(CBkDialog* pKeep)
+{
+    HideSubmenusExcept(pKeep);
+    HideDropDownsExcept(pKeep);
+}
+
+int CMenu_PPT07Main::OnItemClick(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->itemClick();
+    return 0;
+}
+
+int CMenu_PPT07Main::OnItemHover(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->hideList(3, nullptr);
+    return 0;
+}
+
+int CMenu_PPT07Main::OnSubmenuItemHover(CButtonST*)
+{
+    // Resting on another item of the sub-menu closes the level-4 menu.
+    if (CMenu_PPT07Main* ribbon = current())
+        if (CBkDialog* level4 = ribbon->m_pPanels[34])
+            level4->ShowWindow(SW_HIDE);
+    return 0;
+}
+
+int CMenu_PPT07Main::OnCloseAllLevels(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->closeAllLevels();
+    return 0;
+}
+
+int CMenu_PPT07Main::OnCloseAllLevels2(CButtonST* pSender)
+{
+    return OnCloseAllLevels(pSender);
+}
+
+int CMenu_PPT07Main::OnCloseAll(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->closeAll();
+    return 0;
+}
+
+int CMenu_PPT07Main::OnOfficeButton(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->menuButtonClick(0);
+    return 0;
+}
+
+int CMenu_PPT07Main::OnQuickAccessArrow(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current())
+        ribbon->menuButtonClick(1);
+    return 0;
+}
+
+// --- the members generated from the tables ------------------------------------------------------------
+
+#define RIBBON_PANEL(key, ...) \
+    void CMenu_PPT07Main::BuildPanel_##key() { buildPanel(kPanel_##key); }
+#define RIBBON_OPEN(key, ...)                                    \
+    int CMenu_PPT07Main::OnOpenPanel_##key(CButtonST*)          \
+    {                                                            \
+        if (CMenu_PPT07Main* ribbon = current())                 \
+            ribbon->openPanel(kOpen_##key);                      \
+        return 0;                                                \
+    }
+#define RIBBON_TAB(key, ...)                                     \
+    int CMenu_PPT07Main::OnTab_##key(CButtonST*)                \
+    {                                                            \
+        if (CMenu_PPT07Main* ribbon = current())                 \
+            ribbon->tabClick(kTab_##key);                        \
+        return 0;                                                \
+    }
+#include "Ppt07Tables.inc"

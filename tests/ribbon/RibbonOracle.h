@@ -1,0 +1,45 @@
+#pragma once
+// Facts about the presentation ribbon taken from the program's own description, written out apart from
+// the tables so that the tests compare two independent sources.
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace ribbontest {
+
+inline std::set<int> expandRanges(const std::vector<std::pair<int, int>>& ranges)
+{
+    std::set<int> slots;
+    for (auto [first, last] : ranges)
+        for (int i = first; i <= last; ++i)
+            slots.insert(i);
+    return slots;
+}
+
+// The three hide lists as the program defines them: tab-level panels, drop-downs, sub-menus.
+inline const std::set<int>& oracleHideList(int level)
+{
+    static const std::set<int> tabLevel {0,   40,  49,  56,  61,  64,  67,  69,  75,  76,  98,  101, 123,
+                                         161, 206, 213, 219, 224, 257, 260, 288, 296, 304, 313, 321};
+    static const std::set<int> dropDowns = expandRanges(
+        {{1, 17},    {20, 20},   {22, 22},   {25, 25},   {29, 29},   {38, 39},   {41, 48},   {50, 55},   {57, 60},
+         {62, 63},   {65, 66},   {68, 68},   {70, 74},   {77, 82},   {92, 97},   {99, 100},  {102, 106}, {109, 112},
+         {116, 116}, {120, 122}, {124, 137}, {162, 163}, {165, 169}, {182, 183}, {186, 186}, {189, 189}, {196, 200},
+         {207, 212}, {214, 218}, {220, 223}, {225, 227}, {230, 230}, {233, 233}, {241, 242}, {245, 245}, {248, 248},
+         {255, 256}, {258, 259}, {261, 261}, {265, 266}, {270, 271}, {274, 274}, {277, 277}, {284, 287}, {289, 295},
+         {297, 303}, {305, 312}, {314, 320}, {322, 326}});
+    static const std::set<int> submenus = expandRanges(
+        {{18, 19},   {21, 21},   {23, 24},   {26, 28},   {30, 37},   {83, 91},   {107, 108}, {113, 115}, {117, 119},
+         {138, 160}, {164, 164}, {170, 181}, {184, 185}, {187, 188}, {190, 195}, {201, 205}, {228, 229}, {231, 232},
+         {234, 240}, {243, 244}, {246, 247}, {249, 254}, {262, 264}, {267, 269}, {272, 273}, {275, 276}, {278, 283}});
+    return level == 1 ? tabLevel : level == 2 ? dropDowns : submenus;
+}
+
+// The panel slots of the main tabs, the Office menu, the quick-access drop-down and the views: the part of
+// the ribbon these tables build (the contextual tool tabs have their own).
+inline bool isMainOrViewSlot(int slot)
+{
+    return (slot >= 0 && slot <= 75) || (slot >= 296 && slot <= 326);
+}
+
+}  // namespace ribbontest
