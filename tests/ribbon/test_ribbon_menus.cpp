@@ -1,0 +1,211 @@
+// The drop-downs, sub-menus, level-4 menu and views driven by real clicks and hovers: each kind of open
+// callback, the tab callbacks of the views, the shared slot of the handout master and a rebuilt panel.
+#include "RibbonFixture.h"
+
+using namespace ribbontest;
+
+namespace {
+
+CRect screenRect(const CWnd* window)
+{
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect;
+}
+
+}  // namespace
+
+TEST_F(RibbonTest, AnOpenerTogglesItsDropDownAndAnotherOpenerTakesOver)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[0]);
+    click(menu.m_pItems[5]);  // item 6 of the Home tab
+    ASSERT_TRUE(shown(menu.m_pPanels[2]));
+    EXPECT_EQ(screenRect(menu.m_pPanels[2]).TopLeft(), CPoint(84, 137));
+    click(menu.m_pItems[5]);
+    EXPECT_FALSE(shown(menu.m_pPanels[2]));
+    click(menu.m_pItems[5]);
+    click(menu.m_pItems[9]);  // item 10: the first drop-down closes, the second opens
+    EXPECT_FALSE(shown(menu.m_pPanels[2]));
+    EXPECT_TRUE(shown(menu.m_pPanels[4]));
+    EXPECT_TRUE(shown(menu.m_pPanels[0]));
+    // An ordinary item of the drop-down closes it; the tab panel stays.
+    click(menu.m_pItems[75]);
+    EXPECT_FALSE(shown(menu.m_pPanels[4]));
+    EXPECT_TRUE(shown(menu.m_pPanels[0]));
+}
+
+TEST_F(RibbonTest, AJudgeInAnOpenerRunsInsteadOfTheDropDown)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    menu.BuildPanel_01();
+    menu.m_pPanels[0]->ShowWindow(SW_SHOW);
+    menu.SelectTab(1);
+    static int judged = 0;
+    judged = 0;
+    menu.m_pItems[0]->m_pfnOnClick = [](CButtonST*) {
+        ++judged;
+        return 0;
+    };
+    click(menu.m_pItems[0]);
+    EXPECT_EQ(judged, 1);
+    EXPECT_EQ(menu.m_pPanels[1], nullptr);
+}
+
+TEST_F(RibbonTest, APrebuiltDropDownKeepsItsJudgeAndOpensWithoutASecondBuild)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    menu.BuildPanel_01();
+    menu.BuildPanel_01_06();
+    menu.m_pPanels[0]->ShowWindow(SW_SHOW);
+    menu.SelectTab(1);
+    CBkDialog* prebuilt = menu.m_pPanels[2];
+    static int judged = 0;
+    judged = 0;
+    menu.m_pItems[53]->m_pfnOnClick = [](CButtonST*) {
+        CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main();
+        ribbon->m_bOpen = FALSE;
+        ribbon->OnCloseAll(nullptr);
+        ++judged;
+        return 0;
+    };
+    click(menu.m_pItems[5]);
+    EXPECT_EQ(menu.m_pPanels[2], prebuilt);
+    ASSERT_TRUE(shown(prebuilt));
+    click(menu.m_pItems[53]);
+    EXPECT_EQ(judged, 1);
+    EXPECT_FALSE(shown(prebuilt));
+    EXPECT_TRUE(shown(menu.m_pPanels[0]));
+}
+
+TEST_F(RibbonTest, HoverSubmenusOpenShowAndCloseOnTheOtherItems)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[0]);
+    click(menu.m_pItems[39]);  // item 40: bk_01_40
+    ASSERT_TRUE(shown(menu.m_pPanels[17]));
+    hover(menu.m_pItems[432]);  // its item 8
+    ASSERT_TRUE(shown(menu.m_pPanels[18]));
+    EXPECT_EQ(screenRect(menu.m_pPanels[18]).TopLeft(), CPoint(800, 403));
+    moveAway();
+    hover(menu.m_pItems[432]);  // resting on it again keeps it open
+    EXPECT_TRUE(shown(menu.m_pPanels[18]));
+    hover(menu.m_pItems[433]);  // item 9: the other sub-menu
+    EXPECT_FALSE(shown(menu.m_pPanels[18]));
+    EXPECT_TRUE(shown(menu.m_pPanels[19]));
+    hover(menu.m_pItems[434]);  // item 10, an ordinary item, closes it; the drop-down stays
+    EXPECT_FALSE(shown(menu.m_pPanels[19]));
+    EXPECT_TRUE(shown(menu.m_pPanels[17]));
+    click(menu.m_pItems[432]);  // a click on an opener does nothing
+    EXPECT_TRUE(shown(menu.m_pPanels[17]));
+    // Another opener of the tab closes the drop-down and its sub-menus.
+    hover(menu.m_pItems[432]);
+    click(menu.m_pItems[41]);
+    EXPECT_FALSE(shown(menu.m_pPanels[17]));
+    EXPECT_FALSE(shown(menu.m_pPanels[18]));
+    EXPECT_TRUE(shown(menu.m_pPanels[22]));
+}
+
+TEST_F(RibbonTest, TheLevel4MenuOpensFromItsSubmenuAndClosesWithIt)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[0]);
+    click(menu.m_pItems[43]);   // item 44: bk_01_44
+    hover(menu.m_pItems[744]);  // its item 4: bk_01_44_04
+    ASSERT_TRUE(shown(menu.m_pPanels[33]));
+    hover(menu.m_pItems[820]);  // item 26 of the sub-menu: the level-4 menu
+    ASSERT_TRUE(shown(menu.m_pPanels[34]));
+    EXPECT_TRUE(shown(menu.m_pPanels[33]));
+    EXPECT_TRUE(shown(menu.m_pPanels[29]));
+    EXPECT_EQ(menu.m_pItems[821], nullptr);
+    // Every one of its items lies inside it, apart from the others.
+    const CRect level4 = screenRect(menu.m_pPanels[34]);
+    for (int slot = 822; slot <= 847; ++slot) {
+        const CRect item = screenRect(menu.m_pItems[slot]);
+        EXPECT_TRUE(level4.PtInRect(item.TopLeft()) && item.right <= level4.right && item.bottom <= level4.bottom) << slot;
+        EXPECT_LE(item.bottom, 768) << slot;
+    }
+    hover(menu.m_pItems[796]);  // a gallery item of the sub-menu closes only the level-4 menu
+    EXPECT_FALSE(shown(menu.m_pPanels[34]));
+    EXPECT_TRUE(shown(menu.m_pPanels[33]));
+    hover(menu.m_pItems[820]);
+    EXPECT_TRUE(shown(menu.m_pPanels[34]));
+    hover(menu.m_pItems[745]);  // item 5 of bk_01_44: the sub-menu and the level-4 menu close
+    EXPECT_FALSE(shown(menu.m_pPanels[33]));
+    EXPECT_FALSE(shown(menu.m_pPanels[34]));
+    EXPECT_TRUE(shown(menu.m_pPanels[35]));
+    click(menu.m_pItems[852]);  // an item of it closes every level under the tab panel
+    EXPECT_FALSE(shown(menu.m_pPanels[35]));
+    EXPECT_FALSE(shown(menu.m_pPanels[29]));
+    EXPECT_TRUE(shown(menu.m_pPanels[0]));
+}
+
+TEST_F(RibbonTest, TheViewsTabsSelectOrNotAsEachViewDoes)
+{
+    struct Case {
+        int context;
+        int panel;
+        bool selects;
+    };
+    const Case cases[] = {{8, 296, true}, {9, 304, true}, {10, 313, false}};
+    for (const Case& c : cases) {
+        CMenu_PPT07Main& menu = ribbon(c.context);
+        click(menu.m_pTabButtons[9]);
+        ASSERT_TRUE(shown(menu.m_pPanels[c.panel])) << c.context;
+        EXPECT_EQ(screenRect(menu.m_pPanels[c.panel]).TopLeft(), CPoint(0, 56));
+        EXPECT_EQ(menu.m_nCurTab, c.selects ? 10 : 2) << c.context;
+        EXPECT_EQ(restingColour(menu.m_pTabButtons[9]), c.selects ? kInColour : kOutColour) << c.context;
+        click(menu.m_pTabButtons[9]);
+        EXPECT_TRUE(shown(menu.m_pPanels[c.panel]));
+        moveAway();
+    }
+}
+
+TEST_F(RibbonTest, ThePrintPreviewPanelsOfItsFirstDropDownReplaceEachOther)
+{
+    CMenu_PPT07Main& menu = ribbon(11);
+    click(menu.m_pTabButtons[0]);
+    ASSERT_TRUE(shown(menu.m_pPanels[321]));
+    EXPECT_EQ(screenRect(menu.m_pPanels[321]).TopLeft(), CPoint(0, 55));
+    EXPECT_EQ(menu.m_nCurTab, 1);
+    click(menu.m_pItems[10452]);
+    ASSERT_TRUE(shown(menu.m_pPanels[322]));
+    hover(menu.m_pItems[10461]);
+    EXPECT_TRUE(shown(menu.m_pPanels[323]));
+    hover(menu.m_pItems[10466]);
+    EXPECT_FALSE(shown(menu.m_pPanels[323]));
+    EXPECT_TRUE(shown(menu.m_pPanels[324]));
+    moveAway();
+    hover(menu.m_pItems[10466]);  // again: still open, the toggle finds it hidden by its own drop-down step
+    EXPECT_TRUE(shown(menu.m_pPanels[324]));
+    hover(menu.m_pItems[10462]);  // an item without a hover callback changes nothing
+    EXPECT_TRUE(shown(menu.m_pPanels[324]));
+    click(menu.m_pItems[10453]);
+    EXPECT_FALSE(shown(menu.m_pPanels[322]));
+    EXPECT_FALSE(shown(menu.m_pPanels[324]));
+    EXPECT_TRUE(shown(menu.m_pPanels[325]));
+}
+
+TEST_F(RibbonTest, TheSharedHandoutSlotBelongsToTheBuilderThatRanLast)
+{
+    CMenu_PPT07Main& menu = ribbon(9);
+    menu.BuildPanel_MubanJy_10_13();
+    CButtonST* first = menu.m_pItems[10331];
+    menu.BuildPanel_MubanJy_10_12();
+    CButtonST* last = menu.m_pItems[10331];
+    EXPECT_NE(first, last);
+    // Both stay on their panels, reachable through each panel's own item list.
+    const auto& items13 = menu.m_pPanels[312]->m_arChildren;
+    const auto& items12 = menu.m_pPanels[311]->m_arChildren;
+    EXPECT_EQ(items13.front(), first);
+    EXPECT_EQ(items12.back(), last);
+    EXPECT_EQ(items13.size(), 14u);
+    EXPECT_EQ(items12.size(), 20u);
+    EXPECT_TRUE(menu.m_pItems[10341] == items13[10]);
+    // The first builder's button still reacts to a click.
+    click(menu.m_pTabButtons[9]);
+    click(menu.m_pItems[10245]);  // opens bk_10_13
+    ASSERT_TRUE(shown(menu.m_pPanels[312]));
+    click(first);
+    EXPECT_FALSE(shown(menu.m_pPanels[312]));
+}
