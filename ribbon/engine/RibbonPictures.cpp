@@ -1,5 +1,7 @@
 #include "RibbonPictures.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -35,18 +37,45 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width)
     return std::clamp(height, 4, 100);
 }
 
+// Shrinks the item that starts first (higher, or further left on the same line) until it ends before the
+// other one begins, so that no two items overlap.
+void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t a = 0; a < items.size(); ++a)
+            for (std::size_t b = 0; b < items.size(); ++b) {
+                if (a == b)
+                    continue;
+                const QRect ra(items[a].x, items[a].y, sizes[a].width(), sizes[a].height());
+                const QRect rb(items[b].x, items[b].y, sizes[b].width(), sizes[b].height());
+                if (!ra.intersects(rb))
+                    continue;
+                if (items[b].y > items[a].y && items[b].y - items[a].y >= 4) {
+                    sizes[a].setHeight(items[b].y - items[a].y);
+                    changed = true;
+                } else if (items[b].x > items[a].x && items[b].x - items[a].x >= 4) {
+                    sizes[a].setWidth(items[b].x - items[a].x);
+                    changed = true;
+                }
+            }
+    }
+}
+
 }  // namespace
 
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
 {
     PanelGeometry geometry;
-    int right = 20, bottom = 20;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int width = widthOf(items, i);
-        const int height = heightOf(items, i, width);
-        geometry.items.emplace_back(width, height);
-        right = std::max(right, items[i].x + width + 2);
-        bottom = std::max(bottom, items[i].y + height + 2);
+        geometry.items.emplace_back(width, heightOf(items, i, width));
+    }
+    separate(items, geometry.items);
+    int right = 20, bottom = 20;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        right = std::max(right, items[i].x + geometry.items[i].width() + 2);
+        bottom = std::max(bottom, items[i].y + geometry.items[i].height() + 2);
     }
     geometry.background = QSize(right, bottom);
     return geometry;

@@ -273,3 +273,21 @@ int CMenu_PPT07Main::OnQuickAccessArrow(CButtonST*)
         return 0;                                                \
     }
 #include "Ppt07Tables.inc"
+
+std::span<const ribbon::Callback> CMenu_PPT07Main::OpenCallbacks()
+{
+    static const ribbon::Callback callbacks[] = {
+#define RIBBON_OPEN(key, ...) &CMenu_PPT07Main::OnOpenPanel_##key,
+#include "Ppt07Tables.inc"
+    };
+    return callbacks;
+}
+
+std::span<const ribbon::Callback> CMenu_PPT07Main::TabCallbacks()
+{
+    static const ribbon::Callback callbacks[] = {
+#define RIBBON_TAB(key, ...) &CMenu_PPT07Main::OnTab_##key,
+#include "Ppt07Tables.inc"
+    };
+    return callbacks;
+}

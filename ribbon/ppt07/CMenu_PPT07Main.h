@@ -10,6 +10,7 @@
 #include "RibbonEngine.h"
 #include "RibbonPictures.h"
 
+#include <span>
 #include <vector>
 
 class CBkDialog;
@@ -49,6 +50,9 @@ public:
 
     // The tables and what the engine derives from them.
     static const ribbon::RibbonTables& Tables();
+    // The generated callbacks in the order of the open and tab rows.
+    static std::span<const ribbon::Callback> OpenCallbacks();
+    static std::span<const ribbon::Callback> TabCallbacks();
     // Every picture the head and the panels name, with its size.
     static std::vector<ribbon::PictureSpec> Pictures();
 

@@ -64,10 +64,20 @@ class RibbonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_pCurTM = new CFrameMgr;
         m_savedKM = g_pCurKM;
         g_pCurKM = &pictureStore();
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 768), nullptr, 0);
+        newQuestion();
+    }
+
+    // A new question with its own frame: every window and ribbon of the one before is gone.
+    void newQuestion()
+    {
+        g_pfnGetMenu_PPT07Main = nullptr;
+        s_current = nullptr;
+        delete g_pCurTM;
+        g_pCurTM = new CFrameMgr;
+        pictureStore().FreeDecodedImages();
         m_frame = new CBkDialog(&m_stage);
         m_frame->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage);
         QImage face(1024, 700, QImage::Format_RGB32);

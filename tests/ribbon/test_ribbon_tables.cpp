@@ -2,6 +2,9 @@
 #include "RibbonOracle.h"
 
 #include "CMenu_PPT07Main.h"
+#include "RibbonPictures.h"
+
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -153,4 +156,20 @@ TEST(RibbonTables, MenuPositionsGiveTheHideLists)
     const int expected[] = {1, 2, 3, 3, 1, 2, 2, 2, 3};
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(ribbon::hideListOf(cases[i]), expected[i]) << cases[i].key;
+}
+
+TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
+{
+    for (const ribbon::PanelRow& r : model().panels) {
+        const auto items = ribbon::expandLayout(r, model().mainFolder);
+        const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
+        std::vector<QRect> rects;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), geometry.background).contains(rects[a])) << r.key << " item " << a + 1;
+            for (std::size_t b = a + 1; b < rects.size(); ++b)
+                EXPECT_FALSE(rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
+        }
+    }
 }
