@@ -291,3 +291,12 @@ std::span<const ribbon::Callback> CMenu_PPT07Main::TabCallbacks()
     };
     return callbacks;
 }
+
+std::span<const CMenu_PPT07Main::Builder> CMenu_PPT07Main::Builders()
+{
+    static const Builder builders[] = {
+#define RIBBON_PANEL(key, ...) &CMenu_PPT07Main::BuildPanel_##key,
+#include "Ppt07Tables.inc"
+    };
+    return builders;
+}

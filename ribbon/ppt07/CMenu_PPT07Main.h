@@ -50,7 +50,9 @@ public:
 
     // The tables and what the engine derives from them.
     static const ribbon::RibbonTables& Tables();
-    // The generated callbacks in the order of the open and tab rows.
+    // The generated builders and callbacks in the order of the panel, open and tab rows.
+    using Builder = void (CMenu_PPT07Main::*)();
+    static std::span<const Builder> Builders();
     static std::span<const ribbon::Callback> OpenCallbacks();
     static std::span<const ribbon::Callback> TabCallbacks();
     // Every picture the head and the panels name, with its size.

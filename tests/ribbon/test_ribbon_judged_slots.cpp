@@ -1,0 +1,316 @@
+// The item slots the questions judge or open, from the program's description of each menu: every one must
+// exist once the builder the question calls has run, lie inside that builder's panel and show the picture
+// the description names.
+#include "RibbonFixture.h"
+
+#include "DBImage.h"
+
+#include <map>
+
+using namespace ribbontest;
+
+namespace {
+
+struct JudgedSlot {
+    const char* builder;  // what follows BuildPanel_
+    int slot;
+    const char* picture;  // without "_in.jpg" / "_out.jpg"
+};
+
+const JudgedSlot kJudgedSlots[] = {
+        {"01_01", 49, "menu_PPT07main\\btn_01_01_02"},
+        {"01_06", 53, "menu_PPT07main\\btn_01_06_0102"},
+        {"01_06", 59, "menu_PPT07main\\btn_01_06_0302"},
+        {"01_06", 64, "menu_PPT07main\\btn_01_06_06"},
+        {"01_06", 65, "menu_PPT07main\\btn_01_06_07"},
+        {"01_07", 74, "menu_PPT07main\\btn_01_07_0303"},
+        {"01_10", 83, "menu_PPT07main\\btn_01_10_09"},
+        {"01_10", 85, "menu_PPT07main\\btn_01_10_11"},
+        {"01_10", 87, "menu_PPT07main\\btn_01_10_13"},
+        {"01_11", 108, "menu_PPT07main\\btn_01_11_15"},
+        {"01_11", 110, "menu_PPT07main\\btn_01_11_17"},
+        {"01_20", 118, "menu_PPT07main\\btn_01_20_04"},
+        {"01_20", 120, "menu_PPT07main\\btn_01_20_06"},
+        {"01_21", 121, "menu_PPT07main\\btn_01_21_01"},
+        {"01_21", 123, "menu_PPT07main\\btn_01_21_03"},
+        {"01_22", 187, "menu_PPT07main\\btn_01_22_0702"},
+        {"01_22", 192, "menu_PPT07main\\btn_01_22_0707"},
+        {"01_22", 196, "menu_PPT07main\\btn_01_22_08"},
+        {"01_24", 203, "menu_PPT07main\\btn_01_24_0301"},
+        {"01_24", 205, "menu_PPT07main\\btn_01_24_04"},
+        {"01_25", 210, "menu_PPT07main\\btn_01_25_0202"},
+        {"01_25", 214, "menu_PPT07main\\btn_01_25_04"},
+        {"01_28", 216, "menu_PPT07main\\btn_01_28_02"},
+        {"01_28", 220, "menu_PPT07main\\btn_01_28_06"},
+        {"01_30", 228, "menu_PPT07main\\btn_01_30_02"},
+        {"01_30", 230, "menu_PPT07main\\btn_01_30_04"},
+        {"01_36", 232, "menu_PPT07main\\btn_01_36_02"},
+        {"01_36", 234, "menu_PPT07main\\btn_01_36_04"},
+        {"01_37", 247, "menu_PPT07main\\btn_01_37_0303"},
+        {"01_37", 252, "menu_PPT07main\\btn_01_37_0403"},
+        {"01_37", 255, "menu_PPT07main\\btn_01_37_05"},
+        {"01_39", 258, "menu_PPT07main\\btn_01_39_0103"},
+        {"01_39", 264, "menu_PPT07main\\btn_01_39_0109"},
+        {"01_39", 268, "menu_PPT07main\\btn_01_39_0201"},
+        {"01_39", 272, "menu_PPT07main\\btn_01_39_0205"},
+        {"01_39", 279, "menu_PPT07main\\btn_01_39_0303"},
+        {"01_39", 281, "menu_PPT07main\\btn_01_39_0305"},
+        {"01_39", 302, "menu_PPT07main\\btn_01_39_0502"},
+        {"01_39", 303, "menu_PPT07main\\btn_01_39_0503"},
+        {"01_39", 336, "menu_PPT07main\\btn_01_39_0805"},
+        {"01_39", 337, "menu_PPT07main\\btn_01_39_0806"},
+        {"01_39", 355, "menu_PPT07main\\btn_01_39_1103"},
+        {"01_39", 398, "menu_PPT07main\\btn_01_39_1506"},
+        {"01_39", 403, "menu_PPT07main\\btn_01_39_1603"},
+        {"01_39", 416, "menu_PPT07main\\btn_01_39_1704"},
+        {"01_39", 421, "menu_PPT07main\\btn_01_39_1709"},
+        {"01_39", 422, "menu_PPT07main\\btn_01_39_1710"},
+        {"01_39", 424, "menu_PPT07main\\btn_01_39_1712"},
+        {"01_47", 897, "menu_PPT07main\\btn_01_47_02"},
+        {"01_48", 898, "menu_PPT07main\\btn_01_48_01"},
+        {"01_48", 900, "menu_PPT07main\\btn_01_48_03"},
+        {"02_01", 949, "menu_PPT07main\\btn_02_01_00"},
+        {"02_01", 1006, "menu_PPT07main\\btn_02_01_09"},
+        {"02_01", 1008, "menu_PPT07main\\btn_02_01_11"},
+        {"02_04", 1009, "menu_PPT07main\\btn_02_04_01"},
+        {"02_04", 1010, "menu_PPT07main\\btn_02_04_02"},
+        {"01_39_For02_05", 1013, "menu_PPT07main\\btn_01_39_0103"},
+        {"01_39_For02_05", 1019, "menu_PPT07main\\btn_01_39_0109"},
+        {"01_39_For02_05", 1023, "menu_PPT07main\\btn_01_39_0201"},
+        {"01_39_For02_05", 1027, "menu_PPT07main\\btn_01_39_0205"},
+        {"01_39_For02_05", 1032, "menu_PPT07main\\btn_01_39_0301"},
+        {"01_39_For02_05", 1033, "menu_PPT07main\\btn_01_39_0302"},
+        {"01_39_For02_05", 1034, "menu_PPT07main\\btn_01_39_0303"},
+        {"01_39_For02_05", 1036, "menu_PPT07main\\btn_01_39_0305"},
+        {"01_39_For02_05", 1057, "menu_PPT07main\\btn_01_39_0502"},
+        {"01_39_For02_05", 1058, "menu_PPT07main\\btn_01_39_0503"},
+        {"01_39_For02_05", 1091, "menu_PPT07main\\btn_01_39_0805"},
+        {"01_39_For02_05", 1092, "menu_PPT07main\\btn_01_39_0806"},
+        {"01_39_For02_05", 1110, "menu_PPT07main\\btn_01_39_1103"},
+        {"01_39_For02_05", 1153, "menu_PPT07main\\btn_01_39_1506"},
+        {"01_39_For02_05", 1158, "menu_PPT07main\\btn_01_39_1603"},
+        {"01_39_For02_05", 1171, "menu_PPT07main\\btn_01_39_1704"},
+        {"01_39_For02_05", 1176, "menu_PPT07main\\btn_01_39_1709"},
+        {"01_39_For02_05", 1177, "menu_PPT07main\\btn_01_39_1710"},
+        {"01_39_For02_05", 1179, "menu_PPT07main\\btn_01_39_1712"},
+        {"02_10", 1180, "menu_PPT07main\\btn_02_10_01"},
+        {"02_10", 1181, "menu_PPT07main\\btn_02_10_02"},
+        {"02_12", 1193, "menu_PPT07main\\btn_02_12_0302"},
+        {"02_12", 1195, "menu_PPT07main\\btn_02_12_0304"},
+        {"02_12", 1197, "menu_PPT07main\\btn_02_12_0401"},
+        {"02_12", 1211, "menu_PPT07main\\btn_02_12_0605"},
+        {"02_17", 1212, "menu_PPT07main\\btn_02_17_01"},
+        {"02_17", 1213, "menu_PPT07main\\btn_02_17_02"},
+        {"02_18", 1214, "menu_PPT07main\\btn_02_18_01"},
+        {"02_18", 1215, "menu_PPT07main\\btn_02_18_02"},
+        {"02_18", 1216, "menu_PPT07main\\btn_02_18_03"},
+        {"02_18", 1217, "menu_PPT07main\\btn_02_18_04"},
+        {"03_12", 1283, "menu_PPT07main\\btn_03_12_09"},
+        {"03_12", 1286, "menu_PPT07main\\btn_03_12_12"},
+        {"03_12", 1296, "menu_PPT07main\\btn_03_12_22"},
+        {"03_13", 1301, "menu_PPT07main\\btn_03_13_04"},
+        {"03_13", 1305, "menu_PPT07main\\btn_03_13_08"},
+        {"03_14", 1309, "menu_PPT07main\\btn_03_14_0104"},
+        {"03_15", 1334, "menu_PPT07main\\btn_03_15_0301"},
+        {"03_15", 1335, "menu_PPT07main\\btn_03_15_0302"},
+        {"03_15", 1338, "menu_PPT07main\\btn_03_15_04"},
+        {"03_18", 1354, "menu_PPT07main\\btn_03_18_0305"},
+        {"03_18", 1366, "menu_PPT07main\\btn_03_18_06"},
+        {"03_18", 1367, "menu_PPT07main\\btn_03_18_07"},
+        {"01_40", 425, "menu_PPT07main\\btn_01_40_01"},
+        {"01_40", 426, "menu_PPT07main\\btn_01_40_02"},
+        {"01_40", 427, "menu_PPT07main\\btn_01_40_03"},
+        {"01_40", 429, "menu_PPT07main\\btn_01_40_05"},
+        {"01_40", 430, "menu_PPT07main\\btn_01_40_06"},
+        {"01_40", 431, "menu_PPT07main\\btn_01_40_07"},
+        {"01_40_08", 438, "menu_PPT07main\\btn_01_40_08_04"},
+        {"01_40_08", 439, "menu_PPT07main\\btn_01_40_08_05"},
+        {"01_40_08", 441, "menu_PPT07main\\btn_01_40_08_07"},
+        {"01_40_09", 447, "menu_PPT07main\\btn_01_40_09_01"},
+        {"01_40_09", 448, "menu_PPT07main\\btn_01_40_09_02"},
+        {"01_41", 492, "menu_PPT07main\\btn_01_41_0606"},
+        {"01_42", 568, "menu_PPT07main\\btn_01_22_0702"},
+        {"01_42", 569, "menu_PPT07main\\btn_01_22_0703"},
+        {"01_42", 571, "menu_PPT07main\\btn_01_22_0705"},
+        {"01_42", 573, "menu_PPT07main\\btn_01_22_0707"},
+        {"01_42", 579, "menu_PPT07main\\btn_01_42_10"},
+        {"01_42_12", 619, "menu_PPT07main\\btn_01_42_12_0302"},
+        {"01_42_12", 627, "menu_PPT07main\\btn_01_42_12_0502"},
+        {"01_43", 695, "menu_PPT07main\\btn_01_22_0701"},
+        {"01_43", 702, "menu_PPT07main\\btn_01_22_0708"},
+        {"01_43_10", 718, "menu_PPT07main\\btn_01_43_10_09"},
+        {"01_43_11", 727, "menu_PPT07main\\btn_01_43_11_08"},
+        {"01_44_03", 787, "menu_PPT07main\\btn_01_44_03_0202"},
+        {"01_44_03", 790, "menu_PPT07main\\btn_01_44_03_0302"},
+        {"01_44_05", 852, "menu_PPT07main\\btn_01_44_05_05"},
+        {"01_44_06", 867, "menu_PPT07main\\btn_01_44_06_0404"},
+        {"01_44_07", 873, "menu_PPT07main\\btn_01_44_07_0204"},
+        {"04_02", 1389, "menu_PPT07main\\btn_04_02_02"},
+        {"04_02", 1391, "menu_PPT07main\\btn_04_02_04"},
+        {"04_10", 1401, "menu_PPT07main\\btn_04_10_09"},
+        {"04_10", 1404, "menu_PPT07main\\btn_04_10_12"},
+        {"04_11", 1415, "menu_PPT07main\\btn_04_11_01"},
+        {"04_11", 1416, "menu_PPT07main\\btn_04_11_02"},
+        {"04_16", 1441, "menu_PPT07main\\btn_04_16_0506"},
+        {"05_03", 1473, "menu_PPT07main\\btn_05_03_01"},
+        {"06_12", 1501, "menu_PPT07main\\btn_06_12_02"},
+        {"07_20", 1528, "menu_PPT07main\\btn_07_20_02"},
+        {"01", 0, "menu_PPT07main\\btn_01_01"},
+        {"01", 2, "menu_PPT07main\\btn_01_03"},
+        {"01", 3, "menu_PPT07main\\btn_01_04"},
+        {"01", 4, "menu_PPT07main\\btn_01_05"},
+        {"01", 5, "menu_PPT07main\\btn_01_06"},
+        {"01", 8, "menu_PPT07main\\btn_01_09"},
+        {"01", 11, "menu_PPT07main\\btn_01_12"},
+        {"01", 15, "menu_PPT07main\\btn_01_16"},
+        {"01", 16, "menu_PPT07main\\btn_01_17"},
+        {"01", 22, "menu_PPT07main\\btn_01_23"},
+        {"01", 31, "menu_PPT07main\\btn_01_32"},
+        {"01", 32, "menu_PPT07main\\btn_01_33"},
+        {"01", 33, "menu_PPT07main\\btn_01_34"},
+        {"01", 34, "menu_PPT07main\\btn_01_35"},
+        {"01", 37, "menu_PPT07main\\btn_01_38"},
+        {"01", 44, "menu_PPT07main\\btn_01_45"},
+        {"01", 45, "menu_PPT07main\\btn_01_46"},
+        {"01", 46, "menu_PPT07main\\btn_01_47"},
+        {"02", 902, "menu_PPT07main\\btn_02_02"},
+        {"02", 903, "menu_PPT07main\\btn_02_03"},
+        {"02", 906, "menu_PPT07main\\btn_02_06"},
+        {"02", 907, "menu_PPT07main\\btn_02_07"},
+        {"02", 908, "menu_PPT07main\\btn_02_08"},
+        {"02", 909, "menu_PPT07main\\btn_02_09"},
+        {"02", 911, "menu_PPT07main\\btn_02_11"},
+        {"02", 914, "menu_PPT07main\\btn_02_14"},
+        {"02", 915, "menu_PPT07main\\btn_02_15"},
+        {"02", 916, "menu_PPT07main\\btn_02_16"},
+        {"03", 1255, "menu_PPT07main\\btn_03_01"},
+        {"03", 1260, "menu_PPT07main\\btn_03_06"},
+        {"03", 1264, "menu_PPT07main\\btn_03_10"},
+        {"03", 1269, "menu_PPT07main\\btn_03_15"},
+        {"03", 1270, "menu_PPT07main\\btn_03_16"},
+        {"03", 1271, "menu_PPT07main\\btn_03_17"},
+        {"04", 1368, "menu_PPT07main\\btn_04_01"},
+        {"04", 1370, "menu_PPT07main\\btn_04_03"},
+        {"04", 1376, "menu_PPT07main\\btn_04_09"},
+        {"04", 1379, "menu_PPT07main\\btn_04_12"},
+        {"04", 1381, "menu_PPT07main\\btn_04_14"},
+        {"05", 1457, "menu_PPT07main\\btn_05_02"},
+        {"05", 1459, "menu_PPT07main\\btn_05_04"},
+        {"05", 1461, "menu_PPT07main\\btn_05_06"},
+        {"05", 1462, "menu_PPT07main\\btn_05_07"},
+        {"06", 1480, "menu_PPT07main\\btn_06_01"},
+        {"06", 1481, "menu_PPT07main\\btn_06_02"},
+        {"06", 1482, "menu_PPT07main\\btn_06_03"},
+        {"06", 1484, "menu_PPT07main\\btn_06_05"},
+        {"06", 1486, "menu_PPT07main\\btn_06_07"},
+        {"06", 1489, "menu_PPT07main\\btn_06_10"},
+        {"06", 1490, "menu_PPT07main\\btn_06_11"},
+        {"07", 1506, "menu_PPT07main\\btn_07_01"},
+        {"07", 1507, "menu_PPT07main\\btn_07_02"},
+        {"07", 1508, "menu_PPT07main\\btn_07_03"},
+        {"07", 1510, "menu_PPT07main\\btn_07_05"},
+        {"07", 1511, "menu_PPT07main\\btn_07_06"},
+        {"07", 1512, "menu_PPT07main\\btn_07_07"},
+        {"07", 1513, "menu_PPT07main\\btn_07_08"},
+        {"07", 1516, "menu_PPT07main\\btn_07_11"},
+        {"07", 1517, "menu_PPT07main\\btn_07_12"},
+        {"07", 1519, "menu_PPT07main\\btn_07_14"},
+        {"07", 1520, "menu_PPT07main\\btn_07_15"},
+        {"07", 1521, "menu_PPT07main\\btn_07_16"},
+        {"07", 1522, "menu_PPT07main\\btn_07_17"},
+        {"07", 1523, "menu_PPT07main\\btn_07_18"},
+        {"07", 1524, "menu_PPT07main\\btn_07_19"},
+        {"08", 1530, "menu_PPT07main\\btn_08_01"},
+        {"08", 1531, "menu_PPT07main\\btn_08_02"},
+        {"08", 1532, "menu_PPT07main\\btn_08_03"},
+        {"08", 1538, "menu_PPT07main\\btn_08_09"},
+        {"08", 1539, "menu_PPT07main\\btn_08_10"},
+        {"08", 1540, "menu_PPT07main\\btn_08_11"},
+        {"08_04", 1542, "menu_PPT07main\\btn_08_04_02"},
+        {"08_04", 1545, "menu_PPT07main\\btn_08_04_05"},
+        {"08_05", 1546, "menu_PPT07main\\btn_08_05_01"},
+        {"08_05", 1548, "menu_PPT07main\\btn_08_05_03"},
+        {"08_06", 1549, "menu_PPT07main\\btn_08_06_01"},
+        {"08_06", 1551, "menu_PPT07main\\btn_08_06_03"},
+        {"08_06", 1552, "menu_PPT07main\\btn_08_06_04"},
+        {"08_06", 1553, "menu_PPT07main\\btn_08_06_05"},
+        {"08_08", 1557, "menu_PPT07main\\btn_08_08_01"},
+        {"08_08", 1558, "menu_PPT07main\\btn_08_08_02"},
+        {"09", 1561, "menu_PPT07main\\btn_09_02"},
+        {"09", 1570, "menu_PPT07main\\btn_09_11"},
+        {"09", 1571, "menu_PPT07main\\btn_09_12"},
+        {"09", 1572, "menu_PPT07main\\btn_09_13"},
+        {"Muban_10", 10117, "menu_Muban\\btn_10_01"},
+        {"Muban_10", 10119, "menu_Muban\\btn_10_03"},
+        {"Muban_10", 10120, "menu_Muban\\btn_10_04"},
+        {"Muban_10", 10124, "menu_Muban\\btn_10_08"},
+        {"Muban_10", 10125, "menu_Muban\\btn_10_09"},
+        {"Muban_10", 10135, "menu_Muban\\btn_10_19"},
+        {"Muban_10_07", 10140, "menu_muban\\btn_10_07_05"},
+        {"MubanJy_10", 10248, "menu_Mubanjy\\btn_10_16"},
+        {"MubanJy_10_02", 10250, "menu_Mubanjy\\btn_10_02_02"},
+        {"MubanJy_10_03", 10251, "menu_Mubanjy\\btn_10_03_01"},
+        {"MubanJy_10_04", 10254, "menu_Mubanjy\\btn_10_04_02"},
+        {"MubanBz_10", 10361, "menu_mubanbz\\btn_10_17"},
+        {"Print_10_02", 10460, "menu_Print\\btn_10_02_01"},
+        {"Print_10_02", 10462, "menu_Print\\btn_10_02_03"},
+        {"Print_10_02_02", 10468, "menu_Print\\btn_10_02_02_02"},
+        {"Print_10_03", 10477, "menu_Print\\btn_10_03_06"},
+        {"Print_10_04", 10482, "menu_Print\\btn_10_04_02"},
+        {"Muban_10_10", 10155, "menu_muban\\btn_10_10_0401"},
+        {"Muban_10_11", 10179, "menu_PPT07main\\btn_03_12_14"},
+        {"Muban_10_12", 10189, "menu_PPT07main\\btn_03_13_01"},
+        {"MubanJy_10_13", 10341, "menu_PPT07main\\btn_03_15_0303"},
+};
+
+int rowOf(const std::string& key)
+{
+    const auto& panels = CMenu_PPT07Main::Tables().model().panels;
+    for (std::size_t r = 0; r < panels.size(); ++r)
+        if (panels[r].key == key)
+            return int(r);
+    return -1;
+}
+
+CRect screenRect(const CWnd* window)
+{
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect;
+}
+
+}  // namespace
+
+TEST_F(RibbonTest, EveryJudgedSlotExistsInItsPanelWithItsPicture)
+{
+    std::map<std::string, std::vector<const JudgedSlot*>> byBuilder;
+    for (const JudgedSlot& judged : kJudgedSlots)
+        byBuilder[judged.builder].push_back(&judged);
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    for (const auto& [key, judgedSlots] : byBuilder) {
+        const int row = rowOf(key);
+        ASSERT_GE(row, 0) << key;
+        const ribbon::PanelRow& panel = model.panels[std::size_t(row)];
+        newQuestion();
+        CMenu_PPT07Main& menu = ribbon();
+        (menu.*CMenu_PPT07Main::Builders()[std::size_t(row)])();
+        CBkDialog* built = menu.m_pPanels[panel.slot];
+        ASSERT_NE(built, nullptr) << key;
+        built->ShowWindow(SW_SHOW);
+        const auto places = ribbon::expandLayout(panel, model.mainFolder);
+        for (const JudgedSlot* judged : judgedSlots) {
+            CButtonST* item = menu.m_pItems[judged->slot];
+            ASSERT_NE(item, nullptr) << key << " slot " << judged->slot;
+            EXPECT_EQ(item->GetParent(), built) << key << " slot " << judged->slot;
+            const CRect inside = screenRect(built);
+            const CRect rect = screenRect(item);
+            EXPECT_TRUE(rect.Width() > 0 && rect.left >= inside.left && rect.top >= inside.top &&
+                        rect.right <= inside.right && rect.bottom <= inside.bottom)
+                << key << " slot " << judged->slot;
+            const int k = judged->slot - panel.firstItem;
+            ASSERT_TRUE(k >= 0 && k < int(places.size())) << key << " slot " << judged->slot;
+            EXPECT_EQ(CDBImage::LowerName(places[std::size_t(k)].picture), CDBImage::LowerName(judged->picture))
+                << key << " slot " << judged->slot;
+        }
+    }
+}
