@@ -2,6 +2,9 @@
 #include "RibbonOracle.h"
 
 #include "CMenu_PPT07Main.h"
+#include "CommonArchives.h"
+#include "Globals.h"
+#include "KM.h"
 #include "RibbonPictures.h"
 
 #include <QRect>
@@ -171,5 +174,20 @@ TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
             for (std::size_t b = a + 1; b < rects.size(); ++b)
                 EXPECT_FALSE(rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
         }
+    }
+}
+
+// The course build draws every picture the ribbon names into the shared archives, at its size.
+TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
+{
+    const std::string savedPath = g_strAppPath;
+    g_strAppPath = PELORIN_BUILD_DIR;
+    CKM store;
+    runtime::LoadSharedArchives(store);
+    g_strAppPath = savedPath;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures()) {
+        const QImage image = store.GetSharedImage(picture.name);
+        ASSERT_FALSE(image.isNull()) << picture.name;
+        EXPECT_EQ(image.size(), picture.size) << picture.name;
     }
 }
