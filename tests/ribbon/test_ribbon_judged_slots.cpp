@@ -263,6 +263,29 @@ const JudgedSlot kJudgedSlots[] = {
         {"MubanJy_10_13", 10341, "menu_PPT07main\\btn_03_15_0303"},
 };
 
+// Every item slot of these menus that the question classes name: the slots they judge, the openers they
+// blink and the ones they read.
+const int kQuestionSlots[] = {
+    0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 19, 20, 21, 22, 23, 24, 27, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+    40, 41, 42, 43, 44, 45, 46, 47, 49, 52, 53, 59, 64, 65, 66, 74, 75, 83, 85, 87, 93, 94, 108, 110, 114, 118,
+    120, 121, 123, 126, 187, 192, 196, 197, 203, 205, 210, 213, 214, 216, 220, 228, 230, 232, 234, 247, 252, 255,
+    256, 258, 264, 268, 272, 279, 281, 302, 303, 336, 337, 355, 398, 403, 416, 421, 422, 424, 425, 426, 427, 429,
+    430, 431, 432, 433, 438, 439, 441, 447, 448, 492, 507, 568, 569, 571, 573, 579, 581, 610, 619, 627, 634, 635,
+    695, 702, 707, 708, 709, 710, 718, 719, 720, 727, 728, 743, 745, 746, 747, 787, 790, 852, 867, 873, 897, 898,
+    900, 901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911, 912, 914, 915, 916, 917, 918, 925, 926, 949, 1005,
+    1006, 1008, 1009, 1010, 1011, 1013, 1019, 1023, 1027, 1032, 1033, 1034, 1036, 1057, 1058, 1091, 1092, 1110,
+    1153, 1158, 1171, 1176, 1177, 1179, 1180, 1181, 1193, 1195, 1197, 1211, 1212, 1213, 1214, 1216, 1217, 1255,
+    1260, 1264, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1283, 1286, 1296, 1301, 1305, 1309, 1334, 1335, 1338,
+    1354, 1366, 1367, 1368, 1370, 1377, 1378, 1379, 1387, 1388, 1391, 1392, 1393, 1401, 1414, 1415, 1417, 1418,
+    1455, 1456, 1457, 1458, 1459, 1461, 1462, 1472, 1473, 1480, 1481, 1482, 1484, 1486, 1489, 1490, 1491, 1499,
+    1500, 1501, 1502, 1506, 1507, 1508, 1510, 1511, 1512, 1513, 1516, 1517, 1519, 1520, 1521, 1522, 1523, 1524,
+    1525, 1526, 1528, 1530, 1531, 1532, 1533, 1534, 1535, 1537, 1538, 1539, 1540, 1541, 1542, 1545, 1546, 1548,
+    1549, 1551, 1552, 1553, 1554, 1557, 1558, 1559, 1561, 1570, 1571, 1572, 10117, 10119, 10120, 10123, 10124,
+    10125, 10126, 10127, 10128, 10135, 10140, 10155, 10179, 10189, 10233, 10234, 10235, 10236, 10245, 10248, 10249,
+    10250, 10251, 10254, 10331, 10341, 10343, 10345, 10361, 10451, 10452, 10453, 10454, 10459, 10460, 10461, 10462,
+    10466, 10467, 10468, 10469, 10472, 10477, 10480, 10481, 10482,
+};
+
 int rowOf(const std::string& key)
 {
     const auto& panels = CMenu_PPT07Main::Tables().model().panels;
@@ -312,5 +335,33 @@ TEST_F(RibbonTest, EveryJudgedSlotExistsInItsPanelWithItsPicture)
             EXPECT_EQ(CDBImage::LowerName(places[std::size_t(k)].picture), CDBImage::LowerName(judged->picture))
                 << key << " slot " << judged->slot;
         }
+    }
+}
+
+TEST_F(RibbonTest, EverySlotTheQuestionsNameIsAnItemOfABuilder)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    newQuestion();
+    CMenu_PPT07Main& menu = ribbon();
+    for (int slot : kQuestionSlots) {
+        int row = -1;
+        for (std::size_t r = 0; r < model.panels.size() && row < 0; ++r)
+            if (slot >= model.panels[r].firstItem && slot < model.panels[r].firstItem + ribbon::itemCount(model.panels[r]))
+                row = int(r);
+        ASSERT_GE(row, 0) << "slot " << slot << " belongs to no builder";
+        const ribbon::PanelRow& panel = model.panels[std::size_t(row)];
+        if (!menu.m_pPanels[panel.slot])
+            (menu.*CMenu_PPT07Main::Builders()[std::size_t(row)])();
+        CButtonST* item = menu.m_pItems[slot];
+        ASSERT_NE(item, nullptr) << "slot " << slot;
+        CBkDialog* built = menu.m_pPanels[panel.slot];
+        EXPECT_TRUE(item->GetParent() == built || slot == 10331) << "slot " << slot;
+        CRect inside, rect;
+        built->GetClientRect(&inside);
+        item->GetWindowRect(&rect);
+        built->ScreenToClient(&rect);
+        EXPECT_TRUE(rect.Width() > 0 && inside.PtInRect(rect.TopLeft()) && rect.right <= inside.right &&
+                    rect.bottom <= inside.bottom)
+            << "slot " << slot;
     }
 }
