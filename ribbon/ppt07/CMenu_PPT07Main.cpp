@@ -156,6 +156,12 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
         looks(numbered("menu_PPT07main\\btn_%02d", tab), QSize(40, 22), std::to_string(tab));
     looks("menu_PPT07main\\btn_08", QSize(44, 28), "Office");
     looks("menu_PPT07main\\btn_09", QSize(14, 18), "v");
+    // Selecting tab 9 in a context with tool tabs gives the quick-access arrow that folder's pictures.
+    for (const ContextHead& head : kContexts)
+        if (head.tabs[0].stem && !head.withoutTabRow) {
+            const std::string stem = head.tabs[0].stem;
+            looks(stem.substr(0, stem.find('\\')) + "\\btn_09", QSize(14, 18), "v");
+        }
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20}, {24, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
         looks(numbered("menu_PPT07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));

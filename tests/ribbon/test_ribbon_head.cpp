@@ -113,6 +113,10 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
     EXPECT_EQ(restingColour(picture.m_pTabButtons[9]), kInColour);
     picture.SelectTab(1);
     EXPECT_EQ(restingColour(picture.m_pTabButtons[9]), kOutColour);
+    // Tab 9 is the quick-access arrow, which then shows the tool folder's picture.
+    picture.SelectTab(9);
+    EXPECT_EQ(restingColour(picture.m_pTabButtons[8]), kInColour);
+    EXPECT_EQ(picture.m_pTabButtons[8]->m_sizeOut, CSize(14, 18));
 }
 
 TEST_F(RibbonTest, TheOfficeButtonTogglesItsMenuOverTheTabPanel)
