@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,14 +28,28 @@ struct Live {
     static T* get() { return object; }
 };
 
-// Encoded once per test binary: every widget picture, hover faces pale yellow, the rest light grey.
+// Every picture is one colour made from its name, so a test reads which picture a button shows.
+inline QRgb pictureColour(const std::string& name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= std::uint8_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        hash *= 16777619u;
+    }
+    std::uint32_t rgb = hash & 0xFFFFFFu;
+    if (rgb == 0xFFEEFFu)  // never the transparent colour
+        rgb ^= 1;
+    return 0xFF000000u | rgb;
+}
+
+// Encoded once per test binary: every widget picture in its own colour.
 inline const std::vector<std::pair<std::string, QByteArray>>& encodedWidgetPictures()
 {
     static const std::vector<std::pair<std::string, QByteArray>> all = [] {
         std::vector<std::pair<std::string, QByteArray>> out;
         for (const widgets::Picture& picture : widgets::AllPictures()) {
             QImage image(picture.w, picture.h, QImage::Format_RGB32);
-            image.fill(picture.kind == widgets::Picture::Kind::ItemIn ? qRgb(255, 240, 180) : qRgb(236, 236, 236));
+            image.fill(pictureColour(picture.name));
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
