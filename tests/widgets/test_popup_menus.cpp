@@ -2,6 +2,7 @@
 // galleries of the top-level menus, closing, the getter's object, and the owner frame hiding its menus.
 #include "WidgetFixture.h"
 
+#include "PopupColor.h"
 #include "PopupPlay.h"
 #include "PopupsApplyToObject.h"
 #include "PopupsGallery.h"
@@ -210,6 +211,49 @@ TEST_F(PopupMenuTest, ShowingAgainMovesTheOpenSubmenuWithTheMenu)
     menu->ShowAt(150, 80);
     EXPECT_TRUE(shown(menu->m_pSubmenu10));
     EXPECT_EQ(topLeft(menu->m_pSubmenu10), onScreen({150 + widthOf(menu->m_pPanel) - 3, 80 + 240}));
+}
+
+
+TEST_F(PopupMenuTest, EveryMenuBelongsToTheQuestionThePaletteIncluded)
+{
+    CPopPPT07Color* palette = build(g_pfnGetPopPPT07Color);
+    CPopPPTZiti* menu = build(g_pfnGetPopPPTZiti);
+    const auto& owned = g_pCurTM->m_arOwnedObjects;
+    EXPECT_NE(std::find(owned.begin(), owned.end(), palette), owned.end());
+    EXPECT_NE(std::find(owned.begin(), owned.end(), menu), owned.end());
+    // The palette's submenu hide closes the palette itself.
+    palette->ShowAt(500, 100);
+    EXPECT_EQ(topLeft(palette->m_pPanel), onScreen({500, 100}));
+    palette->HideSubmenus();
+    EXPECT_FALSE(shown(palette->m_pPanel));
+}
+
+TEST_F(PopupMenuTest, BuildingASubmenuAgainMakesNewWindowsThatTheMenuThenUses)
+{
+    CPopPPTTuxing* menu = build(g_pfnGetPopPPTTuxing);
+    CBkDialog* first = menu->m_pSubmenu05;
+    const std::size_t windows = g_pCurTM->m_arWindows.size();
+    menu->BuildSubmenu05();
+    ASSERT_NE(menu->m_pSubmenu05, first);
+    EXPECT_EQ(g_pCurTM->m_arWindows.size(), windows + 1 + 3);  // the panel and its items, the question's
+    menu->ShowAt(100, 50);
+    hover(menu->m_pItems[4]);
+    EXPECT_TRUE(shown(menu->m_pSubmenu05));
+    EXPECT_FALSE(shown(first));
+    click(menu->m_pSubmenu05Items[0]);
+    EXPECT_FALSE(shown(menu->m_pPanel));
+}
+
+TEST_F(PopupMenuTest, MenusNoQuestionBuildsCloseWithoutPanels)
+{
+    CPopPPTObject unbuilt;
+    g_pfnGetPopPPTObject = +[]() -> CPopPPTObject* { return nullptr; };
+    unbuilt.ClosePopup();
+    CPopPPTObject::OnCloseAll(nullptr);
+    CPopPPTObject::OnHoverSubmenu05(nullptr);
+    CPopPPTText::OnItemHover(nullptr);
+    EXPECT_STREQ(CPopPPTObject::kImageFolder, "popup_ppt");
+    EXPECT_STREQ(CPopPPTLjf::kImageFolder, "popup_lianjiefu");
 }
 
 }  // namespace
