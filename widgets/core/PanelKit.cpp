@@ -7,29 +7,28 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 namespace widgets {
 
 namespace {
 
-// Lives as a child of the panel's widget, so it goes when the panel's window is destroyed and never
-// reaches a panel that is gone.
+// Lives as a child of the panel's widget, so it goes with the panel's window. It finds the panel by its
+// handle: a question's teardown may delete the panel's object before the widget and the frame are gone.
 class OwnerHideFilter : public QObject {
 public:
-    OwnerHideFilter(CBkDialog* panel, QWidget* panelWidget) : QObject(panelWidget), m_panel(panel), m_widget(panelWidget) {}
+    OwnerHideFilter(HWND panel, QWidget* panelWidget) : QObject(panelWidget), m_panel(panel) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && m_widget && m_panel->GetSafeHwnd())
-            m_panel->ShowWindow(SW_HIDE);
+        if (event->type() == QEvent::Hide)
+            if (CWnd* panel = CWnd::FromHandle(m_panel))
+                panel->ShowWindow(SW_HIDE);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    CBkDialog* m_panel;
-    QPointer<QWidget> m_widget;
+    HWND m_panel;
 };
 
 }  // namespace
@@ -68,7 +67,7 @@ void HideWithOwner(CBkDialog* panel, CWnd* owner)
     QWidget* own = panel ? panel->outerWidget() : nullptr;
     if (!watched || !own)
         return;
-    watched->installEventFilter(new OwnerHideFilter(panel, own));
+    watched->installEventFilter(new OwnerHideFilter(panel->GetSafeHwnd(), own));
 }
 
 void Show(CWnd* window)
