@@ -154,12 +154,6 @@ bool CQuestion::CursorInAny(const std::vector<Area>& areas)
     return areas.empty() || std::any_of(areas.begin(), areas.end(), [](const Area& a) { return a.holdsCursor(); });
 }
 
-void CQuestion::ClientToScreenOfFrame(CPoint& point)
-{
-    if (g_pCurFrame)
-        g_pCurFrame->ClientToScreen(&point);
-}
-
 // ---- rule tables ----------------------------------------------------------------------------------------
 
 void CQuestion::AddRule(Event event, Rule rule)

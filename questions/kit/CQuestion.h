@@ -202,8 +202,6 @@ protected:
             CRect panel;
             popup->m_pPanel->GetWindowRect(&panel);
             CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), placement);
-            if (placement.screenPoint)
-                ClientToScreenOfFrame(at);
             popup->ShowAt(at.x, at.y);
             return true;
         };
@@ -313,7 +311,6 @@ private:
     void JudgeControl(Control* control, Hook hook, kit::Outcome outcome, kit::Condition also);
     static void DrawRubberBand(CDC* pDC);
     static bool CursorInAny(const std::vector<kit::Area>& areas);
-    static void ClientToScreenOfFrame(CPoint& point);
 
     void AddRule(Event event, kit::Rule rule);
     void SetControlRule(const void* control, ControlSlot slot, kit::Rule rule);

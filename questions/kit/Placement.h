@@ -18,9 +18,8 @@ enum class Bottom {
 struct Placement {
     int xLimit { 799 };   // 799 on the 800-wide stage; some questions give 1021 or 1023
     Bottom bottom { Bottom::KeepOnStageSnapTop };
-    // The menu's main panel is a top-level window: ShowAt takes screen coordinates, so the point is
-    // converted from the frame's client coordinates (the menu still opens at the cursor).
-    bool screenPoint { false };
+    // Every menu's ShowAt takes a point of the frame's client area, top-level menus included: the menu
+    // converts it for its own windows, so the point is never converted here.
 };
 
 // The rule of the question classes 3413 to 3434 (and of most openers elsewhere).

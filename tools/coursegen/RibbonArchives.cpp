@@ -1,27 +1,20 @@
-// The pictures of the presentation ribbon, drawn from its tables into one shared archive per picture
-// folder ("dat/common/<folder>.dat", the folder in lower case, which the store puts before each name): the
+// The pictures of the presentation ribbon, drawn from its tables for the shared image archives: the
 // main bars, tab and title-bar buttons, every panel background and every item in its "in" and "out" look,
 // each at the size the tables give it so that the items tile their panels.
-#include "ArchiveWriter.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
-#include "DBImage.h"
 #include "GuiForDrawing.h"
+#include "SharedArchives.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
-#include <memory>
+#include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 enum class Look { Background, Hover, Normal, Selected, MainBar };
 
@@ -100,39 +93,18 @@ QImage draw(const ribbon::PictureSpec& picture)
     return image;
 }
 
-std::string jpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 92);
-    return bytes.toStdString();
-}
-
-bool buildRibbonArchives(const coursegen::Options& options, std::string& error)
+bool addRibbonPictures(const coursegen::Options&, std::string&)
 {
     coursegen::GuiForDrawing gui;
-    std::map<std::string, std::unique_ptr<CArchiveWriter>> archives;  // by lower-cased folder
-    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures()) {
-        const std::size_t slash = picture.name.find('\\');
-        if (slash == std::string::npos || picture.size.isEmpty())
-            continue;
-        auto& archive = archives[CDBImage::LowerName(picture.name.substr(0, slash))];
-        if (!archive)
-            archive = std::make_unique<CArchiveWriter>();
-        archive->AddFile(picture.name.substr(slash + 1), jpeg(draw(picture)));
-    }
-    const fs::path folder = options.out / "dat" / "common";
-    std::error_code made;
-    fs::create_directories(folder, made);
-    for (const auto& [name, archive] : archives)
-        if (!archive->WriteFile((folder / (name + ".dat")).string())) {
-            error = "cannot write " + (folder / (name + ".dat")).string();
-            return false;
-        }
+    std::vector<coursegen::NamedPicture> pictures;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
+            pictures.emplace_back(picture.name, draw(picture));
+    coursegen::AddSharedPictures(pictures);
     return true;
 }
 
-const coursegen::RegisterStep step(60, "ribbon pictures", buildRibbonArchives);
+// After the widget pictures: where both draw a picture of one name, the ribbon's own look wins.
+const coursegen::RegisterStep step(61, "ribbon pictures", addRibbonPictures);
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Collects the shared pictures the steps add and writes them, folder by folder, as the shared archives.
+#include "SharedArchives.h"
+
+#include "ArchiveWriter.h"
+#include "CourseStep.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace coursegen {
+
+namespace {
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return text;
+}
+
+// folder (lower case) -> file name (lower case) -> picture, in name order so the archives are reproducible.
+std::map<std::string, std::map<std::string, QImage>>& collected()
+{
+    static std::map<std::string, std::map<std::string, QImage>> pictures;
+    return pictures;
+}
+
+bool writeSharedArchives(const Options& options, std::string& error)
+{
+    const std::filesystem::path folder = options.out / "dat" / "common";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot make " + folder.string();
+        return false;
+    }
+    for (const auto& [archiveName, pictures] : collected()) {
+        CArchiveWriter archive;
+        for (const auto& [file, image] : pictures) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "JPG", 92)) {
+                error = "cannot encode " + archiveName + "\\" + file;
+                return false;
+            }
+            archive.AddFile(file, bytes.toStdString());
+        }
+        const std::filesystem::path path = folder / (archiveName + ".dat");
+        if (!archive.WriteFile(path.string())) {
+            error = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Last of all: every other step has added its pictures by then.
+const RegisterStep step(1000, "shared image archives", writeSharedArchives);
+
+}  // namespace
+
+void AddSharedPictures(const std::vector<NamedPicture>& pictures)
+{
+    for (const auto& [name, image] : pictures) {
+        const auto slash = name.find('\\');
+        if (slash == std::string::npos || slash == 0 || slash + 1 >= name.size() || image.isNull())
+            continue;
+        collected()[lower(name.substr(0, slash))][lower(name.substr(slash + 1))] = image;
+    }
+}
+
+}  // namespace coursegen

@@ -1,0 +1,90 @@
+#include "PanelKit.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "Globals.h"
+#include "KM.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace widgets {
+
+namespace {
+
+// Lives as a child of the panel's widget, so it goes with the panel's window. It finds the panel by its
+// handle: a question's teardown may delete the panel's object before the widget and the frame are gone.
+class OwnerHideFilter : public QObject {
+public:
+    OwnerHideFilter(HWND panel, QWidget* panelWidget) : QObject(panelWidget), m_panel(panel) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (CWnd* panel = CWnd::FromHandle(m_panel))
+                panel->ShowWindow(SW_HIDE);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HWND m_panel;
+};
+
+}  // namespace
+
+QImage SharedImage(const std::string& name)
+{
+    return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage();
+}
+
+CBkDialog* NewPanel(CBkDialog* parent, UINT tmpl, const std::string& background)
+{
+    auto* panel = new CBkDialog(parent);  // in the question's window list from here on
+    panel->Create(tmpl, parent);
+    panel->ShowWindow(SW_HIDE);
+    panel->SetBackground(SharedImage(background), TRUE, TRUE, CPoint(0, 0));
+    panel->FitToBackground();
+    if (tmpl == CBkDialog::IDD_POPUP_PANEL)
+        HideWithOwner(panel, parent);
+    return panel;
+}
+
+CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx)
+{
+    auto* button = new CButtonST;  // in the question's window list from here on
+    button->Create("", kItemStyle, CRect(item.x + dx, item.y, 5, 5), panel, UINT(item.id));
+    button->SetImages(SharedImage(item.in), 2, SharedImage(item.out), 2);
+    button->FitToImage();
+    if (item.tip)
+        button->SetTipText(item.tip, TRUE);
+    return button;
+}
+
+void HideWithOwner(CBkDialog* panel, CWnd* owner)
+{
+    QWidget* watched = owner ? owner->outerWidget() : nullptr;
+    QWidget* own = panel ? panel->outerWidget() : nullptr;
+    if (!watched || !own)
+        return;
+    watched->installEventFilter(new OwnerHideFilter(panel->GetSafeHwnd(), own));
+}
+
+void Show(CWnd* window)
+{
+    if (window && window->GetSafeHwnd())
+        window->ShowWindow(SW_SHOW);
+}
+
+void Hide(CWnd* window)
+{
+    if (window && window->GetSafeHwnd())
+        window->ShowWindow(SW_HIDE);
+}
+
+bool Visible(const CWnd* window)
+{
+    return window && window->GetSafeHwnd() && window->IsWindowVisible();
+}
+
+}  // namespace widgets

@@ -1,0 +1,230 @@
+#include "PopupEngine.h"
+
+#include "FrameMgr.h"
+#include "Globals.h"
+
+#include <cstring>
+
+namespace popups {
+
+namespace {
+
+bool same(const char* a, const char* b)
+{
+    return std::strcmp(a ? a : "", b ? b : "") == 0;
+}
+
+int indexIn(const PopupView& view, const char* nn)
+{
+    for (int i = 0; i < view.count; ++i)
+        if (same(view.names[std::size_t(i)], nn))
+            return i;
+    return -1;
+}
+
+const PopupPanel* rowOf(const PopupSpec& spec, const char* nn)
+{
+    for (const PopupPanel& panel : spec.panels)
+        if (same(panel.nn, nn))
+            return &panel;
+    return nullptr;
+}
+
+CBkDialog* panelOf(const PopupView& view, const char* nn)
+{
+    const int i = indexIn(view, nn);
+    return i < 0 ? nullptr : *view.panels[std::size_t(i)];
+}
+
+// Frame client point to the coordinates the panel is placed in: the screen for a top-level panel.
+CPoint placeFor(const PopupView& view, UINT tmpl, CPoint client)
+{
+    if (tmpl == CBkDialog::IDD_POPUP_PANEL && *view.parent && (*view.parent)->GetSafeHwnd())
+        (*view.parent)->ClientToScreen(&client);
+    return client;
+}
+
+void moveTo(CBkDialog* panel, CPoint at)
+{
+    if (panel && panel->GetSafeHwnd())
+        panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, widgets::kMoveOnly);
+}
+
+// The callbacks an item of the panel starts with.
+void setDefaults(const PopupView& view, const PopupSpec& spec, const PopupPanel& row, CButtonST* item)
+{
+    item->m_pfnOnClick = view.closeAll;
+    if (!row.hover)
+        return;
+    switch (LevelOf(row)) {
+    case 1:
+        // Only a menu with submenus has anything to hide when a plain item is hovered.
+        if (spec.panels.size() > 1)
+            item->m_pfnOnHover = view.itemHover;
+        break;
+    case 2:
+        item->m_pfnOnHover = view.submenuItemHover;
+        break;
+    default:
+        break;
+    }
+}
+
+// Creates the panel's items into its array. The array is as long as the panel's item count, so nothing is
+// ever written past it, whatever the table says.
+void buildItems(const PopupView& view, const PopupSpec& spec, const PopupPanel& row, int index)
+{
+    CBkDialog* panel = *view.panels[std::size_t(index)];
+    std::span<CButtonST*> items = view.items[std::size_t(index)];
+    std::size_t next = 0;
+    for (const widgets::Seg& seg : row.segs) {
+        for (const widgets::ItemPlace& place : widgets::Expand(seg)) {
+            if (next >= items.size())
+                return;
+            CButtonST* item = widgets::NewItem(panel, place);
+            items[next++] = item;
+            if (row.children)
+                panel->m_arChildren.push_back(item);
+            setDefaults(view, spec, row, item);
+        }
+    }
+}
+
+// Gives the openers of the panels that `parentNn` opens their callbacks.
+void installOpeners(const PopupView& view, const PopupSpec& spec, const char* parentNn, int level)
+{
+    const int parentIndex = indexIn(view, parentNn);
+    if (parentIndex < 0)
+        return;
+    std::span<CButtonST*> items = view.items[std::size_t(parentIndex)];
+    for (const PopupPanel& row : spec.panels) {
+        if (LevelOf(row) != level || !same(row.parent, level == 3 ? parentNn : ""))
+            continue;
+        const int i = indexIn(view, row.nn);
+        const std::size_t k = std::size_t(row.opener - 1);
+        if (i < 0 || row.opener < 1 || k >= items.size() || !items[k])
+            continue;
+        items[k]->m_pfnOnClick = view.openClick[std::size_t(i)];
+        items[k]->m_pfnOnHover = view.openHover[std::size_t(i)];
+    }
+}
+
+void buildPanel(const PopupView& view, const PopupSpec& spec, const PopupPanel& row)
+{
+    const int index = indexIn(view, row.nn);
+    if (index < 0)
+        return;
+    CBkDialog* parent = *view.parent;
+    CBkDialog* panel = widgets::NewPanel(parent, row.tmpl, row.bg);
+    *view.panels[std::size_t(index)] = panel;
+    if (row.attached && parent) {
+        const int x = *view.x + row.ax, y = *view.y + row.ay;
+        // A child panel takes a point of the frame's client area, a top-level one an offset from the
+        // frame's screen corner: each is attached in its own coordinates.
+        if (row.tmpl == CBkDialog::IDD_POPUP_PANEL)
+            parent->AttachChild(panel, x, y);
+        else
+            parent->AttachChildAbsolute(panel, x, y);
+    }
+    buildItems(view, spec, row, index);
+    if (row.attached && parent && row.tmpl == CBkDialog::IDD_POPUP_PANEL)
+        parent->MoveAttached();
+}
+
+}  // namespace
+
+int LevelOf(const PopupPanel& panel)
+{
+    if (!panel.nn || !*panel.nn)
+        return 1;
+    return panel.parent && *panel.parent ? 3 : 2;
+}
+
+void PopupView::add(const char* nn, CBkDialog** panel, std::span<CButtonST*> buttons, Slot hover, Slot click)
+{
+    if (count >= kMaxPanels)
+        return;
+    const auto i = std::size_t(count++);
+    names[i] = nn;
+    panels[i] = panel;
+    items[i] = buttons;
+    openHover[i] = hover;
+    openClick[i] = click;
+}
+
+void Construct(const PopupView& view, const PopupSpec& spec, CBkDialog* parent, int x, int y)
+{
+    if (g_pCurTM)
+        g_pCurTM->RegisterOwned(view.self);
+    *view.parent = parent;
+    *view.x = x;
+    *view.y = y;
+    if (spec.panels.empty())
+        return;
+    const PopupPanel& main = spec.panels.front();
+    buildPanel(view, spec, main);
+    moveTo(*view.panels[0], placeFor(view, main.tmpl, CPoint(x, y)));
+    installOpeners(view, spec, "", 2);
+    for (const PopupPanel& row : spec.panels)
+        if (LevelOf(row) == 2)
+            BuildSubmenu(view, spec, row.nn);
+}
+
+void BuildSubmenu(const PopupView& view, const PopupSpec& spec, const char* nn)
+{
+    const PopupPanel* row = rowOf(spec, nn);
+    if (!row || LevelOf(*row) == 1)
+        return;
+    buildPanel(view, spec, *row);
+    if (LevelOf(*row) != 2)
+        return;
+    for (const PopupPanel& deeper : spec.panels)
+        if (LevelOf(deeper) == 3 && same(deeper.parent, nn))
+            buildPanel(view, spec, deeper);
+    installOpeners(view, spec, nn, 3);
+}
+
+void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
+{
+    *view.x = x;
+    *view.y = y;
+    CBkDialog* main = *view.panels[0];
+    if (!main || spec.panels.empty())
+        return;
+    moveTo(main, placeFor(view, spec.panels.front().tmpl, CPoint(x, y)));
+    CRect rect;
+    main->GetWindowRect(&rect);
+    const int width = rect.Width();
+    for (const PopupPanel& row : spec.panels) {
+        const int level = LevelOf(row);
+        if (level == 1)
+            continue;
+        const int left = level == 2 ? x + width - 3 : x + width + 198;
+        moveTo(panelOf(view, row.nn), placeFor(view, row.tmpl, CPoint(left, y + row.offset)));
+    }
+    widgets::Show(main);
+}
+
+void HideLevel(const PopupView& view, const PopupSpec& spec, int level)
+{
+    if (level == 2 && spec.hideSubmenusHidesMain)
+        widgets::Hide(*view.panels[0]);
+    for (const PopupPanel& row : spec.panels)
+        if (LevelOf(row) == level)
+            widgets::Hide(panelOf(view, row.nn));
+}
+
+void Open(const PopupView& view, const PopupSpec& spec, const char* nn)
+{
+    const PopupPanel* row = rowOf(spec, nn);
+    if (!row)
+        return;
+    HideLevel(view, spec, 2);
+    if (LevelOf(*row) == 3) {
+        HideLevel(view, spec, 3);
+        widgets::Show(panelOf(view, row->parent));
+    }
+    widgets::Show(panelOf(view, nn));
+}
+
+}  // namespace popups
