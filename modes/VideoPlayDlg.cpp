@@ -497,6 +497,14 @@ void CVideoPlayDlg::HandleGraphEvent()
 
 // --- messages --------------------------------------------------------------------------------------------------
 
+void CVideoPlayDlg::OnDestroy()
+{
+    // The engine paints into the video area, which goes with this window.
+    KillTimer(kTimerId);
+    CloseInterfaces();
+    CDialog::OnDestroy();
+}
+
 void CVideoPlayDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kTimerId && m_bOpened && m_bPlaying)

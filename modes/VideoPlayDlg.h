@@ -112,6 +112,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     virtual void DoDataExchange(CDataExchange* pDX);
+    void OnDestroy() override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
