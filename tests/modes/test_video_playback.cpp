@@ -3,6 +3,7 @@
 // the player as its end-of-lesson event.
 #include "Video.h"
 #include "VideoPlayDlg.h"
+#include "MessageBox.h"
 #include "support/StageFixture.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,14 @@ protected:
             lesson->m_nLength = 300;
             m_lessons.push_back(std::move(lesson));
         }
+        // While a box is open the player's timer goes on, as it does behind a real modal box.
+        m_previousResponder = setMessageBoxResponder([this](const MessageBoxRequest& box) {
+            m_boxes.push_back(box.text);
+            for (int tick = 0; tick < 3; ++tick)
+                m_host.advance(CVideoPlayDlg::kTimerPeriodMs);
+            m_endPosWhileBoxOpen = m_player.m_pVideo ? m_player.m_pVideo->m_nEndPos : -1;
+            return IDOK;
+        });
         createStage();
         ASSERT_TRUE(m_player.Create(CVideoPlayDlg::IDD, &m_stage));
         m_player.ShowWindow(SW_SHOW);
@@ -38,6 +47,7 @@ protected:
 
     void TearDown() override
     {
+        setMessageBoxResponder(m_previousResponder);
         m_player.DestroyWindow();
         m_player.CloseInterfaces();
         closeQuestion();
@@ -60,6 +70,9 @@ protected:
 
     std::vector<std::unique_ptr<CVideo>> m_lessons;
     CVideoPlayDlg m_player;
+    MessageBoxResponder m_previousResponder;
+    std::vector<std::string> m_boxes;
+    int m_endPosWhileBoxOpen { -1 };
 };
 
 TEST_F(VideoPlaybackTest, LessonsPlayToTheirEnd)
@@ -70,10 +83,10 @@ TEST_F(VideoPlaybackTest, LessonsPlayToTheirEnd)
         const char* name;
     } cases[] = { { 1, 6, "with sound" }, { 2, 5, "without sound" } };
     for (const Case& c : cases) {
-        const std::size_t boxes = boxTexts().size();
+        const std::size_t boxes = m_boxes.size();
         m_player.PlaySection(c.section);
         CVideo& lesson = *m_lessons[std::size_t(c.section - 1)];
-        ASSERT_EQ(boxTexts().size(), boxes) << c.name << ": " << boxTexts().back();
+        ASSERT_EQ(m_boxes.size(), boxes) << c.name << ": " << m_boxes.back();
         EXPECT_EQ(lesson.m_nLength, c.seconds) << c.name;
         EXPECT_EQ(m_player.m_nState, 2) << c.name;
         EXPECT_TRUE(playUntil([&] { return lesson.m_nEndPos >= 1; }, 8000)) << c.name << ": the position advances";
@@ -82,10 +95,11 @@ TEST_F(VideoPlaybackTest, LessonsPlayToTheirEnd)
         // Close to the end, then the end of the file arrives as the player's event.
         m_player.m_sliderPos.SetPos(90);
         m_player.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 90), LPARAM(m_player.m_sliderPos.GetSafeHwnd()));
-        EXPECT_TRUE(playUntil([&] { return boxTexts().size() > boxes; }, 8000)) << c.name << ": the end is reported";
-        ASSERT_GT(boxTexts().size(), boxes);
-        EXPECT_EQ(boxTexts().back(), "文件" + lesson.m_strFileName + "播放完毕！");
+        EXPECT_TRUE(playUntil([&] { return m_boxes.size() > boxes; }, 8000)) << c.name << ": the end is reported";
+        ASSERT_GT(m_boxes.size(), boxes);
+        EXPECT_EQ(m_boxes.back(), "文件" + lesson.m_strFileName + "播放完毕！");
         EXPECT_EQ(lesson.m_nEndPos, c.seconds);
+        EXPECT_EQ(m_endPosWhileBoxOpen, c.seconds) << c.name << ": the end position stays while the box is open";
         EXPECT_EQ(lesson.m_nStatus, 1) << c.name;
     }
 }
