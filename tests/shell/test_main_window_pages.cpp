@@ -5,6 +5,7 @@
 #include "ErrorDlg.h"
 #include "ExerDlg.h"
 #include "FavoriteDlg.h"
+#include "Gbk.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlDlg.h"
@@ -294,6 +295,28 @@ TEST_F(MainWindowPagesTest, StatisticsEntriesShowTheirPagesInTheRightPane)
                 == QString::fromUtf8(title);
         })) << id;
     }
+}
+
+TEST_F(MainWindowPagesTest, PlanPageScrollsAndItsButtonsHideIt)
+{
+    std::string longPlan = "<html><body><input type=button id=ButtonCancel value=x>";
+    for (int i = 0; i < 200; ++i)
+        longPlan += "<p>第" + std::to_string(i) + "天</p>";
+    testsupport::CourseFolder::writeBytes(m_course.content("plan.htm"),
+                                          gbk::fromUtf8(longPlan + "</body></html>"));
+    m_dlg.OnButtonPlan();
+    EXPECT_TRUE(shows({ Page::Plan }));
+    CDHtmlDialog* plan = dynamic_cast<CDHtmlDialog*>(m_dlg.PageWindow(Page::Plan));
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(showsFile(plan, "plan.htm"));
+    EXPECT_TRUE(waitUntil([&] {
+        return page(plan, "(function(){var s=document.getElementById('__pelorin_scroll');"
+                          "return s ? s.textContent : '';})()")
+            .toString()
+            .contains("width:12px");
+    })) << "flat scroll bars, not hidden ones";
+    click(plan, "#ButtonCancel");
+    EXPECT_TRUE(waitUntil([&] { return !plan->IsWindowVisible(); }));
 }
 
 }  // namespace
