@@ -5,7 +5,9 @@
 #include "ExerDlg.h"
 #include "ExerciseRun.h"
 #include "Globals.h"
+#include "StatisticsPages.h"
 #include "StudioWindow.h"
+#include "VideoDlg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -162,12 +164,21 @@ HRESULT CHtmlDlg::OnBtnAna(const HtmlElement& element)
     return 0;
 }
 
-// The statistics pages: without effect until the statistics page provides them.
-void CHtmlDlg::ShowTimeReport() {}
+// The statistics pages use nothing of the pane they are asked from.
+void CHtmlDlg::ShowTimeReport()
+{
+    statistics::ShowTimeReport();
+}
 
-void CHtmlDlg::ShowActivityReport() {}
+void CHtmlDlg::ShowActivityReport()
+{
+    statistics::ShowActivityReport();
+}
 
-void CHtmlDlg::ShowProgressReport() {}
+void CHtmlDlg::ShowProgressReport()
+{
+    statistics::ShowProgressReport();
+}
 
 HRESULT CHtmlDlg::OnBtnSelTM(const HtmlElement& element)
 {
@@ -220,7 +231,11 @@ void CHtmlDlg::listExercises(CExerDlg& exer, int chapter)
     exer.BuildExerciseList(chapter);
 }
 
-// A chapter's lessons (start box back to "1"; 0 = all) and a question of the running exam's control bar:
-// without effect until the lesson page and the exam's bar provide them.
-void CHtmlDlg::listLessons(CVideoDlg&, int) {}
+// A chapter's lessons: the start box back to "1"; 0 = all.
+void CHtmlDlg::listLessons(CVideoDlg& video, int chapter)
+{
+    video.ListChapter(chapter);
+}
+
+// A question of the running exam's control bar: without effect until the exam's bar provides it.
 void CHtmlDlg::goToExamQuestion(int) {}

@@ -94,12 +94,12 @@ std::string QuestionCells(const CTM& question, bool titleWithNumber, int require
         + "</td>";
 }
 
-std::string StartTable(int width, const std::vector<ImageButton>& buttons)
+std::string StartTable(int width, const std::vector<ImageButton>& buttons, const char* unit)
 {
     return "<table width=\"" + std::to_string(width) + "px\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
            "<td align=\"right\" valign=\"middle\" class=\"t2\" width=\"630px\">从第"
-           "<input type=\"text\" id=\"seq\" name=\"seq\" style=\"width:50px;color:red\" value=\"1\" />题\n"
-           "<!--[if lte IE 6]>\n"
+           "<input type=\"text\" id=\"seq\" name=\"seq\" style=\"width:50px;color:red\" value=\"1\" />"
+        + std::string(unit) + "\n<!--[if lte IE 6]>\n"
         + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + imageButtons(buttons, ".png")
         + "<!--<![endif]-->\n</td></tr></table>\n";
 }

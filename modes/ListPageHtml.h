@@ -27,9 +27,9 @@ struct ImageButton {
     const char* image;  // without the "_out"/"_in" ending and the extension
     const char* alt;
 };
-// The start table: "从第", the position box "seq", "题", then the buttons, written for old engines with
-// ".jpg" images and for newer ones with ".png" images.
-std::string StartTable(int width, const std::vector<ImageButton>& buttons);
+// The start table: "从第", the position box "seq", the unit ("题" or "节"), then the buttons, written for old
+// engines with ".jpg" images and for newer ones with ".png" images.
+std::string StartTable(int width, const std::vector<ImageButton>& buttons, const char* unit = "题");
 std::string RowSelectionScript(const char* tableId);
 std::string Tail();
 

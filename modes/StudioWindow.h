@@ -48,8 +48,9 @@ public:
     void Refresh();
     bool IsLow() const { return m_rcWindow.Height() < kHeight; }
 
-    // The exercise list and the exam's paper list, as the main window's buttons show them.
+    // The exercise list, the exam's paper list and the lesson list, as the main window's buttons show them.
     virtual HRESULT OnButtonExer(const HtmlElement& element = {}) = 0;
+    virtual HRESULT OnButtonVideo(const HtmlElement& element = {}) = 0;
     virtual HRESULT OnButtonTest(const HtmlElement& element = {}) = 0;
 
     CHtmlDlg* m_pLeftHtmlDlg { nullptr };

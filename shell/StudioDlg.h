@@ -28,7 +28,7 @@ public:
     // Page events of the main window's own page.
     HRESULT OnButtonKSDG(const HtmlElement& element = {});
     HRESULT OnButtonPlan(const HtmlElement& element = {});
-    HRESULT OnButtonVideo(const HtmlElement& element = {});
+    HRESULT OnButtonVideo(const HtmlElement& element = {}) override;
     HRESULT OnButtonExer(const HtmlElement& element = {}) override;
     HRESULT OnButtonTest(const HtmlElement& element = {}) override;
     HRESULT OnButtonErrors(const HtmlElement& element = {});

@@ -1,17 +1,21 @@
 // The main window with every child page, on the real page engine: the pages made in order at their places,
 // the home page's buttons switching pages, the left pane's entries reaching their handlers with the right
 // number, and the login values exchanged with a pane's page both ways.
+#include "ButtonST.h"
 #include "ErrorDlg.h"
 #include "ExerDlg.h"
 #include "FavoriteDlg.h"
+#include "Gbk.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlDlg.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
+#include "KM.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "VideoDlg.h"
+#include "VideoPlayDlg.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
@@ -244,6 +248,75 @@ TEST_F(MainWindowPagesTest, EnterEscAndRightClickLeaveThePanes)
     m_host.pump();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no context menu";
     EXPECT_TRUE(left->IsWindowVisible());
+}
+
+TEST_F(MainWindowPagesTest, LessonPlaysFromTheListAndReturnsToIt)
+{
+    m_course.copyFromBuild("dat/video");
+    ASSERT_TRUE(loaded(&m_dlg));
+    click(&m_dlg, "#ButtonVideo");
+    EXPECT_TRUE(shows({ Page::Left, Page::Video }));
+    CVideoDlg* lessons = m_dlg.m_pVideoDlg;
+    ASSERT_TRUE(showsFile(lessons, ".video.htm"));
+    EXPECT_EQ(page(lessons, "document.querySelectorAll('#videotable tr.row').length").toInt(), 39);
+
+    click(lessons, "#videotable tr:nth-child(3)");
+    ASSERT_TRUE(waitUntil([&] { return lessons->GetElementValue("seq") == "2"; }));
+    click(lessons, "#btnStart");
+    EXPECT_TRUE(shows({ Page::VideoPlay }));
+    CVideoPlayDlg* player = m_dlg.m_pVideoPlayDlg;
+    ASSERT_EQ(player->m_arPlayList.size(), 39u);
+    EXPECT_EQ(player->m_nCurSection, 2);
+    EXPECT_EQ(player->m_pVideo, m_dlg.m_pCurKM->m_arVideos[1]);
+    EXPECT_EQ(player->m_nState, 2) << "the lesson runs";
+
+    CRect button;
+    player->m_btnReturn->GetWindowRect(&button);
+    m_host.click(button.CenterPoint());
+    EXPECT_TRUE(shows({ Page::Left, Page::Video }));
+    EXPECT_EQ(player->m_bPlaying, 0);
+    EXPECT_TRUE(waitUntil([&] { return page(lessons, "document.querySelectorAll('#videotable img').length").toInt() == 1; }))
+        << "the lesson heard shows its progress";
+}
+
+TEST_F(MainWindowPagesTest, StatisticsEntriesShowTheirPagesInTheRightPane)
+{
+    m_dlg.OnButtonKSDG();
+    CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
+    CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    ASSERT_TRUE(showsFile(left, ".left.htm"));
+    const std::pair<const char*, const char*> entries[] = { { "3", "学习进度分析" }, { "1", "学习用时分析报告" },
+                                                            { "2", "学习活动记录" } };
+    for (auto [id, title] : entries) {
+        click(left, std::string("[id=\"") + id + "\"]");
+        EXPECT_TRUE(waitUntil([&] {
+            return right->GetCurrentUrl().ends_with("/.analysis.htm")
+                && page(right, "document.querySelector('h3') ? document.querySelector('h3').innerText : ''").toString()
+                == QString::fromUtf8(title);
+        })) << id;
+    }
+}
+
+TEST_F(MainWindowPagesTest, PlanPageScrollsAndItsButtonsHideIt)
+{
+    std::string longPlan = "<html><body><input type=button id=ButtonCancel value=x>";
+    for (int i = 0; i < 200; ++i)
+        longPlan += "<p>第" + std::to_string(i) + "天</p>";
+    testsupport::CourseFolder::writeBytes(m_course.content("plan.htm"),
+                                          gbk::fromUtf8(longPlan + "</body></html>"));
+    m_dlg.OnButtonPlan();
+    EXPECT_TRUE(shows({ Page::Plan }));
+    CDHtmlDialog* plan = dynamic_cast<CDHtmlDialog*>(m_dlg.PageWindow(Page::Plan));
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(showsFile(plan, "plan.htm"));
+    EXPECT_TRUE(waitUntil([&] {
+        return page(plan, "(function(){var s=document.getElementById('__pelorin_scroll');"
+                          "return s ? s.textContent : '';})()")
+            .toString()
+            .contains("width:12px");
+    })) << "flat scroll bars, not hidden ones";
+    click(plan, "#ButtonCancel");
+    EXPECT_TRUE(waitUntil([&] { return !plan->IsWindowVisible(); }));
 }
 
 }  // namespace

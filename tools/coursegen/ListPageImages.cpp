@@ -24,7 +24,7 @@ struct ListButton {
 
 constexpr std::array<ListButton, 4> kButtons { {
     { "btn_search", "查找", 56 },
-    { "btn_start", "开始练习", 84 },
+    { "btn_start", "开始", 84 },
     { "btn_czsm", "使用说明", 84 },
     { "btn_del", "取消收藏", 84 },
 } };

@@ -1,0 +1,429 @@
+// The video player on a replaceable media engine: the status boundary, the position text and slider, the
+// volume table, seeking and the drag's return to the state it found, the tb_op_video rows each action
+// writes, section navigation and its messages, and the handling of missing and unreadable files.
+#include "CButton.h"
+#include "Globals.h"
+#include "MediaBackend.h"
+#include "StaticTrans.h"
+#include "TimeText.h"
+#include "Video.h"
+#include "VideoPlayDlg.h"
+#include "support/StageFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t kSecond = CVideoPlayDlg::kUnitsPerSecond;
+
+std::int64_t g_now = 1'700'000'000;
+std::int64_t fixedNow()
+{
+    return g_now;
+}
+
+// The engine the player drives; the test reads and moves it through `current`.
+class FakeMedia : public MediaBackend {
+public:
+    static inline FakeMedia* current = nullptr;
+    static inline bool refuseFiles = false;
+    static inline std::int64_t nextDuration = 100 * kSecond;
+    static inline int opened = 0;
+
+    ~FakeMedia() override
+    {
+        if (current == this)
+            current = nullptr;
+    }
+
+    bool Open(const std::string& path, CWnd*) override
+    {
+        if (refuseFiles)
+            return false;
+        m_path = path;
+        m_duration = nextDuration;
+        m_open = true;
+        current = this;
+        ++opened;
+        return true;
+    }
+    void Close() override { m_open = false; }
+    bool IsOpen() const override { return m_open; }
+    bool Run() override { return set(kRunning); }
+    bool Pause() override { return set(kPaused); }
+    bool Stop() override { return set(kStopped); }
+    bool StopAtStart() override
+    {
+        m_position = 0;
+        return set(kStopped);
+    }
+    State GetState() const override { return m_state; }
+    bool GetPosition(std::int64_t& position) const override
+    {
+        position = m_position;
+        return m_open;
+    }
+    std::int64_t GetDuration() const override { return m_duration; }
+    bool SetPosition(std::int64_t position) override
+    {
+        m_position = position;
+        return true;
+    }
+    bool HasAudio() const override { return true; }
+    bool GetVolume(long& attenuation) const override
+    {
+        attenuation = m_volume;
+        return true;
+    }
+    bool SetVolume(long attenuation) override
+    {
+        m_volume = attenuation;
+        return true;
+    }
+    bool PlaceVideo(const CRect&) override { return true; }
+    bool TakeCompleteEvent() override
+    {
+        if (m_pending == 0)
+            return false;
+        --m_pending;
+        return true;
+    }
+
+    // The engine reaches the end of the file.
+    void finish()
+    {
+        m_position = m_duration;
+        m_state = kStopped;
+        ++m_pending;
+        onEventPending();
+    }
+
+    std::string m_path;
+    std::int64_t m_position { 0 };
+    std::int64_t m_duration { 0 };
+    State m_state { kStopped };
+    long m_volume { 0 };
+    int m_pending { 0 };
+    bool m_open { false };
+
+private:
+    bool set(State state)
+    {
+        m_state = state;
+        return m_open;
+    }
+};
+
+std::unique_ptr<MediaBackend> makeFake()
+{
+    return std::make_unique<FakeMedia>();
+}
+
+class VideoPlayerTest : public testsupport::StageFixture {
+protected:
+    void SetUp() override
+    {
+        setUpFolder("pelorin-video", nullptr);
+        std::filesystem::create_directories(m_folder + "/dat/video");
+        for (const char* name : { "1.1.mp4", "1.2.mp4", "1.3.mp4" }) {
+            std::ofstream(m_folder + "/dat/video/" + name) << "x";
+            auto lesson = std::make_unique<CVideo>();
+            lesson->m_nKmID = 1;
+            lesson->m_nZjID = 1;
+            lesson->m_strFileName = name;
+            lesson->m_strDesc = std::string("第") + name + "讲";
+            m_lessons.push_back(std::move(lesson));
+        }
+        SetMediaBackendFactory(&makeFake);
+        FakeMedia::refuseFiles = false;
+        FakeMedia::nextDuration = 100 * kSecond;
+        FakeMedia::opened = 0;
+        timetext::setClockFunction(&fixedNow);
+        g_now = 1'700'000'000;
+        g_bVideoSeekIdle = 1;
+        createStage();
+        ASSERT_TRUE(m_player.Create(CVideoPlayDlg::IDD, &m_stage));
+        for (auto& lesson : m_lessons)
+            m_player.m_arPlayList.push_back(lesson.get());
+    }
+
+    void TearDown() override
+    {
+        m_player.DestroyWindow();
+        m_player.CloseInterfaces();
+        SetMediaBackendFactory(nullptr);
+        timetext::setClockFunction(nullptr);
+        closeQuestion();
+        restoreGlobals();
+    }
+
+    FakeMedia& media()
+    {
+        EXPECT_NE(FakeMedia::current, nullptr);
+        return *FakeMedia::current;
+    }
+
+    // Moves the engine to `seconds` and lets one timer tick pass.
+    void tickAt(std::int64_t seconds)
+    {
+        media().m_position = seconds * kSecond;
+        m_host.advance(CVideoPlayDlg::kTimerPeriodMs);
+    }
+
+    void slide(CSliderCtrl& slider, int position, UINT code)
+    {
+        slider.SetPos(position);
+        m_player.SendMessage(WM_HSCROLL, MAKEWPARAM(int(code), position), LPARAM(slider.GetSafeHwnd()));
+    }
+
+    std::string timeText() const { return m_player.m_txtTime->GetWindowText(); }
+
+    struct Row {
+        std::string opid, file, start, end;
+        std::int64_t endpos, result;
+    };
+    std::vector<Row> rows()
+    {
+        std::vector<Row> all;
+        db::Recordset set;
+        if (!set.open(*g_pConnection, "select * from tb_op_video order by rowid"))
+            return all;
+        for (; !set.isEOF(); set.moveNext())
+            all.push_back({ set.getText("f_opid"), set.getText("f_filename"), set.getText("f_start"),
+                            set.getText("f_end"), set.getInt("f_endpos"), set.getInt("f_result") });
+        return all;
+    }
+
+    std::vector<std::unique_ptr<CVideo>> m_lessons;
+    CVideoPlayDlg m_player;
+};
+
+TEST_F(VideoPlayerTest, StatusTurnsCompleteThreeSecondsBeforeTheEndAndBackOnReplay)
+{
+    m_player.PlaySection(1);
+    CVideo& lesson = *m_lessons[0];
+    EXPECT_EQ(lesson.m_nLength, 100) << "the real duration replaces the catalogue's";
+    struct Case {
+        std::int64_t seconds;
+        int status;
+        int slider;
+        const char* text;
+    } cases[] = {
+        { 0, -1, 0, "正在播放 00:00/01:40" },   { 96, -1, 96, "正在播放 01:36/01:40" },
+        { 97, 1, 97, "正在播放 01:37/01:40" },  { 100, 1, 100, "正在播放 01:40/01:40" },
+        { 5, -1, 5, "正在播放 00:05/01:40" },
+    };
+    for (const Case& c : cases) {
+        tickAt(c.seconds);
+        EXPECT_EQ(lesson.m_nStatus, c.status) << c.seconds;
+        EXPECT_EQ(lesson.m_nEndPos, c.seconds) << c.seconds;
+        EXPECT_EQ(m_player.m_sliderPos.GetPos(), c.slider) << c.seconds;
+        EXPECT_EQ(timeText(), c.text) << c.seconds;
+        EXPECT_EQ(lesson.m_bChanged, 1);
+    }
+    // Paused, the ticks leave the lesson alone.
+    m_player.Pause();
+    tickAt(50);
+    EXPECT_EQ(lesson.m_nEndPos, 5);
+}
+
+TEST_F(VideoPlayerTest, LongLessonsShowThreeDigitMinutes)
+{
+    FakeMedia::nextDuration = (123 * 60 + 4) * kSecond;
+    m_player.PlaySection(1);
+    tickAt(61 * 60);
+    EXPECT_EQ(timeText(), "正在播放 61:00/123:04");
+}
+
+TEST_F(VideoPlayerTest, VolumeTableAndSlider)
+{
+    const std::pair<int, long> telling[] = { { 0, -10000 }, { 1, -6418 }, { 2, -6147 }, { 10, -3876 },
+                                             { 25, -2520 }, { 50, -1420 }, { 75, -570 },  { 90, -207 },
+                                             { 97, -19 },   { 98, -10 },   { 99, 0 },     { 100, 0 } };
+    for (auto [position, value] : telling)
+        EXPECT_EQ(CVideoPlayDlg::VolumeAt(position), value) << position;
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_LE(CVideoPlayDlg::VolumeAt(i - 1), CVideoPlayDlg::VolumeAt(i)) << i;
+
+    m_player.PlaySection(1);
+    EXPECT_EQ(m_player.m_sliderVolume.GetPos(), 99) << "full volume stands at 99 after opening";
+    for (auto [position, volume] : { std::pair { 0, -10000L }, { 50, -1420L }, { 100, 0L }, { 99, 0L } }) {
+        slide(m_player.m_sliderVolume, position, TB_THUMBPOSITION);
+        EXPECT_EQ(media().m_volume, volume) << position;
+    }
+}
+
+TEST_F(VideoPlayerTest, SeekingShowsTheTargetAndTheDragEndsInTheStateItFound)
+{
+    FakeMedia::nextDuration = 600 * kSecond;
+    m_player.PlaySection(1);
+    slide(m_player.m_sliderPos, 50, TB_THUMBTRACK);
+    EXPECT_EQ(media().m_position, 300 * kSecond);
+    EXPECT_EQ(media().GetState(), MediaBackend::kPaused) << "the engine pauses for the drag";
+    slide(m_player.m_sliderPos, 50, TB_ENDTRACK);
+    EXPECT_EQ(timeText(), "正在播放 05:00/10:00");
+
+    struct Case {
+        const char* name;
+        void (CVideoPlayDlg::*before)();
+        MediaBackend::State expected;
+    } cases[] = {
+        { "running", &CVideoPlayDlg::Play, MediaBackend::kRunning },
+        { "paused", &CVideoPlayDlg::Pause, MediaBackend::kPaused },
+        { "stopped", &CVideoPlayDlg::StopAndRecord, MediaBackend::kStopped },
+    };
+    for (const Case& c : cases) {
+        m_player.Play();
+        (m_player.*c.before)();
+        const int state = m_player.m_nState;
+        slide(m_player.m_sliderPos, 20, TB_THUMBTRACK);
+        slide(m_player.m_sliderPos, 30, TB_THUMBTRACK);
+        slide(m_player.m_sliderPos, 30, TB_ENDTRACK);
+        EXPECT_EQ(media().GetState(), c.expected) << c.name;
+        EXPECT_EQ(media().m_position, 180 * kSecond) << c.name;
+        EXPECT_EQ(m_player.m_nState, state) << c.name << ": the drag leaves the player's own state";
+        EXPECT_EQ(g_bVideoSeekIdle, 1);
+    }
+}
+
+TEST_F(VideoPlayerTest, RowsPerPlayInterval)
+{
+    openDatabase();
+    g_strUserID = "default";
+    m_player.PlaySection(1);  // opens at t0
+    const std::int64_t t0 = g_now;
+    g_now += 5;
+    tickAt(5);
+    g_now += 5;
+    m_player.Pause();
+    g_now += 10;
+    m_player.Play();  // a new interval: the 10 s before are not recorded
+    const std::int64_t resumed = g_now;
+    g_now += 7;
+    tickAt(12);
+    g_now += 3;
+    m_player.StopAndRecord();
+    const std::int64_t stopped = g_now;
+    ASSERT_EQ(rows().size(), 1u);
+    Row row = rows()[0];
+    EXPECT_EQ(row.start, timetext::formatLocalTime(resumed));
+    EXPECT_EQ(row.end, timetext::formatLocalTime(stopped));
+    EXPECT_EQ(row.opid, "video" + row.start);
+    EXPECT_EQ(row.file, "1.1.mp4");
+    EXPECT_EQ(row.result, -1);
+    EXPECT_EQ(m_lessons[0]->m_nTimeUsed, 10) << "stop adds the interval since play";
+
+    // Return after a stop: no second row and no more time.
+    g_now += 20;
+    m_player.OnReturn();
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_EQ(m_lessons[0]->m_nTimeUsed, 10);
+
+    // A section change records the lesson it leaves, without adding time.
+    m_player.Play();
+    g_now += 4;
+    tickAt(30);
+    g_now += 4;
+    m_player.NextSection();
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[1].endpos, 30);
+    EXPECT_EQ(m_lessons[0]->m_nTimeUsed, 10);
+    EXPECT_EQ(m_player.m_pVideo, m_lessons[1].get());
+    EXPECT_EQ(m_lessons[1]->m_tStart, g_now);
+    (void)t0;
+}
+
+TEST_F(VideoPlayerTest, SectionButtonsAndTheirMessages)
+{
+    m_player.PlaySection(1);
+    m_player.PrevSection();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>({ "已到第一节!" }));
+    m_player.PlaySection(3);
+    m_player.NextSection();
+    EXPECT_EQ(boxTexts().back(), "已到最后一节!");
+    EXPECT_EQ(m_player.m_nCurSection, 3);
+    EXPECT_EQ(m_player.GetDlgItem(CVideoPlayDlg::IDC_SECTION_COUNT)->GetWindowText(), "3");
+
+    CWnd* go = m_player.GetDlgItem(CVideoPlayDlg::IDC_GOTO_SECTION);
+    const int before = FakeMedia::opened;
+    for (const char* typed : { "0", "-1", "4" }) {
+        go->SetWindowText(typed);
+        m_player.GotoSection();
+        EXPECT_EQ(FakeMedia::opened, before) << typed;
+    }
+    go->SetWindowText("2");
+    m_player.GotoSection();
+    EXPECT_EQ(m_player.m_nCurSection, 2);
+    const std::size_t boxes = boxTexts().size();
+    go->SetWindowText("ab");
+    m_player.GotoSection();
+    ASSERT_GT(boxTexts().size(), boxes);
+    EXPECT_EQ(boxTexts()[boxes], "请输入一个整数。");
+    EXPECT_EQ(m_player.m_nCurSection, 2) << "the previous go-to number is played again";
+}
+
+TEST_F(VideoPlayerTest, EndOfLessonWithAndWithoutContinuousPlay)
+{
+    m_player.PlaySection(2);
+    media().finish();
+    m_host.pump();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>({ "文件1.2.mp4播放完毕！" }));
+    EXPECT_EQ(m_lessons[1]->m_nEndPos, 100);
+    EXPECT_EQ(media().m_position, 0) << "stopped at the first picture";
+    EXPECT_EQ(m_player.m_bPlaying, 0);
+
+    auto* autoNext = dynamic_cast<CButton*>(m_player.GetDlgItem(CVideoPlayDlg::IDC_AUTONEXT));
+    ASSERT_NE(autoNext, nullptr);
+    autoNext->SetCheck(1);
+    m_player.Play();
+    media().finish();
+    m_host.pump();
+    EXPECT_EQ(m_player.m_nCurSection, 3);
+    media().finish();
+    m_host.pump();
+    EXPECT_EQ(boxTexts().back(), "已到最后一节!") << "no finished message with continuous play";
+    EXPECT_EQ(boxTexts().size(), 2u);
+}
+
+TEST_F(VideoPlayerTest, MissingUnreadableAndUnsafeFilesAreReported)
+{
+    openDatabase();
+    std::filesystem::remove(m_folder + "/dat/video/1.2.mp4");
+    m_player.PlaySection(2);
+    ASSERT_EQ(boxTexts().size(), 2u);
+    EXPECT_TRUE(boxTexts()[0].ends_with("/dat/video/1.2.mp4 不存在，无法播放！")) << boxTexts()[0];
+    EXPECT_EQ(boxTexts()[1], "播放失败，请与技术支持人员联系");
+
+    FakeMedia::refuseFiles = true;
+    m_player.PlaySection(3);
+    EXPECT_EQ(boxTexts().size(), 3u);
+    EXPECT_EQ(boxTexts()[2], "播放失败，请与技术支持人员联系");
+
+    FakeMedia::refuseFiles = false;
+    m_lessons[0]->m_strFileName = "../0001.dat";
+    m_player.PlaySection(1);
+    EXPECT_EQ(boxTexts().size(), 4u);
+    EXPECT_EQ(FakeMedia::opened, 0);
+    EXPECT_TRUE(rows().empty()) << "no interval was played";
+    for (const auto& lesson : m_lessons)
+        EXPECT_EQ(lesson->m_nTimeUsed, 0);
+}
+
+TEST_F(VideoPlayerTest, EnterAndEscLeaveThePageOpen)
+{
+    m_player.ShowWindow(SW_SHOW);
+    m_player.PlaySection(1);
+    for (UINT key : { UINT(VK_RETURN), UINT(VK_ESCAPE) }) {
+        MSG msg;
+        msg.hwnd = m_player.GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = key;
+        m_player.PreTranslateMessage(&msg);
+    }
+    EXPECT_TRUE(m_player.IsWindowVisible());
+    EXPECT_TRUE(IsWindow(m_player.GetSafeHwnd()));
+}
+
+}  // namespace
