@@ -2,10 +2,13 @@
 
 #include "Afx.h"
 #include "ExerCtrlDlg.h"
+#include "ExamLogin.h"
 #include "ExerDlg.h"
 #include "ExerciseRun.h"
 #include "Globals.h"
+#include "RandomTest.h"
 #include "StudioWindow.h"
+#include "Test4Dlg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,8 +90,11 @@ void CHtmlDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DHtml_ElementValue(pDX, "sfzid", m_strSfzID);
 }
 
-// The exam login's countdown runs on this timer once the exam page provides the login.
-void CHtmlDlg::OnTimer(UINT_PTR) {}
+// The exam login's countdown runs on this timer.
+void CHtmlDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    examlogin::Tick(*this, unsigned(nIDEvent));
+}
 
 HRESULT CHtmlDlg::showInRightPane(const HtmlElement& element, const char* format)
 {
@@ -190,9 +196,9 @@ HRESULT CHtmlDlg::OnBtnExerSelTM(const HtmlElement& element)
     return 0;
 }
 
-// The exam login and the random paper belong to the exam page; until it provides them they do nothing.
 HRESULT CHtmlDlg::OnLogin(const HtmlElement&)
 {
+    examlogin::Login(*this);
     return 0;
 }
 
@@ -206,6 +212,7 @@ HRESULT CHtmlDlg::OnLoginCancel(const HtmlElement&)
 
 HRESULT CHtmlDlg::CreateRandomTest(const HtmlElement&)
 {
+    randomtest::CreateForCurrentSubject();
     return 0;
 }
 
@@ -220,7 +227,13 @@ void CHtmlDlg::listExercises(CExerDlg& exer, int chapter)
     exer.BuildExerciseList(chapter);
 }
 
-// A chapter's lessons (start box back to "1"; 0 = all) and a question of the running exam's control bar:
-// without effect until the lesson page and the exam's bar provide them.
+// A chapter's lessons (start box back to "1"; 0 = all): without effect until the lesson page provides them.
 void CHtmlDlg::listLessons(CVideoDlg&, int) {}
-void CHtmlDlg::goToExamQuestion(int) {}
+
+// A question of the running exam's control bar, from its grid.
+void CHtmlDlg::goToExamQuestion(int position)
+{
+    // A grid left open from an exam that has ended moves nothing.
+    if (g_pTest4Dlg && g_pTest4Dlg->GetSafeHwnd() && !g_pTest4Dlg->HasEnded())
+        g_pTest4Dlg->GoToQuestion(position);
+}
