@@ -15,6 +15,7 @@
 #include "InputMethodProvider.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "StageHandlers.h"
 #include "StudioWindow.h"
 #include "TM.h"
 
@@ -296,12 +297,5 @@ QMenu* CExerCtrlDlg::InputMethodMenu() const
 
 BOOL CExerCtrlDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // The input dispatcher has already given the key to the question's hook, once.
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return stage::KeptFromDialog(*pMsg) ? TRUE : CDialog::PreTranslateMessage(pMsg);
 }

@@ -95,6 +95,13 @@ LRESULT HideClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+bool KeptFromDialog(const MSG& message)
+{
+    if (message.message == WM_KEYDOWN)
+        return message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
+    return message.message == WM_SYSKEYDOWN;
+}
+
 PageKeyGuard::PageKeyGuard() = default;
 
 PageKeyGuard::~PageKeyGuard()

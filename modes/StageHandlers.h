@@ -1,6 +1,7 @@
 #pragma once
 // What both stages (the exercise player and the exam stage) do alike with the demonstration's messages and
 // with keys pressed inside their page.
+#include "Messages.h"
 #include "WinTypes.h"
 
 #include <QPointer>
@@ -21,6 +22,10 @@ LRESULT InputText(WPARAM wParam);
 LRESULT ShowClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam);
 // WM_HIDECLICK: the indicator hides and deletes itself.
 LRESULT HideClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam);
+
+// The stages' and the bars' key routing: the input dispatcher has already given the key to the question's
+// hook, once; Enter, Esc and every system key are then kept from the dialog's own handling.
+bool KeptFromDialog(const MSG& message);
 
 // Keeps function keys and Ctrl combinations from the page engine (no reload, find or print); the
 // question's key hook has them from the input dispatcher already. Installed again after every load.

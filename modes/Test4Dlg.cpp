@@ -14,6 +14,7 @@
 #include "HtmlDlg.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "StageHandlers.h"
 #include "StageMessages.h"
 #include "StudioWindow.h"
 #include "TM.h"
@@ -453,12 +454,5 @@ void CTest4Dlg::finishExam(Ending ending)
 
 BOOL CTest4Dlg::PreTranslateMessage(MSG* pMsg)
 {
-    // The input dispatcher has already given the key to the question's hook, once.
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return stage::KeptFromDialog(*pMsg) ? TRUE : CDialog::PreTranslateMessage(pMsg);
 }

@@ -143,12 +143,5 @@ LRESULT CTestPlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CTestPlayDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // The input dispatcher has already given the key to the question's hook, once.
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        return TRUE;
-    }
-    return CDHtmlDialog::PreTranslateMessage(pMsg);
+    return stage::KeptFromDialog(*pMsg) ? TRUE : CDHtmlDialog::PreTranslateMessage(pMsg);
 }
