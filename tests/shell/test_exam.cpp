@@ -234,7 +234,8 @@ protected:
     }
 
     testsupport::CourseFolder m_course { "pelorin-exam" };
-    testsupport::TestHost m_host { 1024, 768 };
+    // Wide enough for the stage to be centred with its whole bar on the screen.
+    testsupport::TestHost m_host { 1280, 800 };
     const fs::path& m_root { m_course.root() };
     CStudioDlg m_dlg;
     CTM* m_3434 { nullptr };
@@ -516,7 +517,7 @@ TEST_F(ExamTest, WithoutAnswersTheBarHasNoDemonstrationAndItsHintIsTheOperationP
     ASSERT_NE(pane, nullptr);
     CRect rect;
     pane->GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(1024 - 350, 768 - 420, 1024, 768));
+    EXPECT_EQ(rect, CRect(1280 - 350, 800 - 420, 1280, 800));
     bar->StartDemonstration();
     EXPECT_TRUE(bar->IsWindowVisible());
     bar->SendMessage(WM_CLOSE);
