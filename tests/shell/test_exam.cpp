@@ -3,6 +3,7 @@
 // countdown on the manual clock, the hand-in and the time-up exactly once, the result page and its rows,
 // a short paper, the random paper; end to end through the learner's clicks.
 #include "CProgressCtrl.h"
+#include "DemoReplay.h"
 #include "ExamDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
@@ -19,6 +20,7 @@
 #include "HtmlView.h"
 #include "KM.h"
 #include "RandomTest.h"
+#include "StageMessages.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
@@ -153,9 +155,9 @@ protected:
 
     static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
     {
-        return waitUntil([&] {
-            return dialog->GetCurrentUrl().ends_with(name) && dialog->GetHtmlView()->isLoaded();
-        });
+        // Pages load slowly on a busy machine: a generous wait, which a passing test never reaches.
+        return waitUntil([&] { return dialog->GetCurrentUrl().ends_with(name) && dialog->GetHtmlView()->isLoaded(); },
+                         30000);
     }
 
     // A real press and release on the element's middle, through the program's own input path.
@@ -197,7 +199,7 @@ protected:
                     && d.GetHtmlView()->isLoaded();
             });
             return found != nullptr;
-        });
+        }, 30000);
         return found;
     }
 
@@ -505,6 +507,38 @@ TEST_F(ExamTest, ItemsMoveVisitAndMarkAndTheGridShowsThem)
     EXPECT_EQ(bar->m_nCur, item);
 }
 
+TEST_F(ExamTest, StageMessagesCloseRestartAndEndADemonstration)
+{
+    auto [paper, position] = paperWith3434();
+    ASSERT_NE(paper, nullptr);
+    m_dlg.m_pExamDlg->m_bShowHelp = 1;
+    CTest4Dlg* bar = beginQuickExam(paper);
+    ASSERT_NE(bar, nullptr);
+    CTestPlayDlg& stage = *m_dlg.m_pTestPlayDlg;
+    bar->GoToQuestion(itemOf(*paper, 3434));
+    ASSERT_NE(g_pCurTM, nullptr);
+
+    stage.SendMessage(WM_TESTGOTO, 0, 0);
+    EXPECT_NE(g_pCurTM, nullptr);  // nothing
+    bar->StartDemonstration();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_bDemo, 1);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    // The replay's end: the item starts afresh for the learner and the bar comes back.
+    StopDemonstration();
+    stage.PostMessage(WM_TESTGOTO, 0, 1);
+    m_host.pump();
+    ASSERT_NE(g_pCurTM, nullptr);
+    EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+    EXPECT_EQ(g_pCurTM->m_nID, 3434);
+    EXPECT_TRUE(bar->IsWindowVisible());
+
+    const std::int64_t runs = count("select count(*) as n from tb_op_tm where f_id = 3434");
+    stage.SendMessage(WM_TESTGOTO, CTestPlayDlg::kCloseOnly, 0);
+    EXPECT_EQ(g_pCurTM, nullptr);
+    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434"), runs + 1);
+}
+
 TEST_F(ExamTest, WithoutAnswersTheBarHasNoDemonstrationAndItsHintIsTheOperationPage)
 {
     m_dlg.m_pExamDlg->m_bShowHelp = 0;
@@ -679,6 +713,24 @@ TEST_F(ExamTest, LoginChecksTheLengthsAndStartsTheExamAtTheTenthTick)
     CTest4Dlg* bar = g_pTest4Dlg;
     m_host.advance(20000);
     EXPECT_EQ(g_pTest4Dlg, bar);  // one exam only
+}
+
+TEST_F(ExamTest, CancellingTheLoginGoesBackToThePapers)
+{
+    CExamDlg& exam = *m_dlg.m_pExamDlg;
+    m_dlg.OnButtonTest();
+    ASSERT_TRUE(showsFile(&exam, ".test.htm"));
+    exam.m_bLogin = 0;
+    exam.UpdateData(FALSE);
+    exam.StartPaper();
+    CHtmlDlg* pane = pageShowing<CHtmlDlg>("TestLogin.htm");
+    ASSERT_NE(pane, nullptr);
+    click(pane, "#LoginCancel");
+    EXPECT_TRUE(waitUntil([&] { return !pane->IsWindowVisible(); }));
+    EXPECT_TRUE(visible(Page::Exam));
+    EXPECT_TRUE(m_dlg.m_pLeftHtmlDlg->IsWindowVisible());
+    m_host.advance(15000);
+    EXPECT_EQ(g_pTest4Dlg, nullptr);
 }
 
 TEST_F(ExamTest, RandomPaperTakesTheNextNumberAndDrawsUnfinishedQuestionsFirst)
