@@ -54,7 +54,9 @@ public:
     static void loadTMStatus();
     static void saveTMStatus();
     static void loadTestStatus();
-    static void saveTestStatus();
+    // With a database the exam rows are the record; `evenWithDatabase` writes the file all the same, for
+    // an exam whose rows the database refused.
+    static void saveTestStatus(bool evenWithDatabase = false);
     static void loadVideoStatus();
     static void saveVideoStatus();
     static void loadFavorites();

@@ -205,10 +205,10 @@ void Globals::loadTestStatus()
     });
 }
 
-void Globals::saveTestStatus()
+void Globals::saveTestStatus(bool evenWithDatabase)
 {
     // With the database the result page has already added the exam's rows.
-    if (g_pConnection)
+    if (g_pConnection && !evenWithDatabase)
         return;
     std::vector<std::string> lines;
     for (const CKM* subject : g_arrKM) {

@@ -15,6 +15,7 @@
 #include "InputMethodProvider.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "StageHandlers.h"
 #include "StudioWindow.h"
 #include "TM.h"
 
@@ -108,7 +109,7 @@ BOOL CExerCtrlDlg::OnInitDialog()
 void CExerCtrlDlg::OnDestroy()
 {
     // The menu is the bar's: it goes with the bar's window.
-    CloseInputMethodMenu();
+    m_inputMethodMenu.Close();
     if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
         main->m_pExerCtrlDlg = nullptr;
     CDialog::OnDestroy();
@@ -286,49 +287,15 @@ void CExerCtrlDlg::StopExercise()
 
 void CExerCtrlDlg::SwitchInputMethod()
 {
-    // Not a nested loop of its own: the menu lives among the program's windows and answers when chosen,
-    // so a running replay or timer keeps going while it is open.
-    CloseInputMethodMenu();
-    DesktopHost* host = DesktopHost::instance();
-    if (!host)
-        return;
-    const std::vector<InputMethodEntry> entries = InputMethodProvider::Current().Layouts();
-    auto* menu = new QMenu(host);  // owned by the host's widget tree, deleted by the bar
-    for (const InputMethodEntry& entry : entries)
-        menu->addAction(QString::fromStdString(entry.displayText))->setData(entry.menuId);
-    QObject::connect(menu, &QMenu::triggered, menu, [entries](QAction* chosen) {
-        for (const InputMethodEntry& entry : entries)
-            if (entry.menuId == chosen->data().toInt() && !InputMethodProvider::Current().Activate(entry))
-                AfxMessageBox("输入法切换失败!");
-    });
-    m_inputMethodMenu = menu;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    menu->popup(host->mapToGlobal(QPoint(cursor.x, cursor.y + 1)));
+    m_inputMethodMenu.Open();
 }
 
 QMenu* CExerCtrlDlg::InputMethodMenu() const
 {
-    return m_inputMethodMenu;
-}
-
-void CExerCtrlDlg::CloseInputMethodMenu()
-{
-    if (QMenu* menu = m_inputMethodMenu) {
-        m_inputMethodMenu = nullptr;
-        menu->hide();
-        menu->deleteLater();  // it may be inside its own choice's message box
-    }
+    return m_inputMethodMenu.Menu();
 }
 
 BOOL CExerCtrlDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // The input dispatcher has already given the key to the question's hook, once.
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return stage::KeptFromDialog(*pMsg) ? TRUE : CDialog::PreTranslateMessage(pMsg);
 }

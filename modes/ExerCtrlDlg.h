@@ -2,6 +2,7 @@
 // The exercise control bar: a small topmost window over the stage during an exercise run, with its own copy
 // of the run's list. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
 #include "CDialog.h"
+#include "InputMethodProvider.h"
 
 #include <QPointer>
 
@@ -68,9 +69,6 @@ protected:
     void UpdateControls(BOOL bSaveAndValidate);
 
 private:
-    void CloseInputMethodMenu();
-
     std::vector<std::unique_ptr<CHtmlDlg>> m_gridPanes;  // hidden, not deleted, when closed
-    // A child of the desktop host, so it never outlives the program's windows; deleted with the bar's window.
-    QPointer<QMenu> m_inputMethodMenu;
+    ::InputMethodMenu m_inputMethodMenu;
 };

@@ -1,6 +1,5 @@
 #include "ExerPlayDlg.h"
 
-#include "CEdit.h"
 #include "ConfigFile.h"
 #include "DemoReplay.h"
 #include "ExerCtrlDlg.h"
@@ -8,20 +7,15 @@
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
-#include "HtmlView.h"
 #include "Input.h"
 #include "MessageBox.h"
 #include "QuestionFactory.h"
+#include "StageHandlers.h"
 #include "StageMessages.h"
 #include "StudioWindow.h"
 #include "TM.h"
 #include "TimeText.h"
-#include "TransCycleWnd.h"
 #include "ZSD.h"
-
-#include <QEvent>
-#include <QKeyEvent>
-#include <QWebEngineView>
 
 #include <ctime>
 
@@ -40,7 +34,6 @@ REGISTER_DIALOG_TEMPLATES(kTemplate);
 constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
 constexpr int kExerciseMode = 1;
-constexpr int kClickRadius = 20;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)
 {
@@ -82,23 +75,6 @@ void writeStatusRow(CTM& record, std::int64_t id)
     }
 }
 
-class PageKeyGuard : public QObject {
-public:
-    static bool keptFromThePage(const QKeyEvent& key)
-    {
-        return (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) || (key.modifiers() & Qt::ControlModifier);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride
-            || event->type() == QEvent::KeyRelease)
-            return keptFromThePage(*static_cast<QKeyEvent*>(event));
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
 const HtmlEventEntry CExerPlayDlg::s_htmlEvents[] = {
@@ -122,22 +98,11 @@ CExerPlayDlg::CExerPlayDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pParent)
     m_bAutoHelp = cfg::readInt("ExerPlay", "AutoHelp", "0");
 }
 
-CExerPlayDlg::~CExerPlayDlg()
-{
-    if (m_guardedWidget && m_pageKeyGuard)
-        m_guardedWidget->removeEventFilter(m_pageKeyGuard.get());
-}
+CExerPlayDlg::~CExerPlayDlg() = default;
 
-void CExerPlayDlg::OnDocumentComplete(const std::string& url)
+void CExerPlayDlg::OnDocumentComplete(const std::string&)
 {
-    HtmlView* view = GetHtmlView();
-    QWidget* input = view && view->webView() ? view->webView()->focusProxy() : nullptr;
-    if (!input || input == m_guardedWidget)
-        return;
-    if (!m_pageKeyGuard)
-        m_pageKeyGuard = std::make_unique<PageKeyGuard>();
-    input->installEventFilter(m_pageKeyGuard.get());
-    m_guardedWidget = input;
+    m_pageKeyGuard.Guard(*this);
 }
 
 void CExerPlayDlg::OnDestroy()
@@ -159,20 +124,35 @@ void CExerPlayDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DHtml_ElementInnerText(pDX, "tmdesc", m_strTmDesc);
 }
 
+void CExerPlayDlg::InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result)
+{
+    question.m_tEnd = timetext::timeNow();
+    const RecordIds ids = idsOf(question.m_pTMRecord);
+    Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
+                     "f_end,f_jifen,f_result) values(?,?,?,?,?,?,?,?,?,?,?)",
+                     { g_strUserID, g_strSessionID, opId, ids.km, ids.zj, ids.zsdOfPoint,
+                       std::int64_t(question.m_nID), timetext::formatLocalTime(question.m_tStart),
+                       timetext::formatLocalTime(question.m_tEnd), std::int64_t(1), result });
+}
+
+void CExerPlayDlg::DeleteCurrentQuestion()
+{
+    CFrameMgr* question = g_pCurTM;
+    g_pCurTM = nullptr;
+    delete question;  // the engine's ownership: the question object is the stage's while it is current
+    g_pCurFrame = nullptr;
+}
+
 void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
 {
     CFrameMgr* question = g_pCurTM;
     if (question) {
-        question->m_tEnd = std::time(nullptr);
         const std::string start = timetext::formatLocalTime(question->m_tStart);
-        const std::string end = timetext::formatLocalTime(question->m_tEnd);
         const RecordIds ids = idsOf(question->m_pTMRecord);
         const std::int64_t id = question->m_nID;
-        Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
-                         "f_end,f_jifen,f_result) values(?,?,?,?,?,?,?,?,?,?,?)",
-                         { g_strUserID, g_strSessionID, "op" + start, ids.km, ids.zj, ids.zsdOfPoint,
-                           id, start, end, std::int64_t(1), ids.status });
+        InsertRunRow(*question, "op" + start, ids.status);
         if (form == CloseForm::Full) {
+            const std::string end = timetext::formatLocalTime(question->m_tEnd);
             char line[512];
             std::snprintf(line, sizeof line,
                           "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
@@ -184,11 +164,8 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
             if (question->m_pTMRecord)
                 writeStatusRow(*question->m_pTMRecord, id);
         }
-        g_pCurTM = nullptr;
-        delete question;  // the engine's ownership: the question object is the player's while it is current
     }
-    g_pCurTM = nullptr;
-    g_pCurFrame = nullptr;
+    DeleteCurrentQuestion();
 }
 
 void CExerPlayDlg::createQuestion()
@@ -197,7 +174,7 @@ void CExerPlayDlg::createQuestion()
     g_pCurTM = question;
     if (!question)
         return;
-    question->m_tStart = std::time(nullptr);
+    question->m_tStart = timetext::timeNow();
     question->SetOwner(this);
     question->m_bHint = m_bAutoHelp;
     question->FirstFrame();
@@ -368,82 +345,23 @@ LRESULT CExerPlayDlg::OnExerPlay(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CExerPlayDlg::OnGotoFrame(WPARAM wParam, LPARAM)
-{
-    if (!g_pCurTM)
-        return 0;
-    if (wParam != 0)
-        g_pCurTM->ShowFrame(int(wParam));
-    else
-        CFrameMgr::OnNextFrame(nullptr);
-    return 0;
-}
 
-LRESULT CExerPlayDlg::OnInputText(WPARAM wParam, LPARAM)
-{
-    CWnd* focus = CWnd::GetFocus();
-    if (!focus || !wParam)
-        return 0;
-    const std::string text(reinterpret_cast<const char*>(wParam));
-    focus->SetWindowText(text);
-    if (auto* edit = dynamic_cast<CEdit*>(focus)) {
-        const int end = int(focus->GetWindowText().size());
-        edit->SetSel(end, end);
-    }
-    return 0;
-}
 
-LRESULT CExerPlayDlg::OnShowClick(WPARAM wParam, LPARAM lParam)
-{
-    if (!m_pClickWnd && g_pCurFrame) {
-        CPoint cursor;
-        GetCursorPos(&cursor);
-        g_pCurFrame->ScreenToClient(&cursor);
-        auto* indicator = new CTransCycleWnd;  // deletes itself with its window
-        indicator->m_ptCenter = cursor;
-        indicator->m_nRadius = kClickRadius;
-        if (!indicator->Create(g_pCurFrame)) {
-            delete indicator;
-            return 0;
-        }
-        indicator->ShowWindow(SW_SHOW);
-        m_pClickWnd = indicator;
-    }
-    if (m_pClickWnd)
-        m_pClickWnd->SendMessage(WM_SHOWCLICK, wParam, lParam);
-    return 0;
-}
 
-LRESULT CExerPlayDlg::OnHideClick(WPARAM wParam, LPARAM lParam)
-{
-    if (m_pClickWnd) {
-        CTransCycleWnd* indicator = m_pClickWnd;
-        m_pClickWnd = nullptr;
-        indicator->SendMessage(WM_HIDECLICK, wParam, lParam);
-    }
-    return 0;
-}
 
 LRESULT CExerPlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_EXERPLAY: return OnExerPlay(wParam, lParam);
-    case WM_GOTOFRAME: return OnGotoFrame(wParam, lParam);
-    case WM_INPUTTEXT: return OnInputText(wParam, lParam);
-    case WM_SHOWCLICK: return OnShowClick(wParam, lParam);
-    case WM_HIDECLICK: return OnHideClick(wParam, lParam);
+    case WM_GOTOFRAME: return stage::GotoFrame(wParam);
+    case WM_INPUTTEXT: return stage::InputText(wParam);
+    case WM_SHOWCLICK: return stage::ShowClick(m_pClickWnd, wParam, lParam);
+    case WM_HIDECLICK: return stage::HideClick(m_pClickWnd, wParam, lParam);
     default: return CDHtmlDialog::WindowProc(message, wParam, lParam);
     }
 }
 
 BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // The input dispatcher has already given the key to the question's hook, once.
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        return TRUE;
-    }
-    return CDHtmlDialog::PreTranslateMessage(pMsg);
+    return stage::KeptFromDialog(*pMsg) ? TRUE : CDHtmlDialog::PreTranslateMessage(pMsg);
 }

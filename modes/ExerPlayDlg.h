@@ -3,15 +3,14 @@
 // It owns the current question (g_pCurTM) while a run lasts, records every question it leaves, and answers
 // the messages of the question engine, the control bar and the demonstration replay.
 #include "DHtmlDialog.h"
+#include "StageHandlers.h"
 
-#include <QPointer>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QObject;
-
+class CFrameMgr;
 class CTM;
 class CTransCycleWnd;
 
@@ -34,6 +33,10 @@ public:
     // Records and deletes the current question: the full form also writes its status row and the log line.
     enum class CloseForm { Full, Short };
     static void CloseCurrentQuestion(CloseForm form);
+    // The tb_op_tm row of a question run that ends now, under the stage's own operation id and result.
+    static void InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result);
+    // Deletes the current question object, if any; g_pCurTM and g_pCurFrame are cleared.
+    static void DeleteCurrentQuestion();
 
     // Page events.
     HRESULT OnButtonPrev(const HtmlElement& element = {});
@@ -66,10 +69,6 @@ protected:
     void OnDestroy() override;
 
     LRESULT OnExerPlay(WPARAM wParam, LPARAM lParam);
-    LRESULT OnGotoFrame(WPARAM wParam, LPARAM lParam);
-    LRESULT OnInputText(WPARAM wParam, LPARAM lParam);
-    LRESULT OnShowClick(WPARAM wParam, LPARAM lParam);
-    LRESULT OnHideClick(WPARAM wParam, LPARAM lParam);
 
     DECLARE_HTML_EVENTS()
 
@@ -78,8 +77,5 @@ private:
     void showTexts(int n);
     static void openHintOfCurrentFrame();
 
-    // Keeps function keys and Ctrl combinations from the page engine (no reload, find or print); the
-    // question's key hook has them from the input dispatcher already.
-    std::unique_ptr<QObject> m_pageKeyGuard;
-    QPointer<QObject> m_guardedWidget;
+    stage::PageKeyGuard m_pageKeyGuard;
 };

@@ -1,6 +1,7 @@
 #include "ExerciseRun.h"
 
 #include "ErrorDlg.h"
+#include "ExamDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
 #include "FavoriteDlg.h"
@@ -95,8 +96,10 @@ void GoToReturnTarget(int returnTo)
             main->m_pFavoriteDlg->BuildFavoritesPage();
         break;
     case kReturnToExamHistory:
-        // The exam history list belongs to the exam page; until it has one, its page is the nearest.
+        // The history as it was loaded before the run, not reloaded.
         main->OnButtonTest();
+        if (main->m_pExamDlg)
+            main->m_pExamDlg->ShowTestRecords();
         break;
     default:
         break;

@@ -2,11 +2,14 @@
 
 #include "Afx.h"
 #include "ExerCtrlDlg.h"
+#include "ExamLogin.h"
 #include "ExerDlg.h"
 #include "ExerciseRun.h"
 #include "Globals.h"
+#include "RandomTest.h"
 #include "StatisticsPages.h"
 #include "StudioWindow.h"
+#include "Test4Dlg.h"
 #include "VideoDlg.h"
 
 #include <cstdio>
@@ -89,8 +92,11 @@ void CHtmlDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DHtml_ElementValue(pDX, "sfzid", m_strSfzID);
 }
 
-// The exam login's countdown runs on this timer once the exam page provides the login.
-void CHtmlDlg::OnTimer(UINT_PTR) {}
+// The exam login's countdown runs on this timer.
+void CHtmlDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    examlogin::Tick(*this, unsigned(nIDEvent));
+}
 
 HRESULT CHtmlDlg::showInRightPane(const HtmlElement& element, const char* format)
 {
@@ -201,9 +207,9 @@ HRESULT CHtmlDlg::OnBtnExerSelTM(const HtmlElement& element)
     return 0;
 }
 
-// The exam login and the random paper belong to the exam page; until it provides them they do nothing.
 HRESULT CHtmlDlg::OnLogin(const HtmlElement&)
 {
+    examlogin::Login(*this);
     return 0;
 }
 
@@ -217,6 +223,7 @@ HRESULT CHtmlDlg::OnLoginCancel(const HtmlElement&)
 
 HRESULT CHtmlDlg::CreateRandomTest(const HtmlElement&)
 {
+    randomtest::CreateForCurrentSubject();
     return 0;
 }
 
@@ -237,5 +244,10 @@ void CHtmlDlg::listLessons(CVideoDlg& video, int chapter)
     video.ListChapter(chapter);
 }
 
-// A question of the running exam's control bar: without effect until the exam's bar provides it.
-void CHtmlDlg::goToExamQuestion(int) {}
+// A question of the running exam's control bar, from its grid.
+void CHtmlDlg::goToExamQuestion(int position)
+{
+    // A grid left open from an exam that has ended moves nothing.
+    if (g_pTest4Dlg && g_pTest4Dlg->GetSafeHwnd() && !g_pTest4Dlg->HasEnded())
+        g_pTest4Dlg->GoToQuestion(position);
+}

@@ -1,5 +1,9 @@
 #include "InputMethodProvider.h"
 
+#include "DesktopHost.h"
+#include "Input.h"
+#include "MessageBox.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -42,4 +46,39 @@ InputMethodProvider& InputMethodProvider::Current()
 void InputMethodProvider::Install(InputMethodProvider* provider)
 {
     installed() = provider;
+}
+
+void InputMethodMenu::Open()
+{
+    Close();
+    DesktopHost* host = DesktopHost::instance();
+    if (!host)
+        return;
+    const std::vector<InputMethodEntry> entries = InputMethodProvider::Current().Layouts();
+    auto* menu = new QMenu(host);  // owned by the host's widget tree, deleted by Close
+    for (const InputMethodEntry& entry : entries)
+        menu->addAction(QString::fromStdString(entry.displayText))->setData(entry.menuId);
+    QObject::connect(menu, &QMenu::triggered, menu, [entries](QAction* chosen) {
+        for (const InputMethodEntry& entry : entries)
+            if (entry.menuId == chosen->data().toInt() && !InputMethodProvider::Current().Activate(entry))
+                AfxMessageBox("输入法切换失败!");
+    });
+    m_menu = menu;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    menu->popup(host->mapToGlobal(QPoint(cursor.x, cursor.y + 1)));
+}
+
+void InputMethodMenu::Close()
+{
+    if (QMenu* menu = m_menu) {
+        m_menu = nullptr;
+        menu->hide();
+        menu->deleteLater();  // it may be inside its own choice's message box
+    }
+}
+
+QMenu* InputMethodMenu::Menu() const
+{
+    return m_menu;
 }

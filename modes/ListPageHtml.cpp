@@ -23,8 +23,9 @@ std::string imageButtons(const std::vector<ImageButton>& buttons, const char* ex
     for (const ImageButton& b : buttons) {
         const std::string out = std::string(b.image) + "_out" + extension;
         const std::string in = std::string(b.image) + "_in" + extension;
+        const char* alt = b.oldEngineAlt && std::string(extension) == ".jpg" ? b.oldEngineAlt : b.alt;
         html += "<input type=\"image\" ID=\"" + std::string(b.id) + "\" class=\"" + b.cls + "\" src=\"" + out
-            + "\" onmouseover=\"this.src='" + in + "'\" onmouseout=\"this.src='" + out + "'\" alt=\"" + b.alt
+            + "\" onmouseover=\"this.src='" + in + "'\" onmouseout=\"this.src='" + out + "'\" alt=\"" + alt
             + "\" style=\"margin-top:3px\" />\n";
     }
     return html;
@@ -99,9 +100,13 @@ std::string StartTable(int width, const std::vector<ImageButton>& buttons, const
     return "<table width=\"" + std::to_string(width) + "px\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
            "<td align=\"right\" valign=\"middle\" class=\"t2\" width=\"630px\">从第"
            "<input type=\"text\" id=\"seq\" name=\"seq\" style=\"width:50px;color:red\" value=\"1\" />"
-        + std::string(unit) + "\n<!--[if lte IE 6]>\n"
-        + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + imageButtons(buttons, ".png")
-        + "<!--<![endif]-->\n</td></tr></table>\n";
+        + std::string(unit) + "\n" + ImageButtonVariants(buttons) + "</td></tr></table>\n";
+}
+
+std::string ImageButtonVariants(const std::vector<ImageButton>& buttons)
+{
+    return "<!--[if lte IE 6]>\n" + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n"
+        + imageButtons(buttons, ".png") + "<!--<![endif]-->\n";
 }
 
 std::string RowSelectionScript(const char* tableId)

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the question list pages (exercise list, wrong questions, favourites) write in common: head and
+// The pieces the list pages (exercise list, wrong questions, favourites, exam papers and results) write in common: head and
 // style, the scrolling division, the status icons, the start buttons and the row-selection script, and
 // the file itself (GBK, in the content folder).
 #include <functional>
@@ -26,10 +26,13 @@ struct ImageButton {
     const char* cls;
     const char* image;  // without the "_out"/"_in" ending and the extension
     const char* alt;
+    const char* oldEngineAlt { nullptr };  // the ".jpg" variant's tooltip when it differs
 };
 // The start table: "从第", the position box "seq", the unit ("题" or "节"), then the buttons, written for old
 // engines with ".jpg" images and for newer ones with ".png" images.
 std::string StartTable(int width, const std::vector<ImageButton>& buttons, const char* unit = "题");
+// The buttons alone, in their two variants (".jpg" for old engines, ".png" for newer ones).
+std::string ImageButtonVariants(const std::vector<ImageButton>& buttons);
 std::string RowSelectionScript(const char* tableId);
 std::string Tail();
 

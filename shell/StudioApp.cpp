@@ -1,6 +1,7 @@
 #include "StudioApp.h"
 
 #include "ExerCtrlDlg.h"
+#include "Test4Dlg.h"
 #include "FrameMgr.h"
 #include "GlobalsCatalogue.h"
 #include "Globals.h"
@@ -110,8 +111,9 @@ BOOL CStudioApp::InitInstance()
         dlg.DoModal();
         m_pMainWnd = nullptr;
     }
-    // A run's control bar, a child of the main window, goes with it.
+    // A run's control bar and an exam's bar and result page, windows of the main window, go with it.
     CExerCtrlDlg::DiscardBar();
+    CTest4Dlg::DiscardExam();
     return FALSE;
 }
 

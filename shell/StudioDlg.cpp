@@ -352,6 +352,8 @@ HRESULT CStudioDlg::OnButtonKSDG(const HtmlElement&)
 HRESULT CStudioDlg::OnButtonTest(const HtmlElement&)
 {
     ShowOnlyPage(PageWindow(Page::Exam));
+    if (m_pExamDlg)
+        m_pExamDlg->ShowPapers();
     ShowLeftPane();
     return writeLeftPage(homepage::LeftButtonPageLines());
 }

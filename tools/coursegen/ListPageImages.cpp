@@ -1,5 +1,5 @@
-// The images of the question list pages and the selection grid: the search, start, help and remove
-// buttons (".jpg" for old page engines, ".png" for newer ones), the three status icons and the grid's
+// The images of the list pages (questions, exam papers and history, exam result) and the selection grid:
+// the buttons (".jpg" for old page engines, ".png" for newer ones), the three status icons and the grid's
 // background.
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
@@ -22,11 +22,20 @@ struct ListButton {
     int width;
 };
 
-constexpr std::array<ListButton, 4> kButtons { {
+constexpr std::array<ListButton, 7> kButtons { {
     { "btn_search", "查找", 56 },
     { "btn_start", "开始", 84 },
     { "btn_czsm", "使用说明", 84 },
     { "btn_del", "取消收藏", 84 },
+    { "btn_hist", "历史记录", 84 },
+    { "btn_recreview", "复习错题", 84 },
+    { "btn_fanhui", "返回", 84 },
+} };
+
+// The result page's two buttons keep one image for every state.
+constexpr std::array<ListButton, 2> kSingleImageButtons { {
+    { "btn_doerror", "练习错题", 100 },
+    { "btn_logout", "退出", 100 },
 } };
 
 QImage button(const ListButton& b, bool pressed)
@@ -87,6 +96,10 @@ bool buildListImages(const coursegen::Options& options, std::string& error)
         for (const char* extension : { ".jpg", ".png" })
             if (!save(button(b, false), img / (std::string(b.name) + "_out" + extension), error)
                 || !save(button(b, true), img / (std::string(b.name) + "_in" + extension), error))
+                return false;
+    for (const ListButton& b : kSingleImageButtons)
+        for (const char* extension : { ".jpg", ".png" })
+            if (!save(button(b, false), img / (std::string(b.name) + extension), error))
                 return false;
     QImage grid(450, 300, QImage::Format_RGB32);
     grid.fill(QColor(220, 235, 255));
