@@ -17,14 +17,6 @@ const DialogTemplate kAdvertTemplate {
 
 const bool kTemplateRegistered = (registerDialogTemplate(kAdvertTemplate), true);
 
-constexpr int kStageWidthWide = 1024;
-constexpr int kStageWidthNarrow = 800;
-
-int stageWidth()
-{
-    return g_nModuleID >= 31 && g_nModuleID <= 33 ? kStageWidthWide : kStageWidthNarrow;
-}
-
 }  // namespace
 
 CAdHtmlDlg::CAdHtmlDlg(CWnd* pParent, int nFlag) : CDHtmlDialog(IDD, 106, pParent), m_nFlag(nFlag)
@@ -61,7 +53,7 @@ void CAdHtmlDlg::RotateAdvert(UINT_PTR)
     if (tick % 2 == 1) {
         const int cx = GetSystemMetrics(SM_CXSCREEN);
         const int cy = GetSystemMetrics(SM_CYSCREEN);
-        Navigate(adverts::PanelPageUrl(adverts::BaseUrl(), m_nSide, tick, cx, cy, stageWidth()));
+        Navigate(adverts::PanelPageUrl(adverts::BaseUrl(), m_nSide, tick, cx, cy, adverts::StageWidth(g_nModuleID)));
         ShowWindow(SW_SHOW);
     } else {
         ShowWindow(SW_HIDE);
@@ -99,9 +91,11 @@ void removeOne(CAdHtmlDlg*& member)
 {
     if (!member)
         return;
-    member->KillTimer(kPanelTimer);
-    member->ShowWindow(SW_HIDE);
-    member->DestroyWindow();
+    if (member->GetSafeHwnd()) {
+        member->KillTimer(kPanelTimer);
+        member->ShowWindow(SW_HIDE);
+        member->DestroyWindow();
+    }
     delete member;
     member = nullptr;
 }

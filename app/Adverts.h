@@ -53,6 +53,8 @@ std::string EndPageUrl(const std::string& base);
 // The page a panel shows at tick `tick` (odd) on a screen of cx x cy with a stage `stageWidth` wide.
 std::string PanelPageUrl(const std::string& base, int side, int tick, int cx, int cy, int stageWidth);
 int SidePageWidth(int halfFree);
+// The width of an exercise or exam stage: 1024 for modules 31 to 33 (this program's is 32), else 800.
+int StageWidth(int moduleId);
 int BottomPageHeight(int cy);
 
 // Timer intervals in milliseconds: the first delay after a stage start, and after tick t the show or hide

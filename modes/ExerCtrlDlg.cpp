@@ -15,6 +15,7 @@
 #include "InputMethodProvider.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "StageLayout.h"
 #include "StudioWindow.h"
 #include "TM.h"
 
@@ -278,6 +279,7 @@ void CExerCtrlDlg::StopExercise()
         main->RestoreMainWindow();
         if (main->m_pExerPlayDlg)
             main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
+        RemoveStageAdverts(*main);
     }
     exerciserun::GoToReturnTarget(m_nReturnTo);
     exerciserun::EndRun();
