@@ -1,12 +1,14 @@
 // The main window with update and advert servers on 127.0.0.1: the start-up's version check and advert
 // configuration, 我要升级 from the check to the updater's start, the end page on closing, and a start with no
 // servers named at all.
+#include "AdHtmlDlg.h"
 #include "Adverts.h"
 #include "Globals.h"
 #include "InternetSession.h"
 #include "ModalLoop.h"
 #include "Profile.h"
 #include "StudioApp.h"
+#include "StageLayout.h"
 #include "StudioDlg.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
@@ -164,6 +166,30 @@ TEST_F(MainWindowNetwork, UpdateButtonReportsTheCurrentVersionAndAForgedUpdater)
     m_dlg->OnButtonUpdate();
     EXPECT_TRUE(shown("获取版本信息失败，错误码（3），请与技术支持联系!"));
     EXPECT_FALSE(fs::exists(m_course.root() / "AutoUpdate.exe"));
+}
+
+// The sample advert server the course build makes: its configuration gives a 1280 x 1024 screen side panels
+// with 160-wide pages and a bottom panel with 140-high pages, which show after ten minutes of a stage.
+TEST_F(MainWindowNetwork, SampleAdvertServerFillsTheStagePanels)
+{
+    nameServers();
+    m_adverts.serveFolder("/adver", PELORIN_BUILD_DIR "/server/adver");
+    start();
+    ASSERT_TRUE(waitUntil([&] {
+        m_host.pump();
+        return g_nAdSidePages == 3;
+    }));
+    EXPECT_TRUE(m_opened.empty()) << "the sample asks for no start page";
+    const StageLayout layout = ComputeStageLayout({ .cx = 1280, .cy = 1024, .moduleId = 32, .barSize = CSize(100, 60),
+                                                    .adSidePages = g_nAdSidePages, .adBottomPages = g_nAdBottomPages });
+    PlaceStageAdverts(*m_dlg, layout, false);
+    ASSERT_TRUE(m_dlg->m_pAdLeftDlg && m_dlg->m_pAdRightDlg && m_dlg->m_pAdBottomDlg);
+    m_host.advance(10 * 60000);
+    for (const char* page : { "/adver/adleft160_1.htm", "/adver/adright160_1.htm", "/adver/adbottom140_1.htm" })
+        EXPECT_TRUE(waitUntil([&] { return m_adverts.requestCount(page) == 1; })) << page;
+    EXPECT_TRUE(m_dlg->m_pAdBottomDlg->IsWindowVisible());
+    RemoveStageAdverts(*m_dlg);
+    EXPECT_EQ(m_dlg->m_pAdLeftDlg, nullptr);
 }
 
 TEST_F(MainWindowNetwork, WithoutServersTheStartIsSilentAndTheButtonTellsOfTheNetwork)

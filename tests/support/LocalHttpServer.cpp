@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace testsupport {
@@ -75,6 +78,17 @@ void LocalHttpServer::remove(const std::string& path)
 {
     std::lock_guard lock(m_mutex);
     m_routes.erase(path);
+}
+
+void LocalHttpServer::serveFolder(const std::string& prefix, const std::string& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        serve(prefix + "/" + entry.path().filename().string(),
+              { .body = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) });
+    }
 }
 
 std::vector<std::string> LocalHttpServer::requests() const

@@ -34,6 +34,8 @@ public:
     // Paths without a response answer 404 with a small error page.
     void serve(const std::string& path, Response response);
     void remove(const std::string& path);
+    // Every file of `folder` (not its sub-folders) under `prefix` + "/" + its name, as it is on disk.
+    void serveFolder(const std::string& prefix, const std::string& folder);
     int port() const { return m_port; }
     std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(m_port); }
     std::string url(const std::string& path) const { return "http://" + hostAndPort() + path; }
