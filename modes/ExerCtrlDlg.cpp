@@ -16,6 +16,7 @@
 #include "ListPageHtml.h"
 #include "MessageBox.h"
 #include "StageHandlers.h"
+#include "StageLayout.h"
 #include "StudioWindow.h"
 #include "TM.h"
 
@@ -279,6 +280,7 @@ void CExerCtrlDlg::StopExercise()
         main->RestoreMainWindow();
         if (main->m_pExerPlayDlg)
             main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
+        RemoveStageAdverts(*main);
     }
     exerciserun::GoToReturnTarget(m_nReturnTo);
     exerciserun::EndRun();

@@ -1,5 +1,7 @@
 #include "StageLayout.h"
 
+#include "AdHtmlDlg.h"
+#include "Adverts.h"
 #include "CWnd.h"
 #include "DesktopHost.h"
 #include "Globals.h"
@@ -17,7 +19,7 @@ constexpr int kBottomPanelMinimumScreen = 720;
 
 int StageWidth(int moduleId)
 {
-    return moduleId >= 31 && moduleId <= 33 ? 1024 : 800;
+    return adverts::StageWidth(moduleId);
 }
 
 StageLayout ComputeStageLayout(const StageScreen& screen)
@@ -47,7 +49,7 @@ StageLayout ComputeStageLayout(const StageScreen& screen)
     return layout;
 }
 
-StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar)
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar, bool examStage)
 {
     CRect barRect;
     bar.GetWindowRect(&barRect);
@@ -56,6 +58,8 @@ StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar)
     screen.cy = GetSystemMetrics(SM_CYSCREEN);
     screen.moduleId = g_nModuleID;
     screen.barSize = CSize(barRect.Width(), barRect.Height());
+    screen.adSidePages = g_nAdSidePages;
+    screen.adBottomPages = g_nAdBottomPages;
     const StageLayout layout = ComputeStageLayout(screen);
 
     bar.SetWindowPos(HWND_TOPMOST, layout.bar.x, layout.bar.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -64,5 +68,18 @@ StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar)
     stage.SetWindowPos(static_cast<HWND>(nullptr), layout.stage.left, layout.stage.top, layout.stage.Width(), layout.stage.Height(),
                        SWP_NOZORDER | SWP_SHOWWINDOW);
     main.ShowOnlyPage(&stage);
+    PlaceStageAdverts(main, layout, examStage);
     return layout;
+}
+
+void PlaceStageAdverts(CStudioWindow& main, const StageLayout& layout, bool examStage)
+{
+    adverts::PlacePanels(&main, { main.m_pAdLeftDlg, main.m_pAdRightDlg, main.m_pAdBottomDlg },
+                         { .left = layout.leftPanel, .right = layout.rightPanel, .bottom = layout.bottomPanel },
+                         examStage);
+}
+
+void RemoveStageAdverts(CStudioWindow& main)
+{
+    adverts::RemovePanels({ main.m_pAdLeftDlg, main.m_pAdRightDlg, main.m_pAdBottomDlg });
 }

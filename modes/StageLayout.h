@@ -30,5 +30,10 @@ int StageWidth(int moduleId);
 StageLayout ComputeStageLayout(const StageScreen& screen);
 
 // Puts the bar (topmost, shown) and the stage (shown alone among the main window's pages) in place for the
-// current screen. The advert panels' rectangles are in the layout for the panel owner to use.
-StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar);
+// current screen, then the advert panels the configuration and the screen allow (exam panels on an exam
+// stage), each hidden until its first showing.
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar, bool examStage = false);
+// The advert panels of a stage start where `layout` leaves room.
+void PlaceStageAdverts(CStudioWindow& main, const StageLayout& layout, bool examStage);
+// A stage left through its bar: the bottom, the right and the left panel go.
+void RemoveStageAdverts(CStudioWindow& main);

@@ -1,6 +1,7 @@
 #include "StudioWindow.h"
 
 #include "Afx.h"
+#include "ContactFile.h"
 #include "Globals.h"
 #include "HomePages.h"
 #include "TextModeFile.h"
@@ -42,9 +43,7 @@ void CStudioWindow::Refresh()
     input.videoFolder = !g_bNoVideo;
     input.database = g_pConnection != nullptr;
     input.lowWindow = IsLow();
-    // The contact line comes from cfg.ini; an installed contact data file takes its place (contact file).
-    input.contact = cfg::readText("Version", "Contact", "全国专业技术人员计算机应用能力考试 PowerPoint 2007 模块辅导",
-                                  cfg::kContactBuffer);
+    input.contact = contact::ContactText();
     if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
         AfxMessageBox("文件创建失败!");
         return;

@@ -21,6 +21,7 @@ class CExerPlayDlg;
 class CFavoriteDlg;
 class CErrorDlg;
 class CExerCtrlDlg;
+class CAdHtmlDlg;
 
 class CStudioWindow : public CDHtmlDialog {
 public:
@@ -66,6 +67,10 @@ public:
     CFavoriteDlg* m_pFavoriteDlg { nullptr };
     CErrorDlg* m_pErrorDlg { nullptr };
     CExerCtrlDlg* m_pExerCtrlDlg { nullptr };
+    // The advert panels beside and below a stage (StageLayout.h places and removes them); null when none.
+    CAdHtmlDlg* m_pAdRightDlg { nullptr };
+    CAdHtmlDlg* m_pAdBottomDlg { nullptr };
+    CAdHtmlDlg* m_pAdLeftDlg { nullptr };
 
     CRect m_rcWindow;
     BOOL m_bInExam { FALSE };

@@ -1,5 +1,6 @@
 #include "StudioDlg.h"
 
+#include "AdHtmlDlg.h"
 #include "ErrorDlg.h"
 #include "ExamDlg.h"
 #include "ExerDlg.h"
@@ -12,6 +13,7 @@
 #include "IndexDlg.h"
 #include "KM.h"
 #include "PlanDlg.h"
+#include "StageLayout.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
 #include "StudioCaption.h"
@@ -22,6 +24,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -101,6 +104,7 @@ const HtmlEventEntry CStudioDlg::s_htmlEvents[] = {
     HTML_ID_CLICK("ButtonFavorite", &CStudioDlg::OnButtonFavorite),
     HTML_ID_CLICK("ButtonHelp", &CStudioDlg::OnButtonHelp),
     HTML_ID_EVENT("category", HtmlEvent::Change, &CStudioDlg::OnCategory),
+    HTML_ID_CLICK("ButtonUpdate", &CStudioDlg::OnButtonUpdate),
 };
 IMPLEMENT_HTML_EVENTS(CStudioDlg)
 
@@ -113,6 +117,10 @@ CStudioDlg::CStudioDlg(CWnd* pParent) : CStudioWindow(IDD, 0, pParent)
 
 CStudioDlg::~CStudioDlg()
 {
+    // No download outlives the window by its time-out.
+    if (m_hInternet)
+        m_hInternet->cancel();
+    RemoveStageAdverts(*this);
     if (m_hWnd)
         DestroyWindow();
 }
@@ -158,7 +166,69 @@ BOOL CStudioDlg::OnInitDialog()
     chooseSubject();
     createPages();
     checkLanguage();
+    startNetworkTasks();
     return TRUE;
+}
+
+// The version check and the advert configuration both run in the background: without a network (the usual
+// case) they fail quietly and the start-up does not wait for them.
+void CStudioDlg::startNetworkTasks()
+{
+    if (OpenInternet() != 0)
+        return;   // no version check and no adverts in this run
+    if (!m_bUpdating)
+        m_updateWorkers.Start(update::Workers::Kind::CheckVersion, updateWorkerInput(true));
+    Globals::WriteLog("Globals::loadTestStatus();!");
+    const std::string base = adverts::BaseUrl();
+    const std::string local = Globals::AppFilePath("adconf.txt");
+    m_advertConfig.Start(m_hInternet, adverts::ConfigUrl(base), local,
+                         [local, base](bool arrived) { adverts::ConfigDownloaded(arrived, local, base); });
+}
+
+int CStudioDlg::OpenInternet()
+{
+    if (m_hInternet)
+        return 0;
+    m_hInternet = InternetSession::open();
+    if (!m_hInternet)
+        return -1;
+    m_hInternet->setTimeoutSeconds(update::TimeoutSeconds());
+    return 0;
+}
+
+int CStudioDlg::DownloadToFile(const std::string& url, const std::string& path)
+{
+    return m_hInternet ? m_hInternet->DownloadToFile(url, path) : -1;
+}
+
+update::WorkerInput CStudioDlg::updateWorkerInput(bool withVersionName) const
+{
+    constexpr std::size_t kProductFolderLength = 63;
+    std::string folder = Globals::GetModuleKey();
+    if (withVersionName)
+        folder += cfg::readText("Version", "Name", "");
+    folder.resize(std::min(folder.size(), kProductFolderLength));
+    return update::WorkerInput {
+        .internet = m_hInternet,
+        .baseUrl = update::BaseUrl(),
+        .appPath = g_strAppPath,
+        .productFolder = folder,
+        .softVer = g_nSoftVer,
+        .auVer = g_nAUVer,
+        .database = g_pConnection,
+        .mainWindow = m_hWnd,
+    };
+}
+
+HRESULT CStudioDlg::OnButtonUpdate(const HtmlElement&)
+{
+    if (OpenInternet() != 0) {
+        AfxMessageBox("更新初始化失败，请与技术支持联系!");
+        return 0;
+    }
+    // While the start-up check or an earlier update runs, a press does nothing.
+    m_updateWorkers.Start(update::Workers::Kind::Update, updateWorkerInput(false));
+    return 0;
 }
 
 void CStudioDlg::sizeForScreen()
@@ -478,6 +548,14 @@ LRESULT CStudioDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
+    case WM_UPDATEFAILED:
+        update::UpdateFailed(int(wParam));
+        return 0;
+    case WM_UPDATECHECKED:
+        // The updater replaces the program: the loop ends without the close handler.
+        if (update::UpdateChecked(int(wParam), g_strAppPath))
+            PostQuitMessage(0);
+        return 0;
     case WM_NCHITTEST:
         return OnNcHitTest(point);
     case WM_NCMOUSEMOVE:
@@ -571,6 +649,8 @@ void CStudioDlg::OnMove(int x, int y)
 void CStudioDlg::OnClose()
 {
     cfg::writeLearnerOptions(m_options);
+    if (g_nAdEnd > 0)
+        adverts::OpenInBrowser(adverts::EndPageUrl(adverts::BaseUrl()));
     CDHtmlDialog::OnClose();
 }
 

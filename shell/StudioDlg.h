@@ -4,7 +4,10 @@
 // pages among which every screen is shown, one at a time.
 #include "CBitmap.h"
 #include "StudioCaption.h"
+#include "Adverts.h"
+#include "InternetSession.h"
 #include "StudioWindow.h"
+#include "Update.h"
 
 #include <QLocale>
 
@@ -13,7 +16,6 @@
 #include <vector>
 
 class CKM;
-class CAdHtmlDlg;
 
 class CStudioDlg : public CStudioWindow {
 public:
@@ -35,6 +37,11 @@ public:
     HRESULT OnButtonFavorite(const HtmlElement& element = {});
     HRESULT OnButtonHelp(const HtmlElement& element = {});
     HRESULT OnCategory(const HtmlElement& element = {});
+    HRESULT OnButtonUpdate(const HtmlElement& element = {});
+
+    // The internet handle, opened at most once per run (0, or -1 when it cannot be), and a download with it.
+    int OpenInternet();
+    int DownloadToFile(const std::string& url, const std::string& path);
 
     // The frame and caption, painted on the window's device context (window coordinates).
     void DrawFrame(CDC* pDC);
@@ -42,10 +49,6 @@ public:
     int m_nKMID { 1 };
     std::string m_strCategory { "1" };
     CKM* m_pCurKM { nullptr };
-
-    CAdHtmlDlg* m_pAdRightDlg { nullptr };
-    CAdHtmlDlg* m_pAdBottomDlg { nullptr };
-    CAdHtmlDlg* m_pAdLeftDlg { nullptr };
 
     CBitmap m_pbmMinIn;
     CBitmap m_pbmMinOut;
@@ -56,6 +59,7 @@ public:
     CRect m_rcCloseBox;
     CRect m_rcMinBox;
     std::atomic<bool> m_bUpdating { false };
+    std::shared_ptr<InternetSession> m_hInternet;
 
     // The system's language and the user's locale as language identifiers (2052 is Chinese, PRC). Tests
     // replace this; by default both come from the process locale.
@@ -92,6 +96,8 @@ private:
     void selectSubject(int id);
     void createPages();
     void checkLanguage();
+    void startNetworkTasks();
+    update::WorkerInput updateWorkerInput(bool withVersionName) const;
     void loadCaptionImages();
     void recordCaptionBoxes();
     CRect clientPlacement() const;   // window coordinates
@@ -111,4 +117,7 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_modePages;
     QPointer<StudioCaption> m_pCaption;   // a widget of the window's frame; goes with it
     Box m_hotBox { Box::None };
+    // Declared after the flag and the handle they use: they go first, cancelling and waiting for their work.
+    update::Workers m_updateWorkers { m_bUpdating };
+    adverts::ConfigDownload m_advertConfig;
 };

@@ -49,7 +49,7 @@ CDHtmlDialog::~CDHtmlDialog() = default;
 BOOL CDHtmlDialog::OnInitDialog()
 {
     QWidget* client = clientWidget();
-    m_view = new HtmlView(client);
+    m_view = new HtmlView(client, m_bRemoteOnly ? HtmlView::Pages::RemoteOnly : HtmlView::Pages::Own);
     m_view->setGeometry(client->rect());
     m_view->setFlatScrollBars(m_bFlatScrollBars);
     m_view->setElementEventHandler([this](const std::string& event, const std::string& id, const std::string& cls) {

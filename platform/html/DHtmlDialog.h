@@ -111,6 +111,8 @@ protected:
     virtual std::span<const HtmlEventEntry> GetHtmlEvents() const { return {}; }
     // The first page, before any navigation: an empty page with a blue background, the body's id given.
     static std::string BlankPage(const std::string& bodyId);
+    // Before the window is created: the dialog shows web servers' pages only, without the bridge (HtmlView).
+    void ShowRemotePagesOnly() { m_bRemoteOnly = true; }
 
 private:
     bool dispatchElementEvent(const std::string& event, const std::string& id, const std::string& cls);
@@ -118,6 +120,7 @@ private:
 
     UINT m_nHtmlResource { 0 };
     bool m_bFlatScrollBars { false };
+    bool m_bRemoteOnly { false };
     QPointer<HtmlView> m_view;
 };
 

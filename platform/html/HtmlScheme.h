@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+class QObject;
+class QWebEnginePage;
 class QWebEngineProfile;
 
 namespace html {
@@ -59,5 +61,12 @@ QUrl navigationUrl(std::string_view target, const std::string& appFolder);
 
 // A page of our own (served by the scheme): only these get the bridge.
 bool isOwnPage(const QUrl& url);
+
+// A page for web servers' pages only (adverts), in a profile of its own that keeps nothing: it loads http and
+// https (and the blank and inline first pages), never a local file or the program's own scheme; it opens no
+// windows and downloads nothing. Owned by `parent`.
+QWebEnginePage* makeRemoteOnlyPage(QObject* parent);
+// Whether such a page goes to `url`.
+bool remotePageMayLoad(const QUrl& url);
 
 }  // namespace html

@@ -32,10 +32,11 @@ QJsonObject bindingJson(const HtmlMirror::Entry& entry)
 
 }  // namespace
 
-HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
+HtmlView::HtmlView(QWidget* parent, Pages pages) : QWidget(parent), m_pages(pages)
 {
     m_view = new QWebEngineView(this);
-    m_page = new QWebEnginePage(html::engineProfile(), m_view);
+    m_page = pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
+                                 : html::makeRemoteOnlyPage(m_view);
     m_view->setPage(m_page);
     // The engine's own menu is never offered; the page script also cancels the request inside the page.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -45,6 +46,14 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
+    if (pages == Pages::Own)
+        installBridge();
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
+}
+
+void HtmlView::installBridge()
+{
     m_bridge = new HtmlBridge(this);
     m_bridge->setValuesHandler([this](const auto& values, int applied) { onPageValues(values, applied); });
     m_bridge->setEventHandler([this](const auto& event, const auto& path) { onPageEvent(event, path); });
@@ -53,9 +62,6 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
     // The channel lives in the program's own script world: page scripts never see its transport.
     m_page->setWebChannel(m_channel, kBridgeWorld);
     installBridgeScript();
-
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
 }
 
 HtmlView::~HtmlView()
@@ -82,6 +88,10 @@ void HtmlView::installBridgeScript()
 void HtmlView::navigate(const std::string& target)
 {
     m_loaded = false;
+    if (m_pages == Pages::RemoteOnly) {
+        m_page->load(QUrl(QString::fromStdString(target)));   // refused by the page unless http(s)
+        return;
+    }
     m_page->load(html::navigationUrl(target, html::applicationFolder()));
 }
 
@@ -179,6 +189,11 @@ void HtmlView::onLoadStarted()
 void HtmlView::onLoadFinished(bool ok)
 {
     m_loaded = true;
+    if (m_pages == Pages::RemoteOnly) {
+        if (m_onLoadFinished)
+            m_onLoadFinished(currentUrl(), ok);
+        return;
+    }
     sendToPage(true, nullptr);
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
@@ -186,13 +201,13 @@ void HtmlView::onLoadFinished(bool ok)
 
 void HtmlView::onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite)
 {
-    if (isOwnPage())
+    if (m_pages == Pages::Own && isOwnPage())
         m_mirror.acceptFromPage(values, appliedWrite);
 }
 
 void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path)
 {
-    if (!isOwnPage() || !m_onElementEvent)
+    if (m_pages != Pages::Own || !isOwnPage() || !m_onElementEvent)
         return;
     for (const HtmlBridge::PathElement& element : path)
         if (m_onElementEvent(event, element.id, element.cls))
@@ -202,6 +217,8 @@ void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridg
 // Writes go in order with every other script call, so the page applies them in the order they were made.
 void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
 {
+    if (m_pages != Pages::Own)
+        return;   // no script of ours ever runs in a remote page
     QJsonObject message { { "flat", m_flatScrollBars }, { "upTo", m_mirror.lastWrite() } };
     QJsonArray bindings;
     QJsonArray writes;

@@ -29,7 +29,12 @@ public:
     using ElementEventHandler =
         std::function<bool(const std::string& event, const std::string& id, const std::string& cls)>;
 
-    explicit HtmlView(QWidget* parent = nullptr);
+    // Own: the program's pages, with the bridge. RemoteOnly: pages from web servers only (adverts), in a
+    // profile of their own that keeps nothing, with no bridge, no access to local files, no other scheme
+    // (navigations to anything but http and https are refused), no new windows and no downloads.
+    enum class Pages { Own, RemoteOnly };
+
+    explicit HtmlView(QWidget* parent = nullptr, Pages pages = Pages::Own);
     ~HtmlView() override;
 
     void navigate(const std::string& target);
@@ -38,6 +43,7 @@ public:
     std::string currentUrl() const;
     bool isLoaded() const { return m_loaded; }
     bool isOwnPage() const;
+    Pages pages() const { return m_pages; }
 
     // Thin flat scroll bars when set; none at all (the page still scrolls with the wheel) when clear.
     void setFlatScrollBars(bool flat);
@@ -66,6 +72,7 @@ public:
     QWebEngineView* webView() const { return m_view; }
 
 private:
+    void installBridge();
     void installBridgeScript();
     void onLoadStarted();
     void onLoadFinished(bool ok);
@@ -73,6 +80,7 @@ private:
     void onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path);
     void sendToPage(bool allValues, const HtmlMirror::Entry* single);
 
+    Pages m_pages { Pages::Own };
     QWebEngineView* m_view { nullptr };
     QWebEnginePage* m_page { nullptr };
     QWebChannel* m_channel { nullptr };

@@ -1,6 +1,8 @@
 // An exercise run in the real main window on the sample course (question 3434 is the playable one): the
 // list page's start, the player's closing rows, WM_EXERPLAY with AutoNext, the stop to each return target
 // and the control bar's return; end to end through the learner's clicks and through the demonstration.
+#include "AdHtmlDlg.h"
+#include "Adverts.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerDlg.h"
@@ -241,6 +243,35 @@ TEST_F(ExerciseRunTest, ListStartPlaysTheQuestionAndTheBarsReturnRecordsAndComes
     EXPECT_EQ(statusRows(), 0);  // the short form leaves the status row to the end of the program
     EXPECT_TRUE(visible(Page::Exer));
     EXPECT_FALSE(player().IsWindowVisible());
+}
+
+// On a 1024 x 768 screen only the bottom panel has room: placed hidden at the stage start, gone after the
+// bar's return.
+TEST_F(ExerciseRunTest, StageStartPlacesTheAdvertPanelsAndTheBarsReturnRemovesThem)
+{
+    struct Reset {
+        ~Reset() { adverts::ResetConfig(); }
+    } reset;
+    adverts::ApplyConfigLine("0 3 2 10 8 3 0 30 1 30 0");
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    list.m_strMatch = "3434";
+    list.UpdateData(FALSE);
+    list.BuildExerciseList(0);
+    ASSERT_EQ(list.StartExercise(), 0);
+    m_host.pump();
+    EXPECT_EQ(m_dlg.m_pAdLeftDlg, nullptr);
+    EXPECT_EQ(m_dlg.m_pAdRightDlg, nullptr);
+    ASSERT_NE(m_dlg.m_pAdBottomDlg, nullptr);
+    CRect panel;
+    m_dlg.m_pAdBottomDlg->GetWindowRect(&panel);
+    EXPECT_EQ(panel, CRect(0, 620, 1024, 758));
+    EXPECT_FALSE(m_dlg.m_pAdBottomDlg->IsWindowVisible());
+    EXPECT_EQ(m_dlg.m_pAdBottomDlg->m_nSide, adverts::Bottom);
+    EXPECT_FALSE(m_dlg.m_pAdBottomDlg->m_bExam);
+
+    m_dlg.m_pExerCtrlDlg->StopExercise();
+    m_host.pump();
+    EXPECT_EQ(m_dlg.m_pAdBottomDlg, nullptr);
 }
 
 TEST_F(ExerciseRunTest, ClosingInsertsTheStatusRowOnceAndUpdatesItOnlyAfterAChange)
