@@ -18,9 +18,6 @@ enum class Bottom {
 struct Placement {
     int xLimit { 799 };   // 799 on the 800-wide stage; some questions give 1021 or 1023
     Bottom bottom { Bottom::KeepOnStageSnapTop };
-    // The menu's main panel is a top-level window: ShowAt takes screen coordinates, so the point is
-    // converted from the frame's client coordinates (the menu still opens at the cursor).
-    bool screenPoint { false };
 };
 
 // The rule of the question classes 3413 to 3434 (and of most openers elsewhere).
