@@ -1,6 +1,7 @@
 #include "CQuestion.h"
 
 #include "ButtonEx.h"
+#include "BkDialog.h"
 #include "ButtonST.h"
 #include "CDC.h"
 #include "CImageList.h"
@@ -98,6 +99,8 @@ void CQuestion::OnKey(int nVirtKey, int, int)
             continue;
         if (judge.also && !judge.also())
             continue;
+        // As a click judge closes what its step opened, so that no menu floats over the next frame.
+        question->CloseFrameComponents();
         question->Settle(judge.outcome);
         return;
     }
@@ -117,9 +120,47 @@ int CQuestion::OnControl(CWnd* pSender)
     return 0;
 }
 
+int CQuestion::RunSlotRules(CWnd* pSender, SlotFunction slot)
+{
+    CQuestion* question = Current();
+    if (!question)
+        return 0;
+    const auto found = question->m_slotRules.find({pSender, slot});
+    if (found == question->m_slotRules.end())
+        return 0;
+    const int frame = question->m_nCurFrame;
+    const RuleList rules = found->second;  // a copy, for the reason Dispatch gives
+    for (const auto& rule : rules) {
+        if ((*rule)())
+            break;
+        if (Current() != question || question->m_nCurFrame != frame)
+            break;
+    }
+    return 0;
+}
+
+void CQuestion::AddSlotRule(CWnd* window, SlotFunction slot, Rule rule)
+{
+    m_slotRules[{window, slot}].push_back(std::make_shared<Rule>(std::move(rule)));
+}
+
+void CQuestion::onClick(CButtonST* button, Rule rule) { onSlot<&CButtonST::m_pfnOnClick>(button, std::move(rule)); }
+void CQuestion::onRightButton(CButtonST* button, Rule rule)
+{
+    onSlot<&CButtonST::m_pfnOnRButton>(button, std::move(rule));
+}
+void CQuestion::onPanelLeftDown(CBkDialog* panel, Rule rule)
+{
+    onSlot<&CBkDialog::m_pfnOnBkLButtonDown>(panel, std::move(rule));
+}
+void CQuestion::onPanelRightDown(CBkDialog* panel, Rule rule)
+{
+    onSlot<&CBkDialog::m_pfnOnBkRButtonDown>(panel, std::move(rule));
+}
+
 void CQuestion::Settle(const Outcome& outcome)
 {
-    for (Closer closer : outcome.closers)
+    for (const Closer& closer : outcome.closers)
         if (closer)
             closer();
     SaveMethod(m_nCurFrame, outcome.method);
@@ -176,6 +217,7 @@ void CQuestion::onMouseMove(Rule rule)
 
 void CQuestion::onKey(int vk, int modifier, Outcome outcome, Condition also)
 {
+    NoteOutcome(outcome);
     m_keyJudges[m_nSetupFrame].push_back({vk, modifier, outcome, std::move(also)});
 }
 
@@ -187,7 +229,7 @@ void CQuestion::multiClick(int clicks, int withinMs, Outcome outcome)
     m_pSetupWindow->m_nMultiClickTime = withinMs;
     m_pSetupWindow->m_nClicksNeeded = clicks;
     m_pSetupWindow->m_pfnOnClicks = &CQuestion::OnFrameClicks;
-    AddRule(Clicks, accept({}, outcome));
+    AddRule(Clicks, accept({}, std::move(outcome)));
 }
 
 void CQuestion::doubleClickMode()
@@ -210,13 +252,17 @@ Rule CQuestion::Judged(Outcome outcome, Condition also)
 
 Rule CQuestion::hotSpot(int figure, int method, int advance)
 {
+    SetupManifest().figures.insert(figure);
+    SetupManifest().methods.insert(method);
+    if (advance != 1)
+        SetupManifest().jumps.insert(m_nSetupFrame + advance);
     return [this, figure, method, advance] { return ClickInFigure(advance, figure, method) != 0; };
 }
 
 Rule CQuestion::closeOnClick(std::initializer_list<Closer> closers)
 {
     return [closers = std::vector<Closer>(closers)] {
-        for (Closer closer : closers)
+        for (const Closer& closer : closers)
             if (closer)
                 closer();
         return false;
@@ -228,8 +274,16 @@ Rule CQuestion::areaClick(Area area, Outcome outcome, Condition also)
     return accept(allOf({cursorIn(area), std::move(also)}), outcome);
 }
 
+void CQuestion::NoteOutcome(const Outcome& outcome)
+{
+    SetupManifest().methods.insert(outcome.method);
+    if (outcome.frame != kNextFrame)
+        SetupManifest().jumps.insert(outcome.frame);
+}
+
 Rule CQuestion::accept(Condition condition, Outcome outcome)
 {
+    NoteOutcome(outcome);
     return [this, condition = std::move(condition), outcome] {
         if (condition && !condition())
             return false;
@@ -305,9 +359,27 @@ CButtonST* CQuestion::imageButton(const std::string& stem, int x, int y)
 {
     auto* button = new CButtonST;  // in the question's window list from here on
     button->Create("", kButtonStyle, CRect(x, y, 5, 5), m_pSetupWindow, 1001);
-    button->SetImages(GetImage(stem + "_in.jpg"), 2, GetImage(stem + "_out.jpg"), 2);
+    const QImage hover = picture(stem + "_in.jpg");
+    const QImage plain = picture(stem + "_out.jpg");
+    button->SetImages(hover, 2, plain, 2);
     button->FitToImage();
     return button;
+}
+
+std::vector<CButtonST*> CQuestion::buttonRow(std::initializer_list<DialogButton> buttons)
+{
+    std::vector<CButtonST*> row;
+    for (const DialogButton& button : buttons) {
+        row.push_back(imageButton(button.stem, button.x, button.y));
+        judge(row.back(), button.outcome);
+    }
+    return row;
+}
+
+QImage CQuestion::picture(const std::string& name)
+{
+    SetupManifest().pictures.push_back(name);
+    return GetImage(name);
 }
 
 CEditEx* CQuestion::edit(const CRect& rect, const char* text, DWORD style, UINT id)
@@ -379,9 +451,17 @@ void CQuestion::blink(std::initializer_list<CButtonST*> buttons, bool alsoChildr
 
 // ---- components -----------------------------------------------------------------------------------------
 
-void CQuestion::RegisterComponent(std::type_index type, void* object, GetterStyle style)
+void CQuestion::RegisterComponent(std::type_index type, void* object, GetterStyle style, Closer close)
 {
-    m_components.push_back({type, object, m_nSetupFrame, style});
+    m_components.push_back({type, object, m_nSetupFrame, style, std::move(close)});
+}
+
+void CQuestion::CloseFrameComponents()
+{
+    const std::vector<Registered> components = m_components;
+    for (const Registered& component : components)
+        if (component.frame == m_nCurFrame && component.close)
+            component.close();
 }
 
 void* CQuestion::FindComponent(std::type_index type) const
@@ -393,6 +473,18 @@ void* CQuestion::FindComponent(std::type_index type) const
             return it->object;
     }
     return nullptr;
+}
+
+void CQuestion::SetupAllFrames()
+{
+    for (std::size_t i = 0; i < m_arFrames.size(); ++i) {
+        CFrameInfo& info = *m_arFrames[i];
+        if (info.m_bInited || !info.m_pFrame)
+            continue;
+        SetupFrame(int(i + 1));
+        info.m_pFrame->MoveAttached();
+        info.m_bInited = 1;
+    }
 }
 
 void CQuestion::MoveSetupWindowAttached()

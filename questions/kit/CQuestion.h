@@ -25,10 +25,12 @@
 // every slot holds a plain function, as the widgets expect, and a class needs no static function of its own.
 //
 // Components of later subsystems (ribbons, pop-up menus, tool bars) plug in through `component`, `ribbon`,
-// `contextMenu` and `closeComponent`, templates over the component class that need only the members every
-// such class has (constructor, panels and ShowAt, OnCloseAll).
+// `contextMenu` and the closers of Components.h, templates over the component class that need only the
+// members every such class has (constructor, panels and ShowAt, OnCloseAll) and its one description.
 #include "Area.h"
+#include "Components.h"
 #include "Conditions.h"
+#include "Manifest.h"
 #include "Outcome.h"
 #include "Placement.h"
 
@@ -72,6 +74,23 @@ enum class Shape {
     Diamond,    // through the midpoints of that rectangle's sides
 };
 
+// The edit styles the question tables name.
+enum class EditStyle : DWORD {
+    Plain = 0x50010000,      // child, visible, tab stop
+    Password = 0x50010020,
+    Number = 0x50012000,     // digits only
+    Centered = 0x50010001,
+    ReadOnly = 0x50010800,
+    AutoScroll = 0x50010080,  // scrolls sideways as the text grows
+};
+
+// One button of a dialog's row: image button `stem` at (x, y), judged with the outcome.
+struct DialogButton {
+    const char* stem;
+    int x, y;
+    Outcome outcome;
+};
+
 // Which component of a class a component's own callbacks reach through its getter.
 enum class GetterStyle {
     LastStored,      // the one stored last, on every frame
@@ -96,6 +115,7 @@ struct DrawSpec {
     Area end;
     Shape shape { Shape::Rectangle };
     Outcome outcome;
+    Condition pressIf {};    // a further condition on the press (e.g. keyHeld(VK_SHIFT)); none: any press
 };
 
 // A selection rectangle dragged from an anchor; accepted when released in the end area.
@@ -107,18 +127,6 @@ struct SelectSpec {
     Outcome outcome;
     CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates
 };
-
-// A closer for a component class: clears its open flag (when it has one) on the live instance, then runs
-// its close-all operation, which finds the instance through the same getter.
-template <auto& Getter, auto CloseAll>
-void closeComponent()
-{
-    if (auto* component = Getter()) {
-        if constexpr (requires { component->m_bOpen; })
-            component->m_bOpen = 0;
-    }
-    CloseAll(nullptr);
-}
 
 }  // namespace kit
 
@@ -143,6 +151,11 @@ public:
     // Close operation, record, advance: the effect of every judge.
     void Settle(const kit::Outcome& outcome);
 
+    // What the frames set up so far ask of the content; SetupAllFrames fills it for every frame.
+    const kit::Manifest& manifest() const { return m_manifest; }
+    // Sets up every frame not set up yet, as their first displays would, without showing them.
+    void SetupAllFrames();
+
     // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
     static void ShowArrow();
     static void ShowCross();
@@ -151,6 +164,8 @@ public:
     template <class C>
     static C* ComponentGetter()
     {
+        if (kit::pinnedInstance<C>)
+            return kit::pinnedInstance<C>;
         CQuestion* question = Current();
         return question ? static_cast<C*>(question->FindComponent(std::type_index(typeid(C)))) : nullptr;
     }
@@ -169,6 +184,20 @@ protected:
     void onRightDown(kit::Rule rule);
     void onRightUp(kit::Rule rule);
     void onMouseMove(kit::Rule rule);  // also installs the frame's mouse-move hook
+    // Rules in a slot of a window of the frame (image button, panel): the slot gets the kit's function for
+    // that slot, and the rules run in order until one takes the event.
+    template <auto Slot, class Window>
+    void onSlot(Window* window, kit::Rule rule)
+    {
+        if (!window)
+            return;
+        window->*Slot = &CQuestion::OnSlot<Slot>;
+        AddSlotRule(static_cast<CWnd*>(window), &CQuestion::OnSlot<Slot>, std::move(rule));
+    }
+    void onClick(CButtonST* button, kit::Rule rule);
+    void onRightButton(CButtonST* button, kit::Rule rule);  // right button down, and again up
+    void onPanelLeftDown(CBkDialog* panel, kit::Rule rule);
+    void onPanelRightDown(CBkDialog* panel, kit::Rule rule);
     // A key judge: on this frame, key vk while `modifier` is held (0: no test; a plain key such as Delete
     // names itself), with an optional further condition.
     void onKey(int vk, int modifier, kit::Outcome outcome, kit::Condition also = {});
@@ -241,6 +270,14 @@ protected:
     // Image button `stem` at (x, y): images stem + "_in.jpg" (hover) and stem + "_out.jpg", sized to them.
     CButtonST* imageButton(const std::string& stem, int x, int y);
     CEditEx* edit(const CRect& rect, const char* text = nullptr, DWORD style = kEditStyle, UINT id = 1);
+    CEditEx* edit(const CRect& rect, const char* text, kit::EditStyle style, UINT id = 1)
+    {
+        return edit(rect, text, DWORD(style), id);
+    }
+    // A dialog's row of image buttons, each judged with its outcome; the buttons in the row's order.
+    std::vector<CButtonST*> buttonRow(std::initializer_list<kit::DialogButton> buttons);
+    // A question image the class uses itself (listed in the manifest).
+    QImage picture(const std::string& name);
     CComboBox_Ex* combo(const CRect& rect, std::initializer_list<const char*> items, int selection,
                         DWORD style = kComboStyle, UINT id = 1005);
     CButtonEx* checkBox(const CRect& rect, int checked = 0, const char* caption = "复选框");
@@ -263,7 +300,10 @@ protected:
     C* component(CInstanceGetter<C>& getter, kit::GetterStyle style, Args&&... args)
     {
         C* built = new C(SetupWindow(), std::forward<Args>(args)...);
-        RegisterComponent(std::type_index(typeid(C)), built, style);
+        kit::Closer closer;
+        if constexpr (kit::Component<C>)
+            closer = kit::closerOf(built);
+        RegisterComponent(std::type_index(typeid(C)), built, style, std::move(closer));
         getter = &ComponentGetter<C>;
         return built;
     }
@@ -301,11 +341,22 @@ private:
         void* object;
         int frame;
         kit::GetterStyle style;
+        kit::Closer close;  // empty for a class without a description
     };
 
     static int Dispatch(Event event);
     template <ControlSlot Slot>
     static int OnControl(CWnd* pSender);
+    using SlotFunction = int (*)(CWnd*);
+    template <auto Slot>
+    static int OnSlot(CWnd* pSender)
+    {
+        return RunSlotRules(pSender, &CQuestion::OnSlot<Slot>);
+    }
+    static int RunSlotRules(CWnd* pSender, SlotFunction slot);
+    void AddSlotRule(CWnd* window, SlotFunction slot, kit::Rule rule);
+    kit::FrameManifest& SetupManifest() { return m_manifest.frames[m_nSetupFrame]; }
+    void NoteOutcome(const kit::Outcome& outcome);
     // Hands the control's slot `hook` the kit's function for Slot and keeps the judged rule for it.
     template <ControlSlot Slot, class Control, class Hook>
     void JudgeControl(Control* control, Hook hook, kit::Outcome outcome, kit::Condition also);
@@ -315,7 +366,9 @@ private:
     void AddRule(Event event, kit::Rule rule);
     void SetControlRule(const void* control, ControlSlot slot, kit::Rule rule);
     kit::Rule Judged(kit::Outcome outcome, kit::Condition also);
-    void RegisterComponent(std::type_index type, void* object, kit::GetterStyle style);
+    void RegisterComponent(std::type_index type, void* object, kit::GetterStyle style, kit::Closer close);
+    // Closes every described component built on the current frame (a key judge's first act).
+    void CloseFrameComponents();
     void* FindComponent(std::type_index type) const;
     void MoveSetupWindowAttached();
 
@@ -325,6 +378,8 @@ private:
     std::map<int, std::vector<KeyJudge>> m_keyJudges;
     std::map<std::pair<const void*, int>, std::shared_ptr<kit::Rule>> m_controlRules;
     std::vector<Registered> m_components;
+    std::map<std::pair<const void*, SlotFunction>, RuleList> m_slotRules;
+    kit::Manifest m_manifest;
     std::unique_ptr<CImageList> m_pDragImage;
     CTwoDraw* m_pDrawing { nullptr };  // the rubber band being drawn; it deletes itself when done
     kit::Shape m_drawShape { kit::Shape::Rectangle };

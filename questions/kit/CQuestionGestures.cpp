@@ -24,8 +24,10 @@ void CQuestion::dragImage(const DragSpec& spec)
     // Made on the frame's first display, from the question's image.
     m_pDragImage = std::make_unique<CImageList>();
     m_pDragImage->Create(spec.size.cx, spec.size.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
-    CBitmap picture(GetImage(spec.image));
-    m_pDragImage->Add(&picture, kDragMask);
+    CBitmap image(picture(spec.image));
+    m_pDragImage->Add(&image, kDragMask);
+    SetupManifest().dragSizes.push_back(spec.size);
+    NoteOutcome(spec.outcome);
 
     onLeftDown([this, source = spec.source] {
         if (!source.holdsCursor() || !g_pCurFrame)
@@ -59,8 +61,11 @@ void CQuestion::dragImage(const DragSpec& spec)
 
 void CQuestion::drawShape(const DrawSpec& spec)
 {
+    NoteOutcome(spec.outcome);
     onLeftDown([this, spec] {
         if (!square(spec.start, spec.startReach).holdsCursor() || !g_pCurFrame)
+            return false;
+        if (spec.pressIf && !spec.pressIf())
             return false;
         auto* overlay = new CTwoDraw;  // deletes itself when the button is released
         overlay->m_ptStart = spec.start;
@@ -123,6 +128,7 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 
 void CQuestion::selectArea(const SelectSpec& spec)
 {
+    NoteOutcome(spec.outcome);
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;

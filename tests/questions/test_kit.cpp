@@ -9,6 +9,12 @@
 #include "EditEx.h"
 #include "Gbk.h"
 #include "Input.h"
+#include "InputLayer.h"
+#include "ScrollBarEx.h"
+#include "SliderCtrlEx.h"
+#include "ComboBox_Ex.h"
+#include "TransWnd.h"
+#include "TwoDraw.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -51,6 +57,12 @@ int TestPopup::OnCloseAll(CWnd*)
     return 0;
 }
 
+}  // namespace
+
+KIT_COMPONENT(TestPopup, g_pfnGetTestPopup, &TestPopup::OnCloseAll)
+
+namespace {
+
 // A kit question whose frame cases the test writes.
 class CKitQuestion : public CQuestion {
 public:
@@ -68,17 +80,38 @@ public:
     using CQuestion::accept;
     using CQuestion::areaClick;
     using CQuestion::blink;
+    using CQuestion::buttonRow;
     using CQuestion::closeOnClick;
+    using CQuestion::combo;
     using CQuestion::component;
     using CQuestion::contextMenu;
+    using CQuestion::crossOver;
+    using CQuestion::doubleClickMode;
+    using CQuestion::dragImage;
+    using CQuestion::drawShape;
     using CQuestion::edit;
+    using CQuestion::fixedMenu;
     using CQuestion::hotSpot;
     using CQuestion::imageButton;
     using CQuestion::judge;
     using CQuestion::judgeChange;
+    using CQuestion::judgeEnter;
+    using CQuestion::judgeRelease;
+    using CQuestion::judgeScroll;
+    using CQuestion::judgeSelChange;
+    using CQuestion::m_bDragging;
+    using CQuestion::multiClick;
+    using CQuestion::onDoubleClick;
     using CQuestion::onKey;
     using CQuestion::onLeftDown;
+    using CQuestion::onMouseMove;
+    using CQuestion::onPanelLeftDown;
+    using CQuestion::onRightButton;
     using CQuestion::onRightDown;
+    using CQuestion::scrollBar;
+    using CQuestion::selectArea;
+    using CQuestion::SetupWindow;
+    using CQuestion::slider;
 };
 
 std::string jpeg(int width, int height)
@@ -113,6 +146,8 @@ protected:
         script += "TISHI_1_LINE_2=(255,0,0),b\r\n";
         archive.AddFile("course.ini", gbk::fromUtf8(script));
         archive.AddFile("btn_ok_in.jpg", jpeg(60, 20)).AddFile("btn_ok_out.jpg", jpeg(60, 20));
+        archive.AddFile("btn_no_in.jpg", jpeg(60, 20)).AddFile("btn_no_out.jpg", jpeg(60, 20));
+        archive.AddFile("bk_drag.jpg", jpeg(40, 30));
         ASSERT_TRUE(archive.WriteFile(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat"));
     }
     void TearDown() override
@@ -284,7 +319,7 @@ TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
         if (n == 1) {
             popup = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::FrameSelecting, 23, 361);
             q.onRightDown(q.contextMenu(popup, {range(300, 900, 200, 599)}));
-            q.judge(q.imageButton("btn_ok", 10, 10), next(1).closing(&closeComponent<g_pfnGetTestPopup, &TestPopup::OnCloseAll>));
+            q.judge(q.imageButton("btn_ok", 10, 10), next(1).closing(closerOf<TestPopup>()));
         }
     });
     m_ui.rclick(onScreen({250, 300}));
@@ -302,6 +337,325 @@ TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
     EXPECT_FALSE(popup->m_pPanel->IsWindowVisible()) << "the judge closed the menu before it moved on";
     EXPECT_EQ(popup->m_bOpen, 0);
     EXPECT_EQ(g_pfnGetTestPopup(), nullptr) << "a frame-selecting getter answers on its own frame only";
+}
+
+
+// A panel laid over the frame, shown.
+CBkDialog* shownPanel(CWnd* frame, CRect rect)
+{
+    auto* panel = new CBkDialog(frame);
+    panel->Create(CBkDialog::IDD_CHILD_PANEL, frame);
+    panel->SetWindowPos(static_cast<const CWnd*>(nullptr), rect.left, rect.top, rect.Width(), rect.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    panel->ShowWindow(SW_SHOW);
+    return panel;
+}
+
+}  // namespace
+
+namespace kit {
+void PrintTo(const FrameManifest& frame, std::ostream* out)
+{
+    *out << "methods";
+    for (int m : frame.methods)
+        *out << ' ' << m;
+    *out << "; figures";
+    for (int f : frame.figures)
+        *out << ' ' << f;
+    *out << "; pictures";
+    for (const auto& p : frame.pictures)
+        *out << ' ' << p;
+    *out << "; drags";
+    for (const CSize& s : frame.dragSizes)
+        *out << ' ' << s.cx << 'x' << s.cy;
+    *out << "; jumps";
+    for (int j : frame.jumps)
+        *out << ' ' << j;
+}
+}  // namespace kit
+
+namespace {
+
+int cursorShape()
+{
+    return platform::InputLayer::instance()->dispatcher().cursorShape();
+}
+
+TEST_F(KitTest, ClosersAreHeldWithoutLimitAndOneCanNameItsInstance)
+{
+    static TestPopup *first = nullptr, *second = nullptr;
+    static int closed = 0;
+    closed = 0;
+    play([](CKitQuestion& q, int n) {
+        if (n != 1)
+            return;
+        first = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::LastStored, 0, 0);
+        second = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::LastStored, 200, 0);
+        Outcome outcome = next(1).closing(closerOf(first));
+        for (int i = 0; i < 5; ++i)
+            outcome = outcome.closing([] { ++closed; });
+        q.judge(q.imageButton("btn_ok", 600, 500), outcome);
+    });
+    first->ShowAt(0, 0);
+    second->ShowAt(200, 0);
+    click({605, 505});
+    EXPECT_EQ(closed, 5) << "a fifth and further closer runs too";
+    // By the panels' own style: the frame they lie on is hidden now.
+    EXPECT_FALSE(first->m_pPanel->GetStyle() & WS_VISIBLE) << "the named menu closed";
+    EXPECT_EQ(first->m_bOpen, 0);
+    EXPECT_TRUE(second->m_pPanel->GetStyle() & WS_VISIBLE) << "its twin of the same class stays";
+    EXPECT_EQ(second->m_bOpen, 1);
+    EXPECT_EQ(g_pfnGetTestPopup(), second) << "the getter answers as before once the closer is done";
+}
+
+TEST_F(KitTest, AKeyJudgeClosesTheFrameComponentsBeforeItAdvances)
+{
+    static TestPopup* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            popup = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::FrameSelecting, 0, 0);
+            q.onKey(VK_DELETE, 0, next(1));
+        }
+    });
+    popup->ShowAt(10, 10);
+    m_ui.key(VK_DELETE);
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_FALSE(popup->m_pPanel->GetStyle() & WS_VISIBLE) << "closed, not only hidden with its frame";
+    EXPECT_EQ(popup->m_bOpen, 0);
+    EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            CButtonST* button = q.imageButton("btn_ok", 300, 300);
+            q.onRightButton(button, q.accept({}, next(2)));
+        }
+        if (n == 2)
+            q.onPanelLeftDown(shownPanel(q.SetupWindow(), CRect(400, 200, 500, 300)), q.accept({}, next(1)));
+    });
+    click({450, 250});
+    EXPECT_EQ(question.m_nCurFrame, 1) << "the panel of frame 2 is not built yet";
+    m_ui.rclick(onScreen({305, 305}));
+    ASSERT_EQ(question.m_nCurFrame, 2) << "right button down judged; the release finds frame 2 without rules";
+    EXPECT_EQ(detailRows(1, 2), 1);
+    click({450, 250});
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_EQ(detailRows(2, 1), 1);
+}
+
+TEST_F(KitTest, TheManifestListsWhatEveryFrameAsksForAndTheButtonRowJudges)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        switch (n) {
+        case 1:
+            q.buttonRow({{"btn_ok", 300, 300, next(2)}, {"btn_no", 400, 300, go(1, 3)}});
+            break;
+        case 2:
+            q.onLeftDown(q.hotSpot(0, 1));
+            q.onKey('B', VK_CONTROL, next(2));
+            break;
+        case 3:
+            q.dragImage({.size = {40, 30}, .source = range(0, 10, 0, 10), .drop = range(20, 30, 20, 30),
+                         .outcome = goThenNext(1, 1)});
+            break;
+        }
+    });
+    question.SetupAllFrames();
+    EXPECT_EQ(question.m_built, (std::vector<int> {1, 2, 3}));
+    const Manifest& manifest = question.manifest();
+    FrameManifest first, second, third;
+    first.methods = {1, 2};
+    first.pictures = {"btn_ok_in.jpg", "btn_ok_out.jpg", "btn_no_in.jpg", "btn_no_out.jpg"};
+    first.jumps = {3};
+    second.methods = {1, 2};
+    second.figures = {0};
+    third.methods = {1};
+    third.pictures = {"bk_drag.jpg"};
+    third.dragSizes = {CSize(40, 30)};
+    third.jumps = {1};
+    EXPECT_EQ(manifest.frames.at(1), first);
+    EXPECT_EQ(manifest.frames.at(2), second);
+    EXPECT_EQ(manifest.frames.at(3), third);
+    EXPECT_EQ(manifest.methodCount(2), 2);
+
+    click({405, 305});
+    EXPECT_EQ(question.m_nCurFrame, 3) << "the second button of the row";
+    EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+TEST_F(KitTest, AnImageDragRecordsOnlyADropOnTheTargetAndShowsTheCrossOverItsAreas)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1)
+            q.dragImage({.size = {40, 30}, .source = range(100, 200, 100, 200), .drop = range(500, 600, 300, 400),
+                         .outcome = next(1)});
+    });
+    m_ui.moveTo(onScreen({150, 150}));
+    EXPECT_EQ(cursorShape(), IDC_CROSS) << "over the source";
+    m_ui.moveTo(onScreen({300, 250}));
+    EXPECT_EQ(cursorShape(), IDC_ARROW) << "between the areas";
+    m_ui.drag(onScreen({150, 150}), onScreen({300, 250}));
+    EXPECT_EQ(question.m_nCurFrame, 1);
+    EXPECT_EQ(question.m_bDragging, 0);
+    m_ui.drag(onScreen({50, 50}), onScreen({550, 350}));
+    EXPECT_EQ(question.m_nCurFrame, 1) << "a press outside the source starts no drag";
+    m_ui.drag(onScreen({150, 150}), onScreen({550, 350}));
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_EQ(countRows("select count(*) as n from tb_op_tm_detail"), 1);
+}
+
+TEST_F(KitTest, ADrawnShapeStartsOnlyOnAPressThatMeetsItsCondition)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1)
+            q.drawShape({.start = {300, 300}, .startReach = 20, .overlayTarget = {500, 400},
+                         .end = range(480, 520, 380, 420), .shape = Shape::Ellipse, .outcome = next(1),
+                         .pressIf = keyHeld(VK_SHIFT)});
+    });
+    m_ui.press(onScreen({300, 300}));
+    EXPECT_EQ(m_ui.find<CTwoDraw>(), nullptr) << "without Shift";
+    m_ui.release(onScreen({300, 300}));
+    m_ui.advance(600);  // the next press is a press again, not the second of a double click
+    m_ui.keyDown(VK_SHIFT);
+    m_ui.press(onScreen({300, 300}));
+    m_ui.keyUp(VK_SHIFT);
+    ASSERT_NE(m_ui.find<CTwoDraw>(), nullptr);
+    m_ui.moveTo(onScreen({450, 350}));
+    m_ui.moveTo(onScreen({500, 400}));
+    EXPECT_EQ(cursorShape(), IDC_CROSS) << "at the overlay's target";
+    m_ui.release(onScreen({500, 400}));
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_EQ(m_ui.find<CTwoDraw>(), nullptr) << "the overlay is gone";
+    EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+TEST_F(KitTest, ASelectionRectangleIsJudgedWhereItEnds)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1)
+            q.selectArea({.anchor = {200, 200}, .anchorReach = 30, .overlayTarget = {400, 300},
+                          .end = range(380, 420, 280, 320), .outcome = next(1)});
+    });
+    m_ui.click(onScreen({150, 150}));
+    m_ui.advance(600);
+    EXPECT_EQ(m_ui.find<CTransWnd>(), nullptr) << "away from the anchor";
+    m_ui.drag(onScreen({210, 210}), onScreen({300, 250}));
+    m_ui.advance(600);
+    ASSERT_NE(m_ui.find<CTransWnd>(), nullptr);
+    EXPECT_EQ(question.m_nCurFrame, 1) << "ended outside the end area";
+    m_ui.drag(onScreen({210, 210}), onScreen({400, 300}));
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+TEST_F(KitTest, MultiClickAndDoubleClickModes)
+{
+    static int singles = 0;
+    singles = 0;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1)
+            q.multiClick(3, 500, next(1));
+        if (n == 2) {
+            q.doubleClickMode();
+            q.onLeftDown([] { ++singles; return false; });
+            q.onDoubleClick(q.accept({}, next(2)));
+        }
+    });
+    m_ui.click(onScreen({300, 300}));
+    m_ui.click(onScreen({300, 300}));
+    m_ui.advance(600);
+    m_ui.click(onScreen({300, 300}));
+    EXPECT_EQ(question.m_nCurFrame, 1) << "two quick clicks, then one too late";
+    m_ui.click(onScreen({300, 300}));
+    m_ui.click(onScreen({300, 300}));
+    ASSERT_EQ(question.m_nCurFrame, 2) << "three quick clicks";
+    m_ui.advance(600);
+    m_ui.click(onScreen({300, 300}));
+    m_ui.advance(600);
+    EXPECT_EQ(singles, 1) << "a single click reaches the left-down rules after the double-click time";
+    m_ui.dblclick(onScreen({300, 300}));
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_EQ(singles, 1) << "a double click goes to the double-click rules alone";
+    EXPECT_EQ(detailRows(2, 2), 1);
+}
+
+TEST_F(KitTest, AFixedMenuOpensAtItsPointAndScreenAreasTakeTheRawCursor)
+{
+    static TestPopup* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            popup = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::LastStored, 0, 0);
+            q.onRightDown(q.fixedMenu(popup, {range(600, 700, 0, 100)}, {120, 80}));
+            CPoint origin(0, 0);
+            q.SetupWindow()->ClientToScreen(&origin);
+            q.onLeftDown(q.areaClick(range(origin.x + 300, origin.x + 310, origin.y + 300, origin.y + 310, Coords::Screen),
+                                     next(1)));
+        }
+    });
+    m_ui.rclick(onScreen({300, 300}));
+    EXPECT_FALSE(popup->m_pPanel->IsWindowVisible()) << "outside its trigger";
+    m_ui.rclick(onScreen({650, 50}));
+    ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
+    CRect rect;
+    popup->m_pPanel->GetWindowRect(&rect);
+    question.m_arFrames[0]->m_pFrame->ScreenToClient(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(120, 80)) << "not at the cursor";
+    click({305, 305});
+    EXPECT_EQ(question.m_nCurFrame, 2) << "the screen area is the frame's client square at (300, 300)";
+}
+
+TEST_F(KitTest, ControlJudgesOfSelectionScrollReleaseAndEnter)
+{
+    static CComboBox_Ex* box = nullptr;
+    static CScrollBarEx* bar = nullptr;
+    static CSliderCtrlEx* track = nullptr;
+    static CEditEx* field = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        switch (n) {
+        case 1:
+            box = q.combo(CRect(300, 300, 450, 450), {"宋体", "黑体", "楷体"}, 0);
+            q.judgeSelChange(box, next(1), selectionIs(box, 2));
+            track = q.slider(CRect(500, 100, 700, 130), 0, 100, 0);
+            q.judgeRelease(track, next(2));
+            break;
+        case 2:
+            bar = q.scrollBar(CRect(300, 100, 317, 300), 10, 0);
+            q.judgeScroll(bar, next(1), scrollAtLeast(bar, 2));
+            break;
+        case 3:
+            field = q.edit(CRect(300, 300, 400, 320), "", EditStyle::Plain);
+            q.judgeEnter(field, next(1), textIs(field, {"12"}));
+            break;
+        }
+    });
+    box->SetFocus();
+    m_ui.key(VK_DOWN);
+    EXPECT_EQ(question.m_nCurFrame, 1) << "the second item";
+    m_ui.key(VK_DOWN);
+    ASSERT_EQ(question.m_nCurFrame, 2) << "the third";
+
+    m_ui.click(onScreen({308, 295}));  // the bottom arrow: one line down
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    m_ui.click(onScreen({308, 295}));
+    ASSERT_EQ(question.m_nCurFrame, 3) << "at position 2";
+    EXPECT_EQ(detailRows(2, 1), 1);
+
+    field->SetFocus();
+    m_ui.type("1");
+    m_ui.key(VK_RETURN);
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    m_ui.type("2");
+    m_ui.key(VK_RETURN);
+    EXPECT_EQ(question.m_nCurFrame, 3) << "the last frame stays";
+    EXPECT_EQ(detailRows(3, 1), 1);
+
+    question.ShowFrame(1);
+    m_ui.click(onScreen({680, 115}));  // the channel right of the thumb
+    EXPECT_EQ(question.m_nCurFrame, 2) << "the slider released";
+    EXPECT_EQ(detailRows(1, 2), 1);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 //  - course.ini, the frame script (UTF-8 in the sources; GBK with CR LF in the archive),
 //  - slide.scr, the demonstration script (the same conversion), when the folder has one,
 //  - the frame images that images.txt lists, one a line: "<name> <width> <height> <label>", drawn here as
-//    labelled placeholders with the hot-spot rectangles of the frames that show them outlined.
+//    labelled placeholders with the hot-spot rectangles of the frames that show them outlined;
+// or, for a folder with a question source (question.txt, see QuestionSource.h), all of these generated from
+// it: the frame script, a screenshot per frame with its instruction, the pictures the class asks for and
+// the demonstration expanded from its symbolic steps.
 #include "ArchiveWriter.h"
 #include "CourseStep.h"
 #include "FrameScript.h"
 #include "Gbk.h"
 #include "GuiForDrawing.h"
+#include "QuestionSource.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -114,8 +118,14 @@ std::string placeholderJpeg(int width, int height, const QString& label, const s
     return bytes.toStdString();
 }
 
-bool addImages(const fs::path& list, const std::map<std::string, std::string>& values, CArchiveWriter& archive,
-               std::string& error)
+struct ImageLine {
+    std::string name;
+    int width { 0 };
+    int height { 0 };
+    std::string label;
+};
+
+bool readImageList(const fs::path& list, std::vector<ImageLine>& images, std::string& error)
 {
     std::string text;
     if (!readText(list, text)) {
@@ -128,38 +138,111 @@ bool addImages(const fs::path& list, const std::map<std::string, std::string>& v
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream fields(line);
-        std::string name;
-        int width = 0, height = 0;
-        fields >> name >> width >> height;
-        std::string label;
-        std::getline(fields >> std::ws, label);
-        if (name.empty() || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
+        ImageLine image;
+        fields >> image.name >> image.width >> image.height;
+        std::getline(fields >> std::ws, image.label);
+        if (image.name.empty() || image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide ||
+            image.height > kMaxImageSide) {
             error = list.string() + ": bad line \"" + line + "\"";
             return false;
         }
-        archive.AddFile(name, placeholderJpeg(width, height, QString::fromStdString(label), hotSpotsOf(values, name)));
+        images.push_back(image);
     }
     return true;
 }
 
-bool buildQuestion(const fs::path& folder, const fs::path& target, std::string& error)
+void addImages(const std::vector<ImageLine>& images, const std::map<std::string, std::string>& values,
+               CArchiveWriter& archive)
 {
-    std::string script, bytes;
-    if (!readText(folder / "course.ini", script)) {
-        error = "no course.ini";
+    for (const ImageLine& image : images)
+        archive.AddFile(image.name, placeholderJpeg(image.width, image.height, QString::fromStdString(image.label),
+                                                    hotSpotsOf(values, image.name)));
+}
+
+// A frame's screenshot: the simulated program's window with the step's instruction at its foot, so a
+// learner sees where they are; the hot spots are outlined as on every placeholder.
+std::string frameScreenshot(int number, int frame, const std::string& instruction, const std::vector<CRect>& spots)
+{
+    constexpr int width = 1024, height = 600;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(236, 240, 246));
+    QPainter painter(&image);
+    QFont font(kFontFamily);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.fillRect(0, 0, width, 28, QColor(183, 71, 42));          // title bar
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, width, 28), Qt::AlignCenter, QString("演示文稿1 - 题 %1").arg(number));
+    painter.fillRect(0, 28, width, 92, QColor(245, 246, 247));       // command area
+    painter.fillRect(0, 120, 170, 440, QColor(226, 230, 236));       // slide list
+    painter.fillRect(200, 140, 780, 400, Qt::white);                 // the slide
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(200, 140, 780, 400);
+    painter.fillRect(0, 560, width, 40, QColor(60, 90, 140));        // the instruction
+    painter.setPen(Qt::white);
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.drawText(QRect(12, 560, width - 24, 40), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString("画面 %1：").arg(frame) + QString::fromStdString(instruction));
+    painter.setPen(QPen(QColor(200, 30, 30), 3));
+    for (const CRect& spot : spots)
+        painter.drawRect(spot.left, spot.top, spot.right - spot.left - 1, spot.bottom - spot.top - 1);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+// The texts and pictures of a question source.
+bool generateFromSource(const std::string& text, int number, std::string& script, std::string& slide,
+                        CArchiveWriter& archive, std::string& error)
+{
+    coursegen::QuestionSource source;
+    if (!coursegen::parseQuestionSource(text, number, source, error) ||
+        !coursegen::demonstrationScript(source, slide, error))
         return false;
+    script = coursegen::frameScript(source);
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        std::vector<CRect> spots;
+        for (const coursegen::SourceSpot& spot : source.frames[i].spots)
+            spots.push_back(spot.rect);
+        archive.AddFile(coursegen::backgroundName(int(i + 1)),
+                        frameScreenshot(number, int(i + 1), source.frames[i].instruction, spots));
+    }
+    for (const coursegen::SourcePicture& picture : source.pictures)
+        archive.AddFile(picture.name, placeholderJpeg(picture.width, picture.height,
+                                                      QString::fromStdString(picture.name), {}));
+    return true;
+}
+
+bool buildQuestion(const fs::path& folder, int number, const fs::path& target, std::string& error)
+{
+    CArchiveWriter archive;
+    std::string script, slide, bytes;
+    if (std::string source; readText(folder / "question.txt", source)) {
+        if (!generateFromSource(source, number, script, slide, archive, error))
+            return false;
+    } else {
+        if (!readText(folder / "course.ini", script)) {
+            error = "no course.ini";
+            return false;
+        }
+        readText(folder / "slide.scr", slide);
+        std::vector<ImageLine> images;
+        if (!readImageList(folder / "images.txt", images, error))
+            return false;
+        addImages(images, scriptValues(script), archive);
     }
     if (!toScriptBytes(script, bytes, error))
         return false;
-    CArchiveWriter archive;
     archive.AddFile("course.ini", bytes);
-    if (std::string slide; readText(folder / "slide.scr", slide)) {
+    if (!slide.empty()) {
         if (!toScriptBytes(slide, bytes, error))
             return false;
         archive.AddFile("slide.scr", bytes);
     }
-    if (!addImages(folder / "images.txt", scriptValues(script), archive, error))
-        return false;
     if (!archive.WriteFile(target.string())) {
         error = "cannot write " + target.string();
         return false;
@@ -179,7 +262,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         const std::string number = entry.path().filename().string();
         if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
             continue;
-        if (!buildQuestion(entry.path(), tmdb / (number + ".dat"), error)) {
+        if (!buildQuestion(entry.path(), std::stoi(number), tmdb / (number + ".dat"), error)) {
             error = "question " + number + ": " + error;
             return false;
         }

@@ -1,0 +1,30 @@
+// Question 3046: two hot-spot clicks, then a click inside a strip while Ctrl is down; nothing is built.
+//
+// | Frame | Judged                                                  | Method | Then       |
+// |-------|---------------------------------------------------------|--------|------------|
+// | 1, 2  | left button down inside hot spot 0                      | 1      | next frame |
+// | 3     | left button down inside x 11..238, y 495..516 with Ctrl | 1      | frame 4    |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3046 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+        case 2:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 3:
+            onLeftDown(areaClick(range(11, 238, 495, 516), go(1, 4), keyHeld(VK_CONTROL)));
+            break;
+        }
+    }
+};
+
+REGISTER_QUESTION(CTM3046, 3046)

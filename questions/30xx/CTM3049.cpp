@@ -1,0 +1,20 @@
+// Question 3049: three hot-spot clicks; nothing is built.
+//
+// | Frame   | Judged                             | Method | Then       |
+// |---------|------------------------------------|--------|------------|
+// | 1, 2, 3 | left button down inside hot spot 0 | 1      | next frame |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+class CTM3049 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        if (n >= 1 && n <= 3)
+            onLeftDown(hotSpot(0, 1));
+    }
+};
+
+REGISTER_QUESTION(CTM3049, 3049)

@@ -1,0 +1,123 @@
+// Every question with a question source: each of its roads, replayed as a learner plays (not as a
+// demonstration), records exactly the (frame, method) pairs the road names, in order, and never a method
+// outside the frame's hint lines; together the roads reach every method the question's judges record.
+#include "DemoPlayer.h"
+#include "QuestionFixture.h"
+
+#include "CQuestion.h"
+#include "Database.h"
+#include "Gbk.h"
+#include "QuestionSource.h"
+#include "SlideScript.h"
+#include "support/HtmlTestEngine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
+
+std::filesystem::path sourceOf(int number)
+{
+    return std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(number) / "question.txt";
+}
+
+std::vector<int> questionsWithSources()
+{
+    std::vector<int> numbers;
+    for (int n = 3001; n <= 3461; ++n)
+        if (CQuestionFactory::Find(n) && std::filesystem::exists(sourceOf(n)))
+            numbers.push_back(n);
+    return numbers;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+class EveryRoad : public QuestionTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        QuestionTest::SetUp();
+        std::ifstream in(sourceOf(GetParam()), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), GetParam(), m_source, error)) << error;
+        ASSERT_TRUE(installBuiltArchive(GetParam()));
+        addRecord(GetParam());
+    }
+
+    Pairs recorded() const
+    {
+        Pairs pairs;
+        auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
+        db::Recordset rows;
+        if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))
+            return {{-1, -1}};
+        for (; !rows.isEOF(); rows.moveNext())
+            pairs.emplace_back(int(rows.getInt("f_fmindex")), int(rows.getInt("f_method")));
+        return pairs;
+    }
+
+    coursegen::QuestionSource m_source;
+};
+
+TEST_P(EveryRoad, RecordsExactlyItsMethods)
+{
+    ASSERT_FALSE(m_source.roads.empty()) << "a question needs at least one road";
+    for (std::size_t r = 0; r < m_source.roads.size(); ++r) {
+        SCOPED_TRACE("road " + std::to_string(r + 1));
+        if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
+            connection->execute("delete from tb_op_tm_detail");
+        CFrameMgr& question = start(GetParam());
+        Pairs expected;
+        for (const coursegen::RoadStep& step : m_source.roads[r]) {
+            std::string script, error;
+            ASSERT_TRUE(coursegen::expandAction(m_source, step.frame, step.action, script, error)) << error;
+            ASSERT_EQ(question.m_nCurFrame, step.frame) << step.action;
+            demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)));
+            if (step.method)
+                expected.emplace_back(step.frame, step.method);
+        }
+        EXPECT_EQ(question.m_nCurFrame, question.m_nFrameCount) << "the road ends on the last frame";
+        EXPECT_EQ(recorded(), expected);
+        for (const std::string& text : boxTexts())
+            EXPECT_EQ(text.find("方法越界"), std::string::npos) << text;
+        delete g_pCurTM;  // the next road starts on a fresh question
+        g_pCurTM = nullptr;
+        g_pCurFrame = nullptr;
+    }
+}
+
+TEST_P(EveryRoad, TheRoadsReachEveryMethodTheJudgesRecordAndTheContentHoldsWhatTheClassAsks)
+{
+    auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
+    ASSERT_NE(question, nullptr) << "written on the kit";
+    question->SetupAllFrames();
+    std::set<std::pair<int, int>> reached;
+    for (const auto& road : m_source.roads)
+        for (const coursegen::RoadStep& step : road)
+            if (step.method)
+                reached.emplace(step.frame, step.method);
+    std::set<std::string> pictures;
+    for (const auto& picture : m_source.pictures)
+        pictures.insert(picture.name);
+    for (const auto& [frame, asked] : question->manifest().frames) {
+        const coursegen::SourceFrame& source = m_source.frames.at(std::size_t(frame - 1));
+        for (const int method : asked.methods)
+            EXPECT_TRUE(reached.count({frame, method})) << "frame " << frame << " method " << method << " has no road";
+        EXPECT_GE(int(source.methods.size()), question->manifest().methodCount(frame)) << "hint lines of frame " << frame;
+        for (const int figure : asked.figures)
+            EXPECT_LT(figure, int(source.spots.size())) << "hot spot of frame " << frame;
+        for (const std::string& picture : asked.pictures)
+            EXPECT_TRUE(pictures.count(picture)) << picture;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, EveryRoad, ::testing::ValuesIn(questionsWithSources()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+
+}  // namespace

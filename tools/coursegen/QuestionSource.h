@@ -1,0 +1,75 @@
+#pragma once
+// The short source a question's sample content is generated from (content/questions/<n>/question.txt,
+// UTF-8), one statement a line, '#' starting a comment:
+//
+//     frame 单击红框标出的区域            a frame and the instruction its screenshot shows
+//     spot 430,260,590,320 目标区域       a hot spot of that frame (left, top, right, bottom) and its label
+//     hintbox 620,380,360,120            where the hint box opens (optional)
+//     method 单击红框标出的区域           the hint line naming the next method of the frame's step
+//     do click spot 0                    a step of the demonstration, on this frame
+//     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
+//     road                               a way through the question as a learner takes it; its lines:
+//     1.1 click spot 0                   on frame 1, the action records method 1 (no ".m": records nothing)
+//
+// Actions (demonstration and roads) are written symbolically and expanded into the demonstration script
+// through the frame's own hot spots and the program's origin correction:
+//     click P | rclick P | dblclick P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
+// optionally followed by "holding KEY" (the key is down for the whole action),
+// where a point P is "spot I" (the centre of the frame's hot spot I) or "x,y" in frame client coordinates.
+#include "WinTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+struct SourceSpot {
+    CRect rect;
+    std::string label;
+};
+
+struct SourceFrame {
+    std::string instruction;
+    std::vector<SourceSpot> spots;
+    std::vector<std::string> methods;
+    std::vector<std::string> demo;
+    std::optional<CRect> hintBox;
+};
+
+struct SourcePicture {
+    std::string name;
+    int width { 0 };
+    int height { 0 };
+};
+
+struct RoadStep {
+    int frame { 0 };
+    int method { 0 };  // 0: the action records nothing
+    std::string action;
+};
+
+struct QuestionSource {
+    int number { 0 };
+    std::vector<SourceFrame> frames;
+    std::vector<SourcePicture> pictures;
+    std::vector<std::vector<RoadStep>> roads;
+};
+
+bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error);
+
+// The frame script (course.ini) in UTF-8: background, hot spots, hint box and hint lines per frame.
+std::string frameScript(const QuestionSource& source);
+
+// The background image name of frame k (1-based).
+std::string backgroundName(int frame);
+
+// Demonstration script lines (UTF-8) for one action on frame k (1-based); false with a message for an
+// action that does not parse or names a hot spot the frame lacks.
+bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
+                  std::string& error);
+
+// The whole demonstration: the frames' "do" lines in order.
+bool demonstrationScript(const QuestionSource& source, std::string& script, std::string& error);
+
+}  // namespace coursegen
