@@ -38,6 +38,8 @@ constexpr int kMaxFrames = 30;
 constexpr int kMaxHintLines = 100;
 // String values were read into a 1023-byte buffer.
 constexpr std::size_t kValueBuffer = 1023;
+// A demonstration has some hundred steps of a few bytes each; a larger working file is damage.
+constexpr std::size_t kMaxSlideScriptBytes = 4 * 1024 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -289,17 +291,24 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
         return 1;
     // A question without a catalogue record has no subject: its rows carry subject 0.
     const int kmId = m_pTMRecord ? m_pTMRecord->m_nKmID : 0;
-    Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
-                     {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
-                      std::int64_t(nMethod)});
-    line->m_bSaved = 1;
+    const bool inserted =
+        Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
+                         {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
+                          std::int64_t(nMethod)});
+    bool appended = false;
     if (file) {
         char text[128];
         // The file was opened in text mode on the original system: the line ends in CR LF on disk.
         const int length = std::snprintf(text, sizeof text, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", kmId,
                                          m_nID, nFrame, nMethod);
-        std::fwrite(text, 1, std::size_t(length), file.get());
+        appended = std::fwrite(text, 1, std::size_t(length), file.get()) == std::size_t(length) &&
+                   std::fclose(file.release()) == 0;
+        if (!appended)
+            Globals::WriteLog(("写入" + methodFile + "失败").c_str());
     }
+    // A method counts as saved only once it is on the disk: in the database, or in the file without one.
+    if (inserted || (!g_pConnection && appended))
+        line->m_bSaved = 1;
     return 1;
 }
 
@@ -462,7 +471,7 @@ void CFrameMgr::BuildFrames()
 void CFrameMgr::LoadSlideScript()
 {
     std::string bytes;
-    if (!paths::readWholeFile(Globals::ContentPath(kSlideScript), bytes))
+    if (!paths::readWholeFile(Globals::ContentPath(kSlideScript), bytes, kMaxSlideScriptBytes))
         return;
     for (auto& event : slidescript::parse(bytes))
         m_arRecEvents.push_back(std::move(event));

@@ -175,7 +175,7 @@ std::string resolveProfilePath(std::string_view path)
 std::optional<std::string> readProfileBytes(const std::string& path)
 {
     std::string bytes;
-    if (!paths::readWholeFile(path, bytes) || bytes.size() > kMaxProfileBytes)
+    if (!paths::readWholeFile(path, bytes, kMaxProfileBytes))
         return std::nullopt;
     return bytes;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using filetest::FileSizeLimit;
@@ -110,7 +112,10 @@ TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults)
     garbledBytes += '\0';
     garbledBytes += "[\x81]\r=\n\x80[Version\nSoftVer";  // ']' here is the trail byte of a GBK character
     const std::string garbled = folder.write("garbled.ini", garbledBytes);
-    for (const std::string& path : {folder.path("none.ini"), folder.path(), garbled}) {
+    // A file claiming a terabyte is refused by its size, before anything is read.
+    const std::string huge = folder.write("huge.ini", "[Version]\r\nSoftVer=1\r\n");
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 40);
+    for (const std::string& path : {folder.path("none.ini"), folder.path(), garbled, huge}) {
         EXPECT_EQ(GetPrivateProfileString("Version", "SoftVer", "99999999", path), "99999999") << path;
         EXPECT_EQ(GetPrivateProfileInt("Version", "SoftVer", 7, path), 7) << path;
     }
