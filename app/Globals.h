@@ -61,8 +61,8 @@ public:
     static void loadFavorites();
     static void saveFavorites();
     // One question's status, written when the question closes: its row, or without the database the
-    // status file.
-    static void saveQuestionStatus(CTM& question);
+    // status file. True once it is on the disk.
+    static bool saveQuestionStatus(CTM& question);
     // Every record, at exit; the database statements in one transaction.
     static void saveAllRecords();
     static void LoadMethodStats(int nTmID);

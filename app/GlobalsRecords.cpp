@@ -166,12 +166,12 @@ void writeQuestionRow(CTM& question)
     }
 }
 
-void writeTmStatusFile()
+bool writeTmStatusFile()
 {
     std::vector<std::string> lines;
     for (const CTM* question : g_arrTM)
         lines.push_back(formatted("<tmid:%d><status:%d>", question->m_nTmID, question->m_nStatus));
-    textfile::writeLines(Globals::ContentPath(kTmStatusFile), lines);
+    return textfile::writeLines(Globals::ContentPath(kTmStatusFile), lines);
 }
 
 }  // namespace
@@ -186,12 +186,12 @@ void Globals::saveTMStatus()
     writeTmStatusFile();
 }
 
-void Globals::saveQuestionStatus(CTM& question)
+bool Globals::saveQuestionStatus(CTM& question)
 {
-    if (g_pConnection)
-        writeQuestionRow(question);
-    else
-        writeTmStatusFile();
+    if (!g_pConnection)
+        return writeTmStatusFile();
+    writeQuestionRow(question);
+    return question.m_bInDB && !question.m_bChanged;
 }
 
 void Globals::saveAllRecords()
