@@ -367,10 +367,8 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
     }
     if (!m_pQuestionImages || !size.isValid())
         return FALSE;
-    QImage picture = CDBImage::Decode(bytes);
-    if (picture.isNull())
-        return FALSE;
-    m_pQuestionImages->AddImage(std::make_unique<CDBImage>(lowerName, std::move(picture)));
+    // Decoded when first shown, so that opening a question costs one screenshot, not all of them.
+    m_pQuestionImages->AddImage(std::make_unique<CDBImage>(lowerName, std::move(bytes)));
     return TRUE;
 }
 

@@ -63,11 +63,6 @@ std::string key(const char* format, int j, int k = 0)
     return buffer;
 }
 
-std::string scriptString(const std::string& path, const std::string& name)
-{
-    return GetPrivateProfileString(kSection, name, "", path, kValueBuffer);
-}
-
 }  // namespace
 
 CFrameMgr::CFrameMgr() : m_nSerial(nextSerial())
@@ -191,6 +186,8 @@ void CFrameMgr::PutFrameToRest(int n)
 void CFrameMgr::ShowFrameWindow(CFrameInfo& info)
 {
     CFrame* frame = info.m_pFrame;
+    if (frame->m_hBkBitmap.isNull())
+        PaintFrame(info, false);
     frame->ShowWindow(SW_SHOW);
     if (CWnd* owner = frame->GetParent())
         owner->SetWindowPos(HWND_TOP, 0, 0, frame->m_sizeBk.cx, frame->m_sizeBk.cy, SWP_NOMOVE);
@@ -365,6 +362,25 @@ QImage CFrameMgr::GetImage(const std::string& name)
     return g_pCurKM ? g_pCurKM->GetSharedImage("share\\" + CDBImage::LowerName(name)) : QImage();
 }
 
+QSize CFrameMgr::PictureSize(const std::string& name)
+{
+    const QSize own = ImageSize(name);
+    if (own.isValid())
+        return own;
+    const QImage shared = GetImage(name);  // a shared picture is decoded at every lookup anyway
+    return shared.isNull() ? QSize() : shared.size();
+}
+
+void CFrameMgr::PaintFrame(CFrameInfo& info, bool fitWindow)
+{
+    CFrame* frame = info.m_pFrame;
+    frame->SetBackground(GetImage(info.m_strBkImage), TRUE, TRUE, info.m_ptBk);
+    if (!info.m_strViceImage.empty())
+        frame->SetOverlay(GetImage(info.m_strViceImage), info.m_ptVice.x, info.m_ptVice.y, TRUE);
+    if (fitWindow)
+        frame->FitToBackground();
+}
+
 void CFrameMgr::ClearImages()
 {
     FreeImages();
@@ -397,33 +413,34 @@ void CFrameMgr::LoadQuestionArchive()
 
 void CFrameMgr::ReadFrameScript()
 {
-    const std::string path = Globals::ContentPath(kCourseScript);
+    const ProfileSection script(kSection, Globals::ContentPath(kCourseScript));
+    auto scriptString = [&script](const std::string& name) { return script.GetString(name, "", kValueBuffer); };
     for (int j = 1; j <= kMaxFrames; ++j) {
         auto* info = new CFrameInfo;  // owned by m_arOwnedObjects from its constructor on
         info->m_nFrame = j;
-        info->m_strBkImage = scriptString(path, key("backG_%d", j));
-        if (GetImage(info->m_strBkImage).isNull())
+        info->m_strBkImage = scriptString(key("backG_%d", j));
+        if (!PictureSize(info->m_strBkImage).isValid())
             break;
-        if (const std::string pos = scriptString(path, key("BGPos_%d", j)); !pos.empty()) {
+        if (const std::string pos = scriptString(key("BGPos_%d", j)); !pos.empty()) {
             const auto xy = framescript::scanInts<2>(pos);
             info->m_ptBk = CPoint(xy[0], xy[1]);
         }
-        info->m_strViceImage = scriptString(path, key("ViceG_%d", j));
+        info->m_strViceImage = scriptString(key("ViceG_%d", j));
         if (!info->m_strViceImage.empty()) {
-            if (const std::string pos = scriptString(path, key("VGPos_%d", j)); !pos.empty()) {
+            if (const std::string pos = scriptString(key("VGPos_%d", j)); !pos.empty()) {
                 const auto xy = framescript::scanInts<2>(pos);
                 info->m_ptVice = CPoint(xy[0], xy[1]);
             }
         }
         ++m_nFrameCount;
-        info->m_strFocus = scriptString(path, key("focus_%d", j));
-        const auto hint = framescript::scanInts<4>(scriptString(path, key("TISHI_%d", j)));
+        info->m_strFocus = scriptString(key("focus_%d", j));
+        const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
-        info->m_helpInfo.m_bTrans = GetPrivateProfileInt(kSection, key("TISHI_%d_TRANS", j), 0, path);
-        const int lines = std::clamp(GetPrivateProfileInt(kSection, key("TISHI_%d_LC", j), 0, path), 0, kMaxHintLines);
+        info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);
+        const int lines = std::clamp(script.GetInt(key("TISHI_%d_LC", j), 0), 0, kMaxHintLines);
         for (int k = 1; k <= lines; ++k) {
             const framescript::HintLine parsed =
-                framescript::parseHintLine(scriptString(path, key("TISHI_%d_LINE_%d", j, k)));
+                framescript::parseHintLine(scriptString(key("TISHI_%d_LINE_%d", j, k)));
             auto* line = new CHelpLine;  // owned by m_arOwnedObjects
             line->m_crColor = parsed.color;
             line->m_strText = parsed.text;
@@ -441,10 +458,15 @@ void CFrameMgr::BuildFrames()
         frame->m_pFrameInfo = info;
         frame->m_pFrameMgr = this;
         frame->Create(CFrame::IDD, m_pOwner);
-        frame->SetBackground(GetImage(info->m_strBkImage), TRUE, TRUE, info->m_ptBk);
-        if (!info->m_strViceImage.empty())
-            frame->SetOverlay(GetImage(info->m_strViceImage), info->m_ptVice.x, info->m_ptVice.y, TRUE);
-        frame->FitToBackground();
+        // Only the first frame's screenshot is decoded now; the others when first shown, at the size their
+        // headers give.
+        if (info == m_arFrames.front()) {
+            PaintFrame(*info, true);
+        } else {
+            const QSize size = PictureSize(info->m_strBkImage);
+            frame->m_sizeBk = CSize(size.width(), size.height());
+            frame->SetWindowPos(HWND_TOP, 0, 0, size.width(), size.height(), SWP_NOMOVE);
+        }
         frame->ShowWindow(SW_HIDE);
         frame->SetWindowPos(HWND_TOP, m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         frame->SetFont(g_pFont);
