@@ -1,7 +1,7 @@
 // Records survive a kill: a child process saves study records in a loop and is killed with SIGKILL at
 // random moments; after every kill the records must open, the database must pass its integrity check,
 // and every record the child acknowledged as saved must be there.
-#include "CourseFolder.h"
+#include "support/CourseFolder.h"
 #include "TM.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+using testsupport::CourseFolder;
 
 constexpr int kQuestions = 3;
 constexpr int kKillsPerStore = 100;  // two stores: 200 kills in all
