@@ -15,11 +15,17 @@ public:
     CDBImage(const CDBImage&) = delete;
     CDBImage& operator=(const CDBImage&) = delete;
 
-    // Decodes encoded bytes; the format is recognised from the bytes, not from a name. A picture that would
-    // need more than `kMaxDecodedBytes` is refused before any pixel memory is taken, so a damaged or
-    // hostile header cannot make the program allocate gigabytes. A null image means "cannot be decoded".
+    // Decodes encoded bytes; the format is recognised from the bytes, not from a name. Only the formats the
+    // archives use (JPEG, PNG, BMP) are decoded, and a picture whose header claims more than
+    // `kMaxPictureSide` pixels a side is refused before any pixel memory is taken, so a damaged or hostile
+    // header cannot make the program allocate gigabytes. A null image means "cannot be decoded".
     static QImage Decode(const QByteArray& bytes);
-    static constexpr qint64 kMaxDecodedBytes = 64LL * 1024 * 1024;
+    // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
+    // Reads the header only.
+    static QSize PictureSize(const QByteArray& bytes);
+    // Larger than any screen the program runs on; the stage itself is 1024 x 600.
+    static constexpr int kMaxPictureSide = 4096;
+    static constexpr qint64 kMaxDecodedBytes = qint64(kMaxPictureSide) * kMaxPictureSide * 4;
 
     // Image names and keys compare with the letters A-Z lower-cased and nothing else. On UTF-8 text this is
     // the ANSI code page's rule on the GBK bytes: no multi-byte character of either encoding changes, since

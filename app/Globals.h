@@ -43,9 +43,10 @@ public:
     // Record database.
     static void OpenConnection();
     static void CloseConnection();
-    // Runs one statement that returns no rows; errors are ignored. Values are always bound, never pasted
-    // into the statement text.
-    static void ExecSql(const char* sql, const std::vector<db::Value>& params = {});
+    // Runs one statement that returns no rows. A failure is not shown to the learner but goes to the trace
+    // file, and comes back as false so that no record is marked saved. Values are always bound, never
+    // pasted into the statement text.
+    static bool ExecSql(const char* sql, const std::vector<db::Value>& params = {});
 
     // Course catalogue.
     static void LoadKMFromXML();
@@ -61,6 +62,11 @@ public:
     static void saveVideoStatus();
     static void loadFavorites();
     static void saveFavorites();
+    // One question's status, written when the question closes: its row, or without the database the
+    // status file. True once it is on the disk.
+    static bool saveQuestionStatus(CTM& question);
+    // Every record, at exit; the database statements in one transaction.
+    static void saveAllRecords();
     static void LoadMethodStats(int nTmID);
 
     // Module identity and picture files.

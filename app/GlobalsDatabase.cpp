@@ -2,6 +2,8 @@
 // in which case the study records go to the text files instead.
 #include "Globals.h"
 
+#include "Paths.h"
+
 #include <filesystem>
 
 namespace {
@@ -19,12 +21,14 @@ std::string templatePath()
 }
 
 // The first start copies the empty template; an existing database, whatever it holds, is never replaced.
+// The copy takes the database's name only once it is whole on the disk, so a start killed half-way leaves
+// no cut database behind to be kept for ever.
 void copyTemplateWhenMissing()
 {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(databasePath(), ec)))
         return;
-    if (!fs::copy_file(templatePath(), databasePath(), fs::copy_options::none, ec))
+    if (!paths::copyFileNoOverwrite(templatePath(), databasePath()))
         return;  // a missing template shows up as a failed open
     // A template installed read-only would otherwise give a database nothing can be recorded in.
     fs::permissions(databasePath(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
@@ -47,8 +51,13 @@ void Globals::CloseConnection()
         g_pConnection->close();
 }
 
-void Globals::ExecSql(const char* sql, const std::vector<db::Value>& params)
+bool Globals::ExecSql(const char* sql, const std::vector<db::Value>& params)
 {
-    if (g_pConnection && sql)
-        g_pConnection->execute(sql, params);
+    if (!g_pConnection || !sql)
+        return false;
+    std::string error;
+    if (g_pConnection->execute(sql, params, &error))
+        return true;
+    WriteLog(("执行SQL失败: " + error + " [" + sql + "]").c_str());
+    return false;
 }

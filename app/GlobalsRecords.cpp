@@ -1,4 +1,4 @@
-// The learner's progress: loaded after the catalogue, saved at exit. With the record database the tables
+// The learner's progress: loaded after the catalogue, saved as it changes and again at exit. With the record database the tables
 // hold it, otherwise small GBK text files in the content folder; favourites are always in their file.
 #include "Globals.h"
 
@@ -144,27 +144,66 @@ void Globals::loadTMStatus()
     });
 }
 
-void Globals::saveTMStatus()
+namespace {
+
+// One question's row: added the first time, updated when its status changed. The flags follow the
+// database, never the attempt: a failed statement leaves them as they were, to be tried again.
+void writeQuestionRow(CTM& question)
 {
-    if (g_pConnection) {
-        for (CTM* question : g_arrTM) {
-            if (!question->m_bInDB) {
-                ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
-                        {userId(), std::int64_t(question->m_nKmID), std::int64_t(question->m_nZjID),
-                         std::int64_t(question->m_nZsdID), std::int64_t(question->m_nTmID),
-                         std::int64_t(question->m_nStatus)});
-            } else if (question->m_bChanged) {
-                ExecSql("update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
-                        {std::int64_t(question->m_nStatus), std::int64_t(question->m_nKmID),
-                         std::int64_t(question->m_nTmID), userId()});
-            }
+    if (!question.m_bInDB) {
+        if (Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
+                             {userId(), std::int64_t(question.m_nKmID), std::int64_t(question.m_nZjID),
+                              std::int64_t(question.m_nZsdID), std::int64_t(question.m_nTmID),
+                              std::int64_t(question.m_nStatus)})) {
+            question.m_bInDB = 1;
+            question.m_bChanged = 0;
         }
-        return;
+    } else if (question.m_bChanged) {
+        if (Globals::ExecSql("update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
+                             {std::int64_t(question.m_nStatus), std::int64_t(question.m_nKmID),
+                              std::int64_t(question.m_nTmID), userId()}))
+            question.m_bChanged = 0;
     }
+}
+
+bool writeTmStatusFile()
+{
     std::vector<std::string> lines;
     for (const CTM* question : g_arrTM)
         lines.push_back(formatted("<tmid:%d><status:%d>", question->m_nTmID, question->m_nStatus));
-    textfile::writeLines(ContentPath(kTmStatusFile), lines);
+    return textfile::writeLines(Globals::ContentPath(kTmStatusFile), lines);
+}
+
+}  // namespace
+
+void Globals::saveTMStatus()
+{
+    if (g_pConnection) {
+        for (CTM* question : g_arrTM)
+            writeQuestionRow(*question);
+        return;
+    }
+    writeTmStatusFile();
+}
+
+bool Globals::saveQuestionStatus(CTM& question)
+{
+    if (!g_pConnection)
+        return writeTmStatusFile();
+    writeQuestionRow(question);
+    return question.m_bInDB && !question.m_bChanged;
+}
+
+void Globals::saveAllRecords()
+{
+    // One transaction: the exit-time statements reach the disk in one step instead of one sync each.
+    const bool batched = g_pConnection && ExecSql("begin immediate");
+    saveTMStatus();
+    saveVideoStatus();
+    saveTestStatus();
+    saveFavorites();
+    if (batched && !ExecSql("commit"))
+        ExecSql("rollback");
 }
 
 // ---- exam papers ----
@@ -268,15 +307,17 @@ void Globals::saveVideoStatus()
                 if (!lesson->m_bChanged)
                     continue;
                 // Rows go by file name alone, whatever their subject or user.
-                ExecSql("delete from  tb_st_video where f_filename = ?", {lesson->m_strFileName});
-                ExecSql("insert into tb_st_video(f_userid,f_kmid,f_zjid,f_zsdid,f_filename,f_lastchange,"
+                const bool replaced =
+                    ExecSql("delete from  tb_st_video where f_filename = ?", {lesson->m_strFileName}) &&
+                    ExecSql("insert into tb_st_video(f_userid,f_kmid,f_zjid,f_zsdid,f_filename,f_lastchange,"
                         "f_timeused,f_startpos,f_endpos,f_status) values (?,?,?,?,?,?,?,?,?,?)",
                         {userId(), std::int64_t(lesson->m_nKmID), std::int64_t(lesson->m_nZjID),
                          std::int64_t(lesson->m_nZsdID), lesson->m_strFileName,
                          std::int64_t(low32(lesson->m_tLastChange)), std::int64_t(lesson->m_nTimeUsed),
                          std::int64_t(lesson->m_nStartPos), std::int64_t(lesson->m_nEndPos),
                          std::int64_t(lesson->m_nStatus)});
-                lesson->m_bChanged = 0;
+                if (replaced)
+                    lesson->m_bChanged = 0;
             }
         }
         return;

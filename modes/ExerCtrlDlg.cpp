@@ -195,8 +195,10 @@ void CExerCtrlDlg::OnRedo()
 
 void CExerCtrlDlg::OnFavorite()
 {
-    if (g_pCurTM && g_pCurTM->m_pTMRecord)
+    if (g_pCurTM && g_pCurTM->m_pTMRecord) {
         g_pCurTM->m_pTMRecord->m_bFavorite = 1;
+        Globals::saveFavorites();
+    }
 }
 
 void CExerCtrlDlg::OnAutoShow()

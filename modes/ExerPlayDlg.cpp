@@ -59,21 +59,6 @@ RecordIds idsOf(const CTM* record)
              record->m_nStatus };
 }
 
-void writeStatusRow(CTM& record, std::int64_t id)
-{
-    if (!g_pConnection)
-        return;
-    if (!record.m_bInDB) {
-        record.m_bInDB = 1;
-        Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
-                         { g_strUserID, std::int64_t(record.m_nKmID), std::int64_t(record.m_nZjID),
-                           std::int64_t(record.m_nZsdID), id, std::int64_t(record.m_nStatus) });
-    } else if (record.m_bChanged) {
-        record.m_bChanged = 0;
-        Globals::ExecSql("update tb_st_tm set f_status = ? where f_kmid = ? and f_id = ? and f_userid = ?",
-                         { std::int64_t(record.m_nStatus), std::int64_t(record.m_nKmID), id, g_strUserID });
-    }
-}
 
 }  // namespace
 
@@ -162,7 +147,7 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
                           end.c_str(), (long long)ids.status);
             Globals::WriteLog(line);
             if (question->m_pTMRecord)
-                writeStatusRow(*question->m_pTMRecord, id);
+                Globals::saveQuestionStatus(*question->m_pTMRecord);
         }
     }
     DeleteCurrentQuestion();
@@ -259,8 +244,10 @@ HRESULT CExerPlayDlg::OnButtonGoto(const HtmlElement&)
 
 HRESULT CExerPlayDlg::OnButtonFav(const HtmlElement&)
 {
-    if (g_pCurTM && g_pCurTM->m_pTMRecord)
+    if (g_pCurTM && g_pCurTM->m_pTMRecord) {
         g_pCurTM->m_pTMRecord->m_bFavorite = 1;
+        Globals::saveFavorites();
+    }
     return 0;
 }
 

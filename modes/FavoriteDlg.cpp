@@ -93,6 +93,7 @@ HRESULT CFavoriteDlg::RemoveCheckedFavorites(const HtmlElement&)
     if (!view)
         return 0;
     RemoveTicked([view](const std::string& id) { return view->elementChecked(id); });
+    Globals::saveFavorites();
     BuildFavoritesPage();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -242,6 +243,8 @@ BOOL CExtractFiles::ExtractAll(std::vector<FileInfo>& list, const std::string& s
     if (!archive.Open(path))
         return FALSE;
     m_nEntriesRead = list.size();
+    m_nBudget = std::max(kBudgetFloor, archive.Size() * kBudgetPerArchiveByte);
+    m_nSpent = 0;
     for (const FileInfo& entry : list) {
         const BOOL handled = entry.IsDirectory() ? ExtractDirectory(entry, strDestination, archive, 1)
                                                  : ExtractFile(entry, strDestination, archive);
@@ -249,6 +252,12 @@ BOOL CExtractFiles::ExtractAll(std::vector<FileInfo>& list, const std::string& s
             return FALSE;
     }
     return TRUE;
+}
+
+bool CExtractFiles::Spend(std::uint64_t bytes)
+{
+    m_nSpent += bytes;
+    return m_nSpent <= m_nBudget;
 }
 
 BOOL CExtractFiles::ExtractDirectory(FileInfo entry, std::string strDestination, Archive& archive, int nDepth)
@@ -308,20 +317,31 @@ BOOL CExtractFiles::ExtractScript(const FileInfo& entry, Archive& archive, const
     // A member reaching past the end of the archive is a short read; it is refused before any memory is
     // taken for it.
     std::string bytes;
-    if (archive.Contains(entry.m_nOffset, entry.m_nSize))
+    if (archive.Contains(entry.m_nOffset, entry.m_nSize)) {
+        if (!Spend(entry.m_nSize))
+            return FALSE;
         bytes.resize(entry.m_nSize);
+    }
     if (bytes.size() != entry.m_nSize || !archive.Seek(entry.m_nOffset) ||
         !archive.Read(bytes.data(), bytes.size())) {
         s_pfnMessageBox(readFailure);
         return FALSE;
     }
     const std::string text = withTextModeLineEnds(bytes);
-    std::unique_ptr<std::FILE, FileCloser> target(std::fopen(Globals::ContentPath(targetName).c_str(), "wb"));
+    const std::string targetPath = Globals::ContentPath(targetName);
+    std::unique_ptr<std::FILE, FileCloser> target(std::fopen(targetPath.c_str(), "wb"));
     if (!target) {
         s_pfnMessageBox(createFailure);
         return FALSE;
     }
-    std::fwrite(text.data(), 1, text.size(), target.get());
+    // A full disk would otherwise leave a cut script that plays as a shorter question: the cut file goes,
+    // the trace says why, and the extraction fails as any damaged member does.
+    const bool written = std::fwrite(text.data(), 1, text.size(), target.get()) == text.size();
+    if (!written || std::fclose(target.release()) != 0) {
+        std::remove(targetPath.c_str());
+        Globals::WriteLog(("写入" + targetPath + "失败").c_str());
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -329,10 +349,14 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
 {
     // The member must lie inside the archive: its size comes from the file and could otherwise ask for
     // gigabytes of memory that would only be filled with zeros.
-    if (!archive.Contains(entry.m_nOffset, entry.m_nSize) || !archive.Seek(entry.m_nOffset))
+    if (!archive.Contains(entry.m_nOffset, entry.m_nSize) || !archive.Seek(entry.m_nOffset) || !Spend(entry.m_nSize))
         return FALSE;
     QByteArray bytes(qsizetype(entry.m_nSize), '\0');
     if (!archive.Read(bytes.data(), std::size_t(bytes.size())))
+        return FALSE;
+    // The pixels are charged from the header, before anything is decoded.
+    const QSize size = CDBImage::PictureSize(bytes);
+    if (size.isValid() && !Spend(std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4))
         return FALSE;
 
     if (m_bShared) {
@@ -341,12 +365,10 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
         m_pSharedImages->AddRawImage(SharedKeyPrefix() + "\\" + lowerName, std::move(bytes));
         return TRUE;
     }
-    if (!m_pQuestionImages)
+    if (!m_pQuestionImages || !size.isValid())
         return FALSE;
-    QImage picture = CDBImage::Decode(bytes);
-    if (picture.isNull())
-        return FALSE;
-    m_pQuestionImages->AddImage(std::make_unique<CDBImage>(lowerName, std::move(picture)));
+    // Decoded when first shown, so that opening a question costs one screenshot, not all of them.
+    m_pQuestionImages->AddImage(std::make_unique<CDBImage>(lowerName, std::move(bytes)));
     return TRUE;
 }
 

@@ -47,6 +47,11 @@ public:
     // exhausting the stack or the processor. Real archives stay far below them.
     static constexpr int kMaxDepth = 16;
     static constexpr std::size_t kMaxEntries = std::size_t(1) << 20;
+    // Many entries may point at one member, so one extraction may copy and decode far more than the
+    // archive holds. Bytes copied plus the bytes of decoded pixels stay within a multiple of the archive's
+    // size, with a floor for small archives; real archives use a small part of it.
+    static constexpr std::uint64_t kBudgetFloor = 256ULL * 1024 * 1024;
+    static constexpr std::uint64_t kBudgetPerArchiveByte = 64;
 
     // The archive messages are modal message boxes in the program; tests put a recorder here.
     using PFN_MESSAGEBOX = void (*)(const std::string& text);
@@ -67,5 +72,10 @@ private:
     BOOL ExtractImage(const FileInfo& entry, const std::string& lowerName, Archive& archive);
     std::string SharedKeyPrefix() const;
 
+    // False once the extraction has spent more than its budget.
+    bool Spend(std::uint64_t bytes);
+
     std::size_t m_nEntriesRead { 0 };
+    std::uint64_t m_nBudget { 0 };
+    std::uint64_t m_nSpent { 0 };
 };

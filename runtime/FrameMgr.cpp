@@ -38,6 +38,8 @@ constexpr int kMaxFrames = 30;
 constexpr int kMaxHintLines = 100;
 // String values were read into a 1023-byte buffer.
 constexpr std::size_t kValueBuffer = 1023;
+// A demonstration has some hundred steps of a few bytes each; a larger working file is damage.
+constexpr std::size_t kMaxSlideScriptBytes = 4 * 1024 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -59,11 +61,6 @@ std::string key(const char* format, int j, int k = 0)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, j, k);
     return buffer;
-}
-
-std::string scriptString(const std::string& path, const std::string& name)
-{
-    return GetPrivateProfileString(kSection, name, "", path, kValueBuffer);
 }
 
 }  // namespace
@@ -189,6 +186,8 @@ void CFrameMgr::PutFrameToRest(int n)
 void CFrameMgr::ShowFrameWindow(CFrameInfo& info)
 {
     CFrame* frame = info.m_pFrame;
+    if (frame->m_hBkBitmap.isNull())
+        PaintFrame(info, false);
     frame->ShowWindow(SW_SHOW);
     if (CWnd* owner = frame->GetParent())
         owner->SetWindowPos(HWND_TOP, 0, 0, frame->m_sizeBk.cx, frame->m_sizeBk.cy, SWP_NOMOVE);
@@ -289,17 +288,24 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
         return 1;
     // A question without a catalogue record has no subject: its rows carry subject 0.
     const int kmId = m_pTMRecord ? m_pTMRecord->m_nKmID : 0;
-    Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
-                     {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
-                      std::int64_t(nMethod)});
-    line->m_bSaved = 1;
+    const bool inserted =
+        Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
+                         {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
+                          std::int64_t(nMethod)});
+    bool appended = false;
     if (file) {
         char text[128];
         // The file was opened in text mode on the original system: the line ends in CR LF on disk.
         const int length = std::snprintf(text, sizeof text, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", kmId,
                                          m_nID, nFrame, nMethod);
-        std::fwrite(text, 1, std::size_t(length), file.get());
+        appended = std::fwrite(text, 1, std::size_t(length), file.get()) == std::size_t(length) &&
+                   std::fclose(file.release()) == 0;
+        if (!appended)
+            Globals::WriteLog(("写入" + methodFile + "失败").c_str());
     }
+    // A method counts as saved only once it is on the disk: in the database, or in the file without one.
+    if (inserted || (!g_pConnection && appended))
+        line->m_bSaved = 1;
     return 1;
 }
 
@@ -356,6 +362,25 @@ QImage CFrameMgr::GetImage(const std::string& name)
     return g_pCurKM ? g_pCurKM->GetSharedImage("share\\" + CDBImage::LowerName(name)) : QImage();
 }
 
+QSize CFrameMgr::PictureSize(const std::string& name)
+{
+    const QSize own = ImageSize(name);
+    if (own.isValid())
+        return own;
+    const QImage shared = GetImage(name);  // a shared picture is decoded at every lookup anyway
+    return shared.isNull() ? QSize() : shared.size();
+}
+
+void CFrameMgr::PaintFrame(CFrameInfo& info, bool fitWindow)
+{
+    CFrame* frame = info.m_pFrame;
+    frame->SetBackground(GetImage(info.m_strBkImage), TRUE, TRUE, info.m_ptBk);
+    if (!info.m_strViceImage.empty())
+        frame->SetOverlay(GetImage(info.m_strViceImage), info.m_ptVice.x, info.m_ptVice.y, TRUE);
+    if (fitWindow)
+        frame->FitToBackground();
+}
+
 void CFrameMgr::ClearImages()
 {
     FreeImages();
@@ -388,33 +413,34 @@ void CFrameMgr::LoadQuestionArchive()
 
 void CFrameMgr::ReadFrameScript()
 {
-    const std::string path = Globals::ContentPath(kCourseScript);
+    const ProfileSection script(kSection, Globals::ContentPath(kCourseScript));
+    auto scriptString = [&script](const std::string& name) { return script.GetString(name, "", kValueBuffer); };
     for (int j = 1; j <= kMaxFrames; ++j) {
         auto* info = new CFrameInfo;  // owned by m_arOwnedObjects from its constructor on
         info->m_nFrame = j;
-        info->m_strBkImage = scriptString(path, key("backG_%d", j));
-        if (GetImage(info->m_strBkImage).isNull())
+        info->m_strBkImage = scriptString(key("backG_%d", j));
+        if (!PictureSize(info->m_strBkImage).isValid())
             break;
-        if (const std::string pos = scriptString(path, key("BGPos_%d", j)); !pos.empty()) {
+        if (const std::string pos = scriptString(key("BGPos_%d", j)); !pos.empty()) {
             const auto xy = framescript::scanInts<2>(pos);
             info->m_ptBk = CPoint(xy[0], xy[1]);
         }
-        info->m_strViceImage = scriptString(path, key("ViceG_%d", j));
+        info->m_strViceImage = scriptString(key("ViceG_%d", j));
         if (!info->m_strViceImage.empty()) {
-            if (const std::string pos = scriptString(path, key("VGPos_%d", j)); !pos.empty()) {
+            if (const std::string pos = scriptString(key("VGPos_%d", j)); !pos.empty()) {
                 const auto xy = framescript::scanInts<2>(pos);
                 info->m_ptVice = CPoint(xy[0], xy[1]);
             }
         }
         ++m_nFrameCount;
-        info->m_strFocus = scriptString(path, key("focus_%d", j));
-        const auto hint = framescript::scanInts<4>(scriptString(path, key("TISHI_%d", j)));
+        info->m_strFocus = scriptString(key("focus_%d", j));
+        const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
-        info->m_helpInfo.m_bTrans = GetPrivateProfileInt(kSection, key("TISHI_%d_TRANS", j), 0, path);
-        const int lines = std::clamp(GetPrivateProfileInt(kSection, key("TISHI_%d_LC", j), 0, path), 0, kMaxHintLines);
+        info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);
+        const int lines = std::clamp(script.GetInt(key("TISHI_%d_LC", j), 0), 0, kMaxHintLines);
         for (int k = 1; k <= lines; ++k) {
             const framescript::HintLine parsed =
-                framescript::parseHintLine(scriptString(path, key("TISHI_%d_LINE_%d", j, k)));
+                framescript::parseHintLine(scriptString(key("TISHI_%d_LINE_%d", j, k)));
             auto* line = new CHelpLine;  // owned by m_arOwnedObjects
             line->m_crColor = parsed.color;
             line->m_strText = parsed.text;
@@ -432,10 +458,15 @@ void CFrameMgr::BuildFrames()
         frame->m_pFrameInfo = info;
         frame->m_pFrameMgr = this;
         frame->Create(CFrame::IDD, m_pOwner);
-        frame->SetBackground(GetImage(info->m_strBkImage), TRUE, TRUE, info->m_ptBk);
-        if (!info->m_strViceImage.empty())
-            frame->SetOverlay(GetImage(info->m_strViceImage), info->m_ptVice.x, info->m_ptVice.y, TRUE);
-        frame->FitToBackground();
+        // Only the first frame's screenshot is decoded now; the others when first shown, at the size their
+        // headers give.
+        if (info == m_arFrames.front()) {
+            PaintFrame(*info, true);
+        } else {
+            const QSize size = PictureSize(info->m_strBkImage);
+            frame->m_sizeBk = CSize(size.width(), size.height());
+            frame->SetWindowPos(HWND_TOP, 0, 0, size.width(), size.height(), SWP_NOMOVE);
+        }
         frame->ShowWindow(SW_HIDE);
         frame->SetWindowPos(HWND_TOP, m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         frame->SetFont(g_pFont);
@@ -462,7 +493,7 @@ void CFrameMgr::BuildFrames()
 void CFrameMgr::LoadSlideScript()
 {
     std::string bytes;
-    if (!paths::readWholeFile(Globals::ContentPath(kSlideScript), bytes))
+    if (!paths::readWholeFile(Globals::ContentPath(kSlideScript), bytes, kMaxSlideScriptBytes))
         return;
     for (auto& event : slidescript::parse(bytes))
         m_arRecEvents.push_back(std::move(event));

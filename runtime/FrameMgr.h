@@ -111,6 +111,11 @@ private:
     CFrame* FrameWindow(int n) const;
     void PutFrameToRest(int n);
     void ShowFrameWindow(CFrameInfo& info);
+    // The size of the picture of the name, own or shared, decoding an own picture not yet decoded only as
+    // far as its header.
+    QSize PictureSize(const std::string& name);
+    // Gives the frame window its pictures (decoding them on first use); `fitWindow` sizes the window too.
+    void PaintFrame(CFrameInfo& info, bool fitWindow);
     void SetStudyStatus(int n);
     void FinishLastFrame();
     void OpenHint(CFrameInfo& info);

@@ -1,5 +1,6 @@
 #include "FrameScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <optional>
@@ -35,6 +36,18 @@ std::optional<int> scanInt(std::string_view text, std::size_t& pos)
     if (value < INT_MIN)
         return INT_MIN;
     return int(value);
+}
+
+// Coordinates are added to window positions afterwards; a value clamped only to the int range would
+// overflow there.
+constexpr int kMaxCoordinate = 32767;
+
+std::optional<int> scanCoordinate(std::string_view text, std::size_t& pos)
+{
+    const std::optional<int> value = scanInt(text, pos);
+    if (!value)
+        return std::nullopt;
+    return std::clamp(*value, -kMaxCoordinate, kMaxCoordinate);
 }
 
 bool expect(std::string_view text, std::size_t& pos, char c)
@@ -81,7 +94,7 @@ std::optional<Figure> scanFigure(std::string_view text, std::size_t lt, std::siz
     for (int i = 0; i < *count; ++i) {
         if (i > 0 && !expect(text, p, ','))
             break;
-        const std::optional<int> value = scanInt(text, p);
+        const std::optional<int> value = scanCoordinate(text, p);
         if (!value)
             break;
         values.push_back(*value);
@@ -110,7 +123,7 @@ std::array<int, N> scanInts(std::string_view text)
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0 && !expect(text, pos, ','))
             break;
-        const std::optional<int> value = scanInt(text, pos);
+        const std::optional<int> value = scanCoordinate(text, pos);
         if (!value)
             break;
         values[i] = *value;

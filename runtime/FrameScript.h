@@ -12,7 +12,8 @@
 namespace framescript {
 
 // Up to N decimal integers separated by single commas, read the way "%d,%d,..." is scanned: blanks before
-// a number are skipped, reading stops at the first mismatch, and the numbers not read stay 0.
+// a number are skipped, reading stops at the first mismatch, and the numbers not read stay 0. They are
+// coordinates: each is clamped to -32767..32767, as are the values of a hot-spot figure.
 template <std::size_t N>
 std::array<int, N> scanInts(std::string_view text);
 

@@ -15,7 +15,7 @@ std::map<int, CQuestionFactory::PFN_NEW>& CQuestionFactory::Table()
 
 bool CQuestionFactory::Register(int nQuestion, PFN_NEW pfnNew)
 {
-    if (!IsQuestionNumber(nQuestion) || !pfnNew)
+    if (!(IsQuestionNumber(nQuestion) || nQuestion == kBenchmarkNumber) || !pfnNew)
         return false;
     return Table().emplace(nQuestion, pfnNew).second;
 }

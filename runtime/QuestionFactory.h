@@ -17,8 +17,11 @@ public:
     using PFN_NEW = CFrameMgr* (*)();
 
     static constexpr bool IsQuestionNumber(int n) { return (n >= 3001 && n <= 3434) || (n >= 3441 && n <= 3461); }
+    // Lies between the two ranges, so no class ever takes it: benchmarks register their own question here.
+    static constexpr int kBenchmarkNumber = 3438;
 
-    // False (and nothing registered) for a number outside the question ranges or one already taken.
+    // False (and nothing registered) for a number outside the question ranges (other than the benchmarks'
+    // own) or one already taken.
     static bool Register(int nQuestion, PFN_NEW pfnNew);
     static PFN_NEW Find(int nQuestion);
     static bool Unregister(int nQuestion);  // for tests that register classes of their own

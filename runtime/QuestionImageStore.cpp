@@ -7,10 +7,26 @@ void CQuestionImageStore::AddImage(std::unique_ptr<CDBImage> image)
     m_arImages.push_back(std::move(image));
 }
 
-QImage CQuestionImageStore::FindImage(const std::string& name) const
+QImage CQuestionImageStore::FindImage(const std::string& name)
 {
     auto found = m_mapImages.find(CDBImage::LowerName(name));
-    return found == m_mapImages.end() ? QImage() : found->second->m_hBitmap;
+    if (found == m_mapImages.end())
+        return {};
+    CDBImage& record = *found->second;
+    if (record.m_hBitmap.isNull() && !record.m_hData.isEmpty()) {
+        record.m_hBitmap = CDBImage::Decode(record.m_hData);
+        record.m_hData.clear();  // decoded or not, it is not tried again
+    }
+    return record.m_hBitmap;
+}
+
+QSize CQuestionImageStore::ImageSize(const std::string& name) const
+{
+    auto found = m_mapImages.find(CDBImage::LowerName(name));
+    if (found == m_mapImages.end())
+        return {};
+    const CDBImage& record = *found->second;
+    return record.m_hBitmap.isNull() ? CDBImage::PictureSize(record.m_hData) : record.m_hBitmap.size();
 }
 
 void CQuestionImageStore::FreeImages()

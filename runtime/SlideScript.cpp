@@ -114,13 +114,20 @@ std::unique_ptr<CRecEvent> inputEvent(const Command& command, std::string_view a
     return event;
 }
 
+// The replay adds the point to the stage's position: a value clamped only to the int range would overflow.
+int coordinate(std::string_view text)
+{
+    constexpr int kMaxCoordinate = 32767;
+    return std::clamp(leadingInt(text), -kMaxCoordinate, kMaxCoordinate);
+}
+
 std::unique_ptr<CRecEvent> moveEvent(const Command& command, std::string_view args)
 {
     auto event = makeEvent(command);
     const std::size_t comma = args.find(',');
-    event->m_nParam1 = leadingInt(args.substr(0, comma));
+    event->m_nParam1 = coordinate(args.substr(0, comma));
     if (comma != std::string_view::npos)
-        event->m_nParam2 = leadingInt(args.substr(comma + 1));
+        event->m_nParam2 = coordinate(args.substr(comma + 1));
     return event;
 }
 

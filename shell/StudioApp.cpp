@@ -137,10 +137,7 @@ int CStudioApp::ExitInstance()
 
     g_csExer.reset();
 
-    Globals::saveTMStatus();
-    Globals::saveVideoStatus();
-    Globals::saveTestStatus();
-    Globals::saveFavorites();
+    Globals::saveAllRecords();
 
     delete g_pCurTM;
     g_pCurTM = nullptr;

@@ -234,11 +234,11 @@ bool directoryExists(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes)
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || std::uint64_t(st.st_size) > maxBytes)
         return false;
     std::string content;
     content.reserve(size_t(st.st_size));
@@ -251,6 +251,8 @@ bool readWholeFile(const std::string& path, std::string& bytes)
             return false;
         if (got == 0)
             break;
+        if (size_t(got) > maxBytes - content.size())
+            return false;
         content.append(buffer, size_t(got));
     }
     bytes = std::move(content);

@@ -1,6 +1,8 @@
 #pragma once
 // Files and paths. Paths inside the program use '/'; the content came from a case-insensitive file system,
 // so a content path may differ in case from the name on disk and resolvePath() finds the real one.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,10 @@ std::string resolvePath(const std::string& path);
 bool fileExists(const std::string& path);       // a regular file (or a link to one)
 bool directoryExists(const std::string& path);  // a folder (or a link to one)
 
-// Reads the whole file into `bytes`; false (and `bytes` untouched) when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes);
+// Reads the whole file into `bytes`; false (and `bytes` untouched) when it cannot be read or holds more than
+// `maxBytes`. The size is checked before any memory is taken for the content, and again while reading, for a
+// file that grows meanwhile.
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
 
 // Replaces the file's content as one step: the bytes go to a temporary file in the same folder, reach the
 // disk, and only then take the target's name. On any failure the old file is as it was and false comes back.

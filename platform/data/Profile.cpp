@@ -175,7 +175,7 @@ std::string resolveProfilePath(std::string_view path)
 std::optional<std::string> readProfileBytes(const std::string& path)
 {
     std::string bytes;
-    if (!paths::readWholeFile(path, bytes) || bytes.size() > kMaxProfileBytes)
+    if (!paths::readWholeFile(path, bytes, kMaxProfileBytes))
         return std::nullopt;
     return bytes;
 }
@@ -287,22 +287,83 @@ bool writeEntry(std::string_view section, std::string_view key, std::optional<st
 
 }  // namespace
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::string_view path, std::size_t bufferSize)
+namespace {
+
+// What a string read returns for a value found (GBK) or not.
+std::string stringResult(const std::optional<std::string>& value, std::string_view defaultValue,
+                         std::size_t bufferSize)
 {
-    std::optional<std::string> value = findValue(section, key, path);
     if (!value)
         return bufferSize == 0 ? std::string(defaultValue)
                                : gbk::toUtf8(truncateToBuffer(gbk::fromUtf8(defaultValue), bufferSize));
     return gbk::toUtf8(truncateToBuffer(*value, bufferSize));
 }
 
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path)
+int intResult(const std::optional<std::string>& value, int defaultValue)
 {
-    std::optional<std::string> value = findValue(section, key, path);
     if (!value || value->empty())
         return defaultValue;
     return leadingInteger(*value);
+}
+
+// The form of a name under which every spelling that matches it is the same text.
+std::string foldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (std::size_t i = 0; i < folded.size(); i += characterWidth(folded, i))
+        folded[i] = foldAscii(folded[i]);
+    return folded;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::string_view path, std::size_t bufferSize)
+{
+    return stringResult(findValue(section, key, path), defaultValue, bufferSize);
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path)
+{
+    return intResult(findValue(section, key, path), defaultValue);
+}
+
+ProfileSection::ProfileSection(std::string_view section, std::string_view path)
+{
+    const std::optional<std::string> bytes = readProfileBytes(resolveProfilePath(path));
+    if (!bytes)
+        return;
+    const std::string fileSection = toFileName(section);
+    bool inside = false;
+    for (const Line& line : splitLines(*bytes)) {
+        const ParsedLine parsed = parseLine(line.raw);
+        if (parsed.kind == ParsedLine::Kind::Section) {
+            // Only the first section of the name counts, as for a single read.
+            if (inside)
+                break;
+            inside = sameName(parsed.name, fileSection);
+        } else if (inside && parsed.kind == ParsedLine::Kind::Entry) {
+            m_values.emplace(foldedName(parsed.name), std::string(unquote(parsed.value)));  // the first key wins
+        }
+    }
+}
+
+std::optional<std::string> ProfileSection::Find(std::string_view key) const
+{
+    const auto found = m_values.find(foldedName(toFileName(key)));
+    if (found == m_values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string ProfileSection::GetString(std::string_view key, std::string_view defaultValue, std::size_t bufferSize) const
+{
+    return stringResult(Find(key), defaultValue, bufferSize);
+}
+
+int ProfileSection::GetInt(std::string_view key, int defaultValue) const
+{
+    return intResult(Find(key), defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -9,6 +9,8 @@
 //
 // Paths may use '\' or '/', and are matched against the disk without regard to case.
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,3 +32,18 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 // Deletes the key; true also when there was nothing to delete.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::nullptr_t value,
                                std::string_view path);
+
+// One section read once, for a reader of many keys (a frame script has some thousands): every lookup
+// answers as GetPrivateProfileString / GetPrivateProfileInt on the file as it was when read.
+class ProfileSection {
+public:
+    ProfileSection(std::string_view section, std::string_view path);
+
+    std::string GetString(std::string_view key, std::string_view defaultValue, std::size_t bufferSize = 0) const;
+    int GetInt(std::string_view key, int defaultValue) const;
+
+private:
+    std::optional<std::string> Find(std::string_view key) const;
+
+    std::map<std::string, std::string> m_values;  // case-folded GBK key -> GBK value, unquoted
+};

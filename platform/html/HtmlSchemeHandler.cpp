@@ -27,7 +27,7 @@ void HtmlSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     std::string relative = job->requestUrl().path(QUrl::FullyDecoded).toStdString();
     std::optional<std::string> file = html::resolveInsideFolder(html::applicationFolder(), relative);
     std::string bytes;
-    if (!file || !paths::readWholeFile(*file, bytes)) {
+    if (!file || !paths::readWholeFile(*file, bytes, kMaxServedBytes)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }

@@ -85,6 +85,17 @@ TEST_F(RecordDatabaseTest, FirstStartCopiesTheTemplateAndRecordsIntoTheCopy)
     EXPECT_EQ(countRows("select count(*) as n from tb_op_login"), 1);
     EXPECT_EQ(countRows("select count(*) as n from sqlite_master"), 13);
     EXPECT_EQ(traceLog().find(kOpenFailedLine), std::string::npos);
+    // The copy was made under a temporary name and renamed: nothing of it is left beside the database.
+    for (const auto& entry : fs::directory_iterator(m_app))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(RecordDatabaseTest, AReadOnlyTemplateGivesADatabaseThatTakesRecords)
+{
+    fs::permissions(templatePath(), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    Globals::OpenConnection();
+    ASSERT_TRUE(g_pConnection);
+    EXPECT_TRUE(Globals::ExecSql("delete from tb_rawdata"));
 }
 
 TEST_F(RecordDatabaseTest, AnExistingDatabaseIsNeverReplacedByTheTemplate)
@@ -132,11 +143,13 @@ TEST_F(RecordDatabaseTest, AMissingTableOnlyFailsTheStatementsOnIt)
     ASSERT_TRUE(db::Connection::open(templatePath())->execute("drop table tb_st_video"));
     Globals::OpenConnection();
     ASSERT_TRUE(g_pConnection);
-    Globals::ExecSql("insert into tb_st_video(f_userid,f_filename) values (?,?)",
-                     { std::string("default"), std::string("a.wmv") });
-    Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
-                     { std::string("default"), std::int64_t(32), std::int64_t(1), std::int64_t(1),
-                       std::int64_t(3001), std::int64_t(2) });
+    // The learner sees nothing; the trace file names the failed statement.
+    EXPECT_FALSE(Globals::ExecSql("insert into tb_st_video(f_userid,f_filename) values (?,?)",
+                                  { std::string("default"), std::string("a.wmv") }));
+    EXPECT_NE(traceLog().find("insert into tb_st_video"), std::string::npos);
+    EXPECT_TRUE(Globals::ExecSql("insert into tb_st_tm(f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values(?,?,?,?,?,?)",
+                                 { std::string("default"), std::int64_t(32), std::int64_t(1), std::int64_t(1),
+                                   std::int64_t(3001), std::int64_t(2) }));
     EXPECT_EQ(countRows("select count(*) as n from tb_st_tm where f_id = ? and f_status = ?",
                         { std::int64_t(3001), std::int64_t(2) }),
               1);

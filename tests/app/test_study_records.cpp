@@ -44,10 +44,7 @@ void loadAllRecords()
 
 void saveAllRecords()
 {
-    Globals::saveTMStatus();
-    Globals::saveVideoStatus();
-    Globals::saveTestStatus();
-    Globals::saveFavorites();
+    Globals::saveAllRecords();
 }
 
 void makeProgress()
@@ -205,6 +202,56 @@ TEST(StudyRecords, DatabaseRoundTripInsertsOnceThenUpdatesChangedQuestions)
     Globals::saveTMStatus();
     EXPECT_EQ(CourseFolder::queryInt("select count(*) as v from tb_st_tm"), 3);
     EXPECT_EQ(CourseFolder::queryInt("select f_status as v from tb_st_tm where f_id = 3003"), 1);
+}
+
+TEST(StudyRecords, AQuestionClosedIsOnTheDiskBeforeExit)
+{
+    for (const bool withDatabase : {true, false}) {
+        CourseFolder folder;
+        if (withDatabase)
+            folder.openDatabase();
+        loadSmallCourse(folder);
+        loadAllRecords();
+        g_arrTM[1]->m_nStatus = 2;
+        g_arrTM[1]->m_bChanged = 1;
+        Globals::saveQuestionStatus(*g_arrTM[1]);
+
+        FreeCatalogue();
+        loadSmallCourse(folder);
+        loadAllRecords();
+        EXPECT_EQ(g_arrTM[1]->m_nStatus, 2) << withDatabase;
+        FreeCatalogue();
+    }
+}
+
+TEST(StudyRecords, AFailedStatementLeavesTheRecordToBeWrittenAgain)
+{
+    CourseFolder folder;
+    folder.openDatabase();
+    loadSmallCourse(folder);
+    loadAllRecords();
+    CourseFolder::exec("alter table tb_st_tm rename to tb_st_tm_away");
+    CTM& question = *g_arrTM[0];
+    question.m_nStatus = 2;
+    question.m_bChanged = 1;
+    Globals::saveQuestionStatus(question);
+    EXPECT_EQ(question.m_bInDB, 0);
+
+    CourseFolder::exec("alter table tb_st_tm_away rename to tb_st_tm");
+    Globals::saveQuestionStatus(question);
+    EXPECT_EQ(question.m_bInDB, 1);
+    EXPECT_EQ(CourseFolder::queryInt("select f_status as v from tb_st_tm where f_id = 3001"), 2);
+
+    question.m_nStatus = 1;
+    question.m_bChanged = 1;
+    CourseFolder::exec("alter table tb_st_tm rename to tb_st_tm_away");
+    Globals::saveQuestionStatus(question);
+    EXPECT_EQ(question.m_bChanged, 1);
+    CourseFolder::exec("alter table tb_st_tm_away rename to tb_st_tm");
+    Globals::saveAllRecords();
+    EXPECT_EQ(question.m_bChanged, 0);
+    EXPECT_EQ(CourseFolder::queryInt("select f_status as v from tb_st_tm where f_id = 3001"), 1);
+    FreeCatalogue();
 }
 
 TEST(StudyRecords, DatabaseRowsApplyInTheOrderTheyWereAdded)

@@ -1,5 +1,5 @@
-// Costs of playing a question: opening it (archive read, screenshots decoded, frame windows built, frame 1
-// shown and set up) and switching between frames already set up. The archives have the course build's
+// Costs of playing a question: opening it (archive read, frame 1's screenshot decoded, frame windows built,
+// frame 1 shown and set up) and switching between frames already set up. The archives have the course build's
 // shape: a frame script, a demonstration script and one 1024 x 600 JPEG screenshot per frame.
 #include "ArchiveWriter.h"
 #include "BenchSupport.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kBenchNumber = 3001;  // a number without a class of its own while this runs
+constexpr int kBenchNumber = CQuestionFactory::kBenchmarkNumber;
 
 // A question with live parts on every frame: two image buttons and a hot spot, as a dialog frame has.
 class CBenchQuestion : public CQuestion {
@@ -140,28 +140,35 @@ void BM_OpenQuestion(benchmark::State& state)
 }
 BENCHMARK(BM_OpenQuestion)->Arg(2)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// Showing another frame: its first display (window shown, SetupFrame building its buttons) and a later one
-// (nothing rebuilt).
+// Showing another frame for the first time (window shown, SetupFrame building its buttons): its screenshot
+// not decoded yet (argument 0), the usual case, or decoded ahead (argument 1).
 void BM_FirstDisplayOfAFrame(benchmark::State& state)
 {
     registerBenchQuestion();
     BenchStage stage;
     stage.writeArchive(kBenchNumber, 30);
-    CFrameMgr* question = stage.open(kBenchNumber);
-    int next = 2;
+    const bool decodedAhead = state.range(0) == 1;
+    CFrameMgr* question = nullptr;
+    int next = 31;
     for (auto _ : state) {
         if (next > 30) {
             state.PauseTiming();
-            BenchStage::close(question);
+            if (question)
+                BenchStage::close(question);
             question = stage.open(kBenchNumber);
             next = 2;
+            state.ResumeTiming();
+        }
+        if (decodedAhead) {
+            state.PauseTiming();
+            question->GetImage("bk_" + std::to_string(next) + ".jpg");
             state.ResumeTiming();
         }
         question->ShowFrame(next++);
     }
     BenchStage::close(question);
 }
-BENCHMARK(BM_FirstDisplayOfAFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDisplayOfAFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchFrame(benchmark::State& state)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace {
@@ -72,6 +74,29 @@ TEST(Paths, ReadWholeFileKeepsEveryByte)
         std::string untouched = "old";
         EXPECT_FALSE(paths::readWholeFile(unreadable, untouched)) << unreadable;
         EXPECT_EQ(untouched, "old");
+    }
+}
+
+TEST(Paths, ReadWholeFileRefusesAFileLargerThanTheCapBeforeReadingIt)
+{
+    TempFolder folder;
+    const std::string small = folder.write("small", std::string(100, 'x'));
+    // A sparse file of a terabyte: reading it, or taking memory for it, would never end well.
+    const std::string huge = folder.write("huge", "");
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 40);
+    struct Case {
+        std::string path;
+        std::size_t cap;
+        bool read;
+    } const cases[] = {
+        {small, 100, true},
+        {small, 99, false},
+        {huge, 16u << 20, false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "old";
+        EXPECT_EQ(paths::readWholeFile(c.path, bytes, c.cap), c.read) << c.path << " " << c.cap;
+        EXPECT_EQ(bytes, c.read ? std::string(100, 'x') : "old") << c.path << " " << c.cap;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using filetest::FileSizeLimit;
@@ -65,8 +67,12 @@ TEST_F(ProfileTest, ReadsStringsAsTheClassicApi)
         {"癩", "癮", "lower"},
         {"癩", "癆", "upper"},
     };
-    for (const Case& c : cases)
+    // A section read once answers every key as the single reads do.
+    for (const Case& c : cases) {
         EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "default", ini), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(ProfileSection(c.section, ini).GetString(c.key, "default"), c.expected)
+            << "read once: " << c.section << "/" << c.key;
+    }
 }
 
 TEST_F(ProfileTest, ReadsLeadingIntegers)
@@ -78,8 +84,11 @@ TEST_F(ProfileTest, ReadsLeadingIntegers)
     const Case cases[] = {
         {"AutoNext", 12}, {"AutoHelp", 0}, {"Neg", -7}, {"Empty", 99}, {"Missing", 99},
     };
-    for (const Case& c : cases)
+    const ProfileSection section("ExerPlay", ini);
+    for (const Case& c : cases) {
         EXPECT_EQ(GetPrivateProfileInt("ExerPlay", c.key, 99, ini), c.expected) << c.key;
+        EXPECT_EQ(section.GetInt(c.key, 99), c.expected) << "read once: " << c.key;
+    }
     EXPECT_EQ(GetPrivateProfileInt("Version", "SoftVer", 99999999, ini), 20120101);
 }
 
@@ -99,9 +108,12 @@ TEST_F(ProfileTest, LongValuesAreCutToTheBuffer)
         {"ExerPlay", "标题", 4, "打"},    // never half a character
         {"ExerPlay", "Missing", 4, "def"},  // the default is cut like a value
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "default", ini, c.bufferSize), c.expected)
             << c.key << " " << c.bufferSize;
+        EXPECT_EQ(ProfileSection(c.section, ini).GetString(c.key, "default", c.bufferSize), c.expected)
+            << "read once: " << c.key << " " << c.bufferSize;
+    }
 }
 
 TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults)
@@ -110,7 +122,10 @@ TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults)
     garbledBytes += '\0';
     garbledBytes += "[\x81]\r=\n\x80[Version\nSoftVer";  // ']' here is the trail byte of a GBK character
     const std::string garbled = folder.write("garbled.ini", garbledBytes);
-    for (const std::string& path : {folder.path("none.ini"), folder.path(), garbled}) {
+    // A file claiming a terabyte is refused by its size, before anything is read.
+    const std::string huge = folder.write("huge.ini", "[Version]\r\nSoftVer=1\r\n");
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 40);
+    for (const std::string& path : {folder.path("none.ini"), folder.path(), garbled, huge}) {
         EXPECT_EQ(GetPrivateProfileString("Version", "SoftVer", "99999999", path), "99999999") << path;
         EXPECT_EQ(GetPrivateProfileInt("Version", "SoftVer", 7, path), 7) << path;
     }

@@ -1,5 +1,6 @@
 #include "ArchiveFixture.h"
 #include "ArchiveWriter.h"
+#include "DBImage.h"
 #include "ExtractFiles.h"
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
@@ -293,6 +294,90 @@ TEST_F(ArchiveReader, ExtractAllRefusesMissingArchiveOrDestinationOrStore)
     CExtractFiles noStore(file);
     EXPECT_FALSE(noStore.ExtractAll(list, "notused"));
     EXPECT_TRUE(m_images.m_arImages.empty());
+}
+
+// A BMP header alone, claiming the given size; nothing after it.
+std::string bmpHeader(std::int32_t width, std::int32_t height)
+{
+    std::string bytes = "BM";
+    auto u32 = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char((value >> shift) & 0xFF);
+    };
+    auto u16 = [&bytes](std::uint16_t value) {
+        bytes += char(value & 0xFF);
+        bytes += char(value >> 8);
+    };
+    u32(54 + 3 * 1024);  // file size
+    u32(0);
+    u32(54);  // pixel data offset
+    u32(40);  // info header size
+    u32(std::uint32_t(width));
+    u32(std::uint32_t(height));
+    u16(1);
+    u16(24);
+    for (int i = 0; i < 6; ++i)
+        u32(0);
+    return bytes;
+}
+
+TEST_F(ArchiveReader, OnlyArchivePicturesOfScreenSizeAreDecoded)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        BOOL extracted;
+    } const cases[] = {
+        {"JPEG", imageBytes(qRgb(1, 2, 3), 8, 8, "JPEG"), TRUE},
+        {"PNG", imageBytes(qRgb(1, 2, 3)), TRUE},
+        {"BMP", imageBytes(qRgb(1, 2, 3), 4, 3, "BMP"), TRUE},
+        {"largest side allowed", imageBytes(qRgb(1, 2, 3), CDBImage::kMaxPictureSide, 1), TRUE},
+        {"one pixel wider than allowed", imageBytes(qRgb(1, 2, 3), CDBImage::kMaxPictureSide + 1, 1), FALSE},
+        {"header claiming 60000 x 60000", bmpHeader(60000, 60000), FALSE},
+        {"a format the archives do not use", imageBytes(qRgb(1, 2, 3), 4, 3, "PPM"), FALSE},
+        {"text named .jpg", "<html>not a picture</html>", FALSE},
+    };
+    for (const Case& c : cases) {
+        m_images.FreeImages();
+        EXPECT_EQ(extract(CArchiveWriter().AddFile("shot.jpg", c.bytes).Build()), c.extracted) << c.name;
+        EXPECT_EQ(m_images.m_arImages.size(), c.extracted ? 1u : 0u) << c.name;
+        EXPECT_EQ(CDBImage::PictureSize(QByteArray::fromStdString(c.bytes)).isValid(), bool(c.extracted)) << c.name;
+    }
+}
+
+TEST_F(ArchiveReader, EntriesRepeatingOneLargePictureStopAtTheBudget)
+{
+    // A few kilobytes of JPEG that decode to 64 MB, listed a hundred times: without a budget, gigabytes.
+    const std::string picture = imageBytes(qRgb(9, 9, 9), CDBImage::kMaxPictureSide, CDBImage::kMaxPictureSide, "JPEG");
+    const std::string file = write("dat/tmdb/3003.dat", CArchiveWriter().AddFile("a.jpg", picture).Build());
+    std::vector<FileInfo> one;
+    ASSERT_TRUE(CExtractFiles(file).ReadFileList(one));
+    std::vector<FileInfo> repeated(100, one[0]);
+    const std::uint64_t perCopy = picture.size() + std::uint64_t(CDBImage::kMaxDecodedBytes);
+    const std::size_t affordable = std::size_t(CExtractFiles::kBudgetFloor / perCopy);
+
+    CExtractFiles question(file);
+    question.m_pQuestionImages = &m_images;
+    EXPECT_FALSE(question.ExtractAll(repeated, "notused"));
+    EXPECT_EQ(m_images.m_arImages.size(), affordable);
+
+    CSharedImageStore shared;
+    CExtractFiles common(file);
+    common.m_bShared = 1;
+    common.m_pSharedImages = &shared;
+    EXPECT_FALSE(common.ExtractAll(repeated, "notused"));
+    EXPECT_EQ(shared.m_arRawImages.size(), affordable);
+}
+
+TEST_F(ArchiveReader, AScriptCutByAFullDiskFailsAndLeavesATraceNotACutFile)
+{
+    const std::string savedSession = g_strSessionID;
+    g_strSessionID = "run1";  // names the trace file
+    std::filesystem::create_symlink("/dev/full", path(contentFile(".course.dat")));
+    EXPECT_EQ(extract(CArchiveWriter().AddFile("course.ini", std::string(100000, 'x')).Build()), FALSE);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path(contentFile(".course.dat")))));
+    EXPECT_NE(read(contentFile("run1.txt")).find(".course.dat"), std::string::npos);
+    g_strSessionID = savedSession;
 }
 
 }  // namespace

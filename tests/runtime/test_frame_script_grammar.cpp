@@ -21,7 +21,9 @@ TEST(FrameScriptGrammar, PositionsReadLikeScanningDecimalsSeparatedByCommas)
         {"10,20", {10, 20, 0, 0}},
         {"-5,+7,x,9", {-5, 7, 0, 0}},
         {"", {0, 0, 0, 0}},
-        {"99999999999,1,2,3", {2147483647, 1, 2, 3}},
+        // Coordinates are added to window positions: clamped where they are read, never left to overflow.
+        {"99999999999,1,2,3", {32767, 1, 2, 3}},
+        {"32768,-32768,-99999999999,32767", {32767, -32767, -32767, 32767}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(framescript::scanInts<4>(c.text), c.expected) << c.text;
@@ -65,6 +67,8 @@ TEST(FrameScriptGrammar, FocusTextFigures)
          {{0, RGB(1, 1, 1), CRect(0, 0, 5, 5), {}}, {0, RGB(2, 2, 2), CRect(5, 5, 9, 9), {}}}},
         {"a count beyond the values written makes only what is written", "<(1,1,1)x,1000000,1,2,3,4>",
          {{1, RGB(1, 1, 1), CRect(), Points {{1, 2}, {3, 4}}}}},
+        {"coordinates are clamped, the colour keeps its low bits", "<(65791,0,0)x,4,-2147483648,40000,1,99999999999>",
+         {{0, RGB(255, 0, 0), CRect(-32767, 32767, 1, 32767), {}}}},
         {"a figure that never closes is dropped", "<(1,1,1)x,4,1,2,3,4", {}},
         {"a figure without its colour is skipped, the next is read", "<bad>< (9,9,9)x,4,1,1,2,2><(3,3,3)y,4,0,0,1,1>",
          {{0, RGB(3, 3, 3), CRect(0, 0, 1, 1), {}}}},
@@ -112,6 +116,7 @@ TEST_F(SlideScriptTest, EachCommandBecomesItsEvent)
         {"delay 500\r\n", CRecEvent::Delay, 0, 0, 500, ""},
         {"DELAY 500\r\n", CRecEvent::Delay, 0, 0, 500, ""},
         {"MoveTo 512,384\r\n", CRecEvent::MoveTo, WM_MOUSEMOVE, 512, 384, ""},
+        {"MoveTo 99999999999,-40000\r\n", CRecEvent::MoveTo, WM_MOUSEMOVE, 32767, -32767, ""},
         {"LeftDown 0\r\n", CRecEvent::LeftDown, WM_LBUTTONDOWN, 0, 0, ""},
         {"LeftUp 3\r\n", CRecEvent::LeftUp, WM_LBUTTONUP, 0, 3, ""},
         {"RightDown 0\r\n", CRecEvent::RightDown, WM_RBUTTONDOWN, 0, 0, ""},

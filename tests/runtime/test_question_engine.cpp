@@ -31,8 +31,10 @@ TEST_F(EngineTest, NumbersWithoutAClassGiveNoQuestion)
         EXPECT_EQ(CreateQuestion(&m_stage, 0, 2, 1, number), nullptr) << number;
         EXPECT_EQ(g_pCurTM, nullptr) << number;
     }
-    for (const int number : {3435, 3440, 3000, 3462})
+    for (const int number : {3435, 3440, 3000, 3462}) {
+        ASSERT_NE(number, CQuestionFactory::kBenchmarkNumber);
         EXPECT_FALSE(CQuestionFactory::Register(number, [] { return static_cast<CFrameMgr*>(new CTestQuestion); }));
+    }
     EXPECT_FALSE(CQuestionFactory::Register(kNumber, [] { return static_cast<CFrameMgr*>(new CTestQuestion); }))
         << "a number is registered once";
     EXPECT_TRUE(recordedMessages().empty());
@@ -94,6 +96,11 @@ TEST_F(EngineTest, FrameScriptFillsTheFrameRecords)
     EXPECT_EQ(first.m_ptBk, CPoint(5, 6));
     EXPECT_EQ(first.m_ptVice, CPoint(0, 0));
     EXPECT_EQ(frameInfo(question, 2).m_ptVice, CPoint(30, 40));
+    // A frame's pictures are decoded when it is first shown; its window has their size from the start.
+    EXPECT_TRUE(frameWindow(question, 2).m_hBkBitmap.isNull());
+    EXPECT_EQ(frameWindow(question, 2).m_sizeBk, frameWindow(question, 1).m_sizeBk);
+    question.ShowFrame(2);
+    EXPECT_FALSE(frameWindow(question, 2).m_hBkBitmap.isNull());
     EXPECT_EQ(frameWindow(question, 2).m_ptOverlay, CPoint(30, 40));
     EXPECT_TRUE(frameWindow(question, 1).m_hOverlay.isNull());
     EXPECT_EQ(first.m_helpInfo.m_rcHint[0], 10);
