@@ -52,7 +52,9 @@ std::string Head()
 {
     return "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
            "<style type=\"text/css\">\n.bgOver{background-color:yellow;}\n.bgOut{background-color:white;}\n"
-           ".bgSelect{background-color:#3399ff;}\n@import url(\"css/css_list.css\") all;\n</style>\n"
+           ".bgSelect{background-color:#3399ff;}\n</style>\n"
+           // An import after other rules of its style element is ignored by the page engine.
+           "<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\n"
            "<body style=\"overflow:hidden\">\n";
 }
 
@@ -100,8 +102,8 @@ std::string StartTable(int width, const std::vector<ImageButton>& buttons)
            "<td align=\"right\" valign=\"middle\" class=\"t2\" width=\"630px\">从第"
            "<input type=\"text\" id=\"seq\" name=\"seq\" style=\"width:50px;color:red\" value=\"1\" />题\n"
            "<!--[if lte IE 6]>\n"
-        + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + imageButtons(buttons, ".png")
-        + "<!--<![endif]-->\n</td></tr></table>\n";
+        + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]>\n" + imageButtons(buttons, ".png")
+        + "<![endif]-->\n</td></tr></table>\n";
 }
 
 std::string RowSelectionScript(const char* tableId)
@@ -155,7 +157,8 @@ void ShowHelp(CWnd& page, const char* helpFile)
 {
     CPoint origin(0, 0);
     page.ClientToScreen(&origin);
-    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, &page, TRUE);
+    // No parent: the help window is owned by the main window, as every modal window without one is.
+    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, nullptr, TRUE);
     help.DoModal();
 }
 
