@@ -30,3 +30,8 @@ BOOL CHtmlPopupDlg::OnInitDialog()
     Navigate(m_strURL);
     return FALSE;
 }
+
+BOOL CHtmlPopupDlg::PreTranslateMessage(MSG* pMsg)
+{
+    return CDialog::PreTranslateMessage(pMsg);
+}

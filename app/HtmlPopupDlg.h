@@ -20,4 +20,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The dialog's own key handling, unlike the pages: Esc closes the help window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -16,8 +16,8 @@ public:
     CKM(const CKM&) = delete;
     CKM& operator=(const CKM&) = delete;
 
-    // Fills the shared image store of the current subject from the common archives; called by the
-    // catalogue reader for every subject line it accepts.
+    // Fills the shared image store of the current subject g_pCurKM (not necessarily this one) from the
+    // common archives; called by the catalogue reader for every subject line it accepts.
     void LoadCommonArchives();
 
     int m_nID { 0 };

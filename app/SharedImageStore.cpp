@@ -16,11 +16,12 @@ void CSharedImageStore::AddRawImage(const std::string& key, QByteArray bytes)
 QImage CSharedImageStore::GetSharedImage(const std::string& key)
 {
     auto found = m_mapRawImages.find(CDBImage::LowerName(key));
-    if (found == m_mapRawImages.end())
+    QImage picture = found == m_mapRawImages.end() ? QImage() : CDBImage::Decode(found->second->m_hData);
+    if (picture.isNull()) {
+        if (s_pfnOnMissingImage)
+            s_pfnOnMissingImage(key);
         return {};
-    QImage picture = CDBImage::Decode(found->second->m_hData);
-    if (picture.isNull())
-        return {};
+    }
     m_arDecodedImages.push_back(std::make_unique<CDBImage>(found->second->m_strName, picture));
     return picture;
 }

@@ -32,6 +32,9 @@ public:
     using PFN_LOADCOMMON = void (*)(CSharedImageStore& store);
     static inline PFN_LOADCOMMON s_pfnLoadCommonArchives { nullptr };
 
+    // Told of every lookup that finds no picture (unknown key or bytes that won't decode); for tests.
+    static inline void (*s_pfnOnMissingImage)(const std::string& key) { nullptr };
+
     std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
     std::vector<std::unique_ptr<CDBImage>> m_arRawImages;        // every raw record, loading order
     std::vector<std::unique_ptr<CDBImage>> m_arDecodedImages;    // decoded since the last free

@@ -28,14 +28,15 @@ void CErrorDlg::ShowErrorList()
 {
     UpdateData(TRUE);
     std::string page = listpage::PageTop(kLayout);
-    m_arrTM.clear();
+    std::vector<CTM*> listed;
     for (CTM* question : g_arrTM)
         if (question->m_nStatus == -1)
-            m_arrTM.push_back(question);
-    for (CTM* question : m_arrTM)
+            listed.push_back(question);
+    for (CTM* question : listed)
         page += listpage::QuestionRow(*question, listpage::StatusCell(-1), false, 800);
     page += listpage::PageBottom(kLayout, { listpage::kStartButton, listpage::kHelpButton });
-    listpage::Publish(*this, ".error.htm", page);
+    // A page that cannot be written leaves the list of the page still on screen.
+    listpage::Publish(*this, ".error.htm", page, [&] { m_arrTM = std::move(listed); });
 }
 
 HRESULT CErrorDlg::PractiseErrors(const HtmlElement&)

@@ -207,8 +207,6 @@ void CExerCtrlDlg::OnAutoShow()
     CStudioWindow* main = exerciserun::MainWindow();
     if (main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->m_bAutoHelp = m_bAutoShow;
-    if (main)
-        main->m_options.autoHelp = m_bAutoShow;
     if (g_pCurTM)
         g_pCurTM->m_bHint = m_bAutoShow;
 }

@@ -74,8 +74,8 @@ std::string CExerDlg::filterTable() const
             + "\" />" + kFilterLabels[i] + "\n";
     html += "&nbsp;&nbsp;&nbsp;关键字<input type=\"text\" id=\"match\" name=\"match\" style=\"width:150px\" />\n"
             "<!--[if lte IE 6]>\n"
-        + searchButton() + "<![endif]-->\n<!--[if gte IE 7]><!-->\n" + searchButton()
-        + "<!--<![endif]-->\n</td></tr></table>\n";
+        + searchButton() + "<![endif]-->\n<!--[if gte IE 7]>\n" + searchButton()
+        + "<![endif]-->\n</td></tr></table>\n";
     return html;
 }
 
@@ -87,19 +87,22 @@ void CExerDlg::BuildExerciseList(int nZjID)
     m_arrTM.clear();
     m_nZjID = nZjID;
 
+    // The list describes the page on screen: it takes the new questions only once their page is written.
+    std::vector<CTM*> listed;
     std::string page = listpage::PageTop(kLayout, filterTable());
     for (CTM* question : g_arrTM) {
         if (!exercise::IsListed(*question, m_nZjID, m_nFilter, m_strMatch))
             continue;
         if (!question->m_pZSD) {
+            m_arrTM = std::move(listed);
             AfxMessageBox("知识点为空!");
             return;
         }
         page += listpage::QuestionRow(*question, listpage::StatusCell(question->m_nStatus), true, 450);
-        m_arrTM.push_back(question);
+        listed.push_back(question);
     }
     page += listpage::PageBottom(kLayout, { listpage::kStartButton, listpage::kHelpButton });
-    if (listpage::Publish(*this, ".exer.htm", page))
+    if (listpage::Publish(*this, ".exer.htm", page, [&] { m_arrTM = std::move(listed); }))
         UpdateData(FALSE);
 }
 

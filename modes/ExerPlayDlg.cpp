@@ -254,16 +254,12 @@ HRESULT CExerPlayDlg::OnButtonFav(const HtmlElement&)
 HRESULT CExerPlayDlg::OnAutoNext(const HtmlElement&)
 {
     UpdateData(TRUE);
-    if (CStudioWindow* main = exerciserun::MainWindow())
-        main->m_options.autoNext = m_bAutoNext;
     return 0;
 }
 
 HRESULT CExerPlayDlg::OnAutoHelp(const HtmlElement&)
 {
     UpdateData(TRUE);
-    if (CStudioWindow* main = exerciserun::MainWindow())
-        main->m_options.autoHelp = m_bAutoHelp;
     if (g_pCurTM)
         g_pCurTM->m_bHint = m_bAutoHelp;
     return 0;

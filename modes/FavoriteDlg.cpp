@@ -45,11 +45,11 @@ void CFavoriteDlg::BuildFavoritesPage()
     UpdateData(TRUE);
     std::string page = listpage::PageTop(kLayout, "",
         std::string("<th width=\"12\"><input type=\"checkbox\" id=\"") + kHeaderBox + "\" value=\"off\" /></th></tr>\n");
-    m_arrTM.clear();
+    std::vector<CTM*> listed;
     for (CTM* question : g_arrTM)
         if (question->m_bFavorite)
-            m_arrTM.push_back(question);
-    for (CTM* question : m_arrTM) {
+            listed.push_back(question);
+    for (CTM* question : listed) {
         page += listpage::QuestionRow(*question, favouriteStatusCell(question->m_nStatus), false, 550,
                                       "<td align=\"left\"><input type=\"checkbox\" id=\"" + boxId(*question)
                                           + "\" name=\"" + std::to_string(question->m_nTmID)
@@ -58,8 +58,10 @@ void CFavoriteDlg::BuildFavoritesPage()
     page += listpage::PageBottom(kLayout, { listpage::kStartButton,
                                             { "btnDel", "btnDel", "img/btn_del", "取消收藏" },
                                             listpage::kHelpButton });
-    // The ticks are read from the boxes themselves: each box's checked state is exchanged with the page.
-    listpage::Publish(*this, ".error.htm", page, [this] {
+    // The ticks are read from the boxes themselves: each box's checked state is exchanged with the page. A
+    // page that cannot be written leaves the list of the page still on screen.
+    listpage::Publish(*this, ".error.htm", page, [&] {
+        m_arrTM = std::move(listed);
         if (HtmlView* view = GetHtmlView()) {
             view->bindElement(kHeaderBox, HtmlBinding::Checked);
             for (CTM* question : m_arrTM)

@@ -53,7 +53,9 @@ std::string Head()
 {
     return "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
            "<style type=\"text/css\">\n.bgOver{background-color:yellow;}\n.bgOut{background-color:white;}\n"
-           ".bgSelect{background-color:#3399ff;}\n@import url(\"css/css_list.css\") all;\n</style>\n"
+           ".bgSelect{background-color:#3399ff;}\n</style>\n"
+           // An import after other rules of its style element is ignored by the page engine.
+           "<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\n"
            "<body style=\"overflow:hidden\">\n";
 }
 
@@ -105,8 +107,8 @@ std::string StartTable(int width, const std::vector<ImageButton>& buttons, const
 
 std::string ImageButtonVariants(const std::vector<ImageButton>& buttons)
 {
-    return "<!--[if lte IE 6]>\n" + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]><!-->\n"
-        + imageButtons(buttons, ".png") + "<!--<![endif]-->\n";
+    return "<!--[if lte IE 6]>\n" + imageButtons(buttons, ".jpg") + "<![endif]-->\n<!--[if gte IE 7]>\n"
+        + imageButtons(buttons, ".png") + "<![endif]-->\n";
 }
 
 std::string RowSelectionScript(const char* tableId)
@@ -160,7 +162,8 @@ void ShowHelp(CWnd& page, const char* helpFile)
 {
     CPoint origin(0, 0);
     page.ClientToScreen(&origin);
-    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, &page, TRUE);
+    // No parent: the help window is owned by the main window, as every modal window without one is.
+    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, nullptr, TRUE);
     help.DoModal();
 }
 

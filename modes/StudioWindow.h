@@ -74,7 +74,8 @@ public:
 
     CRect m_rcWindow;
     BOOL m_bInExam { FALSE };
-    // The learner's options as the exercise player and the exam page hold them during a run.
+    // The options as read at start-up; the close handler writes the exercise player's own members over them
+    // (and the exam page's, which keeps NeedLogin and ShowHelp).
     LearnerOptions m_options;
 
 protected:

@@ -22,15 +22,15 @@ const DialogTemplate kChildPanel {
     .style = WS_CHILD,
     .cx = 316,
     .cy = 181,
-    .font = "MS Sans Serif",
+    .font = "Microsoft Sans Serif",
     .pointSize = 8,
 };
 
 const DialogTemplate kPopupPanel {
     .id = int(CBkDialog::IDD_POPUP_PANEL),
     .style = WS_POPUP,
-    .cx = 316,
-    .cy = 181,
+    .cx = 187,
+    .cy = 94,
     .font = "System",
     .pointSize = 10,
 };

@@ -19,7 +19,7 @@ int CButtonEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const int result = CButton::OnCreate(lpCreateStruct);
     if (result == 0 && g_pFont)
-        SetFont(g_pFont, FALSE);
+        SetFont(g_pFont);
     return result;
 }
 

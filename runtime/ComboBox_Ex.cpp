@@ -20,7 +20,7 @@ int CComboBox_Ex::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const int result = CComboBox::OnCreate(lpCreateStruct);
     // The edit field is part of the box's client area, so it takes the same font.
     if (result == 0 && g_pFont)
-        SetFont(g_pFont, FALSE);
+        SetFont(g_pFont);
     return result;
 }
 

@@ -20,7 +20,7 @@ int CEditEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const int result = CEdit::OnCreate(lpCreateStruct);
     if (result == 0 && g_pFont)
-        SetFont(g_pFont, FALSE);
+        SetFont(g_pFont);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "HelpDlg.h"
 #include "Input.h"
 #include "KM.h"
+#include "LivenessGuard.h"
 #include "QuestionKeys.h"
 
 CFrame::CFrame() : CBkDialog(nullptr) {}
@@ -122,16 +123,16 @@ void CFrame::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CFrame::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (m_bDblClickMode) {
+    if (m_bDblClickMode)
         KillTimer(kClickTimer);
-        m_pfnOnLButtonDblClk(this);
-    } else if (m_bMultiClickMode) {
-        // The second of two quick presses arrives as a double click; counted as the click it is, three
-        // quick clicks make three.
+    const platform::LivenessGuard alive(*this);
+    m_pfnOnLButtonDblClk(this);
+    if (!alive())
+        return;
+    // The second of two quick presses arrives as a double click; counted as the click it is, three quick
+    // clicks make three.
+    if (m_bMultiClickMode && !m_bDblClickMode)
         CountClick();
-    } else {
-        m_pfnOnLButtonDblClk(this);
-    }
     CDialog::OnLButtonDblClk(nFlags, point);
 }
 

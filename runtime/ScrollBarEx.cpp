@@ -22,7 +22,7 @@ int CScrollBarEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const int result = CScrollBar::OnCreate(lpCreateStruct);
     if (result == 0 && g_pFont)
-        SetFont(g_pFont, FALSE);
+        SetFont(g_pFont);
     return result;
 }
 

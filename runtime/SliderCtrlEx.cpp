@@ -19,7 +19,7 @@ int CSliderCtrlEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const int result = CSliderCtrl::OnCreate(lpCreateStruct);
     if (result == 0 && g_pFont)
-        SetFont(g_pFont, FALSE);
+        SetFont(g_pFont);
     return result;
 }
 

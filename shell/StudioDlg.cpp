@@ -22,10 +22,12 @@
 #include "VideoDlg.h"
 #include "VideoPlayDlg.h"
 
+#include <QIcon>
 #include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -113,6 +115,15 @@ CStudioDlg::CStudioDlg(CWnd* pParent) : CStudioWindow(IDD, 0, pParent)
     g_nSoftVer = cfg::readInt("Version", "SoftVer", "99999999");
     g_nAUVer = cfg::readInt("Version", "AUVer", "99999999");
     m_options = cfg::readLearnerOptions();
+    m_hIcon = LoadProgramIcon();
+}
+
+QIcon CStudioDlg::LoadProgramIcon()
+{
+    QIcon icon;
+    for (const char* size : { "16", "32" })
+        icon.addFile(QString(":/pelorin/icons/263_%1.png").arg(size));
+    return icon;
 }
 
 CStudioDlg::~CStudioDlg()
@@ -154,6 +165,9 @@ void CStudioDlg::loadCaptionImages()
 BOOL CStudioDlg::OnInitDialog()
 {
     CDHtmlDialog::OnInitDialog();
+    // One icon serves as large and small icon: it holds both sizes.
+    if (QWidget* outer = outerWidget())
+        outer->setWindowIcon(m_hIcon);
     sizeForScreen();
     // The themed frame of the original platform has no counterpart here: the frame is always our own.
     centreOnDesktop();
@@ -348,16 +362,32 @@ int CStudioDlg::LanguageIdOf(const QLocale& locale)
     return prc ? kChineseLanguage : 0;
 }
 
+int CStudioDlg::SystemLanguageId()
+{
+    // The machine-wide setting, as the system's installer or its administrator left it.
+    for (const char* file : { "/etc/default/locale", "/etc/locale.conf" }) {
+        std::ifstream settings(file);
+        for (std::string line; std::getline(settings, line);) {
+            if (!line.starts_with("LANG="))
+                continue;
+            std::string value = line.substr(5);
+            std::erase(value, '"');
+            return LanguageIdOf(QLocale(QString::fromStdString(value.substr(0, value.find('.')))));
+        }
+    }
+    return UserLocaleId();   // no machine-wide setting: the system speaks as its user does
+}
+
+int CStudioDlg::UserLocaleId()
+{
+    return LanguageIdOf(QLocale::system());
+}
+
 void CStudioDlg::checkLanguage()
 {
-    LanguageIds ids;
-    if (s_pfnLanguageIds) {
-        ids = s_pfnLanguageIds();
-    } else {
-        // One locale serves as both: this platform has no separate system language.
-        ids.systemLanguage = ids.userLocale = LanguageIdOf(QLocale::system());
-    }
-    if (ids.systemLanguage != kChineseLanguage || ids.userLocale != kChineseLanguage)
+    const int systemLanguage = s_pfnSystemLanguageId ? s_pfnSystemLanguageId() : 0;
+    const int userLocale = s_pfnUserLocaleId ? s_pfnUserLocaleId() : 0;
+    if (systemLanguage != kChineseLanguage || userLocale != kChineseLanguage)
         AfxMessageBox("您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->“区域和语言”中设置"
                       "语言和区域为“中文”！");
 }
@@ -648,10 +678,28 @@ void CStudioDlg::OnMove(int x, int y)
 
 void CStudioDlg::OnClose()
 {
-    cfg::writeLearnerOptions(m_options);
+    cfg::writeLearnerOptions(OptionsToSave());
     if (g_nAdEnd > 0)
         adverts::OpenInBrowser(adverts::EndPageUrl(adverts::BaseUrl()));
     CDHtmlDialog::OnClose();
+}
+
+LearnerOptions CStudioDlg::OptionsToSave() const
+{
+    LearnerOptions options = m_options;
+    if (m_pExerPlayDlg) {
+        options.autoNext = m_pExerPlayDlg->m_bAutoNext;
+        options.autoHelp = m_pExerPlayDlg->m_bAutoHelp;
+    }
+    TakeExamPageOptions(options);
+    return options;
+}
+
+// The exam page's check boxes: NeedLogin from CExamDlg::m_bLogin, ShowHelp from CExamDlg::m_bShowHelp. Until
+// the exam page keeps them, the values read at start-up are written back unchanged.
+void CStudioDlg::TakeExamPageOptions(LearnerOptions& options) const
+{
+    (void)options;
 }
 
 void CStudioDlg::OnDestroy()

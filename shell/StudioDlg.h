@@ -9,6 +9,7 @@
 #include "StudioWindow.h"
 #include "Update.h"
 
+#include <QIcon>
 #include <QLocale>
 
 #include <atomic>
@@ -61,13 +62,15 @@ public:
     std::atomic<bool> m_bUpdating { false };
     std::shared_ptr<InternetSession> m_hInternet;
 
-    // The system's language and the user's locale as language identifiers (2052 is Chinese, PRC). Tests
-    // replace this; by default both come from the process locale.
-    struct LanguageIds {
-        int systemLanguage { 0 };
-        int userLocale { 0 };
-    };
-    static inline LanguageIds (*s_pfnLanguageIds)() { nullptr };
+    // The system's default language and the user's default locale as language identifiers (2052 is
+    // Chinese, PRC): two separate questions, since either may be Chinese without the other. The system's
+    // comes from the machine's locale settings, the user's from the process locale; tests replace either.
+    static int SystemLanguageId();
+    static int UserLocaleId();
+    static inline int (*s_pfnSystemLanguageId)() { &CStudioDlg::SystemLanguageId };
+    static inline int (*s_pfnUserLocaleId)() { &CStudioDlg::UserLocaleId };
+
+    QIcon m_hIcon;   // icon resource 263, large and small
     static int LanguageIdOf(const QLocale& locale);
 
 protected:
@@ -98,6 +101,10 @@ private:
     void checkLanguage();
     void startNetworkTasks();
     update::WorkerInput updateWorkerInput(bool withVersionName) const;
+    static QIcon LoadProgramIcon();
+    // What the close handler writes to the configuration file: the player's and the exam page's options.
+    LearnerOptions OptionsToSave() const;
+    void TakeExamPageOptions(LearnerOptions& options) const;
     void loadCaptionImages();
     void recordCaptionBoxes();
     CRect clientPlacement() const;   // window coordinates

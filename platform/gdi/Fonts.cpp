@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kMappedFaces[] = {
     "宋体", "黑体", "楷体", "新宋体", "微软雅黑", "仿宋", "楷体_GB2312", "仿宋_GB2312",
     "SimSun", "SimHei", "KaiTi", "NSimSun", "Microsoft YaHei",
-    "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "System", "Tahoma", "Arial",
+    "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif", "System", "Tahoma", "Arial",
 };
 
 constexpr int kDefaultPixelHeight = 12;

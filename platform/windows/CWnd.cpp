@@ -1041,9 +1041,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_HSCROLL:
     case WM_VSCROLL: {
-        LRESULT result = 0;
-        if (reflectToChild(message, wParam, lParam, &result))
-            return 0;
+        // The parent's handler runs first; the default handler hands the action back to the control that
+        // sent it, so a parent that handles scrolling sees the action before the control acts on it.
         // The scroll-bar argument is the control that sent the message, whatever its class, as the
         // handlers of the original framework receive it (control classes derive from CWnd alone).
         auto* bar = reinterpret_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
@@ -1228,8 +1227,24 @@ void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnEnable(BOOL) { Default(); }
-void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
-void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+// The default hands the action back to the control that sent it; one that does not act on it goes on to the
+// default window procedure.
+void CWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    LRESULT result = 0;
+    const auto* bar = reinterpret_cast<const CWnd*>(pScrollBar);
+    if (!bar || !reflectToChild(WM_HSCROLL, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(bar->m_hWnd), &result))
+        Default();
+}
+
+void CWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    LRESULT result = 0;
+    const auto* bar = reinterpret_cast<const CWnd*>(pScrollBar);
+    if (!bar || !reflectToChild(WM_VSCROLL, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(bar->m_hWnd), &result))
+        Default();
+}
+
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return BOOL(Default()); }
 void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }

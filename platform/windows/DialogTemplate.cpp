@@ -24,6 +24,7 @@ constexpr FontBaseRow kFontBases[] = {
     {.face = "新宋体", .pointSize = 9, .base = {6, 12}, .pixelHeight = 12},
     {.face = "MS Shell Dlg", .pointSize = 8, .base = {6, 13}, .pixelHeight = 11},
     {.face = "MS Sans Serif", .pointSize = 8, .base = {6, 13}, .pixelHeight = 11},
+    {.face = "Microsoft Sans Serif", .pointSize = 8, .base = {6, 13}, .pixelHeight = 11},
     {.face = "System", .pointSize = 10, .base = {8, 16}, .pixelHeight = 16},
 };
 

@@ -5,6 +5,8 @@
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,19 @@ TEST(HtmlPopup, CoversThePageAtItsOriginAndShowsItsPage)
     EXPECT_TRUE(testsupport::waitUntil([&] { return popup.GetCurrentUrl() == "about:blank"; }));
     EXPECT_TRUE(popup.GetHtmlView()->flatScrollBars());
     popup.DestroyWindow();
+}
+
+TEST(HtmlPopup, EscClosesItAsAnyDialog)
+{
+    (void)kEngineReady;
+    testsupport::TestHost host(1024, 768);
+    CHtmlPopupDlg popup("about:blank", CPoint(133, 91), nullptr, TRUE);
+    QTimer::singleShot(300, [&] { host.key(VK_ESCAPE); });
+    QTimer::singleShot(10000, [&] {
+        if (popup.m_hWnd)
+            popup.EndDialog(99);   // the key did not close it
+    });
+    EXPECT_EQ(popup.DoModal(), IDCANCEL);
 }
 
 TEST(IndexPage, IsAHiddenChildPage)

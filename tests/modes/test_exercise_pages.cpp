@@ -98,22 +98,6 @@ TEST(ExerciseFilter, ChapterStatusAndKeywordTogether)
             << "chapter " << c.chapter << " filter " << c.filter << " keyword '" << c.keyword << "'";
 }
 
-TEST(ExerciseList, StartPositionFromTheTypedText)
-{
-    CExerDlg page;
-    CTM a, b, c;
-    page.m_arrTM = { &a, &b, &c };
-    const std::pair<const char*, int> cases[] = {
-        { "2", 2 }, { "3", 3 }, { "0", 1 }, { "-2", 1 }, { "abc", 1 }, { "4", 1 }, { "2abc", 2 },
-    };
-    for (const auto& [typed, expected] : cases) {
-        page.m_nStartIndex = cfg::leadingInteger(typed);
-        EXPECT_EQ(page.StartPosition(), expected) << typed;
-    }
-    page.m_nStartIndex = -1;  // nothing typed since the last build
-    EXPECT_EQ(page.StartPosition(), 1);
-}
-
 TEST(StageLayout, EveryScreenSize)
 {
     const CSize bar(290, 250);

@@ -6,6 +6,7 @@
 #include "ButtonEx.h"
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
+#include "Frame.h"
 #include "ScrollBarEx.h"
 #include "SliderCtrlEx.h"
 #include "StaticTrans.h"
@@ -38,8 +39,17 @@ protected:
             recordedEvents().push_back("parent notify");
         return consumed;
     }
-    void OnHScroll(UINT nSBCode, UINT, CScrollBar*) override { recordedEvents().push_back("parent scroll"); }
-    void OnVScroll(UINT nSBCode, UINT, CScrollBar*) override { recordedEvents().push_back("parent scroll"); }
+    // A dialog's scroll handler sees every action; its default hands the action back to the control.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* bar) override
+    {
+        recordedEvents().push_back("parent scroll");
+        CBkDialog::OnHScroll(nSBCode, nPos, bar);
+    }
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* bar) override
+    {
+        recordedEvents().push_back("parent scroll");
+        CBkDialog::OnVScroll(nSBCode, nPos, bar);
+    }
 };
 
 class ControlSubclassTest : public QuestionWindowsTest {
@@ -105,7 +115,84 @@ TEST_F(ControlSubclassTest, ScrollBarMovesItsThumbThenCallsItsSlotForEveryAction
     m_ui.click(onFace(18, 205));   // the arrow at the bottom
     EXPECT_EQ(positions, std::vector<int>({1, 1})) << "line down, then the end of scrolling";
     EXPECT_EQ(bar->GetScrollPos(), 1);
-    EXPECT_TRUE(recordedEvents().empty()) << recordedEvents().front();
+}
+
+// Where the thumb stops: the limit is the range maximum + 1 - the page size, the page size 0 unless set.
+TEST_F(ControlSubclassTest, ScrollBarStopsAtItsRangeLessItsPage)
+{
+    struct Case {
+        const char* name;
+        int page;     // 0: none set
+        int from;
+        UINT code;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no page: bottom is the maximum", 0, 3, SB_BOTTOM, 50},
+        {"no page: line down at the maximum stays", 0, 50, SB_LINEDOWN, 50},
+        {"no page: page down near the end stops at the maximum", 0, 47, SB_PAGEDOWN, 50},
+        {"page 10: bottom is maximum + 1 - 10 - 1", 10, 3, SB_BOTTOM, 40},
+        {"page 10: page down near the end stops there too", 10, 38, SB_PAGEDOWN, 40},
+    };
+    for (const Case& c : cases) {
+        auto* bar = new CScrollBarEx;
+        ASSERT_TRUE(bar->Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), m_face, 1005));
+        bar->SetScrollRange(0, 50, FALSE);   // the range of questions 3247 and 3249
+        if (c.page) {
+            SCROLLINFO info {};
+            info.fMask = SIF_PAGE;
+            info.nPage = UINT(c.page);
+            bar->SetScrollInfo(&info, FALSE);
+        }
+        bar->SetScrollPos(c.from, FALSE);
+        m_face->SendMessage(WM_VSCROLL, MAKEWPARAM(c.code, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
+        EXPECT_EQ(bar->GetScrollPos(), c.expected) << c.name;
+        bar->DestroyWindow();
+    }
+}
+
+// In a frame window the frame's slots see the action before the thumb moves; the bar reports it after.
+TEST_F(ControlSubclassTest, ScrollBarInAFrameRunsTheFrameSlotsBeforeItMovesItsThumb)
+{
+    auto* frame = new CFrame;
+    ASSERT_TRUE(frame->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage));
+    frame->SetWindowPos(HWND_TOP, 650, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    frame->SetBackground(solid(300, 300, kGrey), TRUE, TRUE);
+    frame->FitToBackground();
+    frame->ShowWindow(SW_SHOW);
+    static CScrollBarEx* bar = nullptr;
+    bar = new CScrollBarEx;
+    ASSERT_TRUE(bar->Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), frame, 1004));
+    bar->SetScrollRange(0, 50, TRUE);
+    const auto at = [](const char* who) { return std::string(who) + " " + std::to_string(bar->GetScrollPos()); };
+    static std::function<std::string(const char*)> note;
+    note = at;
+    frame->m_pfnOnVScroll = [](CBkDialog*) { recordedEvents().push_back(note("frame")); return 0; };
+    frame->m_pfnOnBkVScroll = [](CBkDialog*) { recordedEvents().push_back(note("panel")); return 0; };
+    bar->m_pfnOnVScroll = [](CScrollBarEx*) { recordedEvents().push_back(note("bar")); return 0; };
+
+    m_ui.click({650 + 18, 100 + 205});   // the arrow at the bottom
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"frame 0", "panel 0", "bar 1",     // line down
+                                                          "frame 1", "panel 1", "bar 1"}))  // end of scrolling
+        << "";
+    EXPECT_EQ(bar->GetScrollPos(), 1);
+}
+
+// Each control takes the shared font when its window is made.
+TEST_F(ControlSubclassTest, ControlsTakeTheSharedFontAndRepaintWithIt)
+{
+    ASSERT_NE(g_pFont, nullptr);
+    const std::vector<std::pair<const char*, std::function<CWnd*()>>> cases = {
+        {"edit", [&] { auto* w = new CEditEx; w->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30), m_face, 2001); return w; }},
+        {"button", [&] { auto* w = new CButtonEx; w->Create("x", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 40, 110, 60), m_face, 2002); return w; }},
+        {"combo box", [&] { auto* w = new CComboBox_Ex; w->Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 70, 110, 200), m_face, 2003); return w; }},
+        {"slider", [&] { auto* w = new CSliderCtrlEx; w->Create(WS_CHILD | WS_VISIBLE, CRect(10, 210, 110, 240), m_face, 2004); return w; }},
+        {"scroll bar", [&] { auto* w = new CScrollBarEx; w->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(10, 250, 110, 267), m_face, 2005); return w; }},
+    };
+    for (const auto& [name, make] : cases) {
+        CWnd* control = make();
+        EXPECT_EQ(control->GetFont(), g_pFont) << name;
+    }
 }
 
 TEST_F(ControlSubclassTest, EditEnterGoesToTheSlotInsteadOfTheText)

@@ -4,6 +4,8 @@
 
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "CFont.h"
+#include "DialogTemplate.h"
 #include "Figure.h"
 #include "PopupInfo.h"
 #include "WinApi.h"
@@ -104,6 +106,52 @@ TEST_F(PanelTest, FitToBackgroundWithoutABackgroundChangesNothing)
     const CRect before = rectOf(*panel);
     panel->FitToBackground();
     EXPECT_EQ(rectOf(*panel), before);
+}
+
+// A panel whose background picture is missing keeps its template's size, in its template's font.
+TEST_F(PanelTest, WithoutABackgroundEachTemplateKeepsItsOwnSizeAndFont)
+{
+    struct Case {
+        UINT id;
+        const char* font;
+        int pointSize;
+        CSize pixels;
+    } const cases[] = {
+        {CBkDialog::IDD_CHILD_PANEL, "Microsoft Sans Serif", 8, {474, 294}},   // 316 x 181 units
+        {CBkDialog::IDD_POPUP_PANEL, "System", 10, {374, 188}},                // 187 x 94 units
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate* tpl = findDialogTemplate(int(c.id));
+        ASSERT_NE(tpl, nullptr) << c.id;
+        EXPECT_STREQ(tpl->font, c.font) << c.id;
+        EXPECT_EQ(tpl->pointSize, c.pointSize) << c.id;
+        auto* panel = new CBkDialog(&m_stage);
+        ASSERT_TRUE(panel->Create(c.id, &m_stage));
+        panel->SetBackground(QImage(), TRUE, FALSE);
+        panel->FitToBackground();
+        EXPECT_EQ(rectOf(*panel).Size(), c.pixels) << c.id;
+    }
+}
+
+// A window keeps a pointer to the font it was given: the question's shared font must outlive its windows.
+TEST_F(PanelTest, TheSharedFontOutlivesTheQuestionsWindows)
+{
+    struct FontReader : CBkDialog {
+        using CBkDialog::CBkDialog;
+        void OnDestroy() override
+        {
+            recordedEvents().push_back(GetFont() && GetFont() == g_pFont ? GetFont()->qfont().family().toStdString()
+                                                                         : "no font");
+            CBkDialog::OnDestroy();
+        }
+    };
+    auto* panel = new FontReader(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage));
+    ASSERT_NE(g_pFont, nullptr);
+    const std::string family = g_pFont->qfont().family().toStdString();
+    delete g_pCurTM;
+    g_pCurTM = new CFrameMgr;   // for the fixture's own end
+    EXPECT_EQ(recordedEvents(), std::vector<std::string> {family});
 }
 
 TEST_F(PanelTest, MoveAttachedMovesOffsetWindowsThenFixedOnesAndTheLastEntryDecides)

@@ -496,7 +496,7 @@ TEST_F(EngineTest, ClickModesOnTheManualClock)
         {"multi-click: three quick clicks fire once at the third", false, true,
          {{down}, {down}, {down}, {0, 2000}}, {"clicks"}},
         {"multi-click: a double-click message counts as a click", false, true, {{down}, {up}, {dbl}, {up}, {down}},
-         {"up", "up", "clicks"}},
+         {"up", "dbl", "up", "clicks"}},
         {"multi-click: two clicks and a pause fire nothing", false, true,
          {{down}, {down}, {0, 1000}, {down}, {down}}, {}},
         {"multi-click: the window opens with the first click", false, true,

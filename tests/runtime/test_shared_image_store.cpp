@@ -1,6 +1,8 @@
 #include "ArchiveFixture.h"
 #include "ArchiveWriter.h"
 #include "CommonArchives.h"
+#include "Globals.h"
+#include "KM.h"
 #include "SharedImageStore.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,21 @@ TEST_F(SharedImages, StartUpInstallsTheLoaderForTheCatalogue)
     CSharedImageStore::s_pfnLoadCommonArchives(m_store);
     CSharedImageStore::s_pfnLoadCommonArchives = saved;
     EXPECT_FALSE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
+}
+
+TEST_F(SharedImages, EverySubjectLoadsIntoTheCurrentSubjectsStore)
+{
+    common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
+    const auto saved = CSharedImageStore::s_pfnLoadCommonArchives;
+    runtime::InstallArchiveReader();
+    CKM current;
+    CKM another;
+    g_pCurKM = &current;
+    another.LoadCommonArchives();
+    g_pCurKM = nullptr;
+    CSharedImageStore::s_pfnLoadCommonArchives = saved;
+    EXPECT_FALSE(current.GetSharedImage("share\\bk_finish.jpg").isNull());
+    EXPECT_TRUE(another.m_mapRawImages.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and the control bar's return; end to end through the learner's clicks and through the demonstration.
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
+#include "CommonArchives.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerDlg.h"
@@ -13,6 +14,7 @@
 #include "FrameMgr.h"
 #include "Gbk.h"
 #include "Globals.h"
+#include "SharedImageStore.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
 #include "StudioApp.h"
@@ -48,9 +50,9 @@ using Page = CStudioDlg::Page;
 
 const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
 
-CStudioDlg::LanguageIds chinese()
+int chinese()
 {
-    return { 2052, 2052 };
+    return 2052;
 }
 
 class ExerciseRunTest : public ::testing::Test {
@@ -61,10 +63,12 @@ protected:
         for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
             m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
         m_course.copyFromBuild("pf_blue");
+        m_course.copyFromBuild("dat/common");
+        runtime::InstallArchiveReader();   // as the program's entry does, before the catalogue is read
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnLanguageIds = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
         theApp.m_pMainWnd = &m_dlg;
         g_strUserID = "default";
         g_strSessionID = "run-1";
@@ -80,7 +84,10 @@ protected:
         CExerCtrlDlg::DiscardBar();
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CSharedImageStore::s_pfnLoadCommonArchives = nullptr;
+        CSharedImageStore::s_pfnOnMissingImage = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
         html::setApplicationFolderSource(nullptr);
         FreeCatalogue();
         g_pCurKM = nullptr;
@@ -419,8 +426,22 @@ TEST_F(ExerciseRunTest, HintToggleShowsAndHidesTheFramesHintButNotOnTheLastFrame
     EXPECT_EQ(last->m_pHelpDlg, nullptr);
 }
 
+std::vector<std::string>& missingPictures()
+{
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
 {
+    // Every shared picture the question asks for on the way is in the course's shared archives.
+    missingPictures().clear();
+    // The frame script is read until the first frame without a picture: its empty name ("share\") is
+    // the end of the frames, not a missing picture.
+    CSharedImageStore::s_pfnOnMissingImage = [](const std::string& key) {
+        if (key != "share\\")
+            missingPictures().push_back(key);
+    };
     ASSERT_NO_FATAL_FAILURE(startQuestion3434FromTheList());
 
     const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
@@ -431,6 +452,13 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_EQ(m_3434->m_nStatus, 2);
+    const CFinishDlg* finish = g_pCurFrame->m_pFinishDlg;
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->IsWindowVisible());
+    CRect panel;
+    finish->GetWindowRect(&panel);
+    EXPECT_EQ(panel.Size(), CSize(274, 148)) << "the finish picture, not the bare panel";
+    EXPECT_EQ(missingPictures(), std::vector<std::string> {});
 
     ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
     clickControl(*m_dlg.m_pExerCtrlDlg, CExerCtrlDlg::IDC_RETURN);
@@ -547,6 +575,213 @@ TEST_F(ExerciseRunTest, FavouritesTickedInThePageAreRemoved)
     EXPECT_EQ(favourites.m_arrTM, (std::vector<CTM*> { marked[0], marked[2] }));
     EXPECT_EQ(marked[1]->m_bFavorite, 0);
     EXPECT_EQ(marked[0]->m_bFavorite, 1);
+}
+
+// What the page engine made of a list page: the imported style sheet's body colour, the list table's first
+// question row, how many start buttons show and with which picture, and whether the position box is there.
+std::string listPageFacts(CDHtmlDialog& page, const std::string& tableId)
+{
+    return evaluateInPage(page.GetHtmlView()->webView()->page(),
+                          "(function(){var t=document.getElementById('" + tableId
+                              + "');var b=document.querySelectorAll('#btnStart');"
+                                "return [getComputedStyle(document.body).backgroundColor,"
+                                "t&&t.rows.length>1?t.rows[1].className+'#'+t.rows[1].id:'none',"
+                                "String(b.length),b.length?b[0].getAttribute('src'):'',"
+                                "String(!!document.getElementById('seq'))].join('|');})()")
+        .toString()
+        .toStdString();
+}
+
+std::string contentFile(const fs::path& root, const char* name)
+{
+    std::ifstream file(root / "pf_blue" / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return gbk::toUtf8(bytes.str());
+}
+
+TEST_F(ExerciseRunTest, ListPagesImportTheirStyleSheetAndShowOneSetOfButtons)
+{
+    for (CTM* tm : g_arrTM) {
+        tm->m_nStatus = 0;
+        tm->m_bFavorite = 0;
+    }
+    m_3434->m_nStatus = -1;
+    m_3434->m_bFavorite = 1;
+    const std::string row3434 = "row#3434";
+    struct Case {
+        const char* name;
+        CDHtmlDialog* page;
+        const char* file;
+        const char* table;
+        std::function<void()> build;
+    };
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    const Case cases[] = {
+        { "exercise list", &list, ".exer.htm", "tmtable",
+          [&] {
+              list.m_strMatch = "3434";
+              list.UpdateData(FALSE);
+              list.BuildExerciseList(0);
+          } },
+        { "wrong questions", m_dlg.m_pErrorDlg, ".error.htm", "errortable", [&] { m_dlg.m_pErrorDlg->ShowErrorList(); } },
+        { "favourites", m_dlg.m_pFavoriteDlg, ".error.htm", "favTable",
+          [&] { m_dlg.m_pFavoriteDlg->BuildFavoritesPage(); } },
+    };
+    for (const Case& c : cases) {
+        m_dlg.ShowOnlyPage(c.page);
+        c.build();
+        ASSERT_TRUE(showsFile(c.page, c.file)) << c.name;
+        const std::string bytes = contentFile(m_root, c.file);
+        EXPECT_NE(bytes.find("</style>\n<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\n"),
+                  std::string::npos)
+            << c.name;
+        EXPECT_NE(bytes.find("<![endif]-->\n<!--[if gte IE 7]>\n<input type=\"image\" ID=\"btnStart\""),
+                  std::string::npos)
+            << c.name;
+        EXPECT_EQ(bytes.find("<!-->"), std::string::npos) << c.name;
+        // The body's colour comes from css/css_list.css: the import took effect.
+        std::string facts;
+        waitUntil([&] {
+            facts = listPageFacts(*c.page, c.table);
+            return facts.starts_with("rgb(244, 248, 253)");
+        });
+        EXPECT_EQ(facts, "rgb(244, 248, 253)|" + row3434 + "|1|img/btn_start_out.png|true") << c.name;
+    }
+    const std::string exer = contentFile(m_root, ".exer.htm");
+    EXPECT_NE(exer.find("<!--[if gte IE 7]>\n<input type=\"image\" ID=\"ButtonSearch\""), std::string::npos);
+}
+
+TEST_F(ExerciseRunTest, AListPageThatCannotBeWrittenKeepsItsListAndItsPage)
+{
+    for (CTM* tm : g_arrTM) {
+        tm->m_nStatus = 0;
+        tm->m_bFavorite = 0;
+    }
+    m_3434->m_nStatus = -1;
+    m_3434->m_bFavorite = 1;
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    CErrorDlg& errors = *m_dlg.m_pErrorDlg;
+    CFavoriteDlg& favourites = *m_dlg.m_pFavoriteDlg;
+    list.BuildExerciseList(0);
+    errors.ShowErrorList();
+    favourites.BuildFavoritesPage();
+    ASSERT_GT(list.m_arrTM.size(), 1u);
+    ASSERT_EQ(errors.m_arrTM, std::vector<CTM*> { m_3434 });
+    ASSERT_EQ(favourites.m_arrTM, std::vector<CTM*> { m_3434 });
+    for (CTM* tm : g_arrTM) {
+        tm->m_nStatus = -1;
+        tm->m_bFavorite = 1;
+    }
+    // A folder where the page file should be: the file cannot be created.
+    for (const char* name : { ".exer.htm", ".error.htm" }) {
+        fs::remove(m_root / "pf_blue" / name);
+        fs::create_directory(m_root / "pf_blue" / name);
+    }
+    const std::string listUrl = list.GetCurrentUrl();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "exercise list", [&] { list.BuildExerciseList(0); } },
+        { "wrong questions", [&] { errors.ShowErrorList(); } },
+        { "favourites", [&] { favourites.BuildFavoritesPage(); } },
+    };
+    for (const auto& [name, build] : cases) {
+        const std::size_t before = m_host.messageBoxes().size();
+        build();
+        ASSERT_EQ(m_host.messageBoxes().size(), before + 1) << name;
+        EXPECT_EQ(m_host.messageBoxes().back().text, "文件创建失败!") << name;
+    }
+    EXPECT_TRUE(list.m_arrTM.empty());  // the exercise list empties its list before it writes
+    EXPECT_EQ(list.GetCurrentUrl(), listUrl);
+    EXPECT_EQ(errors.m_arrTM, std::vector<CTM*> { m_3434 });
+    EXPECT_EQ(favourites.m_arrTM, std::vector<CTM*> { m_3434 });
+}
+
+TEST_F(ExerciseRunTest, StartPositionFromTheTypedText)
+{
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    m_dlg.OnButtonExer();
+    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+    const std::pair<const char*, int> cases[] = {
+        { "2", 2 }, { "3", 3 }, { "0", 1 }, { "-2", 1 }, { "abc", 1 }, { "4", 1 }, { "2abc", 2 }, { "", 1 },
+    };
+    for (const auto& [typed, expected] : cases) {
+        list.m_arrTM = { m_3434, m_3434, m_3434 };
+        list.SetElementValue("seq", typed);
+        ASSERT_EQ(list.StartExercise(), 0) << typed;
+        m_host.pump();
+        ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr) << typed;
+        EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nCurIndex, expected) << typed;
+        EXPECT_EQ(player().m_nCurIndex, expected) << typed;
+        m_dlg.m_pExerCtrlDlg->StopExercise();
+        m_host.pump();
+        ASSERT_EQ(g_bExerRunning, 0) << typed;
+    }
+}
+
+// Every refusal of the exercise pages, each from the state that calls for it.
+TEST_F(ExerciseRunTest, RefusalsOfTheExercisePages)
+{
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    CZSD* point = m_3434->m_pZSD;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "知识点为空!",
+          [&] {
+              m_3434->m_pZSD = nullptr;
+              list.m_strMatch = "3434";
+              list.UpdateData(FALSE);
+              list.BuildExerciseList(0);
+              m_3434->m_pZSD = point;
+              EXPECT_TRUE(list.m_arrTM.empty());
+          } },
+        { "当前习题集为空，请重新选择！",
+          [&] {
+              list.m_strMatch = "1";  // no question has that number
+              list.UpdateData(FALSE);
+              list.BuildExerciseList(0);
+              EXPECT_EQ(list.StartExercise(), 0);
+              EXPECT_EQ(g_bExerRunning, 0);
+              EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+          } },
+        { "已到第一题!",
+          [&] {
+              playList({ m_3434, m_3434 });
+              player().PlayQuestion(1);
+              player().OnButtonPrev();
+              EXPECT_EQ(player().m_nCurIndex, 1);
+          } },
+        { "您要跳转到的题目超出范围!",
+          [&] {
+              playList({ m_3434, m_3434 });
+              player().PlayQuestion(1);
+              player().SetElementValue("tmgoto", "3");
+              player().OnButtonGoto();
+              EXPECT_EQ(player().m_nCurIndex, 1);
+          } },
+        { "当前是第一步，不能后退!",
+          [&] {
+              playList({ m_3434 });
+              player().PlayQuestion(1);
+              player().OnButtonBack();
+              ASSERT_NE(g_pCurTM, nullptr);
+              EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+          } },
+        { "文件创建失败!",
+          [&] {
+              exerciserun::Start({ m_3434 }, 1, exerciserun::kReturnToFavourites);
+              m_host.pump();
+              ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
+              fs::create_directory(m_root / "pf_blue" / ".SelectTM.htm");  // the grid's page cannot be written
+              m_dlg.m_pExerCtrlDlg->ShowSelectGrid();
+              m_dlg.m_pExerCtrlDlg->StopExercise();
+              m_host.pump();
+          } },
+    };
+    for (const auto& [message, act] : cases) {
+        const std::size_t before = m_host.messageBoxes().size();
+        act();
+        ASSERT_EQ(m_host.messageBoxes().size(), before + 1) << message;
+        EXPECT_EQ(m_host.messageBoxes().back().text, message);
+    }
 }
 
 }  // namespace

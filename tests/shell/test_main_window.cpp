@@ -1,5 +1,6 @@
 // The main window: its size on each screen, the language check, its painted caption and boxes, full screen
 // and back, the keys it keeps from the dialog manager, and the splash window.
+#include "ExerPlayDlg.h"
 #include "Gbk.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
@@ -28,9 +29,9 @@ const char* const kResolutionMessage =
 const char* const kLanguageMessage = "您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->“区域和"
                                      "语言”中设置语言和区域为“中文”！";
 
-CStudioDlg::LanguageIds chinese()
+int chinese()
 {
-    return { 2052, 2052 };
+    return 2052;
 }
 
 // An application folder with the sample catalogue and the content folder the course build makes.
@@ -56,7 +57,7 @@ struct MainWindowRun {
     MainWindowRun(int width, int height) : host(width, height)
     {
         (void)kEngineReady;
-        CStudioDlg::s_pfnLanguageIds = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
         theApp.m_pMainWnd = &dlg;
         created = dlg.Create(CStudioDlg::IDD, nullptr);
         host.pump();
@@ -65,7 +66,8 @@ struct MainWindowRun {
     {
         dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
     }
     CRect windowRect() const
     {
@@ -104,23 +106,27 @@ TEST(MainWindow, SizeFollowsTheScreenAndTooSmallScreensAreTold)
 
 TEST(MainWindow, LanguageOtherThanChineseOnEitherSideIsTold)
 {
-    static CStudioDlg::LanguageIds ids;
+    static int systemLanguage = 0;
+    static int userLocale = 0;
     struct Case {
         int system, user;
         bool told;
     } cases[] = { { 2052, 2052, false }, { 2052, 1033, true }, { 1033, 2052, true }, { 1033, 1033, true } };
     for (const Case& c : cases) {
-        ids = { c.system, c.user };
+        systemLanguage = c.system;
+        userLocale = c.user;
         testsupport::TestHost host(1024, 768);
         AppFolder app;
-        CStudioDlg::s_pfnLanguageIds = [] { return ids; };
+        CStudioDlg::s_pfnSystemLanguageId = [] { return systemLanguage; };
+        CStudioDlg::s_pfnUserLocaleId = [] { return userLocale; };
         CStudioDlg dlg;
         theApp.m_pMainWnd = &dlg;
         ASSERT_TRUE(dlg.Create(CStudioDlg::IDD, nullptr));
         EXPECT_EQ(countBoxes(host, kLanguageMessage), c.told ? 1u : 0u) << c.system << "/" << c.user;
         dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
     }
     EXPECT_EQ(CStudioDlg::LanguageIdOf(QLocale(QLocale::Chinese, QLocale::China)), 2052);
     EXPECT_NE(CStudioDlg::LanguageIdOf(QLocale(QLocale::Chinese, QLocale::Taiwan)), 2052);
@@ -190,11 +196,21 @@ TEST(MainWindow, CaptionBoxesCloseMinimiseAndRefuseDuringAnExam)
     EXPECT_EQ(client.Height(), 688 - 51) << "restored below its own caption again";
 
     run.dlg.m_bInExam = FALSE;
-    run.dlg.m_options.autoNext = 1;
+    // The player's own check boxes are what is written, whatever the window read at start-up.
+    run.dlg.m_options.autoNext = 0;
+    run.dlg.m_options.autoHelp = 1;
+    run.dlg.m_pExerPlayDlg->m_bAutoNext = 1;
+    run.dlg.m_pExerPlayDlg->m_bAutoHelp = 0;
     run.host.click(run.dlg.m_rcCloseBox.CenterPoint());
     run.host.pump();
-    EXPECT_EQ(GetPrivateProfileString("ExerPlay", "AutoNext", "missing", (run.app.root() / "cfg.ini").string()), "1")
-        << "closing writes the learner's options";
+    const std::string cfg = (run.app.root() / "cfg.ini").string();
+    const std::pair<const char*, const char*> written[] = {
+        { "ExerPlay", "AutoNext" }, { "ExerPlay", "AutoHelp" }, { "Test", "NeedLogin" }, { "Test", "ShowHelp" },
+    };
+    const char* expected[] = { "1", "0", "0", "0" };
+    for (std::size_t i = 0; i < std::size(written); ++i)
+        EXPECT_EQ(GetPrivateProfileString(written[i].first, written[i].second, "missing", cfg), expected[i])
+            << written[i].second;
 }
 
 TEST(MainWindow, DraggedByItsCaption)
@@ -343,4 +359,15 @@ TEST_F(SplashTest, NoPictureNoWindow)
     fs::remove(app.root() / "pf_blue" / "img" / "prepare.bmp");
     CSplashWnd::ShowSplash(nullptr);
     EXPECT_EQ(CSplashWnd::s_pSplashWnd, nullptr);
+}
+
+TEST(MainWindow, CarriesTheProgramIconInBothSizes)
+{
+    MainWindowRun run(1024, 768);
+    ASSERT_TRUE(run.created);
+    const QIcon icon = run.dlg.outerWidget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }

@@ -37,9 +37,9 @@ using testsupport::waitUntil;
 
 const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
 
-CStudioDlg::LanguageIds chinese()
+int chinese()
 {
-    return { 2052, 2052 };
+    return 2052;
 }
 
 class MainWindowPagesTest : public ::testing::Test {
@@ -50,7 +50,7 @@ protected:
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         m_course.copyFromBuild("pf_blue");
         html::setApplicationFolderSource([] { return g_strAppPath; });
-        CStudioDlg::s_pfnLanguageIds = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
         theApp.m_pMainWnd = &m_dlg;
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
         m_host.pump();
@@ -60,7 +60,8 @@ protected:
     {
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
         html::setApplicationFolderSource(nullptr);
         FreeCatalogue();
         g_pCurKM = nullptr;

@@ -156,6 +156,7 @@ TEST_F(StartupTest, FullRunTracesEveryStepAndRecordsTheRun)
         "Globals::m_pExerDlg();!",        "Globals::m_pExamDlg();!",
         "Globals::m_pTestPlayDlg();!",    "Globals::m_pExerPlayDlg();!",
         "Globals::m_pFavoriteDlg();!",    "Globals::m_pErrorDlg();!",
+        "Globals::loadTestStatus();!",    // again, once the version check is under way
     };
     EXPECT_NE(std::search(lines.begin(), lines.end(), mainWindowTrace.begin(), mainWindowTrace.end()), lines.end());
 
