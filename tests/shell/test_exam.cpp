@@ -61,9 +61,9 @@ std::int64_t manualTime()
     return kClockBase + std::int64_t(Clock::current().now() / 1000);
 }
 
-CStudioDlg::LanguageIds chinese()
+int chinese()
 {
-    return { 2052, 2052 };
+    return 2052;
 }
 
 class ExamTest : public ::testing::Test {
@@ -78,7 +78,7 @@ protected:
         timetext::setClockFunction(&manualTime);
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnLanguageIds = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
         theApp.m_pMainWnd = &m_dlg;
         g_strUserID = "default";
         g_strSessionID = "run-1";
@@ -96,7 +96,8 @@ protected:
         CExerCtrlDlg::DiscardBar();
         m_dlg.DestroyWindow();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
         html::setApplicationFolderSource(nullptr);
         timetext::setClockFunction(nullptr);
         FreeCatalogue();

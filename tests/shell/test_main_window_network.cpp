@@ -30,9 +30,9 @@ const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
 const char* const kNewerVersion = "目前有更新的版本可以下载。\r\n您可以点击“我要升级”进行更新！";
 const std::string kUpdater = "#!/bin/sh\necho started > started.txt\n";
 
-CStudioDlg::LanguageIds chinese()
+int chinese()
 {
-    return { 2052, 2052 };
+    return 2052;
 }
 
 class MainWindowNetwork : public ::testing::Test {
@@ -42,7 +42,7 @@ protected:
         (void)kEngineReady;
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         m_course.copyFromBuild("pf_blue");
-        CStudioDlg::s_pfnLanguageIds = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
         adverts::ResetConfig();
         adverts::SetBrowserOpener([this](const std::string& url) { m_opened.push_back(url); });
         setting("Version", "SoftVer", "20100101");
@@ -55,7 +55,8 @@ protected:
             m_dlg->DestroyWindow();
         m_dlg.reset();
         theApp.m_pMainWnd = nullptr;
-        CStudioDlg::s_pfnLanguageIds = nullptr;
+        CStudioDlg::s_pfnSystemLanguageId = &CStudioDlg::SystemLanguageId;
+        CStudioDlg::s_pfnUserLocaleId = &CStudioDlg::UserLocaleId;
         adverts::SetBrowserOpener(nullptr);
         adverts::ResetConfig();
     }
