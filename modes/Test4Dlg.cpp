@@ -15,6 +15,7 @@
 #include "ListPageHtml.h"
 #include "MessageBox.h"
 #include "StageHandlers.h"
+#include "StageLayout.h"
 #include "StageMessages.h"
 #include "StudioWindow.h"
 #include "TM.h"
@@ -421,7 +422,6 @@ void CTest4Dlg::EndExam()
 
 void CTest4Dlg::finishExam(Ending ending)
 {
-    (void)ending;  // the advert panels, which only the hand-in removes, are not part of this program
     m_bEnded = true;
     m_bEnding = false;
     KillTimer(kCountdownTimer);
@@ -434,6 +434,9 @@ void CTest4Dlg::finishExam(Ending ending)
     if (main) {
         main->RestoreMainWindow();
         main->m_bInExam = FALSE;
+        // A time-up leaves the advert panels standing, with their rotation; the next stage start reuses them.
+        if (ending == Ending::HandIn)
+            RemoveStageAdverts(*main);
     }
     resultSlot().reset();
     auto result = std::make_unique<CTest5Dlg>(nullptr);

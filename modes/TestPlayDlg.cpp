@@ -111,7 +111,7 @@ void CTestPlayDlg::BeginExam(CTest* pTest)
     if (!bar)
         return;
     bar->ShowWindow(SW_SHOW);
-    ApplyStageLayout(*main, *this, *bar);
+    ApplyStageLayout(*main, *this, *bar, true);
     GoToQuestion(1);
 }
 

@@ -2,6 +2,7 @@
 // playable one): the papers page and its history, the login and its countdown, the exam bar's items and
 // countdown on the manual clock, the hand-in and the time-up exactly once, the result page and its rows,
 // a short paper, the random paper; end to end through the learner's clicks.
+#include "Adverts.h"
 #include "CProgressCtrl.h"
 #include "DemoReplay.h"
 #include "ExamDlg.h"
@@ -20,6 +21,7 @@
 #include "HtmlView.h"
 #include "KM.h"
 #include "RandomTest.h"
+#include "StageLayout.h"
 #include "StageMessages.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
@@ -436,6 +438,33 @@ TEST_F(ExamTest, HandInAndTimeUpEndTheExamExactlyOnce)
         EXPECT_EQ(timeUpBoxes, c.answer == IDNO ? 1 : 0);
         m_boxes.clear();
     }
+}
+
+TEST_F(ExamTest, AdvertPanelsStandBesideTheStageAndOnlyTheHandInRemovesThem)
+{
+    g_nAdSidePages = 1;
+    g_nAdBottomPages = 1;
+    for (const bool handIn : { true, false }) {
+        SCOPED_TRACE(handIn ? "hand-in" : "time-up");
+        CTest4Dlg* bar = beginQuickExam(papers().front());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(m_dlg.m_pAdLeftDlg || m_dlg.m_pAdRightDlg || m_dlg.m_pAdBottomDlg) << "placed at the start";
+        answerBoxes(IDYES);
+        if (handIn)
+            bar->EndExam();
+        else
+            m_host.advance(3005 * 1000);
+        m_host.pump();
+        restoreBoxes();
+        ASSERT_TRUE(bar->HasEnded());
+        const bool standing = m_dlg.m_pAdLeftDlg || m_dlg.m_pAdRightDlg || m_dlg.m_pAdBottomDlg;
+        EXPECT_EQ(standing, !handIn);
+        CTest4Dlg::DiscardExam();
+        m_boxes.clear();
+    }
+    RemoveStageAdverts(m_dlg);
+    g_nAdSidePages = 0;
+    g_nAdBottomPages = 0;
 }
 
 TEST_F(ExamTest, HandInAsksTheTimeAndTheUnfinishedQuestionsAsTheItemsStand)
