@@ -40,6 +40,11 @@ const JudgedSlot kJudgedSlots[] = {
         {"Image_10_21", 2557, "Menu_Excel07Main\\btn_03_24_02"},
         {"Excel07Main_03_26", 2606, "Menu_Excel07Main\\btn_03_26_01"},
         {"Image_10_24", 2708, "Menu_Excel07Main\\btn_03_28_03"},
+        // The chart tools' first tab.
+        {"Tubiao_10", 2756, "menu_tubiao\\btn_10_01"},
+        {"Tubiao_10", 2757, "menu_tubiao\\btn_10_02"},
+        {"Tubiao_10", 2759, "menu_tubiao\\btn_10_04"},
+        {"Tubiao_10_18", 2809, "menu_tubiao\\btn_10_18_0308"},
         {"01_01", 49, "menu_PPT07main\\btn_01_01_02"},
         {"01_06", 53, "menu_PPT07main\\btn_01_06_0102"},
         {"01_06", 59, "menu_PPT07main\\btn_01_06_0302"},

@@ -262,3 +262,27 @@ TEST_F(RibbonTest, TheSlotsTwoPictureMenusShareHoldTheLastBuiltButtonAndAJudgeSt
     EXPECT_EQ(judgements, 0);
     EXPECT_FALSE(shown(menu.m_pPanels[81]));
 }
+
+TEST_F(RibbonTest, TheChartToolsFirstTabTogglesItsGalleriesAndKeepsOnePrebuilt)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    menu.BuildPanel_Tubiao_10_18();  // as a question prepares its step
+    CBkDialog* prebuilt = menu.m_pPanels[100];
+    click(menu.m_pTabButtons[9]);
+    ASSERT_TRUE(shown(menu.m_pPanels[98]));
+    click(menu.m_pItems[2765]);  // item 10
+    ASSERT_TRUE(shown(menu.m_pPanels[99]));
+    CRect gallery;
+    menu.m_pPanels[99]->GetWindowRect(&gallery);
+    EXPECT_EQ(gallery.TopLeft(), CPoint(407, 124));
+    click(menu.m_pItems[2765]);
+    EXPECT_FALSE(shown(menu.m_pPanels[99]));
+    click(menu.m_pItems[2765]);
+    click(menu.m_pItems[2773]);  // item 18: the first gallery closes, the prebuilt one opens
+    EXPECT_FALSE(shown(menu.m_pPanels[99]));
+    EXPECT_EQ(menu.m_pPanels[100], prebuilt);
+    ASSERT_TRUE(shown(prebuilt));
+    click(menu.m_pItems[2809]);
+    EXPECT_FALSE(shown(prebuilt));
+    EXPECT_TRUE(shown(menu.m_pPanels[98]));
+}

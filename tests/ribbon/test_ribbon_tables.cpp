@@ -124,6 +124,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_12_04_ForImage_10_19_04", 26}, {"Tubiao_12_12_05_ForImage_10_19_05", 7},
         {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
         {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
+        {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -169,6 +170,9 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_12_12_07_ForImage_10_19_07", 23, 2, 468, 1009, "menu_tubiao\\btn_12_12_07_08"},
         {"Image_10_19", 7, 2, 266, 1008, "menu_tubiao\\btn_12_12_07"},
         {"Image_10_24", 5, 2, 100, 1006, "Menu_Excel07Main\\btn_03_28_05"},
+        {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
+        {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
+        {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
