@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace ribbon {
 
@@ -199,6 +200,14 @@ RibbonTables::RibbonTables(const RibbonModel& model) : m_model(model)
             m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
         }
     }
+    for (const OpenRow& open : model.opens) {
+        int builder = builderOf(open.target);
+        if (open.builder)
+            for (std::size_t i = 0; i < model.panels.size(); ++i)
+                if (std::string_view(model.panels[i].key) == open.builder && model.panels[i].slot == open.target)
+                    builder = int(i);
+        m_openBuilders.push_back(builder);
+    }
 }
 
 int RibbonTables::builderOf(int slot) const
@@ -282,16 +291,19 @@ void RibbonEngine::buildPanel(int rowIndex)
             button->m_pfnOnClick = opener.click;
         if (opener.hover != keepDefault)
             button->m_pfnOnHover = opener.hover;
+        if (opener.tip)
+            button->SetTipText(opener.tip, TRUE);
     }
     if (row.moveAttached)
         m_pParent->MoveAttached();
 }
 
-void RibbonEngine::buildIfMissing(int slot)
+void RibbonEngine::buildIfMissing(int slot, int row)
 {
     if (panel(slot))
         return;
-    const int row = m_tables.builderOf(slot);
+    if (row < 0)
+        row = m_tables.builderOf(slot);
     if (row < 0)
         return;
     buildPanel(row);
@@ -324,7 +336,7 @@ void RibbonEngine::openPanel(int rowIndex)
     for (short slot : row.show)
         if (slot != kOmit)
             showPanel(slot);
-    buildIfMissing(row.target);
+    buildIfMissing(row.target, m_tables.openBuilder(rowIndex));
     if (CBkDialog* target = panel(row.target))
         toggle(target, row.final);
 }

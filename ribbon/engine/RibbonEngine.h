@@ -64,11 +64,14 @@ public:
     const std::vector<short>& hideList(int level) const { return m_lists.at(std::size_t(level - 1)); }
     // The row that builds the panel of the slot, or -1.
     int builderOf(int slot) const;
+    // The row that the open row builds its target with, or -1.
+    int openBuilder(int openRow) const { return m_openBuilders.at(std::size_t(openRow)); }
 
 private:
     const RibbonModel& m_model;
     std::array<std::vector<short>, 3> m_lists;
     std::vector<int> m_builders;
+    std::vector<int> m_openBuilders;
 };
 
 class RibbonEngine : public CObject {
@@ -116,7 +119,8 @@ protected:
 
 private:
     void showPanel(int slot);
-    void buildIfMissing(int slot);
+    // Builds the slot's panel with `row` (default: the slot's first builder) unless the slot holds one.
+    void buildIfMissing(int slot, int row = -1);
     CBkDialog* keptPanel(short keep, int target) const;
     std::string tabStem(int tab) const;
     // Gives each menu button whose menu has been hidden by any path its closed look back.

@@ -55,6 +55,7 @@ struct Opener {
     short item { 0 };
     Callback click { keepDefault };
     Callback hover { keepDefault };
+    const char* tip { nullptr };  // the item's tooltip (UTF-8); null: none
 };
 
 enum class Final : unsigned char { Toggle, Show };
@@ -90,6 +91,9 @@ struct OpenRow {
     short keep3 { kOmit };
     short show[4] { kOmit, kOmit, kOmit, kOmit };  // slots shown before the target, in order
     Final final { Final::Toggle };
+    // The key of the panel row that builds the target while its slot is empty, where several rows build
+    // into that slot; null: the first row with the target's slot.
+    const char* builder { nullptr };
 };
 
 struct TabRow {

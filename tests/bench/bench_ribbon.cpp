@@ -99,6 +99,24 @@ void BM_OpenTheLargestGalleryFirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
+// The picture tools' gallery of item 17: 169 items (goal: under 16 ms).
+void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto question = std::make_unique<Question>();
+        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 1);
+        s_ribbon->BuildPanel_Image_10();
+        s_ribbon->m_pPanels[76]->ShowWindow(SW_SHOW);
+        state.ResumeTiming();
+        CMenu_PPT07Main::OnOpenPanel_02_05(nullptr);
+        state.PauseTiming();
+        question.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -42,4 +42,26 @@ inline bool isMainOrViewSlot(int slot)
     return (slot >= 0 && slot <= 75) || (slot >= 296 && slot <= 326);
 }
 
+// The item slots that two builders write, each run with its two panels: the panel built last holds them.
+struct SharedRun {
+    int first;
+    int last;
+    const char* panelA;
+    const char* panelB;
+};
+inline const std::vector<SharedRun>& oracleSharedRuns()
+{
+    static const std::vector<SharedRun> runs {
+        {10331, 10331, "MubanJy_10_12", "MubanJy_10_13"},
+        {1735, 1738, "Image_10_16", "02_05"},
+    };
+    return runs;
+}
+
+// The item slots the contextual tool tabs build into.
+inline bool isContextItemSlot(int slot)
+{
+    return slot >= 1573 && slot <= 10116;
+}
+
 }  // namespace ribbontest

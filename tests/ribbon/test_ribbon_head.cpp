@@ -2,6 +2,8 @@
 // tab callbacks, the Office-button menu and the quick-access drop-down, and the callbacks' getter.
 #include "RibbonFixture.h"
 
+#include "CToolTipCtrl.h"
+
 #include <set>
 
 using namespace ribbontest;
@@ -252,4 +254,56 @@ TEST_F(RibbonTest, BuildingTwiceLeavesTheFirstPanelAndRepointsTheSlots)
     // Hide lists reach the panel in the slot only.
     menu.HideTabPanelsExcept(nullptr);
     EXPECT_TRUE(shown(first));
+}
+
+namespace {
+
+// A ribbon of three rows on the engine: two of them build into slot 1, and the open row names the second.
+struct TwoBuilderRibbon : ribbon::RibbonEngine {
+    static const ribbon::RibbonTables& tables()
+    {
+        using namespace ribbon;
+        static const PanelRow panels[] = {
+            {.key = "T_10", .slot = 0, .firstItem = 0, .templateId = 129,
+             .layout = {{.yStep = 20, .count = 2}}, .openers = {{.item = 2, .tip = "Second item"}}},
+            {.key = "T_10_01", .slot = 1, .firstItem = 2, .layout = {{.yStep = 20, .count = 3}}},
+            {.key = "T_10_01_ForT_10_02", .slot = 1, .firstItem = 2, .layout = {{.count = 1}}},
+        };
+        static const OpenRow opens[] = {
+            {.key = "first", .target = 1, .keep1 = 0, .keep2 = kTarget, .keep3 = kNone, .show = {0}},
+            {.key = "second", .target = 1, .keep1 = 0, .keep2 = kTarget, .keep3 = kNone, .show = {0},
+             .builder = "T_10_01_ForT_10_02"},
+        };
+        static const RibbonModel model {.panels = panels, .opens = opens, .tabs = {}, .mainFolder = "menu_PPT07main",
+                                        .tabFolders = {}, .menuButtons = {},
+                                        .itemClick = CMenu_PPT07Main::OnItemClick};
+        static const RibbonTables derived(model);
+        return derived;
+    }
+    explicit TwoBuilderRibbon(CBkDialog* frame) : RibbonEngine(tables(), {panels, items, tabs}, frame, 0, 0, 0) {}
+    using RibbonEngine::buildPanel;
+    using RibbonEngine::openPanel;
+    CBkDialog* panels[2] {};
+    CButtonST* items[5] {};
+    CButtonST* tabs[1] {};
+};
+
+}  // namespace
+
+TEST_F(RibbonTest, AnOpenRowBuildsItsTargetWithTheBuilderItNamesAndItemsCarryTheirTips)
+{
+    EXPECT_EQ(TwoBuilderRibbon::tables().openBuilder(0), 1);
+    EXPECT_EQ(TwoBuilderRibbon::tables().openBuilder(1), 2);
+    for (int open : {0, 1}) {
+        newQuestion();
+        auto* engine = new TwoBuilderRibbon(m_frame);
+        engine->buildPanel(0);
+        EXPECT_EQ(engine->items[0]->ToolTip(), nullptr);
+        ASSERT_NE(engine->items[1]->ToolTip(), nullptr);
+        EXPECT_TRUE(engine->items[1]->ToolTip()->isActive());
+        engine->openPanel(open);
+        ASSERT_NE(engine->panels[1], nullptr);
+        EXPECT_EQ(int(engine->panels[1]->m_arChildren.size()), open == 0 ? 3 : 1);
+        EXPECT_TRUE(shown(engine->panels[1]));
+    }
 }

@@ -18,6 +18,33 @@ struct JudgedSlot {
 };
 
 const JudgedSlot kJudgedSlots[] = {
+        // The picture tools tab.
+        {"Image_10", 1576, "menu_image\\btn_10_04"},
+        {"Image_10", 1577, "menu_image\\btn_10_05"},
+        {"Image_10", 1578, "menu_image\\btn_10_06"},
+        {"Image_10", 1589, "menu_image\\btn_10_17"},
+        {"Image_10", 1598, "menu_image\\btn_10_26"},
+        {"Image_10", 1600, "menu_image\\btn_10_28"},
+        {"Image_10_01", 1602, "menu_image\\btn_10_01_02"},
+        {"Image_10_02", 1612, "menu_image\\btn_10_02_02"},
+        {"Image_10_02", 1618, "menu_image\\btn_10_02_08"},
+        {"Image_10_03", 1664, "menu_image\\btn_10_03_0203"},
+        {"Image_10_03", 1681, "menu_image\\btn_10_03_06"},
+        {"Image_10_16", 1732, "menu_image\\btn_10_16_0401"},
+        {"Image_10_16", 1735, "menu_image\\btn_10_16_0404"},
+        {"02_05", 1765, "menu_PPT07main\\btn_01_39_0310"},
+        {"02_05", 1787, "menu_PPT07main\\btn_01_39_0508"},
+        {"Image_10_18", 1966, "Menu_Excel07Main\\btn_01_14_0802"},
+        {"Image_10_18", 1971, "Menu_Excel07Main\\btn_01_14_0807"},
+        {"Tubiao_12_12_01_ForImage_10_19_01", 2089, "menu_tubiao\\btn_12_12_01_0401"},
+        {"Image_10_21", 2557, "Menu_Excel07Main\\btn_03_24_02"},
+        {"Excel07Main_03_26", 2606, "Menu_Excel07Main\\btn_03_26_01"},
+        {"Image_10_24", 2708, "Menu_Excel07Main\\btn_03_28_03"},
+        // The chart tools' first tab.
+        {"Tubiao_10", 2756, "menu_tubiao\\btn_10_01"},
+        {"Tubiao_10", 2757, "menu_tubiao\\btn_10_02"},
+        {"Tubiao_10", 2759, "menu_tubiao\\btn_10_04"},
+        {"Tubiao_10_18", 2809, "menu_tubiao\\btn_10_18_0308"},
         {"01_01", 49, "menu_PPT07main\\btn_01_01_02"},
         {"01_06", 53, "menu_PPT07main\\btn_01_06_0102"},
         {"01_06", 59, "menu_PPT07main\\btn_01_06_0302"},

@@ -209,3 +209,80 @@ TEST_F(RibbonTest, TheSharedHandoutSlotBelongsToTheBuilderThatRanLast)
     click(first);
     EXPECT_FALSE(shown(menu.m_pPanels[312]));
 }
+
+TEST_F(RibbonTest, ThePictureToolsTabOpensItsDropDownsAndTheirSubmenus)
+{
+    CMenu_PPT07Main& menu = ribbon(1);
+    click(menu.m_pTabButtons[9]);
+    ASSERT_TRUE(shown(menu.m_pPanels[76]));
+    EXPECT_EQ(menu.m_nCurTab, 10);
+    click(menu.m_pItems[1590]);  // item 18
+    ASSERT_TRUE(shown(menu.m_pPanels[82]));
+    hover(menu.m_pItems[1977]);
+    ASSERT_TRUE(shown(menu.m_pPanels[83]));
+    hover(menu.m_pItems[1978]);  // the other sub-menu closes, its own opens; the drop-down stays
+    EXPECT_FALSE(shown(menu.m_pPanels[83]));
+    EXPECT_TRUE(shown(menu.m_pPanels[84]));
+    EXPECT_TRUE(shown(menu.m_pPanels[82]));
+    // Item 19 lies under the open 10_18, which drops from just below it: its own click action.
+    CMenu_PPT07Main::OnOpenPanel_Image_10_19(menu.m_pItems[1591]);
+    EXPECT_FALSE(shown(menu.m_pPanels[82]));
+    EXPECT_FALSE(shown(menu.m_pPanels[84]));
+    hover(menu.m_pItems[2430]);
+    hover(menu.m_pItems[2432]);  // items 1 then 3: one gallery open, at the first one's place
+    EXPECT_FALSE(shown(menu.m_pPanels[85]));
+    ASSERT_TRUE(shown(menu.m_pPanels[87]));
+    CRect first, third;
+    menu.m_pPanels[85]->GetWindowRect(&first);
+    menu.m_pPanels[87]->GetWindowRect(&third);
+    EXPECT_EQ(first.TopLeft(), third.TopLeft());
+    click(menu.m_pItems[1594]);  // item 22 opens nothing and closes the rest
+    EXPECT_FALSE(shown(menu.m_pPanels[92]));
+    EXPECT_FALSE(shown(menu.m_pPanels[87]));
+    EXPECT_TRUE(shown(menu.m_pPanels[76]));
+    click(menu.m_pTabButtons[0]);  // a main tab hides the tool tab's panel
+    EXPECT_FALSE(shown(menu.m_pPanels[76]));
+}
+
+TEST_F(RibbonTest, TheSlotsTwoPictureMenusShareHoldTheLastBuiltButtonAndAJudgeStaysOnItsOwn)
+{
+    CMenu_PPT07Main& menu = ribbon(1);
+    menu.BuildPanel_Image_10();
+    menu.BuildPanel_Image_10_16();
+    CButtonST* judged = menu.m_pItems[1735];
+    ASSERT_EQ(judged->GetParent(), menu.m_pPanels[80]);
+    static int judgements = 0;
+    judged->m_pfnOnClick = [](CButtonST*) { return ++judgements, 0; };
+    menu.m_pPanels[76]->ShowWindow(SW_SHOW);
+    click(menu.m_pItems[1589]);  // item 17 opens 02_05
+    ASSERT_TRUE(shown(menu.m_pPanels[81]));
+    EXPECT_EQ(menu.m_pItems[1735]->GetParent(), menu.m_pPanels[81]);
+    EXPECT_EQ(menu.m_pItems[1739]->GetParent(), menu.m_pPanels[81]);
+    click(menu.m_pItems[1735]);  // the slot's button now is 02_05's: an ordinary item
+    EXPECT_EQ(judgements, 0);
+    EXPECT_FALSE(shown(menu.m_pPanels[81]));
+}
+
+TEST_F(RibbonTest, TheChartToolsFirstTabTogglesItsGalleriesAndKeepsOnePrebuilt)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    menu.BuildPanel_Tubiao_10_18();  // as a question prepares its step
+    CBkDialog* prebuilt = menu.m_pPanels[100];
+    click(menu.m_pTabButtons[9]);
+    ASSERT_TRUE(shown(menu.m_pPanels[98]));
+    click(menu.m_pItems[2765]);  // item 10
+    ASSERT_TRUE(shown(menu.m_pPanels[99]));
+    CRect gallery;
+    menu.m_pPanels[99]->GetWindowRect(&gallery);
+    EXPECT_EQ(gallery.TopLeft(), CPoint(407, 124));
+    click(menu.m_pItems[2765]);
+    EXPECT_FALSE(shown(menu.m_pPanels[99]));
+    click(menu.m_pItems[2765]);
+    click(menu.m_pItems[2773]);  // item 18: the first gallery closes, the prebuilt one opens
+    EXPECT_FALSE(shown(menu.m_pPanels[99]));
+    EXPECT_EQ(menu.m_pPanels[100], prebuilt);
+    ASSERT_TRUE(shown(prebuilt));
+    click(menu.m_pItems[2809]);
+    EXPECT_FALSE(shown(prebuilt));
+    EXPECT_TRUE(shown(menu.m_pPanels[98]));
+}

@@ -72,19 +72,25 @@ TEST(RibbonTables, EachSlotHasOneBuilderAndEveryOpenerATarget)
     }
 }
 
-TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyAtTheSharedMasterSlot)
+TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
 {
     std::map<int, std::string> owner;
+    std::map<int, std::set<std::string>> shared;
     for (const ribbon::PanelRow& r : model().panels) {
         const int count = ribbon::itemCount(r);
+        const bool context = r.slot >= 76 && r.slot <= 295;
         for (int slot = r.firstItem; slot < r.firstItem + count; ++slot) {
-            EXPECT_TRUE((slot >= 0 && slot <= 1572) || (slot >= 10117 && slot <= 10482)) << r.key << " item " << slot;
+            EXPECT_EQ(isContextItemSlot(slot), context) << r.key << " item " << slot;
             auto [it, fresh] = owner.emplace(slot, r.key);
-            if (!fresh) {
-                EXPECT_EQ(slot, 10331) << r.key << " and " << it->second << " share item " << slot;
-            }
+            if (!fresh)
+                shared[slot] = {it->second, r.key};
         }
     }
+    std::map<int, std::set<std::string>> expected;
+    for (const SharedRun& run : oracleSharedRuns())
+        for (int slot = run.first; slot <= run.last; ++slot)
+            expected[slot] = {run.panelA, run.panelB};
+    EXPECT_EQ(shared, expected);
 }
 
 TEST(RibbonTables, PanelsHaveTheirItemCounts)
@@ -111,6 +117,14 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"MubanBz_10_12", 8}, {"MubanBz_10_13", 20}, {"MubanBz_10_14", 14},
         {"Print_10", 9}, {"Print_10_02", 7}, {"Print_10_02_02", 3}, {"Print_10_02_07", 2}, {"Print_10_03", 9},
         {"Print_10_04", 2},
+        {"Image_10", 28}, {"Image_10_01", 10}, {"Image_10_02", 50}, {"Image_10_03", 21}, {"Image_10_16", 28},
+        {"02_05", 169}, {"Image_10_18", 76}, {"Tubiao_12_11_11_ForImage_10_18_11", 50},
+        {"Tubiao_12_11_12_ForImage_10_18_12", 50}, {"Tubiao_12_12_01_ForImage_10_19_01", 14},
+        {"Tubiao_12_12_02_ForImage_10_19_02", 20}, {"Tubiao_12_12_03_ForImage_10_19_03", 20},
+        {"Tubiao_12_12_04_ForImage_10_19_04", 26}, {"Tubiao_12_12_05_ForImage_10_19_05", 7},
+        {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
+        {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
+        {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -137,6 +151,28 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"08_06", 6, 2, 352, 1007, "menu_PPT07main\\btn_08_06_06"},
         {"09", 10, 2, 253, 1018, "menu_PPT07main\\btn_09_10"},
         {"09", 13, 2, 334, 1021, "menu_PPT07main\\btn_09_13"},
+        {"Image_10", 16, 571, 49, 1017, "menu_image\\btn_10_16"},
+        {"Image_10", 28, 1006, 86, 1029, "menu_image\\btn_10_28"},
+        {"Image_10_01", 10, 4, 404, 1011, "menu_image\\btn_10_01_10"},
+        {"Image_10_02", 10, 4, 404, 1011, "menu_image\\btn_10_02_10"},
+        {"Image_10_02", 11, 4, 442, 1012, "menu_image\\btn_10_02_11"},
+        {"Image_10_02", 50, 4, 2158, 1051, "menu_image\\btn_10_02_50"},
+        {"Image_10_03", 4, 90, 95, 1004, "menu_image\\btn_10_03_0203"},
+        {"Image_10_03", 21, 2, 302, 1007, "menu_image\\btn_10_03_06"},
+        {"Image_10_16", 22, 2, 170, 1005, "menu_image\\btn_10_16_0401"},
+        {"02_05", 1, 2, 24, 1002, "menu_PPT07main\\btn_01_39_0101"},
+        {"Image_10_18", 1, 2, 2, 1002, "menu_tubiao\\btn_12_11_01"},
+        {"Image_10_18", 71, 157, 164, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Image_10_18", 72, 2, 181, 1010, "menu_tubiao\\btn_12_11_09"},
+        {"Tubiao_12_11_12_ForImage_10_18_12", 50, 2, 786, 1051, "menu_image\\btn_10_18_11_50"},
+        {"Tubiao_12_12_03_ForImage_10_19_03", 2, 2, 106, 1003, "menu_tubiao\\btn_12_12_03_0201"},
+        {"Tubiao_12_12_03_ForImage_10_19_03", 20, 2, 468, 1010, "menu_tubiao\\btn_12_12_03_08"},
+        {"Tubiao_12_12_07_ForImage_10_19_07", 23, 2, 468, 1009, "menu_tubiao\\btn_12_12_07_08"},
+        {"Image_10_19", 7, 2, 266, 1008, "menu_tubiao\\btn_12_12_07"},
+        {"Image_10_24", 5, 2, 100, 1006, "Menu_Excel07Main\\btn_03_28_05"},
+        {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
+        {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
+        {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);

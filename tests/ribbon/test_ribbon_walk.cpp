@@ -1,6 +1,6 @@
-// Every panel of the main tabs, the menus and the views, opened the way a learner opens it: the tab button,
-// then each opener item on the way, clicked or rested on as its callbacks say. Each panel must appear at
-// its place with all its items inside it, and close again.
+// Every panel of the main tabs, the menus, the views and the contextual tool tabs, opened the way a learner
+// opens it: the tab button, then each opener item on the way, clicked or rested on as its callbacks say.
+// Each panel must appear at its place with all its items inside it, and close again.
 #include "RibbonFixture.h"
 
 #include <optional>
@@ -84,7 +84,7 @@ TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
         // The context whose tab row has the button.
         CMenu_PPT07Main* menu = nullptr;
         CButtonST* tabButton = nullptr;
-        for (int context : {0, 8, 9, 10, 11}) {
+        for (int context = 0; context <= 11; ++context) {
             newQuestion();
             menu = &ribbon(context);
             for (CButtonST* button : menu->m_pTabButtons)
