@@ -128,10 +128,6 @@ void CExamDlg::DoDataExchange(CDataExchange* pDX)
 void CExamDlg::readPage()
 {
     UpdateData(TRUE);
-    if (CStudioWindow* main = exerciserun::MainWindow()) {
-        main->m_options.needLogin = m_bLogin;
-        main->m_options.showHelp = m_bShowHelp;
-    }
 }
 
 HRESULT CExamDlg::OnOptionChanged(const HtmlElement&)

@@ -695,11 +695,13 @@ LearnerOptions CStudioDlg::OptionsToSave() const
     return options;
 }
 
-// The exam page's check boxes: NeedLogin from CExamDlg::m_bLogin, ShowHelp from CExamDlg::m_bShowHelp. Until
-// the exam page keeps them, the values read at start-up are written back unchanged.
+// The exam page's check boxes: NeedLogin from CExamDlg::m_bLogin, ShowHelp from CExamDlg::m_bShowHelp.
 void CStudioDlg::TakeExamPageOptions(LearnerOptions& options) const
 {
-    (void)options;
+    if (m_pExamDlg) {
+        options.needLogin = m_pExamDlg->m_bLogin;
+        options.showHelp = m_pExamDlg->m_bShowHelp;
+    }
 }
 
 void CStudioDlg::OnDestroy()

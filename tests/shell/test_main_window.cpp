@@ -8,6 +8,7 @@
 #include "Profile.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
+#include "ExamDlg.h"
 #include "StudioDlg.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
@@ -196,18 +197,23 @@ TEST(MainWindow, CaptionBoxesCloseMinimiseAndRefuseDuringAnExam)
     EXPECT_EQ(client.Height(), 688 - 51) << "restored below its own caption again";
 
     run.dlg.m_bInExam = FALSE;
-    // The player's own check boxes are what is written, whatever the window read at start-up.
+    // The player's and the exam page's own check boxes are what is written, whatever the window read at
+    // start-up.
     run.dlg.m_options.autoNext = 0;
     run.dlg.m_options.autoHelp = 1;
+    run.dlg.m_options.needLogin = 0;
+    run.dlg.m_options.showHelp = 1;
     run.dlg.m_pExerPlayDlg->m_bAutoNext = 1;
     run.dlg.m_pExerPlayDlg->m_bAutoHelp = 0;
+    run.dlg.m_pExamDlg->m_bLogin = 1;
+    run.dlg.m_pExamDlg->m_bShowHelp = 0;
     run.host.click(run.dlg.m_rcCloseBox.CenterPoint());
     run.host.pump();
     const std::string cfg = (run.app.root() / "cfg.ini").string();
     const std::pair<const char*, const char*> written[] = {
         { "ExerPlay", "AutoNext" }, { "ExerPlay", "AutoHelp" }, { "Test", "NeedLogin" }, { "Test", "ShowHelp" },
     };
-    const char* expected[] = { "1", "0", "0", "0" };
+    const char* expected[] = { "1", "0", "1", "0" };
     for (std::size_t i = 0; i < std::size(written); ++i)
         EXPECT_EQ(GetPrivateProfileString(written[i].first, written[i].second, "missing", cfg), expected[i])
             << written[i].second;
