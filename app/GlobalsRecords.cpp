@@ -33,24 +33,6 @@ std::int32_t low32(std::int64_t t)
 }
 
 template <typename Apply>
-void forEachRow(const char* sql, const std::vector<db::Value>& params, Apply apply)
-{
-    db::Recordset rows;
-    std::string error;
-    if (!rows.open(*g_pConnection, sql, params, &error)) {
-        reportRecordError(error);
-        return;
-    }
-    while (!rows.isEOF()) {
-        apply(rows);
-        if (!rows.moveNext(&error)) {
-            reportRecordError(error);
-            return;
-        }
-    }
-}
-
-template <typename Apply>
 void forEachLine(const char* fileName, Apply apply)
 {
     std::vector<std::string> lines;
@@ -123,7 +105,7 @@ const std::string& userId()
 void Globals::loadTMStatus()
 {
     if (g_pConnection) {
-        forEachRow("SELECT * FROM tb_st_tm ORDER BY rowid", {}, [](const db::Recordset& row) {
+        forEachRecordRow("SELECT * FROM tb_st_tm ORDER BY rowid", {}, [](const db::Recordset& row) {
             CTM* question = firstQuestion(int(row.getInt("f_kmid")), int(row.getInt("f_id")));
             if (question) {
                 question->m_nStatus = int(row.getInt("f_status"));
@@ -211,7 +193,7 @@ void Globals::saveAllRecords()
 void Globals::loadTestStatus()
 {
     if (g_pConnection) {
-        forEachRow("SELECT * FROM tb_st_test ORDER BY rowid", {}, [](const db::Recordset& row) {
+        forEachRecordRow("SELECT * FROM tb_st_test ORDER BY rowid", {}, [](const db::Recordset& row) {
             const int kmid = int(row.getInt("f_kmid"));
             CTest* paper = firstPaperOfCurrentSubject(int(row.getInt("f_id")), &kmid);
             if (!paper)
@@ -264,7 +246,7 @@ void Globals::saveTestStatus(bool evenWithDatabase)
 void Globals::loadVideoStatus()
 {
     if (g_pConnection) {
-        forEachRow("SELECT * FROM tb_st_video ORDER BY rowid", {}, [](const db::Recordset& row) {
+        forEachRecordRow("SELECT * FROM tb_st_video ORDER BY rowid", {}, [](const db::Recordset& row) {
             const int kmid = int(row.getInt("f_kmid"));
             CVideo* lesson = firstLessonOfCurrentSubject(row.getText("f_filename"), &kmid);
             if (!lesson)
@@ -362,7 +344,7 @@ void Globals::LoadMethodStats(int nTmID)
     MethodMarks* marks = g_pfnGetMethodMarks ? g_pfnGetMethodMarks() : nullptr;
     if (!marks)
         return;
-    forEachRow("SELECT f_fmindex,f_method FROM tb_st_tmmethod where f_id = ? ", {std::int64_t(nTmID)},
+    forEachRecordRow("SELECT f_fmindex,f_method FROM tb_st_tmmethod where f_id = ? ", {std::int64_t(nTmID)},
                [marks](const db::Recordset& row) {
                    const std::int64_t frame = row.getInt("f_fmindex");
                    const std::int64_t method = row.getInt("f_method");

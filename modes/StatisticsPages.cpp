@@ -6,6 +6,7 @@
 #include "LessonHost.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "RecordErrorReport.h"
 #include "Session.h"
 #include "TM.h"
 #include "Test.h"
@@ -102,21 +103,7 @@ bool writeAndShow(const std::string& page)
 // Walks the rows of one statement; an error shows its text and ends the query, the page goes on.
 void forEachRow(const char* sql, const std::vector<db::Value>& params, const std::function<void(const db::Recordset&)>& apply)
 {
-    if (!g_pConnection)
-        return;
-    db::Recordset rows;
-    std::string error;
-    if (!rows.open(*g_pConnection, sql, params, &error)) {
-        AfxMessageBox(error);
-        return;
-    }
-    while (!rows.isEOF()) {
-        apply(rows);
-        if (!rows.moveNext(&error)) {
-            AfxMessageBox(error);
-            return;
-        }
-    }
+    forEachRecordRow(sql, params, apply, [](const std::string& error) { AfxMessageBox(error); });
 }
 
 // A NULL column leaves the value it would set as it was.

@@ -8,7 +8,7 @@
 #include "TbXPSMenu.h"
 #include "ToolButtonsCascading.h"
 #include "ToolButtonsPlain.h"
-#include "WidgetSpecs.h"
+#include "WidgetTables.h"
 
 #include <algorithm>
 #include <set>

@@ -132,7 +132,7 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
 #define WIDGETS_POPUP_VIEW_ADD(Stem, NN, n) \
     view.add(#NN, &m_pSubmenu##NN, m_pSubmenu##NN##Items, &C##Stem::OnHoverSubmenu##NN, &C##Stem::OnClickSubmenu##NN);
 
-// The definitions; the spec is the constant `k<Stem>` of the including file.
+// The definitions; the table is the constant `k<Stem>` of the including file.
 #define WIDGETS_POPUP_DEFINE(Stem, LIST)                                                         \
     CInstanceGetter<C##Stem> g_pfnGet##Stem;                                                     \
     C##Stem::C##Stem(CBkDialog* pParent, int x, int y) { popups::Construct(View(), k##Stem, pParent, x, y); } \

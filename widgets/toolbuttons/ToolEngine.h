@@ -149,7 +149,7 @@ void Reopen(const ToolView& view, const ToolSpec& spec, const char* nn);
             tools::HideLevel(live->View(), k##Stem, level);           \
     }
 
-// The definitions; the spec is the constant `k<Stem>` of the including file.
+// The definitions; the table is the constant `k<Stem>` of the including file.
 #define WIDGETS_TOOL_DEFINE(Stem, BAR, LIST)                                                    \
     CInstanceGetter<C##Stem> g_pfnGet##Stem;                                                    \
     C##Stem::C##Stem(CBkDialog* pParent, int x, int y) { tools::Construct(View(), k##Stem, pParent, x, y); } \

@@ -1,4 +1,4 @@
-#include "WidgetSpecs.h"
+#include "WidgetTables.h"
 
 #include "PopupColor.h"
 #include "PopupPlay.h"
