@@ -2,39 +2,13 @@
 
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "NamedPanels.h"
 
 #include <cstring>
 
 namespace popups {
 
 namespace {
-
-bool same(const char* a, const char* b)
-{
-    return std::strcmp(a ? a : "", b ? b : "") == 0;
-}
-
-int indexIn(const PopupView& view, const char* nn)
-{
-    for (int i = 0; i < view.count; ++i)
-        if (same(view.names[std::size_t(i)], nn))
-            return i;
-    return -1;
-}
-
-const PopupPanel* rowOf(const PopupSpec& spec, const char* nn)
-{
-    for (const PopupPanel& panel : spec.panels)
-        if (same(panel.nn, nn))
-            return &panel;
-    return nullptr;
-}
-
-CBkDialog* panelOf(const PopupView& view, const char* nn)
-{
-    const int i = indexIn(view, nn);
-    return i < 0 ? nullptr : *view.panels[std::size_t(i)];
-}
 
 // Frame client point to the coordinates the panel is placed in: the screen for a top-level panel.
 CPoint placeFor(const PopupView& view, UINT tmpl, CPoint client)
@@ -93,14 +67,14 @@ void buildItems(const PopupView& view, const PopupSpec& spec, const PopupPanel& 
 // Gives the openers of the panels that `parentNn` opens their callbacks.
 void installOpeners(const PopupView& view, const PopupSpec& spec, const char* parentNn, int level)
 {
-    const int parentIndex = indexIn(view, parentNn);
+    const int parentIndex = widgets::IndexOfPanel(view, parentNn);
     if (parentIndex < 0)
         return;
     std::span<CButtonST*> items = view.items[std::size_t(parentIndex)];
     for (const PopupPanel& row : spec.panels) {
-        if (LevelOf(row) != level || !same(row.parent, level == 3 ? parentNn : ""))
+        if (LevelOf(row) != level || !widgets::SameName(row.parent, level == 3 ? parentNn : ""))
             continue;
-        const int i = indexIn(view, row.nn);
+        const int i = widgets::IndexOfPanel(view, row.nn);
         const std::size_t k = std::size_t(row.opener - 1);
         if (i < 0 || row.opener < 1 || k >= items.size() || !items[k])
             continue;
@@ -111,7 +85,7 @@ void installOpeners(const PopupView& view, const PopupSpec& spec, const char* pa
 
 void buildPanel(const PopupView& view, const PopupSpec& spec, const PopupPanel& row)
 {
-    const int index = indexIn(view, row.nn);
+    const int index = widgets::IndexOfPanel(view, row.nn);
     if (index < 0)
         return;
     CBkDialog* parent = *view.parent;
@@ -172,14 +146,14 @@ void Construct(const PopupView& view, const PopupSpec& spec, CBkDialog* parent, 
 
 void BuildSubmenu(const PopupView& view, const PopupSpec& spec, const char* nn)
 {
-    const PopupPanel* row = rowOf(spec, nn);
+    const PopupPanel* row = widgets::RowNamed(spec.panels, nn);
     if (!row || LevelOf(*row) == 1)
         return;
     buildPanel(view, spec, *row);
     if (LevelOf(*row) != 2)
         return;
     for (const PopupPanel& deeper : spec.panels)
-        if (LevelOf(deeper) == 3 && same(deeper.parent, nn))
+        if (LevelOf(deeper) == 3 && widgets::SameName(deeper.parent, nn))
             buildPanel(view, spec, deeper);
     installOpeners(view, spec, nn, 3);
 }
@@ -200,7 +174,7 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
         if (level == 1)
             continue;
         const int left = level == 2 ? x + width - 3 : x + width + 198;
-        moveTo(panelOf(view, row.nn), placeFor(view, row.tmpl, CPoint(left, y + row.offset)));
+        moveTo(widgets::PanelNamed(view, row.nn), placeFor(view, row.tmpl, CPoint(left, y + row.offset)));
     }
     widgets::Show(main);
 }
@@ -211,20 +185,20 @@ void HideLevel(const PopupView& view, const PopupSpec& spec, int level)
         widgets::Hide(*view.panels[0]);
     for (const PopupPanel& row : spec.panels)
         if (LevelOf(row) == level)
-            widgets::Hide(panelOf(view, row.nn));
+            widgets::Hide(widgets::PanelNamed(view, row.nn));
 }
 
 void Open(const PopupView& view, const PopupSpec& spec, const char* nn)
 {
-    const PopupPanel* row = rowOf(spec, nn);
+    const PopupPanel* row = widgets::RowNamed(spec.panels, nn);
     if (!row)
         return;
     HideLevel(view, spec, 2);
     if (LevelOf(*row) == 3) {
         HideLevel(view, spec, 3);
-        widgets::Show(panelOf(view, row->parent));
+        widgets::Show(widgets::PanelNamed(view, row->parent));
     }
-    widgets::Show(panelOf(view, nn));
+    widgets::Show(widgets::PanelNamed(view, nn));
 }
 
 }  // namespace popups

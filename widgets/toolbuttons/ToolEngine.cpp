@@ -2,39 +2,13 @@
 
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "NamedPanels.h"
 
 #include <cstring>
 
 namespace tools {
 
 namespace {
-
-bool same(const char* a, const char* b)
-{
-    return a && b && std::strcmp(a, b) == 0;
-}
-
-int indexIn(const ToolView& view, const char* nn)
-{
-    for (int i = 0; i < view.count; ++i)
-        if (same(view.names[std::size_t(i)], nn))
-            return i;
-    return -1;
-}
-
-const ToolPanel* rowOf(const ToolSpec& spec, const char* nn)
-{
-    for (const ToolPanel& row : spec.panels)
-        if (same(row.nn, nn))
-            return &row;
-    return nullptr;
-}
-
-CBkDialog* panelOf(const ToolView& view, const char* nn)
-{
-    const int i = indexIn(view, nn);
-    return i < 0 ? nullptr : *view.panels[std::size_t(i)];
-}
 
 CButtonST::Slot clickOf(const ToolView& view, Click click)
 {
@@ -82,12 +56,12 @@ void installOpeners(const ToolView& view, const ToolSpec& spec, const char* pare
 {
     for (const ToolPanel& row : spec.panels) {
         const bool fromBar = row.parent == nullptr;
-        if (fromBar != (parentNn == nullptr) || (!fromBar && !same(row.parent, parentNn)))
+        if (fromBar != (parentNn == nullptr) || (!fromBar && !widgets::SameName(row.parent, parentNn)))
             continue;
-        const int i = indexIn(view, row.nn);
+        const int i = widgets::IndexOfPanel(view, row.nn);
         std::span<CButtonST*> openers = view.barButtons;
         if (!fromBar) {
-            const int p = indexIn(view, parentNn);
+            const int p = widgets::IndexOfPanel(view, parentNn);
             if (p < 0)
                 continue;
             openers = view.items[std::size_t(p)];
@@ -104,9 +78,9 @@ void installOpeners(const ToolView& view, const ToolSpec& spec, const char* pare
 void showChain(const ToolView& view, const ToolSpec& spec, const ToolPanel& row)
 {
     if (row.parent)
-        if (const ToolPanel* above = rowOf(spec, row.parent))
+        if (const ToolPanel* above = widgets::RowNamed(spec.panels, row.parent))
             showChain(view, spec, *above);
-    widgets::Show(panelOf(view, row.nn));
+    widgets::Show(widgets::PanelNamed(view, row.nn));
 }
 
 }  // namespace
@@ -140,8 +114,8 @@ void Construct(const ToolView& view, const ToolSpec& spec, CBkDialog* parent, in
 
 void BuildPanel(const ToolView& view, const ToolSpec& spec, const char* nn)
 {
-    const ToolPanel* row = rowOf(spec, nn);
-    const int index = indexIn(view, nn);
+    const ToolPanel* row = widgets::RowNamed(spec.panels, nn);
+    const int index = widgets::IndexOfPanel(view, nn);
     if (!row || index < 0)
         return;
     CBkDialog* parent = *view.parent;
@@ -164,7 +138,7 @@ void BuildPanel(const ToolView& view, const ToolSpec& spec, const char* nn)
         }
     }
     for (const ToolPanel& deeper : spec.panels)
-        if (same(deeper.parent, nn))
+        if (widgets::SameName(deeper.parent, nn))
             BuildPanel(view, spec, deeper.nn);
     installOpeners(view, spec, nn);
 }
@@ -173,7 +147,7 @@ void HideLevel(const ToolView& view, const ToolSpec& spec, int level)
 {
     for (const ToolPanel& row : spec.panels)
         if (row.level == level)
-            widgets::Hide(panelOf(view, row.nn));
+            widgets::Hide(widgets::PanelNamed(view, row.nn));
 }
 
 void CloseDropDown(const ToolView& view, const ToolSpec& spec)
@@ -188,7 +162,7 @@ void Toggle(const ToolView& view, const ToolSpec& spec, const char* nn)
     // The flag is tested before anything is hidden: a click on an open tool closes it.
     if (*view.open == 0) {
         *view.open = 1;
-        widgets::Show(panelOf(view, nn));
+        widgets::Show(widgets::PanelNamed(view, nn));
     } else {
         *view.open = 0;
         CloseDropDown(view, spec);
@@ -199,7 +173,7 @@ void Reopen(const ToolView& view, const ToolSpec& spec, const char* nn)
 {
     CloseDropDown(view, spec);
     if (*view.open == 1)
-        if (const ToolPanel* row = rowOf(spec, nn))
+        if (const ToolPanel* row = widgets::RowNamed(spec.panels, nn))
             showChain(view, spec, *row);
 }
 
