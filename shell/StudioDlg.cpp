@@ -54,7 +54,6 @@ constexpr CRect kWidePlace { 2, 42, 2 + 1013, 42 + 562 };
 constexpr CRect kVideoPlayPlace { 4, 4, 4 + 1013, 4 + 602 };
 constexpr CRect kTestPlayPlace { 4, 2, 4 + 1024, 2 + 620 };
 constexpr CRect kExerPlayPlace { 4, 0, 4 + 1024, 0 + 620 };
-constexpr CRect kReviewPlace { 250, 42, 250 + 1013, 42 + 562 };
 
 int frameX()
 {
@@ -352,8 +351,10 @@ void CStudioDlg::createPages()
     makeModePage(Page::Exam, m_pExamDlg, kRightPlace, "Globals::m_pExamDlg();!");
     makeModePage(Page::TestPlay, m_pTestPlayDlg, kTestPlayPlace, "Globals::m_pTestPlayDlg();!");
     makeModePage(Page::ExerPlay, m_pExerPlayDlg, kExerPlayPlace, "Globals::m_pExerPlayDlg();!");
-    makeModePage(Page::Favorite, m_pFavoriteDlg, kReviewPlace, "Globals::m_pFavoriteDlg();!");
-    makeModePage(Page::Error, m_pErrorDlg, kReviewPlace, "Globals::m_pErrorDlg();!");
+    // The wrong-question and favourites lists stand in the right pane's place too: wider, their start and
+    // remove buttons would lie beyond the window's edge, out of the learner's reach.
+    makeModePage(Page::Favorite, m_pFavoriteDlg, kRightPlace, "Globals::m_pFavoriteDlg();!");
+    makeModePage(Page::Error, m_pErrorDlg, kRightPlace, "Globals::m_pErrorDlg();!");
 }
 
 int CStudioDlg::LanguageIdOf(const QLocale& locale)

@@ -119,8 +119,9 @@ void registerHtmlScheme()
         return;
     QWebEngineUrlScheme scheme(kSchemeName);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed |
-                    QWebEngineUrlScheme::SecureScheme);
+    // Pages reach their pictures, styles and scripts through this scheme alone and none reads a file://
+    // address, so the scheme is not local content: the engine refuses its pages any local file.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 

@@ -116,9 +116,13 @@
     });
 
     // Listened to on the window in the bubbling phase, so the page's own handlers (which may set values the
-    // program then reads) have run when the values are taken.
+    // program then reads) have run when the values are taken. Only the learner's own clicks and changes are
+    // commands: a page script calling click() or dispatching events must not press the program's buttons.
+    // Value changes a script makes are still taken (a list row's click fills the position box that way).
     ['click', 'change'].forEach(function (name) {
         window.addEventListener(name, function (event) {
+            if (!event.isTrusted)
+                return;
             var path = pathOf(event.target);
             var values = snapshot();
             var upTo = appliedWrite;

@@ -198,6 +198,34 @@ TEST_F(HtmlViewTest, ValuesGoBothWaysAndReachEveryNewLoad)
     }
 }
 
+TEST_F(HtmlViewTest, OnlyTheLearnersOwnClicksAreCommands)
+{
+    app.write("pf_blue/a.htm", "<html><body><button id=b style='width:99px'>b</button></body></html>");
+    std::vector<std::string> heard;
+    view->setElementEventHandler([&](const std::string& event, const std::string& id, const std::string&) {
+        heard.push_back(event + ":" + id);
+        return true;
+    });
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    page("var b=document.getElementById('b');b.click();b.dispatchEvent(new MouseEvent('click',{bubbles:true}));"
+         "b.dispatchEvent(new Event('change',{bubbles:true}));");
+    // Events reach the program in order: once the real click is heard, any scripted one would have been too.
+    click("#b");
+    ASSERT_TRUE(waitUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector<std::string> { "click:b" });
+}
+
+TEST_F(HtmlViewTest, OwnPagesCannotReadLocalFiles)
+{
+    TempFolder outside;
+    outside.write("secret.js", "window.r='read';");
+    app.write("pf_blue/a.htm", "<html><body><script src=\"file://" + outside.path()
+                                   + "/secret.js\" onerror=\"window.r='refused'\"></script></body></html>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    ASSERT_TRUE(waitUntil([&] { return page("window.r||''").toString() != ""; }));
+    EXPECT_EQ(page("window.r").toString(), "refused");
+}
+
 TEST_F(HtmlViewTest, RightClickShowsNoMenu)
 {
     app.write("pf_blue/a.htm",

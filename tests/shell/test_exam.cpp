@@ -35,6 +35,7 @@
 #include "TimeText.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
+#include "support/PageInput.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
@@ -163,19 +164,9 @@ protected:
                          30000);
     }
 
-    // A real press and release on the element's middle, through the program's own input path.
     void click(CDHtmlDialog* dialog, const std::string& selector)
     {
-        QVariantList box = evaluateInPage(dialog->GetHtmlView()->webView()->page(),
-                                          "(function(){var e=document.querySelector('" + selector
-                                              + "');if(!e)return [];e.scrollIntoView();var r=e.getBoundingClientRect();"
-                                                "return [r.left+r.width/2,r.top+r.height/2];})()")
-                               .toList();
-        ASSERT_EQ(box.size(), 2) << selector;
-        QWidget* input = dialog->GetHtmlView()->webView()->focusProxy();
-        ASSERT_NE(input, nullptr);
-        QPoint at = input->mapTo(&m_host.host(), QPointF(box[0].toDouble(), box[1].toDouble()).toPoint());
-        m_host.click(CPoint(at.x(), at.y()));
+        ASSERT_TRUE(testsupport::clickPageElement(m_host, *dialog, selector));
         m_host.pump();
     }
 

@@ -23,6 +23,7 @@
 #include "TimerQueue.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
+#include "support/PageInput.h"
 #include "support/TestHost.h"
 
 #include "Frame.h"
@@ -142,19 +143,9 @@ protected:
         });
     }
 
-    // A real press and release on the element's middle, through the program's own input path.
     void click(CDHtmlDialog* dialog, const std::string& selector)
     {
-        QVariantList box = evaluateInPage(dialog->GetHtmlView()->webView()->page(),
-                                          "(function(){var e=document.querySelector('" + selector
-                                              + "');if(!e)return [];var r=e.getBoundingClientRect();"
-                                                "return [r.left+r.width/2,r.top+r.height/2];})()")
-                               .toList();
-        ASSERT_EQ(box.size(), 2) << selector;
-        QWidget* input = dialog->GetHtmlView()->webView()->focusProxy();
-        ASSERT_NE(input, nullptr);
-        QPoint at = input->mapTo(&m_host.host(), QPointF(box[0].toDouble(), box[1].toDouble()).toPoint());
-        m_host.click(CPoint(at.x(), at.y()));
+        ASSERT_TRUE(testsupport::clickPageElement(m_host, *dialog, selector));
     }
 
     void clickControl(CWnd& dialog, int id)
@@ -565,12 +556,9 @@ TEST_F(ExerciseRunTest, FavouritesTickedInThePageAreRemoved)
     ASSERT_TRUE(showsFile(&favourites, ".error.htm"));
 
     const std::string second = "fav" + std::to_string(marked[1]->m_nTmID);
-    // The 980-pixel start table and the box column reach beyond a 1024-pixel screen's right edge: the
-    // page's own clicks stand in for the mouse.
-    evaluateInPage(favourites.GetHtmlView()->webView()->page(),
-                   "document.getElementById('" + second + "').click()");
+    click(&favourites, "#" + second);
     ASSERT_TRUE(waitUntil([&] { return favourites.GetHtmlView()->elementChecked(second); }));
-    evaluateInPage(favourites.GetHtmlView()->webView()->page(), "document.getElementById('btnDel').click()");
+    click(&favourites, "#btnDel");
     ASSERT_TRUE(waitUntil([&] { return favourites.m_arrTM.size() == 2; }));
     EXPECT_EQ(favourites.m_arrTM, (std::vector<CTM*> { marked[0], marked[2] }));
     EXPECT_EQ(marked[1]->m_bFavorite, 0);

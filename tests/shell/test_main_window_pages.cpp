@@ -18,6 +18,7 @@
 #include "VideoPlayDlg.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
+#include "support/PageInput.h"
 #include "support/TestHost.h"
 
 #include <QApplication>
@@ -85,19 +86,11 @@ protected:
         return evaluateInPage(dialog->GetHtmlView()->webView()->page(), script);
     }
 
-    // A real press and release on the element's middle, through the program's own input path.
     void click(CDHtmlDialog* dialog, const std::string& selector, Qt::MouseButton button = Qt::LeftButton)
     {
-        QVariantList box = page(dialog, "(function(){var e=document.querySelector('" + selector +
-                                            "');if(!e)return [];var r=e.getBoundingClientRect();"
-                                            "return [r.left+r.width/2,r.top+r.height/2];})()")
-                               .toList();
-        ASSERT_EQ(box.size(), 2) << selector;
-        QWidget* input = dialog->GetHtmlView()->webView()->focusProxy();
-        ASSERT_NE(input, nullptr);
-        QPoint at = input->mapTo(&m_host.host(), QPointF(box[0].toDouble(), box[1].toDouble()).toPoint());
-        m_host.click(CPoint(at.x(), at.y()),
-                     button == Qt::RightButton ? platform::MouseButton::Right : platform::MouseButton::Left);
+        ASSERT_TRUE(testsupport::clickPageElement(
+            m_host, *dialog, selector,
+            button == Qt::RightButton ? platform::MouseButton::Right : platform::MouseButton::Left));
     }
 
     // The one page shown, by its slot.
@@ -135,7 +128,7 @@ TEST_F(MainWindowPagesTest, TwelvePagesMadeHiddenAtTheirPlaces)
         { Page::Video, { 250, 42, 1013, 604 }, false },   { Page::VideoPlay, { 4, 4, 1017, 606 }, false },
         { Page::Exer, { 250, 42, 1013, 604 }, false },    { Page::Exam, { 250, 42, 1013, 604 }, false },
         { Page::TestPlay, { 4, 2, 1028, 622 }, false },   { Page::ExerPlay, { 4, 0, 1028, 620 }, true },
-        { Page::Favorite, { 250, 42, 1263, 604 }, false }, { Page::Error, { 250, 42, 1263, 604 }, false },
+        { Page::Favorite, { 250, 42, 1013, 604 }, false }, { Page::Error, { 250, 42, 1013, 604 }, false },
     };
     for (const Case& c : cases) {
         CWnd* page = m_dlg.PageWindow(c.page);
