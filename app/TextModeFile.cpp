@@ -25,7 +25,7 @@ std::string withoutCarriageReturns(const std::string& bytes)
 bool readPieces(const std::string& path, std::vector<std::string>& pieces)
 {
     std::string bytes;
-    if (!paths::readWholeFile(path, bytes))
+    if (!paths::readWholeFile(path, bytes, kMaxFileBytes))
         return false;
     const std::string text = withoutCarriageReturns(bytes);
     std::size_t pos = 0;

@@ -6,9 +6,12 @@
 #include "Video.h"
 #include "ZSD.h"
 #include "Zhangjie.h"
+#include "TextModeFile.h"
 #include "support/CourseFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -240,6 +243,15 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveAnEmptyOrPartialCatalogue)
         ASSERT_EQ(g_arrKM.size(), 1u);
         EXPECT_NE(g_arrKM[0]->m_strName.find("ok"), std::string::npos);
         EXPECT_EQ(g_arrKM[0]->m_arZhangjie.size(), 1u);
+    }
+    {
+        // A file beyond any real catalogue's size is refused before it is read.
+        CourseFolder folder;
+        const auto path = folder.root() / "dat" / "tmdb" / "0000.dat";
+        CourseFolder::writeBytes(path, kSubject + "\n");
+        std::filesystem::resize_file(path, textfile::kMaxFileBytes + 1);
+        Globals::LoadKMFromXML();
+        EXPECT_TRUE(g_arrKM.empty());
     }
 }
 
