@@ -52,5 +52,6 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion)
     question->m_nFrameCount = 0;
     question->ReadFrameScript();
     question->BuildFrames();
+    question->DecodeAhead();
     return question;
 }

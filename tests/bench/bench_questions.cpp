@@ -16,9 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -140,8 +143,9 @@ void BM_OpenQuestion(benchmark::State& state)
 }
 BENCHMARK(BM_OpenQuestion)->Arg(2)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// Showing another frame for the first time (window shown, SetupFrame building its buttons): its screenshot
-// not decoded yet (argument 0), the usual case, or decoded ahead (argument 1).
+// Showing another frame for the first time (window shown, SetupFrame building its buttons). Argument 0: at
+// once after opening, the worker decoding ahead still busy (its screenshot is then decoded on the spot or
+// waited for); argument 1: once the worker has decoded every picture, as when a learner reads a step first.
 void BM_FirstDisplayOfAFrame(benchmark::State& state)
 {
     registerBenchQuestion();
@@ -157,11 +161,8 @@ void BM_FirstDisplayOfAFrame(benchmark::State& state)
                 BenchStage::close(question);
             question = stage.open(kBenchNumber);
             next = 2;
-            state.ResumeTiming();
-        }
-        if (decodedAhead) {
-            state.PauseTiming();
-            question->GetImage("bk_" + std::to_string(next) + ".jpg");
+            while (decodedAhead && !question->DecodedAll())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             state.ResumeTiming();
         }
         question->ShowFrame(next++);
@@ -169,6 +170,23 @@ void BM_FirstDisplayOfAFrame(benchmark::State& state)
     BenchStage::close(question);
 }
 BENCHMARK(BM_FirstDisplayOfAFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// From opening a question until its worker has decoded every screenshot, by number of frames.
+void BM_DecodeAheadOfAllFrames(benchmark::State& state)
+{
+    registerBenchQuestion();
+    BenchStage stage;
+    stage.writeArchive(kBenchNumber, int(state.range(0)));
+    for (auto _ : state) {
+        CFrameMgr* question = stage.open(kBenchNumber);
+        while (!question->DecodedAll())
+            std::this_thread::yield();
+        state.PauseTiming();
+        BenchStage::close(question);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DecodeAheadOfAllFrames)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchFrame(benchmark::State& state)
 {
