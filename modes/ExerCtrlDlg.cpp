@@ -15,6 +15,7 @@
 #include "InputMethodProvider.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "QuestionBar.h"
 #include "StageHandlers.h"
 #include "StageLayout.h"
 #include "StudioWindow.h"
@@ -135,21 +136,15 @@ void CExerCtrlDlg::UpdateControls(BOOL bSaveAndValidate)
 
 BOOL CExerCtrlDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_SELECT: ShowSelectGrid(); return TRUE;
-    case IDC_REDO: OnRedo(); return TRUE;
-    case IDC_PREV: OnPrev(); return TRUE;
-    case IDC_NEXT: OnNext(); return TRUE;
-    case IDC_RETURN: StopExercise(); return TRUE;
-    case IDC_HINT: ToggleHint(); return TRUE;
-    case IDC_DEMO: StartDemonstration(); return TRUE;
-    case IDC_AUTOSHOW: OnAutoShow(); return TRUE;
-    case IDC_FAVORITE: OnFavorite(); return TRUE;
-    case IDC_INPUT_METHOD: SwitchInputMethod(); return TRUE;
-    default: return CDialog::OnCommand(wParam, lParam);
-    }
+    using Command = questionbar::Command<CExerCtrlDlg>;
+    static constexpr Command kCommands[] = {
+        { IDC_SELECT, &CExerCtrlDlg::ShowSelectGrid },  { IDC_REDO, &CExerCtrlDlg::OnRedo },
+        { IDC_PREV, &CExerCtrlDlg::OnPrev },            { IDC_NEXT, &CExerCtrlDlg::OnNext },
+        { IDC_RETURN, &CExerCtrlDlg::StopExercise },    { IDC_HINT, &CExerCtrlDlg::ToggleHint },
+        { IDC_DEMO, &CExerCtrlDlg::StartDemonstration }, { IDC_AUTOSHOW, &CExerCtrlDlg::OnAutoShow },
+        { IDC_FAVORITE, &CExerCtrlDlg::OnFavorite },    { IDC_INPUT_METHOD, &CExerCtrlDlg::SwitchInputMethod },
+    };
+    return questionbar::RunCommand<CExerCtrlDlg>(*this, kCommands, wParam) || CDialog::OnCommand(wParam, lParam);
 }
 
 void CExerCtrlDlg::OnClose()
@@ -162,9 +157,7 @@ void CExerCtrlDlg::SelectIndex(int n)
     if (n < 1 || n > int(m_arrTM.size()))
         return;
     m_nCurIndex = n;
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "第%d题", n);
-    SetWindowText(caption);
+    questionbar::ShowItemCaption(*this, n);
     const CTM* question = m_arrTM[std::size_t(n - 1)];
     m_strIndex = question->m_strNo + question->m_strTmDesc;
     UpdateControls(FALSE);
@@ -174,18 +167,12 @@ void CExerCtrlDlg::SelectIndex(int n)
 
 void CExerCtrlDlg::OnNext()
 {
-    if (m_nCurIndex < int(m_arrTM.size()))
-        SelectIndex(m_nCurIndex + 1);
-    else
-        MessageBox("已经到最后一题", "不能再向下一题", MB_ICONSTOP);
+    questionbar::StepItem(*this, m_nCurIndex, int(m_arrTM.size()), 1, [this](int n) { SelectIndex(n); });
 }
 
 void CExerCtrlDlg::OnPrev()
 {
-    if (m_nCurIndex > 1)
-        SelectIndex(m_nCurIndex - 1);
-    else
-        MessageBox("已经到第1题", "不能再向上一题", MB_ICONSTOP);
+    questionbar::StepItem(*this, m_nCurIndex, int(m_arrTM.size()), -1, [this](int n) { SelectIndex(n); });
 }
 
 void CExerCtrlDlg::OnRedo()

@@ -14,6 +14,7 @@
 #include "HtmlDlg.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
+#include "QuestionBar.h"
 #include "StageHandlers.h"
 #include "StageLayout.h"
 #include "StageMessages.h"
@@ -196,21 +197,15 @@ void CTest4Dlg::UpdateControls()
 
 BOOL CTest4Dlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CDialog::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_SELECT: ShowSelectGrid(); return TRUE;
-    case IDC_REDO: OnRedo(); return TRUE;
-    case IDC_PREV: OnPrev(); return TRUE;
-    case IDC_NEXT: OnNext(); return TRUE;
-    case IDC_FAVORITE: OnFavorite(); return TRUE;
-    case IDC_MARK: OnMark(); return TRUE;
-    case IDC_END: EndExam(); return TRUE;
-    case IDC_HINT: ShowHint(); return TRUE;
-    case IDC_INPUT_METHOD: SwitchInputMethod(); return TRUE;
-    case IDC_DEMO: StartDemonstration(); return TRUE;
-    default: return CDialog::OnCommand(wParam, lParam);
-    }
+    using Command = questionbar::Command<CTest4Dlg>;
+    static constexpr Command kCommands[] = {
+        { IDC_SELECT, &CTest4Dlg::ShowSelectGrid },    { IDC_REDO, &CTest4Dlg::OnRedo },
+        { IDC_PREV, &CTest4Dlg::OnPrev },              { IDC_NEXT, &CTest4Dlg::OnNext },
+        { IDC_FAVORITE, &CTest4Dlg::OnFavorite },      { IDC_MARK, &CTest4Dlg::OnMark },
+        { IDC_END, &CTest4Dlg::EndExam },              { IDC_HINT, &CTest4Dlg::ShowHint },
+        { IDC_INPUT_METHOD, &CTest4Dlg::SwitchInputMethod }, { IDC_DEMO, &CTest4Dlg::StartDemonstration },
+    };
+    return questionbar::RunCommand<CTest4Dlg>(*this, kCommands, wParam) || CDialog::OnCommand(wParam, lParam);
 }
 
 void CTest4Dlg::OnClose()
@@ -231,9 +226,7 @@ void CTest4Dlg::GoToQuestion(int n)
     if (m_bEnded || n < 1 || n > ItemCount())
         return;
     m_nCur = n;
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "第%d题", n);
-    SetWindowText(caption);
+    questionbar::ShowItemCaption(*this, n);
     CTestTM& item = *m_pTest->m_arTestTM[std::size_t(n - 1)];
     item.m_nState = 1;
     if (!item.m_pTM) {
@@ -252,18 +245,12 @@ void CTest4Dlg::GoToQuestion(int n)
 
 void CTest4Dlg::OnNext()
 {
-    if (m_nCur < ItemCount())
-        GoToQuestion(m_nCur + 1);
-    else
-        MessageBox("已经到最后一题", "不能再向下一题", MB_ICONSTOP);
+    questionbar::StepItem(*this, m_nCur, ItemCount(), 1, [this](int n) { GoToQuestion(n); });
 }
 
 void CTest4Dlg::OnPrev()
 {
-    if (m_nCur > 1)
-        GoToQuestion(m_nCur - 1);
-    else
-        MessageBox("已经到第1题", "不能再向上一题", MB_ICONSTOP);
+    questionbar::StepItem(*this, m_nCur, ItemCount(), -1, [this](int n) { GoToQuestion(n); });
 }
 
 void CTest4Dlg::OnRedo()
