@@ -39,3 +39,21 @@ void Hide(CWnd* window);
 bool Visible(const CWnd* window);
 
 }  // namespace widgets
+
+// The hover callbacks every menu class shares: an item of the main panel closes the open sub-menus of both
+// levels, an item of a sub-menu those of the next level. Each acts on the live instance, if any.
+#define WIDGETS_HOVER_CALLBACKS(Stem)                  \
+    int C##Stem::OnItemHover(CButtonST*)               \
+    {                                                  \
+        if (C##Stem* live = g_pfnGet##Stem()) {        \
+            live->HideSubSubmenus();                   \
+            live->HideSubmenus();                      \
+        }                                              \
+        return 0;                                      \
+    }                                                  \
+    int C##Stem::OnSubmenuItemHover(CButtonST*)        \
+    {                                                  \
+        if (C##Stem* live = g_pfnGet##Stem())          \
+            live->HideSubSubmenus();                   \
+        return 0;                                      \
+    }

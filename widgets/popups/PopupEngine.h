@@ -159,20 +159,7 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
             live->ClosePopup();                                                                  \
         return 0;                                                                                \
     }                                                                                            \
-    int C##Stem::OnItemHover(CButtonST*)                                                         \
-    {                                                                                            \
-        if (C##Stem* live = g_pfnGet##Stem()) {                                                  \
-            live->HideSubSubmenus();                                                             \
-            live->HideSubmenus();                                                                \
-        }                                                                                        \
-        return 0;                                                                                \
-    }                                                                                            \
-    int C##Stem::OnSubmenuItemHover(CButtonST*)                                                  \
-    {                                                                                            \
-        if (C##Stem* live = g_pfnGet##Stem())                                                    \
-            live->HideSubSubmenus();                                                             \
-        return 0;                                                                                \
-    }                                                                                            \
+    WIDGETS_HOVER_CALLBACKS(Stem)                                                                \
     LIST(WIDGETS_POPUP_SUBMENU_DEFS, Stem)                                                       \
     popups::PopupView C##Stem::View()                                                            \
     {                                                                                            \
@@ -249,20 +236,7 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
             live->ClosePopup();                                    \
         return 0;                                                  \
     }                                                              \
-    int C##Stem::OnItemHover(CButtonST*)                           \
-    {                                                              \
-        if (C##Stem* live = g_pfnGet##Stem()) {                    \
-            live->HideSubSubmenus();                               \
-            live->HideSubmenus();                                  \
-        }                                                          \
-        return 0;                                                  \
-    }                                                              \
-    int C##Stem::OnSubmenuItemHover(CButtonST*)                    \
-    {                                                              \
-        if (C##Stem* live = g_pfnGet##Stem())                      \
-            live->HideSubSubmenus();                               \
-        return 0;                                                  \
-    }                                                              \
+    WIDGETS_HOVER_CALLBACKS(Stem)                                  \
     LIST(WIDGETS_POPUP_STUB_OPEN, Stem)
 
 namespace popups {

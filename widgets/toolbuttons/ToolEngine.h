@@ -170,20 +170,7 @@ void Reopen(const ToolView& view, const ToolSpec& spec, const char* nn);
         }                                                                                       \
         return 0;                                                                               \
     }                                                                                           \
-    int C##Stem::OnItemHover(CButtonST*)                                                        \
-    {                                                                                           \
-        if (C##Stem* live = g_pfnGet##Stem()) {                                                 \
-            live->HideSubSubmenus();                                                            \
-            live->HideSubmenus();                                                               \
-        }                                                                                       \
-        return 0;                                                                               \
-    }                                                                                           \
-    int C##Stem::OnSubmenuItemHover(CButtonST*)                                                 \
-    {                                                                                           \
-        if (C##Stem* live = g_pfnGet##Stem())                                                   \
-            live->HideSubSubmenus();                                                            \
-        return 0;                                                                               \
-    }                                                                                           \
+    WIDGETS_HOVER_CALLBACKS(Stem)                                                               \
     int C##Stem::OnSubSubmenuItemHover(CButtonST*)                                              \
     {                                                                                           \
         (void)g_pfnGet##Stem();                                                                 \
