@@ -341,3 +341,40 @@ TEST_F(ExcelTest, WithoutAHeadBehindTheGetterTheCallbacksDoNothing)
     EXPECT_EQ(h.m_pPanels[99], nullptr);
     EXPECT_EQ(h.m_nCurTab, 1);
 }
+
+TEST_F(ExcelTest, SharedItemSlotsHoldThePanelBuiltLastAndBothPanelsKeepWorking)
+{
+    struct Case {
+        void (CMenu_Excel07Main::*first)();
+        void (CMenu_Excel07Main::*second)();
+        int firstSlot, secondSlot;
+        int slot;
+        int itemOfSecond;  // the item of the second panel the slot holds, from 1
+    };
+    const Case cases[] = {
+        {&M::BuildPanel_01_35, &M::BuildPanel_01_36, 24, 25, 535, 1},
+        {&M::BuildPanel_01_36, &M::BuildPanel_01_35, 25, 24, 535, 49},
+        {&M::BuildPanel_02_05, &M::BuildPanel_02_07, 37, 38, 852, 1},
+        {&M::BuildPanel_02_07, &M::BuildPanel_02_05, 38, 37, 871, 175},
+    };
+    for (const Case& c : cases) {
+        CMenu_Excel07Main& h = head();
+        (h.*c.first)();
+        (h.*c.second)();
+        EXPECT_EQ(h.m_pItems[c.slot], h.m_pPanels[c.secondSlot]->m_arChildren[std::size_t(c.itemOfSecond - 1)]);
+        // A button no slot reaches any more still closes its drop-down.
+        CBkDialog* firstPanel = h.m_pPanels[c.firstSlot];
+        firstPanel->ShowWindow(SW_SHOW);
+        click(firstPanel->m_arChildren.back());
+        EXPECT_FALSE(shown(firstPanel));
+    }
+    // The gallery of item 34 of tab 1 keeps its buttons to itself: the items of 01_35 keep their slots.
+    CMenu_Excel07Main& h = head();
+    h.BuildPanel_01_35();
+    CButtonST* first35 = h.m_pItems[487];
+    h.BuildPanel_01_34();
+    EXPECT_EQ(h.m_pPanels[23]->m_arChildren.size(), 66u);
+    EXPECT_EQ(h.m_pItems[487], first35);
+    for (int slot = 436; slot < 487; ++slot)
+        EXPECT_EQ(h.m_pItems[slot], nullptr) << slot;
+}
