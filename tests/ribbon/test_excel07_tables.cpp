@@ -96,12 +96,13 @@ TEST(ExcelTables, EachSlotHasOneBuilderAndEveryCallbackATarget)
         }
 }
 
-TEST(ExcelTables, ItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
+TEST(ExcelTables, MainItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
 {
     std::map<int, std::string> owner;
     std::map<int, std::set<std::string>> shared;
     for (const ribbon::PanelRow& r : model().panels) {
-        if (r.firstItem == ribbon::kPanelOnly)
+        // The contextual tool tabs' rows may place their runs slot by slot; they have their own tests.
+        if (r.firstItem == ribbon::kPanelOnly || !isMainSlot(r.slot))
             continue;
         for (int slot = r.firstItem; slot < r.firstItem + ribbon::itemCount(r); ++slot) {
             EXPECT_TRUE(slot >= 0 && slot < CMenu_Excel07Main::kItemSlots) << r.key << " item " << slot;
@@ -114,8 +115,6 @@ TEST(ExcelTables, ItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
     for (const SharedRun& run : excelSharedRuns())
         for (int slot = run.first; slot <= run.last; ++slot)
             expected[slot] = {run.panelA, run.panelB};
-    for (auto it = shared.begin(); it != shared.end();)
-        it = isMainSlot(row(*it->second.begin()).slot) ? std::next(it) : shared.erase(it);
     EXPECT_EQ(shared, expected);
 }
 
