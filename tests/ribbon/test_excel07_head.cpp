@@ -115,8 +115,16 @@ TEST_F(ExcelTest, TheQuestionsBuildTab2AndJudgeItems15And20)
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(shown(panel));
         ASSERT_EQ(panel->m_arChildren.size(), 28u);
-        for (int k = 0; k < 28; ++k)
-            EXPECT_EQ(panel->m_arChildren[std::size_t(k)], h.m_pItems[667 + k]);
+        // Items 1 to 28 in slots 667 to 694, ids 1002 to 1029, at the places the questions' description gives.
+        const short xs[28] = {6,   57,  110, 152, 194, 236, 303, 345, 387, 429, 471, 513, 555, 595,
+                              619, 672, 714, 756, 798, 840, 882, 935, 957, 979, 935, 957, 979, 935};
+        for (int k = 0; k < 28; ++k) {
+            CButtonST* item = h.m_pItems[667 + k];
+            EXPECT_EQ(panel->m_arChildren[std::size_t(k)], item);
+            const short y = k == 13 ? 84 : k < 24 ? 5 : k < 27 ? 27 : 49;
+            EXPECT_EQ(screenRect(item).TopLeft(), CPoint(xs[k], 56 + y)) << "item " << k + 1;
+            EXPECT_EQ(item->GetDlgCtrlID(), 1002 + k);
+        }
         CButtonST* judged = h.m_pItems[c.slot];
         EXPECT_EQ(judged, panel->m_arChildren[std::size_t(c.item - 1)]);
         EXPECT_EQ(screenRect(judged).TopLeft(), CPoint(c.place.x, 56 + c.place.y));
