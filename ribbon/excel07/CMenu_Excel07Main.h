@@ -18,7 +18,8 @@
 //   table 189, drawing 193, SmartArt 251 / 256: .templateId = 130, .dy = 56 (a pop-up at that offset)
 //   PivotTable 238 / 245: .templateId = 130, .dy = 55
 // Slots 106 to 291 are the contexts'; every panel slot must stand in the hide list Excel07Tables.cpp gives
-// it (the tables test checks that each built slot is in exactly one list). The item layouts are segments
+// it, and a row whose list is not the depth of its key (three numbers in list 2) says so with `.level` (the
+// tables test checks both). The item layouts are segments
 // (ribbon::Segment), in creation order:
 //   a column y0 + step (n - 1)             {.x = 2, .y = y0, .yStep = step, .count = n}
 //   a column with gaps, or ys given        {.ys = {...}}

@@ -113,7 +113,8 @@ TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
             EXPECT_TRUE(item.Width() > 0 && item.left >= place.left && item.top >= place.top &&
                         item.right <= place.right && item.bottom <= place.bottom)
                 << panel.key << " item " << k + 1;
-            if (panel.firstItem != ribbon::kPanelOnly && k == 0) {
+            // The contextual tool tabs' runs may reuse their own slots; the main tabs' runs start at their first.
+            if (panel.slot <= 105 && panel.firstItem != ribbon::kPanelOnly && k == 0) {
                 EXPECT_EQ(h->m_pItems[panel.firstItem], opened->m_arChildren[k]) << panel.key;
             }
         }
