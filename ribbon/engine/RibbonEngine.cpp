@@ -197,9 +197,13 @@ RibbonTables::RibbonTables(const RibbonModel& model) : m_model(model)
             m_builders.resize(std::size_t(row.slot) + 1, -1);
         if (m_builders[std::size_t(row.slot)] < 0) {
             m_builders[std::size_t(row.slot)] = int(i);
-            m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
+            if (model.hideLists[0].empty())
+                m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
         }
     }
+    if (!model.hideLists[0].empty())
+        for (std::size_t level = 0; level < 3; ++level)
+            m_lists[level].assign(model.hideLists[level].begin(), model.hideLists[level].end());
     for (const OpenRow& open : model.opens) {
         int builder = builderOf(open.target);
         if (open.builder)
