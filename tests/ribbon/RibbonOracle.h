@@ -54,6 +54,10 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
     static const std::vector<SharedRun> runs {
         {10331, 10331, "MubanJy_10_12", "MubanJy_10_13"},
         {1735, 1738, "Image_10_16", "02_05"},
+        {4750, 4753, "Art_10_09", "Art_10_10"},
+        {4754, 4769, "Art_10_09", "Excel07Main_02_05_ForArt_10_10_01"},
+        {4909, 4910, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_11"},
+        {4911, 4928, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_17"},
     };
     return runs;
 }

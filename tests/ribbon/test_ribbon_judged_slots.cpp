@@ -288,6 +288,24 @@ const JudgedSlot kJudgedSlots[] = {
         {"Muban_10_11", 10179, "menu_PPT07main\\btn_03_12_14"},
         {"Muban_10_12", 10189, "menu_PPT07main\\btn_03_13_01"},
         {"MubanJy_10_13", 10341, "menu_PPT07main\\btn_03_15_0303"},
+        // The drawing tools tab: its panel's items are numbered 07 to 38.
+        {"Art_10", 4573, "Menu_Art\\btn_10_17"},
+        {"Art_10", 4575, "Menu_Art\\btn_10_19"},
+        {"Art_10", 4576, "Menu_Art\\btn_10_20"},
+        {"Art_10", 4583, "Menu_Art\\btn_10_27"},
+        {"Art_10", 4585, "Menu_Art\\btn_10_29"},
+        {"Art_10", 4586, "Menu_Art\\btn_10_30"},
+        {"Art_10", 4587, "Menu_Art\\btn_10_31"},
+        {"Art_10", 4591, "Menu_Art\\btn_10_35"},
+        {"Art_10", 4593, "Menu_Art\\btn_10_37"},
+        {"Art_10", 4594, "Menu_Art\\btn_10_38"},
+        {"Art_10_17", 4931, "Menu_art\\btn_02_38_0307"},
+        {"Art_10_17", 4950, "Menu_art\\btn_02_38_0605"},
+        {"Art_10_27", 5739, "Menu_Excel07Main\\btn_02_18_0602"},
+        {"Art_10_35", 6411, "Menu_Art\\btn_01_40_08_07"},
+        {"Art_10_35", 6412, "Menu_Art\\btn_01_40_08_08"},
+        {"Art_10_35", 6414, "Menu_Art\\btn_01_40_08_10"},
+        {"Art_10_37", 6421, "Menu_Excel07Main\\btn_03_28_03"},
 };
 
 // Every item slot of these menus that the question classes name: the slots they judge, the openers they

@@ -125,6 +125,9 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
         {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
         {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
+        {"Art_10", 32}, {"Art_10_09", 175}, {"Art_10_10", 4}, {"Excel07Main_02_05_ForArt_10_10_01", 175},
+        {"Art_10_11", 2}, {"Art_10_17", 42}, {"Art_10_27", 30}, {"Art_10_32", 2}, {"Art_10_33", 2},
+        {"Art_10_35", 11}, {"Art_10_36", 3}, {"Art_10_37", 5},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -173,6 +176,12 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
         {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
         {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
+        {"Art_10", 1, 132, 9, 1002, "Menu_Art\\btn_10_07"},
+        {"Art_10", 32, 956, 86, 1033, "Menu_Art\\btn_10_38"},
+        {"Art_10_09", 107, 2, 322, 1002, "Menu_Excel07Main\\btn_02_05_1101"},
+        {"Art_10_09", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
+        {"Excel07Main_02_05_ForArt_10_10_01", 1, 2, 27, 1002, "Menu_Excel07Main\\btn_02_05_0101"},
+        {"Art_10_17", 40, 226, 282, 1006, "Menu_art\\btn_02_38_0605"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
@@ -207,8 +216,11 @@ TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
             rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());
         for (std::size_t a = 0; a < rects.size(); ++a) {
             EXPECT_TRUE(QRect(QPoint(0, 0), geometry.background).contains(rects[a])) << r.key << " item " << a + 1;
-            for (std::size_t b = a + 1; b < rects.size(); ++b)
-                EXPECT_FALSE(rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                // Items the description puts on one point are stacked on purpose.
+                const bool stacked = items[a].x == items[b].x && items[a].y == items[b].y;
+                EXPECT_FALSE(!stacked && rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
+            }
         }
     }
 }
