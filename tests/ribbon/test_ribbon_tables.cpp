@@ -128,6 +128,11 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Art_10", 32}, {"Art_10_09", 175}, {"Art_10_10", 4}, {"Excel07Main_02_05_ForArt_10_10_01", 175},
         {"Art_10_11", 2}, {"Art_10_17", 42}, {"Art_10_27", 30}, {"Art_10_32", 2}, {"Art_10_33", 2},
         {"Art_10_35", 11}, {"Art_10_36", 3}, {"Art_10_37", 5},
+        {"Art_10_18", 76}, {"Art_10_19", 76}, {"Art_10_20", 7}, {"Tubiao_12_10_12_ForArt_10_18_12", 28},
+        {"Tubiao_12_10_13_ForArt_10_18_13", 25}, {"Tubiao_12_11_11_ForArt_10_19_11", 50},
+        {"Tubiao_12_11_12_ForArt_10_19_12", 50}, {"Tubiao_12_11_13_ForArt_10_19_13", 50}, {"Art_10_20_01", 14},
+        {"Art_10_20_02", 20}, {"Art_10_20_03", 20}, {"Art_10_20_04", 26}, {"Art_10_20_05", 7}, {"Art_10_20_06", 14},
+        {"Art_10_20_07", 23},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -182,6 +187,11 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Art_10_09", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
         {"Excel07Main_02_05_ForArt_10_10_01", 1, 2, 27, 1002, "Menu_Excel07Main\\btn_02_05_0101"},
         {"Art_10_17", 40, 226, 282, 1006, "Menu_art\\btn_02_38_0605"},
+        {"Art_10_19", 67, 89, 164, 1007, "Menu_Excel07Main\\btn_01_14_0806"},
+        {"Art_10_19", 76, 2, 281, 1014, "Menu_tubiao\\btn_12_11_13"},
+        {"Art_10_20_01", 14, 2, 278, 1006, "Menu_Tubiao\\btn_12_12_01_05"},
+        {"Art_10_20_02", 2, 2, 106, 1002, "Menu_Tubiao\\btn_12_12_02_0201"},
+        {"Art_10_20_03", 2, 2, 106, 1003, "Menu_Tubiao\\btn_12_12_03_0201"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
