@@ -133,6 +133,8 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_11_12_ForArt_10_19_12", 50}, {"Tubiao_12_11_13_ForArt_10_19_13", 50}, {"Art_10_20_01", 14},
         {"Art_10_20_02", 20}, {"Art_10_20_03", 20}, {"Art_10_20_04", 26}, {"Art_10_20_05", 7}, {"Art_10_20_06", 14},
         {"Art_10_20_07", 23},
+        {"Art_10_28", 76}, {"Art_10_29", 75}, {"Art_10_29_11", 50}, {"Art_10_30", 6}, {"Art_10_30_01", 23},
+        {"Art_10_30_02", 10}, {"Art_10_30_03", 26}, {"Art_10_30_04", 14}, {"Art_10_30_05", 26}, {"Art_10_30_06", 29},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -192,6 +194,12 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Art_10_20_01", 14, 2, 278, 1006, "Menu_Tubiao\\btn_12_12_01_05"},
         {"Art_10_20_02", 2, 2, 106, 1002, "Menu_Tubiao\\btn_12_12_02_0201"},
         {"Art_10_20_03", 2, 2, 106, 1003, "Menu_Tubiao\\btn_12_12_03_0201"},
+        {"Art_10_29", 11, 157, 52, 1011, "Menu_Excel07Main\\btn_01_14_0210"},
+        {"Art_10_29", 75, 2, 256, 1013, "Menu_tubiao\\btn_12_11_12"},
+        {"Art_10_29_11", 50, 2, 1080, 1051, "Menu_Art\\btn_10_29_11_Art_50"},
+        {"Art_10_30_03", 21, 46, 226, 1003, "Menu_Tubiao\\btn_12_21_03_0502"},
+        {"Art_10_30_05", 20, 2, 410, 1002, "Menu_Tubiao\\btn_12_12_07_0701"},
+        {"Art_10_30_05", 26, 2, 546, 1010, "Menu_Tubiao\\btn_12_12_07_09"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
