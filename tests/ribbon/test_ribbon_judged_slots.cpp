@@ -322,6 +322,18 @@ const JudgedSlot kJudgedSlots[] = {
         {"Art_10_35", 6412, "Menu_Art\\btn_01_40_08_08"},
         {"Art_10_35", 6414, "Menu_Art\\btn_01_40_08_10"},
         {"Art_10_37", 6421, "Menu_Excel07Main\\btn_03_28_03"},
+        // The SmartArt tools' first tab.
+        {"Smart_10", 6800, "Menu_Smart\\btn_10_01"},
+        {"Smart_10", 6802, "Menu_Smart\\btn_10_03"},
+        {"Smart_10", 6812, "Menu_Smart\\btn_10_13"},
+        {"Smart_10", 6813, "Menu_Smart\\btn_10_14"},
+        {"Smart_10", 6821, "Menu_Smart\\btn_10_22"},
+        {"Smart_10_01", 6823, "Menu_Smart\\btn_10_01_01"},
+        {"Smart_10_01", 6827, "Menu_Smart\\btn_10_01_05"},
+        {"Smart_10_13", 6860, "Menu_Smart\\btn_10_13_07"},
+        {"Smart_10_14", 6868, "Menu_Smart\\btn_10_14_0205"},
+        {"Smart_10_14", 6881, "Menu_Smart\\btn_10_14_0503"},
+        {"Smart_10_22", 6893, "Menu_Smart\\btn_10_22_0205"},
 };
 
 // Every item slot of these menus that the question classes name: the slots they judge, the openers they

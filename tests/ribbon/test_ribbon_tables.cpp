@@ -135,6 +135,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Art_10_20_07", 23},
         {"Art_10_28", 76}, {"Art_10_29", 75}, {"Art_10_29_11", 50}, {"Art_10_30", 6}, {"Art_10_30_01", 23},
         {"Art_10_30_02", 10}, {"Art_10_30_03", 26}, {"Art_10_30_04", 14}, {"Art_10_30_05", 26}, {"Art_10_30_06", 29},
+        {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 23}, {"Smart_10_22", 15},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -200,6 +201,10 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Art_10_30_03", 21, 46, 226, 1003, "Menu_Tubiao\\btn_12_21_03_0502"},
         {"Art_10_30_05", 20, 2, 410, 1002, "Menu_Tubiao\\btn_12_12_07_0701"},
         {"Art_10_30_05", 26, 2, 546, 1010, "Menu_Tubiao\\btn_12_12_07_09"},
+        {"Smart_10_13", 32, 74, 282, 1003, "Menu_Smart\\btn_10_13_0602"},
+        {"Smart_10_13", 33, 2, 340, 1008, "Menu_Smart\\btn_10_13_07"},
+        {"Smart_10_14", 4, 2, 106, 1002, "Menu_Smart\\btn_10_14_0201"},
+        {"Smart_10_22", 15, 2, 218, 1007, "Menu_Smart\\btn_10_22_06"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
