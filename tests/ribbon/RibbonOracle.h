@@ -58,6 +58,8 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {4754, 4769, "Art_10_09", "Excel07Main_02_05_ForArt_10_10_01"},
         {4909, 4910, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_11"},
         {4911, 4928, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_17"},
+        {6898, 6898, "Smart_10_22", "Smart_11"},
+        {6973, 7014, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_10"},
     };
     return runs;
 }

@@ -334,6 +334,18 @@ const JudgedSlot kJudgedSlots[] = {
         {"Smart_10_14", 6868, "Menu_Smart\\btn_10_14_0205"},
         {"Smart_10_14", 6881, "Menu_Smart\\btn_10_14_0503"},
         {"Smart_10_22", 6893, "Menu_Smart\\btn_10_22_0205"},
+        // The SmartArt tools' second tab and its cascades.
+        {"Smart_11", 6898, "Menu_Smart\\btn_11_01"},
+        {"Smart_11", 6899, "Menu_Smart\\btn_11_02"},
+        {"Smart_11", 6900, "Menu_Smart\\btn_11_03"},
+        {"Smart_11", 6908, "Menu_Smart\\btn_11_11"},
+        {"Smart_11", 6909, "Menu_Smart\\btn_11_12"},
+        {"Smart_11", 6910, "Menu_Smart\\btn_11_13"},
+        {"Smart_11", 6917, "Menu_Smart\\btn_11_20"},
+        {"Excel07Main_02_05_ForSmart_11_02", 6969, "Menu_Excel07Main\\btn_02_05_0508"},
+        {"Excel07Main_02_05_ForSmart_11_02", 6971, "Menu_Excel07Main\\btn_02_05_0510"},
+        {"Smart_11_20", 7786, "Menu_Excel07Main\\btn_02_18_0302"},
+        {"Smart_11_20", 7794, "Menu_Excel07Main\\btn_02_18_0405"},
 };
 
 // Every item slot of these menus that the question classes name: the slots they judge, the openers they

@@ -136,6 +136,8 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Art_10_28", 76}, {"Art_10_29", 75}, {"Art_10_29_11", 50}, {"Art_10_30", 6}, {"Art_10_30_01", 23},
         {"Art_10_30_02", 10}, {"Art_10_30_03", 26}, {"Art_10_30_04", 14}, {"Art_10_30_05", 26}, {"Art_10_30_06", 29},
         {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 23}, {"Smart_10_22", 15},
+        {"Smart_11", 25}, {"Excel07Main_02_05_ForSmart_11_02", 175}, {"Smart_11_10", 42}, {"Smart_11_20", 30},
+        {"Smart_11_25", 50}, {"Smart_11_26", 50},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -205,6 +207,13 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Smart_10_13", 33, 2, 340, 1008, "Menu_Smart\\btn_10_13_07"},
         {"Smart_10_14", 4, 2, 106, 1002, "Menu_Smart\\btn_10_14_0201"},
         {"Smart_10_22", 15, 2, 218, 1007, "Menu_Smart\\btn_10_22_06"},
+        {"Smart_11", 14, 440, 86, 1015, "Menu_Smart\\btn_11_14"},
+        {"Excel07Main_02_05_ForSmart_11_02", 47, 142, 178, 1009, "Menu_Excel07Main\\btn_02_05_0508"},
+        {"Excel07Main_02_05_ForSmart_11_02", 164, 2, 558, 1002, "Menu_Excel07Main\\btn_02_05_1801"},
+        {"Smart_11_10", 42, 338, 282, 1008, "Menu_art\\btn_02_38_0607"},
+        {"Smart_11_20", 30, 227, 332, 1006, "Menu_Excel07Main\\btn_02_18_0605"},
+        {"Smart_11_25", 25, 0, 0, 1026, "Menu_Smart\\btn_11_25_25"},
+        {"Smart_11_25", 26, 2, 552, 1027, "Menu_Smart\\btn_11_25_26"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
