@@ -60,6 +60,7 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {4911, 4928, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_17"},
         {6898, 6898, "Smart_10_22", "Smart_11"},
         {6973, 7014, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_10"},
+        {7023, 7097, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_11"},
     };
     return runs;
 }

@@ -138,6 +138,10 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 23}, {"Smart_10_22", 15},
         {"Smart_11", 25}, {"Excel07Main_02_05_ForSmart_11_02", 175}, {"Smart_11_10", 42}, {"Smart_11_20", 30},
         {"Smart_11_25", 50}, {"Smart_11_26", 50},
+        {"Smart_11_11", 76}, {"Tubiao_12_10_12_ForSmart_11_11_12", 28}, {"Smart_11_11_13", 25},
+        {"Tubiao_12_11_ForSmart_11_12", 76}, {"Smart_11_12_11", 50}, {"Smart_11_12_12", 50}, {"Smart_11_13", 50},
+        {"Smart_11_13_01", 14}, {"Smart_11_13_02", 20}, {"Smart_11_13_03", 20}, {"Smart_11_13_04", 26},
+        {"Smart_11_13_05", 7}, {"Smart_11_13_06", 14}, {"Smart_11_13_07", 23},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -214,6 +218,11 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Smart_11_20", 30, 227, 332, 1006, "Menu_Excel07Main\\btn_02_18_0605"},
         {"Smart_11_25", 25, 0, 0, 1026, "Menu_Smart\\btn_11_25_25"},
         {"Smart_11_25", 26, 2, 552, 1027, "Menu_Smart\\btn_11_25_26"},
+        {"Tubiao_12_11_ForSmart_11_12", 62, 4, 164, 1002, "Menu_Excel07Main\\btn_01_14_0801"},
+        {"Smart_11_13", 25, 2, 1058, 1026, "menu_tubiao\\btn_12_12_25"},
+        {"Smart_11_13", 50, 2, 2158, 1051, "menu_tubiao\\btn_12_12_50"},
+        {"Smart_11_13_03", 20, 2, 468, 1010, "Menu_Tubiao\\btn_12_12_03_08"},
+        {"Smart_11_12_12", 50, 2, 786, 1051, "menu_image\\btn_10_18_11_50"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
