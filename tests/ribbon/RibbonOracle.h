@@ -61,6 +61,8 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {6898, 6898, "Smart_10_22", "Smart_11"},
         {6973, 7014, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_10"},
         {7023, 7097, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_11"},
+        {7875, 7889, "Smart_11_21", "Smart_11_21_12"},
+        {8025, 8049, "Smart_11_22", "Smart_11_22_11"},
     };
     return runs;
 }

@@ -142,6 +142,10 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_11_ForSmart_11_12", 76}, {"Smart_11_12_11", 50}, {"Smart_11_12_12", 50}, {"Smart_11_13", 50},
         {"Smart_11_13_01", 14}, {"Smart_11_13_02", 20}, {"Smart_11_13_03", 20}, {"Smart_11_13_04", 26},
         {"Smart_11_13_05", 7}, {"Smart_11_13_06", 14}, {"Smart_11_13_07", 23},
+        {"Smart_11_21", 76}, {"Smart_11_21_12", 15}, {"Smart_11_21_13", 25}, {"Smart_11_22", 75},
+        {"Smart_11_22_11", 50}, {"Smart_11_22_12", 50}, {"Smart_11_23", 50}, {"Smart_11_23_01", 23},
+        {"Smart_11_23_02", 10}, {"Smart_11_23_03", 26}, {"Smart_11_23_04", 14}, {"Smart_11_23_05", 26},
+        {"Smart_11_23_06", 29},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -223,6 +227,9 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Smart_11_13", 50, 2, 2158, 1051, "menu_tubiao\\btn_12_12_50"},
         {"Smart_11_13_03", 20, 2, 468, 1010, "Menu_Tubiao\\btn_12_12_03_08"},
         {"Smart_11_12_12", 50, 2, 786, 1051, "menu_image\\btn_10_18_11_50"},
+        {"Smart_11_21_12", 15, 2, 231, 1002, "Menu_tubiao\\btn_12_19_12_0501"},
+        {"Smart_11_22", 75, 2, 256, 1013, "Menu_tubiao\\btn_12_11_12"},
+        {"Smart_11_23", 26, 2, 1102, 1027, "menu_tubiao\\btn_12_21_26"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
