@@ -146,6 +146,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Smart_11_22_11", 50}, {"Smart_11_22_12", 50}, {"Smart_11_23", 50}, {"Smart_11_23_01", 23},
         {"Smart_11_23_02", 10}, {"Smart_11_23_03", 26}, {"Smart_11_23_04", 14}, {"Smart_11_23_05", 26},
         {"Smart_11_23_06", 29},
+        {"Ymyj_10", 17}, {"Ymyj_10_01", 24}, {"Ymyj_10_02", 24},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -230,6 +231,9 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Smart_11_21_12", 15, 2, 231, 1002, "Menu_tubiao\\btn_12_19_12_0501"},
         {"Smart_11_22", 75, 2, 256, 1013, "Menu_tubiao\\btn_12_11_12"},
         {"Smart_11_23", 26, 2, 1102, 1027, "menu_tubiao\\btn_12_21_26"},
+        {"Ymyj_10", 17, 754, 54, 1018, "menu_ymyj\\btn_10_17"},
+        {"Ymyj_10_01", 1, 2, 0, 1002, "menu_ymyj\\btn_10_01_01"},
+        {"Ymyj_10_02", 24, 2, 552, 1025, "menu_ymyj\\btn_10_02_24"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
