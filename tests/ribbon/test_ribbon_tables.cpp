@@ -147,6 +147,9 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Smart_11_23_02", 10}, {"Smart_11_23_03", 26}, {"Smart_11_23_04", 14}, {"Smart_11_23_05", 26},
         {"Smart_11_23_06", 29},
         {"Ymyj_10", 17}, {"Ymyj_10_01", 24}, {"Ymyj_10_02", 24},
+        {"Sjtsb_10", 23}, {"Sjtsb_10_02", 3}, {"Sjtsb_10_13", 5}, {"Sjtsb_10_14", 2}, {"Sjtsb_10_15", 2},
+        {"Sjtsb_10_16", 5}, {"Sjtsb_10_19", 4}, {"Sjtsb_11", 18}, {"Sjtsb_11_01", 3}, {"Sjtsb_11_02", 4},
+        {"Sjtsb_11_03", 3}, {"Sjtsb_11_04", 2}, {"Sjtsb_11_18", 52},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -234,6 +237,11 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Ymyj_10", 17, 754, 54, 1018, "menu_ymyj\\btn_10_17"},
         {"Ymyj_10_01", 1, 2, 0, 1002, "menu_ymyj\\btn_10_01_01"},
         {"Ymyj_10_02", 24, 2, 552, 1025, "menu_ymyj\\btn_10_02_24"},
+        {"Sjtsb_10", 23, 869, 50, 1024, "menu_sjtsb\\btn_10_23"},
+        {"Sjtsb_11", 8, 283, 55, 1009, "menu_sjtsb\\btn_11_08"},
+        {"Sjtsb_11_18", 29, 2, 254, 1002, "menu_sjtsb\\btn_11_18_0501"},
+        {"Sjtsb_11_18", 51, 2, 508, 1010, "menu_sjtsb\\btn_11_18_09"},
+        {"Sjtsb_11_18", 52, 2, 533, 1011, "menu_sjtsb\\btn_11_18_10"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
