@@ -3,8 +3,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <set>
+#include <map>
 
 namespace ribbon {
 
@@ -13,6 +14,13 @@ namespace {
 constexpr int kDefaultWidth = 40;
 constexpr int kDefaultHeight = 20;
 constexpr int kRowTolerance = 8;  // items whose tops differ by less share a row
+
+std::string lowered(std::string name)
+{
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 // Up to the next item of the same row.
 int widthOf(const std::vector<ItemPlace>& items, std::size_t i)
@@ -83,21 +91,39 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
 
 std::vector<PictureSpec> panelPictures(const RibbonModel& model)
 {
+    // The store finds pictures whatever the case of their names, and several panels show the same ones: a
+    // picture takes the smallest size any of its panels gives it, so it overlaps nothing in any of them, and
+    // a background the largest its panels need, so it holds every one's items.
     std::vector<PictureSpec> pictures;
-    std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption) {
-        if (named.insert(name).second)
-            pictures.push_back({std::move(name), size, std::move(caption)});
+    std::map<std::string, std::size_t> byName;
+    auto add = [&](const std::string& name, QSize size, const std::string& caption, bool keepLarger) {
+        auto [it, fresh] = byName.emplace(lowered(name), pictures.size());
+        if (fresh) {
+            pictures.push_back({name, size, caption});
+            return;
+        }
+        QSize& kept = pictures[it->second].size;
+        kept = keepLarger ? kept.expandedTo(size) : kept.boundedTo(size);
     };
+    std::vector<std::vector<ItemPlace>> layouts;
     for (const PanelRow& row : model.panels) {
-        const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
+        layouts.push_back(expandLayout(row, model.mainFolder));
+        const std::vector<ItemPlace>& items = layouts.back();
         const PanelGeometry geometry = panelGeometry(items);
-        add(backgroundOf(row, model.mainFolder), geometry.background, positionOf(row));
+        add(backgroundOf(row, model.mainFolder), QSize(20, 20), positionOf(row), true);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string caption = items[i].picture.substr(items[i].picture.rfind('_') + 1);
-            add(items[i].picture + "_in.jpg", geometry.items[i], caption);
-            add(items[i].picture + "_out.jpg", geometry.items[i], caption);
+            add(items[i].picture + "_in.jpg", geometry.items[i], caption, false);
+            add(items[i].picture + "_out.jpg", geometry.items[i], caption, false);
         }
+    }
+    for (std::size_t r = 0; r < model.panels.size(); ++r) {
+        QSize background(20, 20);
+        for (const ItemPlace& item : layouts[r]) {
+            const QSize size = pictures[byName.at(lowered(item.picture + "_in.jpg"))].size;
+            background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
+        }
+        add(backgroundOf(model.panels[r], model.mainFolder), background, {}, true);
     }
     return pictures;
 }

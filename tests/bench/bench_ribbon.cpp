@@ -117,6 +117,24 @@ void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
+// The drawing tools' colour gallery of item 09: 175 items (goal: under 16 ms).
+void BM_OpenTheDrawingToolsLargestGalleryFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto question = std::make_unique<Question>();
+        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 5);
+        s_ribbon->BuildPanel_Art_10();
+        s_ribbon->m_pPanels[161]->ShowWindow(SW_SHOW);
+        state.ResumeTiming();
+        CMenu_PPT07Main::OnOpenPanel_Art_10_09(nullptr);
+        state.PauseTiming();
+        question.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheDrawingToolsLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

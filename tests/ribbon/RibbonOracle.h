@@ -54,6 +54,15 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
     static const std::vector<SharedRun> runs {
         {10331, 10331, "MubanJy_10_12", "MubanJy_10_13"},
         {1735, 1738, "Image_10_16", "02_05"},
+        {4750, 4753, "Art_10_09", "Art_10_10"},
+        {4754, 4769, "Art_10_09", "Excel07Main_02_05_ForArt_10_10_01"},
+        {4909, 4910, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_11"},
+        {4911, 4928, "Excel07Main_02_05_ForArt_10_10_01", "Art_10_17"},
+        {6898, 6898, "Smart_10_22", "Smart_11"},
+        {6973, 7014, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_10"},
+        {7023, 7097, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_11"},
+        {7875, 7889, "Smart_11_21", "Smart_11_21_12"},
+        {8025, 8049, "Smart_11_22", "Smart_11_22_11"},
     };
     return runs;
 }

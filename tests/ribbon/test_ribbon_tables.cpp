@@ -125,6 +125,31 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
         {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
         {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
+        {"Art_10", 32}, {"Art_10_09", 175}, {"Art_10_10", 4}, {"Excel07Main_02_05_ForArt_10_10_01", 175},
+        {"Art_10_11", 2}, {"Art_10_17", 42}, {"Art_10_27", 30}, {"Art_10_32", 2}, {"Art_10_33", 2},
+        {"Art_10_35", 11}, {"Art_10_36", 3}, {"Art_10_37", 5},
+        {"Art_10_18", 76}, {"Art_10_19", 76}, {"Art_10_20", 7}, {"Tubiao_12_10_12_ForArt_10_18_12", 28},
+        {"Tubiao_12_10_13_ForArt_10_18_13", 25}, {"Tubiao_12_11_11_ForArt_10_19_11", 50},
+        {"Tubiao_12_11_12_ForArt_10_19_12", 50}, {"Tubiao_12_11_13_ForArt_10_19_13", 50}, {"Art_10_20_01", 14},
+        {"Art_10_20_02", 20}, {"Art_10_20_03", 20}, {"Art_10_20_04", 26}, {"Art_10_20_05", 7}, {"Art_10_20_06", 14},
+        {"Art_10_20_07", 23},
+        {"Art_10_28", 76}, {"Art_10_29", 75}, {"Art_10_29_11", 50}, {"Art_10_30", 6}, {"Art_10_30_01", 23},
+        {"Art_10_30_02", 10}, {"Art_10_30_03", 26}, {"Art_10_30_04", 14}, {"Art_10_30_05", 26}, {"Art_10_30_06", 29},
+        {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 23}, {"Smart_10_22", 15},
+        {"Smart_11", 25}, {"Excel07Main_02_05_ForSmart_11_02", 175}, {"Smart_11_10", 42}, {"Smart_11_20", 30},
+        {"Smart_11_25", 50}, {"Smart_11_26", 50},
+        {"Smart_11_11", 76}, {"Tubiao_12_10_12_ForSmart_11_11_12", 28}, {"Smart_11_11_13", 25},
+        {"Tubiao_12_11_ForSmart_11_12", 76}, {"Smart_11_12_11", 50}, {"Smart_11_12_12", 50}, {"Smart_11_13", 50},
+        {"Smart_11_13_01", 14}, {"Smart_11_13_02", 20}, {"Smart_11_13_03", 20}, {"Smart_11_13_04", 26},
+        {"Smart_11_13_05", 7}, {"Smart_11_13_06", 14}, {"Smart_11_13_07", 23},
+        {"Smart_11_21", 76}, {"Smart_11_21_12", 15}, {"Smart_11_21_13", 25}, {"Smart_11_22", 75},
+        {"Smart_11_22_11", 50}, {"Smart_11_22_12", 50}, {"Smart_11_23", 50}, {"Smart_11_23_01", 23},
+        {"Smart_11_23_02", 10}, {"Smart_11_23_03", 26}, {"Smart_11_23_04", 14}, {"Smart_11_23_05", 26},
+        {"Smart_11_23_06", 29},
+        {"Ymyj_10", 17}, {"Ymyj_10_01", 24}, {"Ymyj_10_02", 24},
+        {"Sjtsb_10", 23}, {"Sjtsb_10_02", 3}, {"Sjtsb_10_13", 5}, {"Sjtsb_10_14", 2}, {"Sjtsb_10_15", 2},
+        {"Sjtsb_10_16", 5}, {"Sjtsb_10_19", 4}, {"Sjtsb_11", 18}, {"Sjtsb_11_01", 3}, {"Sjtsb_11_02", 4},
+        {"Sjtsb_11_03", 3}, {"Sjtsb_11_04", 2}, {"Sjtsb_11_18", 52},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -173,6 +198,50 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
         {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
         {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
+        {"Art_10", 1, 132, 9, 1002, "Menu_Art\\btn_10_07"},
+        {"Art_10", 32, 956, 86, 1033, "Menu_Art\\btn_10_38"},
+        {"Art_10_09", 107, 2, 322, 1002, "Menu_Excel07Main\\btn_02_05_1101"},
+        {"Art_10_09", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
+        {"Excel07Main_02_05_ForArt_10_10_01", 1, 2, 27, 1002, "Menu_Excel07Main\\btn_02_05_0101"},
+        {"Art_10_17", 40, 226, 282, 1006, "Menu_art\\btn_02_38_0605"},
+        {"Art_10_19", 67, 89, 164, 1007, "Menu_Excel07Main\\btn_01_14_0806"},
+        {"Art_10_19", 76, 2, 281, 1014, "Menu_tubiao\\btn_12_11_13"},
+        {"Art_10_20_01", 14, 2, 278, 1006, "Menu_Tubiao\\btn_12_12_01_05"},
+        {"Art_10_20_02", 2, 2, 106, 1002, "Menu_Tubiao\\btn_12_12_02_0201"},
+        {"Art_10_20_03", 2, 2, 106, 1003, "Menu_Tubiao\\btn_12_12_03_0201"},
+        {"Art_10_29", 11, 157, 52, 1011, "Menu_Excel07Main\\btn_01_14_0210"},
+        {"Art_10_29", 75, 2, 256, 1013, "Menu_tubiao\\btn_12_11_12"},
+        {"Art_10_29_11", 50, 2, 1080, 1051, "Menu_Art\\btn_10_29_11_Art_50"},
+        {"Art_10_30_03", 21, 46, 226, 1003, "Menu_Tubiao\\btn_12_21_03_0502"},
+        {"Art_10_30_05", 20, 2, 410, 1002, "Menu_Tubiao\\btn_12_12_07_0701"},
+        {"Art_10_30_05", 26, 2, 546, 1010, "Menu_Tubiao\\btn_12_12_07_09"},
+        {"Smart_10_13", 32, 74, 282, 1003, "Menu_Smart\\btn_10_13_0602"},
+        {"Smart_10_13", 33, 2, 340, 1008, "Menu_Smart\\btn_10_13_07"},
+        {"Smart_10_14", 4, 2, 106, 1002, "Menu_Smart\\btn_10_14_0201"},
+        {"Smart_10_22", 15, 2, 218, 1007, "Menu_Smart\\btn_10_22_06"},
+        {"Smart_11", 14, 440, 86, 1015, "Menu_Smart\\btn_11_14"},
+        {"Excel07Main_02_05_ForSmart_11_02", 47, 142, 178, 1009, "Menu_Excel07Main\\btn_02_05_0508"},
+        {"Excel07Main_02_05_ForSmart_11_02", 164, 2, 558, 1002, "Menu_Excel07Main\\btn_02_05_1801"},
+        {"Smart_11_10", 42, 338, 282, 1008, "Menu_art\\btn_02_38_0607"},
+        {"Smart_11_20", 30, 227, 332, 1006, "Menu_Excel07Main\\btn_02_18_0605"},
+        {"Smart_11_25", 25, 0, 0, 1026, "Menu_Smart\\btn_11_25_25"},
+        {"Smart_11_25", 26, 2, 552, 1027, "Menu_Smart\\btn_11_25_26"},
+        {"Tubiao_12_11_ForSmart_11_12", 62, 4, 164, 1002, "Menu_Excel07Main\\btn_01_14_0801"},
+        {"Smart_11_13", 25, 2, 1058, 1026, "menu_tubiao\\btn_12_12_25"},
+        {"Smart_11_13", 50, 2, 2158, 1051, "menu_tubiao\\btn_12_12_50"},
+        {"Smart_11_13_03", 20, 2, 468, 1010, "Menu_Tubiao\\btn_12_12_03_08"},
+        {"Smart_11_12_12", 50, 2, 786, 1051, "menu_image\\btn_10_18_11_50"},
+        {"Smart_11_21_12", 15, 2, 231, 1002, "Menu_tubiao\\btn_12_19_12_0501"},
+        {"Smart_11_22", 75, 2, 256, 1013, "Menu_tubiao\\btn_12_11_12"},
+        {"Smart_11_23", 26, 2, 1102, 1027, "menu_tubiao\\btn_12_21_26"},
+        {"Ymyj_10", 17, 754, 54, 1018, "menu_ymyj\\btn_10_17"},
+        {"Ymyj_10_01", 1, 2, 0, 1002, "menu_ymyj\\btn_10_01_01"},
+        {"Ymyj_10_02", 24, 2, 552, 1025, "menu_ymyj\\btn_10_02_24"},
+        {"Sjtsb_10", 23, 869, 50, 1024, "menu_sjtsb\\btn_10_23"},
+        {"Sjtsb_11", 8, 283, 55, 1009, "menu_sjtsb\\btn_11_08"},
+        {"Sjtsb_11_18", 29, 2, 254, 1002, "menu_sjtsb\\btn_11_18_0501"},
+        {"Sjtsb_11_18", 51, 2, 508, 1010, "menu_sjtsb\\btn_11_18_09"},
+        {"Sjtsb_11_18", 52, 2, 533, 1011, "menu_sjtsb\\btn_11_18_10"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
@@ -207,8 +276,11 @@ TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
             rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());
         for (std::size_t a = 0; a < rects.size(); ++a) {
             EXPECT_TRUE(QRect(QPoint(0, 0), geometry.background).contains(rects[a])) << r.key << " item " << a + 1;
-            for (std::size_t b = a + 1; b < rects.size(); ++b)
-                EXPECT_FALSE(rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                // Items the description puts on one point are stacked on purpose.
+                const bool stacked = items[a].x == items[b].x && items[a].y == items[b].y;
+                EXPECT_FALSE(!stacked && rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // Each panel must appear at its place with all its items inside it, and close again.
 #include "RibbonFixture.h"
 
+#include <map>
 #include <optional>
 
 using namespace ribbontest;
@@ -74,6 +75,7 @@ CRect screenRect(const CWnd* window)
 
 TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
+    std::map<ribbon::Callback, int> contextOfTab;
     for (std::size_t row = 0; row < model().panels.size(); ++row) {
         const ribbon::PanelRow& panel = model().panels[row];
         const std::vector<Step> chain = chainTo(int(row));
@@ -81,17 +83,20 @@ TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
         const ribbon::Callback tabClick = tabButtonCallback(top);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
-        // The context whose tab row has the button.
+        // The context whose tab row has the button, looked for once per tab.
         CMenu_PPT07Main* menu = nullptr;
         CButtonST* tabButton = nullptr;
-        for (int context = 0; context <= 11; ++context) {
+        const auto known = contextOfTab.find(tabClick);
+        for (int context = known != contextOfTab.end() ? known->second : 0; context <= 11; ++context) {
             newQuestion();
             menu = &ribbon(context);
             for (CButtonST* button : menu->m_pTabButtons)
                 if (button && button->m_pfnOnClick == tabClick)
                     tabButton = button;
-            if (tabButton)
+            if (tabButton) {
+                contextOfTab[tabClick] = context;
                 break;
+            }
         }
         ASSERT_NE(tabButton, nullptr) << panel.key;
 
