@@ -3,8 +3,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <set>
+#include <map>
 
 namespace ribbon {
 
@@ -84,19 +85,29 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
 std::vector<PictureSpec> panelPictures(const RibbonModel& model)
 {
     std::vector<PictureSpec> pictures;
-    std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption) {
-        if (named.insert(name).second)
+    std::map<std::string, std::size_t> named;  // the store's key (lower case) -> its picture
+    // A picture several panels name must suit each of them: an item takes the smallest size any of its
+    // panels gives it, so that it tiles every one; a background the largest, so that it holds every
+    // panel's items.
+    auto add = [&](std::string name, QSize size, std::string caption, bool background) {
+        std::string key = name;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        const auto [it, fresh] = named.emplace(std::move(key), pictures.size());
+        if (fresh) {
             pictures.push_back({std::move(name), size, std::move(caption)});
+            return;
+        }
+        QSize& kept = pictures[it->second].size;
+        kept = background ? kept.expandedTo(size) : kept.boundedTo(size);
     };
     for (const PanelRow& row : model.panels) {
         const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
         const PanelGeometry geometry = panelGeometry(items);
-        add(backgroundOf(row, model.mainFolder), geometry.background, positionOf(row));
+        add(backgroundOf(row, model.mainFolder), geometry.background, positionOf(row), true);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string caption = items[i].picture.substr(items[i].picture.rfind('_') + 1);
-            add(items[i].picture + "_in.jpg", geometry.items[i], caption);
-            add(items[i].picture + "_out.jpg", geometry.items[i], caption);
+            add(items[i].picture + "_in.jpg", geometry.items[i], caption, false);
+            add(items[i].picture + "_out.jpg", geometry.items[i], caption, false);
         }
     }
     return pictures;

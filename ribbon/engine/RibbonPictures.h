@@ -17,7 +17,8 @@ struct PictureSpec {
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
 };
 
-// Every background and item picture of the model's panels, each name once.
+// Every background and item picture of the model's panels, each name once (without regard to case, as the
+// store looks them up), at a size that suits every panel naming it.
 std::vector<PictureSpec> panelPictures(const RibbonModel& model);
 
 // The sizes of a panel's items, in creation order, and of its background.
