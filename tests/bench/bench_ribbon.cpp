@@ -117,6 +117,24 @@ void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
+// The chart tools' gallery of item 5 on their second tab: 175 items (goal: under 16 ms).
+void BM_OpenTheChartToolsGalleryFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto question = std::make_unique<Question>();
+        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 2);
+        s_ribbon->BuildPanel_Tubiao_11();
+        s_ribbon->m_pPanels[101]->ShowWindow(SW_SHOW);
+        state.ResumeTiming();
+        CMenu_PPT07Main::OnOpenPanel_Excel07Main_02_05_ForTubiao_11_05(nullptr);
+        state.PauseTiming();
+        question.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheChartToolsGalleryFirstTime)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

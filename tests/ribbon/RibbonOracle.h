@@ -54,6 +54,26 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
     static const std::vector<SharedRun> runs {
         {10331, 10331, "MubanJy_10_12", "MubanJy_10_13"},
         {1735, 1738, "Image_10_16", "02_05"},
+        // The chart tools' second tab: the spreadsheet gallery of its item 5 runs over its drop-downs.
+        {2953, 2954, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_06"},
+        {2955, 2958, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_07"},
+        {2959, 2960, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08"},
+        {2961, 2963, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08_01"},
+        {2964, 2968, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08_02"},
+        {2969, 2976, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_09"},
+        {2977, 2982, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_10"},
+        {2983, 2986, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_11"},
+        {2987, 2989, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12"},
+        {2990, 2994, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_01"},
+        {2995, 3001, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_02"},
+        {3002, 3006, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_03"},
+        {3007, 3009, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13"},
+        {3010, 3014, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_01"},
+        {3015, 3019, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_02"},
+        {3020, 3024, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_03"},
+        {3025, 3027, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_14"},
+        {3028, 3033, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_18"},
+        {3034, 3037, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_21"},
     };
     return runs;
 }

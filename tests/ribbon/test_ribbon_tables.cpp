@@ -125,6 +125,11 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
         {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
         {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
+        {"Tubiao_11", 21}, {"Tubiao_11_01", 8}, {"Excel07Main_02_05_ForTubiao_11_05", 175}, {"Tubiao_11_06", 2},
+        {"Tubiao_11_07", 4}, {"Tubiao_11_08", 2}, {"Tubiao_11_08_01", 3}, {"Tubiao_11_08_02", 5}, {"Tubiao_11_09", 8},
+        {"Tubiao_11_10", 6}, {"Tubiao_11_11", 4}, {"Tubiao_11_12", 3}, {"Tubiao_11_12_01", 5}, {"Tubiao_11_12_02", 7},
+        {"Tubiao_11_12_03", 5}, {"Tubiao_11_13", 3}, {"Tubiao_11_13_01", 5}, {"Tubiao_11_13_02", 5},
+        {"Tubiao_11_13_03", 5}, {"Tubiao_11_14", 3}, {"Tubiao_11_18", 6}, {"Tubiao_11_21", 5},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -173,6 +178,13 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
         {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
         {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
+        {"Tubiao_11", 21, 830, 50, 1022, "menu_tubiao\\btn_11_21"},
+        {"Tubiao_11_06", 2, 2, 27, 1003, "Menu_Excel07Main\\btn_02_16_02"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 91, 162, 282, 1010, "Menu_Excel07Main\\btn_02_05_0909"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 100, 102, 302, 1007, "Menu_Excel07Main\\btn_02_05_1006"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
+        {"Tubiao_11_13_03", 1, 2, 2, 1003, "menu_tubiao\\btn_11_13_03_01"},
+        {"Tubiao_11_14", 3, 0, 116, 1004, "menu_tubiao\\btn_11_14_03"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);

@@ -1,0 +1,89 @@
+// The chart tools' second and third tabs and the table tools' two tabs, driven with the pointer: their
+// tab buttons, the drop-downs their items open, the sub-menus that open while the pointer rests on an item,
+// and the item slots that two of their panels share.
+#include "RibbonFixture.h"
+
+using namespace ribbontest;
+
+namespace {
+
+CPoint placeOf(const CWnd* window)
+{
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect.TopLeft();
+}
+
+int s_judgements = 0;
+int judge(CButtonST*)
+{
+    ++s_judgements;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(RibbonTest, TheChartToolsSecondTabOpensItsDropDownsAndAlwaysShowsTheirSubmenus)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    click(menu.m_pTabButtons[10]);
+    ASSERT_TRUE(shown(menu.m_pPanels[101]));
+    EXPECT_EQ(menu.m_nCurTab, 11);
+    click(menu.m_pItems[2841]);  // item 8
+    ASSERT_TRUE(shown(menu.m_pPanels[106]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[106]), CPoint(354, 139));
+    hover(menu.m_pItems[2959]);
+    ASSERT_TRUE(shown(menu.m_pPanels[107]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[107]), CPoint(524, 141));
+    hover(menu.m_pItems[2960]);  // the other sub-menu closes, its own opens; the drop-down stays
+    EXPECT_FALSE(shown(menu.m_pPanels[107]));
+    EXPECT_TRUE(shown(menu.m_pPanels[108]));
+    EXPECT_TRUE(shown(menu.m_pPanels[106]));
+    moveAway();
+    hover(menu.m_pItems[2960]);  // a second rest shows it again: these sub-menus never toggle shut
+    EXPECT_TRUE(shown(menu.m_pPanels[108]));
+    click(menu.m_pItems[2842]);  // item 9: the drop-down and its sub-menu close, 11_09 opens
+    EXPECT_FALSE(shown(menu.m_pPanels[106]));
+    EXPECT_FALSE(shown(menu.m_pPanels[108]));
+    ASSERT_TRUE(shown(menu.m_pPanels[109]));
+    click(menu.m_pItems[2973]);  // an item of it closes it; the tab panel stays
+    EXPECT_FALSE(shown(menu.m_pPanels[109]));
+    EXPECT_TRUE(shown(menu.m_pPanels[101]));
+    CBkDialog* tab11 = menu.m_pPanels[101];
+    click(menu.m_pTabButtons[9]);
+    EXPECT_TRUE(shown(menu.m_pPanels[98]));
+    EXPECT_FALSE(shown(tab11));
+    EXPECT_EQ(menu.m_nCurTab, 10);
+    click(menu.m_pTabButtons[10]);
+    EXPECT_TRUE(shown(tab11));
+    EXPECT_FALSE(shown(menu.m_pPanels[98]));
+    EXPECT_EQ(menu.m_pPanels[101], tab11);
+}
+
+TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefore)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    menu.BuildPanel_Tubiao_11();  // as a question prepares its step
+    menu.BuildPanel_Tubiao_11_08();
+    menu.BuildPanel_Tubiao_11_08_01();
+    CButtonST* judged = menu.m_pItems[2962];
+    ASSERT_EQ(judged->GetParent(), menu.m_pPanels[107]);
+    s_judgements = 0;
+    judged->m_pfnOnClick = judge;
+    menu.m_pPanels[101]->ShowWindow(SW_SHOW);
+    click(menu.m_pItems[2838]);  // item 5 opens the gallery
+    ASSERT_TRUE(shown(menu.m_pPanels[103]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[103]), CPoint(205, 139));
+    EXPECT_EQ(menu.m_pItems[2962], menu.m_pPanels[103]->m_arChildren[99]);  // row 10, column 6
+    EXPECT_EQ(menu.m_pItems[3037], menu.m_pPanels[103]->m_arChildren[174]);
+    click(menu.m_pItems[2962]);  // now an ordinary item of the gallery
+    EXPECT_EQ(s_judgements, 0);
+    EXPECT_FALSE(shown(menu.m_pPanels[103]));
+    // The drop-down's own buttons keep their hooks, and the judge stays on its button.
+    click(menu.m_pItems[2841]);
+    ASSERT_TRUE(shown(menu.m_pPanels[106]));
+    hover(menu.m_pPanels[106]->m_arChildren[0]);
+    ASSERT_TRUE(shown(menu.m_pPanels[107]));
+    click(judged);
+    EXPECT_EQ(s_judgements, 1);
+}
