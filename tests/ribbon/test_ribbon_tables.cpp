@@ -130,6 +130,8 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_11_10", 6}, {"Tubiao_11_11", 4}, {"Tubiao_11_12", 3}, {"Tubiao_11_12_01", 5}, {"Tubiao_11_12_02", 7},
         {"Tubiao_11_12_03", 5}, {"Tubiao_11_13", 3}, {"Tubiao_11_13_01", 5}, {"Tubiao_11_13_02", 5},
         {"Tubiao_11_13_03", 5}, {"Tubiao_11_14", 3}, {"Tubiao_11_18", 6}, {"Tubiao_11_21", 5},
+        {"Tubiao_12", 34}, {"Tubiao_12_01", 87}, {"Tubiao_12_09", 42}, {"Tubiao_12_18", 37}, {"Tubiao_12_22", 2},
+        {"Tubiao_12_23", 2}, {"Tubiao_12_25", 11}, {"Tubiao_12_26", 3}, {"Tubiao_12_27", 5},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -185,6 +187,10 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Excel07Main_02_05_ForTubiao_11_05", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
         {"Tubiao_11_13_03", 1, 2, 2, 1003, "menu_tubiao\\btn_11_13_03_01"},
         {"Tubiao_11_14", 3, 0, 116, 1004, "menu_tubiao\\btn_11_14_03"},
+        {"Tubiao_12", 34, 0, 0, 1035, "menu_tubiao\\btn_12_34"},
+        {"Tubiao_12_01", 87, 2, 1808, 1088, "menu_tubiao\\btn_11_01_87"},
+        {"Tubiao_12_18", 21, 114, 194, 1004, "Menu_Excel07Main\\btn_02_18_0403"},
+        {"Tubiao_12_18", 37, 2, 388, 1008, "menu_tubiao\\btn_12_18_07"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
