@@ -132,6 +132,10 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_11_13_03", 5}, {"Tubiao_11_14", 3}, {"Tubiao_11_18", 6}, {"Tubiao_11_21", 5},
         {"Tubiao_12", 34}, {"Tubiao_12_01", 87}, {"Tubiao_12_09", 42}, {"Tubiao_12_18", 37}, {"Tubiao_12_22", 2},
         {"Tubiao_12_23", 2}, {"Tubiao_12_25", 11}, {"Tubiao_12_26", 3}, {"Tubiao_12_27", 5},
+        {"Tubiao_12_10", 76}, {"Tubiao_12_11", 76}, {"Tubiao_12_12", 7}, {"Tubiao_12_10_12", 28},
+        {"Tubiao_12_10_13", 25}, {"Tubiao_12_11_11", 10}, {"Tubiao_12_11_12", 9}, {"Tubiao_12_12_01", 14},
+        {"Tubiao_12_12_02", 20}, {"Tubiao_12_12_03", 20}, {"Tubiao_12_12_04", 26}, {"Tubiao_12_12_05", 7},
+        {"Tubiao_12_12_06", 14}, {"Tubiao_12_12_07", 23},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -191,6 +195,11 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_12_01", 87, 2, 1808, 1088, "menu_tubiao\\btn_11_01_87"},
         {"Tubiao_12_18", 21, 114, 194, 1004, "Menu_Excel07Main\\btn_02_18_0403"},
         {"Tubiao_12_18", 37, 2, 388, 1008, "menu_tubiao\\btn_12_18_07"},
+        {"Tubiao_12_10", 75, 2, 256, 1013, "menu_tubiao\\btn_12_10_12"},
+        {"Tubiao_12_11", 71, 157, 164, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Tubiao_12_11", 72, 2, 181, 1010, "menu_tubiao\\btn_12_11_09"},
+        {"Tubiao_12_10_13", 25, 2, 530, 1002, "menu_tubiao\\btn_12_10_13_0701"},
+        {"Tubiao_12_12_03", 2, 2, 106, 1003, "menu_tubiao\\btn_12_12_03_0201"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
