@@ -74,6 +74,7 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {3025, 3027, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_14"},
         {3028, 3033, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_18"},
         {3034, 3037, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_21"},
+        {3381, 3397, "Tubiao_12_18", "Tubiao_12_19"},
     };
     return runs;
 }

@@ -87,3 +87,80 @@ TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefo
     click(judged);
     EXPECT_EQ(s_judgements, 1);
 }
+
+TEST_F(RibbonTest, TheChartToolsThirdTabTogglesItsDropDownsAndTheirSubmenusOnEachRest)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    click(menu.m_pTabButtons[11]);
+    ASSERT_TRUE(shown(menu.m_pPanels[123]));
+    EXPECT_EQ(menu.m_nCurTab, 12);
+    click(menu.m_pItems[3060]);  // item 22
+    ASSERT_TRUE(shown(menu.m_pPanels[133]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[133]), CPoint(684, 84));
+    click(menu.m_pItems[3060]);
+    EXPECT_FALSE(shown(menu.m_pPanels[133]));
+    click(menu.m_pItems[3061]);  // item 23
+    EXPECT_EQ(placeOf(menu.m_pPanels[134]), CPoint(684, 105));
+    click(menu.m_pItems[3048]);  // item 10: 12_23 closes
+    EXPECT_FALSE(shown(menu.m_pPanels[134]));
+    ASSERT_TRUE(shown(menu.m_pPanels[126]));
+    EXPECT_EQ(menu.m_pPanels[126]->m_arChildren.size(), 76u);
+    hover(menu.m_pItems[3276]);  // item 75
+    ASSERT_TRUE(shown(menu.m_pPanels[138]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[138]), CPoint(527, 204));
+    hover(menu.m_pItems[3277]);  // item 76
+    EXPECT_FALSE(shown(menu.m_pPanels[138]));
+    EXPECT_TRUE(shown(menu.m_pPanels[139]));
+    hover(menu.m_pItems[3276]);
+    EXPECT_FALSE(shown(menu.m_pPanels[139]));
+    EXPECT_TRUE(shown(menu.m_pPanels[138]));
+    moveAway();
+    hover(menu.m_pItems[3276]);  // one toggle per entry
+    EXPECT_FALSE(shown(menu.m_pPanels[138]));
+    EXPECT_TRUE(shown(menu.m_pPanels[126]));
+
+    click(menu.m_pItems[3057]);  // item 19: 12_10 closes
+    EXPECT_FALSE(shown(menu.m_pPanels[126]));
+    ASSERT_TRUE(shown(menu.m_pPanels[130]));
+    hover(menu.m_pItems[3456]);  // item 76 of 12_19: its own copy of 12_10_13, left of it
+    ASSERT_TRUE(shown(menu.m_pPanels[152]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[152]), CPoint(266, 124));
+    EXPECT_EQ(menu.m_pItems[4095], menu.m_pPanels[152]->m_arChildren[0]);
+    EXPECT_FALSE(shown(menu.m_pPanels[139]));
+    click(menu.m_pItems[3057]);  // item 19 again closes 12_19 and its sub-menu
+    EXPECT_FALSE(shown(menu.m_pPanels[130]));
+    EXPECT_FALSE(shown(menu.m_pPanels[152]));
+
+    click(menu.m_pItems[3059]);  // item 21: six galleries at one place
+    ASSERT_TRUE(shown(menu.m_pPanels[132]));
+    hover(menu.m_pItems[3532]);
+    ASSERT_TRUE(shown(menu.m_pPanels[155]));
+    hover(menu.m_pItems[3533]);
+    EXPECT_FALSE(shown(menu.m_pPanels[155]));
+    ASSERT_TRUE(shown(menu.m_pPanels[156]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[156]), placeOf(menu.m_pPanels[155]));
+    click(menu.m_pItems[4295]);  // an item of the gallery closes every level under the tab panel
+    EXPECT_FALSE(shown(menu.m_pPanels[156]));
+    EXPECT_FALSE(shown(menu.m_pPanels[132]));
+    EXPECT_TRUE(shown(menu.m_pPanels[123]));
+}
+
+TEST_F(RibbonTest, TheChartDropDownsOfItems18And19ShareSlotsAndBothKeepTheirHooks)
+{
+    CMenu_PPT07Main& menu = ribbon(2);
+    menu.BuildPanel_Tubiao_12();
+    menu.BuildPanel_Tubiao_12_19();
+    menu.BuildPanel_Tubiao_12_18();
+    EXPECT_EQ(menu.m_pItems[3381], menu.m_pPanels[129]->m_arChildren[20]);
+    EXPECT_EQ(menu.m_pItems[3397], menu.m_pPanels[129]->m_arChildren[36]);
+    EXPECT_EQ(menu.m_pItems[3398], menu.m_pPanels[130]->m_arChildren[17]);
+    // 12_19 keeps its header item and its sub-menu openers, though the slots of the first now name 12_18's.
+    menu.m_pPanels[123]->ShowWindow(SW_SHOW);
+    click(menu.m_pItems[3057]);
+    ASSERT_TRUE(shown(menu.m_pPanels[130]));
+    hover(menu.m_pItems[3455]);
+    EXPECT_TRUE(shown(menu.m_pPanels[151]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[151]), CPoint(811, 204));
+    click(menu.m_pPanels[130]->m_arChildren[0]);
+    EXPECT_FALSE(shown(menu.m_pPanels[130]));
+}

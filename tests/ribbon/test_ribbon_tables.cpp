@@ -136,6 +136,10 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_10_13", 25}, {"Tubiao_12_11_11", 10}, {"Tubiao_12_11_12", 9}, {"Tubiao_12_12_01", 14},
         {"Tubiao_12_12_02", 20}, {"Tubiao_12_12_03", 20}, {"Tubiao_12_12_04", 26}, {"Tubiao_12_12_05", 7},
         {"Tubiao_12_12_06", 14}, {"Tubiao_12_12_07", 23},
+        {"Tubiao_12_19", 76}, {"Tubiao_12_20", 75}, {"Tubiao_12_21", 6}, {"Tubiao_12_19_11", 15},
+        {"Tubiao_12_10_13_ForTubiao_12_19_13", 25}, {"Tubiao_12_11_11_ForTubiao_12_20_11", 50},
+        {"Tubiao_12_11_12_ForTubiao_12_20_12", 50}, {"Tubiao_12_21_01", 23}, {"Tubiao_12_21_02", 10},
+        {"Tubiao_12_21_03", 26}, {"Tubiao_12_21_04", 14}, {"Tubiao_12_21_05", 26}, {"Tubiao_12_21_06", 29},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -200,6 +204,11 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_12_11", 72, 2, 181, 1010, "menu_tubiao\\btn_12_11_09"},
         {"Tubiao_12_10_13", 25, 2, 530, 1002, "menu_tubiao\\btn_12_10_13_0701"},
         {"Tubiao_12_12_03", 2, 2, 106, 1003, "menu_tubiao\\btn_12_12_03_0201"},
+        {"Tubiao_12_20", 75, 2, 256, 1013, "menu_tubiao\\btn_12_11_12"},
+        {"Tubiao_12_11_11_ForTubiao_12_20_11", 10, 2, 200, 1011, "menu_image\\btn_10_18_10_10"},
+        {"Tubiao_12_11_11_ForTubiao_12_20_11", 50, 2, 1080, 1051, "menu_image\\btn_10_18_10_50"},
+        {"Tubiao_12_19_11", 15, 2, 231, 1002, "menu_tubiao\\btn_12_19_12_0501"},
+        {"Tubiao_12_21_05", 26, 2, 546, 1010, "menu_tubiao\\btn_12_12_07_09"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
