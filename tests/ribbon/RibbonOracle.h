@@ -75,6 +75,7 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {3028, 3033, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_18"},
         {3034, 3037, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_21"},
         {3381, 3397, "Tubiao_12_18", "Tubiao_12_19"},
+        {10007, 10027, "Table_10_23", "Table_10_26"},
     };
     return runs;
 }

@@ -140,6 +140,8 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_10_13_ForTubiao_12_19_13", 25}, {"Tubiao_12_11_11_ForTubiao_12_20_11", 50},
         {"Tubiao_12_11_12_ForTubiao_12_20_12", 50}, {"Tubiao_12_21_01", 23}, {"Tubiao_12_21_02", 10},
         {"Tubiao_12_21_03", 26}, {"Tubiao_12_21_04", 14}, {"Tubiao_12_21_05", 26}, {"Tubiao_12_21_06", 29},
+        {"Table_10", 26}, {"Table_10_14", 50}, {"Table_10_16", 37}, {"Table_10_21", 21}, {"Table_10_22", 22},
+        {"Table_10_23", 71}, {"Table_10_26", 57},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -209,6 +211,18 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_12_11_11_ForTubiao_12_20_11", 50, 2, 1080, 1051, "menu_image\\btn_10_18_10_50"},
         {"Tubiao_12_19_11", 15, 2, 231, 1002, "menu_tubiao\\btn_12_19_12_0501"},
         {"Tubiao_12_21_05", 26, 2, 546, 1010, "menu_tubiao\\btn_12_12_07_09"},
+        {"Table_10", 20, 733, 112, 1021, "menu_Table\\btn_10_20"},
+        {"Table_10", 26, 594, 49, 1027, "menu_Table\\btn_10_26"},
+        {"Table_10_14", 5, 2, 107, 1006, "menu_Table\\btn_10_14_05"},
+        {"Table_10_14", 6, 2, 127, 1007, "menu_Table\\btn_10_14_06"},
+        {"Table_10_14", 12, 2, 277, 1013, "menu_Table\\btn_10_14_12"},
+        {"Table_10_14", 13, 2, 302, 1014, "menu_Table\\btn_10_14_13"},
+        {"Table_10_16", 37, 2, 388, 1008, "menu_tubiao\\btn_12_18_07"},
+        {"Table_10_23", 70, 211, 141, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Table_10_23", 71, 2, 158, 1009, "menu_Table\\btn_10_23_08"},
+        {"Table_10_26", 5, 292, 45, 1006, "menu_Table\\btn_10_26_0105"},
+        {"Table_10_26", 56, 437, 485, 1008, "menu_Table\\btn_10_26_0807"},
+        {"Table_10_26", 57, 2, 543, 1010, "menu_Table\\btn_10_26_09"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
