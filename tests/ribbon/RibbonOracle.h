@@ -75,6 +75,10 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {3028, 3033, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_18"},
         {3034, 3037, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_21"},
         {3381, 3397, "Tubiao_12_18", "Tubiao_12_19"},
+        // The table tools: three drop-downs with one of their own sub-menus, and two drop-downs and a tab.
+        {8716, 8741, "Table_10_13", "Table_10_13_11"},
+        {9314, 9314, "Table_10_17", "Table_10_17_11"},
+        {9464, 9487, "Table_10_18", "Table_10_18_10"},
         {10007, 10027, "Table_10_23", "Table_10_26"},
     };
     return runs;

@@ -164,3 +164,82 @@ TEST_F(RibbonTest, TheChartDropDownsOfItems18And19ShareSlotsAndBothKeepTheirHook
     click(menu.m_pPanels[130]->m_arChildren[0]);
     EXPECT_FALSE(shown(menu.m_pPanels[130]));
 }
+
+TEST_F(RibbonTest, TheTableToolsFirstTabSelectsItselfAndTogglesItsDropDownsAndSubmenus)
+{
+    CMenu_PPT07Main& menu = ribbon(4);
+    click(menu.m_pTabButtons[9]);
+    ASSERT_TRUE(shown(menu.m_pPanels[260]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[260]), CPoint(6, 56));
+    EXPECT_EQ(menu.m_nCurTab, 10);  // like the eleven other tool tabs
+    EXPECT_EQ(restingColour(menu.m_pTabButtons[9]), kInColour);
+    click(menu.m_pTabButtons[9]);  // a second click leaves the panel shown
+    EXPECT_TRUE(shown(menu.m_pPanels[260]));
+
+    click(menu.m_pItems[8665]);  // item 26
+    ASSERT_TRUE(shown(menu.m_pPanels[287]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[287]), CPoint(601, 127));
+    CBkDialog* gallery = menu.m_pPanels[287];
+    click(menu.m_pItems[8665]);
+    EXPECT_FALSE(shown(gallery));
+    click(menu.m_pItems[8665]);
+    EXPECT_TRUE(shown(gallery));
+    EXPECT_EQ(menu.m_pPanels[287], gallery);
+    click(menu.m_pItems[8653]);  // item 14
+    EXPECT_FALSE(shown(gallery));
+    ASSERT_TRUE(shown(menu.m_pPanels[265]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[265]), CPoint(622, 108));
+    click(menu.m_pItems[8653]);
+
+    click(menu.m_pItems[8654]);  // item 15
+    ASSERT_TRUE(shown(menu.m_pPanels[266]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[266]), CPoint(622, 135));
+    hover(menu.m_pItems[8965]);
+    ASSERT_TRUE(shown(menu.m_pPanels[267]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[267]), CPoint(796, 138));
+    hover(menu.m_pItems[8966]);
+    EXPECT_FALSE(shown(menu.m_pPanels[267]));
+    ASSERT_TRUE(shown(menu.m_pPanels[268]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[268]), CPoint(796, 138));
+    moveAway();
+    hover(menu.m_pItems[8966]);  // the next rest on the same item closes it
+    EXPECT_FALSE(shown(menu.m_pPanels[268]));
+    EXPECT_TRUE(shown(menu.m_pPanels[266]));
+    click(menu.m_pItems[8970]);
+    EXPECT_FALSE(shown(menu.m_pPanels[266]));
+    EXPECT_TRUE(shown(menu.m_pPanels[260]));
+}
+
+TEST_F(RibbonTest, TheTableSubmenuOfEntry11TakesItsDropDownsLastSlotsAndAJudgeStaysOnItsCell)
+{
+    CMenu_PPT07Main& menu = ribbon(4);
+    menu.BuildPanel_Table_10();  // as a question prepares its step
+    menu.BuildPanel_Table_10_13();
+    CBkDialog* prebuilt = menu.m_pPanels[261];
+    CButtonST* judged = menu.m_pItems[8727];  // cell (7, 2)
+    s_judgements = 0;
+    judged->m_pfnOnClick = judge;
+    menu.m_pPanels[260]->ShowWindow(SW_SHOW);
+    click(menu.m_pItems[8652]);  // item 13 shows the prebuilt drop-down
+    ASSERT_TRUE(shown(prebuilt));
+    EXPECT_EQ(menu.m_pPanels[261], prebuilt);
+    EXPECT_EQ(placeOf(prebuilt), CPoint(615, 86));
+    hover(menu.m_pItems[8739]);  // entry 11
+    ASSERT_TRUE(shown(menu.m_pPanels[262]));
+    EXPECT_EQ(menu.m_pItems[8727], menu.m_pPanels[262]->m_arChildren[11]);
+    EXPECT_EQ(menu.m_pItems[8743]->GetParent(), menu.m_pPanels[262]);
+    hover(prebuilt->m_arChildren[74]);  // entry 12 still opens its sub-menu from its own button
+    EXPECT_FALSE(shown(menu.m_pPanels[262]));
+    EXPECT_TRUE(shown(menu.m_pPanels[263]));
+    click(judged);
+    EXPECT_EQ(s_judgements, 1);
+}
+
+TEST_F(RibbonTest, ASubmenuOpenedBeforeItsTabPanelAndDropDownSkipsThem)
+{
+    CMenu_PPT07Main& menu = ribbon(4);
+    CMenu_PPT07Main::OnOpenPanel_Table_10_15_01(nullptr);
+    EXPECT_EQ(menu.m_pPanels[260], nullptr);
+    EXPECT_EQ(menu.m_pPanels[266], nullptr);
+    EXPECT_TRUE(shown(menu.m_pPanels[267]));
+}

@@ -142,6 +142,11 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_21_03", 26}, {"Tubiao_12_21_04", 14}, {"Tubiao_12_21_05", 26}, {"Tubiao_12_21_06", 29},
         {"Table_10", 26}, {"Table_10_14", 50}, {"Table_10_16", 37}, {"Table_10_21", 21}, {"Table_10_22", 22},
         {"Table_10_23", 71}, {"Table_10_26", 57},
+        {"Table_10_13", 76}, {"Table_10_13_11", 28}, {"Table_10_13_12", 25}, {"Table_10_13_13", 73}, {"Table_10_15", 50},
+        {"Table_10_15_01", 13}, {"Table_10_15_02", 23}, {"Table_10_15_03", 10}, {"Table_10_17", 75},
+        {"Table_10_17_11", 15}, {"Table_10_17_12", 25}, {"Table_10_18", 74}, {"Table_10_18_10", 50},
+        {"Table_10_18_11", 50}, {"Table_10_19", 50}, {"Table_10_19_01", 23}, {"Table_10_19_02", 10},
+        {"Table_10_19_03", 26}, {"Table_10_19_04", 14}, {"Table_10_19_05", 26}, {"Table_10_19_06", 29},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -223,6 +228,15 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Table_10_26", 5, 292, 45, 1006, "menu_Table\\btn_10_26_0105"},
         {"Table_10_26", 56, 437, 485, 1008, "menu_Table\\btn_10_26_0807"},
         {"Table_10_26", 57, 2, 543, 1010, "menu_Table\\btn_10_26_09"},
+        {"Table_10_13", 76, 2, 284, 1014, "menu_Table\\btn_10_13_13"},
+        {"Table_10_13_11", 12, 2, 183, 1002, "menu_tubiao\\btn_12_10_12_0401"},
+        {"Table_10_13_13", 73, 2, 209, 1011, "menu_Table\\btn_10_13_10"},
+        {"Table_10_15_01", 1, 2, 26, 1001, "menu_PPT07main\\btn_01_44_06_0101"},
+        {"Table_10_15_01", 13, 170, 218, 1004, "menu_PPT07main\\btn_01_44_06_0404"},
+        {"Table_10_15_02", 23, 2, 550, 1010, "menu_PPT07main\\btn_01_44_02_09"},
+        {"Table_10_18", 3, 37, 28, 1004, "Menu_Excel07Main\\btn_01_14_0203"},
+        {"Table_10_18", 70, 154, 141, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Table_10_18", 71, 2, 158, 1009, "menu_Table\\btn_10_18_08"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
