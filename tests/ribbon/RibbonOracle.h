@@ -80,6 +80,7 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {9314, 9314, "Table_10_17", "Table_10_17_11"},
         {9464, 9487, "Table_10_18", "Table_10_18_10"},
         {10007, 10027, "Table_10_23", "Table_10_26"},
+        {10057, 10063, "Table_10_26", "Table_11"},
     };
     return runs;
 }

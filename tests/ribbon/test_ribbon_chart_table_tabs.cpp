@@ -243,3 +243,38 @@ TEST_F(RibbonTest, ASubmenuOpenedBeforeItsTabPanelAndDropDownSkipsThem)
     EXPECT_EQ(menu.m_pPanels[266], nullptr);
     EXPECT_TRUE(shown(menu.m_pPanels[267]));
 }
+
+TEST_F(RibbonTest, TheTableToolsSecondTabTakesItsSharedSlotsBackWhenBuiltAgain)
+{
+    CMenu_PPT07Main& menu = ribbon(4);
+    click(menu.m_pTabButtons[10]);
+    ASSERT_TRUE(shown(menu.m_pPanels[288]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[288]), CPoint(6, 56));
+    EXPECT_EQ(menu.m_nCurTab, 11);
+    click(menu.m_pItems[10084]);  // item 28 opens 120 left of itself
+    ASSERT_TRUE(shown(menu.m_pPanels[295]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[295]), CPoint(844, 84));
+    click(menu.m_pItems[10084]);
+    EXPECT_FALSE(shown(menu.m_pPanels[295]));
+
+    CBkDialog* first = menu.m_pPanels[288];
+    menu.BuildPanel_Table_10_26();
+    EXPECT_EQ(menu.m_pItems[10057], menu.m_pPanels[287]->m_arChildren[50]);
+    EXPECT_EQ(menu.m_pItems[10063], menu.m_pPanels[287]->m_arChildren[56]);
+    click(first->m_arChildren[0]);  // the tab's items 1 and 3 still open their drop-downs
+    ASSERT_TRUE(shown(menu.m_pPanels[289]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[289]), CPoint(8, 142));
+    click(first->m_arChildren[2]);
+    EXPECT_FALSE(shown(menu.m_pPanels[289]));
+    EXPECT_TRUE(shown(menu.m_pPanels[290]));
+
+    menu.BuildPanel_Table_11();  // a question builds the panel again: a second panel takes the slots
+    CBkDialog* second = menu.m_pPanels[288];
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(shown(second));
+    EXPECT_EQ(menu.m_pItems[10057], second->m_arChildren[0]);
+    EXPECT_EQ(menu.m_pItems[10063], second->m_arChildren[6]);
+    EXPECT_EQ(menu.m_pItems[10084], second->m_arChildren[27]);
+    EXPECT_EQ(first->m_arChildren.size(), 28u);
+    EXPECT_TRUE(menu.m_pItems[10057]->m_pfnOnClick == &CMenu_PPT07Main::OnOpenPanel_Table_11_01);
+}

@@ -147,6 +147,8 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Table_10_17_11", 15}, {"Table_10_17_12", 25}, {"Table_10_18", 74}, {"Table_10_18_10", 50},
         {"Table_10_18_11", 50}, {"Table_10_19", 50}, {"Table_10_19_01", 23}, {"Table_10_19_02", 10},
         {"Table_10_19_03", 26}, {"Table_10_19_04", 14}, {"Table_10_19_05", 26}, {"Table_10_19_06", 29},
+        {"Table_11", 28}, {"Table_11_01", 3}, {"Table_11_03", 2}, {"Table_11_20", 6}, {"Table_11_21", 5},
+        {"Table_11_25", 2}, {"Table_11_26", 2}, {"Table_11_28", 12},
     };
     EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
@@ -237,6 +239,9 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Table_10_18", 3, 37, 28, 1004, "Menu_Excel07Main\\btn_01_14_0203"},
         {"Table_10_18", 70, 154, 141, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
         {"Table_10_18", 71, 2, 158, 1009, "menu_Table\\btn_10_18_08"},
+        {"Table_11", 13, 488, 51, 1014, "menu_Table\\btn_11_13"},
+        {"Table_11_21", 5, 2, 394, 1006, "menu_Table\\btn_11_21_05"},
+        {"Table_11_28", 12, 2, 285, 1013, "menu_Table\\btn_11_28_12"},
     };
     for (const Case& c : cases) {
         const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
