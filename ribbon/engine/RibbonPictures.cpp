@@ -89,43 +89,73 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
     return geometry;
 }
 
-std::vector<PictureSpec> panelPictures(const RibbonModel& model)
-{
-    // The store finds pictures whatever the case of their names, and several panels show the same ones: a
-    // picture takes the smallest size any of its panels gives it, so it overlaps nothing in any of them, and
-    // a background the largest its panels need, so it holds every one's items.
-    std::vector<PictureSpec> pictures;
-    std::map<std::string, std::size_t> byName;
-    auto add = [&](const std::string& name, QSize size, const std::string& caption, bool keepLarger) {
-        auto [it, fresh] = byName.emplace(lowered(name), pictures.size());
+namespace {
+
+// Pictures by name without regard to case, as the store looks them up. Several panels (and both ribbons)
+// show the same pictures: an item picture takes the smallest size any of them gives it, so it overlaps
+// nothing in any of them, and a background the largest they need, so it holds every one's items.
+class PictureSet {
+public:
+    void add(const std::string& name, QSize size, const std::string& caption, bool background)
+    {
+        auto [it, fresh] = m_byName.emplace(lowered(name), m_pictures.size());
         if (fresh) {
-            pictures.push_back({name, size, caption});
+            m_pictures.push_back({name, size, caption});
             return;
         }
-        QSize& kept = pictures[it->second].size;
-        kept = keepLarger ? kept.expandedTo(size) : kept.boundedTo(size);
-    };
+        QSize& kept = m_pictures[it->second].size;
+        kept = background ? kept.expandedTo(size) : kept.boundedTo(size);
+    }
+    QSize sizeOf(const std::string& name) const { return m_pictures[m_byName.at(lowered(name))].size; }
+    std::vector<PictureSpec> take() { return std::move(m_pictures); }
+
+private:
+    std::vector<PictureSpec> m_pictures;
+    std::map<std::string, std::size_t> m_byName;
+};
+
+bool isBackground(const std::string& name)
+{
+    return lowered(name).find("\\bk_") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<PictureSpec> panelPictures(const RibbonModel& model)
+{
+    PictureSet pictures;
     std::vector<std::vector<ItemPlace>> layouts;
     for (const PanelRow& row : model.panels) {
         layouts.push_back(expandLayout(row, model.mainFolder));
         const std::vector<ItemPlace>& items = layouts.back();
         const PanelGeometry geometry = panelGeometry(items);
-        add(backgroundOf(row, model.mainFolder), QSize(20, 20), positionOf(row), true);
+        pictures.add(backgroundOf(row, model.mainFolder), QSize(20, 20), positionOf(row), true);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const std::string caption = items[i].picture.substr(items[i].picture.rfind('_') + 1);
-            add(items[i].picture + "_in.jpg", geometry.items[i], caption, false);
-            add(items[i].picture + "_out.jpg", geometry.items[i], caption, false);
+            pictures.add(items[i].picture + "_in.jpg", geometry.items[i], caption, false);
+            pictures.add(items[i].picture + "_out.jpg", geometry.items[i], caption, false);
         }
     }
+    // Backgrounds once every item has its final size.
     for (std::size_t r = 0; r < model.panels.size(); ++r) {
         QSize background(20, 20);
         for (const ItemPlace& item : layouts[r]) {
-            const QSize size = pictures[byName.at(lowered(item.picture + "_in.jpg"))].size;
+            const QSize size = pictures.sizeOf(item.picture + "_in.jpg");
             background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
         }
-        add(backgroundOf(model.panels[r], model.mainFolder), background, {}, true);
+        pictures.add(backgroundOf(model.panels[r], model.mainFolder), background, {}, true);
     }
-    return pictures;
+    return pictures.take();
+}
+
+std::vector<PictureSpec> mergePictures(const std::vector<std::vector<PictureSpec>>& lists)
+{
+    // Items only shrink here, so every background still holds its panel's items.
+    PictureSet pictures;
+    for (const std::vector<PictureSpec>& list : lists)
+        for (const PictureSpec& picture : list)
+            pictures.add(picture.name, picture.size, picture.caption, isBackground(picture.name));
+    return pictures.take();
 }
 
 }  // namespace ribbon

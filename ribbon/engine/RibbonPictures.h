@@ -17,8 +17,13 @@ struct PictureSpec {
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
 };
 
-// Every background and item picture of the model's panels, each name once.
+// Every background and item picture of the model's panels, each name once (without regard to case, as the
+// store looks them up), at a size that suits every panel naming it.
 std::vector<PictureSpec> panelPictures(const RibbonModel& model);
+
+// The pictures of several ribbons that share the store, each name once: an item takes the smallest size
+// any list gives it, a background (a "bk_" name) the largest.
+std::vector<PictureSpec> mergePictures(const std::vector<std::vector<PictureSpec>>& lists);
 
 // The sizes of a panel's items, in creation order, and of its background.
 struct PanelGeometry {

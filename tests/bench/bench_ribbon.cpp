@@ -99,41 +99,36 @@ void BM_OpenTheLargestGalleryFirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
-// The picture tools' gallery of item 17: 169 items (goal: under 16 ms).
-void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
+// A contextual tab's largest gallery opened for the first time (goal: under 16 ms): the ribbon in the
+// tab's context with its tab panel built and shown, then the gallery's open callback alone is timed.
+void openToolTabGalleryFirstTime(benchmark::State& state, int context, void (CMenu_PPT07Main::*buildTab)(),
+                                 int tabPanelSlot, int (*openGallery)(CButtonST*))
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto question = std::make_unique<Question>();
-        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 1);
-        s_ribbon->BuildPanel_Image_10();
-        s_ribbon->m_pPanels[76]->ShowWindow(SW_SHOW);
+        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, context);
+        (s_ribbon->*buildTab)();
+        s_ribbon->m_pPanels[tabPanelSlot]->ShowWindow(SW_SHOW);
         state.ResumeTiming();
-        CMenu_PPT07Main::OnOpenPanel_02_05(nullptr);
+        openGallery(nullptr);
         state.PauseTiming();
         question.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
-
-// The drawing tools' colour gallery of item 09: 175 items (goal: under 16 ms).
-void BM_OpenTheDrawingToolsLargestGalleryFirstTime(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 5);
-        s_ribbon->BuildPanel_Art_10();
-        s_ribbon->m_pPanels[161]->ShowWindow(SW_SHOW);
-        state.ResumeTiming();
-        CMenu_PPT07Main::OnOpenPanel_Art_10_09(nullptr);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenTheDrawingToolsLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
+// The picture tools' gallery of item 17: 169 items.
+BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, PictureTools, 1, &CMenu_PPT07Main::BuildPanel_Image_10, 76,
+                  &CMenu_PPT07Main::OnOpenPanel_02_05)
+    ->Unit(benchmark::kMillisecond);
+// The chart tools' gallery of item 5 on their second tab: 175 items.
+BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, ChartTools, 2, &CMenu_PPT07Main::BuildPanel_Tubiao_11, 101,
+                  &CMenu_PPT07Main::OnOpenPanel_Excel07Main_02_05_ForTubiao_11_05)
+    ->Unit(benchmark::kMillisecond);
+// The drawing tools' colour gallery of item 09: 175 items.
+BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, DrawingTools, 5, &CMenu_PPT07Main::BuildPanel_Art_10, 161,
+                  &CMenu_PPT07Main::OnOpenPanel_Art_10_09)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -63,6 +63,33 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
         {7023, 7097, "Excel07Main_02_05_ForSmart_11_02", "Smart_11_11"},
         {7875, 7889, "Smart_11_21", "Smart_11_21_12"},
         {8025, 8049, "Smart_11_22", "Smart_11_22_11"},
+        // The chart tools' second tab: the spreadsheet gallery of its item 5 runs over its drop-downs.
+        {2953, 2954, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_06"},
+        {2955, 2958, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_07"},
+        {2959, 2960, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08"},
+        {2961, 2963, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08_01"},
+        {2964, 2968, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_08_02"},
+        {2969, 2976, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_09"},
+        {2977, 2982, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_10"},
+        {2983, 2986, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_11"},
+        {2987, 2989, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12"},
+        {2990, 2994, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_01"},
+        {2995, 3001, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_02"},
+        {3002, 3006, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_12_03"},
+        {3007, 3009, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13"},
+        {3010, 3014, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_01"},
+        {3015, 3019, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_02"},
+        {3020, 3024, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_13_03"},
+        {3025, 3027, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_14"},
+        {3028, 3033, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_18"},
+        {3034, 3037, "Excel07Main_02_05_ForTubiao_11_05", "Tubiao_11_21"},
+        {3381, 3397, "Tubiao_12_18", "Tubiao_12_19"},
+        // The table tools: three drop-downs with one of their own sub-menus, and two drop-downs and a tab.
+        {8716, 8741, "Table_10_13", "Table_10_13_11"},
+        {9314, 9314, "Table_10_17", "Table_10_17_11"},
+        {9464, 9487, "Table_10_18", "Table_10_18_10"},
+        {10007, 10027, "Table_10_23", "Table_10_26"},
+        {10057, 10063, "Table_10_26", "Table_11"},
     };
     return runs;
 }

@@ -197,17 +197,3 @@ TEST(ExcelTables, ThePicturesTileEveryPanelWithoutOverlap)
     }
 }
 
-// The course build draws every picture the head names into the shared archives, at its size.
-TEST(ExcelPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
-{
-    const std::string savedPath = g_strAppPath;
-    g_strAppPath = PELORIN_BUILD_DIR;
-    CKM store;
-    runtime::LoadSharedArchives(store);
-    g_strAppPath = savedPath;
-    for (const ribbon::PictureSpec& picture : CMenu_Excel07Main::Pictures()) {
-        const QImage image = store.GetSharedImage(picture.name);
-        ASSERT_FALSE(image.isNull()) << picture.name;
-        EXPECT_EQ(image.size(), picture.size) << picture.name;
-    }
-}

@@ -1,6 +1,7 @@
 // The tables against the program's description: hide lists, item runs and counts, example positions.
 #include "RibbonOracle.h"
 
+#include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CommonArchives.h"
 #include "Globals.h"
@@ -125,6 +126,30 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Tubiao_12_12_06_ForImage_10_19_06", 14}, {"Tubiao_12_12_07_ForImage_10_19_07", 23}, {"Image_10_19", 7},
         {"Image_10_20", 2}, {"Image_10_21", 2}, {"Excel07Main_03_26", 11}, {"Image_10_23", 3}, {"Image_10_24", 5},
         {"Tubiao_10", 19}, {"Tubiao_10_10", 11}, {"Tubiao_10_18", 48},
+        {"Tubiao_11", 21}, {"Tubiao_11_01", 8}, {"Excel07Main_02_05_ForTubiao_11_05", 175}, {"Tubiao_11_06", 2},
+        {"Tubiao_11_07", 4}, {"Tubiao_11_08", 2}, {"Tubiao_11_08_01", 3}, {"Tubiao_11_08_02", 5}, {"Tubiao_11_09", 8},
+        {"Tubiao_11_10", 6}, {"Tubiao_11_11", 4}, {"Tubiao_11_12", 3}, {"Tubiao_11_12_01", 5}, {"Tubiao_11_12_02", 7},
+        {"Tubiao_11_12_03", 5}, {"Tubiao_11_13", 3}, {"Tubiao_11_13_01", 5}, {"Tubiao_11_13_02", 5},
+        {"Tubiao_11_13_03", 5}, {"Tubiao_11_14", 3}, {"Tubiao_11_18", 6}, {"Tubiao_11_21", 5},
+        {"Tubiao_12", 34}, {"Tubiao_12_01", 87}, {"Tubiao_12_09", 42}, {"Tubiao_12_18", 37}, {"Tubiao_12_22", 2},
+        {"Tubiao_12_23", 2}, {"Tubiao_12_25", 11}, {"Tubiao_12_26", 3}, {"Tubiao_12_27", 5},
+        {"Tubiao_12_10", 76}, {"Tubiao_12_11", 76}, {"Tubiao_12_12", 7}, {"Tubiao_12_10_12", 28},
+        {"Tubiao_12_10_13", 25}, {"Tubiao_12_11_11", 10}, {"Tubiao_12_11_12", 9}, {"Tubiao_12_12_01", 14},
+        {"Tubiao_12_12_02", 20}, {"Tubiao_12_12_03", 20}, {"Tubiao_12_12_04", 26}, {"Tubiao_12_12_05", 7},
+        {"Tubiao_12_12_06", 14}, {"Tubiao_12_12_07", 23},
+        {"Tubiao_12_19", 76}, {"Tubiao_12_20", 75}, {"Tubiao_12_21", 6}, {"Tubiao_12_19_11", 15},
+        {"Tubiao_12_10_13_ForTubiao_12_19_13", 25}, {"Tubiao_12_11_11_ForTubiao_12_20_11", 50},
+        {"Tubiao_12_11_12_ForTubiao_12_20_12", 50}, {"Tubiao_12_21_01", 23}, {"Tubiao_12_21_02", 10},
+        {"Tubiao_12_21_03", 26}, {"Tubiao_12_21_04", 14}, {"Tubiao_12_21_05", 26}, {"Tubiao_12_21_06", 29},
+        {"Table_10", 26}, {"Table_10_14", 50}, {"Table_10_16", 37}, {"Table_10_21", 21}, {"Table_10_22", 22},
+        {"Table_10_23", 71}, {"Table_10_26", 57},
+        {"Table_10_13", 76}, {"Table_10_13_11", 28}, {"Table_10_13_12", 25}, {"Table_10_13_13", 73}, {"Table_10_15", 50},
+        {"Table_10_15_01", 13}, {"Table_10_15_02", 23}, {"Table_10_15_03", 10}, {"Table_10_17", 75},
+        {"Table_10_17_11", 15}, {"Table_10_17_12", 25}, {"Table_10_18", 74}, {"Table_10_18_10", 50},
+        {"Table_10_18_11", 50}, {"Table_10_19", 50}, {"Table_10_19_01", 23}, {"Table_10_19_02", 10},
+        {"Table_10_19_03", 26}, {"Table_10_19_04", 14}, {"Table_10_19_05", 26}, {"Table_10_19_06", 29},
+        {"Table_11", 28}, {"Table_11_01", 3}, {"Table_11_03", 2}, {"Table_11_20", 6}, {"Table_11_21", 5},
+        {"Table_11_25", 2}, {"Table_11_26", 2}, {"Table_11_28", 12},
         {"Art_10", 32}, {"Art_10_09", 175}, {"Art_10_10", 4}, {"Excel07Main_02_05_ForArt_10_10_01", 175},
         {"Art_10_11", 2}, {"Art_10_17", 42}, {"Art_10_27", 30}, {"Art_10_32", 2}, {"Art_10_33", 2},
         {"Art_10_35", 11}, {"Art_10_36", 3}, {"Art_10_37", 5},
@@ -198,6 +223,51 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_10", 19, 932, 7, 1020, "menu_tubiao\\btn_10_19"},
         {"Tubiao_10_10", 11, 58, 174, 1003, "menu_tubiao\\btn_10_10_0402"},
         {"Tubiao_10_18", 24, 653, 114, 1009, "menu_tubiao\\btn_10_18_0308"},
+        {"Tubiao_11", 21, 830, 50, 1022, "menu_tubiao\\btn_11_21"},
+        {"Tubiao_11_06", 2, 2, 27, 1003, "Menu_Excel07Main\\btn_02_16_02"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 91, 162, 282, 1010, "Menu_Excel07Main\\btn_02_05_0909"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 100, 102, 302, 1007, "Menu_Excel07Main\\btn_02_05_1006"},
+        {"Excel07Main_02_05_ForTubiao_11_05", 175, 222, 558, 1013, "Menu_Excel07Main\\btn_02_05_1812"},
+        {"Tubiao_11_13_03", 1, 2, 2, 1003, "menu_tubiao\\btn_11_13_03_01"},
+        {"Tubiao_11_14", 3, 0, 116, 1004, "menu_tubiao\\btn_11_14_03"},
+        {"Tubiao_12", 34, 0, 0, 1035, "menu_tubiao\\btn_12_34"},
+        {"Tubiao_12_01", 87, 2, 1808, 1088, "menu_tubiao\\btn_11_01_87"},
+        {"Tubiao_12_18", 21, 114, 194, 1004, "Menu_Excel07Main\\btn_02_18_0403"},
+        {"Tubiao_12_18", 37, 2, 388, 1008, "menu_tubiao\\btn_12_18_07"},
+        {"Tubiao_12_10", 75, 2, 256, 1013, "menu_tubiao\\btn_12_10_12"},
+        {"Tubiao_12_11", 71, 157, 164, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Tubiao_12_11", 72, 2, 181, 1010, "menu_tubiao\\btn_12_11_09"},
+        {"Tubiao_12_10_13", 25, 2, 530, 1002, "menu_tubiao\\btn_12_10_13_0701"},
+        {"Tubiao_12_12_03", 2, 2, 106, 1003, "menu_tubiao\\btn_12_12_03_0201"},
+        {"Tubiao_12_20", 75, 2, 256, 1013, "menu_tubiao\\btn_12_11_12"},
+        {"Tubiao_12_11_11_ForTubiao_12_20_11", 10, 2, 200, 1011, "menu_image\\btn_10_18_10_10"},
+        {"Tubiao_12_11_11_ForTubiao_12_20_11", 50, 2, 1080, 1051, "menu_image\\btn_10_18_10_50"},
+        {"Tubiao_12_19_11", 15, 2, 231, 1002, "menu_tubiao\\btn_12_19_12_0501"},
+        {"Tubiao_12_21_05", 26, 2, 546, 1010, "menu_tubiao\\btn_12_12_07_09"},
+        {"Table_10", 20, 733, 112, 1021, "menu_Table\\btn_10_20"},
+        {"Table_10", 26, 594, 49, 1027, "menu_Table\\btn_10_26"},
+        {"Table_10_14", 5, 2, 107, 1006, "menu_Table\\btn_10_14_05"},
+        {"Table_10_14", 6, 2, 127, 1007, "menu_Table\\btn_10_14_06"},
+        {"Table_10_14", 12, 2, 277, 1013, "menu_Table\\btn_10_14_12"},
+        {"Table_10_14", 13, 2, 302, 1014, "menu_Table\\btn_10_14_13"},
+        {"Table_10_16", 37, 2, 388, 1008, "menu_tubiao\\btn_12_18_07"},
+        {"Table_10_23", 70, 211, 141, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Table_10_23", 71, 2, 158, 1009, "menu_Table\\btn_10_23_08"},
+        {"Table_10_26", 5, 292, 45, 1006, "menu_Table\\btn_10_26_0105"},
+        {"Table_10_26", 56, 437, 485, 1008, "menu_Table\\btn_10_26_0807"},
+        {"Table_10_26", 57, 2, 543, 1010, "menu_Table\\btn_10_26_09"},
+        {"Table_10_13", 76, 2, 284, 1014, "menu_Table\\btn_10_13_13"},
+        {"Table_10_13_11", 12, 2, 183, 1002, "menu_tubiao\\btn_12_10_12_0401"},
+        {"Table_10_13_13", 73, 2, 209, 1011, "menu_Table\\btn_10_13_10"},
+        {"Table_10_15_01", 1, 2, 26, 1001, "menu_PPT07main\\btn_01_44_06_0101"},
+        {"Table_10_15_01", 13, 170, 218, 1004, "menu_PPT07main\\btn_01_44_06_0404"},
+        {"Table_10_15_02", 23, 2, 550, 1010, "menu_PPT07main\\btn_01_44_02_09"},
+        {"Table_10_18", 3, 37, 28, 1004, "Menu_Excel07Main\\btn_01_14_0203"},
+        {"Table_10_18", 70, 154, 141, 1011, "Menu_Excel07Main\\btn_01_14_0810"},
+        {"Table_10_18", 71, 2, 158, 1009, "menu_Table\\btn_10_18_08"},
+        {"Table_11", 13, 488, 51, 1014, "menu_Table\\btn_11_13"},
+        {"Table_11_21", 5, 2, 394, 1006, "menu_Table\\btn_11_21_05"},
+        {"Table_11_28", 12, 2, 285, 1013, "menu_Table\\btn_11_28_12"},
         {"Art_10", 1, 132, 9, 1002, "Menu_Art\\btn_10_07"},
         {"Art_10", 32, 956, 86, 1033, "Menu_Art\\btn_10_38"},
         {"Art_10_09", 107, 2, 322, 1002, "Menu_Excel07Main\\btn_02_05_1101"},
@@ -285,7 +355,8 @@ TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
     }
 }
 
-// The course build draws every picture the ribbon names into the shared archives, at its size.
+// The course build draws every picture either ribbon names into the shared archives, at the size that suits
+// every panel of both ribbons naming it.
 TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
 {
     const std::string savedPath = g_strAppPath;
@@ -293,7 +364,8 @@ TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
     CKM store;
     runtime::LoadSharedArchives(store);
     g_strAppPath = savedPath;
-    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures()) {
+    for (const ribbon::PictureSpec& picture :
+         ribbon::mergePictures({CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})) {
         const QImage image = store.GetSharedImage(picture.name);
         ASSERT_FALSE(image.isNull()) << picture.name;
         EXPECT_EQ(image.size(), picture.size) << picture.name;

@@ -5,6 +5,7 @@
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
+#include "RibbonPictures.h"
 #include "SharedArchives.h"
 
 #include <QFont>
@@ -98,10 +99,9 @@ bool addRibbonPictures(const coursegen::Options&, std::string&)
 {
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
-    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
-        for (const ribbon::PictureSpec& picture : specs)
-            if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
-                pictures.emplace_back(picture.name, draw(picture));
+    for (const ribbon::PictureSpec& picture : ribbon::mergePictures({CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()}))
+        if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
+            pictures.emplace_back(picture.name, draw(picture));
     coursegen::AddSharedPictures(pictures);
     return true;
 }
