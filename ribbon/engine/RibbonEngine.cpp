@@ -210,9 +210,13 @@ RibbonTables::RibbonTables(const RibbonModel& model) : m_model(model)
             m_builders.resize(std::size_t(row.slot) + 1, -1);
         if (m_builders[std::size_t(row.slot)] < 0) {
             m_builders[std::size_t(row.slot)] = int(i);
-            m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
+            if (model.hideLists[0].empty())
+                m_lists.at(std::size_t(hideListOf(row) - 1)).push_back(row.slot);
         }
     }
+    if (!model.hideLists[0].empty())
+        for (std::size_t level = 0; level < 3; ++level)
+            m_lists[level].assign(model.hideLists[level].begin(), model.hideLists[level].end());
     for (const OpenRow& open : model.opens) {
         int builder = builderOf(open.target);
         if (open.builder)
@@ -282,6 +286,7 @@ void RibbonEngine::buildPanel(int rowIndex)
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
+    const bool stored = row.firstItem != kPanelOnly;
     for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
@@ -291,7 +296,7 @@ void RibbonEngine::buildPanel(int rowIndex)
         button->m_pfnOnClick = click;
         button->m_pfnOnHover = row.hover;
         const int slot = row.firstItem + place.slot;
-        if (slot >= 0 && slot < int(m_storage.items.size()))
+        if (stored && slot >= 0 && slot < int(m_storage.items.size()))
             m_storage.items[std::size_t(slot)] = button;
         made.push_back(button);
     }

@@ -54,6 +54,9 @@ struct RibbonModel {
     std::span<const char* const> tabFolders;     // the pictures of tabs 9 and up, by context; null: none
     std::span<const MenuButton> menuButtons;
     Callback itemClick { nullptr };              // the ordinary item click
+    // Hide lists 1 to 3 as fixed lists of slots (slots no row builds included); empty: derived from the
+    // rows (see hideListOf).
+    std::array<std::span<const short>, 3> hideLists {};
 };
 
 // A model with what the engine derives from it once: the hide lists and the builder of each slot.

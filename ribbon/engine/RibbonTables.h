@@ -66,12 +66,16 @@ struct Opener {
 
 enum class Final : unsigned char { Toggle, Show };
 
+// A panel row's `firstItem` for a panel whose items no question reaches: its buttons live on the panel
+// only, so they cannot overwrite the item slots of another panel.
+inline constexpr short kPanelOnly = -1;
+
 struct PanelRow {
     const char* key { nullptr };      // what follows BuildPanel_ in the builder's name
     const char* folder { nullptr };   // the image folder of the store; null: the ribbon's main folder
     const char* position { nullptr }; // bk_<position>.jpg, btn_<position>_..; null: the key
     short slot { 0 };                 // panel slot
-    short firstItem { 0 };            // first item slot of the run
+    short firstItem { 0 };            // first item slot of the run; kPanelOnly: none
     short dx { 0 };
     short dy { 0 };
     // 129: a child of the frame placed at an absolute point; 130: a pop-up at an offset from the frame.

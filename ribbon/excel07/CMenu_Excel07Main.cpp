@@ -1,0 +1,270 @@
+#include "CMenu_Excel07Main.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+
+#include <cstdio>
+#include <string>
+
+CMenu_Excel07Main* (*g_pfnGetMenu_Excel07Main)() = nullptr;
+
+namespace {
+
+using ribbon::Callback;
+using M = CMenu_Excel07Main;
+
+// A context tab: its number, picture stem (followed by "_ro.jpg", "_out.jpg", "_in.jpg") and click callback.
+struct ContextTab {
+    short tab { 0 };
+    const char* stem { nullptr };
+    Callback click { nullptr };
+};
+
+// The tool tabs of contexts 1 to 7; context 0 has none.
+const ContextTab kContextTabs[8][3] = {
+    {},
+    {{10, "menu_image\\btn_10", M::OnTab_Image_10}},
+    {{10, "menu_tubiao\\btn_10", M::OnTab_Tubiao_10}, {11, "menu_tubiao\\btn_11", M::OnTab_Tubiao_11},
+     {12, "menu_tubiao\\btn_12", M::OnTab_Tubiao_12}},
+    {{10, "menu_ymyj\\btn_10", M::OnTab_Ymyj_10}},
+    {{10, "menu_Table\\btn_10", M::OnTab_Table_10}},
+    {{10, "menu_Art\\btn_10", M::OnTab_Art_10}},
+    {{10, "menu_Smart\\btn_10", M::OnTab_Smart_10}, {11, "menu_Smart\\btn_11", M::OnTab_Smart_11}},
+    {{10, "menu_Sjtsb\\btn_10", M::OnTab_Sjtsb_10}, {11, "menu_Sjtsb\\btn_11", M::OnTab_Sjtsb_11}},
+};
+// Tabs 10, 11 and 12 stand at these x from the head's origin, on the tab row.
+constexpr int kContextTabX[3] = {439, 491, 543};
+constexpr int kTabRowY = 30;
+
+const Callback kTabClicks[9] = {M::OnTab_01, M::OnTab_02, M::OnTab_03, M::OnTab_04, M::OnTab_05,
+                                M::OnTab_06, M::OnTab_07, M::OnOfficeButton, M::OnQuickAccessArrow};
+
+// Bar buttons: fixed places on the main bar, whatever the head's origin.
+const CPoint kBarPlaces[CMenu_Excel07Main::kBarButtons] = {{51, 3},    {73, 3},   {105, 3}, {949, 0}, {974, 0},
+                                                            {999, 0},   {1001, 30}, {979, 30}, {957, 30}, {935, 30}};
+
+std::span<const ContextTab> contextTabs(int context)
+{
+    if (context < 1 || context > 7)
+        return {};
+    const auto& tabs = kContextTabs[context];
+    std::size_t n = 0;
+    while (n < std::size(tabs) && tabs[n].stem)
+        ++n;
+    return {tabs, n};
+}
+
+std::string numbered(const char* format, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+}  // namespace
+
+CMenu_Excel07Main::CMenu_Excel07Main(CBkDialog* pParent, int x, int y, int nContext)
+    : RibbonEngine(Tables(), {m_pPanels, m_pItems, m_pTabButtons}, pParent, x, y, nContext)
+{
+    buildMainBar();
+    buildTabRow();
+    buildContextTabs();
+    buildBarButtons();
+}
+
+void CMenu_Excel07Main::buildMainBar()
+{
+    m_pMainBar = new CBkDialog(m_pParent);
+    m_pMainBar->Create(CBkDialog::IDD_CHILD_PANEL, m_pParent);
+    m_pMainBar->ShowWindow(SW_SHOW);
+    m_pMainBar->SetBackground(picture("menu_Excel07main\\bk_main.jpg"), TRUE, TRUE);
+    m_pMainBar->FitToBackground();
+    m_pMainBar->SetWindowPos(static_cast<const CWnd*>(nullptr), m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMenu_Excel07Main::buildTabRow()
+{
+    int runningX = m_nX + 49;
+    for (int i = 0; i < 9; ++i) {
+        const CPoint at = i < 7 ? CPoint(runningX, m_nY + kTabRowY) : i == 7 ? CPoint(2, 0) : CPoint(148, 3);
+        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, numbered("menu_Excel07main\\btn_%02d_ro.jpg", i + 1),
+                                      numbered("menu_Excel07main\\btn_%02d_out.jpg", i + 1), OnItemClick);
+        if (i < 7)
+            runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
+    }
+    m_nCurTab = 2;
+    for (int i = 0; i < 9; ++i)
+        m_pTabButtons[i]->m_pfnOnClick = kTabClicks[i];
+}
+
+void CMenu_Excel07Main::buildContextTabs()
+{
+    for (const ContextTab& tab : contextTabs(m_nContext)) {
+        const int index = tab.tab - 1;
+        m_pTabButtons[index] = makeButton(m_pMainBar, m_nX + kContextTabX[tab.tab - 10], m_nY + kTabRowY,
+                                          std::string(tab.stem) + "_ro.jpg", std::string(tab.stem) + "_out.jpg",
+                                          tab.click);
+    }
+}
+
+void CMenu_Excel07Main::buildBarButtons()
+{
+    for (int j = 0; j < kBarButtons; ++j)
+        m_pBarButtons[j] = makeButton(m_pMainBar, kBarPlaces[j].x, kBarPlaces[j].y,
+                                      numbered("menu_Excel07main\\btn_bar_%02d_ro.jpg", j + 1),
+                                      numbered("menu_Excel07main\\btn_bar_%02d_out.jpg", j + 1), OnItemClick);
+}
+
+std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
+{
+    std::vector<ribbon::PictureSpec> pictures;
+    auto looks = [&](const std::string& stem, QSize size, const std::string& caption) {
+        for (const char* look : {"_ro.jpg", "_out.jpg", "_in.jpg"})
+            pictures.push_back({stem + look, size, caption});
+    };
+    pictures.push_back({"menu_Excel07main\\bk_main.jpg", QSize(1024, 56), ""});
+    for (int tab = 1; tab <= 7; ++tab)
+        looks(numbered("menu_Excel07main\\btn_%02d", tab), QSize(40, 22), std::to_string(tab));
+    looks("menu_Excel07main\\btn_08", QSize(44, 28), "Office");
+    looks("menu_Excel07main\\btn_09", QSize(14, 18), "v");
+    for (int context = 1; context <= 7; ++context)
+        for (const ContextTab& tab : contextTabs(context))
+            looks(tab.stem, QSize(48, 22), "tools");
+    const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20},
+                                         {24, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}};
+    for (int j = 0; j < kBarButtons; ++j)
+        looks(numbered("menu_Excel07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));
+    for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model()))
+        pictures.push_back(std::move(picture));
+    return pictures;
+}
+
+CMenu_Excel07Main* CMenu_Excel07Main::current()
+{
+    return g_pfnGetMenu_Excel07Main ? g_pfnGetMenu_Excel07Main() : nullptr;
+}
+
+void CMenu_Excel07Main::SelectTab(int n)
+{
+    // The quick-access arrow is no tab: selecting 9 would give it a tool tab's look.
+    if (n != 9)
+        selectTab(n);
+}
+
+void CMenu_Excel07Main::HideTabPanelsExcept(CBkDialog* pKeep)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->hideList(1, pKeep);
+}
+
+void CMenu_Excel07Main::HideDropDownsExcept(CBkDialog* pKeep)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->hideList(2, pKeep);
+}
+
+void CMenu_Excel07Main::HideSubmenusExcept(CBkDialog* pKeep)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->hideList(3, pKeep);
+}
+
+void CMenu_Excel07Main::CloseDropDownsExcept(CBkDialog* pKeep)
+{
+    HideSubmenusExcept(pKeep);
+    HideDropDownsExcept(pKeep);
+}
+
+int CMenu_Excel07Main::OnItemClick(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->itemClick();
+    return 0;
+}
+
+int CMenu_Excel07Main::OnItemHover(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->hideList(3, nullptr);
+    return 0;
+}
+
+int CMenu_Excel07Main::OnCloseAllLevels(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->closeAllLevels();
+    return 0;
+}
+
+int CMenu_Excel07Main::OnCloseAllLevels2(CButtonST* pSender)
+{
+    return OnCloseAllLevels(pSender);
+}
+
+int CMenu_Excel07Main::OnCloseAll(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->closeAll();
+    return 0;
+}
+
+int CMenu_Excel07Main::OnOfficeButton(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->menuButtonClick(0);
+    return 0;
+}
+
+int CMenu_Excel07Main::OnQuickAccessArrow(CButtonST*)
+{
+    if (CMenu_Excel07Main* head = current())
+        head->menuButtonClick(1);
+    return 0;
+}
+
+// --- the members generated from the tables ------------------------------------------------------------
+
+#define RIBBON_PANEL(key, ...) \
+    void CMenu_Excel07Main::BuildPanel_##key() { buildPanel(kPanel_##key); }
+#define RIBBON_OPEN(key, ...)                                    \
+    int CMenu_Excel07Main::OnOpenPanel_##key(CButtonST*)        \
+    {                                                            \
+        if (CMenu_Excel07Main* head = current())                 \
+            head->openPanel(kOpen_##key);                        \
+        return 0;                                                \
+    }
+#define RIBBON_TAB(key, ...)                                     \
+    int CMenu_Excel07Main::OnTab_##key(CButtonST*)              \
+    {                                                            \
+        if (CMenu_Excel07Main* head = current())                 \
+            head->tabClick(kTab_##key);                          \
+        return 0;                                                \
+    }
+#include "Excel07Tables.inc"
+
+std::span<const ribbon::Callback> CMenu_Excel07Main::OpenCallbacks()
+{
+    static const ribbon::Callback callbacks[] = {
+#define RIBBON_OPEN(key, ...) &CMenu_Excel07Main::OnOpenPanel_##key,
+#include "Excel07Tables.inc"
+    };
+    return callbacks;
+}
+
+std::span<const ribbon::Callback> CMenu_Excel07Main::TabCallbacks()
+{
+    static const ribbon::Callback callbacks[] = {
+#define RIBBON_TAB(key, ...) &CMenu_Excel07Main::OnTab_##key,
+#include "Excel07Tables.inc"
+    };
+    return callbacks;
+}
+
+std::span<const CMenu_Excel07Main::Builder> CMenu_Excel07Main::Builders()
+{
+    static const Builder builders[] = {
+#define RIBBON_PANEL(key, ...) &CMenu_Excel07Main::BuildPanel_##key,
+#include "Excel07Tables.inc"
+    };
+    return builders;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The simulated head of the spreadsheet program's window that a question lays over a frame: the main bar
+// with the tab row, the Office button, the quick-access arrow and ten bar buttons, and, built when first
+// needed, every panel: the seven tab panels with their drop-downs and sub-menus, the Office-button menu,
+// the quick-access drop-down and, in contexts 1 to 7, the contextual tool tabs.
+//
+// Questions address buttons and panels by their index in the arrays below and call the builders and
+// callbacks by name; both are generated from the tables that Excel07Tables.inc lists. Every static callback
+// and every hide operation acts on the head `g_pfnGetMenu_Excel07Main` yields, and does nothing without one.
+//
+// Where the contextual tool tabs plug in: tables/ContextTables.inc lists their table files, one #include a
+// line. A table file holds RIBBON_PANEL / RIBBON_OPEN (or the RIBBON_DROPDOWN, RIBBON_SUBMENU and
+// RIBBON_CASCADE shapes) rows of ribbon/engine/RibbonRowShapes.inc, with keys named Tag_<position>
+// (Image, Tubiao, Ymyj, Table, Art, Smart, Sjtsb) and `.folder` set to the context's picture folder; the
+// rows' callbacks are written M::OnOpenPanel_<Key>. The eleven tab callbacks (tables/ContextFrame.inc) already
+// exist: each opens the panel row whose slot it names, so a context's tab panel needs only its row:
+//   picture 106, chart 128 / 131 / 151, header and footer 289: .templateId = 129, .dy = 56 (placed in the frame)
+//   table 189, drawing 193, SmartArt 251 / 256: .templateId = 130, .dy = 56 (a pop-up at that offset)
+//   PivotTable 238 / 245: .templateId = 130, .dy = 55
+// Slots 106 to 291 are the contexts'; every panel slot must stand in the hide list Excel07Tables.cpp gives
+// it (the tables test checks that each built slot is in exactly one list).
+#include "RibbonEngine.h"
+#include "RibbonPictures.h"
+
+#include <span>
+#include <vector>
+
+class CBkDialog;
+class CButtonST;
+
+class CMenu_Excel07Main : public ribbon::RibbonEngine {
+public:
+    static constexpr int kPanelSlots = 292;
+    static constexpr int kTabButtons = 12;
+    static constexpr int kBarButtons = 10;
+    static constexpr int kItemSlots = 8680;
+
+    // Contexts 1-7 add the tool tabs of the picture, chart, header-and-footer, table, drawing, SmartArt and
+    // PivotTable tools; any other value builds the plain head.
+    CMenu_Excel07Main(CBkDialog* pParent, int x, int y, int nContext);
+    ~CMenu_Excel07Main() override = default;
+
+    // Tabs 1 to 8 and the context's own tabs; any other tab (9, a tab the context lacks) is left alone.
+    void SelectTab(int n);
+    void HideTabPanelsExcept(CBkDialog* pKeep);
+    void HideDropDownsExcept(CBkDialog* pKeep);
+    void HideSubmenusExcept(CBkDialog* pKeep);
+    void CloseDropDownsExcept(CBkDialog* pKeep);
+
+    static int OnItemClick(CButtonST* pSender);
+    static int OnItemHover(CButtonST* pSender);
+    static int OnCloseAllLevels(CButtonST* pSender);
+    static int OnCloseAllLevels2(CButtonST* pSender);
+    static int OnCloseAll(CButtonST* pSender);
+    static int OnOfficeButton(CButtonST* pSender);
+    static int OnQuickAccessArrow(CButtonST* pSender);
+
+#define RIBBON_PANEL(key, ...) void BuildPanel_##key();
+#define RIBBON_OPEN(key, ...) static int OnOpenPanel_##key(CButtonST* pSender);
+#define RIBBON_TAB(key, ...) static int OnTab_##key(CButtonST* pSender);
+#include "Excel07Tables.inc"
+
+    // The tables and what the engine derives from them.
+    static const ribbon::RibbonTables& Tables();
+    // The generated builders and callbacks in the order of the panel, open and tab rows.
+    using Builder = void (CMenu_Excel07Main::*)();
+    static std::span<const Builder> Builders();
+    static std::span<const ribbon::Callback> OpenCallbacks();
+    static std::span<const ribbon::Callback> TabCallbacks();
+    // Every picture the head and the panels name, with its size.
+    static std::vector<ribbon::PictureSpec> Pictures();
+
+    // Row numbers of the generated members.
+    enum PanelRowIndex : int {
+#define RIBBON_PANEL(key, ...) kPanel_##key,
+#include "Excel07Tables.inc"
+        kPanelRows
+    };
+    enum OpenRowIndex : int {
+#define RIBBON_OPEN(key, ...) kOpen_##key,
+#include "Excel07Tables.inc"
+        kOpenRows
+    };
+    enum TabRowIndex : int {
+#define RIBBON_TAB(key, ...) kTab_##key,
+#include "Excel07Tables.inc"
+        kTabRows
+    };
+
+    CBkDialog* m_pPanels[kPanelSlots] {};
+    CButtonST* m_pTabButtons[kTabButtons] {};
+    CButtonST* m_pBarButtons[kBarButtons] {};
+    CButtonST* m_pItems[kItemSlots] {};
+
+private:
+    static CMenu_Excel07Main* current();
+    void buildMainBar();
+    void buildTabRow();
+    void buildBarButtons();
+    void buildContextTabs();
+};
+
+extern CMenu_Excel07Main* (*g_pfnGetMenu_Excel07Main)();
