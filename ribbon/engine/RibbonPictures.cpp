@@ -3,7 +3,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace ribbon {
@@ -81,22 +83,47 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
     return geometry;
 }
 
+namespace {
+
+// The store looks names up without regard to case.
+std::string keyOf(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
 std::vector<PictureSpec> panelPictures(const RibbonModel& model)
 {
-    std::vector<PictureSpec> pictures;
-    std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption) {
-        if (named.insert(name).second)
-            pictures.push_back({std::move(name), size, std::move(caption)});
-    };
+    // An item picture takes the size of the first panel that names it; a background must hold every item
+    // of every panel built on it at the size its picture has.
+    std::map<std::string, QSize> itemSizes;
+    std::map<std::string, QSize> backgrounds;
     for (const PanelRow& row : model.panels) {
         const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
         const PanelGeometry geometry = panelGeometry(items);
-        add(backgroundOf(row, model.mainFolder), geometry.background, positionOf(row));
+        QSize background = geometry.background;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string caption = items[i].picture.substr(items[i].picture.rfind('_') + 1);
-            add(items[i].picture + "_in.jpg", geometry.items[i], caption);
-            add(items[i].picture + "_out.jpg", geometry.items[i], caption);
+            const QSize size = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]).first->second;
+            background = background.expandedTo(QSize(items[i].x + size.width() + 2, items[i].y + size.height() + 2));
+        }
+        QSize& kept = backgrounds[keyOf(backgroundOf(row, model.mainFolder))];
+        kept = kept.expandedTo(background);
+    }
+    std::vector<PictureSpec> pictures;
+    std::set<std::string> named;
+    auto add = [&](std::string name, QSize size, std::string caption) {
+        if (named.insert(keyOf(name)).second)
+            pictures.push_back({std::move(name), size, std::move(caption)});
+    };
+    for (const PanelRow& row : model.panels) {
+        const std::string background = backgroundOf(row, model.mainFolder);
+        add(background, backgrounds[keyOf(background)], positionOf(row));
+        for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
+            const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption);
         }
     }
     return pictures;
