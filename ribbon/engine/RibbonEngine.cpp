@@ -286,7 +286,6 @@ void RibbonEngine::buildPanel(int rowIndex)
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
-    const bool stored = row.firstItem != kPanelOnly;
     for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
@@ -296,7 +295,7 @@ void RibbonEngine::buildPanel(int rowIndex)
         button->m_pfnOnClick = click;
         button->m_pfnOnHover = row.hover;
         const int slot = row.firstItem + place.slot;
-        if (stored && slot >= 0 && slot < int(m_storage.items.size()))
+        if (slot >= 0 && slot < int(m_storage.items.size()))
             m_storage.items[std::size_t(slot)] = button;
         made.push_back(button);
     }

@@ -67,8 +67,8 @@ struct Opener {
 enum class Final : unsigned char { Toggle, Show };
 
 // A panel row's `firstItem` for a panel whose items no question reaches: its buttons live on the panel
-// only, so they cannot overwrite the item slots of another panel.
-inline constexpr short kPanelOnly = -1;
+// only, so they cannot overwrite the item slots of another panel (every slot of the run is below 0).
+inline constexpr short kPanelOnly = -30000;
 
 struct PanelRow {
     const char* key { nullptr };      // what follows BuildPanel_ in the builder's name

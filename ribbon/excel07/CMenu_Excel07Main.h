@@ -18,7 +18,18 @@
 //   table 189, drawing 193, SmartArt 251 / 256: .templateId = 130, .dy = 56 (a pop-up at that offset)
 //   PivotTable 238 / 245: .templateId = 130, .dy = 55
 // Slots 106 to 291 are the contexts'; every panel slot must stand in the hide list Excel07Tables.cpp gives
-// it (the tables test checks that each built slot is in exactly one list).
+// it, and a row whose list is not the depth of its key (three numbers in list 2) says so with `.level` (the
+// tables test checks both). The item layouts are segments
+// (ribbon::Segment), in creation order:
+//   a column y0 + step (n - 1)             {.x = 2, .y = y0, .yStep = step, .count = n}
+//   a column with gaps, or ys given        {.ys = {...}}
+//   a position table                       {.kind = Segment::Points, .xy = {x1, y1, x2, y2, ...}}
+//   a grid of R rows of C                  {.kind = Segment::Grid, .y = y0, .xStep, .yStep, .count = C, .rows = R,
+//                                           .idRule = IdRule::ByColumn} (pictures _RRCC, ids 1001 + column)
+//   a gallery (rows of their own length)   the grid with .ys = {...} and .rowLengths = {...}
+//   trailing items after a grid            a second column with .number (its first picture number) and .id
+//   a fractional step (69.5)               .xStep = 69.5f, cut toward zero per item
+//   pictures of another panel              .picture = "folder\\btn_<position>"
 #include "RibbonEngine.h"
 #include "RibbonPictures.h"
 

@@ -1,6 +1,7 @@
-// The pictures of the presentation ribbon, drawn from its tables for the shared image archives: the
-// main bars, tab and title-bar buttons, every panel background and every item in its "in" and "out" look,
-// each at the size the tables give it so that the items tile their panels.
+// The pictures of the presentation and spreadsheet ribbons, drawn from their tables for the shared image
+// archives: the main bars, tab and title-bar buttons, every panel background and every item in its "in" and
+// "out" look, each at the size the tables give it so that the items tile their panels.
+#include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
@@ -97,9 +98,10 @@ bool addRibbonPictures(const coursegen::Options&, std::string&)
 {
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
-    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
-        if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
-            pictures.emplace_back(picture.name, draw(picture));
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs)
+            if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
+                pictures.emplace_back(picture.name, draw(picture));
     coursegen::AddSharedPictures(pictures);
     return true;
 }
