@@ -94,22 +94,25 @@ std::string keyOf(std::string name)
 
 }  // namespace
 
-std::vector<PictureSpec> panelPictures(const RibbonModel& model)
+std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing)
 {
-    // An item picture takes the size of the first panel that names it; a background must hold every item
-    // of every panel built on it at the size its picture has.
+    const RibbonModel* const alone[] = {&model};
+    if (sharing.empty())
+        sharing = alone;
     std::map<std::string, QSize> itemSizes;
     std::map<std::string, QSize> backgrounds;
-    for (const PanelRow& row : model.panels) {
-        const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
-        const PanelGeometry geometry = panelGeometry(items);
-        QSize background = geometry.background;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const QSize size = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]).first->second;
-            background = background.expandedTo(QSize(items[i].x + size.width() + 2, items[i].y + size.height() + 2));
+    for (const RibbonModel* sized : sharing) {
+        for (const PanelRow& row : sized->panels) {
+            const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
+            const PanelGeometry geometry = panelGeometry(items);
+            QSize background = geometry.background;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const QSize size = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]).first->second;
+                background = background.expandedTo(QSize(items[i].x + size.width() + 2, items[i].y + size.height() + 2));
+            }
+            QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
+            kept = kept.expandedTo(background);
         }
-        QSize& kept = backgrounds[keyOf(backgroundOf(row, model.mainFolder))];
-        kept = kept.expandedTo(background);
     }
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;

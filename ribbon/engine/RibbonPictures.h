@@ -6,6 +6,7 @@
 
 #include <QSize>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ struct PictureSpec {
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
 };
 
-// Every background and item picture of the model's panels, each name once.
-std::vector<PictureSpec> panelPictures(const RibbonModel& model);
+// Every background and item picture of the model's panels, each name once. The shared store holds one
+// picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,
+// in the same order for each (the model itself among them); an item picture takes the size of the first
+// panel that names it and a background holds the items of every panel built on it.
+std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing = {});
 
 // The sizes of a panel's items, in creation order, and of its background.
 struct PanelGeometry {
