@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "KM.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
@@ -74,9 +75,17 @@ std::string pictureStem(const PanelRow& row, const Segment& seg, const char* mai
     return folderOf(row, mainFolder) + "\\btn_" + positionOf(row);
 }
 
-void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFolder, std::vector<ItemPlace>& out)
+// `nextSlot` is the slot after the previous run's last; it is left after this run's last.
+void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFolder, std::vector<ItemPlace>& out,
+                   int& nextSlot)
 {
     const std::string stem = pictureStem(row, seg, mainFolder);
+    const int start = seg.slotAt >= 0 ? seg.slotAt : nextSlot;
+    int last = start - 1;
+    auto add = [&](short x, short y, int id, std::string picture, int slot) {
+        out.push_back({x, y, id, std::move(picture), slot});
+        last = std::max(last, slot);
+    };
     auto pictureOf = [&](int k, int r, int c) {
         if (seg.samePicture)
             return numbered(stem, seg.number);
@@ -87,7 +96,7 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
         int k = 0;
         for (auto p = seg.xy.begin(); p != seg.xy.end() && p + 1 != seg.xy.end(); p += 2) {
             ++k;
-            out.push_back({p[0], p[1], idFor(seg, k, 1, k), pictureOf(k, 1, k)});
+            add(p[0], p[1], idFor(seg, k, 1, k), pictureOf(k, 1, k), start + k - 1);
         }
         break;
     }
@@ -95,7 +104,7 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
         const int count = seg.ys.size() ? int(seg.ys.size()) : seg.count;
         for (int k = 1; k <= count; ++k) {
             const short y = seg.ys.size() ? seg.ys.begin()[k - 1] : short(seg.y + seg.yStep * (k - 1));
-            out.push_back({seg.x, y, idFor(seg, k, k, 1), pictureOf(k, k, 1)});
+            add(seg.x, y, idFor(seg, k, k, 1), pictureOf(k, k, 1), start + k - 1);
         }
         break;
     }
@@ -104,18 +113,21 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
                          : seg.ys.size()      ? int(seg.ys.size())
                                               : seg.rows;
         int k = 0;
+        int rowSlot = start;
         for (int r = 1; r <= rows; ++r) {
             const int columns = seg.rowLengths.size() ? seg.rowLengths.begin()[r - 1] : seg.count;
             const short y = seg.ys.size() ? seg.ys.begin()[r - 1] : short(seg.y + seg.yStep * (r - 1));
             for (int c = 1; c <= columns; ++c) {
                 ++k;
                 const short x = short(seg.x + int(seg.xStep * float(c - 1)));
-                out.push_back({x, y, idFor(seg, k, r, c), pictureOf(k, r, c)});
+                add(x, y, idFor(seg, k, r, c), pictureOf(k, r, c), rowSlot + c - 1);
             }
+            rowSlot += seg.rowSlots ? seg.rowSlots : columns;
         }
         break;
     }
     }
+    nextSlot = last + 1;
 }
 
 bool allDigits(const std::string& token)
@@ -152,8 +164,9 @@ std::vector<std::string> positionTokens(std::string key)
 std::vector<ItemPlace> expandLayout(const PanelRow& row, const char* mainFolder)
 {
     std::vector<ItemPlace> places;
+    int nextSlot = 0;
     for (const Segment& seg : row.layout)
-        expandSegment(row, seg, mainFolder, places);
+        expandSegment(row, seg, mainFolder, places, nextSlot);
     return places;
 }
 
@@ -273,7 +286,6 @@ void RibbonEngine::buildPanel(int rowIndex)
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
-    int slot = row.firstItem;
     for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
@@ -282,10 +294,10 @@ void RibbonEngine::buildPanel(int rowIndex)
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;
         button->m_pfnOnHover = row.hover;
+        const int slot = row.firstItem + place.slot;
         if (slot >= 0 && slot < int(m_storage.items.size()))
             m_storage.items[std::size_t(slot)] = button;
         made.push_back(button);
-        ++slot;
     }
     for (const Opener& opener : row.openers) {
         if (opener.item < 1 || opener.item > int(made.size()))

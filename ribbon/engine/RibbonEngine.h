@@ -26,6 +26,7 @@ struct ItemPlace {
     short y { 0 };
     int id { 0 };
     std::string picture;  // "folder\\btn_..." without "_in.jpg" / "_out.jpg"
+    int slot { 0 };       // its item slot, counted from the panel's first
 };
 
 // The items of a panel; pictures in `mainFolder` where the row names no folder.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace ribbon {
 
@@ -14,13 +15,6 @@ namespace {
 constexpr int kDefaultWidth = 40;
 constexpr int kDefaultHeight = 20;
 constexpr int kRowTolerance = 8;  // items whose tops differ by less share a row
-
-std::string lowered(std::string name)
-{
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
 
 // Up to the next item of the same row.
 int widthOf(const std::vector<ItemPlace>& items, std::size_t i)
@@ -91,71 +85,60 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
 
 namespace {
 
-// Pictures by name without regard to case, as the store looks them up. Several panels (and both ribbons)
-// show the same pictures: an item picture takes the smallest size any of them gives it, so it overlaps
-// nothing in any of them, and a background the largest they need, so it holds every one's items.
-class PictureSet {
-public:
-    void add(const std::string& name, QSize size, const std::string& caption, bool background)
-    {
-        auto [it, fresh] = m_byName.emplace(lowered(name), m_pictures.size());
-        if (fresh) {
-            m_pictures.push_back({name, size, caption});
-            return;
-        }
-        QSize& kept = m_pictures[it->second].size;
-        kept = background ? kept.expandedTo(size) : kept.boundedTo(size);
-    }
-    QSize sizeOf(const std::string& name) const { return m_pictures[m_byName.at(lowered(name))].size; }
-    std::vector<PictureSpec> take() { return std::move(m_pictures); }
-
-private:
-    std::vector<PictureSpec> m_pictures;
-    std::map<std::string, std::size_t> m_byName;
-};
-
-bool isBackground(const std::string& name)
+// The store looks names up without regard to case.
+std::string keyOf(std::string name)
 {
-    return lowered(name).find("\\bk_") != std::string::npos;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
 }
 
 }  // namespace
 
-std::vector<PictureSpec> panelPictures(const RibbonModel& model)
+std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing)
 {
-    PictureSet pictures;
-    std::vector<std::vector<ItemPlace>> layouts;
+    const RibbonModel* const alone[] = {&model};
+    if (sharing.empty())
+        sharing = alone;
+    // An item picture takes the smallest size any panel naming it gives it, so it overlaps nothing in any
+    // of them; a background then holds every item of every panel built on it at those sizes.
+    std::map<std::string, QSize> itemSizes;
+    for (const RibbonModel* sized : sharing)
+        for (const PanelRow& row : sized->panels) {
+            const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
+            const PanelGeometry geometry = panelGeometry(items);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
+                if (!fresh)
+                    it->second = it->second.boundedTo(geometry.items[i]);
+            }
+        }
+    std::map<std::string, QSize> backgrounds;
+    for (const RibbonModel* sized : sharing)
+        for (const PanelRow& row : sized->panels) {
+            QSize background(20, 20);
+            for (const ItemPlace& item : expandLayout(row, sized->mainFolder)) {
+                const QSize size = itemSizes.at(keyOf(item.picture));
+                background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
+            }
+            QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
+            kept = kept.expandedTo(background);
+        }
+    std::vector<PictureSpec> pictures;
+    std::set<std::string> named;
+    auto add = [&](std::string name, QSize size, std::string caption) {
+        if (named.insert(keyOf(name)).second)
+            pictures.push_back({std::move(name), size, std::move(caption)});
+    };
     for (const PanelRow& row : model.panels) {
-        layouts.push_back(expandLayout(row, model.mainFolder));
-        const std::vector<ItemPlace>& items = layouts.back();
-        const PanelGeometry geometry = panelGeometry(items);
-        pictures.add(backgroundOf(row, model.mainFolder), QSize(20, 20), positionOf(row), true);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const std::string caption = items[i].picture.substr(items[i].picture.rfind('_') + 1);
-            pictures.add(items[i].picture + "_in.jpg", geometry.items[i], caption, false);
-            pictures.add(items[i].picture + "_out.jpg", geometry.items[i], caption, false);
+        const std::string background = backgroundOf(row, model.mainFolder);
+        add(background, backgrounds[keyOf(background)], positionOf(row));
+        for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
+            const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption);
         }
     }
-    // Backgrounds once every item has its final size.
-    for (std::size_t r = 0; r < model.panels.size(); ++r) {
-        QSize background(20, 20);
-        for (const ItemPlace& item : layouts[r]) {
-            const QSize size = pictures.sizeOf(item.picture + "_in.jpg");
-            background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
-        }
-        pictures.add(backgroundOf(model.panels[r], model.mainFolder), background, {}, true);
-    }
-    return pictures.take();
-}
-
-std::vector<PictureSpec> mergePictures(const std::vector<std::vector<PictureSpec>>& lists)
-{
-    // Items only shrink here, so every background still holds its panel's items.
-    PictureSet pictures;
-    for (const std::vector<PictureSpec>& list : lists)
-        for (const PictureSpec& picture : list)
-            pictures.add(picture.name, picture.size, picture.caption, isBackground(picture.name));
-    return pictures.take();
+    return pictures;
 }
 
 }  // namespace ribbon

@@ -6,6 +6,7 @@
 
 #include <QSize>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,11 @@ struct PictureSpec {
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
 };
 
-// Every background and item picture of the model's panels, each name once (without regard to case, as the
-// store looks them up), at a size that suits every panel naming it.
-std::vector<PictureSpec> panelPictures(const RibbonModel& model);
-
-// The pictures of several ribbons that share the store, each name once: an item takes the smallest size
-// any list gives it, a background (a "bk_" name) the largest.
-std::vector<PictureSpec> mergePictures(const std::vector<std::vector<PictureSpec>>& lists);
+// Every background and item picture of the model's panels, each name once. The shared store holds one
+// picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,
+// the same list for each (the model itself among them); an item picture takes the smallest size any panel
+// naming it gives it and a background holds the items of every panel built on it.
+std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing = {});
 
 // The sizes of a panel's items, in creation order, and of its background.
 struct PanelGeometry {

@@ -48,6 +48,12 @@ struct Segment {
     const char* picture { nullptr };
     // Every item of the run shows the same picture (the picture's number alone, no row or column).
     bool samePicture { false };
+    // Where the run's item slots begin, counted from the panel's first item slot; -1: after the previous run.
+    short slotAt { -1 };
+    // Grid: slots from one row's first item to the next row's; 0: the row's length (slots run on). A stride
+    // shorter than a row makes the row's last items share slots with the next row's first, as the original
+    // builders of two galleries did: the button stored last keeps such a slot.
+    short rowSlots { 0 };
 };
 
 // An item whose callbacks differ from the panel's defaults (k counts the panel's items from 1).

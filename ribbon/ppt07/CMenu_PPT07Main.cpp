@@ -1,4 +1,5 @@
 #include "CMenu_PPT07Main.h"
+#include "PictureSharing.h"
 
 #include "BkDialog.h"
 #include "ButtonST.h"
@@ -165,7 +166,7 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20}, {24, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
         looks(numbered("menu_PPT07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));
-    for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model()))
+    for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model(), PictureSharingRibbons()))
         pictures.push_back(std::move(picture));
     return pictures;
 }

@@ -104,6 +104,25 @@ void BM_OpenTheLargestGalleryFirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
+// The chart tools' copy of that gallery, opened from item 5 of their second tab: 175 items whose slots run
+// on into the later panels' (goal: under 16 ms).
+void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto question = std::make_unique<Question>();
+        s_head = new CMenu_Excel07Main(question->frame, 0, 0, 2);
+        question->frame->MoveAttached();
+        CMenu_Excel07Main::OnTab_Tubiao_11(nullptr);
+        state.ResumeTiming();
+        CMenu_Excel07Main::OnOpenPanel_02_05_ForTubiao_11_05(nullptr);
+        state.PauseTiming();
+        question.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -364,8 +364,10 @@ TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
     CKM store;
     runtime::LoadSharedArchives(store);
     g_strAppPath = savedPath;
-    for (const ribbon::PictureSpec& picture :
-         ribbon::mergePictures({CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})) {
+    std::vector<ribbon::PictureSpec> pictures = CMenu_PPT07Main::Pictures();
+    for (ribbon::PictureSpec& picture : CMenu_Excel07Main::Pictures())
+        pictures.push_back(std::move(picture));
+    for (const ribbon::PictureSpec& picture : pictures) {
         const QImage image = store.GetSharedImage(picture.name);
         ASSERT_FALSE(image.isNull()) << picture.name;
         EXPECT_EQ(image.size(), picture.size) << picture.name;

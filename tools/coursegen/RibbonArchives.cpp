@@ -5,7 +5,6 @@
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
-#include "RibbonPictures.h"
 #include "SharedArchives.h"
 
 #include <QFont>
@@ -99,9 +98,11 @@ bool addRibbonPictures(const coursegen::Options&, std::string&)
 {
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
-    for (const ribbon::PictureSpec& picture : ribbon::mergePictures({CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()}))
-        if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
-            pictures.emplace_back(picture.name, draw(picture));
+    // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs)
+            if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
+                pictures.emplace_back(picture.name, draw(picture));
     coursegen::AddSharedPictures(pictures);
     return true;
 }
