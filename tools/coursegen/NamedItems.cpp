@@ -83,7 +83,10 @@ public:
           m_restoreGetters(CInstanceGetterBase::SaveAll())
     {
         ensureDesktop();
-        g_pCurKM = &pictureStore();
+        // A program that has its subject's pictures lends them (the sizes are the same); the build tool
+        // makes blank ones of those sizes once.
+        if (!g_pCurKM)
+            g_pCurKM = &pictureStore();
         g_pCurTM = new CFrameMgr;
         m_stage.CreateEx(0, nullptr, "layout", WS_POPUP, CRect(0, 0, kStageWidth, kStageHeight), nullptr, 0);
         m_frame = new CBkDialog(&m_stage);
@@ -98,7 +101,8 @@ public:
     {
         delete g_pCurTM;
         m_stage.DestroyWindow();
-        pictureStore().FreeDecodedImages();
+        if (g_pCurKM == &pictureStore())
+            pictureStore().FreeDecodedImages();
         g_pCurTM = m_savedQuestion;
         g_pCurKM = m_savedSubject;
         g_pCurFrame = m_savedFrame;
