@@ -2,10 +2,12 @@
 // A question played on a test host the way the exercise player plays it: a temporary application folder
 // with the record database and the catalogue record, the question's archive from the course build, and a
 // stage window that hosts the frames and counts the finish messages.
+#include "CommonArchives.h"
 #include "Frame.h"
 #include "FrameInfo.h"
 #include "HelpLine.h"
 #include "Input.h"
+#include "KM.h"
 #include "QuestionFactory.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
@@ -27,11 +29,15 @@ protected:
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
         createStage();
         openDatabase();
+        m_savedSubject = g_pCurKM;
+        g_pCurKM = &courseStore();
     }
 
     void TearDown() override
     {
         closeQuestion();
+        courseStore().FreeDecodedImages();
+        g_pCurKM = m_savedSubject;
         setQuestionKeyHook({});
         restoreGlobals();
     }
@@ -76,5 +82,21 @@ protected:
         return client;
     }
 
+    // The course build's shared pictures (ribbon, menus, tool buttons), read once for the whole binary, so
+    // that every component stands where and as large as it does in the program.
+    static CKM& courseStore()
+    {
+        static CKM* store = [] {
+            auto* made = new CKM;
+            const std::string savedPath = g_strAppPath;
+            g_strAppPath = PELORIN_BUILD_DIR;
+            runtime::LoadSharedArchives(*made);
+            g_strAppPath = savedPath;
+            return made;
+        }();
+        return *store;
+    }
+
     testsupport::UiDriver m_ui { m_host };
+    CKM* m_savedSubject { nullptr };
 };

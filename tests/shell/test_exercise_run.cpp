@@ -17,6 +17,7 @@
 #include "SharedImageStore.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
+#include "QuestionFactory.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
@@ -378,7 +379,11 @@ TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHa
 
 TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
 {
-    CTM* withoutClass = record(3001);  // no question class in this binary: the page alone is on the stage
+    // A question of the course without a class yet: the page alone is on the stage.
+    CTM* withoutClass = nullptr;
+    for (CTM* tm : g_arrTM)
+        if (!withoutClass && !CQuestionFactory::Find(tm->m_nTmID))
+            withoutClass = tm;
     ASSERT_NE(withoutClass, nullptr);
     exerciserun::Start({ withoutClass }, 1, exerciserun::kReturnToExerciseList);
     m_host.pump();
