@@ -95,7 +95,10 @@ public:
     using CQuestion::imageButton;
     using CQuestion::judge;
     using CQuestion::judgeChange;
+    using CQuestion::closeOnClickOf;
     using CQuestion::judgeEnter;
+    using CQuestion::judgeItem;
+    using CQuestion::ribbon;
     using CQuestion::judgeRelease;
     using CQuestion::judgeScroll;
     using CQuestion::judgeSelChange;
@@ -423,6 +426,48 @@ TEST_F(KitTest, AKeyJudgeClosesTheFrameComponentsBeforeItAdvances)
     EXPECT_FALSE(popup->m_pPanel->GetStyle() & WS_VISIBLE) << "closed, not only hidden with its frame";
     EXPECT_EQ(popup->m_bOpen, 0);
     EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+// The widget families' own classes are described once: an item's standard judge closes its own component
+// (one of two ribbons of a class), a close on click closes only what it names, a key judge everything.
+TEST_F(KitTest, DescribedComponentsCloseThemselvesFromTheirItemsKeysAndClicks)
+{
+    static CMenu_PPT07Main *menu = nullptr, *twin = nullptr;
+    static CPopPPTHdp* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_08}, 40, 2);
+            twin = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_08}, 40, 2);
+            q.judgeItem(menu, menu->m_pItems[1531], next(1));
+            q.onLeftDown(q.closeOnClickOf(twin));
+        } else if (n == 2) {
+            popup = q.component<CPopPPTHdp>(g_pfnGetPopPPTHdp, GetterStyle::LastStored, 23, 361);
+            q.onKey(VK_DELETE, 0, next(1));
+        }
+    });
+    ASSERT_TRUE(menu && twin);
+    EXPECT_EQ(g_pfnGetMenu_PPT07Main(), twin) << "the getter stored last";
+    for (CMenu_PPT07Main* each : {menu, twin}) {
+        each->m_bOpen = TRUE;
+        each->m_pPanels[69]->ShowWindow(SW_SHOW);
+    }
+    click({900, 400});
+    EXPECT_FALSE(twin->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the named ribbon closed on the click";
+    EXPECT_TRUE(menu->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the other stays open";
+
+    CButtonST* item = menu->m_pItems[1531];
+    item->m_pfnOnClick(item);
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_FALSE(menu->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the judged item closed its own ribbon";
+    EXPECT_FALSE(menu->m_bOpen);
+    EXPECT_EQ(detailRows(1, 1), 1);
+
+    ASSERT_TRUE(popup);
+    popup->ShowAt(300, 200);
+    ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
+    m_ui.key(VK_DELETE);
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_FALSE(popup->m_pPanel->IsWindowVisible()) << "a top-level menu would float over the next frame";
 }
 
 TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)
