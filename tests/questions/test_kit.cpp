@@ -476,9 +476,11 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
 {
     static CMenu_PPT07Main* menu = nullptr;
     static CPopPPTHdpyj* popup = nullptr;
+    static CTbPPTLiunan* tool = nullptr;
     play([](CKitQuestion& q, int n) {
         if (n != 1)
             return;
+        tool = q.component<CTbPPTLiunan>(g_pfnGetTbPPTLiunan, GetterStyle::LastStored, 939, 228);
         menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
                                          {&CMenu_PPT07Main::BuildPanel_08, &CMenu_PPT07Main::BuildPanel_08_04,
                                           &CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_07,
@@ -519,6 +521,13 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
         const std::string named = "CPopPPTHdpyj item 6 at " + std::to_string(click.x) + "," + std::to_string(click.y);
         ASSERT_TRUE(coursegen::popupPoint(named, point, error)) << error;
         EXPECT_EQ(clientRect(popup->m_pItems[5]).CenterPoint(), point) << named;
+    }
+    for (const auto& [named, button] : {std::pair {"CTbPPTLiunan button at 939,228", tool->m_pButton},
+                                        std::pair {"CTbPPTLiunan item 2 at 939,228", tool->m_pItems[1]}}) {
+        CPoint point;
+        std::string error;
+        ASSERT_TRUE(coursegen::toolPoint(named, point, error)) << error;
+        EXPECT_EQ(clientRect(button).CenterPoint(), point) << named;
     }
     CPoint point;
     std::string error;

@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "Placement.h"
 #include "PopupEngine.h"
+#include "ToolEngine.h"
 #include "WidgetTables.h"
 
 #include <cstdio>
@@ -96,6 +97,31 @@ const popups::PopupSpec* popupNamed(const std::string& name)
     return nullptr;
 }
 
+const tools::ToolSpec* toolNamed(const std::string& name)
+{
+    for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+        if (spec && name == spec->name)
+            return spec;
+    return nullptr;
+}
+
+// The items of a panel's runs, in creation order.
+template <std::size_t N>
+std::vector<widgets::ItemPlace> placesOf(const std::array<widgets::Seg, N>& segs)
+{
+    std::vector<widgets::ItemPlace> places;
+    for (const widgets::Seg& seg : segs)
+        for (widgets::ItemPlace& place : widgets::Expand(seg))
+            places.push_back(std::move(place));
+    return places;
+}
+
+CPoint centreOf(CPoint corner, const widgets::ItemPlace& place)
+{
+    const CSize size = widgetSize(place.in);
+    return CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
+}
+
 }  // namespace
 
 bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
@@ -124,18 +150,49 @@ bool popupPoint(const std::string& what, CPoint& point, std::string& error)
         return false;
     }
     const popups::PopupPanel& main = spec->panels.front();
-    std::vector<widgets::ItemPlace> places;
-    for (const widgets::Seg& seg : main.segs)
-        for (widgets::ItemPlace& place : widgets::Expand(seg))
-            places.push_back(std::move(place));
+    const std::vector<widgets::ItemPlace> places = placesOf(main.segs);
     if (item < 1 || item > int(places.size())) {
         error = name + " has no item " + std::to_string(item);
         return false;
     }
     const CPoint corner = kit::placeMenu(click, widgetSize(main.bg), kit::kStagePlacement);
-    const widgets::ItemPlace& place = places[std::size_t(item - 1)];
-    const CSize size = widgetSize(place.in);
-    point = CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
+    point = centreOf(corner, places[std::size_t(item - 1)]);
+    return true;
+}
+
+bool toolPoint(const std::string& what, CPoint& point, std::string& error)
+{
+    std::istringstream words(what);
+    std::string name, part, atWord;
+    int item = 1;
+    char comma = 0;
+    CPoint at;
+    words >> name >> part;
+    if (part == "item")
+        words >> item;
+    const tools::ToolSpec* spec = toolNamed(name);
+    if (!(words >> atWord >> at.x >> comma >> at.y) || atWord != "at" || comma != ',' || !spec ||
+        (part != "button" && part != "item") || spec->panels.empty()) {
+        error = "no tool button \"" + what + "\"";
+        return false;
+    }
+    if (part == "button") {
+        // The bar's first button stands at the bar's origin.
+        const std::vector<widgets::ItemPlace> buttons = widgets::Expand(spec->barButtons);
+        if (buttons.empty()) {
+            error = name + " has no bar button";
+            return false;
+        }
+        point = centreOf(at, buttons.front());
+        return true;
+    }
+    const tools::ToolPanel& dropDown = spec->panels.front();
+    const std::vector<widgets::ItemPlace> places = placesOf(dropDown.segs);
+    if (item < 1 || item > int(places.size())) {
+        error = name + " has no item " + std::to_string(item);
+        return false;
+    }
+    point = centreOf(CPoint(at.x + dropDown.dx, at.y + dropDown.dy), places[std::size_t(item - 1)]);
     return true;
 }
 

@@ -7,6 +7,10 @@
 //     popup CPopPPTHdpyj item 6 at 80,400
 //                               item 6 of the pop-up's main panel, the menu opened by a right click at
 //                               80,400 (placed on the stage as the context-menu opener places it)
+//     tool CTbPPTLiunan button at 939,228
+//     tool CTbPPTLiunan item 2 at 939,228
+//                               the bar button, or item 2 of the drop-down, of the tool button built at
+//                               939,228
 //
 // Each names the centre of the button, in the frame's client coordinates, the ribbon standing at the
 // frame's origin in its plain context.
@@ -16,8 +20,9 @@
 
 namespace coursegen {
 
-// `what` is the text after "ribbon " or "popup "; false with a message for a name the tables lack.
+// `what` is the text after "ribbon ", "popup " or "tool "; false with a message for a name the tables lack.
 bool ribbonPoint(const std::string& what, CPoint& point, std::string& error);
 bool popupPoint(const std::string& what, CPoint& point, std::string& error);
+bool toolPoint(const std::string& what, CPoint& point, std::string& error);
 
 }  // namespace coursegen

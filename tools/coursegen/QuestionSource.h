@@ -16,7 +16,8 @@
 //     click P | rclick P | dblclick P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates,
-// or a component's button, "ribbon item N", "ribbon tab K" or "popup CLASS item K at x,y" (ComponentPoints.h).
+// or a component's button, "ribbon item N", "ribbon tab K", "popup CLASS item K at x,y" or
+// "tool CLASS button|item K at x,y" (ComponentPoints.h).
 #include "WinTypes.h"
 
 #include <optional>
