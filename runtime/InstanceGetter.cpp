@@ -34,6 +34,17 @@ void CInstanceGetterBase::ResetAll()
         getter->Reset();
 }
 
+std::function<void()> CInstanceGetterBase::SaveAll()
+{
+    std::vector<std::function<void()>> restores;
+    for (CInstanceGetterBase* getter : allGetters())
+        restores.push_back(getter->Saved());
+    return [restores = std::move(restores)] {
+        for (const auto& restore : restores)
+            restore();
+    };
+}
+
 std::uint64_t CInstanceGetterBase::CurrentQuestion()
 {
     return g_pCurTM ? g_pCurTM->Serial() : 0;

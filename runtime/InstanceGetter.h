@@ -13,11 +13,15 @@
 // would otherwise hand out a widget that died with the previous question.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class CInstanceGetterBase {
 public:
     // Empties every getter of the program; the question's destructor calls it.
     static void ResetAll();
+    // What puts every getter back as it is now: for a stretch that makes and deletes a question of its own
+    // while another question stays current (the course build's search for a named button).
+    static std::function<void()> SaveAll();
 
 protected:
     CInstanceGetterBase();
@@ -32,6 +36,7 @@ protected:
 
 private:
     virtual void Reset() = 0;
+    virtual std::function<void()> Saved() = 0;
 };
 
 template <class T>
@@ -60,6 +65,13 @@ private:
     {
         m_pfn = nullptr;
         m_nQuestion = 0;
+    }
+    std::function<void()> Saved() override
+    {
+        return [this, pfn = m_pfn, question = m_nQuestion] {
+            m_pfn = pfn;
+            m_nQuestion = question;
+        };
     }
 
     PFN m_pfn { nullptr };

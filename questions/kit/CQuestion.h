@@ -321,11 +321,7 @@ protected:
     template <class C, class Getter, class... Args>
     C* component(Getter& getter, kit::GetterStyle style, Args&&... args)
     {
-        C* built = new C(SetupWindow(), std::forward<Args>(args)...);
-        kit::Closer closer;
-        if constexpr (kit::Component<C>)
-            closer = kit::closerOf(built);
-        RegisterComponent(std::type_index(typeid(C)), built, style, std::move(closer));
+        C* built = Built<C>(style, std::forward<Args>(args)...);
         getter = &ComponentGetter<C>;
         return built;
     }
@@ -365,6 +361,17 @@ private:
         kit::GetterStyle style;
         kit::Closer close;  // empty for a class without a description
     };
+
+    template <class C, class... Args>
+    C* Built(kit::GetterStyle style, Args&&... args)
+    {
+        C* built = new C(SetupWindow(), std::forward<Args>(args)...);
+        kit::Closer closer;
+        if constexpr (kit::Component<C>)
+            closer = kit::closerOf(built);
+        RegisterComponent(std::type_index(typeid(C)), built, style, std::move(closer));
+        return built;
+    }
 
     static int Dispatch(Event event);
     template <ControlSlot Slot>

@@ -6,9 +6,9 @@
 #include "Frame.h"
 #include "FrameInfo.h"
 #include "Globals.h"
-#include "KM.h"
 #include "HelpLine.h"
 #include "Input.h"
+#include "KM.h"
 #include "QuestionFactory.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
@@ -30,14 +30,15 @@ protected:
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
         createStage();
         openDatabase();
-        m_savedKM = g_pCurKM;
-        g_pCurKM = &sharedStore();
+        m_savedSubject = g_pCurKM;
+        g_pCurKM = &courseStore();
     }
 
     void TearDown() override
     {
         closeQuestion();
-        g_pCurKM = m_savedKM;
+        courseStore().FreeDecodedImages();
+        g_pCurKM = m_savedSubject;
         setQuestionKeyHook({});
         restoreGlobals();
     }
@@ -82,12 +83,9 @@ protected:
         return client;
     }
 
-    testsupport::UiDriver m_ui { m_host };
-
-private:
-    // The course build's shared archives (ribbon, pop-up and dialog pictures), read once per binary: the
-    // components a question builds find their pictures there, at the sizes their tables lay out.
-    static CKM& sharedStore()
+    // The course build's shared pictures (ribbon, menus, tool buttons), read once for the whole binary, so
+    // that every component stands where and as large as it does in the program.
+    static CKM& courseStore()
     {
         static CKM* store = [] {
             auto* made = new CKM;
@@ -100,5 +98,6 @@ private:
         return *store;
     }
 
-    CKM* m_savedKM { nullptr };
+    testsupport::UiDriver m_ui { m_host };
+    CKM* m_savedSubject { nullptr };
 };

@@ -2,6 +2,7 @@
 
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
+#include "NamedItems.h"
 #include "SlideScript.h"
 
 #include <sstream>
@@ -83,6 +84,8 @@ CRect defaultHintBox(const SourceFrame& frame)
 
 bool parsePoint(const QuestionSource& source, int frame, const std::string& text, CPoint& point, std::string& error)
 {
+    if (looksNamed(text))
+        return locateNamedItem(text, point, error);
     const auto [word, rest] = split(text);
     if (word == "ribbon")
         return ribbonPoint(rest, point, error);
@@ -270,6 +273,28 @@ bool expandAction(const QuestionSource& source, int frame, const std::string& ac
         moveTo(CPoint((point.x + end.x) / 2, (point.y + end.y) / 2));
         moveTo(end);
         out << "LeftUp 0\n";
+    } else if (verb == "select") {
+        // The list is given focus by a click on its edit, then Down moves the selection entry by entry,
+        // each move a selection change, as a learner's keyboard does.
+        const auto entry = rest.find(" entry ");
+        int index = -1;
+        try {
+            index = entry == std::string::npos ? -1 : std::stoi(rest.substr(entry + 7));
+        } catch (const std::exception&) {
+        }
+        if (index < 0 || index > 100) {
+            error = "a selection reads \"select P entry K\"";
+            return false;
+        }
+        if (!parsePoint(source, frame, trim(rest.substr(0, entry)), point, error))
+            return false;
+        moveTo(point);
+        out << "Delay " << kAimMs << "\nLeftClick 0\n";
+        for (int k = 0; k < index; ++k) {
+            out << "Delay " << kAimMs << '\n';
+            keyLine("KeyDown", "Down");
+            keyLine("KeyUp", "Down");
+        }
     } else if (verb == "type") {
         out << "Delay " << kAimMs << "\nInputFocus \"" << rest << "\"\n";
     } else if (verb == "key") {
