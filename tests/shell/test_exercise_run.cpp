@@ -17,6 +17,7 @@
 #include "SharedImageStore.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
+#include "QuestionFactory.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
@@ -387,7 +388,12 @@ TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHa
 
 TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
 {
-    CTM* withoutClass = record(3001);  // no question class in this binary: the page alone is on the stage
+    // A question with no class in this binary: the page alone is on the stage.
+    int number = 3461;
+    while (number > 3001 && (!CQuestionFactory::IsQuestionNumber(number) || CQuestionFactory::Find(number)))
+        --number;
+    ASSERT_FALSE(CQuestionFactory::Find(number));
+    CTM* withoutClass = record(number);
     ASSERT_NE(withoutClass, nullptr);
     exerciserun::Start({ withoutClass }, 1, exerciserun::kReturnToExerciseList);
     m_host.pump();
