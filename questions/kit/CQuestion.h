@@ -28,8 +28,8 @@
 // `contextMenu` and the closers of Components.h, templates over the component class that need only the
 // members every such class has (constructor, panels and ShowAt, OnCloseAll) and its one description.
 #include "Area.h"
-#include "Components.h"
 #include "Conditions.h"
+#include "Described.h"
 #include "Manifest.h"
 #include "Outcome.h"
 #include "Placement.h"
@@ -44,6 +44,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -55,6 +56,7 @@ class CButtonST;
 class CComboBox_Ex;
 class CDC;
 class CEditEx;
+class CFont;
 class CImageList;
 class CScrollBarEx;
 class CSliderCtrlEx;
@@ -256,6 +258,20 @@ protected:
     void judgeScroll(CScrollBarEx* bar, kit::Outcome outcome, kit::Condition also = {});
     void judgeRelease(CSliderCtrlEx* slider, kit::Outcome outcome, kit::Condition also = {});
 
+    // The standard judge of a component's item: the item's click settles the outcome after closing what
+    // that component (this instance of its class) has open.
+    template <kit::Component C>
+    void judgeItem(C* owner, CButtonST* item, kit::Outcome outcome, kit::Condition also = {})
+    {
+        judge(item, outcome.closing(kit::closerOf(owner)), std::move(also));
+    }
+    // Close on click for the named components (each instance by itself), leaving the frame's others open.
+    template <kit::Component... C>
+    kit::Rule closeOnClickOf(C*... owners)
+    {
+        return closeOnClick({kit::closerOf(owners)...});
+    }
+
     // --- controls on the frame being set up -------------------------------------------------------------
     static constexpr DWORD kButtonStyle = 0x54000000;    // child, visible, clip siblings
     static constexpr DWORD kEditStyle = 0x50010000;      // child, visible, tab stop
@@ -274,11 +290,16 @@ protected:
     {
         return edit(rect, text, DWORD(style), id);
     }
+    // The control gets a font of its own, `height` pixels of the shared face (weight 300, pitch and family
+    // 0x20); the question owns the font and frees it with itself.
+    void ownFont(CWnd* control, int height);
     // A dialog's row of image buttons, each judged with its outcome; the buttons in the row's order.
     std::vector<CButtonST*> buttonRow(std::initializer_list<kit::DialogButton> buttons);
     // A question image the class uses itself (listed in the manifest).
     QImage picture(const std::string& name);
     CComboBox_Ex* combo(const CRect& rect, std::initializer_list<const char*> items, int selection,
+                        DWORD style = kComboStyle, UINT id = 1005);
+    CComboBox_Ex* combo(const CRect& rect, std::span<const char* const> items, int selection,
                         DWORD style = kComboStyle, UINT id = 1005);
     CButtonEx* checkBox(const CRect& rect, int checked = 0, const char* caption = "复选框");
     CButtonEx* radio(const CRect& rect, bool startsGroup, int checked = 0, const char* caption = "单选按钮");
@@ -296,16 +317,9 @@ protected:
     // --- components of later subsystems ------------------------------------------------------------------
     // Constructs C on the frame being set up with (frame window, args...), stores the getter in C's getter
     // pointer and returns it. C adds itself to the question's owned objects, as every component does.
-    template <class C, class... Args>
-    C* component(CInstanceGetter<C>& getter, kit::GetterStyle style, Args&&... args)
-    {
-        C* built = Built<C>(style, std::forward<Args>(args)...);
-        getter = &ComponentGetter<C>;
-        return built;
-    }
-    // The same for a class whose getter pointer is a plain function pointer (the presentation ribbon's).
-    template <class C, class... Args>
-    C* component(C* (*&getter)(), kit::GetterStyle style, Args&&... args)
+    // The getter is C's getter object or plain getter pointer.
+    template <class C, class Getter, class... Args>
+    C* component(Getter& getter, kit::GetterStyle style, Args&&... args)
     {
         C* built = Built<C>(style, std::forward<Args>(args)...);
         getter = &ComponentGetter<C>;
@@ -313,8 +327,8 @@ protected:
     }
     // A ribbon in the template's order: constructed with (frame, 0, 0, context), getter stored, the frame's
     // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected.
-    template <class Ribbon>
-    Ribbon* ribbon(CInstanceGetter<Ribbon>& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
+    template <class Ribbon, class Getter>
+    Ribbon* ribbon(Getter& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
                    int shownPanel, int tab, kit::GetterStyle style = kit::GetterStyle::LastStored)
     {
         Ribbon* built = component<Ribbon>(getter, style, 0, 0, context);

@@ -19,13 +19,6 @@
 #include <span>
 #include <vector>
 
-// The ribbon's description; its getter is a plain function pointer, empty until a question stores one.
-template <>
-struct kit::ComponentTraits<CMenu_PPT07Main> {
-    static CMenu_PPT07Main* get() { return g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr; }
-    static void closeAll() { CMenu_PPT07Main::OnCloseAll(nullptr); }
-};
-
 namespace kit {
 
 // A button of the ribbon by the array the question tables name it in.

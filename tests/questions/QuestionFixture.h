@@ -5,6 +5,7 @@
 #include "CommonArchives.h"
 #include "Frame.h"
 #include "FrameInfo.h"
+#include "Globals.h"
 #include "HelpLine.h"
 #include "Input.h"
 #include "KM.h"

@@ -1,5 +1,6 @@
 #include "QuestionSource.h"
 
+#include "ComponentPoints.h"
 #include "DemoOrigin.h"
 #include "NamedItems.h"
 #include "SlideScript.h"
@@ -86,6 +87,12 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
     if (looksNamed(text))
         return locateNamedItem(text, point, error);
     const auto [word, rest] = split(text);
+    if (word == "ribbon")
+        return ribbonPoint(rest, point, error);
+    if (word == "popup")
+        return popupPoint(rest, point, error);
+    if (word == "tool")
+        return toolPoint(rest, point, error);
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;

@@ -17,8 +17,9 @@
 //     select P entry K   (a list at P, its first entry selected, moved to entry K by the Down key)
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or a
-// named button of a simulated component ("ribbon.items[1540]", "Tool1.items[1] from 500,12", see
-// NamedItems.h), found where the program's own component puts it.
+// named button of a simulated component: "ribbon.items[1540]", "Tool1.items[1] from 500,12" (NamedItems.h),
+// found where the program's own component puts it, or "ribbon item N", "ribbon tab K", "popup CLASS item K
+// at x,y", "tool CLASS button|item K at x,y" (ComponentPoints.h), placed from the components' tables.
 #include "WinTypes.h"
 
 #include <optional>
