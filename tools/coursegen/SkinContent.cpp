@@ -132,15 +132,15 @@ QImage homeBackground()
     band.setColorAt(0, QColor(18, 104, 206));
     band.setColorAt(1, kNightBlue);
     p.fillRect(QRect(0, 0, 1013, 42), band);
-    // The bottom line of the home page stands at about row 582 of a 688-pixel window.
-    QLinearGradient body(0, 42, 0, 578);
+    // The bottom line of the home page stands at the window's foot, below the panes (rows 42 to 604).
+    QLinearGradient body(0, 42, 0, 604);
     body.setColorAt(0, QColor(236, 244, 253));
     body.setColorAt(1, QColor(206, 224, 247));
-    p.fillRect(QRect(0, 42, 1013, 536), body);
-    QLinearGradient foot(0, 578, 0, 650);
+    p.fillRect(QRect(0, 42, 1013, 562), body);
+    QLinearGradient foot(0, 604, 0, 650);
     foot.setColorAt(0, kNightBlue);
     foot.setColorAt(1, QColor(18, 104, 206));
-    p.fillRect(QRect(0, 578, 1013, 72), foot);
+    p.fillRect(QRect(0, 604, 1013, 46), foot);
     return image;
 }
 
