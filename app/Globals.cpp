@@ -6,13 +6,19 @@
 
 // Static initialisation order matters: these are defined in the order the application relies on. The
 // strings the trace log names its file with are constant-initialised: the application object, defined in
-// another file, already writes the log from its constructor.
+// another file, already writes the log from its constructor. Clang before 15 cannot constant-initialise the
+// standard library's strings at all; it builds only the fuzz harnesses, which have no application object.
+#if defined(__clang__) && __clang_major__ < 15
+#define PELORIN_CONSTINIT
+#else
+#define PELORIN_CONSTINIT constinit
+#endif
 std::shared_ptr<db::Connection> g_pConnection;
-constinit std::string g_strAppPath;
-constinit std::string g_strSkin = "pf_blue";
-constinit std::string g_strTitle = "Pelorin";
-constinit std::string g_strUserID = "default";
-constinit std::string g_strSessionID;
+PELORIN_CONSTINIT std::string g_strAppPath;
+PELORIN_CONSTINIT std::string g_strSkin = "pf_blue";
+PELORIN_CONSTINIT std::string g_strTitle = "Pelorin";
+PELORIN_CONSTINIT std::string g_strUserID = "default";
+PELORIN_CONSTINIT std::string g_strSessionID;
 std::vector<CKM*> g_arrKM;
 std::vector<CTM*> g_arrTM;
 

@@ -5,6 +5,7 @@
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HostTeardown.h"
 #include "MessageSink.h"
 #include "PlatformReplayOutput.h"
 #include "RecEvent.h"
@@ -32,6 +33,7 @@ DemoReplay::DemoReplay(std::shared_ptr<ReplayOutput> output)
 DemoReplay::~DemoReplay()
 {
     stop();
+    hostteardown::forget(this);
 }
 
 void DemoReplay::start(HWND stage)
@@ -45,6 +47,8 @@ void DemoReplay::start(HWND stage)
     m_markerShown = false;
     m_waiter = std::make_unique<ReplayWaiter>();
     m_running = true;
+    // The host's teardown ends the replay before the windows and the input it plays into go.
+    hostteardown::stopAtTeardown(this, [this] { stop(); });
     m_thread = std::thread(&DemoReplay::run, this);
 }
 

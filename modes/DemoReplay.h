@@ -10,7 +10,8 @@
 // (WM_TESTGOTO (0, 1) when the current question then is an exam question, else WM_EXERPLAY (0, 1)).
 //
 // stop() ends it at once instead, for an owner that takes the stage back (a new demonstration, the end of
-// the run, the stage going away): from then on nothing of this replay reaches the stage, neither input nor
+// the run, the stage going away, the desktop host's teardown, which stops a running replay before anything
+// else goes): from then on nothing of this replay reaches the stage, neither input nor
 // messages, except the release of the keys it held and the removal of a click marker it showed.
 //
 // Timing follows the platform clock (ReplayWaiter), so tests drive a replay with the manual clock.

@@ -98,6 +98,8 @@ public:
     {
         if (!Contains(m_nPos, count))
             return false;
+        if (count == 0)
+            return true;  // an empty member or name: nothing to copy, and no window may be loaded yet
         if (count <= kMaxStringLength) {
             if (!LoadWindowAround(m_nPos, count))
                 return false;

@@ -18,7 +18,8 @@ namespace platform {
 
 namespace {
 
-InputLayer* g_layer = nullptr;
+// Read by the replay's thread too: its synthetic input finds the dispatcher through instance().
+std::atomic<InputLayer*> g_layer { nullptr };
 
 // A key that types a character no virtual key stands for (another layout's letter) is reported as the
 // system reports injected characters.
@@ -55,13 +56,13 @@ bool platformMovesPointer()
 InputLayer::InputLayer(DesktopHost& host)
     : m_host(host), m_dispatcher(m_tree, [] { return std::uint32_t(Clock::current().now()); })
 {
-    g_layer = this;
+    g_layer.store(this, std::memory_order_release);
     m_dispatcher.setWakeUpRequest([this](std::uint32_t delay) { requestWakeUp(delay); });
     m_dispatcher.setSyntheticWakeUp([this] {
         if (!m_drainPosted.exchange(true))
             MessageSink::postCall([] {
-                if (g_layer)
-                    g_layer->drainSynthetic();
+                if (InputLayer* layer = instance())
+                    layer->drainSynthetic();
             });
     });
     m_dispatcher.setPointerFollower([this](CPoint p) { followPointer(p); });
@@ -82,13 +83,13 @@ InputLayer::~InputLayer()
     if (auto* app = QCoreApplication::instance())
         app->removeEventFilter(this);
     TimerQueue::instance().cancelWake(this);
-    if (g_layer == this)
-        g_layer = nullptr;
+    InputLayer* self = this;
+    g_layer.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
 InputLayer* InputLayer::instance()
 {
-    return g_layer;
+    return g_layer.load(std::memory_order_acquire);
 }
 
 void InputLayer::drainSynthetic()
@@ -104,16 +105,17 @@ void InputLayer::requestWakeUp(std::uint32_t delayMs)
             return;
         m_soonPosted = true;
         MessageSink::postCall([] {
-            if (!g_layer)
+            InputLayer* layer = instance();
+            if (!layer)
                 return;
-            g_layer->m_soonPosted = false;
-            g_layer->m_dispatcher.processTimers();
+            layer->m_soonPosted = false;
+            layer->m_dispatcher.processTimers();
         });
         return;
     }
     TimerQueue::instance().wakeAt(this, Clock::current().now() + delayMs, [] {
-        if (g_layer)
-            g_layer->m_dispatcher.processTimers();
+        if (InputLayer* layer = instance())
+            layer->m_dispatcher.processTimers();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include "CWnd.h"
+#include "HostTeardown.h"
 #include "InputLayer.h"
 #include "MessageSink.h"
 #include "WindowStack.h"
@@ -39,6 +40,8 @@ DesktopHost::DesktopHost(QSize size)
 
 DesktopHost::~DesktopHost()
 {
+    // No other thread may feed input into what is being torn down.
+    hostteardown::stopAll();
     // Windows still open get their WM_DESTROY while the host is intact.
     for (;;) {
         const auto& order = WindowStack::instance().topLevelFrontToBack();

@@ -6,6 +6,7 @@
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "InputLayer.h"
 #include "MessageSink.h"
 #include "RecEvent.h"
 #include "StageMessages.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -377,6 +379,22 @@ TEST_F(DemoReplayTest, AnEmptyEventListIsFilledFromTheScriptOnTheUiThread)
     EXPECT_EQ(runToEnd(), replayOf({"0 cursor 110 66", "0 post GOTOFRAME 2 0"}, 0));
 
     g_strAppPath = savedAppPath;
+}
+
+TEST(DemoReplayTeardown, TheHostStopsARunningReplayBeforeItsWindowsAndInputGo)
+{
+    auto host = std::make_unique<testsupport::TestHost>(1024, 768);
+    CWnd stage;
+    stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, kStageRect, nullptr, 0);
+    DemoReplay replay;  // plays into the real dispatcher
+    // Without a current question the replay asks for frame 1 and then pauses a second before its end.
+    replay.start(stage.GetSafeHwnd());
+    while (replay.running() && !replay.wakeDue())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(replay.running());
+    host.reset();
+    EXPECT_FALSE(replay.running());
+    EXPECT_EQ(platform::InputLayer::instance(), nullptr);
 }
 
 // ---- through the real dispatcher ------------------------------------------------------------------------

@@ -252,6 +252,8 @@ TEST_F(ArchiveReader, DamagedMembersAndDirectoriesFailWithoutCrashing)
         {"image offset past the end", imageOffsetPastEnd},
         {"sub-directory containing its own entry", selfContaining},
         {"sub-directory region past the end", directoryPastEnd},
+        // Read before anything else of the archive: no byte of it is held yet (found by fuzzing).
+        {"empty image at the archive's start", CArchiveWriter().AddFile("empty.jpg", "").Build()},
     };
     for (const Case& c : cases) {
         m_images.FreeImages();
