@@ -13,7 +13,8 @@
 //
 // Actions (demonstration and roads) are written symbolically and expanded into the demonstration script
 // through the frame's own hot spots and the program's origin correction:
-//     click P | rclick P | dblclick P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
+//     click P | rclick P | dblclick P | clicks N P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
+// ("clicks N P": N left clicks in quick succession, as a triple click is made)
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I) or "x,y" in frame client coordinates.
 #include "WinTypes.h"
