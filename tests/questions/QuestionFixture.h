@@ -2,12 +2,10 @@
 // A question played on a test host the way the exercise player plays it: a temporary application folder
 // with the record database and the catalogue record, the question's archive from the course build, and a
 // stage window that hosts the frames and counts the finish messages.
-#include "CommonArchives.h"
 #include "Frame.h"
 #include "FrameInfo.h"
 #include "HelpLine.h"
 #include "Input.h"
-#include "KM.h"
 #include "QuestionFactory.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
@@ -29,13 +27,11 @@ protected:
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
         createStage();
         openDatabase();
-        g_pCurKM = &sharedPictures();
     }
 
     void TearDown() override
     {
         closeQuestion();
-        g_pCurKM = nullptr;
         setQuestionKeyHook({});
         restoreGlobals();
     }
@@ -78,21 +74,6 @@ protected:
         if (g_pCurFrame)
             g_pCurFrame->ClientToScreen(&client);
         return client;
-    }
-
-    // The course's shared pictures (ribbon, menus, tool buttons), read once from the course the build made.
-    static CKM& sharedPictures()
-    {
-        static CKM subject;
-        static const bool loaded = [] {
-            const std::string saved = g_strAppPath;
-            g_strAppPath = PELORIN_BUILD_DIR;
-            runtime::LoadSharedArchives(subject);
-            g_strAppPath = saved;
-            return true;
-        }();
-        (void)loaded;
-        return subject;
     }
 
     testsupport::UiDriver m_ui { m_host };

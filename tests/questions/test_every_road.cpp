@@ -2,7 +2,6 @@
 // demonstration), records exactly the (frame, method) pairs the road names, in order, and never a method
 // outside the frame's hint lines; together the roads reach every method the question's judges record.
 #include "DemoPlayer.h"
-#include "LiveItems.h"
 #include "QuestionFixture.h"
 
 #include "CQuestion.h"
@@ -69,7 +68,6 @@ protected:
 TEST_P(EveryRoad, RecordsExactlyItsMethods)
 {
     ASSERT_FALSE(m_source.roads.empty()) << "a question needs at least one road";
-    const liveitems::Installed locator;  // roads may name the live question's controls
     for (std::size_t r = 0; r < m_source.roads.size(); ++r) {
         SCOPED_TRACE("road " + std::to_string(r + 1));
         if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))

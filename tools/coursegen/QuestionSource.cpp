@@ -81,26 +81,9 @@ CRect defaultHintBox(const SourceFrame& frame)
     return CRect(spotOnLeft ? 620 : 40, 420, 360, 120);
 }
 
-ItemLocator& itemLocator()
-{
-    static ItemLocator locator;
-    return locator;
-}
-
 bool parsePoint(const QuestionSource& source, int frame, const std::string& text, CPoint& point, std::string& error)
 {
     const auto [word, rest] = split(text);
-    if (word == "item") {
-        if (!itemLocator()) {
-            error = "\"" + text + "\" needs the live question";
-            return false;
-        }
-        if (!itemLocator()(rest, point)) {
-            error = "frame " + std::to_string(frame) + " shows no " + rest;
-            return false;
-        }
-        return true;
-    }
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;
@@ -127,11 +110,6 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
 }
 
 }  // namespace
-
-void setItemLocator(ItemLocator locator)
-{
-    itemLocator() = std::move(locator);
-}
 
 std::string backgroundName(int frame)
 {

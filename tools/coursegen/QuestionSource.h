@@ -16,13 +16,9 @@
 //     click P | rclick P | dblclick P | clicks N P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
 // ("clicks N P": N left clicks in quick succession, as a triple click is made)
 // optionally followed by "holding KEY" (the key is down for the whole action),
-// where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or
-// "item NAME", the centre of a control of the live question named as its component's member is named
-// (CMenu_PPT07Main::m_pItems[1032], CPopPPTFont::m_pSubmenu07Items[8], CTbPPTLine::m_pButton): such points
-// are found by an item locator, which only a player of the live question can install.
+// where a point P is "spot I" (the centre of the frame's hot spot I) or "x,y" in frame client coordinates.
 #include "WinTypes.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,12 +69,6 @@ std::string backgroundName(int frame);
 // action that does not parse or names a hot spot the frame lacks.
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
                   std::string& error);
-
-// Finds the point (frame client coordinates) of a control by its name on the frame now shown; false when
-// the question has none of that name there.
-using ItemLocator = std::function<bool(const std::string& name, CPoint& point)>;
-// The locator "item NAME" points use from now on; an empty one (the default) refuses them.
-void setItemLocator(ItemLocator locator);
 
 // The whole demonstration: the frames' "do" lines in order.
 bool demonstrationScript(const QuestionSource& source, std::string& script, std::string& error);
