@@ -296,9 +296,8 @@ protected:
     // --- components of later subsystems ------------------------------------------------------------------
     // Constructs C on the frame being set up with (frame window, args...), stores the getter in C's getter
     // pointer and returns it. C adds itself to the question's owned objects, as every component does.
-    // The getter pointer may be an instance getter or a plain function pointer, as the class declares it.
-    template <class C, class GetterSlot, class... Args>
-    C* component(GetterSlot& getter, kit::GetterStyle style, Args&&... args)
+    template <class C, class... Args>
+    C* component(CInstanceGetter<C>& getter, kit::GetterStyle style, Args&&... args)
     {
         C* built = new C(SetupWindow(), std::forward<Args>(args)...);
         kit::Closer closer;
@@ -310,8 +309,8 @@ protected:
     }
     // A ribbon in the template's order: constructed with (frame, 0, 0, context), getter stored, the frame's
     // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected.
-    template <class Ribbon, class GetterSlot>
-    Ribbon* ribbon(GetterSlot& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
+    template <class Ribbon>
+    Ribbon* ribbon(CInstanceGetter<Ribbon>& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
                    int shownPanel, int tab, kit::GetterStyle style = kit::GetterStyle::LastStored)
     {
         Ribbon* built = component<Ribbon>(getter, style, 0, 0, context);
