@@ -28,8 +28,8 @@
 // `contextMenu` and the closers of Components.h, templates over the component class that need only the
 // members every such class has (constructor, panels and ShowAt, OnCloseAll) and its one description.
 #include "Area.h"
-#include "Components.h"
 #include "Conditions.h"
+#include "Described.h"
 #include "Manifest.h"
 #include "Outcome.h"
 #include "Placement.h"
@@ -256,6 +256,20 @@ protected:
     void judgeScroll(CScrollBarEx* bar, kit::Outcome outcome, kit::Condition also = {});
     void judgeRelease(CSliderCtrlEx* slider, kit::Outcome outcome, kit::Condition also = {});
 
+    // The standard judge of a component's item: the item's click settles the outcome after closing what
+    // that component (this instance of its class) has open.
+    template <kit::Component C>
+    void judgeItem(C* owner, CButtonST* item, kit::Outcome outcome, kit::Condition also = {})
+    {
+        judge(item, outcome.closing(kit::closerOf(owner)), std::move(also));
+    }
+    // Close on click for the named components (each instance by itself), leaving the frame's others open.
+    template <kit::Component... C>
+    kit::Rule closeOnClickOf(C*... owners)
+    {
+        return closeOnClick({kit::closerOf(owners)...});
+    }
+
     // --- controls on the frame being set up -------------------------------------------------------------
     static constexpr DWORD kButtonStyle = 0x54000000;    // child, visible, clip siblings
     static constexpr DWORD kEditStyle = 0x50010000;      // child, visible, tab stop
@@ -296,8 +310,9 @@ protected:
     // --- components of later subsystems ------------------------------------------------------------------
     // Constructs C on the frame being set up with (frame window, args...), stores the getter in C's getter
     // pointer and returns it. C adds itself to the question's owned objects, as every component does.
-    template <class C, class... Args>
-    C* component(CInstanceGetter<C>& getter, kit::GetterStyle style, Args&&... args)
+    // The getter is C's getter object or plain getter pointer.
+    template <class C, class Getter, class... Args>
+    C* component(Getter& getter, kit::GetterStyle style, Args&&... args)
     {
         C* built = new C(SetupWindow(), std::forward<Args>(args)...);
         kit::Closer closer;
@@ -309,8 +324,8 @@ protected:
     }
     // A ribbon in the template's order: constructed with (frame, 0, 0, context), getter stored, the frame's
     // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected.
-    template <class Ribbon>
-    Ribbon* ribbon(CInstanceGetter<Ribbon>& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
+    template <class Ribbon, class Getter>
+    Ribbon* ribbon(Getter& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
                    int shownPanel, int tab, kit::GetterStyle style = kit::GetterStyle::LastStored)
     {
         Ribbon* built = component<Ribbon>(getter, style, 0, 0, context);

@@ -56,10 +56,11 @@ Closer closerOf(C* instance)
 
 }  // namespace kit
 
-// At namespace scope, after the class and its getter are declared.
-#define KIT_COMPONENT(Class, getterObject, closeAllFunction)   \
-    template <>                                                \
-    struct kit::ComponentTraits<Class> {                       \
-        static Class* get() { return getterObject(); }         \
-        static void closeAll() { (closeAllFunction)(nullptr); } \
+// At namespace scope, after the class and its getter are declared. The getter is a getter object or a
+// plain function pointer; an empty one yields no instance.
+#define KIT_COMPONENT(Class, getterObject, closeAllFunction)                     \
+    template <>                                                                  \
+    struct kit::ComponentTraits<Class> {                                         \
+        static Class* get() { return getterObject ? getterObject() : nullptr; }  \
+        static void closeAll() { (closeAllFunction)(nullptr); }                  \
     };

@@ -2,8 +2,11 @@
 // A question played on a test host the way the exercise player plays it: a temporary application folder
 // with the record database and the catalogue record, the question's archive from the course build, and a
 // stage window that hosts the frames and counts the finish messages.
+#include "CommonArchives.h"
 #include "Frame.h"
 #include "FrameInfo.h"
+#include "Globals.h"
+#include "KM.h"
 #include "HelpLine.h"
 #include "Input.h"
 #include "QuestionFactory.h"
@@ -27,11 +30,14 @@ protected:
         setQuestionKeyHook([](UINT vk) { CFrameMgr::DispatchKeyHook(vk); });
         createStage();
         openDatabase();
+        m_savedKM = g_pCurKM;
+        g_pCurKM = &sharedStore();
     }
 
     void TearDown() override
     {
         closeQuestion();
+        g_pCurKM = m_savedKM;
         setQuestionKeyHook({});
         restoreGlobals();
     }
@@ -77,4 +83,22 @@ protected:
     }
 
     testsupport::UiDriver m_ui { m_host };
+
+private:
+    // The course build's shared archives (ribbon, pop-up and dialog pictures), read once per binary: the
+    // components a question builds find their pictures there, at the sizes their tables lay out.
+    static CKM& sharedStore()
+    {
+        static CKM* store = [] {
+            auto* made = new CKM;
+            const std::string savedPath = g_strAppPath;
+            g_strAppPath = PELORIN_BUILD_DIR;
+            runtime::LoadSharedArchives(*made);
+            g_strAppPath = savedPath;
+            return made;
+        }();
+        return *store;
+    }
+
+    CKM* m_savedKM { nullptr };
 };

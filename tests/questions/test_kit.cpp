@@ -13,6 +13,7 @@
 #include "ScrollBarEx.h"
 #include "SliderCtrlEx.h"
 #include "ComboBox_Ex.h"
+#include "ComponentPoints.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
@@ -95,7 +96,10 @@ public:
     using CQuestion::imageButton;
     using CQuestion::judge;
     using CQuestion::judgeChange;
+    using CQuestion::closeOnClickOf;
     using CQuestion::judgeEnter;
+    using CQuestion::judgeItem;
+    using CQuestion::ribbon;
     using CQuestion::judgeRelease;
     using CQuestion::judgeScroll;
     using CQuestion::judgeSelChange;
@@ -423,6 +427,103 @@ TEST_F(KitTest, AKeyJudgeClosesTheFrameComponentsBeforeItAdvances)
     EXPECT_FALSE(popup->m_pPanel->GetStyle() & WS_VISIBLE) << "closed, not only hidden with its frame";
     EXPECT_EQ(popup->m_bOpen, 0);
     EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+// The widget families' own classes are described once: an item's standard judge closes its own component
+// (one of two ribbons of a class), a close on click closes only what it names, a key judge everything.
+TEST_F(KitTest, DescribedComponentsCloseThemselvesFromTheirItemsKeysAndClicks)
+{
+    static CMenu_PPT07Main *menu = nullptr, *twin = nullptr;
+    static CPopPPTHdp* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_08}, 40, 2);
+            twin = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_08}, 40, 2);
+            q.judgeItem(menu, menu->m_pItems[1531], next(1));
+            q.onLeftDown(q.closeOnClickOf(twin));
+        } else if (n == 2) {
+            popup = q.component<CPopPPTHdp>(g_pfnGetPopPPTHdp, GetterStyle::LastStored, 23, 361);
+            q.onKey(VK_DELETE, 0, next(1));
+        }
+    });
+    ASSERT_TRUE(menu && twin);
+    EXPECT_EQ(g_pfnGetMenu_PPT07Main(), twin) << "the getter stored last";
+    for (CMenu_PPT07Main* each : {menu, twin}) {
+        each->m_bOpen = TRUE;
+        each->m_pPanels[69]->ShowWindow(SW_SHOW);
+    }
+    click({900, 400});
+    EXPECT_FALSE(twin->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the named ribbon closed on the click";
+    EXPECT_TRUE(menu->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the other stays open";
+
+    CButtonST* item = menu->m_pItems[1531];
+    item->m_pfnOnClick(item);
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_FALSE(menu->m_pPanels[69]->GetStyle() & WS_VISIBLE) << "the judged item closed its own ribbon";
+    EXPECT_FALSE(menu->m_bOpen);
+    EXPECT_EQ(detailRows(1, 1), 1);
+
+    ASSERT_TRUE(popup);
+    popup->ShowAt(300, 200);
+    ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
+    m_ui.key(VK_DELETE);
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_FALSE(popup->m_pPanel->IsWindowVisible()) << "a top-level menu would float over the next frame";
+}
+
+// A question source names a component's button; the point it stands for lies on the live button.
+TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
+{
+    static CMenu_PPT07Main* menu = nullptr;
+    static CPopPPTHdpyj* popup = nullptr;
+    play([](CKitQuestion& q, int n) {
+        if (n != 1)
+            return;
+        menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
+                                         {&CMenu_PPT07Main::BuildPanel_08, &CMenu_PPT07Main::BuildPanel_08_04,
+                                          &CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_07,
+                                          &CMenu_PPT07Main::BuildPanel_01, &CMenu_PPT07Main::BuildPanel_02},
+                                         40, 2);
+        popup = q.component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
+    });
+    CWnd* frame = g_pCurFrame;
+    auto clientRect = [frame](CWnd* button) {
+        CRect rect;
+        button->GetWindowRect(&rect);
+        frame->ScreenToClient(&rect);
+        return rect;
+    };
+    struct Case {
+        const char* named;
+        CButtonST* button;
+    };
+    const Case cases[] = {
+        {"item 1545", menu->m_pItems[1545]}, {"item 1533", menu->m_pItems[1533]}, {"item 59", menu->m_pItems[59]},
+        {"item 5", menu->m_pItems[5]},       {"item 1508", menu->m_pItems[1508]}, {"tab 1", menu->m_pTabButtons[0]},
+        {"tab 7", menu->m_pTabButtons[6]},   {"tab 8", menu->m_pTabButtons[7]},
+    };
+    for (const Case& c : cases) {
+        CPoint point;
+        std::string error;
+        ASSERT_TRUE(coursegen::ribbonPoint(c.named, point, error)) << error;
+        ASSERT_NE(c.button, nullptr) << c.named;
+        EXPECT_EQ(clientRect(c.button).CenterPoint(), point) << c.named;
+    }
+    for (const CPoint click : {CPoint(80, 400), CPoint(700, 200), CPoint(300, 20)}) {
+        // As the context-menu opener places it.
+        const CRect panel = clientRect(popup->m_pPanel);
+        const CPoint corner = kit::placeMenu(click, CSize(panel.Width(), panel.Height()), kit::kStagePlacement);
+        popup->ShowAt(corner.x, corner.y);
+        CPoint point;
+        std::string error;
+        const std::string named = "CPopPPTHdpyj item 6 at " + std::to_string(click.x) + "," + std::to_string(click.y);
+        ASSERT_TRUE(coursegen::popupPoint(named, point, error)) << error;
+        EXPECT_EQ(clientRect(popup->m_pItems[5]).CenterPoint(), point) << named;
+    }
+    CPoint point;
+    std::string error;
+    EXPECT_FALSE(coursegen::ribbonPoint("item 99999", point, error));
+    EXPECT_FALSE(coursegen::popupPoint("CPopPPTNone item 1 at 1,1", point, error));
 }
 
 TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)

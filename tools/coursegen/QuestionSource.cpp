@@ -1,5 +1,6 @@
 #include "QuestionSource.h"
 
+#include "ComponentPoints.h"
 #include "DemoOrigin.h"
 #include "SlideScript.h"
 
@@ -84,6 +85,10 @@ CRect defaultHintBox(const SourceFrame& frame)
 bool parsePoint(const QuestionSource& source, int frame, const std::string& text, CPoint& point, std::string& error)
 {
     const auto [word, rest] = split(text);
+    if (word == "ribbon")
+        return ribbonPoint(rest, point, error);
+    if (word == "popup")
+        return popupPoint(rest, point, error);
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;
