@@ -4,6 +4,7 @@
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CDC.h"
+#include "CFont.h"
 #include "CImageList.h"
 #include "CPen.h"
 #include "ComboBox_Ex.h"
@@ -389,6 +390,26 @@ CEditEx* CQuestion::edit(const CRect& rect, const char* text, DWORD style, UINT 
     if (text)
         control->SetWindowText(text);
     return control;
+}
+
+namespace {
+
+// A font in the question's owned-object list: freed after the windows, which go first, so no control
+// ever holds a font that is gone.
+struct OwnedFont : CObject {
+    CFont font;
+};
+
+}  // namespace
+
+void CQuestion::ownFont(CWnd* control, int height)
+{
+    if (!control)
+        return;
+    auto* owned = new OwnedFont;
+    RegisterOwned(owned);
+    owned->font.CreateFont(height, 0, 0, 0, FW_LIGHT, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
+    control->SetFont(&owned->font);
 }
 
 CComboBox_Ex* CQuestion::combo(const CRect& rect, std::initializer_list<const char*> items, int selection, DWORD style,

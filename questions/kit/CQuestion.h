@@ -55,6 +55,7 @@ class CButtonST;
 class CComboBox_Ex;
 class CDC;
 class CEditEx;
+class CFont;
 class CImageList;
 class CScrollBarEx;
 class CSliderCtrlEx;
@@ -289,6 +290,9 @@ protected:
     {
         return edit(rect, text, DWORD(style), id);
     }
+    // The control gets a font of its own, `height` pixels of the shared face (weight 300, pitch and family
+    // 0x20); the question owns the font and frees it with itself.
+    void ownFont(CWnd* control, int height);
     // A dialog's row of image buttons, each judged with its outcome; the buttons in the row's order.
     std::vector<CButtonST*> buttonRow(std::initializer_list<kit::DialogButton> buttons);
     // A question image the class uses itself (listed in the manifest).

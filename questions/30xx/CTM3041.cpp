@@ -1,0 +1,79 @@
+// Question 3041: two slides chosen, copied (item btn_01_03, item 2 of the context menu or Ctrl+C), a place
+// chosen, then pasted (item btn_01_01, item 3 of another context menu or Ctrl+V). Frames 3 and 5 each have
+// a ribbon, and the ribbon callbacks act on the one shown.
+//
+// | Frame | Built on first display                                                             | Judged                                        | Method | Then                      |
+// |-------|------------------------------------------------------------------------------------|-----------------------------------------------|--------|---------------------------|
+// | 1     | nothing                                                                            | left button down inside hot spot 0            | 1      | next frame                |
+// | 2     | nothing                                                                            | left button down in x 425..604, y 162..311 with Shift | 2 | frame 3                 |
+// | 2     |                                                                                    | the same with Ctrl (and not Shift)            | 1      | frame 3                   |
+// | 3     | ribbon: panels 01, 02; bk_02 shown; tab 2; blink item 2, tab 1; pop-up CPopPPTHdpyj | click of item 2 (btn_01_03)                   | 1      | ribbon closed; next frame |
+// | 3     |                                                                                    | right button down in x 224..606, y 160..312   | none   | the menu opens there      |
+// | 3     |                                                                                    | click of item 2 of the menu (btn_hdpyj_02)    | 2      | menu closed; next frame   |
+// | 3     |                                                                                    | C while Ctrl is down                          | 3      | next frame                |
+// | 4     | nothing                                                                            | left button down inside hot spot 0            | 1      | next frame                |
+// | 5     | ribbon 2: as frame 3; blink item 0, tab 1; pop-up CPopPPTHdp                        | click of item 0 (btn_01_01)                   | 1      | ribbon closed; next frame |
+// | 5     |                                                                                    | right button down in x 195..233, y 318..456   | none   | the menu opens there      |
+// | 5     |                                                                                    | click of item 3 of the menu (btn_hdp_03)      | 2      | menu closed; next frame   |
+// | 5     |                                                                                    | V while Ctrl is down                          | 3      | next frame                |
+//
+// On frames 3 and 5 a left button down anywhere closes that frame's ribbon menus.
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3041 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+        case 4:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2: {
+            const Area slides = range(425, 604, 162, 311);
+            onLeftDown(areaClick(slides, go(2, 3), keyHeld(VK_SHIFT)));
+            onLeftDown(areaClick(slides, go(1, 3), keyHeld(VK_CONTROL)));
+            break;
+        }
+        case 3: {
+            CMenu_PPT07Main* menu = homeRibbon(2);
+            auto* popup = component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(popup, {range(224, 606, 160, 312)}));
+            judgeItem(popup, popup->m_pItems[1], next(2));
+            blink({popup->m_pItems[1]});
+            onKey('C', VK_CONTROL, next(3));
+            onLeftDown(closeOnClickOf(menu));
+            break;
+        }
+        case 5: {
+            CMenu_PPT07Main* menu = homeRibbon(0);
+            auto* popup = component<CPopPPTHdp>(g_pfnGetPopPPTHdp, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(popup, {range(195, 233, 318, 456)}));
+            judgeItem(popup, popup->m_pItems[2], next(2));
+            blink({popup->m_pItems[2]});
+            onKey('V', VK_CONTROL, next(3));
+            onLeftDown(closeOnClickOf(menu));
+            break;
+        }
+        }
+    }
+
+private:
+    // Opens on tab 2 while the judged item lies on the home panel, which tab 1 shows.
+    CMenu_PPT07Main* homeRibbon(int item)
+    {
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
+            g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01, &CMenu_PPT07Main::BuildPanel_02}, 40, 2,
+            GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
+        return menu;
+    }
+};
+
+REGISTER_QUESTION(CTM3041, 3041)

@@ -1,0 +1,46 @@
+// Question 3048: item btn_07_01 of ribbon tab 7 or a hot spot; then item btn_05_02 of tab 5, a hot spot
+// or Shift+F5. Each frame has a ribbon of its own, and the ribbon callbacks act on the one shown.
+//
+// | Frame | Built on first display                                             | Judged                                         | Method | Then                      |
+// |-------|--------------------------------------------------------------------|------------------------------------------------|--------|---------------------------|
+// | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1506, tab 7  | click of item 1506 (btn_07_01)                 | 1      | ribbon closed; next frame |
+// | 1     |                                                                    | left button down: menus close, then hot spot 0 | 2      | next frame                |
+// | 2     | ribbon 2: panels 05, 02; bk_02 shown; tab 2; blink item 1457, tab 5 | click of item 1457 (btn_05_02)                 | 1      | ribbon closed; next frame |
+// | 2     |                                                                    | left button down: menus close, then hot spot 0 | 2      | next frame                |
+// | 2     |                                                                    | F5 while Shift is down                         | 3      | next frame                |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3048 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            ribbonStep(&CMenu_PPT07Main::BuildPanel_07, 1506, 6);
+            break;
+        case 2:
+            ribbonStep(&CMenu_PPT07Main::BuildPanel_05, 1457, 4);
+            onKey(VK_F5, VK_SHIFT, next(3));
+            break;
+        }
+    }
+
+private:
+    void ribbonStep(CMenu_PPT07Main::Builder tabPanel, int item, int tabButton)
+    {
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
+                                                        {tabPanel, &CMenu_PPT07Main::BuildPanel_02}, 40, 2,
+                                                        GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        blink({menu->m_pItems[item], menu->m_pTabButtons[tabButton]});
+        onLeftDown(closeOnClickOf(menu));
+        onLeftDown(hotSpot(0, 2));
+    }
+};
+
+REGISTER_QUESTION(CTM3048, 3048)

@@ -1,0 +1,45 @@
+// Question 3053: item btn_07_11 of ribbon tab 7; then the third of four radio buttons and btn_ok.
+//
+// | Frame | Built on first display                                                                  | Judged                                  | Method | Then                      |
+// |-------|-----------------------------------------------------------------------------------------|-----------------------------------------|--------|---------------------------|
+// | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1516, tab 7                       | click of item 1516 (btn_07_11)          | 1      | ribbon closed; next frame |
+// | 1     |                                                                                         | left button down anywhere               | none   | the ribbon's menus close  |
+// | 2     | radios (319, 261..328) none checked; btn_ok (311, 338) children, blink; btn_quxiao (395, 338) | click of btn_ok, the third radio checked | 1      | next frame                |
+// | 2     |                                                                                         | click of btn_quxiao                     | 1      | frame 1                   |
+#include "ButtonEx.h"
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3053 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1: {
+            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
+                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, 40, 2);
+            judgeItem(menu, menu->m_pItems[1516], next(1));
+            blink({menu->m_pItems[1516], menu->m_pTabButtons[6]});
+            onLeftDown(closeOnClickOf(menu));
+            break;
+        }
+        case 2: {
+            const CRect places[] = {{319, 261, 331, 274}, {319, 279, 331, 292}, {319, 297, 331, 311}, {319, 315, 331, 328}};
+            std::vector<CButtonEx*> radios;
+            for (const CRect& place : places)
+                radios.push_back(radio(place, radios.empty()));
+            CButtonST* ok = imageButton("btn_ok", 311, 338);
+            judge(ok, next(1), checkIs(radios[2], 1));
+            blink({ok}, true);
+            judge(imageButton("btn_quxiao", 395, 338), go(1, 1));
+            break;
+        }
+        }
+    }
+};
+
+REGISTER_QUESTION(CTM3053, 3053)

@@ -1,0 +1,51 @@
+// Question 3063: item 2 of drop-down bk_07_20 of ribbon tab 7; then item btn_07_17, on a ribbon of its own
+// frame (the ribbon callbacks act on the one shown); then a hot spot.
+//
+// | Frame | Built on first display                                                        | Judged                              | Method | Then                      |
+// |-------|-------------------------------------------------------------------------------|-------------------------------------|--------|---------------------------|
+// | 1     | ribbon: panels 07_20, 07, 02; bk_02 shown; tab 2; blink items 1528, 1525, tab 7 | click of item 1528 (btn_07_20_02)   | 1      | ribbon closed; next frame |
+// | 1     |                                                                               | left button down anywhere           | none   | the ribbon's menus close  |
+// | 2     | ribbon 2: panels 07, 02; bk_02 shown; tab 2; blink item 1522, tab 7            | click of item 1522 (btn_07_17)      | 1      | ribbon closed; next frame |
+// | 2     |                                                                               | left button down anywhere           | none   | the ribbon's menus close  |
+// | 3     | nothing                                                                       | left button down inside hot spot 0  | 1      | next frame                |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3063 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            ribbonStep({&CMenu_PPT07Main::BuildPanel_07_20, &CMenu_PPT07Main::BuildPanel_07,
+                        &CMenu_PPT07Main::BuildPanel_02},
+                       {1528, 1525});
+            break;
+        case 2:
+            ribbonStep({&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, {1522});
+            break;
+        case 3:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        }
+    }
+
+private:
+    // The first item is judged; the items, then tab 7, blink.
+    void ribbonStep(std::initializer_list<CMenu_PPT07Main::Builder> builders, std::initializer_list<int> items)
+    {
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, builders, 40, 2,
+                                                        GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[*items.begin()], next(1));
+        for (const int item : items)
+            blink({menu->m_pItems[item]});
+        blink({menu->m_pTabButtons[6]});
+        onLeftDown(closeOnClickOf(menu));
+    }
+};
+
+REGISTER_QUESTION(CTM3063, 3063)

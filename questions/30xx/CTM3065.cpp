@@ -1,0 +1,39 @@
+// Question 3065: the title and then the subtitle typed into their placeholders, each confirmed by a click
+// on the slide beside it.
+//
+// | Frame | Built on first display                                               | Judged                                                    | Method | Then       |
+// |-------|----------------------------------------------------------------------|-----------------------------------------------------------|--------|------------|
+// | 1     | edit (423, 278, 764, 338), own font 24, preset "单击此处添加标题"       | left button down in x 447..745, y 350..439, "安全驾驶"     | 1      | next frame |
+// | 2     | edit (454, 354, 737, 430), own font 18, empty                        | left button down in x 166..1020, y 165..500, "从这里开始"  | 1      | next frame |
+//
+// The click areas are taken in the frame's own coordinates, so the judges hold wherever the stage stands.
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3065 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1: {
+            CEditEx* title = edit(CRect(423, 278, 764, 338), "单击此处添加标题", EditStyle::Plain);
+            ownFont(title, 24);
+            onLeftDown(areaClick(range(447, 745, 350, 439), next(1), textIs(title, {"安全驾驶"})));
+            break;
+        }
+        case 2: {
+            CEditEx* subtitle = edit(CRect(454, 354, 737, 430), "", EditStyle::Plain);
+            ownFont(subtitle, 18);
+            onLeftDown(areaClick(range(166, 1020, 165, 500), next(1), textIs(subtitle, {"从这里开始"})));
+            break;
+        }
+        }
+    }
+};
+
+REGISTER_QUESTION(CTM3065, 3065)
