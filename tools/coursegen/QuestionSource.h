@@ -17,7 +17,8 @@
 // ("clicks N P": N left clicks in quick succession, as a triple click is made)
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates,
-// or a component's button, "ribbon item N", "ribbon tab K" or "popup CLASS item K at x,y" (ComponentPoints.h).
+// or a component's button, "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K
+// at x,y" (or "corner x,y"), "toolbar CLASS item K at x,y" (ComponentPoints.h).
 #include "WinTypes.h"
 
 #include <optional>
