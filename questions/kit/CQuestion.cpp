@@ -415,6 +415,12 @@ void CQuestion::ownFont(CWnd* control, int height)
 CComboBox_Ex* CQuestion::combo(const CRect& rect, std::initializer_list<const char*> items, int selection, DWORD style,
                                UINT id)
 {
+    return combo(rect, std::span<const char* const>(items.begin(), items.size()), selection, style, id);
+}
+
+CComboBox_Ex* CQuestion::combo(const CRect& rect, std::span<const char* const> items, int selection, DWORD style,
+                               UINT id)
+{
     auto* control = new CComboBox_Ex;
     control->Create(style, rect, m_pSetupWindow, id);
     for (const char* item : items)

@@ -44,6 +44,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -298,6 +299,8 @@ protected:
     // A question image the class uses itself (listed in the manifest).
     QImage picture(const std::string& name);
     CComboBox_Ex* combo(const CRect& rect, std::initializer_list<const char*> items, int selection,
+                        DWORD style = kComboStyle, UINT id = 1005);
+    CComboBox_Ex* combo(const CRect& rect, std::span<const char* const> items, int selection,
                         DWORD style = kComboStyle, UINT id = 1005);
     CButtonEx* checkBox(const CRect& rect, int checked = 0, const char* caption = "复选框");
     CButtonEx* radio(const CRect& rect, bool startsGroup, int checked = 0, const char* caption = "单选按钮");

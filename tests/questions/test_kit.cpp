@@ -16,7 +16,6 @@
 #include "ComponentPoints.h"
 #include "PopupColor.h"
 #include "PopupsGallery.h"
-#include "ToolButtonsPlain.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
@@ -479,9 +478,11 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
 {
     static CMenu_PPT07Main* menu = nullptr;
     static CPopPPTHdpyj* popup = nullptr;
+    static CTbPPTLiunan* tool = nullptr;
     play([](CKitQuestion& q, int n) {
         if (n != 1)
             return;
+        tool = q.component<CTbPPTLiunan>(g_pfnGetTbPPTLiunan, GetterStyle::LastStored, 939, 228);
         menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
                                          {&CMenu_PPT07Main::BuildPanel_08, &CMenu_PPT07Main::BuildPanel_08_04,
                                           &CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_07,
@@ -523,27 +524,32 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
         ASSERT_TRUE(coursegen::popupPoint(named, point, error)) << error;
         EXPECT_EQ(clientRect(popup->m_pItems[5]).CenterPoint(), point) << named;
     }
+    for (const auto& [named, button] : {std::pair {"CTbPPTLiunan button at 939,228", tool->m_pButton},
+                                        std::pair {"CTbPPTLiunan item 2 at 939,228", tool->m_pItems[1]}}) {
+        CPoint point;
+        std::string error;
+        ASSERT_TRUE(coursegen::toolPoint(named, point, error)) << error;
+        EXPECT_EQ(clientRect(button).CenterPoint(), point) << named;
+    }
     CPoint point;
     std::string error;
     EXPECT_FALSE(coursegen::ribbonPoint("item 99999", point, error));
     EXPECT_FALSE(coursegen::popupPoint("CPopPPTNone item 1 at 1,1", point, error));
 }
 
-// The title-bar buttons, a context menu's submenu, a menu shown at a fixed corner and a tool button's
-// drop-down are named in a source where the live buttons stand.
-TEST_F(KitTest, SourcesNameTitleBarSubmenuPaletteAndToolButtonItemsWhereTheyStand)
+// The title-bar buttons, a context menu's submenu and a menu shown at a fixed corner are named in a source
+// where the live buttons stand.
+TEST_F(KitTest, SourcesNameTitleBarSubmenuAndPaletteItemsWhereTheyStand)
 {
     static CMenu_PPT07Main* menu = nullptr;
     static CPopPPTFont* font = nullptr;
     static CPopPPT07Color* palette = nullptr;
-    static CTbPPTLine* line = nullptr;
     play([](CKitQuestion& q, int n) {
         if (n != 1)
             return;
         menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_02}, 40, 2);
         font = q.component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
         palette = q.component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-        line = q.component<CTbPPTLine>(g_pfnGetTbPPTLine, GetterStyle::LastStored, 497, 269);
     });
     CWnd* frame = g_pCurFrame;
     auto centre = [frame](CWnd* button) {
@@ -572,16 +578,13 @@ TEST_F(KitTest, SourcesNameTitleBarSubmenuPaletteAndToolButtonItemsWhereTheyStan
         {"popup CPopPPTFont submenu 07 item 7 at 600,300", font->m_pSubmenu07Items[6]},
         {"popup CPopPPTFont item 5 at 600,300", font->m_pItems[4]},
         {"popup CPopPPT07Color item 62 corner 697,293", palette->m_pItems[61]},
-        {"toolbar CTbPPTLine item 6 at 497,269", line->m_pItems[5]},
-        {"toolbar CTbPPTLine button at 497,269", line->m_pButton},
     };
     for (const Case& c : cases) {
         const auto [word, rest] = std::pair(c.named.substr(0, c.named.find(' ')), c.named.substr(c.named.find(' ') + 1));
         CPoint point;
         std::string error;
         const bool found = word == "ribbon" ? coursegen::ribbonPoint(rest, point, error)
-                           : word == "popup" ? coursegen::popupPoint(rest, point, error)
-                                             : coursegen::toolbarPoint(rest, point, error);
+                                            : coursegen::popupPoint(rest, point, error);
         ASSERT_TRUE(found) << error;
         ASSERT_NE(c.button, nullptr) << c.named;
         EXPECT_EQ(centre(c.button), point) << c.named;
@@ -592,8 +595,6 @@ TEST_F(KitTest, SourcesNameTitleBarSubmenuPaletteAndToolButtonItemsWhereTheyStan
                               "CPopPPTFont item 1 beside 1,1"})
         EXPECT_FALSE(coursegen::popupPoint(wrong, point, error)) << wrong;
     EXPECT_FALSE(coursegen::ribbonPoint("bar 8", point, error));
-    EXPECT_FALSE(coursegen::toolbarPoint("CTbPPTLine item 13 at 1,1", point, error));
-    EXPECT_FALSE(coursegen::toolbarPoint("CTbPPTNone button at 1,1", point, error));
 }
 
 TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)

@@ -8,7 +8,6 @@
 #include "ToolEngine.h"
 #include "WidgetTables.h"
 
-#include <array>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -109,6 +108,33 @@ const popups::PopupSpec* popupNamed(const std::string& name)
     return nullptr;
 }
 
+const tools::ToolSpec* toolNamed(const std::string& name)
+{
+    for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+        if (spec && name == spec->name)
+            return spec;
+    return nullptr;
+}
+
+// The items of a panel's runs, in creation order.
+template <std::size_t N>
+std::vector<widgets::ItemPlace> placesOf(const std::array<widgets::Seg, N>& segs)
+{
+    std::vector<widgets::ItemPlace> places;
+    for (const widgets::Seg& seg : segs)
+        for (widgets::ItemPlace& place : widgets::Expand(seg))
+            places.push_back(std::move(place));
+    return places;
+}
+
+CPoint centreOf(CPoint corner, const widgets::ItemPlace& place)
+{
+    // Items that borrow the ribbon's pictures have the ribbon's sizes.
+    const QSize ribbonPicture = ribbonSize(place.in);
+    const CSize size = ribbonPicture.isValid() ? CSize(ribbonPicture.width(), ribbonPicture.height()) : widgetSize(place.in);
+    return CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
+}
+
 }  // namespace
 
 bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
@@ -126,32 +152,6 @@ bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
     }
     return true;
 }
-
-namespace {
-
-// The places of a panel's items, in creation order.
-std::vector<widgets::ItemPlace> placesOf(const auto& segs)
-{
-    std::vector<widgets::ItemPlace> places;
-    for (const widgets::Seg& seg : segs)
-        for (widgets::ItemPlace& place : widgets::Expand(seg))
-            places.push_back(std::move(place));
-    return places;
-}
-
-bool itemCentre(const std::vector<widgets::ItemPlace>& places, int item, CPoint corner, CPoint& point)
-{
-    if (item < 1 || item > int(places.size()))
-        return false;
-    const widgets::ItemPlace& place = places[std::size_t(item - 1)];
-    // Items that borrow the ribbon's pictures have the ribbon's sizes.
-    const QSize ribbonPicture = ribbonSize(place.in);
-    const CSize size = ribbonPicture.isValid() ? CSize(ribbonPicture.width(), ribbonPicture.height()) : widgetSize(place.in);
-    point = CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
-    return true;
-}
-
-}  // namespace
 
 bool popupPoint(const std::string& what, CPoint& point, std::string& error)
 {
@@ -186,39 +186,48 @@ bool popupPoint(const std::string& what, CPoint& point, std::string& error)
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, kit::kStagePlacement) : given;
     if (panel != &main)
         corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu
-    if (!itemCentre(placesOf(panel->segs), item, corner, point)) {
+    const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
+    if (item < 1 || item > int(places.size())) {
         error = name + " has no item " + std::to_string(item);
         return false;
     }
+    point = centreOf(corner, places[std::size_t(item - 1)]);
     return true;
 }
 
-bool toolbarPoint(const std::string& what, CPoint& point, std::string& error)
+bool toolPoint(const std::string& what, CPoint& point, std::string& error)
 {
-    // CLASS (item K | button) at X,Y
     std::istringstream words(what);
-    std::string name, word, at;
-    int item = 0;
+    std::string name, part, atWord;
+    int item = 1;
     char comma = 0;
-    CPoint bar;
-    bool ok = bool(words >> name >> word) && (word == "button" || (word == "item" && bool(words >> item)));
-    ok = ok && bool(words >> at >> bar.x >> comma >> bar.y) && at == "at" && comma == ',';
-    const tools::ToolSpec* spec = nullptr;
-    for (const tools::ToolSpec* candidate : tools::AllToolSpecs())
-        if (ok && candidate && name == candidate->name)
-            spec = candidate;
-    if (!spec || spec->panels.empty()) {
-        error = "no tool-button item \"" + what + "\"";
+    CPoint at;
+    words >> name >> part;
+    if (part == "item")
+        words >> item;
+    const tools::ToolSpec* spec = toolNamed(name);
+    if (!(words >> atWord >> at.x >> comma >> at.y) || atWord != "at" || comma != ',' || !spec ||
+        (part != "button" && part != "item") || spec->panels.empty()) {
+        error = "no tool button \"" + what + "\"";
         return false;
     }
-    const bool found = word == "button"
-                           ? itemCentre(placesOf(std::array {spec->barButtons}), 1, bar, point)
-                           : itemCentre(placesOf(spec->panels.front().segs), item,
-                                        CPoint(bar.x + spec->panels.front().dx, bar.y + spec->panels.front().dy), point);
-    if (!found) {
+    if (part == "button") {
+        // The bar's first button stands at the bar's origin.
+        const std::vector<widgets::ItemPlace> buttons = widgets::Expand(spec->barButtons);
+        if (buttons.empty()) {
+            error = name + " has no bar button";
+            return false;
+        }
+        point = centreOf(at, buttons.front());
+        return true;
+    }
+    const tools::ToolPanel& dropDown = spec->panels.front();
+    const std::vector<widgets::ItemPlace> places = placesOf(dropDown.segs);
+    if (item < 1 || item > int(places.size())) {
         error = name + " has no item " + std::to_string(item);
         return false;
     }
+    point = centreOf(CPoint(at.x + dropDown.dx, at.y + dropDown.dy), places[std::size_t(item - 1)]);
     return true;
 }
 

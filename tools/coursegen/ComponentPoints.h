@@ -13,10 +13,10 @@
 //                               places it
 //     popup CPopPPT07Color item 62 corner 697,293
 //                               the menu shown with its corner at a fixed point (a fixed-point opener)
-//     toolbar CTbPPTLine item 6 at 497,269
-//     toolbar CTbPPTLine button at 497,269
-//                               item 6 of the drop-down, or the bar button, of the tool button whose bar
-//                               was built at 497,269
+//     tool CTbPPTLiunan button at 939,228
+//     tool CTbPPTLiunan item 2 at 939,228
+//                               the bar button, or item 2 of the drop-down, of the tool button built at
+//                               939,228
 //
 // Each names the centre of the button, in the frame's client coordinates, the ribbon standing at the
 // frame's origin in its plain context.
@@ -26,9 +26,9 @@
 
 namespace coursegen {
 
-// `what` is the text after "ribbon " or "popup "; false with a message for a name the tables lack.
+// `what` is the text after "ribbon ", "popup " or "tool "; false with a message for a name the tables lack.
 bool ribbonPoint(const std::string& what, CPoint& point, std::string& error);
 bool popupPoint(const std::string& what, CPoint& point, std::string& error);
-bool toolbarPoint(const std::string& what, CPoint& point, std::string& error);
+bool toolPoint(const std::string& what, CPoint& point, std::string& error);
 
 }  // namespace coursegen

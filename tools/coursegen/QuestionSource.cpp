@@ -89,8 +89,8 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
         return ribbonPoint(rest, point, error);
     if (word == "popup")
         return popupPoint(rest, point, error);
-    if (word == "toolbar")
-        return toolbarPoint(rest, point, error);
+    if (word == "tool")
+        return toolPoint(rest, point, error);
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;

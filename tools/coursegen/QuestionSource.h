@@ -18,7 +18,7 @@
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates,
 // or a component's button, "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K
-// at x,y" (or "corner x,y"), "toolbar CLASS item K at x,y" (ComponentPoints.h).
+// at x,y" (or "corner x,y") or "tool CLASS button|item K at x,y" (ComponentPoints.h).
 #include "WinTypes.h"
 
 #include <optional>
