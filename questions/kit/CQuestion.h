@@ -84,6 +84,7 @@ enum class EditStyle : DWORD {
     Centered = 0x50010001,
     ReadOnly = 0x50010800,
     AutoScroll = 0x50010080,  // scrolls sideways as the text grows
+    MultiLine = 0x50010004,   // wraps into lines (a narrow one writes a column)
 };
 
 // One button of a dialog's row: image button `stem` at (x, y), judged with the outcome.

@@ -85,6 +85,11 @@ CMenu_PPT07Main::CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext)
     buildContextTabs();
 }
 
+CPoint CMenu_PPT07Main::TitleBarPlace(int j)
+{
+    return j >= 0 && j < kBarButtons ? kTitleBar[j] : CPoint(0, 0);
+}
+
 void CMenu_PPT07Main::buildMainBar()
 {
     m_pMainBar = new CBkDialog(m_pParent);

@@ -57,6 +57,8 @@ public:
     static std::span<const ribbon::Callback> TabCallbacks();
     // Every picture the head and the panels name, with its size.
     static std::vector<ribbon::PictureSpec> Pictures();
+    // Where title-bar button j (0-based) stands on the main bar, whatever the ribbon's origin.
+    static CPoint TitleBarPlace(int j);
 
     // Row numbers of the generated members.
     enum PanelRowIndex : int {

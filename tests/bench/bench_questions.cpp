@@ -4,6 +4,8 @@
 #include "ArchiveWriter.h"
 #include "BenchSupport.h"
 #include "CQuestion.h"
+#include "CommonArchives.h"
+#include "KM.h"
 #include "CWnd.h"
 #include "FrameMgr.h"
 #include "Gbk.h"
@@ -11,17 +13,19 @@
 #include "QuestionFactory.h"
 #include "support/TestHost.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -81,9 +85,12 @@ public:
         archive.WriteFile(m_folder + "/dat/tmdb/" + std::to_string(number) + ".dat");
     }
 
+    // Made, frames built, no frame shown yet.
+    CFrameMgr* create(int number) { return CreateQuestion(&m_stage, 0, 2, 1, number); }
+
     CFrameMgr* open(int number)
     {
-        CFrameMgr* question = CreateQuestion(&m_stage, 0, 2, 1, number);
+        CFrameMgr* question = create(number);
         if (question)
             question->FirstFrame();
         return question;
@@ -203,6 +210,74 @@ void BM_SwitchFrame(benchmark::State& state)
     BenchStage::close(question);
 }
 BENCHMARK(BM_SwitchFrame)->Unit(benchmark::kMicrosecond);
+
+// Every question of the first batch that has a class and a sample archive from the course build, opened
+// on the course's own archives and shared pictures: the open (archive read, frames built) and the first
+// display of frame 1 (its screen set up) are timed apart, each question in turn, a few rounds. The
+// counters give the median over the questions of each one's best time and the slowest question's.
+void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    BenchStage stage;
+    const fs::path built = fs::path(PELORIN_BUILD_DIR) / "dat";
+    fs::copy(built / "common", fs::path(g_strAppPath) / "dat" / "common", fs::copy_options::recursive);
+    std::vector<int> numbers;
+    for (int n = 3001; n <= 3100; ++n) {
+        const fs::path archive = built / "tmdb" / (std::to_string(n) + ".dat");
+        if (CQuestionFactory::Find(n) && fs::exists(archive)) {
+            fs::copy_file(archive, fs::path(g_strAppPath) / "dat" / "tmdb" / archive.filename());
+            numbers.push_back(n);
+        }
+    }
+    if (numbers.empty()) {
+        state.SkipWithError("no question of the batch has a class and an archive");
+        return;
+    }
+    runtime::InstallArchiveReader();
+    auto subject = std::make_unique<CKM>();
+    g_pCurKM = subject.get();
+    subject->LoadCommonArchives();
+
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::vector<double> bestOpen(numbers.size(), 1e9), bestFirst(numbers.size(), 1e9);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const auto t0 = Clock::now();
+            CFrameMgr* question = stage.create(numbers[i]);
+            const auto t1 = Clock::now();
+            if (question) {
+                question->FirstFrame();
+                QCoreApplication::processEvents();  // the frame painted
+            }
+            const auto t2 = Clock::now();
+            if (!question || question->m_nCurFrame != 1) {
+                state.SkipWithError(("question " + std::to_string(numbers[i]) + " did not open").c_str());
+                BenchStage::close(question);
+                g_pCurKM = nullptr;
+                return;
+            }
+            BenchStage::close(question);
+            bestOpen[i] = std::min(bestOpen[i], ms(t1 - t0));
+            bestFirst[i] = std::min(bestFirst[i], ms(t2 - t1));
+        }
+    }
+    g_pCurKM = nullptr;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto slowestOpen = std::max_element(bestOpen.begin(), bestOpen.end());
+    const auto slowestFirst = std::max_element(bestFirst.begin(), bestFirst.end());
+    state.counters["questions"] = double(numbers.size());
+    state.counters["open_median_ms"] = median(bestOpen);
+    state.counters["open_max_ms"] = *slowestOpen;
+    state.counters["open_max_q"] = numbers[std::size_t(slowestOpen - bestOpen.begin())];
+    state.counters["frame1_median_ms"] = median(bestFirst);
+    state.counters["frame1_max_ms"] = *slowestFirst;
+    state.counters["frame1_max_q"] = numbers[std::size_t(slowestFirst - bestFirst.begin())];
+}
+BENCHMARK(BM_OpenEveryQuestionOfTheBatch)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include "SliderCtrlEx.h"
 #include "ComboBox_Ex.h"
 #include "ComponentPoints.h"
+#include "PopupColor.h"
+#include "PopupsGallery.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
@@ -533,6 +535,66 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
     std::string error;
     EXPECT_FALSE(coursegen::ribbonPoint("item 99999", point, error));
     EXPECT_FALSE(coursegen::popupPoint("CPopPPTNone item 1 at 1,1", point, error));
+}
+
+// The title-bar buttons, a context menu's submenu and a menu shown at a fixed corner are named in a source
+// where the live buttons stand.
+TEST_F(KitTest, SourcesNameTitleBarSubmenuAndPaletteItemsWhereTheyStand)
+{
+    static CMenu_PPT07Main* menu = nullptr;
+    static CPopPPTFont* font = nullptr;
+    static CPopPPT07Color* palette = nullptr;
+    play([](CKitQuestion& q, int n) {
+        if (n != 1)
+            return;
+        menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_02}, 40, 2);
+        font = q.component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+        palette = q.component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
+    });
+    CWnd* frame = g_pCurFrame;
+    auto centre = [frame](CWnd* button) {
+        CRect rect;
+        button->GetWindowRect(&rect);
+        frame->ScreenToClient(&rect);
+        return rect.CenterPoint();
+    };
+    const CRect fontPanel = [&] {
+        CRect rect;
+        font->m_pPanel->GetWindowRect(&rect);
+        return rect;
+    }();
+    const CPoint click(600, 300);
+    const CPoint corner = kit::placeMenu(click, CSize(fontPanel.Width(), fontPanel.Height()), kit::kStagePlacement);
+    font->ShowAt(corner.x, corner.y);
+    palette->ShowAt(697, 293);
+    struct Case {
+        std::string named;
+        CButtonST* button;
+    };
+    const Case cases[] = {
+        {"ribbon bar 1", menu->m_pBarButtons[0]},
+        {"ribbon bar 3", menu->m_pBarButtons[2]},
+        {"popup CPopPPTFont submenu 07 item 9 at 600,300", font->m_pSubmenu07Items[8]},
+        {"popup CPopPPTFont submenu 07 item 7 at 600,300", font->m_pSubmenu07Items[6]},
+        {"popup CPopPPTFont item 5 at 600,300", font->m_pItems[4]},
+        {"popup CPopPPT07Color item 62 corner 697,293", palette->m_pItems[61]},
+    };
+    for (const Case& c : cases) {
+        const auto [word, rest] = std::pair(c.named.substr(0, c.named.find(' ')), c.named.substr(c.named.find(' ') + 1));
+        CPoint point;
+        std::string error;
+        const bool found = word == "ribbon" ? coursegen::ribbonPoint(rest, point, error)
+                                            : coursegen::popupPoint(rest, point, error);
+        ASSERT_TRUE(found) << error;
+        ASSERT_NE(c.button, nullptr) << c.named;
+        EXPECT_EQ(centre(c.button), point) << c.named;
+    }
+    CPoint point;
+    std::string error;
+    for (const char* wrong : {"CPopPPTFont submenu 99 item 1 at 1,1", "CPopPPT07Color item 99 corner 1,1",
+                              "CPopPPTFont item 1 beside 1,1"})
+        EXPECT_FALSE(coursegen::popupPoint(wrong, point, error)) << wrong;
+    EXPECT_FALSE(coursegen::ribbonPoint("bar 8", point, error));
 }
 
 TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)

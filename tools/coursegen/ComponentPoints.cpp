@@ -63,6 +63,17 @@ bool tabPoint(int tab, CPoint& point)
     return true;
 }
 
+bool barPoint(int button, CPoint& point)
+{
+    if (button < 1 || button > CMenu_PPT07Main::kBarButtons)
+        return false;
+    char name[48];
+    std::snprintf(name, sizeof name, "menu_PPT07main\\btn_bar_%02d_ro.jpg", button);
+    const CPoint at = CMenu_PPT07Main::TitleBarPlace(button - 1);
+    point = centre(at.x, at.y, ribbonSize(name));
+    return true;
+}
+
 bool itemPoint(int slot, CPoint& point)
 {
     const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
@@ -118,7 +129,9 @@ std::vector<widgets::ItemPlace> placesOf(const std::array<widgets::Seg, N>& segs
 
 CPoint centreOf(CPoint corner, const widgets::ItemPlace& place)
 {
-    const CSize size = widgetSize(place.in);
+    // Items that borrow the ribbon's pictures have the ribbon's sizes.
+    const QSize ribbonPicture = ribbonSize(place.in);
+    const CSize size = ribbonPicture.isValid() ? CSize(ribbonPicture.width(), ribbonPicture.height()) : widgetSize(place.in);
     return CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
 }
 
@@ -129,7 +142,11 @@ bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
     std::istringstream words(what);
     std::string kind;
     int number = 0;
-    if (!(words >> kind >> number) || !(kind == "item" ? itemPoint(number, point) : kind == "tab" && tabPoint(number, point))) {
+    const bool read = bool(words >> kind >> number);
+    const bool found = read && (kind == "item" ? itemPoint(number, point)
+                                : kind == "tab" ? tabPoint(number, point)
+                                                : kind == "bar" && barPoint(number, point));
+    if (!found) {
         error = "no ribbon button \"" + what + "\"";
         return false;
     }
@@ -138,24 +155,42 @@ bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
 
 bool popupPoint(const std::string& what, CPoint& point, std::string& error)
 {
+    // CLASS [submenu NN] item K (at | corner) X,Y
     std::istringstream words(what);
-    std::string name, itemWord, atWord;
+    std::string name, word, submenu, how;
     int item = 0;
     char comma = 0;
-    CPoint click;
-    const popups::PopupSpec* spec = nullptr;
-    if (!(words >> name >> itemWord >> item >> atWord >> click.x >> comma >> click.y) || itemWord != "item" ||
-        atWord != "at" || comma != ',' || !(spec = popupNamed(name)) || spec->panels.empty()) {
+    CPoint given;
+    bool ok = bool(words >> name >> word);
+    if (ok && word == "submenu")
+        ok = bool(words >> submenu >> word);
+    ok = ok && word == "item" && bool(words >> item >> how >> given.x >> comma >> given.y) && comma == ',' &&
+         (how == "at" || how == "corner");
+    const popups::PopupSpec* spec = ok ? popupNamed(name) : nullptr;
+    const popups::PopupPanel* panel = nullptr;
+    if (spec && !spec->panels.empty()) {
+        panel = &spec->panels.front();
+        if (!submenu.empty()) {
+            panel = nullptr;
+            for (const popups::PopupPanel& row : spec->panels)
+                if (submenu == row.nn && popups::LevelOf(row) == 2)
+                    panel = &row;
+        }
+    }
+    if (!panel) {
         error = "no pop-up item \"" + what + "\"";
         return false;
     }
     const popups::PopupPanel& main = spec->panels.front();
-    const std::vector<widgets::ItemPlace> places = placesOf(main.segs);
+    const CSize mainSize = widgetSize(main.bg);
+    CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, kit::kStagePlacement) : given;
+    if (panel != &main)
+        corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu
+    const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
     if (item < 1 || item > int(places.size())) {
         error = name + " has no item " + std::to_string(item);
         return false;
     }
-    const CPoint corner = kit::placeMenu(click, widgetSize(main.bg), kit::kStagePlacement);
     point = centreOf(corner, places[std::size_t(item - 1)]);
     return true;
 }

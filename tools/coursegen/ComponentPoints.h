@@ -4,9 +4,15 @@
 //
 //     ribbon item 1545          item slot 1545 of the presentation ribbon (m_pItems[1545])
 //     ribbon tab 8              tab-row button 8 (m_pTabButtons[7]; 8 is the Office button)
+//     ribbon bar 2              title-bar button 2 (m_pBarButtons[1])
 //     popup CPopPPTHdpyj item 6 at 80,400
 //                               item 6 of the pop-up's main panel, the menu opened by a right click at
 //                               80,400 (placed on the stage as the context-menu opener places it)
+//     popup CPopPPTFont submenu 07 item 9 at 500,300
+//                               item 9 of that menu's submenu 07, placed beside the main panel as ShowAt
+//                               places it
+//     popup CPopPPT07Color item 62 corner 697,293
+//                               the menu shown with its corner at a fixed point (a fixed-point opener)
 //     tool CTbPPTLiunan button at 939,228
 //     tool CTbPPTLiunan item 2 at 939,228
 //                               the bar button, or item 2 of the drop-down, of the tool button built at

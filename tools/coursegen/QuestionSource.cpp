@@ -15,6 +15,7 @@ constexpr int kQuestionModule = 32;
 constexpr int kSettleMs = 500;   // before the pointer moves
 constexpr int kAimMs = 300;      // pointer at rest before the press
 constexpr int kAfterMs = 1000;   // the frame's answer shown before the next step
+constexpr int kQuickClickMs = 120;  // between the clicks of a quick run
 
 std::string trim(const std::string& text)
 {
@@ -258,6 +259,24 @@ bool expandAction(const QuestionSource& source, int frame, const std::string& ac
         if (verb != "hover")
             out << "Delay " << kAimMs << '\n'
                 << (verb == "click" ? "LeftClick 0" : verb == "rclick" ? "RightClick 0" : "LeftDoubleClick 0") << '\n';
+    } else if (verb == "clicks") {
+        // "clicks N P": N left clicks in quick succession at one point, as a triple click is made.
+        const auto [count, at] = split(rest);
+        int clicks = 0;
+        try {
+            clicks = std::stoi(count);
+        } catch (const std::exception&) {
+        }
+        if (clicks < 1 || clicks > 9) {
+            error = "a quick run reads \"clicks N P\" with N from 1 to 9";
+            return false;
+        }
+        if (!parsePoint(source, frame, at, point, error))
+            return false;
+        moveTo(point);
+        out << "Delay " << kAimMs << '\n';
+        for (int k = 0; k < clicks; ++k)
+            out << (k ? "Delay " + std::to_string(kQuickClickMs) + "\n" : std::string()) << "LeftClick 0\n";
     } else if (verb == "drag") {
         const auto to = rest.find(" to ");
         CPoint end;

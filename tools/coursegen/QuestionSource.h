@@ -13,13 +13,15 @@
 //
 // Actions (demonstration and roads) are written symbolically and expanded into the demonstration script
 // through the frame's own hot spots and the program's origin correction:
-//     click P | rclick P | dblclick P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
+//     click P | rclick P | dblclick P | clicks N P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
 //     select P entry K   (a list at P, its first entry selected, moved to entry K by the Down key)
+// ("clicks N P": N left clicks in quick succession, as a triple click is made)
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or a
 // named button of a simulated component: "ribbon.items[1540]", "Tool1.items[1] from 500,12" (NamedItems.h),
-// found where the program's own component puts it, or "ribbon item N", "ribbon tab K", "popup CLASS item K
-// at x,y", "tool CLASS button|item K at x,y" (ComponentPoints.h), placed from the components' tables.
+// found where the program's own component puts it, or "ribbon item N", "ribbon tab K", "ribbon bar K",
+// "popup CLASS [submenu NN] item K at x,y" (or "corner x,y"), "tool CLASS button|item K at x,y"
+// (ComponentPoints.h), placed from the components' tables.
 #include "WinTypes.h"
 
 #include <optional>

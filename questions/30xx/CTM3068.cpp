@@ -1,0 +1,87 @@
+// Question 3068: a vertical text box from either of two tab-2 drop-downs, drawn with the mouse;
+// "市场营销的含义" typed into it; its text selected; item 17 of bk_01_11; tab-1 item btn_01_16.
+//
+// | Frame | Built on first display                                                      | Judged                                            | Method | Then               |
+// |-------|-----------------------------------------------------------------------------|---------------------------------------------------|--------|--------------------|
+// | 1     | ribbon m_pMenu: builders 01_39_For02_05, 02_10, 02; bk_02 shown; SelectTab(2); | click of m_pItems[1033]                           | 1      | close ribbon; next |
+// |       | blink [905], [910], [1033], [1181], tab 2                                    | click of m_pItems[1181]                           | 2      | close ribbon; next |
+// | 2     | rubber band S (464, 296), T (720, 332), d 200; cross cursor within 200 of S   | drag from within 200 of S, released within 200 of T | 1    | next frame         |
+// | 3     | multi-line edit (562, 296, 580, 454), a column 18 px wide                     | a change after which its text is "市场营销的含义"  | 1      | next frame         |
+// | 4     | selection A (559, 290), T (580, 375); cross cursor within 30 of A             | press within 30 of A, release within 30 of T      | 1      | next frame         |
+// | 5     | ribbon m_pMenu2: builders 01_11, 01; bk_01 shown; SelectTab(1);               | click of m_pItems[110]                            | 1      | close ribbon; next |
+// |       | blink [10], [110], tab 1                                                     |                                                   |        |                    |
+// | 6     | ribbon m_pMenu3: builder 01; bk_01 shown; SelectTab(1); blink [15], tab 1      | click of m_pItems[15]                             | 1      | close ribbon; next |
+// | 1,5,6 |                                                                             | left button down on frame                         | –      | close that ribbon  |
+//
+// The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+namespace {
+constexpr CPoint kStart { 464, 296 };
+constexpr CPoint kTarget { 720, 332 };
+constexpr CPoint kAnchor { 559, 290 };
+constexpr CPoint kSelectTo { 580, 375 };
+}  // namespace
+
+class CTM3068 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0,
+                                {&M::BuildPanel_01_39_For02_05, &M::BuildPanel_02_10, &M::BuildPanel_02}, 40, 2,
+                                GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[1033], next(1));
+            judgeItem(m_pMenu, m_pMenu->m_pItems[1181], next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[905], m_pMenu->m_pItems[910], m_pMenu->m_pItems[1033], m_pMenu->m_pItems[1181],
+                   m_pMenu->m_pTabButtons[1]});
+            break;
+        case 2:
+            drawShape({.start = kStart, .overlayTarget = kTarget, .end = square(kTarget, 200), .outcome = next(1)});
+            onMouseMove(crossOver({square(kStart, 200)}));
+            break;
+        case 3:
+            m_pEdit = edit(CRect(562, 296, 580, 454), "", EditStyle::MultiLine);
+            judgeChange(m_pEdit, next(1), textIs(m_pEdit, {"市场营销的含义"}));
+            break;
+        case 4:
+            selectArea({.anchor = kAnchor, .overlayTarget = kSelectTo, .end = square(kSelectTo, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(kAnchor, 30)}));
+            break;
+        case 5:
+            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01}, 110, 10);
+            break;
+        case 6:
+            m_pMenu3 = tabOneRibbon({&M::BuildPanel_01}, 15, -1);
+            break;
+        }
+    }
+
+private:
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
+    {
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        onLeftDown(closeOnClickOf(menu));
+        if (opener >= 0)
+            blink({menu->m_pItems[opener]});
+        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
+        return menu;
+    }
+
+    M* m_pMenu { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    M* m_pMenu2 { nullptr };
+    M* m_pMenu3 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3068, 3068)

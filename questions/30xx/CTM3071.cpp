@@ -1,0 +1,17 @@
+// Question 3071: a hot spot, then the picture (384 x 186) dragged from x 395..782, y 239..430 and dropped
+// on x 380..790, y 423..486.
+//
+// | Frame | Built on first display                                  | Judged                             | Method | Then       |
+// |-------|---------------------------------------------------------|------------------------------------|--------|------------|
+// | 1     | nothing                                                 | left button down inside hot spot 0 | 1      | next frame |
+// | 2     | drag image from bk_drag.jpg; cross cursor over both areas | drag started in R, released in D   | 1      | next frame |
+#include "QuestionFactory.h"
+#include "Recipes.h"
+
+namespace {
+constexpr kit::DragRecipe kDrag { 2, {384, 186}, kit::range(395, 782, 239, 430), kit::range(380, 790, 423, 486) };
+}  // namespace
+
+class CTM3071 : public kit::DragQuestion<kDrag> {};
+
+REGISTER_QUESTION(CTM3071, 3071)

@@ -1,0 +1,45 @@
+// Question 3072: a hot spot, Enter, a selection rectangle over the new line's text, then the selected
+// text (95 x 25) dragged down onto the slide's body.
+//
+// | Frame | Built on first display                                            | Judged                                       | Method | Then       |
+// |-------|-------------------------------------------------------------------|----------------------------------------------|--------|------------|
+// | 1     | nothing                                                           | left button down inside hot spot 0           | 1      | next frame |
+// | 2     | nothing                                                           | Enter                                        | 1      | next frame |
+// | 3     | selection from A (416, 269) to T (522, 297); cross within 30 of A | press within 30 of A, release within 30 of T | 1      | next frame |
+// | 4     | drag image from bk_drag.jpg; cross cursor over both areas          | drag started in R, released in D             | 1      | next frame |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+namespace {
+constexpr CPoint kAnchor { 416, 269 };
+constexpr CPoint kTarget { 522, 297 };
+}  // namespace
+
+class CTM3072 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2:
+            onKey(VK_RETURN, VK_RETURN, next(1));
+            break;
+        case 3:
+            selectArea({.anchor = kAnchor, .overlayTarget = kTarget, .end = square(kTarget, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(kAnchor, 30)}));
+            break;
+        case 4:
+            dragImage({.size = {95, 25}, .source = range(416, 519, 267, 297), .drop = range(402, 767, 370, 441),
+                       .outcome = next(1)});
+            break;
+        }
+    }
+};
+
+REGISTER_QUESTION(CTM3072, 3072)

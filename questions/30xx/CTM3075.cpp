@@ -1,0 +1,75 @@
+// Question 3075: copy with tab-1 item btn_01_03, context-menu item btn_font_02 or Ctrl+C; item 2 of the
+// drop-down bk_01_01; then two image-button dialogs.
+//
+// | Frame | Built on first display                                                        | Judged                          | Method | Then               |
+// |-------|-------------------------------------------------------------------------------|---------------------------------|--------|--------------------|
+// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(2); blink [2], tab 1         | click of m_pItems[2]            | 1      | close ribbon; next |
+// |       | pop-up (text menu) opened in x 396..780, y 193..268; blink pop-up item 2        | click of pop-up item 2          | 2      | close pop-up; next |
+// |       |                                                                               | Ctrl+C                          | 3      | next               |
+// |       |                                                                               | left button down on frame       | –      | close ribbon       |
+// | 2     | ribbon m_pMenu2: builders 01, 01_01; bk_01 shown; SelectTab(2);                | click of m_pItems[49]           | 1      | close ribbon; next |
+// |       | blink [49], [0], tab 1                                                        | left button down on frame       | –      | close ribbon       |
+// | 3     | btn_save (527, 166), btn_quxiao (527, 193)                                     | left button down in hot spot 0  | 1      | next frame         |
+// |       |                                                                               | btn_save or btn_quxiao          | 1      | frame 2            |
+// | 4     | btn_ok (527, 166), listed; btn_quxiao (527, 193)                               | btn_ok                          | 1      | frame 5            |
+// |       |                                                                               | btn_quxiao                      | 1      | frame 2            |
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3075 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 2, GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[2], next(1));
+            blink({m_pMenu->m_pItems[2], m_pMenu->m_pTabButtons[0]});
+            m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(m_pPopup, {range(396, 780, 193, 268)}));
+            judgeItem(m_pPopup, m_pPopup->m_pItems[1], next(2));
+            blink({m_pPopup->m_pItems[1]});
+            onKey('C', VK_CONTROL, next(3));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            break;
+        case 2:
+            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_01}, 0, 2,
+                                 GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu2, m_pMenu2->m_pItems[49], next(1));
+            onLeftDown(closeOnClickOf(m_pMenu2));
+            blink({m_pMenu2->m_pItems[49], m_pMenu2->m_pItems[0], m_pMenu2->m_pTabButtons[0]});
+            break;
+        case 3:
+            m_pButton = imageButton("btn_save", 527, 166);
+            judge(m_pButton, go(1, 2));
+            m_pButton2 = imageButton("btn_quxiao", 527, 193);
+            judge(m_pButton2, go(1, 2));
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 4:
+            m_pButton3 = imageButton("btn_ok", 527, 166);
+            judge(m_pButton3, go(1, 5));
+            blink({m_pButton3}, true);
+            m_pButton4 = imageButton("btn_quxiao", 527, 193);
+            judge(m_pButton4, go(1, 2));
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    M* m_pMenu2 { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3075, 3075)

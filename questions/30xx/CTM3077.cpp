@@ -1,0 +1,39 @@
+// Question 3077: select everything with item 1 of the drop-down bk_01_48 or Ctrl+A, then a hot spot.
+//
+// | Frame | Built on first display                                                         | Judged                             | Method | Then               |
+// |-------|--------------------------------------------------------------------------------|------------------------------------|--------|--------------------|
+// | 1     | ribbon: builders 01, 01_48; bk_01 shown; SelectTab(1); blink [898], [47], tab 1 | click of m_pItems[898]             | 1      | close ribbon; next |
+// |       |                                                                                | Ctrl+A                             | 2      | next               |
+// |       |                                                                                | left button down on frame          | –      | close ribbon       |
+// | 2     | nothing                                                                        | left button down inside hot spot 0 | 1      | next frame         |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3077 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[898], next(1));
+            onKey('A', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[898], m_pMenu->m_pItems[47], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+};
+
+REGISTER_QUESTION(CTM3077, 3077)

@@ -1,0 +1,59 @@
+// Question 3078: a hot spot; a Ctrl+click on a second object; tab-1 item btn_01_09 or Delete; title-bar
+// button btn_bar_02 or Ctrl+Z.
+//
+// | Frame | Built on first display                                                 | Judged                                      | Method | Then               |
+// |-------|------------------------------------------------------------------------|---------------------------------------------|--------|--------------------|
+// | 1     | nothing                                                                | left button down inside hot spot 0          | 1      | next frame         |
+// | 2     | nothing                                                                | left button down at x 534..668, y 259..315  | 1      | frame 3            |
+// |       |                                                                        | with Ctrl held                              |        |                    |
+// | 3     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(2); blink [8], tab 1  | click of m_pItems[8]                        | 1      | close ribbon; next |
+// |       |                                                                        | Delete                                      | 1      | next               |
+// |       |                                                                        | left button down on frame                   | –      | close ribbon       |
+// | 4     | ribbon m_pMenu2: builders 08, 02; bk_02 shown; SelectTab(2);             | click of m_pBarButtons[1]                   | 1      | close ribbon; next |
+// |       | blink bar button 2                                                     | Ctrl+Z                                      | 2      | next               |
+// |       |                                                                        | left button down on frame                   | –      | close ribbon       |
+//
+// The getter answers with the ribbon of the frame shown.
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3078 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2:
+            onLeftDown(areaClick(range(534, 668, 259, 315), go(1, 3), keyHeld(VK_CONTROL)));
+            break;
+        case 3:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 2, GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[8], next(1));
+            onKey(VK_DELETE, VK_DELETE, next(1));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[8], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 4:
+            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_02}, 40, 2,
+                                 GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu2, m_pMenu2->m_pBarButtons[1], next(1));
+            onKey('Z', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu2));
+            blink({m_pMenu2->m_pBarButtons[1]});
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    M* m_pMenu2 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3078, 3078)

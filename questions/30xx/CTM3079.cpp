@@ -1,0 +1,68 @@
+// Question 3079: tab-1 items btn_01_03 and btn_01_04 reached from a screen that shows tab 2, with hot
+// spots between; the Delete key; item 2 of the undo tool button.
+//
+// | Frame | Built on first display                                                        | Judged                             | Method | Then                 |
+// |-------|-------------------------------------------------------------------------------|------------------------------------|--------|----------------------|
+// | 1     | ribbon m_pMenu: builders 01, 02; bk_02 shown; SelectTab(2); blink [2], tab 1    | click of m_pItems[2] (on bk_01)    | 1      | close ribbon; next   |
+// |       |                                                                               | left button down on frame          | –      | close ribbon         |
+// | 2     | nothing                                                                       | left button down inside hot spot 0 | 1      | next frame           |
+// | 3     | ribbon m_pMenu2: builders 01, 02; bk_02 shown; SelectTab(2); blink [3], tab 1   | click of m_pItems[3] (on bk_01)    | 1      | close ribbon; next   |
+// |       |                                                                               | left button down on frame          | –      | close ribbon         |
+// | 4     | nothing                                                                       | left button down inside hot spot 0 | 1      | next frame           |
+// | 5     | nothing                                                                       | Delete                             | 1      | next frame           |
+// | 6     | tool button m_pToolBar (undo) at (71, 4); blink its item 2, its bar button     | click of drop-down item 2          | 1      | close it; next       |
+// |       |                                                                               | left button down on frame          | –      | close the tool button |
+//
+// The judged items lie on tab 1's panel, built but hidden: the learner opens it with its tab button.
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3079 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = hiddenItemRibbon(2);
+            break;
+        case 2:
+        case 4:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 3:
+            m_pMenu2 = hiddenItemRibbon(3);
+            break;
+        case 5:
+            onKey(VK_DELETE, VK_DELETE, next(1));
+            break;
+        case 6:
+            m_pToolBar = component<CTbPPTChexiao>(g_pfnGetTbPPTChexiao, GetterStyle::LastStored, 71, 4);
+            judgeItem(m_pToolBar, m_pToolBar->m_pItems[1], next(1));
+            onLeftDown(closeOnClickOf(m_pToolBar));
+            blink({m_pToolBar->m_pItems[1], m_pToolBar->m_pButton});
+            break;
+        }
+    }
+
+private:
+    M* hiddenItemRibbon(int item)
+    {
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_02}, 40, 2,
+                            GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        onLeftDown(closeOnClickOf(menu));
+        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
+        return menu;
+    }
+
+    M* m_pMenu { nullptr };
+    M* m_pMenu2 { nullptr };
+    CTbPPTChexiao* m_pToolBar { nullptr };
+};
+
+REGISTER_QUESTION(CTM3079, 3079)

@@ -1,0 +1,81 @@
+// Question 3081: find a text three times: tab-1 item btn_01_46 or Ctrl+F, then the find dialog.
+//
+// | Frame | Built on first display                                                   | Judged                                   | Method | Then               |
+// |-------|--------------------------------------------------------------------------|------------------------------------------|--------|--------------------|
+// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); close on click in the     | click of m_pItems[45]                    | 1      | close ribbon; next |
+// |       | frame's left-down slot; blink [45], tab 1                                 | Ctrl+F                                   | 2      | next               |
+// |       |                                                                          | left button down on frame                | –      | close ribbon       |
+// | 2     | edit (670, 467, 890, 482); btn_find (920, 451) with tip, listed;          | btn_find while the edit holds "会计师"   | 1      | next frame         |
+// |       | btn_close (920, 478)                                                     | btn_close                                | 1      | frame 1            |
+// | 3     | btn_find (920, 451), listed; btn_close (920, 478)                         | btn_find                                 | 1      | frame 4            |
+// |       |                                                                          | btn_close                                | 1      | frame 1            |
+// | 4     | btn_find (920, 451), listed; btn_close (920, 478)                         | btn_find                                 | 1      | frame 5            |
+// |       |                                                                          | btn_close                                | 1      | frame 1            |
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3081 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[45], next(1));
+            onKey('F', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[45], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2: {
+            m_pEdit = edit(CRect(670, 467, 890, 482));
+            const auto row = findRow(next(1), textIs(m_pEdit, {"会计师"}));
+            m_pButton = row[0];
+            m_pButton2 = row[1];
+            break;
+        }
+        case 3: {
+            const auto row = findRow(go(1, 4));
+            m_pButton3 = row[0];
+            m_pButton4 = row[1];
+            break;
+        }
+        case 4: {
+            const auto row = findRow(go(1, 5));
+            m_pButton5 = row[0];
+            m_pButton6 = row[1];
+            break;
+        }
+        }
+    }
+
+private:
+    // The find button (with its tip, listed) and the close button that goes back to frame 1.
+    std::vector<CButtonST*> findRow(Outcome found, Condition also = {})
+    {
+        CButtonST* find = imageButton("btn_find", 920, 451);
+        find->SetTipText("", TRUE);
+        judge(find, found, std::move(also));
+        blink({find}, true);
+        CButtonST* close = imageButton("btn_close", 920, 478);
+        judge(close, go(1, 1));
+        return {find, close};
+    }
+
+    M* m_pMenu { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+    CButtonST* m_pButton6 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3081, 3081)

@@ -1,0 +1,85 @@
+// Question 3082: tab-1 item btn_01_47 or Ctrl+H; the replace dialog: "二" by "2", replace all, OK,
+// close; then save with title-bar button btn_bar_01 or Ctrl+S.
+//
+// | Frame | Built on first display                                                      | Judged                                     | Method | Then               |
+// |-------|-----------------------------------------------------------------------------|--------------------------------------------|--------|--------------------|
+// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1      | click of m_pItems[46] (in place of its     | 1      | close ribbon; next |
+// |       |                                                                             | drop-down)                                 |        |                    |
+// |       |                                                                             | Ctrl+H                                     | 2      | next               |
+// |       |                                                                             | left button down on frame                  | –      | close ribbon       |
+// | 2     | edits (670, 448, 888, 463), (670, 486, 888, 501); btn_all (920, 513) with     | btn_all while the edits hold "二" and "2"  | 1      | next frame         |
+// |       | tip, listed; btn_close (920, 459)                                            | btn_close                                  | 1      | frame 1            |
+// | 3     | btn_ok (480, 339), listed                                                   | btn_ok                                     | 1      | frame 4            |
+// | 4     | btn_close (920, 459), listed                                                | btn_close                                  | 1      | frame 5            |
+// | 5     | ribbon m_pMenu2: builder 01; bk_01 shown; SelectTab(1); blink bar button 1    | click of m_pBarButtons[0]                  | 1      | close ribbon; next |
+// |       |                                                                             | Ctrl+S                                     | 2      | next               |
+// |       |                                                                             | left button down on frame                  | –      | close ribbon       |
+//
+// The getter answers with the ribbon of the frame shown.
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3082 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
+            onKey('H', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2:
+            m_pEdit = edit(CRect(670, 448, 888, 463));
+            m_pEdit2 = edit(CRect(670, 486, 888, 501));
+            m_pButton = listed("btn_all", 920, 513, next(1), allOf({textIs(m_pEdit, {"二"}), textIs(m_pEdit2, {"2"})}));
+            m_pButton->SetTipText("", TRUE);
+            m_pButton2 = imageButton("btn_close", 920, 459);
+            judge(m_pButton2, go(1, 1));
+            break;
+        case 3:
+            m_pButton3 = listed("btn_ok", 480, 339, go(1, 4));
+            break;
+        case 4:
+            m_pButton4 = listed("btn_close", 920, 459, go(1, 5));
+            break;
+        case 5:
+            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
+            judgeItem(m_pMenu2, m_pMenu2->m_pBarButtons[0], next(1));
+            onKey('S', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu2));
+            blink({m_pMenu2->m_pBarButtons[0]});
+            break;
+        }
+    }
+
+private:
+    // A dialog button that leads on: judged, in the children and blink lists.
+    CButtonST* listed(const char* stem, int x, int y, Outcome outcome, Condition also = {})
+    {
+        CButtonST* button = imageButton(stem, x, y);
+        judge(button, outcome, std::move(also));
+        blink({button}, true);
+        return button;
+    }
+
+    M* m_pMenu { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    CEditEx* m_pEdit2 { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    M* m_pMenu2 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3082, 3082)

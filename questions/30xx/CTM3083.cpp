@@ -1,0 +1,65 @@
+// Question 3083: tab-1 item btn_01_47 or Ctrl+H, then the replace dialog with "match case" set.
+//
+// | Frame | Built on first display                                                       | Judged                                           | Method | Then               |
+// |-------|------------------------------------------------------------------------------|--------------------------------------------------|--------|--------------------|
+// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1               | click of m_pItems[46] (in place of its drop-down) | 1      | close ribbon; next |
+// |       |                                                                              | Ctrl+H                                           | 2      | next               |
+// |       |                                                                              | left button down on frame                        | –      | close ribbon       |
+// | 2     | edits (670, 448, 888, 463), (670, 486, 888, 501); check box (669, 509, 679,   | btn_all while the box is set and the edits hold  | 1      | next frame         |
+// |       | 520) clear; btn_all (920, 513) with tip, listed; btn_close (920, 459)          | "CPA" and "cpa"                                  |        |                    |
+// |       |                                                                              | btn_close                                        | 1      | frame 1            |
+// | 3     | btn_ok (480, 339), listed                                                    | btn_ok                                           | 1      | frame 4            |
+#include "ButtonEx.h"
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3083 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
+            onKey('H', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2:
+            m_pButtonEx = checkBox(CRect(669, 509, 679, 520));
+            m_pEdit = edit(CRect(670, 448, 888, 463));
+            m_pEdit2 = edit(CRect(670, 486, 888, 501));
+            m_pButton = imageButton("btn_all", 920, 513);
+            m_pButton->SetTipText("", TRUE);
+            judge(m_pButton, next(1),
+                  allOf({checkIs(m_pButtonEx, 1), textIs(m_pEdit, {"CPA"}), textIs(m_pEdit2, {"cpa"})}));
+            blink({m_pButton}, true);
+            m_pButton2 = imageButton("btn_close", 920, 459);
+            judge(m_pButton2, go(1, 1));
+            break;
+        case 3:
+            m_pButton3 = imageButton("btn_ok", 480, 339);
+            judge(m_pButton3, go(1, 4));
+            blink({m_pButton3}, true);
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CButtonEx* m_pButtonEx { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    CEditEx* m_pEdit2 { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3083, 3083)

@@ -1,0 +1,83 @@
+// Question 3085: a hot spot; tab-1 item btn_01_47 or Ctrl+H; the replace dialog: find, replace, close.
+//
+// | Frame | Built on first display                                                 | Judged                                        | Method | Then               |
+// |-------|------------------------------------------------------------------------|-----------------------------------------------|--------|--------------------|
+// | 1     | nothing                                                                | left button down inside hot spot 0            | 1      | next frame         |
+// | 2     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1         | click of m_pItems[46]                         | 1      | close ribbon; next |
+// |       |                                                                        | Ctrl+H                                        | 2      | next               |
+// |       |                                                                        | left button down on frame                     | –      | close ribbon       |
+// | 3     | edits (670, 448, 888, 463), (670, 486, 888, 501); btn_find (920, 432)   | btn_find while the edits hold "准则", "原则"   | 1      | next frame         |
+// |       | with tip, listed; btn_close (920, 459)                                  | btn_close                                     | 1      | frame 2            |
+// | 4     | btn_tihuan (920, 486), listed; btn_close (920, 459)                     | btn_tihuan                                    | 1      | frame 5            |
+// |       |                                                                        | btn_close                                     | 1      | frame 2            |
+// | 5     | btn_close (920, 459), listed                                           | btn_close                                     | 1      | frame 6            |
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3085 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
+            onKey('H', VK_CONTROL, next(2));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 3:
+            m_pEdit = edit(CRect(670, 448, 888, 463));
+            m_pEdit2 = edit(CRect(670, 486, 888, 501));
+            m_pButton = listed("btn_find", 432, next(1), allOf({textIs(m_pEdit, {"准则"}), textIs(m_pEdit2, {"原则"})}));
+            m_pButton->SetTipText("", TRUE);
+            m_pButton2 = closeButton(go(1, 2));
+            break;
+        case 4:
+            m_pButton3 = listed("btn_tihuan", 486, go(1, 5));
+            m_pButton4 = closeButton(go(1, 2));
+            break;
+        case 5:
+            m_pButton5 = closeButton(go(1, 6));
+            blink({m_pButton5}, true);
+            break;
+        }
+    }
+
+private:
+    // A button of the dialog's column at x 920 that leads on: judged, in the children and blink lists.
+    CButtonST* listed(const char* stem, int y, Outcome outcome, Condition also = {})
+    {
+        CButtonST* button = imageButton(stem, 920, y);
+        judge(button, outcome, std::move(also));
+        blink({button}, true);
+        return button;
+    }
+    CButtonST* closeButton(Outcome outcome)
+    {
+        CButtonST* button = imageButton("btn_close", 920, 459);
+        judge(button, outcome);
+        return button;
+    }
+
+    M* m_pMenu { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    CEditEx* m_pEdit2 { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3085, 3085)

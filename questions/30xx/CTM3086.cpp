@@ -1,0 +1,65 @@
+// Question 3086: a selection rectangle, then item 11 of bk_01_10, item 17 of bk_01_11 and tab-1 item
+// btn_01_16 on three frames, each with a ribbon of its own.
+//
+// | Frame | Built on first display                                                              | Judged                                         | Method | Then               |
+// |-------|-------------------------------------------------------------------------------------|------------------------------------------------|--------|--------------------|
+// | 1     | selection from A (413, 200) to T (590, 237); cross cursor within 200 of A            | press within 30 of A, release within 30 of T   | 1      | next frame         |
+// | 2     | ribbon m_pMenu: builders 01_10, 01; bk_01 shown; SelectTab(1); blink [9], [85], tab 1  | click of m_pItems[85]                          | 1      | close ribbon; next |
+// | 3     | ribbon m_pMenu2: builders 01_11, 01; bk_01; SelectTab(1); blink [10], [110], tab 1     | click of m_pItems[110]                         | 1      | close ribbon; next |
+// | 4     | ribbon m_pMenu3: builder 01; bk_01 shown; SelectTab(1); blink [15], tab 1              | click of m_pItems[15]                          | 1      | close ribbon; next |
+// | 2-4   |                                                                                     | left button down on frame                      | –      | close that ribbon  |
+//
+// The cross cursor shows within 200 px of the anchor while the press must land within 30 px of it.
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+namespace {
+constexpr CPoint kAnchor { 413, 200 };
+constexpr CPoint kTarget { 590, 237 };
+}  // namespace
+
+class CTM3086 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            selectArea({.anchor = kAnchor, .overlayTarget = kTarget, .end = square(kTarget, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(kAnchor, 200)}));
+            break;
+        case 2:
+            m_pMenu = tabOneRibbon({&M::BuildPanel_01_10, &M::BuildPanel_01}, 85, 9);
+            break;
+        case 3:
+            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01}, 110, 10);
+            break;
+        case 4:
+            m_pMenu3 = tabOneRibbon({&M::BuildPanel_01}, 15, -1);
+            break;
+        }
+    }
+
+private:
+    // A frame's own ribbon with tab 1 shown, its item judged, opened by `opener` (-1: on the tab panel).
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
+    {
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        onLeftDown(closeOnClickOf(menu));
+        if (opener >= 0)
+            blink({menu->m_pItems[opener]});
+        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
+        return menu;
+    }
+
+    M* m_pMenu { nullptr };
+    M* m_pMenu2 { nullptr };
+    M* m_pMenu3 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3086, 3086)

@@ -1,0 +1,53 @@
+// Question 3087: tab-1 items on three frames, each frame with a ribbon of its own.
+//
+// | Frame | Built on first display                                                                | Judged                    | Method | Then               |
+// |-------|---------------------------------------------------------------------------------------|---------------------------|--------|--------------------|
+// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(1); blink [11], tab 1                | click of m_pItems[11]     | 1      | close ribbon; next |
+// | 2     | ribbon m_pMenu2: builder 01; bk_01 shown; SelectTab(1); blink [16], tab 1               | click of m_pItems[16]     | 1      | close ribbon; next |
+// | 3     | ribbon m_pMenu3: builders 01, 01_22; bk_01 shown; SelectTab(2); blink [21], [187], tab 1 | click of m_pItems[187]    | 1      | close ribbon; next |
+// | 1-3   |                                                                                       | left button down on frame | –      | close that ribbon  |
+//
+// The getter answers with the ribbon of the frame shown, none on frame 4.
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3087 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = tabOneRibbon({&M::BuildPanel_01}, 1, 11, {11});
+            break;
+        case 2:
+            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01}, 1, 16, {16});
+            break;
+        case 3:
+            m_pMenu3 = tabOneRibbon({&M::BuildPanel_01, &M::BuildPanel_01_22}, 2, 187, {21, 187});
+            break;
+        }
+    }
+
+private:
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int tab, int item, std::initializer_list<int> lit)
+    {
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, tab, GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        onLeftDown(closeOnClickOf(menu));
+        for (int slot : lit)
+            blink({menu->m_pItems[slot]});
+        blink({menu->m_pTabButtons[0]});
+        return menu;
+    }
+
+    M* m_pMenu { nullptr };
+    M* m_pMenu2 { nullptr };
+    M* m_pMenu3 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3087, 3087)

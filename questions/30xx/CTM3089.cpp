@@ -1,0 +1,120 @@
+// Question 3089: the font dialog from tab-1 item btn_01_23 or text-menu item btn_font_05; the font
+// "华文隶书", the style "倾斜", underline style btn_line_06, a colour from the palette under btn_color,
+// btn_ok.
+//
+// | Frame | Built on first display                                                     | Judged                                     | Method | Then                   |
+// |-------|----------------------------------------------------------------------------|--------------------------------------------|--------|------------------------|
+// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [22], tab 1;            | click of m_pItems[22]                      | 1      | close ribbon; next     |
+// |       | text menu opened in x 401..797, y 266..429; blink its item 5                 | click of text-menu item 5                  | 2      | close menu; next       |
+// |       |                                                                            | left button down on frame                  | –      | close ribbon           |
+// | 2     | font list (283, 230, 490, 347), 17 entries, entry 1; btn_ok (594, 427),      | selection of entry 7 ("华文隶书")           | 1      | next frame             |
+// |       | btn_quxiao (678, 427)                                                       | btn_ok or btn_quxiao                       | 1      | frame 1                |
+// | 3     | style list (515, 194, 622, 317), 4 entries, entry 0; btn_ok, btn_quxiao      | selection of entry 1 ("倾斜")               | 1      | next frame             |
+// |       |                                                                            | btn_ok or btn_quxiao                       | 1      | frame 1                |
+// | 4     | line tool button at (497, 269); blink its item 6, its bar button;            | click of drop-down item 6                  | 1      | close it; next         |
+// |       | btn_ok, btn_quxiao                                                          | btn_ok or btn_quxiao                       | 1      | frame 1                |
+// |       |                                                                            | left button down on frame                  | –      | close the tool button  |
+// | 5     | palette m_pPopup2 shown at (697, 293) by btn_color's click or a right press  | click of swatch 0708 (m_pItems[67])        | 1      | close palette; next    |
+// |       | in x 698..737, y 270..292; btn_color (697, 270), listed; btn_ok, btn_quxiao   | left button down on frame: palette closed, | 1      | next frame             |
+// |       |                                                                            | then counted in x 698..737, y 270..292     |        |                        |
+// |       |                                                                            | btn_ok or btn_quxiao                       | 1      | frame 1                |
+// | 6     | btn_ok (594, 427), listed; btn_quxiao (678, 427)                             | btn_ok                                     | 1      | frame 7                |
+// |       |                                                                            | btn_quxiao                                 | 1      | frame 1                |
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "ComboBox_Ex.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+namespace {
+constexpr Area kColourButton = range(698, 737, 270, 292);
+}  // namespace
+
+class CTM3089 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[22], next(1));
+            blink({m_pMenu->m_pItems[22], m_pMenu->m_pTabButtons[0]});
+            m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(m_pPopup, {range(401, 797, 266, 429)}));
+            judgeItem(m_pPopup, m_pPopup->m_pItems[4], next(2));
+            blink({m_pPopup->m_pItems[4]});
+            onLeftDown(closeOnClickOf(m_pMenu));
+            break;
+        case 2:
+            std::tie(m_pButton, m_pButton2) = okCancel(go(1, 1));
+            m_pCombo = combo(CRect(283, 230, 490, 347),
+                             {"方正舒体", "+中文正文", "仿宋_GB2312", "黑体", "华文彩云", "华文仿宋", "华文楷体", "华文隶书",
+                              "华文宋体", "华文新魏", "华文行楷", "楷体_GB2312", "隶书", "宋体", "微软雅黑", "新宋体", "幼圆"},
+                             1);
+            judgeSelChange(m_pCombo, next(1), selectionIs(m_pCombo, 7));
+            break;
+        case 3:
+            std::tie(m_pButton3, m_pButton4) = okCancel(go(1, 1));
+            m_pCombo2 = combo(CRect(515, 194, 622, 317), {"常规", "倾斜", "加粗", "加粗 倾斜"}, 0);
+            judgeSelChange(m_pCombo2, next(1), selectionIs(m_pCombo2, 1));
+            break;
+        case 4:
+            std::tie(m_pButton5, m_pButton6) = okCancel(go(1, 1));
+            m_pToolBar = component<CTbPPTLine>(g_pfnGetTbPPTLine, GetterStyle::LastStored, 497, 269);
+            judgeItem(m_pToolBar, m_pToolBar->m_pItems[5], next(1));
+            blink({m_pToolBar->m_pItems[5], m_pToolBar->m_pButton});
+            onLeftDown(closeOnClickOf(m_pToolBar));
+            break;
+        case 5: {
+            m_pPopup2 = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
+            const Rule opener = fixedMenu(m_pPopup2, {kColourButton}, CPoint(697, 293));
+            onRightDown(opener);
+            judgeItem(m_pPopup2, m_pPopup2->m_pItems[67], next(1));
+            blink({m_pPopup2->m_pItems[67]});
+            m_pButton7 = imageButton("btn_color", 697, 270);
+            onClick(m_pButton7, opener);
+            blink({m_pButton7}, true);
+            std::tie(m_pButton8, m_pButton9) = okCancel(go(1, 1));
+            onLeftDown(closeOnClickOf(m_pPopup2));
+            onLeftDown(areaClick(kColourButton, next(1)));
+            break;
+        }
+        case 6:
+            std::tie(m_pButton10, m_pButton11) = okCancel(go(1, 7));
+            blink({m_pButton10}, true);
+            break;
+        }
+    }
+
+private:
+    // btn_ok judged with `ok`, btn_quxiao back to frame 1.
+    std::pair<CButtonST*, CButtonST*> okCancel(Outcome ok)
+    {
+        const auto row = buttonRow({{"btn_ok", 594, 427, ok}, {"btn_quxiao", 678, 427, go(1, 1)}});
+        return {row[0], row[1]};
+    }
+
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CComboBox_Ex* m_pCombo { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CComboBox_Ex* m_pCombo2 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+    CButtonST* m_pButton6 { nullptr };
+    CTbPPTLine* m_pToolBar { nullptr };
+    CButtonST* m_pButton7 { nullptr };
+    CButtonST* m_pButton8 { nullptr };
+    CButtonST* m_pButton9 { nullptr };
+    CPopPPT07Color* m_pPopup2 { nullptr };
+    CButtonST* m_pButton10 { nullptr };
+    CButtonST* m_pButton11 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3089, 3089)

@@ -1,0 +1,74 @@
+// Question 3090: a selection drag from (504, 304) to (532, 346); tab-1 item btn_01_23 or text-menu item
+// btn_font_05; a check box; btn_ok.
+//
+// | Frame | Built on first display                                                    | Judged                                       | Method | Then               |
+// |-------|---------------------------------------------------------------------------|----------------------------------------------|--------|--------------------|
+// | 1     | selection from S (504, 304) to E (532, 346); cross cursor within 200 of S  | press within 30 of S, release within 30 of E | 1      | next frame         |
+// | 2     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [22], tab 1;           | click of m_pItems[22]                        | 1      | close ribbon; next |
+// |       | text menu opened in x 506..530, y 306..342; blink its item 5                | click of text-menu item 5                    | 2      | close menu; next   |
+// |       |                                                                           | left button down on frame                    | –      | close ribbon       |
+// | 3     | check box (294, 359, 304, 369); btn_ok (594, 427); btn_quxiao (678, 427)    | a click of the box that leaves it ticked     | 1      | next frame         |
+// |       |                                                                           | btn_ok or btn_quxiao                         | 1      | frame 2            |
+// | 4     | btn_ok (594, 427), listed; btn_quxiao (678, 427)                            | btn_ok                                       | 1      | frame 5            |
+// |       |                                                                           | btn_quxiao                                   | 1      | frame 2            |
+#include "ButtonEx.h"
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+namespace {
+constexpr CPoint kStart { 504, 304 };
+constexpr CPoint kEnd { 532, 346 };
+}  // namespace
+
+class CTM3090 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            selectArea({.anchor = kStart, .overlayTarget = kEnd, .end = square(kEnd, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(kStart, 200)}));
+            break;
+        case 2:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[22], next(1));
+            blink({m_pMenu->m_pItems[22], m_pMenu->m_pTabButtons[0]});
+            m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(m_pPopup, {range(506, 530, 306, 342)}));
+            judgeItem(m_pPopup, m_pPopup->m_pItems[4], next(2));
+            blink({m_pPopup->m_pItems[4]});
+            onLeftDown(closeOnClickOf(m_pMenu));
+            break;
+        case 3: {
+            m_pButtonEx = checkBox(CRect(294, 359, 304, 369));
+            judge(m_pButtonEx, next(1), checkIs(m_pButtonEx, 1));
+            const auto row = buttonRow({{"btn_ok", 594, 427, go(1, 2)}, {"btn_quxiao", 678, 427, go(1, 2)}});
+            m_pButton = row[0], m_pButton2 = row[1];
+            break;
+        }
+        case 4: {
+            const auto row = buttonRow({{"btn_ok", 594, 427, go(1, 5)}, {"btn_quxiao", 678, 427, go(1, 2)}});
+            m_pButton3 = row[0], m_pButton4 = row[1];
+            blink({m_pButton3}, true);
+            break;
+        }
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    CButtonEx* m_pButtonEx { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3090, 3090)

@@ -1,0 +1,44 @@
+// Question 3091: a selection drag from (409, 249) to (725, 441), then item btn_01_20_04 of the drop-down
+// bk_01_20.
+//
+// | Frame | Built on first display                                                            | Judged                                       | Method | Then               |
+// |-------|-----------------------------------------------------------------------------------|----------------------------------------------|--------|--------------------|
+// | 1     | selection from S (409, 249) to E (725, 441); cross cursor within 200 of S          | press within 30 of S, release within 30 of E | 1      | next frame         |
+// | 2     | ribbon: builders 01, 01_20; bk_01 shown; SelectTab(1); blink [118], [19], tab 1     | click of m_pItems[118]                       | 1      | close ribbon; next |
+// |       |                                                                                   | left button down on frame                    | –      | close ribbon       |
+#include "CQuestion.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+namespace {
+constexpr CPoint kStart { 409, 249 };
+constexpr CPoint kEnd { 725, 441 };
+}  // namespace
+
+class CTM3091 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            selectArea({.anchor = kStart, .overlayTarget = kEnd, .end = square(kEnd, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(kStart, 200)}));
+            break;
+        case 2:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[118], next(1));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[118], m_pMenu->m_pItems[19], m_pMenu->m_pTabButtons[0]});
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+};
+
+REGISTER_QUESTION(CTM3091, 3091)

@@ -1,0 +1,69 @@
+// Question 3092: item btn_01_20_06 of the drop-down bk_01_20; list entry "加宽"; a check box with the
+// edits "5" and "30"; btn_ok.
+//
+// | Frame | Built on first display                                                            | Judged                                      | Method | Then               |
+// |-------|-----------------------------------------------------------------------------------|---------------------------------------------|--------|--------------------|
+// | 1     | ribbon: builders 01, 01_20; bk_01 shown; SelectTab(1); blink [120], [19], tab 1     | click of m_pItems[120]                      | 1      | close ribbon; next |
+// |       |                                                                                   | left button down on frame                   | –      | close ribbon       |
+// | 2     | list (343, 179, 402, 302) "普通", "加宽", "紧缩", entry 0; btn_ok (594, 427),       | selection of entry 1                        | 1      | next frame         |
+// |       | btn_quxiao (678, 427)                                                             | btn_ok or btn_quxiao                        | 1      | frame 1            |
+// | 3     | check box (285, 207, 295, 217); edits (484, 181, 520, 194) "1", (437, 207, 475,    | btn_ok while the box is set and the edits   | 1      | next frame         |
+// |       | 220) "1"; btn_ok (594, 427), listed; btn_quxiao (678, 427)                         | hold "5" and "30"; in any other state none  |        |                    |
+// |       |                                                                                   | btn_quxiao                                  | 1      | frame 1            |
+#include "ButtonEx.h"
+#include "ButtonST.h"
+#include "CQuestion.h"
+#include "ComboBox_Ex.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+using M = CMenu_PPT07Main;
+
+class CTM3092 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
+            judgeItem(m_pMenu, m_pMenu->m_pItems[120], next(1));
+            onLeftDown(closeOnClickOf(m_pMenu));
+            blink({m_pMenu->m_pItems[120], m_pMenu->m_pItems[19], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2:
+            m_pButton = imageButton("btn_ok", 594, 427);
+            judge(m_pButton, go(1, 1));
+            m_pButton2 = imageButton("btn_quxiao", 678, 427);
+            judge(m_pButton2, go(1, 1));
+            m_pCombo = combo(CRect(343, 179, 402, 302), {"普通", "加宽", "紧缩"}, 0);
+            judgeSelChange(m_pCombo, next(1), selectionIs(m_pCombo, 1));
+            break;
+        case 3:
+            m_pButtonEx = checkBox(CRect(285, 207, 295, 217));
+            m_pEdit = edit(CRect(484, 181, 520, 194), "1");
+            m_pEdit2 = edit(CRect(437, 207, 475, 220), "1");
+            m_pButton3 = imageButton("btn_ok", 594, 427);
+            judge(m_pButton3, next(1), allOf({checkIs(m_pButtonEx, 1), textIs(m_pEdit, {"5"}), textIs(m_pEdit2, {"30"})}));
+            blink({m_pButton3}, true);
+            m_pButton4 = imageButton("btn_quxiao", 678, 427);
+            judge(m_pButton4, go(1, 1));
+            break;
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CComboBox_Ex* m_pCombo { nullptr };
+    CEditEx* m_pEdit { nullptr };
+    CEditEx* m_pEdit2 { nullptr };
+    CButtonEx* m_pButtonEx { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3092, 3092)

@@ -1,0 +1,82 @@
+// Question 3096: a hot spot; the bullets dialog from bk_01_24 (ribbon or text menu); a hot spot; a colour
+// from the palette under btn_color; btn_ok.
+//
+// | Frame | Built on first display                                                      | Judged                                      | Method | Then                  |
+// |-------|-----------------------------------------------------------------------------|---------------------------------------------|--------|-----------------------|
+// | 1     | nothing                                                                     | left button down inside hot spot 0          | 1      | next frame            |
+// | 2     | the gallery frame with list item btn_01_24_04, trigger x 407..766, y 248..457  | the item from the ribbon / the text menu    | 1 / 2  | next frame            |
+// | 3     | btn_ok (544, 427); btn_quxiao (628, 427)                                      | left button down inside hot spot 0          | 1      | next frame            |
+// |       |                                                                             | btn_ok or btn_quxiao                        | 1      | frame 2               |
+// | 4     | palette m_pPopup2, shown at (387, 408) by btn_color's click or a right press   | click of swatch 0702 (m_pItems[61])         | 1      | close palette; next   |
+// |       | with the cursor in x 387..427, y 385..408; btn_color (387, 385), listed;        | left button down on frame: palette closed,  | 1      | next frame            |
+// |       | btn_ok (544, 427); btn_quxiao (628, 427); blink the swatch                     | then counted in x 387..427, y 385..408      |        |                       |
+// |       |                                                                             | btn_ok or btn_quxiao                        | 1      | frame 2               |
+// | 5     | btn_ok (544, 427), listed; btn_quxiao (628, 427)                              | btn_ok                                      | 1      | frame 6               |
+// |       |                                                                             | btn_quxiao                                  | 1      | frame 2               |
+#include "ButtonST.h"
+#include "FontGalleryFrame.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+namespace {
+constexpr Area kColourButton = range(387, 427, 385, 408);
+}  // namespace
+
+class CTM3096 : public CFontGalleryQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2:
+            galleryFrame({205, 8, range(407, 766, 248, 457), true}, m_pMenu, m_pPopup);
+            break;
+        case 3: {
+            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            m_pButton = row[0], m_pButton2 = row[1];
+            onLeftDown(hotSpot(0, 1));
+            break;
+        }
+        case 4: {
+            m_pPopup2 = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
+            const Rule opener = fixedMenu(m_pPopup2, {kColourButton}, CPoint(387, 408));
+            onRightDown(opener);
+            judgeItem(m_pPopup2, m_pPopup2->m_pItems[61], next(1));
+            blink({m_pPopup2->m_pItems[61]});
+            m_pButton3 = imageButton("btn_color", 387, 385);
+            onClick(m_pButton3, opener);
+            blink({m_pButton3}, true);
+            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            m_pButton4 = row[0], m_pButton5 = row[1];
+            onLeftDown(closeOnClickOf(m_pPopup2));
+            onLeftDown(areaClick(kColourButton, next(1)));
+            break;
+        }
+        case 5: {
+            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 6)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            m_pButton6 = row[0], m_pButton7 = row[1];
+            blink({m_pButton6}, true);
+            break;
+        }
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+    CPopPPT07Color* m_pPopup2 { nullptr };
+    CButtonST* m_pButton6 { nullptr };
+    CButtonST* m_pButton7 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3096, 3096)

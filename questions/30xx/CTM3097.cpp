@@ -1,0 +1,63 @@
+// Question 3097: the bullets dialog from bk_01_24 (ribbon or text menu); btn_tupian, a hot spot, btn_ok.
+//
+// | Frame | Built on first display                                                  | Judged                             | Method | Then         |
+// |-------|-------------------------------------------------------------------------|------------------------------------|--------|--------------|
+// | 1     | the gallery frame with list item btn_01_24_04                             | the item from the ribbon           | 1      | next frame   |
+// |       |                                                                         | the item from the text menu        | 2      | next frame   |
+// | 2     | btn_tupian (598, 364), listed; btn_ok (544, 427); btn_quxiao (628, 427)   | btn_tupian                         | 1      | frame 3      |
+// |       |                                                                         | btn_ok or btn_quxiao               | 1      | frame 1      |
+// | 3     | btn_ok (497, 448); btn_quxiao (581, 448)                                  | left button down inside hot spot 0 | 1      | next frame   |
+// |       |                                                                         | btn_ok or btn_quxiao               | 1      | frame 2      |
+// | 4     | btn_ok (497, 448), listed; btn_quxiao (581, 448)                          | btn_ok                             | 1      | frame 5      |
+// |       |                                                                         | btn_quxiao                         | 1      | frame 2      |
+#include "ButtonST.h"
+#include "FontGalleryFrame.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3097 : public CFontGalleryQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            galleryFrame(kListItem, m_pMenu, m_pPopup);
+            break;
+        case 2: {
+            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
+                                        {"btn_tupian", 598, 364, go(1, 3)}});
+            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
+            blink({m_pButton3}, true);
+            break;
+        }
+        case 3: {
+            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 2)}, {"btn_quxiao", 581, 448, go(1, 2)}});
+            m_pButton4 = row[0], m_pButton5 = row[1];
+            onLeftDown(hotSpot(0, 1));
+            break;
+        }
+        case 4: {
+            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 5)}, {"btn_quxiao", 581, 448, go(1, 2)}});
+            m_pButton6 = row[0], m_pButton7 = row[1];
+            blink({m_pButton6}, true);
+            break;
+        }
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+    CButtonST* m_pButton6 { nullptr };
+    CButtonST* m_pButton7 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3097, 3097)

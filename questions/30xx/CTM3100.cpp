@@ -1,0 +1,83 @@
+// Question 3100: the bullets dialog from bk_01_24 (ribbon or text menu); btn_tupian, btn_daoru, a
+// picture file, btn_add, btn_ok.
+//
+// | Frame | Built on first display                                                    | Judged                             | Method | Then       |
+// |-------|---------------------------------------------------------------------------|------------------------------------|--------|------------|
+// | 1     | the gallery frame with list item btn_01_24_04                               | the item from the ribbon           | 1      | next frame |
+// |       |                                                                           | the item from the text menu        | 2      | next frame |
+// | 2     | btn_tupian (598, 364), listed; btn_ok (544, 427); btn_quxiao (628, 427)     | btn_tupian                         | 1      | frame 3    |
+// |       |                                                                           | btn_ok or btn_quxiao               | 1      | frame 1    |
+// | 3     | btn_daoru (368, 448), listed; btn_ok (497, 448); btn_quxiao (581, 448)      | btn_daoru                          | 1      | frame 4    |
+// |       |                                                                           | btn_ok or btn_quxiao               | 1      | frame 2    |
+// | 4     | btn_quxiao (801, 488)                                                     | left button down inside hot spot 0 | 1      | next frame |
+// |       |                                                                           | btn_quxiao                         | 1      | frame 3    |
+// | 5     | btn_add (718, 489), listed; btn_quxiao (801, 488)                           | btn_add                            | 1      | frame 6    |
+// |       |                                                                           | btn_quxiao                         | 1      | frame 3    |
+// | 6     | btn_ok (497, 448), listed; btn_quxiao (581, 448)                            | btn_ok                             | 1      | frame 7    |
+// |       |                                                                           | btn_quxiao                         | 1      | frame 5    |
+#include "ButtonST.h"
+#include "FontGalleryFrame.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3100 : public CFontGalleryQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            galleryFrame(kListItem, m_pMenu, m_pPopup);
+            break;
+        case 2: {
+            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
+                                        {"btn_tupian", 598, 364, go(1, 3)}});
+            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
+            blink({m_pButton3}, true);
+            break;
+        }
+        case 3: {
+            const auto row = buttonRow({{"btn_daoru", 368, 448, go(1, 4)}, {"btn_ok", 497, 448, go(1, 2)},
+                                        {"btn_quxiao", 581, 448, go(1, 2)}});
+            m_pButton4 = row[0], m_pButton5 = row[1], m_pButton6 = row[2];
+            blink({m_pButton4}, true);
+            break;
+        }
+        case 4:
+            m_pButton7 = buttonRow({{"btn_quxiao", 801, 488, go(1, 3)}})[0];
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 5: {
+            const auto row = buttonRow({{"btn_add", 718, 489, go(1, 6)}, {"btn_quxiao", 801, 488, go(1, 3)}});
+            m_pButton8 = row[0], m_pButton9 = row[1];
+            blink({m_pButton8}, true);
+            break;
+        }
+        case 6: {
+            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 7)}, {"btn_quxiao", 581, 448, go(1, 5)}});
+            m_pButton10 = row[0], m_pButton11 = row[1];
+            blink({m_pButton10}, true);
+            break;
+        }
+        }
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
+    CButtonST* m_pButton4 { nullptr };
+    CButtonST* m_pButton5 { nullptr };
+    CButtonST* m_pButton6 { nullptr };
+    CButtonST* m_pButton7 { nullptr };
+    CButtonST* m_pButton8 { nullptr };
+    CButtonST* m_pButton9 { nullptr };
+    CButtonST* m_pButton10 { nullptr };
+    CButtonST* m_pButton11 { nullptr };
+};
+
+REGISTER_QUESTION(CTM3100, 3100)
