@@ -2,6 +2,7 @@
 // drop-downs that toggle or always open, sub-menus that open on hover, the slots the questions may take
 // over, and a walk that opens every panel through its opener chain.
 #include "ContextFixture.h"
+#include "OpenerChains.h"
 
 #include <map>
 #include <optional>
@@ -25,42 +26,6 @@ int rowOf(const std::string& key)
     return -1;
 }
 
-// One step of an opener chain: the item (panel row and item number) and whether it opens on hover.
-struct Step {
-    int panelRow { -1 };
-    int item { 0 };
-    bool hover { false };
-};
-
-std::optional<Step> openerOf(ribbon::Callback callback)
-{
-    for (std::size_t r = 0; r < model().panels.size(); ++r)
-        for (const ribbon::Opener& opener : model().panels[r].openers) {
-            if (opener.click == callback)
-                return Step {int(r), opener.item, false};
-            if (opener.hover == callback)
-                return Step {int(r), opener.item, true};
-        }
-    return std::nullopt;
-}
-
-// The opener items from the tab panel down to the panel of `row`, outermost first.
-std::vector<Step> chainTo(int row)
-{
-    std::vector<Step> chain;
-    for (int current = row;;) {
-        const short slot = model().panels[std::size_t(current)].slot;
-        std::optional<Step> step;
-        for (std::size_t o = 0; o < model().opens.size() && !step; ++o)
-            if (model().opens[o].target == slot)
-                step = openerOf(M::OpenCallbacks()[o]);
-        if (!step)
-            return chain;
-        chain.insert(chain.begin(), *step);
-        current = step->panelRow;
-    }
-}
-
 ribbon::Callback tabCallbackOf(short slot)
 {
     for (std::size_t t = 0; t < model().tabs.size(); ++t)
@@ -78,7 +43,7 @@ TEST_F(ContextTabsTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItem
         const ribbon::PanelRow& panel = model().panels[row];
         if (panel.slot < 106)
             continue;
-        const std::vector<Step> chain = chainTo(int(row));
+        const std::vector<Step> chain = chainTo(model(), M::OpenCallbacks(), int(row));
         const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
         const ribbon::Callback tabClick = tabCallbackOf(top);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;

@@ -2,6 +2,7 @@
 // opens it: the tab button, then each opener item on the way, clicked or rested on as its callbacks say.
 // Each panel must appear at its place with all its items inside it, and close again.
 #include "RibbonFixture.h"
+#include "OpenerChains.h"
 
 #include <map>
 #include <optional>
@@ -13,42 +14,6 @@ namespace {
 const ribbon::RibbonModel& model()
 {
     return CMenu_PPT07Main::Tables().model();
-}
-
-// One step of an opener chain: the item (panel row and item number) and whether it opens on hover.
-struct Step {
-    int panelRow { -1 };
-    int item { 0 };
-    bool hover { false };
-};
-
-std::optional<Step> openerOf(ribbon::Callback callback)
-{
-    for (std::size_t r = 0; r < model().panels.size(); ++r)
-        for (const ribbon::Opener& opener : model().panels[r].openers) {
-            if (opener.click == callback)
-                return Step {int(r), opener.item, false};
-            if (opener.hover == callback)
-                return Step {int(r), opener.item, true};
-        }
-    return std::nullopt;
-}
-
-// The opener items from the tab panel down to the panel of `row`, outermost first.
-std::vector<Step> chainTo(int row)
-{
-    std::vector<Step> chain;
-    for (int current = row;;) {
-        const short slot = model().panels[std::size_t(current)].slot;
-        std::optional<Step> step;
-        for (std::size_t o = 0; o < model().opens.size() && !step; ++o)
-            if (model().opens[o].target == slot)
-                step = openerOf(CMenu_PPT07Main::OpenCallbacks()[o]);
-        if (!step)
-            return chain;
-        chain.insert(chain.begin(), *step);
-        current = step->panelRow;
-    }
 }
 
 // The tab-level panel at the top of a chain and the callback of the button that opens it.
@@ -78,7 +43,7 @@ TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
     std::map<ribbon::Callback, int> contextOfTab;
     for (std::size_t row = 0; row < model().panels.size(); ++row) {
         const ribbon::PanelRow& panel = model().panels[row];
-        const std::vector<Step> chain = chainTo(int(row));
+        const std::vector<Step> chain = chainTo(model(), CMenu_PPT07Main::OpenCallbacks(), int(row));
         const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
         const ribbon::Callback tabClick = tabButtonCallback(top);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
