@@ -182,7 +182,8 @@ std::string frameScreenshot(int number, int frame, const std::string& instructio
     painter.setPen(Qt::white);
     font.setPixelSize(16);
     painter.setFont(font);
-    painter.drawText(QRect(12, 560, width - 24, 40), Qt::AlignVCenter | Qt::AlignLeft,
+    // Clear of the simulated taskbar's Start button, which the desktop frames lay over the bar's left end.
+    painter.drawText(QRect(116, 560, width - 128, 40), Qt::AlignVCenter | Qt::AlignLeft,
                      QString("画面 %1：").arg(frame) + QString::fromStdString(instruction));
     painter.setPen(QPen(QColor(200, 30, 30), 3));
     for (const CRect& spot : spots)
