@@ -3,6 +3,7 @@
 // its contextual tool tabs: every picture the tables name, at its size, "in" pictures in one colour and the
 // "ro" / "out" looks in others. The ribbon made by ribbon() is the one the getter yields; windows and the
 // ribbon are deleted with the question at the end of the test.
+#include "OpenerChains.h"
 #include "RibbonFixture.h"
 
 #include "CMenu_Excel07Main.h"
@@ -104,13 +105,6 @@ protected:
     }
 
     static bool shown(const CWnd* window) { return window && window->IsWindowVisible(); }
-
-    static CRect screenRect(const CWnd* window)
-    {
-        CRect rect;
-        window->GetWindowRect(&rect);
-        return rect;
-    }
 
     static inline CMenu_Excel07Main* s_current { nullptr };
     testsupport::TestHost m_host { 1024, 768 };

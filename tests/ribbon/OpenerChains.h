@@ -1,7 +1,8 @@
 #pragma once
 // How a learner reaches a ribbon panel: the opener items from its tab-level panel down to it, found in the
 // ribbon's own tables (which item's click or hover callback opens which panel).
-#include "RibbonTables.h"
+#include "CWnd.h"
+#include "RibbonEngine.h"
 
 #include <optional>
 #include <span>
@@ -45,6 +46,29 @@ inline std::vector<Step> chainTo(const ribbon::RibbonModel& model, std::span<con
         chain.insert(chain.begin(), *step);
         current = step->panelRow;
     }
+}
+
+// The callback of the head's button that opens the tab-level panel of `slot`: the Office button, the
+// quick-access arrow or a tab button; null when none does.
+template <class Ribbon>
+ribbon::Callback tabButtonCallback(short slot, short officeSlot, short quickAccessSlot)
+{
+    if (slot == officeSlot)
+        return &Ribbon::OnOfficeButton;
+    if (slot == quickAccessSlot)
+        return &Ribbon::OnQuickAccessArrow;
+    const ribbon::RibbonModel& model = Ribbon::Tables().model();
+    for (std::size_t t = 0; t < model.tabs.size(); ++t)
+        if (model.tabs[t].slot == slot)
+            return Ribbon::TabCallbacks()[t];
+    return nullptr;
+}
+
+inline CRect screenRect(const CWnd* window)
+{
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect;
 }
 
 }  // namespace ribbontest

@@ -15,26 +15,6 @@ const ribbon::RibbonModel& model()
     return CMenu_Excel07Main::Tables().model();
 }
 
-// The callback of the tab-row button that opens the tab-level panel of the slot.
-ribbon::Callback tabButtonCallback(short slot)
-{
-    if (slot == 99)
-        return &CMenu_Excel07Main::OnOfficeButton;
-    if (slot == 105)
-        return &CMenu_Excel07Main::OnQuickAccessArrow;
-    for (std::size_t t = 0; t < model().tabs.size(); ++t)
-        if (model().tabs[t].slot == slot)
-            return CMenu_Excel07Main::TabCallbacks()[t];
-    return nullptr;
-}
-
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
 }  // namespace
 
 TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
@@ -43,7 +23,7 @@ TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
         const ribbon::PanelRow& panel = model().panels[row];
         const std::vector<Step> chain = chainTo(model(), CMenu_Excel07Main::OpenCallbacks(), int(row));
         const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
-        const ribbon::Callback tabClick = tabButtonCallback(top);
+        const ribbon::Callback tabClick = tabButtonCallback<CMenu_Excel07Main>(top, 99, 105);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
         // The context whose tab row has the button.

@@ -16,26 +16,6 @@ const ribbon::RibbonModel& model()
     return CMenu_PPT07Main::Tables().model();
 }
 
-// The tab-level panel at the top of a chain and the callback of the button that opens it.
-ribbon::Callback tabButtonCallback(short slot)
-{
-    if (slot == 69)
-        return &CMenu_PPT07Main::OnOfficeButton;
-    if (slot == 75)
-        return &CMenu_PPT07Main::OnQuickAccessArrow;
-    for (std::size_t t = 0; t < model().tabs.size(); ++t)
-        if (model().tabs[t].slot == slot)
-            return CMenu_PPT07Main::TabCallbacks()[t];
-    return nullptr;
-}
-
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
 }  // namespace
 
 TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
@@ -45,7 +25,7 @@ TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
         const ribbon::PanelRow& panel = model().panels[row];
         const std::vector<Step> chain = chainTo(model(), CMenu_PPT07Main::OpenCallbacks(), int(row));
         const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
-        const ribbon::Callback tabClick = tabButtonCallback(top);
+        const ribbon::Callback tabClick = tabButtonCallback<CMenu_PPT07Main>(top, 69, 75);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
         // The context whose tab row has the button, looked for once per tab.
