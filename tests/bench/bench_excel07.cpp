@@ -2,15 +2,9 @@
 // (main bar, tab row, bar buttons, 28 items), and opening its largest drop-down, the 175-item gallery of
 // tab 2, for the first time. Both must stay well inside one frame of 16 ms. The pictures are JPEGs as the
 // course stores them.
-#include "BenchSupport.h"
-#include "BkDialog.h"
 #include "CMenu_Excel07Main.h"
-#include "FrameMgr.h"
-#include "Globals.h"
-#include "KM.h"
+#include "RibbonBench.h"
 #include "support/TestHost.h"
-
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -18,53 +12,8 @@
 
 namespace {
 
-CMenu_Excel07Main* s_head = nullptr;
-
-CKM& pictureStore()
-{
-    static CKM* store = [] {
-        auto* made = new CKM;
-        for (const ribbon::PictureSpec& picture : CMenu_Excel07Main::Pictures()) {
-            QImage image(picture.size, QImage::Format_RGB32);
-            image.fill(QColor(220, 228, 240));
-            made->AddRawImage(picture.name, QByteArray::fromStdString(bench::jpegBytes(image)));
-        }
-        return made;
-    }();
-    return *store;
-}
-
-CWnd& stage()
-{
-    static CWnd* made = [] {
-        auto* wnd = new CWnd;
-        wnd->CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 768), nullptr, 0);
-        return wnd;
-    }();
-    return *made;
-}
-
-// A question with one frame; the head goes with it.
-struct Question {
-    Question()
-    {
-        g_pCurTM = new CFrameMgr;
-        g_pCurKM = &pictureStore();
-        frame = new CBkDialog(&stage());
-        frame->Create(CBkDialog::IDD_CHILD_PANEL, &stage());
-        frame->ShowWindow(SW_SHOW);
-        g_pfnGetMenu_Excel07Main = [] { return s_head; };
-    }
-    ~Question()
-    {
-        g_pfnGetMenu_Excel07Main = nullptr;
-        s_head = nullptr;
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        pictureStore().FreeDecodedImages();
-    }
-    CBkDialog* frame { nullptr };
-};
+using Question = bench::RibbonQuestion<CMenu_Excel07Main, g_pfnGetMenu_Excel07Main>;
+CMenu_Excel07Main*& s_head = Question::s_ribbon;
 
 void constructWithTab2(CBkDialog* frame)
 {
@@ -128,7 +77,7 @@ BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     testsupport::TestHost host(1280, 800);
-    pictureStore();
+    Question::pictureStore();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

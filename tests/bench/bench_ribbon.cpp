@@ -1,15 +1,9 @@
 // Costs of the presentation ribbon: constructing it with the first tab panel (main bar, tab row, title bar,
 // the Home tab built and shown) and opening its largest drop-down, the 169-item gallery, for the first
 // time. Both must stay well inside one frame of 16 ms. The pictures are JPEGs as the course stores them.
-#include "BenchSupport.h"
-#include "BkDialog.h"
 #include "CMenu_PPT07Main.h"
-#include "FrameMgr.h"
-#include "Globals.h"
-#include "KM.h"
+#include "RibbonBench.h"
 #include "support/TestHost.h"
-
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -17,52 +11,8 @@
 
 namespace {
 
-CMenu_PPT07Main* s_ribbon = nullptr;
-
-CKM& pictureStore()
-{
-    static CKM* store = [] {
-        auto* made = new CKM;
-        for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures()) {
-            QImage image(picture.size, QImage::Format_RGB32);
-            image.fill(QColor(220, 228, 240));
-            made->AddRawImage(picture.name, QByteArray::fromStdString(bench::jpegBytes(image)));
-        }
-        return made;
-    }();
-    return *store;
-}
-
-// A question with one frame; the ribbon goes with it.
-struct Question {
-    Question()
-    {
-        g_pCurTM = new CFrameMgr;
-        g_pCurKM = &pictureStore();
-        frame = new CBkDialog(&stage());
-        frame->Create(CBkDialog::IDD_CHILD_PANEL, &stage());
-        frame->ShowWindow(SW_SHOW);
-        g_pfnGetMenu_PPT07Main = [] { return s_ribbon; };
-    }
-    ~Question()
-    {
-        g_pfnGetMenu_PPT07Main = nullptr;
-        s_ribbon = nullptr;
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        pictureStore().FreeDecodedImages();
-    }
-    static CWnd& stage()
-    {
-        static CWnd* made = [] {
-            auto* wnd = new CWnd;
-            wnd->CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 768), nullptr, 0);
-            return wnd;
-        }();
-        return *made;
-    }
-    CBkDialog* frame { nullptr };
-};
+using Question = bench::RibbonQuestion<CMenu_PPT07Main, g_pfnGetMenu_PPT07Main>;
+CMenu_PPT07Main*& s_ribbon = Question::s_ribbon;
 
 void BM_ConstructRibbonWithHomeTab(benchmark::State& state)
 {
@@ -135,7 +85,7 @@ BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, DrawingTools, 5, &CMenu_PPT07Main
 int main(int argc, char** argv)
 {
     testsupport::TestHost host(1280, 800);
-    pictureStore();
+    Question::pictureStore();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
