@@ -149,7 +149,8 @@ void UiDriver::keyDown(UINT vk)
         return;
     }
     const auto [code, flags] = keybdCode(vk);
-    synthesize([code, flags] { keybd_event(code, 0, flags, 0); });
+    // Copied by name: clang before 16 cannot capture a structured binding, and the sanitizer build uses clang.
+    synthesize([code = code, flags = flags] { keybd_event(code, 0, flags, 0); });
 }
 
 void UiDriver::keyUp(UINT vk)
@@ -160,7 +161,7 @@ void UiDriver::keyUp(UINT vk)
         return;
     }
     const auto [code, flags] = keybdCode(vk);
-    synthesize([code, flags] { keybd_event(code, 0, flags | KEYEVENTF_KEYUP, 0); });
+    synthesize([code = code, flags = flags] { keybd_event(code, 0, flags | KEYEVENTF_KEYUP, 0); });
 }
 
 void UiDriver::key(UINT vk)
