@@ -21,12 +21,12 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3068 {
 constexpr CPoint kStart { 464, 296 };
 constexpr CPoint kTarget { 720, 332 };
 constexpr CPoint kAnchor { 559, 290 };
 constexpr CPoint kSelectTo { 580, 375 };
-}  // namespace
+}  // namespace q3068
 
 class CTM3068 : public CQuestion {
 public:
@@ -46,16 +46,18 @@ public:
                    m_pMenu->m_pTabButtons[1]});
             break;
         case 2:
-            drawShape({.start = kStart, .overlayTarget = kTarget, .end = square(kTarget, 200), .outcome = next(1)});
-            onMouseMove(crossOver({square(kStart, 200)}));
+            drawShape({.start = q3068::kStart, .overlayTarget = q3068::kTarget, .end = square(q3068::kTarget, 200),
+                       .outcome = next(1)});
+            onMouseMove(crossOver({square(q3068::kStart, 200)}));
             break;
         case 3:
             m_pEdit = edit(CRect(562, 296, 580, 454), "", EditStyle::MultiLine);
             judgeChange(m_pEdit, next(1), textIs(m_pEdit, {"市场营销的含义"}));
             break;
         case 4:
-            selectArea({.anchor = kAnchor, .overlayTarget = kSelectTo, .end = square(kSelectTo, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kAnchor, 30)}));
+            selectArea({.anchor = q3068::kAnchor, .overlayTarget = q3068::kSelectTo,
+                        .end = square(q3068::kSelectTo, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(q3068::kAnchor, 30)}));
             break;
         case 5:
             m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01}, 110, 10);

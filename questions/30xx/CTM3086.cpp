@@ -16,10 +16,10 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3086 {
 constexpr CPoint kAnchor { 413, 200 };
 constexpr CPoint kTarget { 590, 237 };
-}  // namespace
+}  // namespace q3086
 
 class CTM3086 : public CQuestion {
 public:
@@ -29,8 +29,9 @@ public:
             return;
         switch (n) {
         case 1:
-            selectArea({.anchor = kAnchor, .overlayTarget = kTarget, .end = square(kTarget, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kAnchor, 200)}));
+            selectArea({.anchor = q3086::kAnchor, .overlayTarget = q3086::kTarget, .end = square(q3086::kTarget, 30),
+                        .outcome = next(1)});
+            onMouseMove(crossOver({square(q3086::kAnchor, 200)}));
             break;
         case 2:
             m_pMenu = tabOneRibbon({&M::BuildPanel_01_10, &M::BuildPanel_01}, 85, 9);
