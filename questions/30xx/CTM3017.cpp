@@ -12,9 +12,8 @@ using namespace kit;
 
 namespace q3017 {
 
-const DialogButton kCancelled[] { {"btn_create", 632, 534, go(1, 1)}, {"btn_quxiao", 716, 534, go(1, 1)} };
 const DialogButton kCreate[] { {"btn_create", 632, 534, go(1, 4)}, {"btn_quxiao", 716, 534, go(1, 1)} };
-const DialogFrame kFrames[] { {2, true, kCancelled, false}, {3, false, kCreate, true} };
+const DialogFrame kFrames[] { {2, true, kCreateDialogCancelled, false}, {3, false, kCreate, true} };
 
 }  // namespace q3017
 
