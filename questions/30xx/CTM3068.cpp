@@ -14,9 +14,9 @@
 // | 1,5,6 |                                                                             | left button down on frame                         | –      | close that ribbon  |
 //
 // The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
-#include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "TabOneRibbon.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -28,7 +28,7 @@ constexpr CPoint kAnchor { 559, 290 };
 constexpr CPoint kSelectTo { 580, 375 };
 }  // namespace q3068
 
-class CTM3068 : public CQuestion {
+class CTM3068 : public CTabOneRibbonQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -69,17 +69,6 @@ public:
     }
 
 private:
-    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
-    {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
-        judgeItem(menu, menu->m_pItems[item], next(1));
-        onLeftDown(closeOnClickOf(menu));
-        if (opener >= 0)
-            blink({menu->m_pItems[opener]});
-        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
-        return menu;
-    }
-
     M* m_pMenu { nullptr };
     CEditEx* m_pEdit { nullptr };
     M* m_pMenu2 { nullptr };
