@@ -13,11 +13,11 @@
 
 using namespace kit;
 
-namespace {
+namespace q3008 {
 constexpr Area kTriggers[] { range(153, 1021, 3, 50) };
 constexpr QuickAccessMenus kFrame1 { 1023, kTriggers, 1023, 3, QuickAccessMenus::Menus, 3, QuickAccessMenus::Menus,
                                      1571, QuickAccessMenus::All };
-}  // namespace
+}  // namespace q3008
 
 class CTM3008 : public CQuickAccessMenusQuestion {
 public:
@@ -26,7 +26,7 @@ public:
         if (!BeginFrame(n))
             return;
         if (n == 1)
-            menusFrame(kFrame1);
+            menusFrame(q3008::kFrame1);
     }
 };
 

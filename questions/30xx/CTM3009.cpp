@@ -18,11 +18,11 @@
 
 using namespace kit;
 
-namespace {
+namespace q3009 {
 constexpr Area kTriggers[] { range(153, 1021, 3, 50) };
 constexpr QuickAccessMenus kFrame1 { 799, kTriggers, 1023, 2, QuickAccessMenus::Menu, 2, QuickAccessMenus::Menus, 1570,
                                      QuickAccessMenus::Ribbon };
-}  // namespace
+}  // namespace q3009
 
 class CTM3009 : public CQuickAccessMenusQuestion {
 public:
@@ -32,7 +32,7 @@ public:
             return;
         switch (n) {
         case 1:
-            menusFrame(kFrame1);
+            menusFrame(q3009::kFrame1);
             break;
         case 2:
             blink({buttonRow({{"btn_chongzi", 523, 442, go(1, 3)}, {"btn_ok", 672, 534, go(1, 1)},

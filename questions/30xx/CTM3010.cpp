@@ -13,11 +13,11 @@
 
 using namespace kit;
 
-namespace {
+namespace q3010 {
 constexpr Area kTriggers[] { range(1, 926, 53, 157), range(41, 1006, 25, 53) };
 constexpr QuickAccessMenus kFrame1 { 799, kTriggers, 799, 4, QuickAccessMenus::All, 4, QuickAccessMenus::All, 1572,
                                      QuickAccessMenus::All };
-}  // namespace
+}  // namespace q3010
 
 class CTM3010 : public CQuickAccessMenusQuestion {
 public:
@@ -26,7 +26,7 @@ public:
         if (!BeginFrame(n))
             return;
         if (n == 1)
-            menusFrame(kFrame1);
+            menusFrame(q3010::kFrame1);
     }
 };
 

@@ -10,20 +10,19 @@
 
 using namespace kit;
 
-namespace {
+namespace q3017 {
 
-const DialogButton kCancelled[] { {"btn_create", 632, 534, go(1, 1)}, {"btn_quxiao", 716, 534, go(1, 1)} };
 const DialogButton kCreate[] { {"btn_create", 632, 534, go(1, 4)}, {"btn_quxiao", 716, 534, go(1, 1)} };
-const DialogFrame kFrames[] { {2, true, kCancelled, false}, {3, false, kCreate, true} };
+const DialogFrame kFrames[] { {2, true, kCreateDialogCancelled, false}, {3, false, kCreate, true} };
 
-}  // namespace
+}  // namespace q3017
 
 class CTM3017 : public CCreateDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (BeginFrame(n))
-            setUp(n, kFrames);
+            setUp(n, q3017::kFrames);
     }
 };
 

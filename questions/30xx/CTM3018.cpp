@@ -10,20 +10,20 @@
 
 using namespace kit;
 
-namespace {
+namespace q3018 {
 
-const DialogButton kCancelled[] { {"btn_create", 632, 534, go(1, 1)}, {"btn_quxiao", 716, 534, go(1, 1)} };
 const DialogButton kCreate[] { {"btn_create", 632, 534, go(1, 5)}, {"btn_quxiao", 716, 534, go(1, 1)} };
-const DialogFrame kFrames[] { {2, true, kCancelled, false}, {3, true, kCancelled, false}, {4, false, kCreate, true} };
+const DialogFrame kFrames[] { {2, true, kCreateDialogCancelled, false}, {3, true, kCreateDialogCancelled, false},
+                              {4, false, kCreate, true} };
 
-}  // namespace
+}  // namespace q3018
 
 class CTM3018 : public CCreateDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (BeginFrame(n))
-            setUp(n, kFrames);
+            setUp(n, q3018::kFrames);
     }
 };
 

@@ -11,21 +11,21 @@
 
 using namespace kit;
 
-namespace {
+namespace q3019 {
 
-const DialogButton kCancelled[] { {"btn_create", 632, 534, go(1, 1)}, {"btn_quxiao", 716, 534, go(1, 1)} };
 const DialogButton kBack[] { {"btn_ok", 604, 427, go(1, 2)}, {"btn_quxiao1", 701, 427, go(1, 2)} };
 const DialogButton kOk[] { {"btn_ok", 604, 427, go(1, 5)}, {"btn_quxiao1", 701, 427, go(1, 2)} };
-const DialogFrame kFrames[] { {2, true, kCancelled, false}, {3, true, kBack, false}, {4, false, kOk, true} };
+const DialogFrame kFrames[] { {2, true, kCreateDialogCancelled, false}, {3, true, kBack, false},
+                              {4, false, kOk, true} };
 
-}  // namespace
+}  // namespace q3019
 
 class CTM3019 : public CCreateDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (BeginFrame(n))
-            setUp(n, kFrames);
+            setUp(n, q3019::kFrames);
     }
 };
 

@@ -11,21 +11,21 @@
 
 using namespace kit;
 
-namespace {
+namespace q3020 {
 
-const DialogButton kCancelled[] { {"btn_create", 632, 534, go(1, 1)}, {"btn_quxiao", 716, 534, go(1, 1)} };
 const DialogButton kBack[] { {"btn_quxiao1", 816, 488, go(1, 2)} };
 const DialogButton kNew[] { {"btn_new", 733, 489, go(1, 5)}, {"btn_quxiao1", 816, 488, go(1, 2)} };
-const DialogFrame kFrames[] { {2, true, kCancelled, false}, {3, true, kBack, false}, {4, false, kNew, true} };
+const DialogFrame kFrames[] { {2, true, kCreateDialogCancelled, false}, {3, true, kBack, false},
+                              {4, false, kNew, true} };
 
-}  // namespace
+}  // namespace q3020
 
 class CTM3020 : public CCreateDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (BeginFrame(n))
-            setUp(n, kFrames);
+            setUp(n, q3020::kFrames);
     }
 };
 

@@ -2,10 +2,10 @@
 #include "QuestionFactory.h"
 #include "SaveAsTemplate.h"
 
-namespace {
-constexpr SaveAsTexts kTexts { "演示文稿 1.potx", "铁塔" };
-}  // namespace
+namespace q3021 {
+inline constexpr SaveAsTexts kTexts { "演示文稿 1.potx", "铁塔" };
+}  // namespace q3021
 
-class CTM3021 : public CSaveAsTemplateQuestion<kTexts> {};
+class CTM3021 : public CSaveAsTemplateQuestion<q3021::kTexts> {};
 
 REGISTER_QUESTION(CTM3021, 3021)

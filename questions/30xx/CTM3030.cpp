@@ -2,10 +2,10 @@
 #include "QuestionFactory.h"
 #include "SaveAsTemplate.h"
 
-namespace {
-constexpr SaveAsTexts kTexts { "chapter.pptx", "百合花" };
-}  // namespace
+namespace q3030 {
+inline constexpr SaveAsTexts kTexts { "chapter.pptx", "百合花" };
+}  // namespace q3030
 
-class CTM3030 : public CSaveAsTemplateQuestion<kTexts> {};
+class CTM3030 : public CSaveAsTemplateQuestion<q3030::kTexts> {};
 
 REGISTER_QUESTION(CTM3030, 3030)

@@ -3,10 +3,10 @@
 #include "QuestionFactory.h"
 #include "Recipes.h"
 
-namespace {
-constexpr kit::DragRecipe kDrag { 3, {154, 117}, kit::range(6, 160, 405, 523), kit::range(157, 332, 306, 545) };
-}  // namespace
+namespace q3059 {
+inline constexpr kit::DragRecipe kDrag { 3, {154, 117}, kit::range(6, 160, 405, 523), kit::range(157, 332, 306, 545) };
+}  // namespace q3059
 
-class CTM3059 : public kit::DragQuestion<kDrag> {};
+class CTM3059 : public kit::DragQuestion<q3059::kDrag> {};
 
 REGISTER_QUESTION(CTM3059, 3059)

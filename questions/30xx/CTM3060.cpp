@@ -3,10 +3,10 @@
 #include "QuestionFactory.h"
 #include "Recipes.h"
 
-namespace {
-constexpr kit::DragRecipe kDrag { 2, {196, 89}, kit::range(2, 208, 215, 310), kit::range(2, 332, 495, 545) };
-}  // namespace
+namespace q3060 {
+inline constexpr kit::DragRecipe kDrag { 2, {196, 89}, kit::range(2, 208, 215, 310), kit::range(2, 332, 495, 545) };
+}  // namespace q3060
 
-class CTM3060 : public kit::DragQuestion<kDrag> {};
+class CTM3060 : public kit::DragQuestion<q3060::kDrag> {};
 
 REGISTER_QUESTION(CTM3060, 3060)

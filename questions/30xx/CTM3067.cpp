@@ -18,10 +18,10 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3067 {
 constexpr CPoint kStart { 464, 296 };
 constexpr CPoint kTarget { 720, 332 };
-}  // namespace
+}  // namespace q3067
 
 class CTM3067 : public CQuestion {
 public:
@@ -40,8 +40,9 @@ public:
                    m_pMenu->m_pTabButtons[1]});
             break;
         case 2:
-            drawShape({.start = kStart, .overlayTarget = kTarget, .end = square(kTarget, 200), .outcome = next(1)});
-            onMouseMove(crossOver({square(kStart, 200)}));
+            drawShape({.start = q3067::kStart, .overlayTarget = q3067::kTarget, .end = square(q3067::kTarget, 200),
+                       .outcome = next(1)});
+            onMouseMove(crossOver({square(q3067::kStart, 200)}));
             break;
         case 3:
             m_pEdit = edit(CRect(522, 269, 688, 284), "", EditStyle::AutoScroll);

@@ -14,21 +14,21 @@
 // | 1,5,6 |                                                                             | left button down on frame                         | –      | close that ribbon  |
 //
 // The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
-#include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "TabOneRibbon.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3068 {
 constexpr CPoint kStart { 464, 296 };
 constexpr CPoint kTarget { 720, 332 };
 constexpr CPoint kAnchor { 559, 290 };
 constexpr CPoint kSelectTo { 580, 375 };
-}  // namespace
+}  // namespace q3068
 
-class CTM3068 : public CQuestion {
+class CTM3068 : public CTabOneRibbonQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -46,16 +46,18 @@ public:
                    m_pMenu->m_pTabButtons[1]});
             break;
         case 2:
-            drawShape({.start = kStart, .overlayTarget = kTarget, .end = square(kTarget, 200), .outcome = next(1)});
-            onMouseMove(crossOver({square(kStart, 200)}));
+            drawShape({.start = q3068::kStart, .overlayTarget = q3068::kTarget, .end = square(q3068::kTarget, 200),
+                       .outcome = next(1)});
+            onMouseMove(crossOver({square(q3068::kStart, 200)}));
             break;
         case 3:
             m_pEdit = edit(CRect(562, 296, 580, 454), "", EditStyle::MultiLine);
             judgeChange(m_pEdit, next(1), textIs(m_pEdit, {"市场营销的含义"}));
             break;
         case 4:
-            selectArea({.anchor = kAnchor, .overlayTarget = kSelectTo, .end = square(kSelectTo, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kAnchor, 30)}));
+            selectArea({.anchor = q3068::kAnchor, .overlayTarget = q3068::kSelectTo,
+                        .end = square(q3068::kSelectTo, 30), .outcome = next(1)});
+            onMouseMove(crossOver({square(q3068::kAnchor, 30)}));
             break;
         case 5:
             m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01}, 110, 10);
@@ -67,17 +69,6 @@ public:
     }
 
 private:
-    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
-    {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
-        judgeItem(menu, menu->m_pItems[item], next(1));
-        onLeftDown(closeOnClickOf(menu));
-        if (opener >= 0)
-            blink({menu->m_pItems[opener]});
-        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
-        return menu;
-    }
-
     M* m_pMenu { nullptr };
     CEditEx* m_pEdit { nullptr };
     M* m_pMenu2 { nullptr };

@@ -8,10 +8,11 @@
 #include "QuestionFactory.h"
 #include "Recipes.h"
 
-namespace {
-constexpr kit::DragRecipe kDrag { 2, {384, 186}, kit::range(395, 782, 239, 430), kit::range(380, 790, 423, 486) };
-}  // namespace
+namespace q3071 {
+inline constexpr kit::DragRecipe kDrag { 2, {384, 186}, kit::range(395, 782, 239, 430),
+                                         kit::range(380, 790, 423, 486) };
+}  // namespace q3071
 
-class CTM3071 : public kit::DragQuestion<kDrag> {};
+class CTM3071 : public kit::DragQuestion<q3071::kDrag> {};
 
 REGISTER_QUESTION(CTM3071, 3071)

@@ -12,10 +12,10 @@
 
 using namespace kit;
 
-namespace {
+namespace q3072 {
 constexpr CPoint kAnchor { 416, 269 };
 constexpr CPoint kTarget { 522, 297 };
-}  // namespace
+}  // namespace q3072
 
 class CTM3072 : public CQuestion {
 public:
@@ -31,8 +31,9 @@ public:
             onKey(VK_RETURN, VK_RETURN, next(1));
             break;
         case 3:
-            selectArea({.anchor = kAnchor, .overlayTarget = kTarget, .end = square(kTarget, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kAnchor, 30)}));
+            selectArea({.anchor = q3072::kAnchor, .overlayTarget = q3072::kTarget, .end = square(q3072::kTarget, 30),
+                        .outcome = next(1)});
+            onMouseMove(crossOver({square(q3072::kAnchor, 30)}));
             break;
         case 4:
             dragImage({.size = {95, 25}, .source = range(416, 519, 267, 297), .drop = range(402, 767, 370, 441),

@@ -10,18 +10,18 @@
 // | 2-4   |                                                                                     | left button down on frame                      | –      | close that ribbon  |
 //
 // The cross cursor shows within 200 px of the anchor while the press must land within 30 px of it.
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "TabOneRibbon.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3086 {
 constexpr CPoint kAnchor { 413, 200 };
 constexpr CPoint kTarget { 590, 237 };
-}  // namespace
+}  // namespace q3086
 
-class CTM3086 : public CQuestion {
+class CTM3086 : public CTabOneRibbonQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -29,8 +29,9 @@ public:
             return;
         switch (n) {
         case 1:
-            selectArea({.anchor = kAnchor, .overlayTarget = kTarget, .end = square(kTarget, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kAnchor, 200)}));
+            selectArea({.anchor = q3086::kAnchor, .overlayTarget = q3086::kTarget, .end = square(q3086::kTarget, 30),
+                        .outcome = next(1)});
+            onMouseMove(crossOver({square(q3086::kAnchor, 200)}));
             break;
         case 2:
             m_pMenu = tabOneRibbon({&M::BuildPanel_01_10, &M::BuildPanel_01}, 85, 9);
@@ -45,18 +46,6 @@ public:
     }
 
 private:
-    // A frame's own ribbon with tab 1 shown, its item judged, opened by `opener` (-1: on the tab panel).
-    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
-    {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
-        judgeItem(menu, menu->m_pItems[item], next(1));
-        onLeftDown(closeOnClickOf(menu));
-        if (opener >= 0)
-            blink({menu->m_pItems[opener]});
-        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
-        return menu;
-    }
-
     M* m_pMenu { nullptr };
     M* m_pMenu2 { nullptr };
     M* m_pMenu3 { nullptr };

@@ -28,9 +28,9 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3089 {
 constexpr Area kColourButton = range(698, 737, 270, 292);
-}  // namespace
+}  // namespace q3089
 
 class CTM3089 : public CQuestion {
 public:
@@ -71,7 +71,7 @@ public:
             break;
         case 5: {
             m_pPopup2 = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-            const Rule opener = fixedMenu(m_pPopup2, {kColourButton}, CPoint(697, 293));
+            const Rule opener = fixedMenu(m_pPopup2, {q3089::kColourButton}, CPoint(697, 293));
             onRightDown(opener);
             judgeItem(m_pPopup2, m_pPopup2->m_pItems[67], next(1));
             blink({m_pPopup2->m_pItems[67]});
@@ -80,7 +80,7 @@ public:
             blink({m_pButton7}, true);
             std::tie(m_pButton8, m_pButton9) = okCancel(go(1, 1));
             onLeftDown(closeOnClickOf(m_pPopup2));
-            onLeftDown(areaClick(kColourButton, next(1)));
+            onLeftDown(areaClick(q3089::kColourButton, next(1)));
             break;
         }
         case 6:

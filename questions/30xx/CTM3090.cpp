@@ -19,10 +19,10 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3090 {
 constexpr CPoint kStart { 504, 304 };
 constexpr CPoint kEnd { 532, 346 };
-}  // namespace
+}  // namespace q3090
 
 class CTM3090 : public CQuestion {
 public:
@@ -32,8 +32,9 @@ public:
             return;
         switch (n) {
         case 1:
-            selectArea({.anchor = kStart, .overlayTarget = kEnd, .end = square(kEnd, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kStart, 200)}));
+            selectArea({.anchor = q3090::kStart, .overlayTarget = q3090::kEnd, .end = square(q3090::kEnd, 30),
+                        .outcome = next(1)});
+            onMouseMove(crossOver({square(q3090::kStart, 200)}));
             break;
         case 2:
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);

@@ -12,10 +12,10 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace {
+namespace q3091 {
 constexpr CPoint kStart { 409, 249 };
 constexpr CPoint kEnd { 725, 441 };
-}  // namespace
+}  // namespace q3091
 
 class CTM3091 : public CQuestion {
 public:
@@ -25,8 +25,9 @@ public:
             return;
         switch (n) {
         case 1:
-            selectArea({.anchor = kStart, .overlayTarget = kEnd, .end = square(kEnd, 30), .outcome = next(1)});
-            onMouseMove(crossOver({square(kStart, 200)}));
+            selectArea({.anchor = q3091::kStart, .overlayTarget = q3091::kEnd, .end = square(q3091::kEnd, 30),
+                        .outcome = next(1)});
+            onMouseMove(crossOver({square(q3091::kStart, 200)}));
             break;
         case 2:
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);

@@ -19,9 +19,9 @@
 
 using namespace kit;
 
-namespace {
+namespace q3096 {
 constexpr Area kColourButton = range(387, 427, 385, 408);
-}  // namespace
+}  // namespace q3096
 
 class CTM3096 : public CFontGalleryQuestion {
 public:
@@ -44,7 +44,7 @@ public:
         }
         case 4: {
             m_pPopup2 = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-            const Rule opener = fixedMenu(m_pPopup2, {kColourButton}, CPoint(387, 408));
+            const Rule opener = fixedMenu(m_pPopup2, {q3096::kColourButton}, CPoint(387, 408));
             onRightDown(opener);
             judgeItem(m_pPopup2, m_pPopup2->m_pItems[61], next(1));
             blink({m_pPopup2->m_pItems[61]});
@@ -54,7 +54,7 @@ public:
             const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
             m_pButton4 = row[0], m_pButton5 = row[1];
             onLeftDown(closeOnClickOf(m_pPopup2));
-            onLeftDown(areaClick(kColourButton, next(1)));
+            onLeftDown(areaClick(q3096::kColourButton, next(1)));
             break;
         }
         case 5: {

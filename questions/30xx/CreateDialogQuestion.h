@@ -13,6 +13,10 @@ struct DialogFrame {
     bool finishing;  // its first button finishes the step: blink and children
 };
 
+// The create dialog while its hot spot is still due: either button leads back to frame 1.
+inline const kit::DialogButton kCreateDialogCancelled[] { {"btn_create", 632, 534, kit::go(1, 1)},
+                                                          {"btn_quxiao", 716, 534, kit::go(1, 1)} };
+
 class CCreateDialogQuestion : public CRibbonQuestion {
 protected:
     void officeNewFrame()

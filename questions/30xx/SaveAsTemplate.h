@@ -17,6 +17,7 @@ struct SaveAsTexts {
     const char* fileName;
 };
 
+// A question's texts are `inline constexpr` in its own namespace (see Recipes.h).
 template <const SaveAsTexts& T>
 class CSaveAsTemplateQuestion : public CSaveOpenQuestion {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 // Recipes that several question classes share, each a class template over a const table of the
 // question's own figures, so that such a class is one line plus its table.
+// The table lives in a namespace named after its question (`q3059::kDrag`) and is `inline constexpr`:
+// with external linkage the class the template makes is one class program-wide, not one private to a file.
 #include "CQuestion.h"
 
 namespace kit {

@@ -1,0 +1,22 @@
+#pragma once
+// Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1 shown and judge
+// one item of it.
+#include "CQuestion.h"
+
+class CTabOneRibbonQuestion : public CQuestion {
+protected:
+    using M = CMenu_PPT07Main;
+
+    // A frame's own ribbon with tab 1 shown, its item judged, opened by `opener` (-1: on the tab panel).
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
+    {
+        using namespace kit;
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
+        judgeItem(menu, menu->m_pItems[item], next(1));
+        onLeftDown(closeOnClickOf(menu));
+        if (opener >= 0)
+            blink({menu->m_pItems[opener]});
+        blink({menu->m_pItems[item], menu->m_pTabButtons[0]});
+        return menu;
+    }
+};
