@@ -8,7 +8,7 @@
 #include "InternetSession.h"
 #include "Profile.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestHost.h"
 
@@ -20,8 +20,6 @@
 #include <array>
 
 namespace {
-
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
 
 using testsupport::LocalHttpServer;
 
@@ -108,7 +106,7 @@ class AdvertPanels : public ::testing::Test {
 protected:
     AdvertPanels() : m_host(1280, 1024)
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         WritePrivateProfileString("Advert", "Host", m_server.hostAndPort(), (m_course.root() / "cfg.ini").string());
         for (const char* page : { "/adver/adleft160_1.htm", "/adver/adright160_1.htm", "/adver/adbottom140_1.htm",
                                   "/adver/adleft160_2.htm", "/adver/adright160_2.htm" })

@@ -2,7 +2,7 @@
 #include "HtmlPopupDlg.h"
 #include "HtmlView.h"
 #include "IndexDlg.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
 
 #include <QTimer>
@@ -11,11 +11,9 @@
 
 namespace {
 
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
 TEST(HtmlPopup, CoversThePageAtItsOriginAndShowsItsPage)
 {
-    (void)kEngineReady;
+    (void)testsupport::kHtmlEnginePrepared;
     testsupport::TestHost host(1024, 768);
     CHtmlPopupDlg popup("about:blank", CPoint(133, 91), nullptr, TRUE);
     ASSERT_TRUE(popup.Create(CHtmlPopupDlg::IDD, nullptr));
@@ -30,7 +28,7 @@ TEST(HtmlPopup, CoversThePageAtItsOriginAndShowsItsPage)
 
 TEST(HtmlPopup, EscClosesItAsAnyDialog)
 {
-    (void)kEngineReady;
+    (void)testsupport::kHtmlEnginePrepared;
     testsupport::TestHost host(1024, 768);
     CHtmlPopupDlg popup("about:blank", CPoint(133, 91), nullptr, TRUE);
     QTimer::singleShot(300, [&] { host.key(VK_ESCAPE); });

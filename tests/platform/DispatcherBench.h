@@ -34,7 +34,7 @@ inline Step keyDown(std::uint32_t at, UINT vk) { return {.at = at, .op = Step::O
 inline Step keyUp(std::uint32_t at, UINT vk) { return {.at = at, .op = Step::Op::KeyUp, .vk = vk}; }
 inline Step wheel(std::uint32_t at) { return {.at = at, .op = Step::Op::Wheel}; }
 inline Step act(std::uint32_t at, std::function<void()> action) { return {.at = at, .action = std::move(action)}; }
-inline Step waitUntil(std::uint32_t at) { return {.at = at}; }
+inline Step idleUntil(std::uint32_t at) { return {.at = at}; }
 
 // frame (0,0)-(400,300), a top-level window, active; button (100,100)-(150,130) and other (200,100)-(260,130)
 // are its children.

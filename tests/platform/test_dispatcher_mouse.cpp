@@ -191,8 +191,8 @@ TEST_P(DispatcherMouse, HoverOncePerEntryAndLeaveOnExitHideCaptureAndDeactivatio
         {"one hover per entry, however long the cursor stays; leave on exit; again on the next entry",
          [](Bench& b) {
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 110, 110), waitUntil(99), moveTo(150, 111, 111), waitUntil(900), moveTo(1000, 50, 50),
-                       moveTo(1100, 110, 110), waitUntil(1300)};
+             return S {moveTo(0, 110, 110), idleUntil(99), moveTo(150, 111, 111), idleUntil(900), moveTo(1000, 50, 50),
+                       moveTo(1100, 110, 110), idleUntil(1300)};
          },
          {"button WM_MOUSEMOVE 10,10", "button WM_MOUSEHOVER", "button WM_MOUSEMOVE 11,11", "frame WM_MOUSEMOVE 50,50",
           "button WM_MOUSELEAVE", "button WM_MOUSEMOVE 10,10", "button WM_MOUSEHOVER"}},
@@ -200,14 +200,14 @@ TEST_P(DispatcherMouse, HoverOncePerEntryAndLeaveOnExitHideCaptureAndDeactivatio
          [](Bench& b) {
              trackOnEntry(b, b.button);
              return S {moveTo(0, 110, 110), moveTo(60, 113, 110), act(159, [&b] { b.tree.note("159 ms"); }),
-                       waitUntil(300)};
+                       idleUntil(300)};
          },
          {"button WM_MOUSEMOVE 10,10", "button WM_MOUSEMOVE 13,10", "159 ms", "button WM_MOUSEHOVER"}},
         {"hidden and shown again under a still cursor: leave, then a move and a new hover",
          [hide](Bench& b) {
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 110, 110), waitUntil(200), act(300, hide(b, false)), act(400, hide(b, true)),
-                       waitUntil(600)};
+             return S {moveTo(0, 110, 110), idleUntil(200), act(300, hide(b, false)), act(400, hide(b, true)),
+                       idleUntil(600)};
          },
          {"button WM_MOUSEMOVE 10,10", "button WM_MOUSEHOVER", "frame WM_MOUSEMOVE 110,110", "button WM_MOUSELEAVE",
           "button WM_MOUSEMOVE 10,10", "button WM_MOUSEHOVER"}},
@@ -215,21 +215,21 @@ TEST_P(DispatcherMouse, HoverOncePerEntryAndLeaveOnExitHideCaptureAndDeactivatio
          [](Bench& b) {
              b.tree.hiddenMessages.insert(WM_MOUSEMOVE);
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 50, 50), press(10), moveTo(20, 110, 110), waitUntil(800), release(900),
-                       act(999, [&b] { b.tree.note("999 ms"); }), waitUntil(1200)};
+             return S {moveTo(0, 50, 50), press(10), moveTo(20, 110, 110), idleUntil(800), release(900),
+                       act(999, [&b] { b.tree.note("999 ms"); }), idleUntil(1200)};
          },
          {"frame WM_LBUTTONDOWN 50,50", "button WM_LBUTTONUP 10,10", "999 ms", "button WM_MOUSEHOVER"}},
         {"pressed inside and held: the hover still comes",
          [](Bench& b) {
              b.tree.hiddenMessages.insert(WM_MOUSEMOVE);
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 110, 110), press(10), waitUntil(300)};
+             return S {moveTo(0, 110, 110), press(10), idleUntil(300)};
          },
          {"button WM_LBUTTONDOWN 10,10", "button WM_MOUSEHOVER"}},
         {"another window taking the capture ends the tracking with a leave",
          [](Bench& b) {
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 110, 110), act(50, [&b] { b.d.setCapture(b.frame); }), waitUntil(500)};
+             return S {moveTo(0, 110, 110), act(50, [&b] { b.d.setCapture(b.frame); }), idleUntil(500)};
          },
          {"button WM_MOUSEMOVE 10,10", "button WM_MOUSELEAVE"}},
         {"the tracked window's own capture defers the leave until it is released",
@@ -243,7 +243,7 @@ TEST_P(DispatcherMouse, HoverOncePerEntryAndLeaveOnExitHideCaptureAndDeactivatio
         {"deactivating the top-level window sends the leave",
          [](Bench& b) {
              trackOnEntry(b, b.button);
-             return S {moveTo(0, 110, 110), act(50, [&b] { b.d.windowDeactivated(b.frame); }), waitUntil(500)};
+             return S {moveTo(0, 110, 110), act(50, [&b] { b.d.windowDeactivated(b.frame); }), idleUntil(500)};
          },
          {"button WM_MOUSEMOVE 10,10", "button WM_MOUSELEAVE"}},
         {"asking for a leave while the cursor is elsewhere reports it at once",

@@ -2,7 +2,7 @@
 #include "HtmlScheme.h"
 #include "HtmlView.h"
 #include "support/TempFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
 
 #include <QCoreApplication>
@@ -18,8 +18,6 @@ namespace {
 using testsupport::TempFolder;
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
-
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 constexpr int kPageTemplate = 9140;
 
@@ -66,7 +64,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(kEnginePrepared);
+        ASSERT_TRUE(testsupport::kHtmlEnginePrepared);
         DialogTemplate tpl;
         tpl.id = kPageTemplate;
         tpl.style = WS_POPUP | WS_VISIBLE;

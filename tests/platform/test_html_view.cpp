@@ -2,7 +2,7 @@
 #include "HtmlScheme.h"
 #include "HtmlView.h"
 #include "support/TempFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
 
 #include <QApplication>
@@ -20,9 +20,6 @@ namespace {
 
 using testsupport::TempFolder;
 
-// The engine takes its set-up when it starts, before any test's QApplication exists.
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
-
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 
@@ -35,7 +32,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(kEnginePrepared);
+        ASSERT_TRUE(testsupport::kHtmlEnginePrepared);
         testsupport::ensureApplication();
         html::setApplicationFolderSource([this] { return app.path(); });
         view = std::make_unique<HtmlView>();

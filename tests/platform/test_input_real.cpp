@@ -19,7 +19,7 @@ using testsupport::InputRoute;
 using testsupport::TestHost;
 using testsupport::UiDriver;
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_mouseLog;
 
 std::string describe(UINT m, LPARAM lParam)
 {
@@ -55,7 +55,7 @@ protected:
     {
         const std::string text = describe(message, lParam);
         if (!text.empty() && (m_logMoves || message != WM_MOUSEMOVE))
-            g_log.push_back(m_name + " " + text);
+            g_mouseLog.push_back(m_name + " " + text);
         if (m_trackHover && message == WM_MOUSEMOVE && !m_tracking) {
             m_tracking = true;
             TRACKMOUSEEVENT tme {.dwFlags = TME_HOVER | TME_LEAVE, .hwndTrack = m_hWnd, .dwHoverTime = 100};
@@ -86,11 +86,11 @@ struct Screen {
         other.Create(nullptr, "other", WS_CHILD | WS_VISIBLE, CRect(200, 100, 260, 130), &frame, 2);
         ui.moveTo(700, 500);
         host.pump();
-        g_log.clear();
+        g_mouseLog.clear();
     }
 };
 
-struct Case {
+struct RealInputCase {
     const char* name;
     std::function<void(Screen&)> script;
     std::vector<std::string> expected;
@@ -98,13 +98,13 @@ struct Case {
 
 class RealInput : public testing::TestWithParam<InputRoute> {
 protected:
-    void runTable(const std::vector<Case>& table)
+    void runTable(const std::vector<RealInputCase>& table)
     {
-        for (const Case& c : table) {
+        for (const RealInputCase& c : table) {
             SCOPED_TRACE(c.name);
             Screen s(GetParam());
             c.script(s);
-            EXPECT_EQ(g_log, c.expected);
+            EXPECT_EQ(g_mouseLog, c.expected);
         }
     }
 };
@@ -222,7 +222,7 @@ TEST_P(RealInput, HoverOncePerEntryAndAfterHideShowButNotOnDragIn)
              s.ui.press({50, 50});
              s.ui.moveTo(110, 110);
              s.ui.advance(800);
-             g_log.push_back("released");
+             g_mouseLog.push_back("released");
              s.ui.release({110, 110});
              s.ui.advance(200);
          },

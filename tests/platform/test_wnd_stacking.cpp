@@ -14,7 +14,7 @@ namespace {
 
 using testsupport::TestHost;
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_windowEvents;
 
 class LoggingWnd : public CWnd {
 public:
@@ -25,17 +25,17 @@ public:
 protected:
     void OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized) override
     {
-        g_log.push_back(m_name + (nState == WA_INACTIVE ? ":inactive" : ":active"));
+        g_windowEvents.push_back(m_name + (nState == WA_INACTIVE ? ":inactive" : ":active"));
         CWnd::OnActivate(nState, pOther, bMinimized);
     }
     void OnDestroy() override
     {
-        g_log.push_back(m_name + ":destroy");
+        g_windowEvents.push_back(m_name + ":destroy");
         CWnd::OnDestroy();
     }
     void PostNcDestroy() override
     {
-        g_log.push_back(m_name + ":ncdestroy");
+        g_windowEvents.push_back(m_name + ":ncdestroy");
         if (m_bDeleteSelf)
             delete this;
     }
@@ -138,22 +138,22 @@ TEST(WindowStacking, ActivationSendsInactiveBeforeActive)
     TestHost host;
     auto a = popup("a", kRect);
     auto b = popup("b", kRect);
-    g_log.clear();
+    g_windowEvents.clear();
     a->SetActiveWindow();
-    EXPECT_EQ(g_log, (std::vector<std::string> {"b:inactive", "a:active"}));
+    EXPECT_EQ(g_windowEvents, (std::vector<std::string> {"b:inactive", "a:active"}));
     EXPECT_EQ(CWnd::GetActiveWindow(), a.get());
 
-    g_log.clear();
+    g_windowEvents.clear();
     b->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_windowEvents.empty());
     EXPECT_EQ(CWnd::GetActiveWindow(), a.get());
     EXPECT_EQ(order().front(), "b");
 
-    g_log.clear();
+    g_windowEvents.clear();
     b->ShowWindow(SW_HIDE);
     b->ShowWindow(SW_SHOWNA);
     EXPECT_EQ(CWnd::GetActiveWindow(), a.get()) << "SW_SHOWNA does not activate";
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_windowEvents.empty());
 }
 
 TEST(WindowStacking, HidingTheActiveWindowActivatesOwnerElseTheNextWindow)
@@ -292,13 +292,13 @@ TEST(WindowDestruction, OrderAndHandles)
     EXPECT_EQ(owner->GetDlgItem(7), kid.get());
     kid->SetTimer(1, 100, nullptr);
 
-    g_log.clear();
+    g_windowEvents.clear();
     owner->DestroyWindow();
     const std::vector<std::string> expected = {"owned:destroy", "owned:ncdestroy", "owner:destroy", "kid:destroy",
                                                "grandkid:destroy", "grandkid:ncdestroy", "kid:ncdestroy",
                                                "owner:ncdestroy"};
     std::vector<std::string> withoutActivation;
-    for (const auto& e : g_log)
+    for (const auto& e : g_windowEvents)
         if (e.find("active") == std::string::npos)
             withoutActivation.push_back(e);
     EXPECT_EQ(withoutActivation, expected);

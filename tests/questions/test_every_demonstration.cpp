@@ -3,11 +3,9 @@
 #include "DemoPlayer.h"
 #include "QuestionFixture.h"
 
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 
 namespace {
-
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 std::vector<int> registeredQuestions()
 {

@@ -9,7 +9,7 @@
 #include "Gbk.h"
 #include "QuestionSource.h"
 #include "SlideScript.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +17,6 @@
 #include <sstream>
 
 namespace {
-
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 std::filesystem::path sourceOf(int number)
 {

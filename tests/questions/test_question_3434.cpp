@@ -4,12 +4,10 @@
 #include "QuestionFixture.h"
 
 #include "Figure.h"
-#include "support/HtmlTestEngine.h"
+// Demonstrations open hint windows, which show pages.
+#include "support/HtmlEngineAtStart.h"
 
 namespace {
-
-// Demonstrations open hint windows, which show pages.
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 constexpr int kNumber = 3434;
 

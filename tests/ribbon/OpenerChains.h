@@ -64,11 +64,4 @@ ribbon::Callback tabButtonCallback(short slot, short officeSlot, short quickAcce
     return nullptr;
 }
 
-inline CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
 }  // namespace ribbontest

@@ -37,6 +37,26 @@ inline QRgb colourFor(const std::string& name)
     return kPanelColour;
 }
 
+// Where the window stands on the screen.
+inline CRect screenRect(const CWnd* window)
+{
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect;
+}
+
+// A judge for an item slot that counts its calls in judgements().
+inline int& judgements()
+{
+    static int count = 0;
+    return count;
+}
+inline int countingJudge(CButtonST*)
+{
+    ++judgements();
+    return 0;
+}
+
 inline QByteArray encoded(QSize size, QRgb colour)
 {
     QImage image(size, QImage::Format_RGB32);

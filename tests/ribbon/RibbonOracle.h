@@ -9,11 +9,11 @@ namespace ribbontest {
 
 inline std::set<int> expandRanges(const std::vector<std::pair<int, int>>& ranges)
 {
-    std::set<int> slots;
+    std::set<int> numbers;
     for (auto [first, last] : ranges)
         for (int i = first; i <= last; ++i)
-            slots.insert(i);
-    return slots;
+            numbers.insert(i);
+    return numbers;
 }
 
 // The three hide lists as the program defines them: tab-level panels, drop-downs, sub-menus.

@@ -2,6 +2,7 @@
 // item count and item run, the taken two panels share and no others, the hide lists, the opener of every
 // panel, and example places, ids and pictures.
 #include "ContextOracle.h"
+#include "RibbonModels.h"
 
 #include "CMenu_Excel07Main.h"
 
@@ -17,11 +18,6 @@ using namespace ribbontest;
 
 namespace {
 
-const ribbon::RibbonModel& model()
-{
-    return CMenu_Excel07Main::Tables().model();
-}
-
 bool isContextPanel(const ribbon::PanelRow& r)
 {
     return r.slot >= 106 && r.slot <= 291;
@@ -29,7 +25,7 @@ bool isContextPanel(const ribbon::PanelRow& r)
 
 const ribbon::PanelRow* findRow(const std::string& key)
 {
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels)
         if (r.key == key)
             return &r;
     return nullptr;
@@ -39,7 +35,7 @@ const ribbon::PanelRow* findRow(const std::string& key)
 std::vector<int> writtenSlots(const ribbon::PanelRow& r)
 {
     std::vector<int> taken;
-    for (const ribbon::ItemPlace& place : ribbon::expandLayout(r, model().mainFolder))
+    for (const ribbon::ItemPlace& place : ribbon::expandLayout(r, spreadsheetModel().mainFolder))
         taken.push_back(r.firstItem + place.slot);
     return taken;
 }
@@ -65,7 +61,7 @@ TEST(ContextTables, EveryPanelHasItsSlotItemCountAndItemRun)
         EXPECT_EQ(*std::min_element(taken.begin(), taken.end()), fact.firstItem) << fact.key;
         EXPECT_EQ(*std::max_element(taken.begin(), taken.end()), fact.lastItem) << fact.key;
     }
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels)
         if (isContextPanel(r)) {
             EXPECT_TRUE(described.contains(r.key)) << r.key << " is no panel of the tool tabs";
         }
@@ -75,7 +71,7 @@ TEST(ContextTables, ItemSlotsAreSharedOnlyWhereTheDescriptionSaysSo)
 {
     std::map<int, std::vector<std::string>> writers;
     std::set<std::string> selfSharing;
-    for (const ribbon::PanelRow& r : model().panels) {
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
         const std::vector<int> taken = writtenSlots(r);
         const std::set<int> distinct(taken.begin(), taken.end());
         if (distinct.size() != taken.size())
@@ -102,7 +98,7 @@ TEST(ContextTables, ItemSlotsAreSharedOnlyWhereTheDescriptionSaysSo)
 
 TEST(ContextTables, EveryPanelStandsInTheHideListOfItsLevel)
 {
-    for (const ribbon::PanelRow& r : model().panels) {
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
         if (!isContextPanel(r))
             continue;
         const auto& list = CMenu_Excel07Main::Tables().hideList(ribbon::hideListOf(r));
@@ -113,24 +109,25 @@ TEST(ContextTables, EveryPanelStandsInTheHideListOfItsLevel)
 // Every drop-down and sub-menu has one open callback, which one item of its parent carries.
 TEST(ContextTables, EveryPanelBelowATabHasOneOpenerOnItsParent)
 {
+    const ribbon::RibbonModel& model = spreadsheetModel();
     std::map<ribbon::Callback, int> carried;
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : model.panels)
         if (isContextPanel(r))
             for (const ribbon::Opener& opener : r.openers) {
                 EXPECT_TRUE(opener.item >= 1 && opener.item <= ribbon::itemCount(r)) << r.key << " " << opener.item;
                 ++carried[opener.click != ribbon::keepDefault ? opener.click : opener.hover];
             }
     std::map<int, int> opensOfSlot;
-    for (std::size_t o = 0; o < model().opens.size(); ++o) {
-        const ribbon::OpenRow& open = model().opens[o];
+    for (std::size_t o = 0; o < model.opens.size(); ++o) {
+        const ribbon::OpenRow& open = model.opens[o];
         if (open.target < 106)
             continue;
         ++opensOfSlot[open.target];
         EXPECT_EQ(carried[CMenu_Excel07Main::OpenCallbacks()[o]], 1) << open.key;
-        EXPECT_EQ(open.key, std::string(model().panels[std::size_t(CMenu_Excel07Main::Tables().openBuilder(int(o)))].key))
+        EXPECT_EQ(open.key, std::string(model.panels[std::size_t(CMenu_Excel07Main::Tables().openBuilder(int(o)))].key))
             << "an open callback builds the panel of its own name";
     }
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : model.panels)
         if (isContextPanel(r) && ribbon::hideListOf(r) > 1) {
             EXPECT_EQ(opensOfSlot[r.slot], 1) << r.key;
         }
@@ -215,7 +212,7 @@ TEST(ContextTables, ItemsLieWhereTheDescriptionPutsThem)
     for (const Case& c : cases) {
         const ribbon::PanelRow* r = findRow(c.key);
         ASSERT_NE(r, nullptr) << c.key;
-        const auto items = ribbon::expandLayout(*r, model().mainFolder);
+        const auto items = ribbon::expandLayout(*r, spreadsheetModel().mainFolder);
         ASSERT_GE(int(items.size()), c.item) << c.key;
         const ribbon::ItemPlace& place = items[std::size_t(c.item - 1)];
         EXPECT_EQ(place.x, c.x) << c.key << " item " << c.item;
@@ -243,6 +240,6 @@ TEST(ContextTables, BackgroundsAreTheOnesTheBuildersAreNamedAfter)
     for (auto [key, background] : cases) {
         const ribbon::PanelRow* r = findRow(key);
         ASSERT_NE(r, nullptr) << key;
-        EXPECT_EQ(lower(ribbon::backgroundOf(*r, model().mainFolder)), lower(background)) << key;
+        EXPECT_EQ(lower(ribbon::backgroundOf(*r, spreadsheetModel().mainFolder)), lower(background)) << key;
     }
 }

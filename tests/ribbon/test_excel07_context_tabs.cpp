@@ -3,6 +3,7 @@
 // over, and a walk that opens every panel through its opener chain.
 #include "ContextFixture.h"
 #include "OpenerChains.h"
+#include "RibbonModels.h"
 
 #include <map>
 #include <optional>
@@ -13,23 +14,10 @@ namespace {
 
 using M = CMenu_Excel07Main;
 
-const ribbon::RibbonModel& model()
-{
-    return M::Tables().model();
-}
-
-int rowOf(const std::string& key)
-{
-    for (std::size_t r = 0; r < model().panels.size(); ++r)
-        if (model().panels[r].key == key)
-            return int(r);
-    return -1;
-}
-
 ribbon::Callback tabCallbackOf(short slot)
 {
-    for (std::size_t t = 0; t < model().tabs.size(); ++t)
-        if (model().tabs[t].slot == slot)
+    for (std::size_t t = 0; t < spreadsheetModel().tabs.size(); ++t)
+        if (spreadsheetModel().tabs[t].slot == slot)
             return M::TabCallbacks()[t];
     return nullptr;
 }
@@ -38,13 +26,14 @@ ribbon::Callback tabCallbackOf(short slot)
 
 TEST_F(ContextTabsTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
+    const ribbon::RibbonModel& model = spreadsheetModel();
     int walked = 0;
-    for (std::size_t row = 0; row < model().panels.size(); ++row) {
-        const ribbon::PanelRow& panel = model().panels[row];
+    for (std::size_t row = 0; row < model.panels.size(); ++row) {
+        const ribbon::PanelRow& panel = model.panels[row];
         if (panel.slot < 106)
             continue;
-        const std::vector<Step> chain = chainTo(model(), M::OpenCallbacks(), int(row));
-        const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
+        const std::vector<Step> chain = chainTo(model, M::OpenCallbacks(), int(row));
+        const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
         const ribbon::Callback tabClick = tabCallbackOf(top);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
@@ -59,8 +48,8 @@ TEST_F(ContextTabsTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItem
 
         click(button);
         for (const Step& step : chain) {
-            CButtonST* opener = item(*menu, model().panels[std::size_t(step.panelRow)].slot, step.item);
-            ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << model().panels[std::size_t(step.panelRow)].key
+            CButtonST* opener = item(*menu, model.panels[std::size_t(step.panelRow)].slot, step.item);
+            ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << model.panels[std::size_t(step.panelRow)].key
                                        << " item " << step.item;
             if (step.hover)
                 hover(opener);
@@ -298,6 +287,7 @@ TEST_F(ContextTabsTest, WithoutARibbonTheCallbacksChangeNothing)
 // its picture. Where two builders share the slot, the one that ran last holds it.
 TEST_F(ContextTabsTest, NamedSlotsHoldTheirItemsWithTheirPicturesAfterTheirBuilders)
 {
+    const ribbon::RibbonModel& model = spreadsheetModel();
     struct Case {
         std::vector<const char*> builders;  // run in order; the last holds the slot
         int slot;
@@ -333,11 +323,11 @@ TEST_F(ContextTabsTest, NamedSlotsHoldTheirItemsWithTheirPicturesAfterTheirBuild
         newQuestion();
         M& menu = ribbon(0);
         for (const char* key : c.builders) {
-            const int row = rowOf(key);
+            const int row = panelRowIndex(model, key);
             ASSERT_GE(row, 0) << key;
             (menu.*M::Builders()[std::size_t(row)])();
         }
-        const ribbon::PanelRow& holder = model().panels[std::size_t(rowOf(c.builders.back()))];
+        const ribbon::PanelRow& holder = model.panels[std::size_t(panelRowIndex(model, c.builders.back()))];
         CButtonST* button = menu.m_pItems[c.slot];
         ASSERT_NE(button, nullptr) << c.slot;
         EXPECT_EQ(button, item(menu, holder.slot, c.item)) << c.slot;
@@ -345,7 +335,7 @@ TEST_F(ContextTabsTest, NamedSlotsHoldTheirItemsWithTheirPicturesAfterTheirBuild
         const CRect at = screenRect(button);
         EXPECT_TRUE(panel.left <= at.left && panel.top <= at.top && at.right <= panel.right && at.bottom <= panel.bottom)
             << c.slot;
-        const ribbon::ItemPlace place = ribbon::expandLayout(holder, model().mainFolder)[std::size_t(c.item - 1)];
+        const ribbon::ItemPlace place = ribbon::expandLayout(holder, model.mainFolder)[std::size_t(c.item - 1)];
         const QSize size = sizes[QString::fromStdString(place.picture + "_in.jpg").toLower().toStdString()];
         EXPECT_FALSE(size.isEmpty()) << place.picture;
         EXPECT_EQ(button->m_hBmpIn.size(), size) << c.slot;

@@ -9,13 +9,6 @@ using namespace ribbontest;
 
 namespace {
 
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
 using M = CMenu_Excel07Main;
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The spreadsheet head's tables against the program's description: hide lists, slots, item runs and
 // counts, example items, and the pictures the course build draws from them.
 #include "ExcelOracle.h"
+#include "RibbonModels.h"
 
 #include "CMenu_Excel07Main.h"
 #include "CommonArchives.h"
@@ -19,19 +20,6 @@
 using namespace ribbontest;
 
 namespace {
-
-const ribbon::RibbonModel& model()
-{
-    return CMenu_Excel07Main::Tables().model();
-}
-
-const ribbon::PanelRow& row(const std::string& key)
-{
-    for (const ribbon::PanelRow& r : model().panels)
-        if (r.key == key)
-            return r;
-    throw std::runtime_error("no row " + key);
-}
 
 bool isMainSlot(int slot)
 {
@@ -58,7 +46,7 @@ TEST(ExcelTables, TheHideListsAreTheDescriptionsEachSlotOnce)
 
 TEST(ExcelTables, EveryBuiltPanelStandsInTheListOfItsMenuLevel)
 {
-    for (const ribbon::PanelRow& r : model().panels) {
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
         int lists = 0;
         for (int level = 1; level <= 3; ++level)
             lists += excelHideList(level).contains(r.slot);
@@ -72,12 +60,12 @@ TEST(ExcelTables, EachMainPanelHasItsSlotItemRunAndCount)
     std::set<std::string> described;
     for (const ExcelPanel& panel : excelMainPanels()) {
         described.insert(panel.key);
-        const ribbon::PanelRow& r = row(panel.key);
+        const ribbon::PanelRow& r = panelRow(spreadsheetModel(), panel.key);
         EXPECT_EQ(r.slot, panel.slot) << panel.key;
         EXPECT_EQ(r.firstItem, panel.firstItem < 0 ? ribbon::kPanelOnly : panel.firstItem) << panel.key;
         EXPECT_EQ(ribbon::itemCount(r), panel.count) << panel.key;
     }
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels)
         if (isMainSlot(r.slot)) {
             EXPECT_TRUE(described.contains(r.key)) << r.key << " is no panel of the main tabs";
         }
@@ -86,11 +74,11 @@ TEST(ExcelTables, EachMainPanelHasItsSlotItemRunAndCount)
 TEST(ExcelTables, EachSlotHasOneBuilderAndEveryCallbackATarget)
 {
     std::map<int, std::string> builders;
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels)
         EXPECT_TRUE(builders.emplace(r.slot, r.key).second) << r.key << " shares slot " << r.slot;
-    for (const ribbon::OpenRow& open : model().opens)
+    for (const ribbon::OpenRow& open : spreadsheetModel().opens)
         EXPECT_TRUE(builders.contains(open.target)) << open.key;
-    for (const ribbon::TabRow& tab : model().tabs)
+    for (const ribbon::TabRow& tab : spreadsheetModel().tabs)
         if (isMainSlot(tab.slot)) {
             EXPECT_TRUE(builders.contains(tab.slot)) << tab.key;
         }
@@ -100,7 +88,7 @@ TEST(ExcelTables, MainItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
 {
     std::map<int, std::string> owner;
     std::map<int, std::set<std::string>> shared;
-    for (const ribbon::PanelRow& r : model().panels) {
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
         // The contextual tool tabs' rows may place their runs slot by slot; they have their own tests.
         if (r.firstItem == ribbon::kPanelOnly || !isMainSlot(r.slot))
             continue;
@@ -170,7 +158,7 @@ TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)
         {"09", 14, 2, 358, 1022, "menu_Excel07main\\btn_09_14"},
     };
     for (const Case& c : cases) {
-        const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
+        const auto items = ribbon::expandLayout(panelRow(spreadsheetModel(), c.key), spreadsheetModel().mainFolder);
         ASSERT_GE(int(items.size()), c.item) << c.key;
         const ribbon::ItemPlace& place = items[std::size_t(c.item - 1)];
         EXPECT_EQ(place.x, c.x) << c.key << " item " << c.item;
@@ -178,13 +166,14 @@ TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)
         EXPECT_EQ(place.id, c.id) << c.key << " item " << c.item;
         EXPECT_EQ(place.picture, c.picture) << c.key << " item " << c.item;
     }
-    EXPECT_EQ(ribbon::backgroundOf(row("12_26_For03_27"), model().mainFolder), "menu_Excel07main\\bk_12_26.jpg");
+    EXPECT_EQ(ribbon::backgroundOf(panelRow(spreadsheetModel(), "12_26_For03_27"), spreadsheetModel().mainFolder),
+              "menu_Excel07main\\bk_12_26.jpg");
 }
 
 TEST(ExcelTables, ThePicturesTileEveryPanelWithoutOverlap)
 {
-    for (const ribbon::PanelRow& r : model().panels) {
-        const auto items = ribbon::expandLayout(r, model().mainFolder);
+    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
+        const auto items = ribbon::expandLayout(r, spreadsheetModel().mainFolder);
         const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
         std::vector<QRect> rects;
         for (std::size_t i = 0; i < items.size(); ++i)

@@ -3,6 +3,7 @@
 // its items inside it, and close again.
 #include "ExcelFixture.h"
 #include "OpenerChains.h"
+#include "RibbonModels.h"
 
 #include <optional>
 
@@ -10,19 +11,15 @@ using namespace ribbontest;
 
 namespace {
 
-const ribbon::RibbonModel& model()
-{
-    return CMenu_Excel07Main::Tables().model();
-}
-
 }  // namespace
 
 TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
-    for (std::size_t row = 0; row < model().panels.size(); ++row) {
-        const ribbon::PanelRow& panel = model().panels[row];
-        const std::vector<Step> chain = chainTo(model(), CMenu_Excel07Main::OpenCallbacks(), int(row));
-        const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
+    const ribbon::RibbonModel& model = spreadsheetModel();
+    for (std::size_t row = 0; row < model.panels.size(); ++row) {
+        const ribbon::PanelRow& panel = model.panels[row];
+        const std::vector<Step> chain = chainTo(model, CMenu_Excel07Main::OpenCallbacks(), int(row));
+        const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
         const ribbon::Callback tabClick = tabButtonCallback<CMenu_Excel07Main>(top, 99, 105);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
@@ -39,7 +36,7 @@ TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 
         click(tabButton);
         for (const Step& step : chain) {
-            CBkDialog* holder = h->m_pPanels[model().panels[std::size_t(step.panelRow)].slot];
+            CBkDialog* holder = h->m_pPanels[model.panels[std::size_t(step.panelRow)].slot];
             ASSERT_TRUE(holder && std::size_t(step.item) <= holder->m_arChildren.size()) << panel.key;
             CWnd* opener = holder->m_arChildren[std::size_t(step.item - 1)];
             ASSERT_TRUE(shown(opener)) << panel.key << ": opener item " << step.item;

@@ -14,13 +14,6 @@ CPoint placeOf(const CWnd* window)
     return rect.TopLeft();
 }
 
-int s_judgements = 0;
-int judge(CButtonST*)
-{
-    ++s_judgements;
-    return 0;
-}
-
 }  // namespace
 
 TEST_F(RibbonTest, TheChartToolsSecondTabOpensItsDropDownsAndAlwaysShowsTheirSubmenus)
@@ -68,8 +61,8 @@ TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefo
     menu.BuildPanel_Tubiao_11_08_01();
     CButtonST* judged = menu.m_pItems[2962];
     ASSERT_EQ(judged->GetParent(), menu.m_pPanels[107]);
-    s_judgements = 0;
-    judged->m_pfnOnClick = judge;
+    judgements() = 0;
+    judged->m_pfnOnClick = countingJudge;
     menu.m_pPanels[101]->ShowWindow(SW_SHOW);
     click(menu.m_pItems[2838]);  // item 5 opens the gallery
     ASSERT_TRUE(shown(menu.m_pPanels[103]));
@@ -77,7 +70,7 @@ TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefo
     EXPECT_EQ(menu.m_pItems[2962], menu.m_pPanels[103]->m_arChildren[99]);  // row 10, column 6
     EXPECT_EQ(menu.m_pItems[3037], menu.m_pPanels[103]->m_arChildren[174]);
     click(menu.m_pItems[2962]);  // now an ordinary item of the gallery
-    EXPECT_EQ(s_judgements, 0);
+    EXPECT_EQ(judgements(), 0);
     EXPECT_FALSE(shown(menu.m_pPanels[103]));
     // The drop-down's own buttons keep their hooks, and the judge stays on its button.
     click(menu.m_pItems[2841]);
@@ -85,7 +78,7 @@ TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefo
     hover(menu.m_pPanels[106]->m_arChildren[0]);
     ASSERT_TRUE(shown(menu.m_pPanels[107]));
     click(judged);
-    EXPECT_EQ(s_judgements, 1);
+    EXPECT_EQ(judgements(), 1);
 }
 
 TEST_F(RibbonTest, TheChartToolsThirdTabTogglesItsDropDownsAndTheirSubmenusOnEachRest)
@@ -217,8 +210,8 @@ TEST_F(RibbonTest, TheTableSubmenuOfEntry11TakesItsDropDownsLastSlotsAndAJudgeSt
     menu.BuildPanel_Table_10_13();
     CBkDialog* prebuilt = menu.m_pPanels[261];
     CButtonST* judged = menu.m_pItems[8727];  // cell (7, 2)
-    s_judgements = 0;
-    judged->m_pfnOnClick = judge;
+    judgements() = 0;
+    judged->m_pfnOnClick = countingJudge;
     menu.m_pPanels[260]->ShowWindow(SW_SHOW);
     click(menu.m_pItems[8652]);  // item 13 shows the prebuilt drop-down
     ASSERT_TRUE(shown(prebuilt));
@@ -232,7 +225,7 @@ TEST_F(RibbonTest, TheTableSubmenuOfEntry11TakesItsDropDownsLastSlotsAndAJudgeSt
     EXPECT_FALSE(shown(menu.m_pPanels[262]));
     EXPECT_TRUE(shown(menu.m_pPanels[263]));
     click(judged);
-    EXPECT_EQ(s_judgements, 1);
+    EXPECT_EQ(judgements(), 1);
 }
 
 TEST_F(RibbonTest, ASubmenuOpenedBeforeItsTabPanelAndDropDownSkipsThem)

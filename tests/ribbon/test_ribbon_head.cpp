@@ -8,17 +8,6 @@
 
 using namespace ribbontest;
 
-namespace {
-
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
-}  // namespace
-
 TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
 {
     struct Case {

@@ -2,6 +2,7 @@
 // exist once the builder the question calls has run, lie inside that builder's panel and show the picture
 // the description names.
 #include "RibbonFixture.h"
+#include "RibbonModels.h"
 
 #include "DBImage.h"
 
@@ -459,22 +460,6 @@ const int kQuestionSlots[] = {
     10466, 10467, 10468, 10469, 10472, 10477, 10480, 10481, 10482,
 };
 
-int rowOf(const std::string& key)
-{
-    const auto& panels = CMenu_PPT07Main::Tables().model().panels;
-    for (std::size_t r = 0; r < panels.size(); ++r)
-        if (panels[r].key == key)
-            return int(r);
-    return -1;
-}
-
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
 }  // namespace
 
 TEST_F(RibbonTest, EveryJudgedSlotExistsInItsPanelWithItsPicture)
@@ -484,7 +469,7 @@ TEST_F(RibbonTest, EveryJudgedSlotExistsInItsPanelWithItsPicture)
         byBuilder[judged.builder].push_back(&judged);
     const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
     for (const auto& [key, judgedSlots] : byBuilder) {
-        const int row = rowOf(key);
+        const int row = panelRowIndex(presentationModel(), key);
         ASSERT_GE(row, 0) << key;
         const ribbon::PanelRow& panel = model.panels[std::size_t(row)];
         newQuestion();

@@ -4,17 +4,6 @@
 
 using namespace ribbontest;
 
-namespace {
-
-CRect screenRect(const CWnd* window)
-{
-    CRect rect;
-    window->GetWindowRect(&rect);
-    return rect;
-}
-
-}  // namespace
-
 TEST_F(RibbonTest, AnOpenerTogglesItsDropDownAndAnotherOpenerTakesOver)
 {
     CMenu_PPT07Main& menu = ribbon();

@@ -1,5 +1,6 @@
 // The tables against the program's description: hide lists, item runs and counts, example positions.
 #include "RibbonOracle.h"
+#include "RibbonModels.h"
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
@@ -18,23 +19,6 @@
 
 using namespace ribbontest;
 
-namespace {
-
-const ribbon::RibbonModel& model()
-{
-    return CMenu_PPT07Main::Tables().model();
-}
-
-const ribbon::PanelRow& row(const std::string& key)
-{
-    for (const ribbon::PanelRow& r : model().panels)
-        if (r.key == key)
-            return r;
-    throw std::runtime_error("no row " + key);
-}
-
-}  // namespace
-
 TEST(RibbonTables, TheHideListsOfTheMainTabsAndViewsAreTheProgramsOwn)
 {
     for (int level = 1; level <= 3; ++level) {
@@ -52,7 +36,7 @@ TEST(RibbonTables, TheHideListsOfTheMainTabsAndViewsAreTheProgramsOwn)
 
 TEST(RibbonTables, EveryPanelLiesInTheHideListOfItsSlot)
 {
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : presentationModel().panels)
         EXPECT_TRUE(oracleHideList(ribbon::hideListOf(r)).contains(r.slot)) << r.key << " slot " << r.slot;
     for (int level = 1; level <= 3; ++level)
         for (short slot : CMenu_PPT07Main::Tables().hideList(level))
@@ -62,11 +46,11 @@ TEST(RibbonTables, EveryPanelLiesInTheHideListOfItsSlot)
 TEST(RibbonTables, EachSlotHasOneBuilderAndEveryOpenerATarget)
 {
     std::map<int, std::string> builders;
-    for (const ribbon::PanelRow& r : model().panels)
+    for (const ribbon::PanelRow& r : presentationModel().panels)
         EXPECT_TRUE(builders.emplace(r.slot, r.key).second) << r.key << " shares slot " << r.slot;
-    for (const ribbon::OpenRow& open : model().opens)
+    for (const ribbon::OpenRow& open : presentationModel().opens)
         EXPECT_TRUE(builders.contains(open.target)) << open.key;
-    for (const ribbon::TabRow& tab : model().tabs) {
+    for (const ribbon::TabRow& tab : presentationModel().tabs) {
         if (isMainOrViewSlot(tab.slot)) {
             EXPECT_TRUE(builders.contains(tab.slot)) << tab.key;
         }
@@ -77,7 +61,7 @@ TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
 {
     std::map<int, std::string> owner;
     std::map<int, std::set<std::string>> shared;
-    for (const ribbon::PanelRow& r : model().panels) {
+    for (const ribbon::PanelRow& r : presentationModel().panels) {
         const int count = ribbon::itemCount(r);
         const bool context = r.slot >= 76 && r.slot <= 295;
         for (int slot = r.firstItem; slot < r.firstItem + count; ++slot) {
@@ -176,9 +160,9 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Sjtsb_10_16", 5}, {"Sjtsb_10_19", 4}, {"Sjtsb_11", 18}, {"Sjtsb_11_01", 3}, {"Sjtsb_11_02", 4},
         {"Sjtsb_11_03", 3}, {"Sjtsb_11_04", 2}, {"Sjtsb_11_18", 52},
     };
-    EXPECT_EQ(counts.size(), model().panels.size()) << "a panel without its count";
+    EXPECT_EQ(counts.size(), presentationModel().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)
-        EXPECT_EQ(ribbon::itemCount(row(key)), count) << key;
+        EXPECT_EQ(ribbon::itemCount(panelRow(presentationModel(), key)), count) << key;
 }
 
 TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
@@ -314,7 +298,7 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Sjtsb_11_18", 52, 2, 533, 1011, "menu_sjtsb\\btn_11_18_10"},
     };
     for (const Case& c : cases) {
-        const auto items = ribbon::expandLayout(row(c.key), model().mainFolder);
+        const auto items = ribbon::expandLayout(panelRow(presentationModel(), c.key), presentationModel().mainFolder);
         ASSERT_GE(int(items.size()), c.item) << c.key;
         const ribbon::ItemPlace& place = items[std::size_t(c.item - 1)];
         EXPECT_EQ(place.x, c.x) << c.key << " item " << c.item;
@@ -338,8 +322,8 @@ TEST(RibbonTables, MenuPositionsGiveTheHideLists)
 
 TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
 {
-    for (const ribbon::PanelRow& r : model().panels) {
-        const auto items = ribbon::expandLayout(r, model().mainFolder);
+    for (const ribbon::PanelRow& r : presentationModel().panels) {
+        const auto items = ribbon::expandLayout(r, presentationModel().mainFolder);
         const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
         std::vector<QRect> rects;
         for (std::size_t i = 0; i < items.size(); ++i)

@@ -25,13 +25,6 @@ const ribbon::PanelRow& rowOfSlot(int slot)
     throw std::runtime_error("no panel in slot " + std::to_string(slot));
 }
 
-int s_judged = 0;
-int judge(CButtonST*)
-{
-    ++s_judged;
-    return 0;
-}
-
 }  // namespace
 
 class ToolTabInput : public RibbonTest {
@@ -281,11 +274,11 @@ TEST_F(ToolTabInput, SharedSlotsNameThePanelBuiltLast)
         CMenu_PPT07Main& menu = openTab(c.context, c.tab);
         click(item(menu, c.tabSlot, c.openers[0]));
         CButtonST* earlier = menu.m_pItems[c.slot];
-        earlier->m_pfnOnClick = judge;
+        earlier->m_pfnOnClick = countingJudge;
         click(item(menu, c.tabSlot, c.openers[1]));
         EXPECT_EQ(menu.m_pItems[c.slot]->GetParent(), menu.m_pPanels[c.owner]) << c.slot;
         EXPECT_NE(menu.m_pItems[c.slot], earlier);
-        EXPECT_EQ(earlier->m_pfnOnClick, &judge) << "a judge stays on the button it was put on";
+        EXPECT_EQ(earlier->m_pfnOnClick, &countingJudge) << "a judge stays on the button it was put on";
         click(item(menu, c.tabSlot, c.openers[0]));
         EXPECT_EQ(menu.m_pItems[c.slot]->GetParent(), menu.m_pPanels[c.owner]) << "opening again builds nothing";
     }
@@ -338,8 +331,8 @@ TEST_F(ToolTabInput, PreparedCascadesReachTheQuestionsJudges)
         CBkDialog* dropDown = menu.m_pPanels[c.dropDown];
         CBkDialog* subMenu = menu.m_pPanels[c.subMenu];
         EXPECT_FALSE(shown(subMenu));
-        menu.m_pItems[c.judgedSlot]->m_pfnOnClick = judge;
-        s_judged = 0;
+        menu.m_pItems[c.judgedSlot]->m_pfnOnClick = countingJudge;
+        judgements() = 0;
         click(item(menu, 161, c.tabItem));
         EXPECT_TRUE(shown(dropDown));
         hover(item(menu, c.dropDown, c.entry));
@@ -347,7 +340,7 @@ TEST_F(ToolTabInput, PreparedCascadesReachTheQuestionsJudges)
         EXPECT_EQ(menu.m_pPanels[c.dropDown], dropDown);
         EXPECT_EQ(menu.m_pPanels[c.subMenu], subMenu);
         click(menu.m_pItems[c.judgedSlot]);
-        EXPECT_EQ(s_judged, 1) << c.builders[2];
+        EXPECT_EQ(judgements(), 1) << c.builders[2];
     }
 }
 

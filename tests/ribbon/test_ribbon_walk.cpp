@@ -3,6 +3,7 @@
 // Each panel must appear at its place with all its items inside it, and close again.
 #include "RibbonFixture.h"
 #include "OpenerChains.h"
+#include "RibbonModels.h"
 
 #include <map>
 #include <optional>
@@ -11,20 +12,16 @@ using namespace ribbontest;
 
 namespace {
 
-const ribbon::RibbonModel& model()
-{
-    return CMenu_PPT07Main::Tables().model();
-}
-
 }  // namespace
 
 TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
+    const ribbon::RibbonModel& model = presentationModel();
     std::map<ribbon::Callback, int> contextOfTab;
-    for (std::size_t row = 0; row < model().panels.size(); ++row) {
-        const ribbon::PanelRow& panel = model().panels[row];
-        const std::vector<Step> chain = chainTo(model(), CMenu_PPT07Main::OpenCallbacks(), int(row));
-        const short top = chain.empty() ? panel.slot : model().panels[std::size_t(chain.front().panelRow)].slot;
+    for (std::size_t row = 0; row < model.panels.size(); ++row) {
+        const ribbon::PanelRow& panel = model.panels[row];
+        const std::vector<Step> chain = chainTo(model, CMenu_PPT07Main::OpenCallbacks(), int(row));
+        const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
         const ribbon::Callback tabClick = tabButtonCallback<CMenu_PPT07Main>(top, 69, 75);
         ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
 
@@ -47,7 +44,7 @@ TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 
         click(tabButton);
         for (const Step& step : chain) {
-            const ribbon::PanelRow& holder = model().panels[std::size_t(step.panelRow)];
+            const ribbon::PanelRow& holder = model.panels[std::size_t(step.panelRow)];
             CButtonST* opener = menu->m_pItems[holder.firstItem + step.item - 1];
             ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << holder.key << " item " << step.item;
             if (step.hover)

@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+// The plain colours the tests paint backgrounds and images with.
+inline constexpr QRgb kGrey = qRgb(200, 200, 200);
+inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+inline constexpr QRgb kGreen = qRgb(0, 160, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+
 // What the slots and handlers of a test report, in order.
 inline std::vector<std::string>& recordedEvents()
 {

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr QRgb kGrey = qRgb(200, 200, 200);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kGreen = qRgb(0, 160, 0);
-
 // The simulated dialog: records every notification that reaches it rather than its control.
 class DialogFace : public CBkDialog {
 public:

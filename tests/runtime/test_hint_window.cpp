@@ -4,11 +4,9 @@
 #include "FrameInfo.h"
 #include "HelpDlg.h"
 #include "HelpLine.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 
 namespace {
-
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 // A frame record with hint lines, outside any question (so nothing registers and the test owns them).
 struct HintFrame {

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr QRgb kGrey = qRgb(200, 200, 200);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kGreen = qRgb(0, 160, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kKey = qRgb(0xFF, 0xEE, 0xFF);
 
 QRgb rgbOf(COLORREF c)

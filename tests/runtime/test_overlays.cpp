@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr QRgb kGrey = qRgb(200, 200, 200);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-
 int g_deleted = 0;
 
 class CountedTwoDraw : public CTwoDraw {

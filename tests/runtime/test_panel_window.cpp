@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr QRgb kGrey = qRgb(200, 200, 200);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kGreen = qRgb(0, 160, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-
 class PanelTest : public QuestionWindowsTest {
 protected:
     // A child panel of the stage at `at`, shown, with a grey background of the given size.

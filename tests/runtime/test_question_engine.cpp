@@ -2,7 +2,8 @@
 // spots, click modes and key routing.
 #include "EngineFixture.h"
 
-#include "support/HtmlTestEngine.h"
+// Demonstrations and hint mode open hint windows, which show pages.
+#include "support/HtmlEngineAtStart.h"
 
 #include "BkDialog.h"
 #include "Figure.h"
@@ -17,9 +18,6 @@
 #include <ctime>
 
 namespace {
-
-// Demonstrations and hint mode open hint windows, which show pages.
-const bool kEnginePrepared = (testsupport::prepareHtmlEngineForTests(), true);
 
 // ---- factory and frame script ----
 

@@ -3,6 +3,7 @@
 // countdown on the manual clock, the hand-in and the time-up exactly once, the result page and its rows,
 // a short paper, the random paper; end to end through the learner's clicks.
 #include "Adverts.h"
+#include "ChineseSystem.h"
 #include "CProgressCtrl.h"
 #include "DemoReplay.h"
 #include "ExamDlg.h"
@@ -34,7 +35,7 @@
 #include "TestTM.h"
 #include "TimeText.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
@@ -55,8 +56,6 @@ using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 using Page = CStudioDlg::Page;
 
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
 // The time of day follows the manual clock, so the exam's 3,000 seconds pass with the test's advance.
 constexpr std::int64_t kClockBase = 1700000000;
 std::int64_t manualTime()
@@ -64,16 +63,11 @@ std::int64_t manualTime()
     return kClockBase + std::int64_t(Clock::current().now() / 1000);
 }
 
-int chinese()
-{
-    return 2052;
-}
-
 class ExamTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
             m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
         m_course.copyFromBuild("pf_blue");
@@ -81,7 +75,7 @@ protected:
         timetext::setClockFunction(&manualTime);
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
         theApp.m_pMainWnd = &m_dlg;
         g_strUserID = "default";
         g_strSessionID = "run-1";

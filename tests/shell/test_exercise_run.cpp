@@ -3,6 +3,7 @@
 // and the control bar's return; end to end through the learner's clicks and through the demonstration.
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
+#include "ChineseSystem.h"
 #include "CommonArchives.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
@@ -23,7 +24,7 @@
 #include "TM.h"
 #include "TimerQueue.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
 #include "support/TestHost.h"
 
@@ -50,18 +51,11 @@ using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 using Page = CStudioDlg::Page;
 
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
-int chinese()
-{
-    return 2052;
-}
-
 class ExerciseRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
             m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
         m_course.copyFromBuild("pf_blue");
@@ -70,7 +64,7 @@ protected:
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
         theApp.m_pMainWnd = &m_dlg;
         g_strUserID = "default";
         g_strSessionID = "run-1";

@@ -1,5 +1,6 @@
 // The main window: its size on each screen, the language check, its painted caption and boxes, full screen
 // and back, the keys it keeps from the dialog manager, and the splash window.
+#include "ChineseSystem.h"
 #include "ExerPlayDlg.h"
 #include "Gbk.h"
 #include "Globals.h"
@@ -11,7 +12,7 @@
 #include "ExamDlg.h"
 #include "StudioDlg.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
 
 #include <filesystem>
@@ -21,29 +22,22 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
-const char* const kResolutionMessage =
-    "您的显示器分辨率设置过低，建议不低于1024*768，最低为1024*600，否则程序不能正常使用";
-const char* const kLanguageMessage = "您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->“区域和"
-                                     "语言”中设置语言和区域为“中文”！";
-
-int chinese()
-{
-    return 2052;
-}
-
 // An application folder with the sample catalogue and the content folder the course build makes.
-class AppFolder : public testsupport::CourseFolder {
+class MainWindowFolder : public testsupport::CourseFolder {
 public:
-    AppFolder() : CourseFolder("pelorin-main")
+    MainWindowFolder() : CourseFolder("pelorin-main")
     {
         copyFromBuild("dat/tmdb/0000.dat");
         copyFromBuild("pf_blue");
     }
 };
+
+namespace {
+
+const char* const kResolutionMessage =
+    "您的显示器分辨率设置过低，建议不低于1024*768，最低为1024*600，否则程序不能正常使用";
+const char* const kLanguageMessage = "您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->“区域和"
+                                     "语言”中设置语言和区域为“中文”！";
 
 std::size_t countBoxes(const testsupport::TestHost& host, const std::string& text)
 {
@@ -57,8 +51,8 @@ std::size_t countBoxes(const testsupport::TestHost& host, const std::string& tex
 struct MainWindowRun {
     MainWindowRun(int width, int height) : host(width, height)
     {
-        (void)kEngineReady;
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
+        (void)testsupport::kHtmlEnginePrepared;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
         theApp.m_pMainWnd = &dlg;
         created = dlg.Create(CStudioDlg::IDD, nullptr);
         host.pump();
@@ -78,7 +72,7 @@ struct MainWindowRun {
     }
 
     testsupport::TestHost host;
-    AppFolder app;
+    MainWindowFolder app;
     CStudioDlg dlg;
     bool created { false };
 };
@@ -117,7 +111,7 @@ TEST(MainWindow, LanguageOtherThanChineseOnEitherSideIsTold)
         systemLanguage = c.system;
         userLocale = c.user;
         testsupport::TestHost host(1024, 768);
-        AppFolder app;
+        MainWindowFolder app;
         CStudioDlg::s_pfnSystemLanguageId = [] { return systemLanguage; };
         CStudioDlg::s_pfnUserLocaleId = [] { return userLocale; };
         CStudioDlg dlg;
@@ -318,7 +312,7 @@ protected:
     }
 
     testsupport::TestHost host { 1024, 768 };
-    AppFolder app;
+    MainWindowFolder app;
 };
 
 TEST_F(SplashTest, LeavesAfter750Milliseconds)

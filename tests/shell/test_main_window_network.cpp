@@ -3,6 +3,7 @@
 // servers named at all.
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
+#include "ChineseSystem.h"
 #include "Globals.h"
 #include "InternetSession.h"
 #include "ModalLoop.h"
@@ -11,7 +12,7 @@
 #include "StageLayout.h"
 #include "StudioDlg.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestHost.h"
 
@@ -25,24 +26,17 @@ using testsupport::waitUntil;
 
 namespace {
 
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
 const char* const kNewerVersion = "目前有更新的版本可以下载。\r\n您可以点击“我要升级”进行更新！";
 const std::string kUpdater = "#!/bin/sh\necho started > started.txt\n";
-
-int chinese()
-{
-    return 2052;
-}
 
 class MainWindowNetwork : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         m_course.copyFromBuild("pf_blue");
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
         adverts::ResetConfig();
         adverts::SetBrowserOpener([this](const std::string& url) { m_opened.push_back(url); });
         setting("Version", "SoftVer", "20100101");

@@ -2,6 +2,7 @@
 // the home page's buttons switching pages, the left pane's entries reaching their handlers with the right
 // number, and the login values exchanged with a pane's page both ways.
 #include "ButtonST.h"
+#include "ChineseSystem.h"
 #include "ErrorDlg.h"
 #include "ExerDlg.h"
 #include "FavoriteDlg.h"
@@ -17,7 +18,7 @@
 #include "VideoDlg.h"
 #include "VideoPlayDlg.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
 #include "support/TestHost.h"
 
@@ -36,22 +37,15 @@ namespace {
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
-
-int chinese()
-{
-    return 2052;
-}
-
 class MainWindowPagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         m_course.copyFromBuild("pf_blue");
         html::setApplicationFolderSource([] { return g_strAppPath; });
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chinese;
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
         theApp.m_pMainWnd = &m_dlg;
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
         m_host.pump();

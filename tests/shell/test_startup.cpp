@@ -12,7 +12,7 @@
 #include "StudioApp.h"
 #include "TimeText.h"
 #include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
+#include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
 
 #include <QThread>
@@ -25,8 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const bool kEngineReady = (testsupport::prepareHtmlEngineForTests(), true);
 
 constexpr std::int64_t kStartTime = 1765500000;  // a fixed start so the run identifier is known
 
@@ -42,11 +40,13 @@ std::string testExecutablePath()
     return g_exePath;
 }
 
+}  // namespace
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)kEngineReady;
+        (void)testsupport::kHtmlEnginePrepared;
         m_course.copyFromBuild("dat/tmdb/0000.dat");
         g_exePath = (m_root / "pelorin").string();
         CStudioApp::s_pfnExecutablePath = &testExecutablePath;
@@ -114,6 +114,8 @@ protected:
     testsupport::CourseFolder m_course { "pelorin-start" };
     fs::path m_root { m_course.root() };
 };
+
+namespace {
 
 const std::vector<std::string> kStartupTrace = {
     "CStudioApp::CStudioApp exited ok!",

@@ -1,6 +1,6 @@
 #pragma once
-// Web engine set-up for test binaries. Call prepareHtmlEngineForTests() before any QApplication exists
-// (a static initializer in the test file does it); the application itself comes from ensureApplication()
+// Web engine set-up for test binaries. prepareHtmlEngineForTests() must run before any QApplication exists
+// (including HtmlEngineAtStart.h does it); the application itself comes from ensureApplication()
 // (TestHost.h).
 #include <QVariant>
 

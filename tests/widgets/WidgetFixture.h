@@ -133,3 +133,10 @@ inline std::vector<std::string>& judged()
     static std::vector<std::string> log;
     return log;
 }
+
+// A judge for an item slot that records each call as "judge".
+inline int recordingJudge(CButtonST*)
+{
+    judged().push_back("judge");
+    return 0;
+}

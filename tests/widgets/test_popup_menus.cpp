@@ -10,12 +10,6 @@
 
 namespace {
 
-int judge(CButtonST*)
-{
-    judged().push_back("judge");
-    return 0;
-}
-
 class PopupMenuTest : public WidgetTest {
 protected:
     template <class Menu>
@@ -72,7 +66,7 @@ TEST_F(PopupMenuTest, SubmenusOpenBesideTheMenuOnHoverAndCloseOnAPlainItem)
 TEST_F(PopupMenuTest, AJudgedItemRunsOnlyTheJudgeAndADefaultItemClosesEveryLevel)
 {
     CPopPPTTupian* menu = build(g_pfnGetPopPPTTupian);
-    menu->m_pSubmenu06Items[1]->m_pfnOnClick = &judge;
+    menu->m_pSubmenu06Items[1]->m_pfnOnClick = &recordingJudge;
     menu->ShowAt(40, 30);
     hover(menu->m_pItems[5]);
     click(menu->m_pSubmenu06Items[1]);
@@ -92,7 +86,7 @@ TEST_F(PopupMenuTest, AJudgedItemRunsOnlyTheJudgeAndADefaultItemClosesEveryLevel
 TEST_F(PopupMenuTest, ClickingAnOpenerKeepsTheMenuOpenAndHoverStillOpensAReplacedOpener)
 {
     CPopPPTDagang* menu = build(g_pfnGetPopPPTDagang);
-    menu->m_pItems[3]->m_pfnOnClick = &judge;  // item 4 opens submenu 04 and is judged on click
+    menu->m_pItems[3]->m_pfnOnClick = &recordingJudge;  // item 4 opens submenu 04 and is judged on click
     menu->ShowAt(60, 40);
     hover(menu->m_pItems[3]);
     EXPECT_TRUE(shown(menu->m_pSubmenu04));

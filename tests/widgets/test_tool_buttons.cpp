@@ -9,12 +9,6 @@
 
 namespace {
 
-int judge(CButtonST*)
-{
-    judged().push_back("judge");
-    return 0;
-}
-
 class ToolButtonTest : public WidgetTest {
 public:
     template <class Tool>
@@ -67,7 +61,7 @@ TEST_F(ToolButtonTest, TheBarButtonTogglesTheDropDownBelowOrAboveTheBar)
 TEST_F(ToolButtonTest, ItemsCloseTheToolUnlessJudged)
 {
     CTbPPTOpen* tool = build(g_pfnGetTbPPTOpen, 713, 489);
-    tool->m_pItems[2]->m_pfnOnClick = &judge;
+    tool->m_pItems[2]->m_pfnOnClick = &recordingJudge;
     hover(tool->m_pButton);
     EXPECT_FALSE(shown(tool->m_pDropDown));  // hovering a closed tool changes nothing
     click(tool->m_pButton);
