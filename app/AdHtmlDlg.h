@@ -9,7 +9,8 @@
 
 class CAdHtmlDlg : public CDHtmlDialog {
 public:
-    enum { IDD = 130 };
+    // Dialog templates share one table for the whole program, where 130 is the runtime's pop-up panel.
+    enum { IDD = 131 };
 
     CAdHtmlDlg(CWnd* pParent, int nFlag);
     ~CAdHtmlDlg() override;

@@ -1,5 +1,7 @@
 #include "Aes.h"
 
+#include "OwnedFile.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -35,11 +37,6 @@ void runBlock(evp_cipher_ctx_st* ctx, bool decrypt, const std::uint8_t in[16], s
         std::fill(out, out + kBlock, std::uint8_t(0));
 }
 
-struct FileClose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileClose>;
-
 }  // namespace
 
 void AesContext::CipherFree::operator()(evp_cipher_ctx_st* ctx) const
@@ -70,7 +67,7 @@ void AesEncryptBlock(AesContext& context, const std::uint8_t in[16], std::uint8_
 
 int AesDecryptFile(const std::string& source, const std::string& target, AesContext& context)
 {
-    File in(std::fopen(source.c_str(), "rb"));
+    paths::OwnedFile in(std::fopen(source.c_str(), "rb"));
     if (!in)
         return 0;
     if (std::fseek(in.get(), 0, SEEK_END) != 0)
@@ -78,7 +75,7 @@ int AesDecryptFile(const std::string& source, const std::string& target, AesCont
     const long length = std::ftell(in.get());
     if (length < 0 || std::fseek(in.get(), 0, SEEK_SET) != 0)
         return 0;
-    File out(std::fopen(target.c_str(), "wb"));
+    paths::OwnedFile out(std::fopen(target.c_str(), "wb"));
     if (!out)
         return 0;
     const long blocks = length / long(kBlock);

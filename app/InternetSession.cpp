@@ -1,5 +1,7 @@
 #include "InternetSession.h"
 
+#include "OwnedFile.h"
+
 #include <curl/curl.h>
 #include <openssl/evp.h>
 
@@ -25,9 +27,6 @@ struct EasyFree {
 };
 struct ListFree {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct FileClose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 struct Sink {
@@ -113,7 +112,7 @@ int InternetSession::DownloadToFile(const std::string& url, const std::string& p
     const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".part");
     bool ok = false;
     {
-        std::unique_ptr<std::FILE, FileClose> file(std::fopen(partial.c_str(), "wb"));
+        paths::OwnedFile file(std::fopen(partial.c_str(), "wb"));
         if (!file)
             return -1;
         Sink sink { .file = file.get() };

@@ -8,7 +8,7 @@
 
 namespace {
 
-const listpage::Layout kLayout { .tableId = "errortable", .tableWidth = 760, .requirementWidth = 580,
+const listpage::Layout kErrorListLayout { .tableId = "errortable", .tableWidth = 760, .requirementWidth = 580,
                                   .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
 
 }  // namespace
@@ -27,14 +27,14 @@ CErrorDlg::CErrorDlg(CWnd* pParent) : CReviewListDlg(pParent)
 void CErrorDlg::ShowErrorList()
 {
     UpdateData(TRUE);
-    std::string page = listpage::PageTop(kLayout);
+    std::string page = listpage::PageTop(kErrorListLayout);
     std::vector<CTM*> listed;
     for (CTM* question : g_arrTM)
         if (question->m_nStatus == -1)
             listed.push_back(question);
     for (CTM* question : listed)
         page += listpage::QuestionRow(*question, listpage::StatusCell(-1), false, 800);
-    page += listpage::PageBottom(kLayout, { listpage::kStartButton, listpage::kHelpButton });
+    page += listpage::PageBottom(kErrorListLayout, { listpage::kStartButton, listpage::kHelpButton });
     // A page that cannot be written leaves the list of the page still on screen.
     listpage::Publish(*this, ".error.htm", page, [&] { m_arrTM = std::move(listed); });
 }

@@ -20,14 +20,14 @@
 namespace {
 
 // A child page without border or caption; the main window places it.
-const DialogTemplate kTemplate {
+const DialogTemplate kExamTemplate {
     .id = CExamDlg::IDD,
     .style = WS_CHILD,
     .cx = 509,
     .cy = 375,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kExamTemplate);
 
 constexpr const char* kPageFile = ".test.htm";
 constexpr int kLoginWidth = 1017;

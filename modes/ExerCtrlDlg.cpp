@@ -23,6 +23,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -47,7 +48,7 @@ constexpr std::array<DialogControl, 11> kControls { {
     { "BUTTON", "输入法", CExerCtrlDlg::IDC_INPUT_METHOD, kButton, 137, 122, 39, 14 },
 } };
 
-const DialogTemplate kTemplate {
+const DialogTemplate kExerCtrlTemplate {
     .id = CExerCtrlDlg::IDD,
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
     .cx = 191,
@@ -57,7 +58,7 @@ const DialogTemplate kTemplate {
     .controls = kControls,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kExerCtrlTemplate);
 
 // The bar of the running exercise. Kept here rather than deleted by its own window: the bar ends its run
 // from inside one of its own handlers, and the next run's start replaces it.
@@ -67,7 +68,7 @@ std::unique_ptr<CExerCtrlDlg>& barSlot()
     return bar;
 }
 
-constexpr int kGridColumns = 10;
+constexpr int kExerCtrlGridColumns = 10;
 
 }  // namespace
 
@@ -224,9 +225,10 @@ std::string CExerCtrlDlg::SelectGridPage(int count)
                        "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\n"
                        "<div style=\"height:250px;overflow-y:auto\">\n"
                        "<table width=\"410px\" height=\"250px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";
-    for (int row = 0; row < count / kGridColumns + 1; ++row) {
+    for (int row = 0; row < count / kExerCtrlGridColumns + 1; ++row) {
         page += "<tr height=\"30px\">";
-        for (int i = row * kGridColumns; i < row * kGridColumns + kGridColumns && i < count; ++i) {
+        const int rowEnd = std::min(row * kExerCtrlGridColumns + kExerCtrlGridColumns, count);
+        for (int i = row * kExerCtrlGridColumns; i < rowEnd; ++i) {
             char cell[200];
             std::snprintf(cell, sizeof cell,
                           "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;"

@@ -14,16 +14,16 @@
 namespace {
 
 // A child page without border or caption; the main window places it.
-const DialogTemplate kTemplate {
+const DialogTemplate kExerTemplate {
     .id = CExerDlg::IDD,
     .style = WS_CHILD,
     .cx = 509,
     .cy = 375,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kExerTemplate);
 
-const listpage::Layout kLayout { .tableId = "tmtable", .tableWidth = 730, .requirementWidth = 450,
+const listpage::Layout kExerciseListLayout { .tableId = "tmtable", .tableWidth = 730, .requirementWidth = 450,
                                   .lowHeight = 382, .highHeight = 470, .startWidth = 730 };
 
 constexpr std::array<const char*, 5> kFilterLabels { "全部", "未做", "未完成", "完成", "掌握" };
@@ -89,7 +89,7 @@ void CExerDlg::BuildExerciseList(int nZjID)
 
     // The list describes the page on screen: it takes the new questions only once their page is written.
     std::vector<CTM*> listed;
-    std::string page = listpage::PageTop(kLayout, filterTable());
+    std::string page = listpage::PageTop(kExerciseListLayout, filterTable());
     for (CTM* question : g_arrTM) {
         if (!exercise::IsListed(*question, m_nZjID, m_nFilter, m_strMatch))
             continue;
@@ -101,7 +101,7 @@ void CExerDlg::BuildExerciseList(int nZjID)
         page += listpage::QuestionRow(*question, listpage::StatusCell(question->m_nStatus), true, 450);
         listed.push_back(question);
     }
-    page += listpage::PageBottom(kLayout, { listpage::kStartButton, listpage::kHelpButton });
+    page += listpage::PageBottom(kExerciseListLayout, { listpage::kStartButton, listpage::kHelpButton });
     if (listpage::Publish(*this, ".exer.htm", page, [&] { m_arrTM = std::move(listed); }))
         UpdateData(FALSE);
 }

@@ -22,14 +22,14 @@
 namespace {
 
 // A pop-up without caption, owned by the main window: the exercise stage.
-const DialogTemplate kTemplate {
+const DialogTemplate kExerPlayTemplate {
     .id = CExerPlayDlg::IDD,
     .style = WS_POPUP,
     .cx = 683,
     .cy = 413,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kExerPlayTemplate);
 
 constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;

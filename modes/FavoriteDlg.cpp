@@ -8,7 +8,7 @@
 
 namespace {
 
-const listpage::Layout kLayout { .tableId = "favTable", .tableWidth = 760, .requirementWidth = 550,
+const listpage::Layout kFavoriteListLayout { .tableId = "favTable", .tableWidth = 760, .requirementWidth = 550,
                                   .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
 
 constexpr const char* kHeaderBox = "0";
@@ -43,7 +43,7 @@ CFavoriteDlg::CFavoriteDlg(CWnd* pParent) : CReviewListDlg(pParent)
 void CFavoriteDlg::BuildFavoritesPage()
 {
     UpdateData(TRUE);
-    std::string page = listpage::PageTop(kLayout, "",
+    std::string page = listpage::PageTop(kFavoriteListLayout, "",
         std::string("<th width=\"12\"><input type=\"checkbox\" id=\"") + kHeaderBox + "\" value=\"off\" /></th></tr>\n");
     std::vector<CTM*> listed;
     for (CTM* question : g_arrTM)
@@ -55,7 +55,7 @@ void CFavoriteDlg::BuildFavoritesPage()
                                           + "\" name=\"" + std::to_string(question->m_nTmID)
                                           + "\" value=\"off\" /></td>");
     }
-    page += listpage::PageBottom(kLayout, { listpage::kStartButton,
+    page += listpage::PageBottom(kFavoriteListLayout, { listpage::kStartButton,
                                             { "btnDel", "btnDel", "img/btn_del", "取消收藏" },
                                             listpage::kHelpButton });
     // The ticks are read from the boxes themselves: each box's checked state is exchanged with the page. A

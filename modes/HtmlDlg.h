@@ -13,7 +13,8 @@ class CVideoDlg;
 
 class CHtmlDlg : public CDHtmlDialog {
 public:
-    enum { IDD = 119, IDD_POPUP = 130, IDR_HTML = 106 };
+    // Dialog templates share one table for the whole program, where 130 is the runtime's pop-up panel.
+    enum { IDD = 119, IDD_POPUP = 132, IDR_HTML = 106 };
 
     CHtmlDlg(CWnd* pParent, int flag);
     ~CHtmlDlg() override;

@@ -3,14 +3,14 @@
 namespace {
 
 // A child page without border or caption; the main window places it.
-const DialogTemplate kTemplate {
+const DialogTemplate kPlanTemplate {
     .id = CPlanDlg::IDD,
     .style = WS_CHILD,
     .cx = 675,
     .cy = 375,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kPlanTemplate);
 
 }  // namespace
 

@@ -4,14 +4,14 @@
 
 namespace {
 
-const DialogTemplate kTemplate {
+const DialogTemplate kReviewListTemplate {
     .id = CReviewListDlg::IDD,
     .style = WS_CHILD,
     .cx = 675,
     .cy = 375,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kReviewListTemplate);
 
 }  // namespace
 

@@ -55,7 +55,7 @@ constexpr std::array<DialogControl, 13> kControls { {
       WS_EX_STATICEDGE | WS_EX_CLIENTEDGE },
 } };
 
-const DialogTemplate kTemplate {
+const DialogTemplate kTest4Template {
     .id = CTest4Dlg::IDD,
     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
     .cx = 171,
@@ -65,10 +65,9 @@ const DialogTemplate kTemplate {
     .controls = kControls,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kTest4Template);
 
-constexpr int kGridColumns = 10;
-constexpr int kMaxItems = 40;
+constexpr int kTest4GridColumns = 10;
 
 // The latest exam's bar and result page. Kept here rather than deleted by their own windows: each ends
 // its part from inside one of its own handlers, and the next exam replaces them.
@@ -284,9 +283,9 @@ std::string CTest4Dlg::SelectGridPage(const CTest& paper)
                        "top:expression(this.offsetParent.scrollTop);}\n</style>\n"
                        "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\n"
                        "<table width=\"280px\" height=\"120px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";
-    for (int row = 0; row * kGridColumns < count; ++row) {
+    for (int row = 0; row * kTest4GridColumns < count; ++row) {
         page += "<tr height=\"30px\">";
-        for (int i = row * kGridColumns; i < row * kGridColumns + kGridColumns && i < count; ++i) {
+        for (int i = row * kTest4GridColumns; i < row * kTest4GridColumns + kTest4GridColumns && i < count; ++i) {
             char cell[200];
             std::snprintf(cell, sizeof cell,
                           "<td align=\"center\"><BUTTON class=\"btnSelTM\" style=\"width:25px;"

@@ -28,6 +28,7 @@ public:
     static constexpr UINT kCountdownPeriod = 5000;
     static constexpr int kExamSeconds = 3000;
     static constexpr int kExamMinutes = 50;
+    static constexpr int kMaxItems = 40;  // a paper never shows more
 
     explicit CTest4Dlg(CWnd* pParent);
     ~CTest4Dlg() override;

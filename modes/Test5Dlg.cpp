@@ -16,7 +16,7 @@
 namespace {
 
 // A child page without border or caption, sized to the screen by the exam bar.
-const DialogTemplate kTemplate {
+const DialogTemplate kTest5Template {
     .id = CTest5Dlg::IDD,
     .style = WS_CHILD,
     .cx = 501,
@@ -25,10 +25,10 @@ const DialogTemplate kTemplate {
     .pointSize = 12,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kTest5Template);
 
 constexpr const char* kPageFile = ".testresult.htm";
-constexpr int kGridColumns = 10;
+constexpr int kTest5GridColumns = 10;
 constexpr int kGridRows = 4;
 // Exams are filed under this subject number in tb_op_test, whatever their paper's subject.
 constexpr std::int64_t kExamOperationSubject = 1000;
@@ -166,9 +166,9 @@ std::string CTest5Dlg::resultPage(const Outcome& outcome) const
 
     page += "<center><table width=\"450px\" height=\"150px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";
     const int count = int(paper.m_arTestTM.size());
-    for (int row = 0; row < kGridRows && row * kGridColumns < count; ++row) {
+    for (int row = 0; row < kGridRows && row * kTest5GridColumns < count; ++row) {
         page += "<tr height=\"37px\">";
-        for (int i = row * kGridColumns; i < row * kGridColumns + kGridColumns && i < count; ++i) {
+        for (int i = row * kTest5GridColumns; i < row * kTest5GridColumns + kTest5GridColumns && i < count; ++i) {
             char cell[200];
             std::snprintf(cell, sizeof cell,
                           "<td align=\"center\"><BUTTON class=\"btnSelTM\" style=\"width:40px;background-color:%s\" "

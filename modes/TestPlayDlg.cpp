@@ -20,19 +20,18 @@
 namespace {
 
 // A child page without border or caption: the exam stage.
-const DialogTemplate kTemplate {
+const DialogTemplate kTestPlayTemplate {
     .id = CTestPlayDlg::IDD,
     .style = WS_CHILD,
     .cx = 683,
     .cy = 413,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kTestPlayTemplate);
 
 constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
 constexpr int kQuestionMode = 1;
-constexpr int kMaxItems = 40;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void CTestPlayDlg::OnDestroy()
 
 int CTestPlayDlg::ItemCount() const
 {
-    return m_pTest ? std::min(int(m_pTest->m_arTestTM.size()), kMaxItems) : 0;
+    return m_pTest ? std::min(int(m_pTest->m_arTestTM.size()), CTest4Dlg::kMaxItems) : 0;
 }
 
 void CTestPlayDlg::closeQuestion()

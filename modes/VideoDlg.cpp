@@ -15,14 +15,14 @@
 namespace {
 
 // A child page without border or caption; the main window places it.
-const DialogTemplate kTemplate {
+const DialogTemplate kVideoTemplate {
     .id = CVideoDlg::IDD,
     .style = WS_CHILD,
     .cx = 509,
     .cy = 375,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kVideoTemplate);
 
 constexpr const char* kPageFile = ".video.htm";
 

@@ -38,7 +38,7 @@ constexpr DialogControl kControls[] = {
 };
 
 // A child page without border or caption; the main window places it.
-const DialogTemplate kTemplate {
+const DialogTemplate kVideoPlayTemplate {
     .id = CVideoPlayDlg::IDD,
     .style = WS_CHILD,
     .cx = 675,
@@ -48,7 +48,7 @@ const DialogTemplate kTemplate {
     .controls = kControls,
 };
 
-REGISTER_DIALOG_TEMPLATES(kTemplate);
+REGISTER_DIALOG_TEMPLATES(kVideoPlayTemplate);
 
 constexpr COLORREF kPanelColour = RGB(16, 84, 157);
 

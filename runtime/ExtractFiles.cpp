@@ -3,6 +3,7 @@
 #include "DBImage.h"
 #include "Gbk.h"
 #include "Globals.h"
+#include "OwnedFile.h"
 #include "Paths.h"
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
@@ -19,10 +20,6 @@
 #include <new>
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::uint32_t littleEndian(const unsigned char* bytes)
 {
@@ -147,7 +144,7 @@ private:
                std::fread(destination, 1, count, m_file.get()) == count;
     }
 
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    paths::OwnedFile m_file;
     std::vector<char> m_window;
     std::uint64_t m_nWindowStart { 0 };
     std::uint64_t m_nSize { 0 };
@@ -331,7 +328,7 @@ BOOL CExtractFiles::ExtractScript(const FileInfo& entry, Archive& archive, const
     }
     const std::string text = withTextModeLineEnds(bytes);
     const std::string targetPath = Globals::ContentPath(targetName);
-    std::unique_ptr<std::FILE, FileCloser> target(std::fopen(targetPath.c_str(), "wb"));
+    paths::OwnedFile target(std::fopen(targetPath.c_str(), "wb"));
     if (!target) {
         s_pfnMessageBox(createFailure);
         return FALSE;

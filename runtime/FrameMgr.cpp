@@ -14,6 +14,7 @@
 #include "Input.h"
 #include "KM.h"
 #include "MessageBox.h"
+#include "OwnedFile.h"
 #include "Paths.h"
 #include "Profile.h"
 #include "RecEvent.h"
@@ -40,10 +41,6 @@ constexpr int kMaxHintLines = 100;
 constexpr std::size_t kValueBuffer = 1023;
 // A demonstration has some hundred steps of a few bytes each; a larger working file is damage.
 constexpr std::size_t kMaxSlideScriptBytes = 4 * 1024 * 1024;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::uint64_t nextSerial()
 {
@@ -273,7 +270,7 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
     if (m_bDemo)
         return 0;
     const std::string methodFile = Globals::ContentPath("tm" + std::to_string(m_nID) + "method.dat");
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(methodFile.c_str(), "ab"));
+    paths::OwnedFile file(std::fopen(methodFile.c_str(), "ab"));
     Globals::ExecSql(
         "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) values(?,?,?,?,?,?)",
         {g_strUserID, g_strSessionID, OperationId(), std::int64_t(m_nID), std::int64_t(nFrame),

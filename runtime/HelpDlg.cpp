@@ -7,6 +7,7 @@
 #include "HelpLine.h"
 #include "HtmlView.h"
 #include "MessageBox.h"
+#include "OwnedFile.h"
 #include "QuestionKeys.h"
 
 #include <algorithm>
@@ -38,10 +39,6 @@ constexpr const char* kPageEnd = "</body></html>";
 
 constexpr int kRowHeight = 17;
 constexpr int kExtraHeight = 25;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -99,7 +96,7 @@ void CHelpDlg::WriteHintPage()
     if (!m_pFrameInfo || m_pFrameInfo->m_helpInfo.m_arLines.empty())
         return;
     const std::string path = PagePath(m_pFrameInfo->m_nFrame);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    paths::OwnedFile file(std::fopen(path.c_str(), "wb"));
     if (!file) {
         AfxMessageBox("文件创建失败!");
         return;

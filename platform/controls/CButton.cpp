@@ -1,6 +1,7 @@
 #include "CButton.h"
 
 #include "CPaintDC.h"
+#include "ControlText.h"
 #include "LivenessGuard.h"
 #include "WindowStack.h"
 
@@ -11,14 +12,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QString qText(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
+using platform::qText;
 
 CButton::CButton() = default;
 

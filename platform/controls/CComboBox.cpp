@@ -1,6 +1,7 @@
 #include "CComboBox.h"
 
 #include "ComboDropList.h"
+#include "ControlText.h"
 #include "LivenessGuard.h"
 
 #include <QComboBox>
@@ -8,12 +9,9 @@
 
 #include <algorithm>
 
-namespace {
+using platform::qText;
 
-QString qText(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+namespace {
 
 bool sameTextIgnoringCase(const std::string& a, const std::string& b)
 {

@@ -1,6 +1,7 @@
 #include "CEdit.h"
 
 #include "ControlPaint.h"
+#include "ControlText.h"
 #include "WinApi.h"
 
 #include <QLineEdit>
@@ -9,12 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace {
+using platform::qText;
 
-QString qText(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+namespace {
 
 // The original's multi-line text ends lines with CR LF; the widget's with LF.
 QString toWidgetLines(QString text)

@@ -12,7 +12,7 @@ namespace {
 
 using ScrollBarLook = platform::SliderLook<QScrollBar, QStyle::CC_ScrollBar>;
 
-constexpr UINT_PTR kRepeatTimer = 0x7E02;
+constexpr UINT_PTR kScrollRepeatTimer = 0x7E02;
 
 UINT codeFor(QStyle::SubControl sc)
 {
@@ -30,7 +30,7 @@ UINT codeFor(QStyle::SubControl sc)
 }  // namespace
 
 CScrollBar::CScrollBar()
-    : m_repeat(*this, kRepeatTimer, [this] { return m_nHeldCode != SB_ENDSCROLL; }, [this] { repeatAction(); })
+    : m_repeat(*this, kScrollRepeatTimer, [this] { return m_nHeldCode != SB_ENDSCROLL; }, [this] { repeatAction(); })
 {
 }
 

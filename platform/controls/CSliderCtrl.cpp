@@ -12,12 +12,12 @@ namespace {
 
 using SliderLook = platform::SliderLook<QSlider, QStyle::CC_Slider>;
 
-constexpr UINT_PTR kRepeatTimer = 0x7E01;
+constexpr UINT_PTR kPageRepeatTimer = 0x7E01;
 
 }  // namespace
 
 CSliderCtrl::CSliderCtrl()
-    : m_repeat(*this, kRepeatTimer, [this] { return m_drag == Drag::Page; }, [this] { pageTowardPointer(); })
+    : m_repeat(*this, kPageRepeatTimer, [this] { return m_drag == Drag::Page; }, [this] { pageTowardPointer(); })
 {
 }
 

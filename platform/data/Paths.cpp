@@ -54,16 +54,12 @@ private:
     std::string m_path;
 };
 
-char foldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 // Only ASCII letters fold: UTF-8 continuation bytes are never in that range, so this is safe on UTF-8 names.
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return paths::foldAscii(x) == paths::foldAscii(y);
+           });
 }
 
 bool entryExists(const std::string& path)

@@ -8,6 +8,12 @@
 
 namespace paths {
 
+// The byte with an ASCII capital turned to lower case; every other byte, UTF-8 and GBK ones included, as it is.
+inline char foldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
 // Turns every '\' into '/', for paths put together the way the content's own texts write them.
 std::string toNativeSeparators(std::string_view path);
 

@@ -72,11 +72,6 @@ std::size_t findCharacter(std::string_view text, char wanted, std::size_t from =
     return std::string_view::npos;
 }
 
-char foldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 // Names match without regard to case; double-byte characters have no case and match exactly.
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -84,7 +79,7 @@ bool sameName(std::string_view a, std::string_view b)
         return false;
     for (std::size_t i = 0; i < a.size();) {
         const std::size_t width = characterWidth(a, i);
-        if (width == 2 ? a.substr(i, 2) != b.substr(i, 2) : foldAscii(a[i]) != foldAscii(b[i]))
+        if (width == 2 ? a.substr(i, 2) != b.substr(i, 2) : paths::foldAscii(a[i]) != paths::foldAscii(b[i]))
             return false;
         i += width;
     }
@@ -311,7 +306,7 @@ std::string foldedName(std::string_view name)
 {
     std::string folded(name);
     for (std::size_t i = 0; i < folded.size(); i += characterWidth(folded, i))
-        folded[i] = foldAscii(folded[i]);
+        folded[i] = paths::foldAscii(folded[i]);
     return folded;
 }
 

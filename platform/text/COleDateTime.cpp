@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
 constexpr long long kDaysFrom1970ToEpoch = -25569;  // 1899-12-30 counted from 1970-01-01
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -89,7 +88,7 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
         return;
     }
     const long long days = daysFromCivil(year, month, day) - kDaysFrom1970ToEpoch;
-    const double timeOfDay = double(hour * 3600 + minute * 60 + second) / double(kSecondsPerDay);
+    const double timeOfDay = double(hour * 3600 + minute * 60 + second) / double(COleDateTimeSpan::kSecondsPerDay);
     m_dt = fromLinear(double(days) + timeOfDay);
 }
 
@@ -112,11 +111,11 @@ bool COleDateTime::ParseDateTime(std::string_view text)
 
 COleDateTime::Parts COleDateTime::parts() const
 {
-    const long long seconds = std::llround(toLinear(m_dt) * double(kSecondsPerDay));
-    long long days = seconds / kSecondsPerDay;
-    long long secondOfDay = seconds % kSecondsPerDay;
+    const long long seconds = std::llround(toLinear(m_dt) * double(COleDateTimeSpan::kSecondsPerDay));
+    long long days = seconds / COleDateTimeSpan::kSecondsPerDay;
+    long long secondOfDay = seconds % COleDateTimeSpan::kSecondsPerDay;
     if (secondOfDay < 0) {
-        secondOfDay += kSecondsPerDay;
+        secondOfDay += COleDateTimeSpan::kSecondsPerDay;
         --days;
     }
     Parts result {};

@@ -5,15 +5,13 @@
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
 // Spans from damaged records may be absurd; they must still split without overflow.
 long long wholeSeconds(double days)
 {
     constexpr double kLimit = 1e9;
     if (std::isnan(days))
         return 0;
-    return std::llround(std::clamp(days, -kLimit, kLimit) * double(kSecondsPerDay));
+    return std::llround(std::clamp(days, -kLimit, kLimit) * double(COleDateTimeSpan::kSecondsPerDay));
 }
 
 COleDateTimeSpan::DateTimeSpanStatus combined(COleDateTimeSpan::DateTimeSpanStatus a,

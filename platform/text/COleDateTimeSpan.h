@@ -6,6 +6,8 @@ class COleDateTimeSpan {
 public:
     enum DateTimeSpanStatus { valid = 0, invalid = 1, null = 2 };
 
+    static constexpr long long kSecondsPerDay = 86400;
+
     COleDateTimeSpan() = default;
     explicit COleDateTimeSpan(double days) : m_span(days) {}
     COleDateTimeSpan(long days, int hours, int minutes, int seconds);

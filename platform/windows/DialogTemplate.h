@@ -50,8 +50,11 @@ template <class... Templates> bool registerDialogTemplates(const Templates&... t
     return true;
 }
 // A file's templates, registered at start-up: REGISTER_DIALOG_TEMPLATES(kPaneTemplate, kPopupTemplate);
-#define REGISTER_DIALOG_TEMPLATES(...) \
-    [[maybe_unused]] static const bool s_dialogTemplatesRegistered = registerDialogTemplates(__VA_ARGS__)
+// Each use declares a flag of its own name, so no two uses clash wherever they are compiled.
+#define REGISTER_DIALOG_TEMPLATES(...) PELORIN_REGISTER_DIALOG_TEMPLATES_N(__COUNTER__, __VA_ARGS__)
+#define PELORIN_REGISTER_DIALOG_TEMPLATES_N(n, ...) PELORIN_REGISTER_DIALOG_TEMPLATES_FLAG(n, __VA_ARGS__)
+#define PELORIN_REGISTER_DIALOG_TEMPLATES_FLAG(n, ...) \
+    [[maybe_unused]] static const bool s_dialogTemplatesRegistered##n = registerDialogTemplates(__VA_ARGS__)
 const DialogTemplate* findDialogTemplate(int id);
 
 DialogBaseUnits dialogBaseUnits(const char* font, int pointSize);

@@ -18,6 +18,20 @@ int keepDefault(CButtonST*)
     return 0;
 }
 
+std::string numbered(const std::string& stem, int a)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "_%02d", a);
+    return stem + text;
+}
+
+std::string numbered(const std::string& stem, int a, int b)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "_%02d%02d", a, b);
+    return stem + text;
+}
+
 namespace {
 
 std::string folderOf(const PanelRow& row, const char* mainFolder)
@@ -41,20 +55,6 @@ void toggle(CBkDialog* panel, Final final)
         panel->ShowWindow(SW_HIDE);
     else
         panel->ShowWindow(kShow);
-}
-
-std::string numbered(const std::string& stem, int a)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "_%02d", a);
-    return stem + text;
-}
-
-std::string numbered(const std::string& stem, int a, int b)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "_%02d%02d", a, b);
-    return stem + text;
 }
 
 int idFor(const Segment& seg, int k, int row, int column)

@@ -29,6 +29,10 @@ struct ItemPlace {
     int slot { 0 };       // its item slot, counted from the panel's first
 };
 
+// A picture stem with its two-digit number, or its row and column, appended: "btn" and 3 give "btn_03".
+std::string numbered(const std::string& stem, int a);
+std::string numbered(const std::string& stem, int a, int b);
+
 // The items of a panel; pictures in `mainFolder` where the row names no folder.
 std::vector<ItemPlace> expandLayout(const PanelRow& row, const char* mainFolder);
 int itemCount(const PanelRow& row);

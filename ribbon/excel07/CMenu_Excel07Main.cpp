@@ -10,6 +10,7 @@
 CMenu_Excel07Main* (*g_pfnGetMenu_Excel07Main)() = nullptr;
 
 namespace {
+namespace excel07 {
 
 using ribbon::Callback;
 using M = CMenu_Excel07Main;
@@ -55,12 +56,7 @@ std::span<const ContextTab> contextTabs(int context)
     return {tabs, n};
 }
 
-std::string numbered(const char* format, int n)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
+}  // namespace excel07
 
 }  // namespace
 
@@ -87,33 +83,32 @@ void CMenu_Excel07Main::buildTabRow()
 {
     int runningX = m_nX + 49;
     for (int i = 0; i < 9; ++i) {
-        const CPoint at = i < 7 ? CPoint(runningX, m_nY + kTabRowY) : i == 7 ? CPoint(2, 0) : CPoint(148, 3);
-        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, numbered("menu_Excel07main\\btn_%02d_ro.jpg", i + 1),
-                                      numbered("menu_Excel07main\\btn_%02d_out.jpg", i + 1), OnItemClick);
+        const CPoint at = i < 7 ? CPoint(runningX, m_nY + excel07::kTabRowY) : i == 7 ? CPoint(2, 0) : CPoint(148, 3);
+        const std::string stem = ribbon::numbered("menu_Excel07main\\btn", i + 1);
+        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
         if (i < 7)
             runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
     }
     m_nCurTab = 2;
     for (int i = 0; i < 9; ++i)
-        m_pTabButtons[i]->m_pfnOnClick = kTabClicks[i];
+        m_pTabButtons[i]->m_pfnOnClick = excel07::kTabClicks[i];
 }
 
 void CMenu_Excel07Main::buildContextTabs()
 {
-    for (const ContextTab& tab : contextTabs(m_nContext)) {
+    for (const excel07::ContextTab& tab : excel07::contextTabs(m_nContext)) {
         const int index = tab.tab - 1;
-        m_pTabButtons[index] = makeButton(m_pMainBar, m_nX + kContextTabX[tab.tab - 10], m_nY + kTabRowY,
-                                          std::string(tab.stem) + "_ro.jpg", std::string(tab.stem) + "_out.jpg",
-                                          tab.click);
+        m_pTabButtons[index] = makeButton(m_pMainBar, m_nX + excel07::kContextTabX[tab.tab - 10], m_nY + excel07::kTabRowY,
+                                          std::string(tab.stem) + "_ro.jpg", std::string(tab.stem) + "_out.jpg", tab.click);
     }
 }
 
 void CMenu_Excel07Main::buildBarButtons()
 {
     for (int j = 0; j < kBarButtons; ++j)
-        m_pBarButtons[j] = makeButton(m_pMainBar, kBarPlaces[j].x, kBarPlaces[j].y,
-                                      numbered("menu_Excel07main\\btn_bar_%02d_ro.jpg", j + 1),
-                                      numbered("menu_Excel07main\\btn_bar_%02d_out.jpg", j + 1), OnItemClick);
+        m_pBarButtons[j] = makeButton(m_pMainBar, excel07::kBarPlaces[j].x, excel07::kBarPlaces[j].y,
+                                      ribbon::numbered("menu_Excel07main\\btn_bar", j + 1) + "_ro.jpg",
+                                      ribbon::numbered("menu_Excel07main\\btn_bar", j + 1) + "_out.jpg", OnItemClick);
 }
 
 std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
@@ -125,16 +120,16 @@ std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
     };
     pictures.push_back({"menu_Excel07main\\bk_main.jpg", QSize(1024, 56), ""});
     for (int tab = 1; tab <= 7; ++tab)
-        looks(numbered("menu_Excel07main\\btn_%02d", tab), QSize(40, 22), std::to_string(tab));
+        looks(ribbon::numbered("menu_Excel07main\\btn", tab), QSize(40, 22), std::to_string(tab));
     looks("menu_Excel07main\\btn_08", QSize(44, 28), "Office");
     looks("menu_Excel07main\\btn_09", QSize(14, 18), "v");
     for (int context = 1; context <= 7; ++context)
-        for (const ContextTab& tab : contextTabs(context))
+        for (const excel07::ContextTab& tab : excel07::contextTabs(context))
             looks(tab.stem, QSize(48, 22), "tools");
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20},
                                          {24, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
-        looks(numbered("menu_Excel07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));
+        looks(ribbon::numbered("menu_Excel07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1));
     for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model(), PictureSharingRibbons()))
         pictures.push_back(std::move(picture));
     return pictures;

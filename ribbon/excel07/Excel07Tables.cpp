@@ -5,6 +5,7 @@
 #include <array>
 
 namespace {
+namespace excel07 {
 
 using namespace ribbon;
 using M = CMenu_Excel07Main;
@@ -82,10 +83,12 @@ const RibbonModel kModel {
     .hideLists = {kTabPanels, kDropDowns, kSubmenus},
 };
 
+}  // namespace excel07
+
 }  // namespace
 
 const ribbon::RibbonTables& CMenu_Excel07Main::Tables()
 {
-    static const ribbon::RibbonTables tables(kModel);
+    static const ribbon::RibbonTables tables(excel07::kModel);
     return tables;
 }

@@ -11,6 +11,7 @@
 CMenu_PPT07Main* (*g_pfnGetMenu_PPT07Main)() = nullptr;
 
 namespace {
+namespace ppt07 {
 
 using ribbon::Callback;
 
@@ -67,12 +68,7 @@ const Callback kTabClicks[9] = {M::OnTab_01, M::OnTab_02, M::OnTab_03, M::OnTab_
 // Title-bar buttons: fixed places on the main bar, whatever the ribbon's origin.
 const CPoint kTitleBar[CMenu_PPT07Main::kBarButtons] = {{51, 3}, {73, 3}, {105, 3}, {949, 0}, {974, 0}, {999, 0}, {1001, 30}};
 
-std::string numbered(const char* format, int n)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
+}  // namespace ppt07
 
 }  // namespace
 
@@ -87,7 +83,7 @@ CMenu_PPT07Main::CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext)
 
 CPoint CMenu_PPT07Main::TitleBarPlace(int j)
 {
-    return j >= 0 && j < kBarButtons ? kTitleBar[j] : CPoint(0, 0);
+    return j >= 0 && j < kBarButtons ? ppt07::kTitleBar[j] : CPoint(0, 0);
 }
 
 void CMenu_PPT07Main::buildMainBar()
@@ -95,14 +91,14 @@ void CMenu_PPT07Main::buildMainBar()
     m_pMainBar = new CBkDialog(m_pParent);
     m_pMainBar->Create(CBkDialog::IDD_CHILD_PANEL, m_pParent);
     m_pMainBar->ShowWindow(SW_SHOW);
-    m_pMainBar->SetBackground(picture(headOf(m_nContext).mainBar), TRUE, TRUE);
+    m_pMainBar->SetBackground(picture(ppt07::headOf(m_nContext).mainBar), TRUE, TRUE);
     m_pMainBar->FitToBackground();
     m_pMainBar->SetWindowPos(static_cast<const CWnd*>(nullptr), m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMenu_PPT07Main::buildTabRow()
 {
-    const ContextHead& head = headOf(m_nContext);
+    const ppt07::ContextHead& head = ppt07::headOf(m_nContext);
     if (head.withoutTabRow)
         return;
     int runningX = m_nX + 49;
@@ -112,29 +108,29 @@ void CMenu_PPT07Main::buildTabRow()
             continue;
         }
         const CPoint at = i < 7 ? CPoint(runningX + head.tabShift, m_nY + 30) : i == 7 ? CPoint(2, 0) : CPoint(139, 3);
-        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, numbered("menu_PPT07main\\btn_%02d_ro.jpg", i + 1),
-                                      numbered("menu_PPT07main\\btn_%02d_out.jpg", i + 1), OnItemClick);
+        const std::string stem = ribbon::numbered("menu_PPT07main\\btn", i + 1);
+        m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
         if (i < 7)
             runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
     }
     m_nCurTab = 2;
     for (int i = 0; i < 9; ++i)
         if (m_pTabButtons[i])
-            m_pTabButtons[i]->m_pfnOnClick = kTabClicks[i];
+            m_pTabButtons[i]->m_pfnOnClick = ppt07::kTabClicks[i];
 }
 
 void CMenu_PPT07Main::buildTitleBar()
 {
     for (int j = 0; j < kBarButtons; ++j)
-        m_pBarButtons[j] = makeButton(m_pMainBar, kTitleBar[j].x, kTitleBar[j].y,
-                                      numbered("menu_PPT07main\\btn_bar_%02d_ro.jpg", j + 1),
-                                      numbered("menu_PPT07main\\btn_bar_%02d_out.jpg", j + 1), OnItemClick);
+        m_pBarButtons[j] = makeButton(m_pMainBar, ppt07::kTitleBar[j].x, ppt07::kTitleBar[j].y,
+                                      ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_ro.jpg",
+                                      ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_out.jpg", OnItemClick);
 }
 
 void CMenu_PPT07Main::buildContextTabs()
 {
-    const ContextHead& head = headOf(m_nContext);
-    for (const ContextTab& tab : head.tabs) {
+    const ppt07::ContextHead& head = ppt07::headOf(m_nContext);
+    for (const ppt07::ContextTab& tab : head.tabs) {
         if (!tab.stem)
             continue;
         m_pTabButtons[tab.index] = makeButton(m_pMainBar, m_nX + tab.x, m_nY + tab.y, std::string(tab.stem) + "_ro.jpg",
@@ -151,26 +147,26 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
         for (const char* look : {"_ro.jpg", "_out.jpg", "_in.jpg"})
             pictures.push_back({stem + look, size, caption});
     };
-    for (const ContextHead& head : kContexts) {
+    for (const ppt07::ContextHead& head : ppt07::kContexts) {
         if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == head.mainBar; }))
             pictures.push_back({head.mainBar, QSize(1024, 56), ""});
-        for (const ContextTab& tab : head.tabs)
+        for (const ppt07::ContextTab& tab : head.tabs)
             if (tab.stem)
                 looks(tab.stem, QSize(48, 22), "tools");
     }
     for (int tab = 1; tab <= 7; ++tab)
-        looks(numbered("menu_PPT07main\\btn_%02d", tab), QSize(40, 22), std::to_string(tab));
+        looks(ribbon::numbered("menu_PPT07main\\btn", tab), QSize(40, 22), std::to_string(tab));
     looks("menu_PPT07main\\btn_08", QSize(44, 28), "Office");
     looks("menu_PPT07main\\btn_09", QSize(14, 18), "v");
     // Selecting tab 9 in a context with tool tabs gives the quick-access arrow that folder's pictures.
-    for (const ContextHead& head : kContexts)
+    for (const ppt07::ContextHead& head : ppt07::kContexts)
         if (head.tabs[0].stem && !head.withoutTabRow) {
             const std::string stem = head.tabs[0].stem;
             looks(stem.substr(0, stem.find('\\')) + "\\btn_09", QSize(14, 18), "v");
         }
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20}, {24, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
-        looks(numbered("menu_PPT07main\\btn_bar_%02d", j + 1), barSizes[j], std::to_string(j + 1));
+        looks(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1));
     for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model(), PictureSharingRibbons()))
         pictures.push_back(std::move(picture));
     return pictures;

@@ -2,6 +2,7 @@
 #include "CMenu_PPT07Main.h"
 
 namespace {
+namespace ppt07 {
 
 using namespace ribbon;
 using M = CMenu_PPT07Main;
@@ -39,10 +40,12 @@ const RibbonModel kModel {
     .itemClick = M::OnItemClick,
 };
 
+}  // namespace ppt07
+
 }  // namespace
 
 const ribbon::RibbonTables& CMenu_PPT07Main::Tables()
 {
-    static const ribbon::RibbonTables tables(kModel);
+    static const ribbon::RibbonTables tables(ppt07::kModel);
     return tables;
 }

@@ -75,6 +75,6 @@ bool buildAdvertServer(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-const coursegen::RegisterStep step(91, "sample advert server", buildAdvertServer);
+COURSEGEN_STEP(91, "sample advert server", buildAdvertServer);
 
 }  // namespace

@@ -103,6 +103,6 @@ bool buildCatalogue(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-const coursegen::RegisterStep registerCatalogue(10, "catalogue", buildCatalogue);
+COURSEGEN_STEP(10, "catalogue", buildCatalogue);
 
 }  // namespace

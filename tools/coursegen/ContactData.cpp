@@ -30,6 +30,6 @@ bool writeContactData(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-const coursegen::RegisterStep step(90, "contact data file", writeContactData);
+COURSEGEN_STEP(90, "contact data file", writeContactData);
 
 }  // namespace

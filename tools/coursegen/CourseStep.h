@@ -28,4 +28,11 @@ struct RegisterStep {
     }
 };
 
+// Registers a step from its file: COURSEGEN_STEP(60, "widget pictures", drawWidgetPictures);
+// each use makes a registration object of its own name.
+#define COURSEGEN_STEP(order, name, run) COURSEGEN_STEP_N(__COUNTER__, order, name, run)
+#define COURSEGEN_STEP_N(n, order, name, run) COURSEGEN_STEP_NAMED(n, order, name, run)
+#define COURSEGEN_STEP_NAMED(n, order, name, run) \
+    [[maybe_unused]] const coursegen::RegisterStep courseStep##n(order, name, run)
+
 }  // namespace coursegen

@@ -8,6 +8,9 @@
 
 namespace coursegen {
 
+// The drawn pictures' captions need CJK glyphs; the build machine's setup installs this family.
+constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
+
 class GuiForDrawing {
 public:
     GuiForDrawing()

@@ -70,7 +70,7 @@ QImage statusIcon(QColor colour, bool half)
     return image;
 }
 
-bool save(const QImage& image, const fs::path& path, std::string& error)
+bool saveListImage(const QImage& image, const fs::path& path, std::string& error)
 {
     QImage out = image;
     const bool jpg = path.extension() == ".jpg";
@@ -94,21 +94,21 @@ bool buildListImages(const coursegen::Options& options, std::string& error)
     coursegen::GuiForDrawing gui;
     for (const ListButton& b : kButtons)
         for (const char* extension : { ".jpg", ".png" })
-            if (!save(button(b, false), img / (std::string(b.name) + "_out" + extension), error)
-                || !save(button(b, true), img / (std::string(b.name) + "_in" + extension), error))
+            if (!saveListImage(button(b, false), img / (std::string(b.name) + "_out" + extension), error)
+                || !saveListImage(button(b, true), img / (std::string(b.name) + "_in" + extension), error))
                 return false;
     for (const ListButton& b : kSingleImageButtons)
         for (const char* extension : { ".jpg", ".png" })
-            if (!save(button(b, false), img / (std::string(b.name) + extension), error))
+            if (!saveListImage(button(b, false), img / (std::string(b.name) + extension), error))
                 return false;
     QImage grid(450, 300, QImage::Format_RGB32);
     grid.fill(QColor(220, 235, 255));
-    return save(statusIcon(QColor(30, 150, 60), false), img / "img_r.png", error)
-        && save(statusIcon(QColor(30, 150, 60), true), img / "img_hr.png", error)
-        && save(statusIcon(QColor(200, 40, 40), false), img / "img_w.png", error)
-        && save(grid, img / "bg_bottom.jpg", error);
+    return saveListImage(statusIcon(QColor(30, 150, 60), false), img / "img_r.png", error)
+        && saveListImage(statusIcon(QColor(30, 150, 60), true), img / "img_hr.png", error)
+        && saveListImage(statusIcon(QColor(200, 40, 40), false), img / "img_w.png", error)
+        && saveListImage(grid, img / "bg_bottom.jpg", error);
 }
 
-const coursegen::RegisterStep step(45, "question list images", buildListImages);
+COURSEGEN_STEP(45, "question list images", buildListImages);
 
 }  // namespace

@@ -28,10 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 constexpr int kMaxImageSide = 4096;
 
-bool readText(const fs::path& path, std::string& text)
+bool readQuestionFile(const fs::path& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -102,7 +101,7 @@ std::string placeholderJpeg(int width, int height, const QString& label, const s
     QPainter painter(&image);
     painter.setPen(QPen(QColor(120, 140, 170), 2));
     painter.drawRect(1, 1, width - 3, height - 3);
-    QFont font(kFontFamily);
+    QFont font(coursegen::kFontFamily);
     font.setPixelSize(std::max(12, std::min(28, height / 12)));
     painter.setFont(font);
     painter.setPen(QColor(40, 60, 90));
@@ -128,7 +127,7 @@ struct ImageLine {
 bool readImageList(const fs::path& list, std::vector<ImageLine>& images, std::string& error)
 {
     std::string text;
-    if (!readText(list, text)) {
+    if (!readQuestionFile(list, text)) {
         error = "cannot read " + list.string();
         return false;
     }
@@ -167,7 +166,7 @@ std::string frameScreenshot(int number, int frame, const std::string& instructio
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(236, 240, 246));
     QPainter painter(&image);
-    QFont font(kFontFamily);
+    QFont font(coursegen::kFontFamily);
     font.setPixelSize(14);
     painter.setFont(font);
     painter.fillRect(0, 0, width, 28, QColor(183, 71, 42));          // title bar
@@ -222,15 +221,15 @@ bool buildQuestion(const fs::path& folder, int number, const fs::path& target, s
 {
     CArchiveWriter archive;
     std::string script, slide, bytes;
-    if (std::string source; readText(folder / "question.txt", source)) {
+    if (std::string source; readQuestionFile(folder / "question.txt", source)) {
         if (!generateFromSource(source, number, script, slide, archive, error))
             return false;
     } else {
-        if (!readText(folder / "course.ini", script)) {
+        if (!readQuestionFile(folder / "course.ini", script)) {
             error = "no course.ini";
             return false;
         }
-        readText(folder / "slide.scr", slide);
+        readQuestionFile(folder / "slide.scr", slide);
         std::vector<ImageLine> images;
         if (!readImageList(folder / "images.txt", images, error))
             return false;
@@ -271,6 +270,6 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     return true;
 }
 
-const coursegen::RegisterStep step(50, "question archives", buildQuestionArchives);
+COURSEGEN_STEP(50, "question archives", buildQuestionArchives);
 
 }  // namespace

@@ -108,6 +108,6 @@ bool addRibbonPictures(const coursegen::Options&, std::string&)
 }
 
 // After the widget pictures: where both draw a picture of one name, the ribbon's own look wins.
-const coursegen::RegisterStep step(61, "ribbon pictures", addRibbonPictures);
+COURSEGEN_STEP(61, "ribbon pictures", addRibbonPictures);
 
 }  // namespace

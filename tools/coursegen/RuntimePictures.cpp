@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 constexpr int kFinishWidth = 274;
 constexpr int kFinishHeight = 148;
 
@@ -28,7 +27,7 @@ QImage finishPicture()
     painter.setPen(QPen(QColor(27, 95, 174), 2));
     painter.drawRect(1, 1, kFinishWidth - 3, kFinishHeight - 3);
     painter.fillRect(2, 2, kFinishWidth - 4, 30, QColor(27, 95, 174));
-    QFont font(kFontFamily);
+    QFont font(coursegen::kFontFamily);
     font.setPixelSize(14);
     font.setBold(true);
     painter.setFont(font);
@@ -56,6 +55,6 @@ bool drawRuntimePictures(const coursegen::Options&, std::string&)
     return true;
 }
 
-const coursegen::RegisterStep step(40, "runtime's shared pictures", drawRuntimePictures);
+COURSEGEN_STEP(40, "runtime's shared pictures", drawRuntimePictures);
 
 }  // namespace

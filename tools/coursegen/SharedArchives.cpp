@@ -59,7 +59,7 @@ bool writeSharedArchives(const Options& options, std::string& error)
 }
 
 // Last of all: every other step has added its pictures by then.
-const RegisterStep step(1000, "shared image archives", writeSharedArchives);
+COURSEGEN_STEP(1000, "shared image archives", writeSharedArchives);
 
 }  // namespace
 

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSkin = "pf_blue";
-constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 
 const QColor kDeepBlue { 8, 90, 192 };
 const QColor kNightBlue { 6, 52, 122 };
@@ -27,13 +26,13 @@ const QColor kPaleBlue { 220, 235, 255 };
 
 QFont font(int pixels, bool bold = false)
 {
-    QFont f(kFontFamily);
+    QFont f(coursegen::kFontFamily);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
 }
 
-bool save(const QImage& image, const fs::path& path, std::string& error)
+bool saveSkinImage(const QImage& image, const fs::path& path, std::string& error)
 {
     const char* format = path.extension() == ".jpg" ? "JPG" : path.extension() == ".bmp" ? "BMP" : "PNG";
     QImage out = image;
@@ -214,22 +213,22 @@ bool writeImages(const fs::path& img, std::string& error)
     for (const HomeButton& b : kHomeButtons) {
         for (const char* extension : { ".jpg", ".png" }) {
             const std::string name = b.name;
-            if (!save(button(100, 26, QString::fromUtf8(b.label), false), img / (name + "_out" + extension), error) ||
-                !save(button(100, 26, QString::fromUtf8(b.label), true), img / (name + "_in" + extension), error))
+            if (!saveSkinImage(button(100, 26, QString::fromUtf8(b.label), false), img / (name + "_out" + extension), error) ||
+                !saveSkinImage(button(100, 26, QString::fromUtf8(b.label), true), img / (name + "_in" + extension), error))
                 return false;
         }
     }
     const QString random = QString::fromUtf8("随机组卷");
-    return save(button(120, 34, random, false), img / "btn_random_out.png", error) &&
-           save(button(120, 34, random, true), img / "btn_random_in.png", error) &&
-           save(captionBox(false, false), img / "btn_min_out.jpg", error) &&
-           save(captionBox(false, true), img / "btn_min_in.jpg", error) &&
-           save(captionBox(true, false), img / "btn_quit_out.jpg", error) &&
-           save(captionBox(true, true), img / "btn_quit_in.jpg", error) &&
-           save(titleBar(), img / "bk_title.jpg", error) && save(homeBackground(), img / "bg.jpg", error) &&
-           save(leftBackground({}), img / "main_left.png", error) &&
-           save(leftBackground(QString::fromUtf8("模拟考试")), img / "test_left.jpg", error) &&
-           save(bullet(), img / "dot.png", error) && save(splash(), img / "prepare.bmp", error);
+    return saveSkinImage(button(120, 34, random, false), img / "btn_random_out.png", error) &&
+           saveSkinImage(button(120, 34, random, true), img / "btn_random_in.png", error) &&
+           saveSkinImage(captionBox(false, false), img / "btn_min_out.jpg", error) &&
+           saveSkinImage(captionBox(false, true), img / "btn_min_in.jpg", error) &&
+           saveSkinImage(captionBox(true, false), img / "btn_quit_out.jpg", error) &&
+           saveSkinImage(captionBox(true, true), img / "btn_quit_in.jpg", error) &&
+           saveSkinImage(titleBar(), img / "bk_title.jpg", error) && saveSkinImage(homeBackground(), img / "bg.jpg", error) &&
+           saveSkinImage(leftBackground({}), img / "main_left.png", error) &&
+           saveSkinImage(leftBackground(QString::fromUtf8("模拟考试")), img / "test_left.jpg", error) &&
+           saveSkinImage(bullet(), img / "dot.png", error) && saveSkinImage(splash(), img / "prepare.bmp", error);
 }
 
 // Pages and style sheets are kept as UTF-8 sources and shipped in GBK, as the pages declare.
@@ -274,6 +273,6 @@ bool buildSkin(const coursegen::Options& options, std::string& error)
     return writeImages(skin / "img", error);
 }
 
-const coursegen::RegisterStep step(40, "content folder pages and images", buildSkin);
+COURSEGEN_STEP(40, "content folder pages and images", buildSkin);
 
 }  // namespace

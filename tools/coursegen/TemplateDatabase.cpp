@@ -48,6 +48,6 @@ bool buildTemplateDatabase(const coursegen::Options& options, std::string& error
     return db::createDatabase(target.string(), schema, &error);
 }
 
-const coursegen::RegisterStep step(20, "template database", buildTemplateDatabase);
+COURSEGEN_STEP(20, "template database", buildTemplateDatabase);
 
 }  // namespace

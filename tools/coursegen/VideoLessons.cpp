@@ -178,6 +178,6 @@ bool buildLessons(const coursegen::Options& options, std::string& error)
         && makeLessons(options.out, error);
 }
 
-const coursegen::RegisterStep step(50, "video lessons and the player's pictures", buildLessons);
+COURSEGEN_STEP(50, "video lessons and the player's pictures", buildLessons);
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
 
 // Cells too small for a label (colour swatches) get a colour of their own instead.
 constexpr int kSmallestLabelled = 30;
@@ -57,7 +56,7 @@ QImage drawEntry(const widgets::Picture& picture, bool hover)
         painter.setPen(QColor(255, 189, 105));
         painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
-    QFont font(kFontFamily);
+    QFont font(coursegen::kFontFamily);
     font.setPixelSize(std::clamp(picture.h - 8, 8, 13));
     painter.setFont(font);
     painter.setPen(hover ? QColor(20, 20, 20) : QColor(60, 60, 60));
@@ -84,6 +83,6 @@ bool drawWidgetPictures(const coursegen::Options&, std::string&)
     return true;
 }
 
-const coursegen::RegisterStep step(60, "widget pictures", drawWidgetPictures);
+COURSEGEN_STEP(60, "widget pictures", drawWidgetPictures);
 
 }  // namespace

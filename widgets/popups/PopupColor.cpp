@@ -9,7 +9,7 @@ using widgets::Seg;
 using widgets::SegKind;
 
 // The rows are not evenly spaced; the widest gap lies between rows 5 and 6.
-constexpr Seg kSwatches { .kind = SegKind::Grid, .img = "Menu_PPT07Main\\btn_01_22_%02d%02d", .x = 4, .step = 17,
+constexpr Seg kPaletteSwatches { .kind = SegKind::Grid, .img = "Menu_PPT07Main\\btn_01_22_%02d%02d", .x = 4, .step = 17,
                           .n = 7, .gaps = { 10, 10, 10, 10, 10, 10, 10 },
                           .rowY = { 28, 45, 58, 71, 84, 98, 140 }, .ids = Ids::ByColumn, .idBase = 1002,
                           .w = 15, .h = 12 };
@@ -19,7 +19,7 @@ constexpr Seg kMoreColours { .kind = SegKind::Single, .img = "Menu_PPT07Main\\bt
 // Its own object is registered with the question, so it is freed with the question like every menu.
 constexpr PopupPanel kColor[] = {
     { .tmpl = CBkDialog::IDD_POPUP_PANEL, .bg = "menu_ppt07main\\bk_01_22.jpg", .hover = false,
-      .segs = { kSwatches, kMoreColours } },
+      .segs = { kPaletteSwatches, kMoreColours } },
 };
 
 }  // namespace

@@ -20,6 +20,9 @@
 
 namespace popups {
 
+// The template of a context menu's main panel, which floats free of the frame.
+constexpr UINT kPopup = CBkDialog::IDD_POPUP_PANEL;
+
 // One panel of a menu: the main panel (no name) or submenu NN.
 struct PopupPanel {
     const char* nn { "" };

@@ -4,8 +4,6 @@ namespace popups {
 
 namespace {
 
-constexpr UINT kPopup = CBkDialog::IDD_POPUP_PANEL;
-
 constexpr PopupPanel kJjglq[] = {
     { .bg = "popup_ppt07\\bk_jjglq.jpg", .children = false,
       .segs = { MainColumn("popup_ppt07\\btn_jjglq_%02d", 8, { 0, 0, 0, 5, 0, 5, 3, 3 }, 22) } },

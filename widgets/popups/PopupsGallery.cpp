@@ -8,8 +8,6 @@ using widgets::Ids;
 using widgets::Seg;
 using widgets::SegKind;
 
-constexpr UINT kPopup = CBkDialog::IDD_POPUP_PANEL;
-
 // Gallery A: the pictures of a ribbon drop-down, rows of 3, 3 and 2, then its list item 04.
 constexpr Seg galleryA(const char* grid)
 {

@@ -4,8 +4,6 @@ namespace popups {
 
 namespace {
 
-constexpr UINT kPopup = CBkDialog::IDD_POPUP_PANEL;
-
 constexpr PopupPanel kZiti[] = {
     { .bg = "popup_ppt07\\bk_ziti.jpg", .children = false,
       .segs = { MainColumn("popup_ppt07\\btn_ziti_%02d", 5, { 0, 0, 2, 0, 2 }) } },
