@@ -16,6 +16,7 @@
 #include "ComponentPoints.h"
 #include "PopupColor.h"
 #include "PopupsGallery.h"
+#include "TbXPSMenu.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
@@ -473,22 +474,51 @@ TEST_F(KitTest, DescribedComponentsCloseThemselvesFromTheirItemsKeysAndClicks)
     EXPECT_FALSE(popup->m_pPanel->IsWindowVisible()) << "a top-level menu would float over the next frame";
 }
 
+// Each name's point is the centre of its live button on the current frame.
+struct NamedButton {
+    std::string named;
+    CButtonST* button;
+};
+
+void expectNamesWhereButtonsStand(std::initializer_list<NamedButton> cases)
+{
+    for (const NamedButton& c : cases) {
+        CPoint point;
+        std::string error;
+        ASSERT_TRUE(coursegen::componentPoint(c.named, point, error)) << error;
+        ASSERT_NE(c.button, nullptr) << c.named;
+        CRect rect;
+        c.button->GetWindowRect(&rect);
+        g_pCurFrame->ScreenToClient(&rect);
+        EXPECT_EQ(rect.CenterPoint(), point) << c.named;
+    }
+}
+
 // A question source names a component's button; the point it stands for lies on the live button.
 TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
 {
     static CMenu_PPT07Main* menu = nullptr;
     static CPopPPTHdpyj* popup = nullptr;
     static CTbPPTLiunan* tool = nullptr;
+    static CTbXPSMenu* start = nullptr;
+    static CPopPPTFont* font = nullptr;
+    static CPopPPT07Color* palette = nullptr;
     play([](CKitQuestion& q, int n) {
         if (n != 1)
             return;
         tool = q.component<CTbPPTLiunan>(g_pfnGetTbPPTLiunan, GetterStyle::LastStored, 939, 228);
+        start = q.component<CTbXPSMenu>(g_pfnGetTbXPSMenu, GetterStyle::LastStored, 0, 0);
+        start->BuildPanel_prog();
+        start->BuildPanel_prog_05();
+        start->BuildPanel_prog_06_03();
         menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
                                          {&CMenu_PPT07Main::BuildPanel_08, &CMenu_PPT07Main::BuildPanel_08_04,
                                           &CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_07,
                                           &CMenu_PPT07Main::BuildPanel_01, &CMenu_PPT07Main::BuildPanel_02},
                                          40, 2);
         popup = q.component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
+        font = q.component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+        palette = q.component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
     });
     CWnd* frame = g_pCurFrame;
     auto clientRect = [frame](CWnd* button) {
@@ -497,104 +527,93 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
         frame->ScreenToClient(&rect);
         return rect;
     };
-    struct Case {
-        const char* named;
-        CButtonST* button;
-    };
-    const Case cases[] = {
-        {"item 1545", menu->m_pItems[1545]}, {"item 1533", menu->m_pItems[1533]}, {"item 59", menu->m_pItems[59]},
-        {"item 5", menu->m_pItems[5]},       {"item 1508", menu->m_pItems[1508]}, {"tab 1", menu->m_pTabButtons[0]},
-        {"tab 7", menu->m_pTabButtons[6]},   {"tab 8", menu->m_pTabButtons[7]},
-    };
-    for (const Case& c : cases) {
-        CPoint point;
-        std::string error;
-        ASSERT_TRUE(coursegen::ribbonPoint(c.named, point, error)) << error;
-        ASSERT_NE(c.button, nullptr) << c.named;
-        EXPECT_EQ(clientRect(c.button).CenterPoint(), point) << c.named;
-    }
-    for (const CPoint click : {CPoint(80, 400), CPoint(700, 200), CPoint(300, 20)}) {
-        // As the context-menu opener places it.
-        const CRect panel = clientRect(popup->m_pPanel);
-        const CPoint corner = kit::placeMenu(click, CSize(panel.Width(), panel.Height()), kit::kStagePlacement);
-        popup->ShowAt(corner.x, corner.y);
-        CPoint point;
-        std::string error;
-        const std::string named = "CPopPPTHdpyj item 6 at " + std::to_string(click.x) + "," + std::to_string(click.y);
-        ASSERT_TRUE(coursegen::popupPoint(named, point, error)) << error;
-        EXPECT_EQ(clientRect(popup->m_pItems[5]).CenterPoint(), point) << named;
-    }
-    for (const auto& [named, button] : {std::pair {"CTbPPTLiunan button at 939,228", tool->m_pButton},
-                                        std::pair {"CTbPPTLiunan item 2 at 939,228", tool->m_pItems[1]}}) {
-        CPoint point;
-        std::string error;
-        ASSERT_TRUE(coursegen::toolPoint(named, point, error)) << error;
-        EXPECT_EQ(clientRect(button).CenterPoint(), point) << named;
-    }
-    CPoint point;
-    std::string error;
-    EXPECT_FALSE(coursegen::ribbonPoint("item 99999", point, error));
-    EXPECT_FALSE(coursegen::popupPoint("CPopPPTNone item 1 at 1,1", point, error));
-}
-
-// The title-bar buttons, a context menu's submenu and a menu shown at a fixed corner are named in a source
-// where the live buttons stand.
-TEST_F(KitTest, SourcesNameTitleBarSubmenuAndPaletteItemsWhereTheyStand)
-{
-    static CMenu_PPT07Main* menu = nullptr;
-    static CPopPPTFont* font = nullptr;
-    static CPopPPT07Color* palette = nullptr;
-    play([](CKitQuestion& q, int n) {
-        if (n != 1)
-            return;
-        menu = q.ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_02}, 40, 2);
-        font = q.component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
-        palette = q.component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-    });
-    CWnd* frame = g_pCurFrame;
-    auto centre = [frame](CWnd* button) {
-        CRect rect;
-        button->GetWindowRect(&rect);
-        frame->ScreenToClient(&rect);
-        return rect.CenterPoint();
-    };
-    const CRect fontPanel = [&] {
-        CRect rect;
-        font->m_pPanel->GetWindowRect(&rect);
-        return rect;
-    }();
-    const CPoint click(600, 300);
-    const CPoint corner = kit::placeMenu(click, CSize(fontPanel.Width(), fontPanel.Height()), kit::kStagePlacement);
-    font->ShowAt(corner.x, corner.y);
+    // A context menu's submenu stands beside the menu opened at the click; a palette at its fixed corner.
+    const CRect fontPanel = clientRect(font->m_pPanel);
+    const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()),
+                                             kit::kStagePlacement);
+    font->ShowAt(fontCorner.x, fontCorner.y);
     palette->ShowAt(697, 293);
-    struct Case {
-        std::string named;
-        CButtonST* button;
-    };
-    const Case cases[] = {
+    expectNamesWhereButtonsStand({
+        {"ribbon item 1545", menu->m_pItems[1545]},
+        {"ribbon item 1533", menu->m_pItems[1533]},
+        {"ribbon item 59", menu->m_pItems[59]},
+        {"ribbon item 5", menu->m_pItems[5]},
+        {"ribbon item 1508", menu->m_pItems[1508]},
+        {"ribbon tab 1", menu->m_pTabButtons[0]},
+        {"ribbon tab 7", menu->m_pTabButtons[6]},
+        {"ribbon tab 8", menu->m_pTabButtons[7]},
         {"ribbon bar 1", menu->m_pBarButtons[0]},
         {"ribbon bar 3", menu->m_pBarButtons[2]},
         {"popup CPopPPTFont submenu 07 item 9 at 600,300", font->m_pSubmenu07Items[8]},
         {"popup CPopPPTFont submenu 07 item 7 at 600,300", font->m_pSubmenu07Items[6]},
         {"popup CPopPPTFont item 5 at 600,300", font->m_pItems[4]},
         {"popup CPopPPT07Color item 62 corner 697,293", palette->m_pItems[61]},
-    };
-    for (const Case& c : cases) {
-        const auto [word, rest] = std::pair(c.named.substr(0, c.named.find(' ')), c.named.substr(c.named.find(' ') + 1));
-        CPoint point;
-        std::string error;
-        const bool found = word == "ribbon" ? coursegen::ribbonPoint(rest, point, error)
-                                            : coursegen::popupPoint(rest, point, error);
-        ASSERT_TRUE(found) << error;
-        ASSERT_NE(c.button, nullptr) << c.named;
-        EXPECT_EQ(centre(c.button), point) << c.named;
-    }
-    CPoint point;
+        {"tool CTbPPTLiunan button at 939,228", tool->m_pButton},
+        {"tool CTbPPTLiunan item 2 at 939,228", tool->m_pItems[1]},
+        {"start button", start->m_pStartButton},
+        {"start item 7", start->m_pStartItems[6]},
+        {"start item 20", start->m_pStartItems[19]},
+        {"start prog item 5", start->m_pItems_prog[4]},
+        {"start prog_05 item 4", start->m_pItems_prog_05[3]},
+        {"start prog_06_03 item 9", start->m_pItems_prog_06_03[8]},
+    });
+    // As the context-menu opener places it, opened at a point or at another named button, with the stage's
+    // right limit or the one given.
+    CPoint tab3;
     std::string error;
-    for (const char* wrong : {"CPopPPTFont submenu 99 item 1 at 1,1", "CPopPPT07Color item 99 corner 1,1",
-                              "CPopPPTFont item 1 beside 1,1"})
-        EXPECT_FALSE(coursegen::popupPoint(wrong, point, error)) << wrong;
-    EXPECT_FALSE(coursegen::ribbonPoint("bar 8", point, error));
+    ASSERT_TRUE(coursegen::componentPoint("ribbon tab 3", tab3, error)) << error;
+    struct Opening {
+        CPoint click;
+        int limit;
+        const char* named;
+    };
+    for (const Opening& o : {Opening {{80, 400}, 799, "popup CPopPPTHdpyj item 6 at 80,400"},
+                             Opening {{700, 200}, 799, "popup CPopPPTHdpyj item 6 at 700,200"},
+                             Opening {{300, 20}, 799, "popup CPopPPTHdpyj item 6 at 300,20"},
+                             Opening {{900, 200}, 1021, "popup CPopPPTHdpyj item 6 at 900,200 limit 1021"},
+                             Opening {tab3, 799, "popup CPopPPTHdpyj item 6 at ribbon tab 3"}}) {
+        const CRect panel = clientRect(popup->m_pPanel);
+        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()), {.xLimit = o.limit});
+        popup->ShowAt(corner.x, corner.y);
+        expectNamesWhereButtonsStand({{o.named, popup->m_pItems[5]}});
+    }
+}
+
+// A name the tables lack, or one that does not read, is refused with a message and never a point.
+TEST(ComponentPoints, NamesTheTablesLackAreRefused)
+{
+    for (const char* wrong : {
+             "ribbon item 99999",                       // no such slot
+             "ribbon tab 10", "ribbon bar 8",           // no such button
+             "ribbon item x",                           // bad number
+             "ribbon item",                             // missing slot
+             "ribbon slot 5",                           // no such part
+             "popup CPopPPTNone item 1 at 1,1",         // unknown pop-up class
+             "popup CPopPPTFont item 99 at 1,1",        // no such item
+             "popup CPopPPTFont submenu 99 item 1 at 1,1",
+             "popup CPopPPT07Color item 99 corner 1,1",
+             "popup CPopPPTFont item 1 beside 1,1",     // neither at nor corner
+             "popup CPopPPTFont item 1 at 1;1",         // bad point
+             "popup CPopPPTFont item 1 at",             // missing point
+             "popup CPopPPTFont item 1 at ribbon item 99999",
+             "popup CPopPPTFont item 1 at 1,1 limit x",
+             "popup CPopPPT07Color item 1 corner 1,1 limit 1021",  // a fixed corner has no right limit
+             "tool CTbPPTNone button at 1,1",           // unknown tool class
+             "tool CTbPPTLiunan item 99 at 1,1",
+             "tool CTbPPTLiunan lever at 1,1",
+             "tool CTbPPTLiunan button 939,228",        // missing "at"
+             "start lever", "start item 21", "start item 0",
+             "start prog_99 item 1",                    // unknown cascade
+             "start prog_05 item 6",
+         }) {
+        CPoint point(-7, -7);
+        std::string error;
+        EXPECT_FALSE(coursegen::componentPoint(wrong, point, error)) << wrong;
+        EXPECT_FALSE(error.empty()) << wrong;
+        EXPECT_EQ(point, CPoint(-7, -7)) << wrong;
+    }
+    for (const char* other : {"spot 0", "300,200", "ribbons item 5"})
+        EXPECT_FALSE(coursegen::namesComponentButton(other)) << other;
 }
 
 TEST_F(KitTest, RulesSitInImageButtonAndPanelSlots)

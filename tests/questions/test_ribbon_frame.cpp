@@ -7,7 +7,7 @@
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CQuestion.h"
-#include "NamedItems.h"
+#include "ComponentPoints.h"
 #include "PopupsApplyToObject.h"
 #include "RibbonFrame.h"
 
@@ -65,7 +65,7 @@ protected:
     {
         CPoint point;
         std::string error;
-        EXPECT_TRUE(coursegen::locateNamedItem(name, point, error)) << error;
+        EXPECT_TRUE(coursegen::componentPoint(name, point, error)) << error;
         return onScreen(point);
     }
     void click(CPoint screen)
@@ -117,7 +117,7 @@ TEST_F(RibbonFrameTest, AJudgedItemAndAKeyJudgeBothCloseTheOpenMenuBeforeTheNext
         if (byKey)
             m_ui.keyCombo({VK_CONTROL, 'S'});
         else
-            click(named("ribbon.items[1540]"));
+            click(named("ribbon item 1540"));
         EXPECT_EQ(question.m_nCurFrame, 2) << byKey;
         EXPECT_FALSE(office->IsWindowVisible()) << "no menu floats over the next frame";
         EXPECT_EQ(countRows("select count(*) as n from tb_op_tm_detail where f_fmindex = 1 and f_method = 1"), 1);
@@ -147,9 +147,10 @@ TEST_F(RibbonFrameTest, TwoMenusOfOneClassEachCloseThemselvesAndSurviveTheSearch
         CPopPPTClose* other = menus[1 - first];
         menus[0]->ShowAt(300, 200);
         menus[1]->ShowAt(600, 200);
-        // Placing a named button builds components of its own; the live ones keep their getters.
-        named("Close.items[" + std::to_string(first + 3) + "] from 300,200 limit 1021");
-        click(first == 0 ? named("Close.items[2] from 300,200 limit 1021") : named("Close.items[2] from 600,200"));
+        // Placing a named button leaves the live menus and their getters alone.
+        named("popup CPopPPTClose item " + std::to_string(first + 3) + " at 300,200 limit 1021");
+        click(first == 0 ? named("popup CPopPPTClose item 2 at 300,200 limit 1021")
+                         : named("popup CPopPPTClose item 2 at 600,200"));
         EXPECT_EQ(own->m_pPanel->IsWindowVisible(), FALSE) << first;
         EXPECT_EQ(other->m_pPanel->IsWindowVisible(), TRUE) << first;
         other->ClosePopup();

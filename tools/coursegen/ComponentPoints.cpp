@@ -5,12 +5,15 @@
 #include "Pictures.h"
 #include "Placement.h"
 #include "PopupEngine.h"
+#include "TbXPSMenu.h"
 #include "ToolEngine.h"
 #include "WidgetTables.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace coursegen {
 
@@ -135,38 +138,78 @@ CPoint centreOf(CPoint corner, const widgets::ItemPlace& place)
     return CPoint(corner.x + place.x + size.cx / 2, corner.y + place.y + size.cy / 2);
 }
 
-}  // namespace
+// The Start button stands at the task bar's left end, the Start menu's lower edge meets its top, and every
+// cascade stands where its row of the Start menu's table puts it.
+constexpr int kTaskBarTop = 570;
 
-bool ribbonPoint(const std::string& what, CPoint& point, std::string& error)
+std::vector<std::string> wordsOf(const std::string& text)
 {
-    std::istringstream words(what);
-    std::string kind;
-    int number = 0;
-    const bool read = bool(words >> kind >> number);
-    const bool found = read && (kind == "item" ? itemPoint(number, point)
-                                : kind == "tab" ? tabPoint(number, point)
-                                                : kind == "bar" && barPoint(number, point));
-    if (!found) {
-        error = "no ribbon button \"" + what + "\"";
-        return false;
-    }
-    return true;
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
 }
 
-bool popupPoint(const std::string& what, CPoint& point, std::string& error)
+std::string joined(const std::vector<std::string>& words, std::size_t first, std::size_t last)
 {
-    // CLASS [submenu NN] item K (at | corner) X,Y
-    std::istringstream words(what);
-    std::string name, word, submenu, how;
+    std::string text;
+    for (std::size_t i = first; i < last && i < words.size(); ++i)
+        text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+bool integerOf(const std::string& word, int& value)
+{
+    const char* end = word.data() + word.size();
+    const auto [stop, fault] = std::from_chars(word.data(), end, value);
+    return !word.empty() && fault == std::errc() && stop == end;
+}
+
+// An item, tab, bar or slot number, or a right limit: no sign.
+bool wholeNumber(const std::string& word, int& value)
+{
+    return !word.empty() && word.front() != '-' && integerOf(word, value);
+}
+
+bool pointIn(const std::string& text, CPoint& point, std::string& error);
+
+bool ribbonPoint(const std::vector<std::string>& words, CPoint& point)
+{
+    int number = 0;
+    if (words.size() != 3 || !wholeNumber(words[2], number))
+        return false;
+    const std::string& kind = words[1];
+    return kind == "item" ? itemPoint(number, point) : kind == "tab" ? tabPoint(number, point)
+                                                     : kind == "bar" && barPoint(number, point);
+}
+
+// popup CLASS [submenu NN] item K (at P [limit X] | corner x,y)
+bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::string& error)
+{
+    std::size_t next = 2;
+    std::string submenu;
+    if (words.size() > next + 1 && words[next] == "submenu") {
+        submenu = words[next + 1];
+        next += 2;
+    }
     int item = 0;
-    char comma = 0;
+    if (words.size() < next + 4 || words[next] != "item" || !wholeNumber(words[next + 1], item))
+        return false;
+    const std::string& how = words[next + 2];
+    std::size_t end = words.size();
+    kit::Placement placement = kit::kStagePlacement;
+    if (end >= 2 && words[end - 2] == "limit") {
+        if (how != "at" || !wholeNumber(words[end - 1], placement.xLimit))
+            return false;
+        end -= 2;
+    }
     CPoint given;
-    bool ok = bool(words >> name >> word);
-    if (ok && word == "submenu")
-        ok = bool(words >> submenu >> word);
-    ok = ok && word == "item" && bool(words >> item >> how >> given.x >> comma >> given.y) && comma == ',' &&
-         (how == "at" || how == "corner");
-    const popups::PopupSpec* spec = ok ? popupNamed(name) : nullptr;
+    if ((how != "at" && how != "corner") || end <= next + 3)
+        return false;
+    if (!pointIn(joined(words, next + 3, end), given, error) || (how == "corner" && end != next + 4))
+        return false;
+    const popups::PopupSpec* spec = popupNamed(words[1]);
     const popups::PopupPanel* panel = nullptr;
     if (spec && !spec->panels.empty()) {
         panel = &spec->panels.front();
@@ -177,58 +220,125 @@ bool popupPoint(const std::string& what, CPoint& point, std::string& error)
                     panel = &row;
         }
     }
-    if (!panel) {
-        error = "no pop-up item \"" + what + "\"";
+    if (!panel)
         return false;
-    }
     const popups::PopupPanel& main = spec->panels.front();
     const CSize mainSize = widgetSize(main.bg);
-    CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, kit::kStagePlacement) : given;
+    CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, placement) : given;
     if (panel != &main)
         corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu
     const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
     if (item < 1 || item > int(places.size())) {
-        error = name + " has no item " + std::to_string(item);
+        error = words[1] + " has no item " + std::to_string(item);
         return false;
     }
     point = centreOf(corner, places[std::size_t(item - 1)]);
     return true;
 }
 
-bool toolPoint(const std::string& what, CPoint& point, std::string& error)
+// tool CLASS (button | item K) at P
+bool toolPoint(const std::vector<std::string>& words, CPoint& point, std::string& error)
 {
-    std::istringstream words(what);
-    std::string name, part, atWord;
-    int item = 1;
-    char comma = 0;
-    CPoint at;
-    words >> name >> part;
-    if (part == "item")
-        words >> item;
-    const tools::ToolSpec* spec = toolNamed(name);
-    if (!(words >> atWord >> at.x >> comma >> at.y) || atWord != "at" || comma != ',' || !spec ||
-        (part != "button" && part != "item") || spec->panels.empty()) {
-        error = "no tool button \"" + what + "\"";
+    const bool button = words.size() > 2 && words[2] == "button";
+    const std::size_t at = button ? 3 : 4;
+    int item = 0;
+    if (words.size() <= at + 1 || words[at] != "at" || (!button && (words[2] != "item" || !wholeNumber(words[3], item))))
         return false;
-    }
-    if (part == "button") {
+    const tools::ToolSpec* spec = toolNamed(words[1]);
+    CPoint corner;
+    if (!spec || spec->panels.empty() || !pointIn(joined(words, at + 1, words.size()), corner, error))
+        return false;
+    if (button) {
         // The bar's first button stands at the bar's origin.
         const std::vector<widgets::ItemPlace> buttons = widgets::Expand(spec->barButtons);
         if (buttons.empty()) {
-            error = name + " has no bar button";
+            error = words[1] + " has no bar button";
             return false;
         }
-        point = centreOf(at, buttons.front());
+        point = centreOf(corner, buttons.front());
         return true;
     }
     const tools::ToolPanel& dropDown = spec->panels.front();
     const std::vector<widgets::ItemPlace> places = placesOf(dropDown.segs);
     if (item < 1 || item > int(places.size())) {
-        error = name + " has no item " + std::to_string(item);
+        error = words[1] + " has no item " + std::to_string(item);
         return false;
     }
-    point = centreOf(CPoint(at.x + dropDown.dx, at.y + dropDown.dy), places[std::size_t(item - 1)]);
+    point = centreOf(CPoint(corner.x + dropDown.dx, corner.y + dropDown.dy), places[std::size_t(item - 1)]);
     return true;
+}
+
+// start button | start item K | start CASCADE item K
+bool startPoint(const std::vector<std::string>& words, CPoint& point, std::string& error)
+{
+    if (words.size() == 2 && words[1] == "button") {
+        const CSize size = widgetSize("menu_smenu\\btn_start_in.jpg");
+        point = CPoint(size.cx / 2, kTaskBarTop + size.cy / 2);
+        return true;
+    }
+    const bool cascaded = words.size() == 4;
+    int item = 0;
+    if ((words.size() != 3 && !cascaded) || words[words.size() - 2] != "item" || !wholeNumber(words.back(), item))
+        return false;
+    std::vector<widgets::ItemPlace> places;
+    CPoint corner;
+    if (cascaded) {
+        const startmenu::Cascade* cascade = startmenu::CascadeOf(words[1].c_str());
+        if (!cascade)
+            return false;
+        places = widgets::Expand(cascade->entries);
+        corner = CPoint(cascade->x, cascade->y);
+    } else {
+        for (const widgets::Seg& seg : startmenu::StartEntries())
+            for (widgets::ItemPlace& place : widgets::Expand(seg))
+                places.push_back(std::move(place));
+        corner = CPoint(0, kTaskBarTop - widgetSize("menu_smenu\\bk_smenu.jpg").cy);
+    }
+    if (item < 1 || item > int(places.size())) {
+        error = "the Start menu's " + (cascaded ? words[1] + " cascade" : std::string("panel")) + " has no item " +
+                std::to_string(item);
+        return false;
+    }
+    point = centreOf(corner, places[std::size_t(item - 1)]);
+    return true;
+}
+
+bool pointIn(const std::string& text, CPoint& point, std::string& error)
+{
+    const auto comma = text.find(',');
+    int x = 0, y = 0;
+    if (comma != std::string::npos && integerOf(text.substr(0, comma), x) && integerOf(text.substr(comma + 1), y)) {
+        point = CPoint(x, y);
+        return true;
+    }
+    if (namesComponentButton(text))
+        return componentPoint(text, point, error);
+    error = "bad point \"" + text + "\"";
+    return false;
+}
+
+}  // namespace
+
+bool namesComponentButton(const std::string& text)
+{
+    const std::string first = text.substr(0, text.find(' '));
+    return first == "ribbon" || first == "popup" || first == "tool" || first == "start";
+}
+
+bool componentPoint(const std::string& text, CPoint& point, std::string& error)
+{
+    const std::vector<std::string> words = wordsOf(text);
+    const std::string component = words.empty() ? std::string() : words.front();
+    std::string inner;
+    const bool found = component == "ribbon" ? ribbonPoint(words, point)
+                       : component == "popup" ? popupPoint(words, point, inner)
+                       : component == "tool"  ? toolPoint(words, point, inner)
+                                              : component == "start" && startPoint(words, point, inner);
+    if (!found)
+        error = inner.empty() ? "no " + (component.empty() ? std::string("component") : component) +
+                                    " button \"" + text + "\""
+                              : inner;
+    return found;
 }
 
 }  // namespace coursegen

@@ -8,6 +8,9 @@
 //     popup CPopPPTHdpyj item 6 at 80,400
 //                               item 6 of the pop-up's main panel, the menu opened by a right click at
 //                               80,400 (placed on the stage as the context-menu opener places it)
+//     popup CPopPPTTool item 1 at ribbon tab 3 limit 1021
+//                               the same, opened at another named button, with the opener's right limit
+//                               (799, the stage's, when no limit is given)
 //     popup CPopPPTFont submenu 07 item 9 at 500,300
 //                               item 9 of that menu's submenu 07, placed beside the main panel as ShowAt
 //                               places it
@@ -17,18 +20,24 @@
 //     tool CTbPPTLiunan item 2 at 939,228
 //                               the bar button, or item 2 of the drop-down, of the tool button built at
 //                               939,228
+//     start button              the Start button on the task bar
+//     start item 7              entry 7 of the Start menu
+//     start prog_05 item 4      entry 4 of the Start menu's cascade prog_05
 //
 // Each names the centre of the button, in the frame's client coordinates, the ribbon standing at the
-// frame's origin in its plain context.
+// frame's origin in its plain context. Item, tab and bar numbers count from 1, as the pictures do; ribbon
+// item slots from 0, as the ribbon's array does. A point after "at" is "x,y" or another named button.
 #include "WinTypes.h"
 
 #include <string>
 
 namespace coursegen {
 
-// `what` is the text after "ribbon ", "popup " or "tool "; false with a message for a name the tables lack.
-bool ribbonPoint(const std::string& what, CPoint& point, std::string& error);
-bool popupPoint(const std::string& what, CPoint& point, std::string& error);
-bool toolPoint(const std::string& what, CPoint& point, std::string& error);
+// True with the point when `text` names a button the tables hold; false with a message otherwise.
+bool componentPoint(const std::string& text, CPoint& point, std::string& error);
+
+// Whether `text` starts with a component's word ("ribbon", "popup", "tool", "start"), so that it is no plain
+// point or hot spot.
+bool namesComponentButton(const std::string& text);
 
 }  // namespace coursegen

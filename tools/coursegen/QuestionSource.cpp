@@ -2,7 +2,6 @@
 
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
-#include "NamedItems.h"
 #include "SlideScript.h"
 
 #include <sstream>
@@ -85,15 +84,9 @@ CRect defaultHintBox(const SourceFrame& frame)
 
 bool parsePoint(const QuestionSource& source, int frame, const std::string& text, CPoint& point, std::string& error)
 {
-    if (looksNamed(text))
-        return locateNamedItem(text, point, error);
+    if (namesComponentButton(text))
+        return componentPoint(text, point, error);
     const auto [word, rest] = split(text);
-    if (word == "ribbon")
-        return ribbonPoint(rest, point, error);
-    if (word == "popup")
-        return popupPoint(rest, point, error);
-    if (word == "tool")
-        return toolPoint(rest, point, error);
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;

@@ -18,10 +18,9 @@
 // ("clicks N P": N left clicks in quick succession, as a triple click is made)
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or a
-// named button of a simulated component: "ribbon.items[1540]", "Tool1.items[1] from 500,12" (NamedItems.h),
-// found where the program's own component puts it, or "ribbon item N", "ribbon tab K", "ribbon bar K",
-// "popup CLASS [submenu NN] item K at x,y" (or "corner x,y"), "tool CLASS button|item K at x,y"
-// (ComponentPoints.h), placed from the components' tables.
+// named button of a simulated component, placed from the components' tables (ComponentPoints.h):
+// "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P [limit X]" (or
+// "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
 #include "WinTypes.h"
 
 #include <optional>
