@@ -92,12 +92,19 @@ inline CKM& pictureStore()
 struct PanelWalk {
     short officeSlot { 0 };       // the Office-button menu's slot
     short quickAccessSlot { 0 };  // the quick-access drop-down's slot
-    int lastContext { 0 };        // the contexts whose tab rows hold the tab buttons: 0 to this
+    short firstSlot { 0 };        // panels in lower slots are left out
+    int firstContext { 0 };       // the contexts whose tab rows hold the tab buttons: these two and between
+    int lastContext { 0 };
     // An opener is found among its panel's windows rather than at its item slot (runs that reuse their
     // slots leave the slot to another panel's item).
     bool openersOnTheirPanel { false };
     // Panels up to this slot have their first item at their run's first item slot; -1: not checked.
     short lastSlotWithItsOwnRun { -1 };
+    // How an opened panel is closed and checked: an ordinary item click closes every drop-down and sub-menu,
+    // and then either the judge's close-all closes the Office and quick-access menus too, or the check is
+    // that the click leaves a tab panel shown.
+    enum class Closing : unsigned char { ItemClickThenCloseAll, ItemClickLeavesTabPanels };
+    Closing closing { Closing::ItemClickThenCloseAll };
 };
 
 // A stage with a question frame, the ribbon's pictures in the current subject's store and a pointer to
@@ -173,14 +180,18 @@ protected:
 
     // Every panel of `Target` opened the way a learner opens it: the tab button, then each opener item on the
     // way, clicked or rested on as its callbacks say. Each panel must appear at its place with all its items
-    // inside it, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question.
+    // inside it, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question;
+    // m_panelsWalked counts the panels walked to the end.
     template <class Target, class MakeRibbon>
     void walkEveryPanel(const PanelWalk& walk, MakeRibbon ribbonOf)
     {
         const ribbon::RibbonModel& model = Target::Tables().model();
         std::map<ribbon::Callback, int> contextOfTab;
+        m_panelsWalked = 0;
         for (std::size_t row = 0; row < model.panels.size(); ++row) {
             const ribbon::PanelRow& panel = model.panels[row];
+            if (panel.slot < walk.firstSlot)
+                continue;
             const std::vector<Step> chain = chainTo(model, Target::OpenCallbacks(), int(row));
             const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
             const ribbon::Callback tabClick = tabButtonCallback<Target>(top, walk.officeSlot, walk.quickAccessSlot);
@@ -190,7 +201,7 @@ protected:
             Target* menu = nullptr;
             CButtonST* tabButton = nullptr;
             const auto known = contextOfTab.find(tabClick);
-            for (int context = known != contextOfTab.end() ? known->second : 0; context <= walk.lastContext; ++context) {
+            for (int context = known != contextOfTab.end() ? known->second : walk.firstContext; context <= walk.lastContext; ++context) {
                 menu = &ribbonOf(context);
                 for (CButtonST* button : menu->m_pTabButtons)
                     if (button && button->m_pfnOnClick == tabClick)
@@ -235,18 +246,32 @@ protected:
                 EXPECT_EQ(menu->m_pItems[panel.firstItem], opened->m_arChildren[0]) << panel.key;
             }
 
-            // An ordinary click closes every drop-down and sub-menu; the Office and quick-access menus close
-            // with the judge's close-all.
             Target::OnItemClick(nullptr);
-            Target::OnCloseAll(nullptr);
-            if (ribbon::hideListOf(panel) > 1 || panel.slot == walk.officeSlot || panel.slot == walk.quickAccessSlot) {
-                EXPECT_FALSE(shown(opened)) << panel.key;
+            if (walk.closing == PanelWalk::Closing::ItemClickLeavesTabPanels) {
+                EXPECT_EQ(shown(opened), ribbon::hideListOf(panel) == 1) << panel.key;
+            } else {
+                Target::OnCloseAll(nullptr);
+                if (ribbon::hideListOf(panel) > 1 || panel.slot == walk.officeSlot ||
+                    panel.slot == walk.quickAccessSlot) {
+                    EXPECT_FALSE(shown(opened)) << panel.key;
+                }
             }
             moveAway();
+            ++m_panelsWalked;
         }
     }
 
+    // The walk over this fixture's own ribbon, each context's in a new question.
+    void walkEveryPanel(const PanelWalk& walk)
+    {
+        walkEveryPanel<Ribbon>(walk, [this](int context) -> Ribbon& {
+            newQuestion();
+            return ribbon(context);
+        });
+    }
+
     static inline Ribbon* s_current { nullptr };
+    int m_panelsWalked { 0 };
     testsupport::TestHost m_host { 1024, 768 };
     testsupport::UiDriver m_ui { m_host };
     CWnd m_stage;

@@ -7,9 +7,5 @@ using namespace ribbontest;
 
 TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
-    walkEveryPanel<CMenu_PPT07Main>({.officeSlot = 69, .quickAccessSlot = 75, .lastContext = 11},
-                                    [this](int context) -> CMenu_PPT07Main& {
-                                        newQuestion();
-                                        return ribbon(context);
-                                    });
+    walkEveryPanel({.officeSlot = 69, .quickAccessSlot = 75, .lastContext = 11});
 }
