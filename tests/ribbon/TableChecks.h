@@ -1,11 +1,15 @@
 #pragma once
 // Checks of a ribbon's tables that hold for either ribbon, given its model.
+#include "RibbonOracle.h"
 #include "RibbonPictures.h"
 #include "RibbonTables.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <span>
+#include <string>
 
 namespace ribbontest {
 
@@ -30,6 +34,16 @@ inline void expectItemsWhereTheCasesPutThem(const ribbon::RibbonModel& model, st
         EXPECT_EQ(place.id, c.id) << c.key << " item " << c.item;
         EXPECT_EQ(place.picture, c.picture) << c.key << " item " << c.item;
     }
+}
+
+// The two panels that write each item slot of the runs.
+inline std::map<int, std::set<std::string>> panelsOfSharedSlots(std::span<const SharedRun> runs)
+{
+    std::map<int, std::set<std::string>> panels;
+    for (const SharedRun& run : runs)
+        for (int slot = run.first; slot <= run.last; ++slot)
+            panels[slot] = {run.panelA, run.panelB};
+    return panels;
 }
 
 }  // namespace ribbontest

@@ -78,11 +78,7 @@ TEST(ExcelTables, MainItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
                 shared[slot].insert({it->second, r.key});
         }
     }
-    std::map<int, std::set<std::string>> expected;
-    for (const SharedRun& run : excelSharedRuns())
-        for (int slot = run.first; slot <= run.last; ++slot)
-            expected[slot] = {run.panelA, run.panelB};
-    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(shared, panelsOfSharedSlots(excelSharedRuns()));
 }
 
 TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)

@@ -58,11 +58,7 @@ TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
                 shared[slot] = {it->second, r.key};
         }
     }
-    std::map<int, std::set<std::string>> expected;
-    for (const SharedRun& run : oracleSharedRuns())
-        for (int slot = run.first; slot <= run.last; ++slot)
-            expected[slot] = {run.panelA, run.panelB};
-    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(shared, panelsOfSharedSlots(oracleSharedRuns()));
 }
 
 TEST(RibbonTables, PanelsHaveTheirItemCounts)
