@@ -135,11 +135,6 @@ std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
     return pictures;
 }
 
-CMenu_Excel07Main* CMenu_Excel07Main::current()
-{
-    return g_pfnGetMenu_Excel07Main ? g_pfnGetMenu_Excel07Main() : nullptr;
-}
-
 void CMenu_Excel07Main::SelectTab(int n)
 {
     // The quick-access arrow is no tab: selecting 9 would give it a tool tab's look.
@@ -147,120 +142,7 @@ void CMenu_Excel07Main::SelectTab(int n)
         selectTab(n);
 }
 
-void CMenu_Excel07Main::HideTabPanelsExcept(CBkDialog* pKeep)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->hideList(1, pKeep);
-}
-
-void CMenu_Excel07Main::HideDropDownsExcept(CBkDialog* pKeep)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->hideList(2, pKeep);
-}
-
-void CMenu_Excel07Main::HideSubmenusExcept(CBkDialog* pKeep)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->hideList(3, pKeep);
-}
-
-void CMenu_Excel07Main::CloseDropDownsExcept(CBkDialog* pKeep)
-{
-    HideSubmenusExcept(pKeep);
-    HideDropDownsExcept(pKeep);
-}
-
-int CMenu_Excel07Main::OnItemClick(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->itemClick();
-    return 0;
-}
-
-int CMenu_Excel07Main::OnItemHover(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->hideList(3, nullptr);
-    return 0;
-}
-
-int CMenu_Excel07Main::OnCloseAllLevels(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->closeAllLevels();
-    return 0;
-}
-
-int CMenu_Excel07Main::OnCloseAllLevels2(CButtonST* pSender)
-{
-    return OnCloseAllLevels(pSender);
-}
-
-int CMenu_Excel07Main::OnCloseAll(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->closeAll();
-    return 0;
-}
-
-int CMenu_Excel07Main::OnOfficeButton(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->menuButtonClick(0);
-    return 0;
-}
-
-int CMenu_Excel07Main::OnQuickAccessArrow(CButtonST*)
-{
-    if (CMenu_Excel07Main* head = current())
-        head->menuButtonClick(1);
-    return 0;
-}
-
-// --- the members generated from the tables ------------------------------------------------------------
-
-#define RIBBON_PANEL(key, ...) \
-    void CMenu_Excel07Main::BuildPanel_##key() { buildPanel(kPanel_##key); }
-#define RIBBON_OPEN(key, ...)                                    \
-    int CMenu_Excel07Main::OnOpenPanel_##key(CButtonST*)        \
-    {                                                            \
-        if (CMenu_Excel07Main* head = current())                 \
-            head->openPanel(kOpen_##key);                        \
-        return 0;                                                \
-    }
-#define RIBBON_TAB(key, ...)                                     \
-    int CMenu_Excel07Main::OnTab_##key(CButtonST*)              \
-    {                                                            \
-        if (CMenu_Excel07Main* head = current())                 \
-            head->tabClick(kTab_##key);                          \
-        return 0;                                                \
-    }
-#include "Excel07Tables.inc"
-
-std::span<const ribbon::Callback> CMenu_Excel07Main::OpenCallbacks()
-{
-    static const ribbon::Callback callbacks[] = {
-#define RIBBON_OPEN(key, ...) &CMenu_Excel07Main::OnOpenPanel_##key,
-#include "Excel07Tables.inc"
-    };
-    return callbacks;
-}
-
-std::span<const ribbon::Callback> CMenu_Excel07Main::TabCallbacks()
-{
-    static const ribbon::Callback callbacks[] = {
-#define RIBBON_TAB(key, ...) &CMenu_Excel07Main::OnTab_##key,
-#include "Excel07Tables.inc"
-    };
-    return callbacks;
-}
-
-std::span<const CMenu_Excel07Main::Builder> CMenu_Excel07Main::Builders()
-{
-    static const Builder builders[] = {
-#define RIBBON_PANEL(key, ...) &CMenu_Excel07Main::BuildPanel_##key,
-#include "Excel07Tables.inc"
-    };
-    return builders;
-}
+#define RIBBON_CLASS CMenu_Excel07Main
+#define RIBBON_ROWS "Excel07Tables.inc"
+#define RIBBON_GETTER g_pfnGetMenu_Excel07Main
+#include "RibbonClassDefinitions.inc"

@@ -4,9 +4,10 @@
 // needed, every panel: the seven tab panels with their drop-downs and sub-menus, the Office-button menu,
 // the quick-access drop-down and, in contexts 1 to 7, the contextual tool tabs.
 //
-// Questions address buttons and panels by their index in the arrays below and call the builders and
-// callbacks by name; both are generated from the tables that Excel07Tables.inc lists. Every static callback
-// and every hide operation acts on the head `g_pfnGetMenu_Excel07Main` yields, and does nothing without one.
+// Questions address buttons and panels by their index in the arrays (declared with the generated members
+// by RibbonClassMembers.inc) and call the builders and callbacks by name; both are generated from the
+// tables that Excel07Tables.inc lists. Every static callback and every hide operation acts on the head
+// `g_pfnGetMenu_Excel07Main` yields, and does nothing without one.
 //
 // Where the contextual tool tabs plug in: tables/ContextTables.inc lists their table files, one #include a
 // line. A table file holds RIBBON_PANEL / RIBBON_OPEN (or the RIBBON_DROPDOWN, RIBBON_SUBMENU and
@@ -53,58 +54,12 @@ public:
 
     // Tabs 1 to 8 and the context's own tabs; any other tab (9, a tab the context lacks) is left alone.
     void SelectTab(int n);
-    void HideTabPanelsExcept(CBkDialog* pKeep);
-    void HideDropDownsExcept(CBkDialog* pKeep);
-    void HideSubmenusExcept(CBkDialog* pKeep);
-    void CloseDropDownsExcept(CBkDialog* pKeep);
+#define RIBBON_CLASS CMenu_Excel07Main
+#define RIBBON_ROWS "Excel07Tables.inc"
+#include "RibbonClassMembers.inc"
+#undef RIBBON_CLASS
+#undef RIBBON_ROWS
 
-    static int OnItemClick(CButtonST* pSender);
-    static int OnItemHover(CButtonST* pSender);
-    static int OnCloseAllLevels(CButtonST* pSender);
-    static int OnCloseAllLevels2(CButtonST* pSender);
-    static int OnCloseAll(CButtonST* pSender);
-    static int OnOfficeButton(CButtonST* pSender);
-    static int OnQuickAccessArrow(CButtonST* pSender);
-
-#define RIBBON_PANEL(key, ...) void BuildPanel_##key();
-#define RIBBON_OPEN(key, ...) static int OnOpenPanel_##key(CButtonST* pSender);
-#define RIBBON_TAB(key, ...) static int OnTab_##key(CButtonST* pSender);
-#include "Excel07Tables.inc"
-
-    // The tables and what the engine derives from them.
-    static const ribbon::RibbonTables& Tables();
-    // The generated builders and callbacks in the order of the panel, open and tab rows.
-    using Builder = void (CMenu_Excel07Main::*)();
-    static std::span<const Builder> Builders();
-    static std::span<const ribbon::Callback> OpenCallbacks();
-    static std::span<const ribbon::Callback> TabCallbacks();
-    // Every picture the head and the panels name, with its size.
-    static std::vector<ribbon::PictureSpec> Pictures();
-
-    // Row numbers of the generated members.
-    enum PanelRowIndex : int {
-#define RIBBON_PANEL(key, ...) kPanel_##key,
-#include "Excel07Tables.inc"
-        kPanelRows
-    };
-    enum OpenRowIndex : int {
-#define RIBBON_OPEN(key, ...) kOpen_##key,
-#include "Excel07Tables.inc"
-        kOpenRows
-    };
-    enum TabRowIndex : int {
-#define RIBBON_TAB(key, ...) kTab_##key,
-#include "Excel07Tables.inc"
-        kTabRows
-    };
-
-    CBkDialog* m_pPanels[kPanelSlots] {};
-    CButtonST* m_pTabButtons[kTabButtons] {};
-    CButtonST* m_pBarButtons[kBarButtons] {};
-    CButtonST* m_pItems[kItemSlots] {};
-
-private:
-    static CMenu_Excel07Main* current();
     void buildMainBar();
     void buildTabRow();
     void buildBarButtons();

@@ -172,52 +172,9 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
     return pictures;
 }
 
-CMenu_PPT07Main* CMenu_PPT07Main::current()
-{
-    return g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
-}
-
 void CMenu_PPT07Main::SelectTab(int n)
 {
     selectTab(n);
-}
-
-void CMenu_PPT07Main::HideTabPanelsExcept(CBkDialog* pKeep)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->hideList(1, pKeep);
-}
-
-void CMenu_PPT07Main::HideDropDownsExcept(CBkDialog* pKeep)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->hideList(2, pKeep);
-}
-
-void CMenu_PPT07Main::HideSubmenusExcept(CBkDialog* pKeep)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->hideList(3, pKeep);
-}
-
-void CMenu_PPT07Main::CloseDropDownsExcept(CBkDialog* pKeep)
-{
-    HideSubmenusExcept(pKeep);
-    HideDropDownsExcept(pKeep);
-}
-
-int CMenu_PPT07Main::OnItemClick(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->itemClick();
-    return 0;
-}
-
-int CMenu_PPT07Main::OnItemHover(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->hideList(3, nullptr);
-    return 0;
 }
 
 int CMenu_PPT07Main::OnSubmenuItemHover(CButtonST*)
@@ -229,82 +186,7 @@ int CMenu_PPT07Main::OnSubmenuItemHover(CButtonST*)
     return 0;
 }
 
-int CMenu_PPT07Main::OnCloseAllLevels(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->closeAllLevels();
-    return 0;
-}
-
-int CMenu_PPT07Main::OnCloseAllLevels2(CButtonST* pSender)
-{
-    return OnCloseAllLevels(pSender);
-}
-
-int CMenu_PPT07Main::OnCloseAll(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->closeAll();
-    return 0;
-}
-
-int CMenu_PPT07Main::OnOfficeButton(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->menuButtonClick(0);
-    return 0;
-}
-
-int CMenu_PPT07Main::OnQuickAccessArrow(CButtonST*)
-{
-    if (CMenu_PPT07Main* ribbon = current())
-        ribbon->menuButtonClick(1);
-    return 0;
-}
-
-// --- the members generated from the tables ------------------------------------------------------------
-
-#define RIBBON_PANEL(key, ...) \
-    void CMenu_PPT07Main::BuildPanel_##key() { buildPanel(kPanel_##key); }
-#define RIBBON_OPEN(key, ...)                                    \
-    int CMenu_PPT07Main::OnOpenPanel_##key(CButtonST*)          \
-    {                                                            \
-        if (CMenu_PPT07Main* ribbon = current())                 \
-            ribbon->openPanel(kOpen_##key);                      \
-        return 0;                                                \
-    }
-#define RIBBON_TAB(key, ...)                                     \
-    int CMenu_PPT07Main::OnTab_##key(CButtonST*)                \
-    {                                                            \
-        if (CMenu_PPT07Main* ribbon = current())                 \
-            ribbon->tabClick(kTab_##key);                        \
-        return 0;                                                \
-    }
-#include "Ppt07Tables.inc"
-
-std::span<const ribbon::Callback> CMenu_PPT07Main::OpenCallbacks()
-{
-    static const ribbon::Callback callbacks[] = {
-#define RIBBON_OPEN(key, ...) &CMenu_PPT07Main::OnOpenPanel_##key,
-#include "Ppt07Tables.inc"
-    };
-    return callbacks;
-}
-
-std::span<const ribbon::Callback> CMenu_PPT07Main::TabCallbacks()
-{
-    static const ribbon::Callback callbacks[] = {
-#define RIBBON_TAB(key, ...) &CMenu_PPT07Main::OnTab_##key,
-#include "Ppt07Tables.inc"
-    };
-    return callbacks;
-}
-
-std::span<const CMenu_PPT07Main::Builder> CMenu_PPT07Main::Builders()
-{
-    static const Builder builders[] = {
-#define RIBBON_PANEL(key, ...) &CMenu_PPT07Main::BuildPanel_##key,
-#include "Ppt07Tables.inc"
-    };
-    return builders;
-}
+#define RIBBON_CLASS CMenu_PPT07Main
+#define RIBBON_ROWS "Ppt07Tables.inc"
+#define RIBBON_GETTER g_pfnGetMenu_PPT07Main
+#include "RibbonClassDefinitions.inc"

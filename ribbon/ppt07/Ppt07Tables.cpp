@@ -7,20 +7,8 @@ namespace ppt07 {
 using namespace ribbon;
 using M = CMenu_PPT07Main;
 
-const PanelRow kPanels[] = {
-#define RIBBON_PANEL(name, ...) {.key = #name, __VA_ARGS__},
-#include "Ppt07Tables.inc"
-};
-
-const OpenRow kOpens[] = {
-#define RIBBON_OPEN(name, ...) {.key = #name, __VA_ARGS__},
-#include "Ppt07Tables.inc"
-};
-
-const TabRow kTabs[] = {
-#define RIBBON_TAB(name, ...) {.key = #name, __VA_ARGS__},
-#include "Ppt07Tables.inc"
-};
+#define RIBBON_ROWS "Ppt07Tables.inc"
+#include "RibbonRowArrays.inc"
 
 // The folders of the pictures of tabs 9 and up, by context.
 const char* const kTabFolders[] = {nullptr,       "menu_image", "menu_tubiao", "menu_ymyj",

@@ -1,14 +1,19 @@
 #pragma once
 // What the ribbon benchmarks share: a picture store holding every picture the ribbon names, as JPEGs like
 // the course stores them; one stage; and a one-frame question that the ribbon under test goes with, found
-// through the ribbon's getter.
+// through the ribbon's getter; the timing loop over new questions and the benchmarks' main.
 #include "BenchSupport.h"
 #include "BkDialog.h"
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "KM.h"
+#include "support/TestHost.h"
 
 #include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace bench {
 
@@ -57,6 +62,34 @@ struct RibbonQuestion {
             return wnd;
         }();
         return *made;
+    }
+
+    // Times `timed` alone in every iteration, each in a new question that `prepare` sets up first; the
+    // question's making and its end are never timed.
+    template <class Prepare, class Timed>
+    static void timeEach(benchmark::State& state, Prepare prepare, Timed timed)
+    {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto question = std::make_unique<RibbonQuestion>();
+            prepare(*question);
+            state.ResumeTiming();
+            timed(*question);
+            state.PauseTiming();
+            question.reset();
+            state.ResumeTiming();
+        }
+    }
+
+    // The benchmarks' main: the pictures are stored before any benchmark runs.
+    static int runBenchmarks(int argc, char** argv)
+    {
+        testsupport::TestHost host(1280, 800);
+        pictureStore();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
     }
 
     CBkDialog* frame { nullptr };

@@ -4,21 +4,16 @@
 // course stores them.
 #include "CMenu_Excel07Main.h"
 #include "RibbonBench.h"
-#include "support/TestHost.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using Question = bench::RibbonQuestion<CMenu_Excel07Main, g_pfnGetMenu_Excel07Main>;
 CMenu_Excel07Main*& s_head = Question::s_ribbon;
 
-void constructWithTab2(CBkDialog* frame)
+void constructWithTab2(Question& question)
 {
-    s_head = new CMenu_Excel07Main(frame, 0, 0, 0);
-    frame->MoveAttached();
+    s_head = new CMenu_Excel07Main(question.frame, 0, 0, 0);
+    question.frame->MoveAttached();
     s_head->BuildPanel_02();
     s_head->m_pPanels[35]->ShowWindow(SW_SHOW);
     s_head->SelectTab(2);
@@ -26,30 +21,13 @@ void constructWithTab2(CBkDialog* frame)
 
 void BM_ConstructHeadWithTab2(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        state.ResumeTiming();
-        constructWithTab2(question->frame);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
+    Question::timeEach(state, [](Question&) {}, constructWithTab2);
 }
 BENCHMARK(BM_ConstructHeadWithTab2)->Unit(benchmark::kMillisecond);
 
 void BM_OpenTheLargestGalleryFirstTime(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        constructWithTab2(question->frame);
-        state.ResumeTiming();
-        CMenu_Excel07Main::OnOpenPanel_02_05(nullptr);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
+    Question::timeEach(state, constructWithTab2, [](Question&) { CMenu_Excel07Main::OnOpenPanel_02_05(nullptr); });
 }
 BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
@@ -57,18 +35,14 @@ BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 // on into the later panels' (goal: under 16 ms).
 void BM_OpenTheLargestToolTabGalleryFirstTime(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        s_head = new CMenu_Excel07Main(question->frame, 0, 0, 2);
-        question->frame->MoveAttached();
-        CMenu_Excel07Main::OnTab_Tubiao_11(nullptr);
-        state.ResumeTiming();
-        CMenu_Excel07Main::OnOpenPanel_02_05_ForTubiao_11_05(nullptr);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
+    Question::timeEach(
+        state,
+        [](Question& question) {
+            s_head = new CMenu_Excel07Main(question.frame, 0, 0, 2);
+            question.frame->MoveAttached();
+            CMenu_Excel07Main::OnTab_Tubiao_11(nullptr);
+        },
+        [](Question&) { CMenu_Excel07Main::OnOpenPanel_02_05_ForTubiao_11_05(nullptr); });
 }
 BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
@@ -76,10 +50,5 @@ BENCHMARK(BM_OpenTheLargestToolTabGalleryFirstTime)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    testsupport::TestHost host(1280, 800);
-    Question::pictureStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Question::runBenchmarks(argc, argv);
 }

@@ -3,11 +3,6 @@
 // time. Both must stay well inside one frame of 16 ms. The pictures are JPEGs as the course stores them.
 #include "CMenu_PPT07Main.h"
 #include "RibbonBench.h"
-#include "support/TestHost.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -16,57 +11,37 @@ CMenu_PPT07Main*& s_ribbon = Question::s_ribbon;
 
 void BM_ConstructRibbonWithHomeTab(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        state.ResumeTiming();
-        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 0);
-        question->frame->MoveAttached();
+    Question::timeEach(state, [](Question&) {}, [](Question& question) {
+        s_ribbon = new CMenu_PPT07Main(question.frame, 0, 0, 0);
+        question.frame->MoveAttached();
         s_ribbon->BuildPanel_01();
         s_ribbon->m_pPanels[0]->ShowWindow(SW_SHOW);
         s_ribbon->SelectTab(1);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_ConstructRibbonWithHomeTab)->Unit(benchmark::kMillisecond);
 
+// A tab's largest gallery opened for the first time (goal: under 16 ms): the ribbon in the tab's context
+// with its tab panel built and shown, then the gallery's open callback alone is timed.
+void openToolTabGalleryFirstTime(benchmark::State& state, int context, void (CMenu_PPT07Main::*buildTab)(),
+                          int tabPanelSlot, int (*openGallery)(CButtonST*))
+{
+    Question::timeEach(
+        state,
+        [&](Question& question) {
+            s_ribbon = new CMenu_PPT07Main(question.frame, 0, 0, context);
+            (s_ribbon->*buildTab)();
+            s_ribbon->m_pPanels[tabPanelSlot]->ShowWindow(SW_SHOW);
+        },
+        [&](Question&) { openGallery(nullptr); });
+}
+
 void BM_OpenTheLargestGalleryFirstTime(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, 0);
-        s_ribbon->BuildPanel_01();
-        s_ribbon->m_pPanels[0]->ShowWindow(SW_SHOW);
-        state.ResumeTiming();
-        CMenu_PPT07Main::OnOpenPanel_01_39(nullptr);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
+    openToolTabGalleryFirstTime(state, 0, &CMenu_PPT07Main::BuildPanel_01, 0, &CMenu_PPT07Main::OnOpenPanel_01_39);
 }
 BENCHMARK(BM_OpenTheLargestGalleryFirstTime)->Unit(benchmark::kMillisecond);
 
-// A contextual tab's largest gallery opened for the first time (goal: under 16 ms): the ribbon in the
-// tab's context with its tab panel built and shown, then the gallery's open callback alone is timed.
-void openToolTabGalleryFirstTime(benchmark::State& state, int context, void (CMenu_PPT07Main::*buildTab)(),
-                                 int tabPanelSlot, int (*openGallery)(CButtonST*))
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto question = std::make_unique<Question>();
-        s_ribbon = new CMenu_PPT07Main(question->frame, 0, 0, context);
-        (s_ribbon->*buildTab)();
-        s_ribbon->m_pPanels[tabPanelSlot]->ShowWindow(SW_SHOW);
-        state.ResumeTiming();
-        openGallery(nullptr);
-        state.PauseTiming();
-        question.reset();
-        state.ResumeTiming();
-    }
-}
 // The picture tools' gallery of item 17: 169 items.
 BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, PictureTools, 1, &CMenu_PPT07Main::BuildPanel_Image_10, 76,
                   &CMenu_PPT07Main::OnOpenPanel_02_05)
@@ -84,10 +59,5 @@ BENCHMARK_CAPTURE(openToolTabGalleryFirstTime, DrawingTools, 5, &CMenu_PPT07Main
 
 int main(int argc, char** argv)
 {
-    testsupport::TestHost host(1280, 800);
-    Question::pictureStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Question::runBenchmarks(argc, argv);
 }

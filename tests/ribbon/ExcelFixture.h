@@ -9,13 +9,7 @@ namespace ribbontest {
 
 inline CKM& excelPictureStore()
 {
-    static CKM* store = [] {
-        auto* made = new CKM;
-        for (const ribbon::PictureSpec& picture : CMenu_Excel07Main::Pictures())
-            made->AddRawImage(picture.name, encoded(picture.size, colourFor(picture.name)));
-        return made;
-    }();
-    return *store;
+    return pictureStoreOf<CMenu_Excel07Main>();
 }
 
 class ExcelTest : public RibbonTest {

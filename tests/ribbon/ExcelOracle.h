@@ -8,6 +8,13 @@
 
 namespace ribbontest {
 
+// The panel slots of the main tabs, the Office menu and the quick-access drop-down: the part of the head
+// these tables build (the contextual tool tabs have their own).
+inline bool isExcelMainSlot(int slot)
+{
+    return slot >= 0 && slot <= 105;
+}
+
 // The three hide lists as the description enumerates them.
 inline const std::set<int>& excelHideList(int level)
 {

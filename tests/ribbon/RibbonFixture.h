@@ -1,14 +1,15 @@
 #pragma once
-// A question frame with the presentation ribbon's pictures in the current subject's store: every picture
-// the tables name, at its size, "in" pictures in one colour and the "ro" / "out" looks in others, so that
-// a test can tell a button's look from its pixels. The ribbon made by ribbon() is the one the getter
-// yields; windows and the ribbon object are deleted with the question at the end of the test.
+// A question frame with a ribbon's pictures in the current subject's store: every picture the tables name,
+// at its size, "in" pictures in one colour and the "ro" / "out" looks in others, so that a test can tell a
+// button's look from its pixels. The ribbon made by ribbon() is the one the getter yields; windows and the
+// ribbon object are deleted with the question at the end of the test.
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CMenu_PPT07Main.h"
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "KM.h"
+#include "OpenerChains.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace ribbontest {
@@ -68,36 +70,69 @@ inline QByteArray encoded(QSize size, QRgb colour)
     return bytes;
 }
 
-// One store for the whole binary: the pictures are many and never change.
-inline CKM& pictureStore()
+// One store per ribbon for the whole binary: the pictures are many and never change.
+template <class Ribbon>
+CKM& pictureStoreOf()
 {
     static CKM* store = [] {
         auto* made = new CKM;
-        for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        for (const ribbon::PictureSpec& picture : Ribbon::Pictures())
             made->AddRawImage(picture.name, encoded(picture.size, colourFor(picture.name)));
         return made;
     }();
     return *store;
 }
 
-class RibbonTest : public ::testing::Test {
+inline CKM& pictureStore()
+{
+    return pictureStoreOf<CMenu_PPT07Main>();
+}
+
+// What a walk over every panel of a ribbon needs to know of it (see RibbonQuestionTest::walkEveryPanel).
+struct PanelWalk {
+    short officeSlot { 0 };       // the Office-button menu's slot
+    short quickAccessSlot { 0 };  // the quick-access drop-down's slot
+    short firstSlot { 0 };        // panels in lower slots are left out
+    int firstContext { 0 };       // the contexts whose tab rows hold the tab buttons: these two and between
+    int lastContext { 0 };
+    // An opener is found among its panel's windows rather than at its item slot (runs that reuse their
+    // slots leave the slot to another panel's item).
+    bool openersOnTheirPanel { false };
+    // Panels up to this slot have their first item at their run's first item slot; -1: not checked.
+    short lastSlotWithItsOwnRun { -1 };
+    // How an opened panel is closed and checked: an ordinary item click closes every drop-down and sub-menu,
+    // and then either the judge's close-all closes the Office and quick-access menus too, or the check is
+    // that the click leaves a tab panel shown.
+    enum class Closing : unsigned char { ItemClickThenCloseAll, ItemClickLeavesTabPanels };
+    Closing closing { Closing::ItemClickThenCloseAll };
+};
+
+// A stage with a question frame, the ribbon's pictures in the current subject's store and a pointer to
+// drive: ribbon() makes the ribbon the getter yields; a new question ends the one before (its windows and
+// ribbon) and the test's end ends the last.
+template <class Ribbon, Ribbon* (*&getter)()>
+class RibbonQuestionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_savedKM = g_pCurKM;
-        g_pCurKM = &pictureStore();
+        g_pCurKM = &pictureStoreOf<Ribbon>();
         m_stage.CreateEx(0, nullptr, "stage", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1024, 768), nullptr, 0);
         newQuestion();
+    }
+
+    void TearDown() override
+    {
+        endQuestion();
+        g_pCurKM = m_savedKM;
+        m_stage.DestroyWindow();
     }
 
     // A new question with its own frame: every window and ribbon of the one before is gone.
     void newQuestion()
     {
-        g_pfnGetMenu_PPT07Main = nullptr;
-        s_current = nullptr;
-        delete g_pCurTM;
+        endQuestion();
         g_pCurTM = new CFrameMgr;
-        pictureStore().FreeDecodedImages();
         m_frame = new CBkDialog(&m_stage);
         m_frame->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage);
         QImage face(1024, 700, QImage::Format_RGB32);
@@ -108,31 +143,25 @@ protected:
         m_ui.moveTo({1020, 764});
     }
 
-    void TearDown() override
+    // A ribbon of the context on the frame, made current the way a question does it.
+    Ribbon& ribbon(int context = 0)
     {
-        g_pfnGetMenu_PPT07Main = nullptr;
-        s_current = nullptr;
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        pictureStore().FreeDecodedImages();
-        g_pCurKM = m_savedKM;
-        m_stage.DestroyWindow();
-    }
-
-    // A ribbon on the frame, made current the way a question does it.
-    CMenu_PPT07Main& ribbon(int context = 0)
-    {
-        s_current = new CMenu_PPT07Main(m_frame, 0, 0, context);
-        g_pfnGetMenu_PPT07Main = [] { return s_current; };
+        s_current = new Ribbon(m_frame, 0, 0, context);
+        getter = [] { return s_current; };
         m_frame->MoveAttached();
         return *s_current;
     }
 
-    void click(CWnd* window) { m_ui.click(m_ui.centreOf(*window)); }
+    void click(CWnd* window)
+    {
+        ASSERT_NE(window, nullptr);
+        m_ui.click(m_ui.centreOf(*window));
+    }
 
     // Comes to rest on the window: a move onto it and a short wait, as the hover tracking needs.
     void hover(CWnd* window)
     {
+        ASSERT_NE(window, nullptr);
         const CPoint centre = m_ui.centreOf(*window);
         m_ui.moveTo(centre);
         m_ui.advance(10);
@@ -141,22 +170,133 @@ protected:
     }
 
     // Away from the ribbon, so that the next hover is a new entry.
-    void moveAway() { m_ui.moveTo({1020, 764}); m_ui.advance(10); }
+    void moveAway()
+    {
+        m_ui.moveTo({1020, 764});
+        m_ui.advance(10);
+    }
 
     static bool shown(const CWnd* window) { return window && window->IsWindowVisible(); }
 
-    // The colour a button shows when the pointer is not on it.
-    static QRgb restingColour(const CButtonST* button)
+    // Every panel of `Target` opened the way a learner opens it: the tab button, then each opener item on the
+    // way, clicked or rested on as its callbacks say. Each panel must appear at its place with all its items
+    // inside it, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question;
+    // m_panelsWalked counts the panels walked to the end.
+    template <class Target, class MakeRibbon>
+    void walkEveryPanel(const PanelWalk& walk, MakeRibbon ribbonOf)
     {
-        return button->m_hBmpOut.isNull() ? 0 : button->m_hBmpOut.pixel(button->m_hBmpOut.width() / 2, 1) | 0xFF000000u;
+        const ribbon::RibbonModel& model = Target::Tables().model();
+        std::map<ribbon::Callback, int> contextOfTab;
+        m_panelsWalked = 0;
+        for (std::size_t row = 0; row < model.panels.size(); ++row) {
+            const ribbon::PanelRow& panel = model.panels[row];
+            if (panel.slot < walk.firstSlot)
+                continue;
+            const std::vector<Step> chain = chainTo(model, Target::OpenCallbacks(), int(row));
+            const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
+            const ribbon::Callback tabClick = tabButtonCallback<Target>(top, walk.officeSlot, walk.quickAccessSlot);
+            ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
+
+            // The context whose tab row has the button, looked for once per tab.
+            Target* menu = nullptr;
+            CButtonST* tabButton = nullptr;
+            const auto known = contextOfTab.find(tabClick);
+            for (int context = known != contextOfTab.end() ? known->second : walk.firstContext; context <= walk.lastContext; ++context) {
+                menu = &ribbonOf(context);
+                for (CButtonST* button : menu->m_pTabButtons)
+                    if (button && button->m_pfnOnClick == tabClick)
+                        tabButton = button;
+                if (tabButton) {
+                    contextOfTab[tabClick] = context;
+                    break;
+                }
+            }
+            ASSERT_NE(tabButton, nullptr) << panel.key;
+
+            click(tabButton);
+            for (const Step& step : chain) {
+                const ribbon::PanelRow& holder = model.panels[std::size_t(step.panelRow)];
+                CWnd* opener = nullptr;
+                if (walk.openersOnTheirPanel) {
+                    CBkDialog* holderPanel = menu->m_pPanels[holder.slot];
+                    ASSERT_TRUE(holderPanel && std::size_t(step.item) <= holderPanel->m_arChildren.size()) << panel.key;
+                    opener = holderPanel->m_arChildren[std::size_t(step.item - 1)];
+                } else {
+                    opener = menu->m_pItems[holder.firstItem + step.item - 1];
+                }
+                ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << holder.key << " item " << step.item;
+                if (step.hover)
+                    hover(opener);
+                else
+                    click(opener);
+            }
+            CBkDialog* opened = menu->m_pPanels[panel.slot];
+            ASSERT_TRUE(shown(opened)) << panel.key;
+            const CRect place = screenRect(opened);
+            EXPECT_EQ(place.TopLeft(), CPoint(panel.dx, panel.dy)) << panel.key;
+            EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;
+            for (std::size_t k = 0; k < opened->m_arChildren.size(); ++k) {
+                const CRect item = screenRect(opened->m_arChildren[k]);
+                EXPECT_TRUE(item.Width() > 0 && item.left >= place.left && item.top >= place.top &&
+                            item.right <= place.right && item.bottom <= place.bottom)
+                    << panel.key << " item " << k + 1;
+            }
+            if (panel.slot <= walk.lastSlotWithItsOwnRun && panel.firstItem != ribbon::kPanelOnly &&
+                !opened->m_arChildren.empty()) {
+                EXPECT_EQ(menu->m_pItems[panel.firstItem], opened->m_arChildren[0]) << panel.key;
+            }
+
+            Target::OnItemClick(nullptr);
+            if (walk.closing == PanelWalk::Closing::ItemClickLeavesTabPanels) {
+                EXPECT_EQ(shown(opened), ribbon::hideListOf(panel) == 1) << panel.key;
+            } else {
+                Target::OnCloseAll(nullptr);
+                if (ribbon::hideListOf(panel) > 1 || panel.slot == walk.officeSlot ||
+                    panel.slot == walk.quickAccessSlot) {
+                    EXPECT_FALSE(shown(opened)) << panel.key;
+                }
+            }
+            moveAway();
+            ++m_panelsWalked;
+        }
     }
 
-    static inline CMenu_PPT07Main* s_current { nullptr };
+    // The walk over this fixture's own ribbon, each context's in a new question.
+    void walkEveryPanel(const PanelWalk& walk)
+    {
+        walkEveryPanel<Ribbon>(walk, [this](int context) -> Ribbon& {
+            newQuestion();
+            return ribbon(context);
+        });
+    }
+
+    static inline Ribbon* s_current { nullptr };
+    int m_panelsWalked { 0 };
     testsupport::TestHost m_host { 1024, 768 };
     testsupport::UiDriver m_ui { m_host };
     CWnd m_stage;
     CBkDialog* m_frame { nullptr };
     CKM* m_savedKM { nullptr };
+
+private:
+    void endQuestion()
+    {
+        getter = nullptr;
+        s_current = nullptr;
+        delete g_pCurTM;
+        g_pCurTM = nullptr;
+        pictureStoreOf<Ribbon>().FreeDecodedImages();
+    }
+};
+
+// The presentation ribbon's test frame, with the pictures' colours to tell a button's look.
+class RibbonTest : public RibbonQuestionTest<CMenu_PPT07Main, g_pfnGetMenu_PPT07Main> {
+protected:
+    // The colour a button shows when the pointer is not on it.
+    static QRgb restingColour(const CButtonST* button)
+    {
+        return button->m_hBmpOut.isNull() ? 0 : button->m_hBmpOut.pixel(button->m_hBmpOut.width() / 2, 1) | 0xFF000000u;
+    }
 };
 
 }  // namespace ribbontest

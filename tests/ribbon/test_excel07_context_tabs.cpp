@@ -14,66 +14,14 @@ namespace {
 
 using M = CMenu_Excel07Main;
 
-ribbon::Callback tabCallbackOf(short slot)
-{
-    for (std::size_t t = 0; t < spreadsheetModel().tabs.size(); ++t)
-        if (spreadsheetModel().tabs[t].slot == slot)
-            return M::TabCallbacks()[t];
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(ContextTabsTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
-    const ribbon::RibbonModel& model = spreadsheetModel();
-    int walked = 0;
-    for (std::size_t row = 0; row < model.panels.size(); ++row) {
-        const ribbon::PanelRow& panel = model.panels[row];
-        if (panel.slot < 106)
-            continue;
-        const std::vector<Step> chain = chainTo(model, M::OpenCallbacks(), int(row));
-        const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
-        const ribbon::Callback tabClick = tabCallbackOf(top);
-        ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
-
-        CMenu_Excel07Main* menu = nullptr;
-        CButtonST* button = nullptr;
-        for (int context = 1; context <= 7 && !button; ++context) {
-            newQuestion();
-            menu = &ribbon(context);
-            button = tabButton(*menu, tabClick);
-        }
-        ASSERT_NE(button, nullptr) << panel.key;
-
-        click(button);
-        for (const Step& step : chain) {
-            CButtonST* opener = item(*menu, model.panels[std::size_t(step.panelRow)].slot, step.item);
-            ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << model.panels[std::size_t(step.panelRow)].key
-                                       << " item " << step.item;
-            if (step.hover)
-                hover(opener);
-            else
-                click(opener);
-        }
-        CBkDialog* opened = menu->m_pPanels[panel.slot];
-        ASSERT_TRUE(shown(opened)) << panel.key;
-        const CRect place = screenRect(opened);
-        EXPECT_EQ(place.TopLeft(), CPoint(panel.dx, panel.dy)) << panel.key;
-        EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;
-        for (std::size_t k = 0; k < opened->m_arChildren.size(); ++k) {
-            const CRect at = screenRect(opened->m_arChildren[k]);
-            EXPECT_TRUE(at.Width() > 0 && at.left >= place.left && at.top >= place.top && at.right <= place.right &&
-                        at.bottom <= place.bottom)
-                << panel.key << " item " << k + 1;
-        }
-        // An ordinary item click closes every drop-down and sub-menu and leaves the tab panel.
-        M::OnItemClick(nullptr);
-        EXPECT_EQ(shown(opened), ribbon::hideListOf(panel) == 1) << panel.key;
-        moveAway();
-        ++walked;
-    }
-    EXPECT_EQ(walked, 176);
+    // The main tabs' panels have their own walk; an ordinary item click leaves the tool tab's panel.
+    walkEveryPanel({.officeSlot = 99, .quickAccessSlot = 105, .firstSlot = 106, .firstContext = 1, .lastContext = 7,
+                    .openersOnTheirPanel = true, .closing = PanelWalk::Closing::ItemClickLeavesTabPanels});
+    EXPECT_EQ(m_panelsWalked, 176);
 }
 
 // The chart tools: tabs that mark themselves selected, drop-downs that toggle, one closing the other.

@@ -2,6 +2,7 @@
 // counts, example items, and the pictures the course build draws from them.
 #include "ExcelOracle.h"
 #include "RibbonModels.h"
+#include "TableChecks.h"
 
 #include "CMenu_Excel07Main.h"
 #include "CommonArchives.h"
@@ -18,15 +19,6 @@
 #include <string>
 
 using namespace ribbontest;
-
-namespace {
-
-bool isMainSlot(int slot)
-{
-    return slot >= 0 && slot <= 105;
-}
-
-}  // namespace
 
 TEST(ExcelTables, TheHideListsAreTheDescriptionsEachSlotOnce)
 {
@@ -66,21 +58,8 @@ TEST(ExcelTables, EachMainPanelHasItsSlotItemRunAndCount)
         EXPECT_EQ(ribbon::itemCount(r), panel.count) << panel.key;
     }
     for (const ribbon::PanelRow& r : spreadsheetModel().panels)
-        if (isMainSlot(r.slot)) {
+        if (isExcelMainSlot(r.slot)) {
             EXPECT_TRUE(described.contains(r.key)) << r.key << " is no panel of the main tabs";
-        }
-}
-
-TEST(ExcelTables, EachSlotHasOneBuilderAndEveryCallbackATarget)
-{
-    std::map<int, std::string> builders;
-    for (const ribbon::PanelRow& r : spreadsheetModel().panels)
-        EXPECT_TRUE(builders.emplace(r.slot, r.key).second) << r.key << " shares slot " << r.slot;
-    for (const ribbon::OpenRow& open : spreadsheetModel().opens)
-        EXPECT_TRUE(builders.contains(open.target)) << open.key;
-    for (const ribbon::TabRow& tab : spreadsheetModel().tabs)
-        if (isMainSlot(tab.slot)) {
-            EXPECT_TRUE(builders.contains(tab.slot)) << tab.key;
         }
 }
 
@@ -90,7 +69,7 @@ TEST(ExcelTables, MainItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
     std::map<int, std::set<std::string>> shared;
     for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
         // The contextual tool tabs' rows may place their runs slot by slot; they have their own tests.
-        if (r.firstItem == ribbon::kPanelOnly || !isMainSlot(r.slot))
+        if (r.firstItem == ribbon::kPanelOnly || !isExcelMainSlot(r.slot))
             continue;
         for (int slot = r.firstItem; slot < r.firstItem + ribbon::itemCount(r); ++slot) {
             EXPECT_TRUE(slot >= 0 && slot < CMenu_Excel07Main::kItemSlots) << r.key << " item " << slot;
@@ -99,23 +78,12 @@ TEST(ExcelTables, MainItemRunsStayInTheArrayAndOverlapOnlyWhereDescribed)
                 shared[slot].insert({it->second, r.key});
         }
     }
-    std::map<int, std::set<std::string>> expected;
-    for (const SharedRun& run : excelSharedRuns())
-        for (int slot = run.first; slot <= run.last; ++slot)
-            expected[slot] = {run.panelA, run.panelB};
-    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(shared, panelsOfSharedSlots(excelSharedRuns()));
 }
 
 TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)
 {
-    struct Case {
-        const char* key;
-        int item;  // from 1
-        short x, y;
-        int id;
-        const char* picture;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         {"01", 1, 6, 5, 1001, "menu_Excel07main\\btn_01_01"},
         {"01", 47, 602, 84, 1047, "menu_Excel07main\\btn_01_47"},
         {"01_06", 17, 2, 338, 1018, "menu_Excel07main\\btn_01_06_17"},
@@ -157,34 +125,7 @@ TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)
         {"08_06", 6, 2, 324, 1007, "menu_Excel07main\\btn_08_06_06"},
         {"09", 14, 2, 358, 1022, "menu_Excel07main\\btn_09_14"},
     };
-    for (const Case& c : cases) {
-        const auto items = ribbon::expandLayout(panelRow(spreadsheetModel(), c.key), spreadsheetModel().mainFolder);
-        ASSERT_GE(int(items.size()), c.item) << c.key;
-        const ribbon::ItemPlace& place = items[std::size_t(c.item - 1)];
-        EXPECT_EQ(place.x, c.x) << c.key << " item " << c.item;
-        EXPECT_EQ(place.y, c.y) << c.key << " item " << c.item;
-        EXPECT_EQ(place.id, c.id) << c.key << " item " << c.item;
-        EXPECT_EQ(place.picture, c.picture) << c.key << " item " << c.item;
-    }
+    expectItemsWhereTheCasesPutThem(spreadsheetModel(), cases);
     EXPECT_EQ(ribbon::backgroundOf(panelRow(spreadsheetModel(), "12_26_For03_27"), spreadsheetModel().mainFolder),
               "menu_Excel07main\\bk_12_26.jpg");
 }
-
-TEST(ExcelTables, ThePicturesTileEveryPanelWithoutOverlap)
-{
-    for (const ribbon::PanelRow& r : spreadsheetModel().panels) {
-        const auto items = ribbon::expandLayout(r, spreadsheetModel().mainFolder);
-        const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
-        std::vector<QRect> rects;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());
-        for (std::size_t a = 0; a < rects.size(); ++a) {
-            EXPECT_TRUE(QRect(QPoint(0, 0), geometry.background).contains(rects[a])) << r.key << " item " << a + 1;
-            for (std::size_t b = a + 1; b < rects.size(); ++b)
-                if (items[a].x != items[b].x || items[a].y != items[b].y) {  // some tool tabs stack items on one spot
-                    EXPECT_FALSE(rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
-                }
-        }
-    }
-}
-

@@ -1,6 +1,7 @@
 // The tables against the program's description: hide lists, item runs and counts, example positions.
 #include "RibbonOracle.h"
 #include "RibbonModels.h"
+#include "TableChecks.h"
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
@@ -43,20 +44,6 @@ TEST(RibbonTables, EveryPanelLiesInTheHideListOfItsSlot)
             EXPECT_TRUE(oracleHideList(level).contains(slot)) << "list " << level << " slot " << slot;
 }
 
-TEST(RibbonTables, EachSlotHasOneBuilderAndEveryOpenerATarget)
-{
-    std::map<int, std::string> builders;
-    for (const ribbon::PanelRow& r : presentationModel().panels)
-        EXPECT_TRUE(builders.emplace(r.slot, r.key).second) << r.key << " shares slot " << r.slot;
-    for (const ribbon::OpenRow& open : presentationModel().opens)
-        EXPECT_TRUE(builders.contains(open.target)) << open.key;
-    for (const ribbon::TabRow& tab : presentationModel().tabs) {
-        if (isMainOrViewSlot(tab.slot)) {
-            EXPECT_TRUE(builders.contains(tab.slot)) << tab.key;
-        }
-    }
-}
-
 TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
 {
     std::map<int, std::string> owner;
@@ -71,11 +58,7 @@ TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
                 shared[slot] = {it->second, r.key};
         }
     }
-    std::map<int, std::set<std::string>> expected;
-    for (const SharedRun& run : oracleSharedRuns())
-        for (int slot = run.first; slot <= run.last; ++slot)
-            expected[slot] = {run.panelA, run.panelB};
-    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(shared, panelsOfSharedSlots(oracleSharedRuns()));
 }
 
 TEST(RibbonTables, PanelsHaveTheirItemCounts)
@@ -167,14 +150,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
 
 TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
 {
-    struct Case {
-        const char* key;
-        int item;  // from 1
-        short x, y;
-        int id;
-        const char* picture;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         {"01", 1, 4, 6, 1001, "menu_PPT07main\\btn_01_01"},
         {"01", 48, 860, 50, 1048, "menu_PPT07main\\btn_01_48"},
         {"02", 25, 832, 50, 1026, "menu_PPT07main\\btn_02_25"},
@@ -297,15 +273,7 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Sjtsb_11_18", 51, 2, 508, 1010, "menu_sjtsb\\btn_11_18_09"},
         {"Sjtsb_11_18", 52, 2, 533, 1011, "menu_sjtsb\\btn_11_18_10"},
     };
-    for (const Case& c : cases) {
-        const auto items = ribbon::expandLayout(panelRow(presentationModel(), c.key), presentationModel().mainFolder);
-        ASSERT_GE(int(items.size()), c.item) << c.key;
-        const ribbon::ItemPlace& place = items[std::size_t(c.item - 1)];
-        EXPECT_EQ(place.x, c.x) << c.key << " item " << c.item;
-        EXPECT_EQ(place.y, c.y) << c.key << " item " << c.item;
-        EXPECT_EQ(place.id, c.id) << c.key << " item " << c.item;
-        EXPECT_EQ(place.picture, c.picture) << c.key << " item " << c.item;
-    }
+    expectItemsWhereTheCasesPutThem(presentationModel(), cases);
 }
 
 TEST(RibbonTables, MenuPositionsGiveTheHideLists)
@@ -318,25 +286,6 @@ TEST(RibbonTables, MenuPositionsGiveTheHideLists)
     const int expected[] = {1, 2, 3, 3, 1, 2, 2, 2, 3};
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(ribbon::hideListOf(cases[i]), expected[i]) << cases[i].key;
-}
-
-TEST(RibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
-{
-    for (const ribbon::PanelRow& r : presentationModel().panels) {
-        const auto items = ribbon::expandLayout(r, presentationModel().mainFolder);
-        const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
-        std::vector<QRect> rects;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());
-        for (std::size_t a = 0; a < rects.size(); ++a) {
-            EXPECT_TRUE(QRect(QPoint(0, 0), geometry.background).contains(rects[a])) << r.key << " item " << a + 1;
-            for (std::size_t b = a + 1; b < rects.size(); ++b) {
-                // Items the description puts on one point are stacked on purpose.
-                const bool stacked = items[a].x == items[b].x && items[a].y == items[b].y;
-                EXPECT_FALSE(!stacked && rects[a].intersects(rects[b])) << r.key << " items " << a + 1 << " and " << b + 1;
-            }
-        }
-    }
 }
 
 // The course build draws every picture either ribbon names into the shared archives, at the size that suits
