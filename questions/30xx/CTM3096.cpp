@@ -37,7 +37,7 @@ public:
             galleryFrame({205, 8, range(407, 766, 248, 457), true}, m_pMenu, m_pPopup);
             break;
         case 3: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            const auto row = okCancel(544, 427, 2, 2);
             m_pButton = row[0], m_pButton2 = row[1];
             onLeftDown(hotSpot(0, 1));
             break;
@@ -51,16 +51,15 @@ public:
             m_pButton3 = imageButton("btn_color", 387, 385);
             onClick(m_pButton3, opener);
             blink({m_pButton3}, true);
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            const auto row = okCancel(544, 427, 2, 2);
             m_pButton4 = row[0], m_pButton5 = row[1];
             onLeftDown(closeOnClickOf(m_pPopup2));
             onLeftDown(areaClick(q3096::kColourButton, next(1)));
             break;
         }
         case 5: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 6)}, {"btn_quxiao", 628, 427, go(1, 2)}});
+            const auto row = confirmingOk(544, 427, 6, 2);
             m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
             break;
         }
         }

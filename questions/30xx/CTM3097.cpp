@@ -27,22 +27,19 @@ public:
             galleryFrame(kListItem, m_pMenu, m_pPopup);
             break;
         case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_tupian", 598, 364, go(1, 3)}});
+            const auto row = bulletsDialog("btn_tupian", 598, 364);
             m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
             break;
         }
         case 3: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 2)}, {"btn_quxiao", 581, 448, go(1, 2)}});
+            const auto row = okCancel(497, 448, 2, 2);
             m_pButton4 = row[0], m_pButton5 = row[1];
             onLeftDown(hotSpot(0, 1));
             break;
         }
         case 4: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 5)}, {"btn_quxiao", 581, 448, go(1, 2)}});
+            const auto row = confirmingOk(497, 448, 5, 2);
             m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
             break;
         }
         }

@@ -30,28 +30,24 @@ public:
             galleryFrame(kListItem, m_pMenu, m_pPopup);
             break;
         case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_zidingyi", 598, 389, go(1, 3)}});
+            const auto row = bulletsDialog("btn_zidingyi", 598, 389);
             m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
             break;
         }
         case 3: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
+            const auto row = okCancel(480, 374, 2, 2);
             m_pButton4 = row[0], m_pButton5 = row[1];
             onLeftDown(hotSpot(0, 1));
             break;
         }
         case 4: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 5)}, {"btn_quxiao", 564, 374, go(1, 2)}});
+            const auto row = confirmingOk(480, 374, 5, 2);
             m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
             break;
         }
         case 5: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 6)}, {"btn_quxiao", 628, 427, go(1, 1)}});
+            const auto row = confirmingOk(544, 427, 6, 1);
             m_pButton8 = row[0], m_pButton9 = row[1];
-            blink({m_pButton8}, true);
             break;
         }
         }

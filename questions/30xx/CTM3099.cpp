@@ -34,10 +34,8 @@ public:
             galleryFrame(kListItem, m_pMenu, m_pPopup);
             break;
         case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_zidingyi", 598, 389, go(1, 3)}});
+            const auto row = bulletsDialog("btn_zidingyi", 598, 389);
             m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
             break;
         }
         case 3: {
@@ -47,20 +45,19 @@ public:
                               "楷体_GB2312", "隶书", "宋体", "微软雅黑", "新宋体", "幼圆"},
                              0);
             judgeSelChange(m_pCombo, next(1), selectionIs(m_pCombo, 3));
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
+            const auto row = okCancel(480, 374, 2, 2);
             m_pButton4 = row[0], m_pButton5 = row[1];
             break;
         }
         case 4: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
+            const auto row = okCancel(480, 374, 2, 2);
             m_pButton6 = row[0], m_pButton7 = row[1];
             onLeftDown(hotSpot(0, 1));
             break;
         }
         case 5: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 6)}, {"btn_quxiao", 564, 374, go(1, 2)}});
+            const auto row = confirmingOk(480, 374, 6, 2);
             m_pButton8 = row[0], m_pButton9 = row[1];
-            blink({m_pButton8}, true);
             break;
         }
         case 6: {

@@ -32,10 +32,8 @@ public:
             galleryFrame(kListItem, m_pMenu, m_pPopup);
             break;
         case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_tupian", 598, 364, go(1, 3)}});
+            const auto row = bulletsDialog("btn_tupian", 598, 364);
             m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
             break;
         }
         case 3: {
@@ -56,9 +54,8 @@ public:
             break;
         }
         case 6: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 7)}, {"btn_quxiao", 581, 448, go(1, 5)}});
+            const auto row = confirmingOk(497, 448, 7, 5);
             m_pButton10 = row[0], m_pButton11 = row[1];
-            blink({m_pButton10}, true);
             break;
         }
         }

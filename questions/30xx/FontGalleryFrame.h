@@ -34,4 +34,29 @@ protected:
         else
             blink({repeated, popup->m_pItems[6]});
     }
+
+    // btn_ok at (x, y) and btn_quxiao 84 pixels to its right, as every dialog of these questions lays them.
+    std::vector<CButtonST*> okCancel(int x, int y, int okTo, int cancelTo)
+    {
+        return buttonRow({{"btn_ok", x, y, kit::go(1, okTo)}, {"btn_quxiao", x + 84, y, kit::go(1, cancelTo)}});
+    }
+
+    // The step that confirms a dialog: the pair, btn_ok listed.
+    std::vector<CButtonST*> confirmingOk(int x, int y, int okTo, int cancelTo)
+    {
+        std::vector<CButtonST*> row = okCancel(x, y, okTo, cancelTo);
+        blink({row[0]}, true);
+        return row;
+    }
+
+    // The bullets dialog: its btn_ok and btn_quxiao back to frame 1, and the listed button at (x, y) that
+    // opens the next dialog (frame 3).
+    std::vector<CButtonST*> bulletsDialog(const char* opener, int x, int y)
+    {
+        std::vector<CButtonST*> row = buttonRow({{"btn_ok", 544, 427, kit::go(1, 1)},
+                                                 {"btn_quxiao", 628, 427, kit::go(1, 1)},
+                                                 {opener, x, y, kit::go(1, 3)}});
+        blink({row[2]}, true);
+        return row;
+    }
 };
