@@ -29,19 +29,12 @@ public:
         case 2:
             saveTypeStep(11);
             break;
-        case 3: {
-            CButtonST* change = imageButton("btn_change", 717, 427);
-            judge(change, go(1, 4));
-            blink({change}, true);
-            saveCancelRow({});
+        case 3:
+            nextDialogStep("btn_change", 717, 427);
             break;
-        }
         case 4: {
             CEditEx* title = edit(CRect(417, 261, 604, 274), "希望篇", EditStyle::Plain);
-            CButtonST* ok = imageButton("btn_ok", 448, 303);
-            judge(ok, next(1), textIs(title, {"励志句"}));
-            finishing(ok);
-            judge(imageButton("btn_quxiao", 532, 303), go(1, 3));
+            finishingStep("btn_ok", 448, 303, textIs(title, {"励志句"}), CPoint(532, 303));
             break;
         }
         case 5:

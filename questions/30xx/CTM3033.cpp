@@ -33,13 +33,9 @@ public:
         case 2:
             saveTypeStep(11);
             break;
-        case 3: {
-            CButtonST* publish = imageButton("btn_fabu", 741, 452);
-            judge(publish, go(1, 4));
-            blink({publish}, true);
-            saveCancelRow({});
+        case 3:
+            nextDialogStep("btn_fabu", 741, 452);
             break;
-        }
         case 4:
             blink({buttonRow({{"btn_liunan", 675, 388, go(1, 5)},
                               {"btn_fabu", 588, 427, go(1, 3)},
@@ -56,10 +52,7 @@ public:
         case 7: {
             CButtonEx* first = checkBox(CRect(307, 244, 317, 254));
             CButtonEx* second = checkBox(CRect(301, 428, 311, 438));
-            CButtonST* publish = imageButton("btn_fabu", 588, 427);
-            judge(publish, next(1), allOf({checkIs(first, 1), checkIs(second, 1)}));
-            finishing(publish);
-            judge(imageButton("btn_quxiao", 675, 427), go(1, 3));
+            finishingStep("btn_fabu", 588, 427, allOf({checkIs(first, 1), checkIs(second, 1)}), CPoint(675, 427));
             break;
         }
         }
