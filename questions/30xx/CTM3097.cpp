@@ -16,41 +16,19 @@
 
 using namespace kit;
 
-class CTM3097 : public CFontGalleryQuestion {
+class CTM3097 : public CBulletsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || bulletsDialogFrames(n, "btn_tupian", 598, 364))
             return;
-        switch (n) {
-        case 1:
-            galleryFrame(kListItem, m_pMenu, m_pPopup);
-            break;
-        case 2: {
-            const auto row = bulletsDialog("btn_tupian", 598, 364);
-            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            break;
-        }
-        case 3: {
-            const auto row = okCancel(497, 448, 2, 2);
-            m_pButton4 = row[0], m_pButton5 = row[1];
-            onLeftDown(hotSpot(0, 1));
-            break;
-        }
-        case 4: {
-            const auto row = confirmingOk(497, 448, 5, 2);
-            m_pButton6 = row[0], m_pButton7 = row[1];
-            break;
-        }
-        }
+        if (n == 3)
+            hotSpotStep(497, 448, m_pButton4, m_pButton5);
+        else if (n == 4)
+            confirmingOk(497, 448, 5, 2, m_pButton6, m_pButton7);
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
-    CButtonST* m_pButton { nullptr };
-    CButtonST* m_pButton2 { nullptr };
-    CButtonST* m_pButton3 { nullptr };
     CButtonST* m_pButton4 { nullptr };
     CButtonST* m_pButton5 { nullptr };
     CButtonST* m_pButton6 { nullptr };
