@@ -1,5 +1,5 @@
 #pragma once
-// Steps that questions 3042 to 3045 share: slides chosen in a range with Shift or Ctrl held, an item of
+// Steps that questions 3038 to 3045 share: slides chosen in a range with Shift or Ctrl held, an item of
 // the slides' context menu, and the publishing dialogs that item 7 opens.
 #include "CQuestion.h"
 
@@ -7,12 +7,13 @@
 
 class CSlidesMenuQuestion : public CQuestion {
 protected:
-    // A left press in `slides` with Shift held records method 2, with Ctrl method 1; either leads to `frame`.
-    void rangeWithShiftOrCtrl(kit::Area slides, int frame)
+    // A left press in `slides` with Shift held records `shiftMethod`, with Ctrl the other of methods 1 and
+    // 2; either leads to `frame`.
+    void rangeWithShiftOrCtrl(kit::Area slides, int frame, int shiftMethod = 2)
     {
         using namespace kit;
-        onLeftDown(areaClick(slides, go(2, frame), keyHeld(VK_SHIFT)));
-        onLeftDown(areaClick(slides, go(1, frame), keyHeld(VK_CONTROL)));
+        onLeftDown(areaClick(slides, go(shiftMethod, frame), keyHeld(VK_SHIFT)));
+        onLeftDown(areaClick(slides, go(3 - shiftMethod, frame), keyHeld(VK_CONTROL)));
     }
 
     // The slides' context menu, opened by a right press in `triggers`; its item `slot` moves on.
