@@ -20,18 +20,9 @@ class CTM3031 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 11, "btn_change", 717, 427))
             return;
         switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(11);
-            break;
-        case 3:
-            nextDialogStep("btn_change", 717, 427);
-            break;
         case 4: {
             CEditEx* title = edit(CRect(417, 261, 604, 274), "希望篇", EditStyle::Plain);
             finishingStep("btn_ok", 448, 303, textIs(title, {"励志句"}), CPoint(532, 303));

@@ -19,23 +19,11 @@ class CTM3032 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 10, "btn_fabu", 741, 452))
             return;
-        switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(10);
-            break;
-        case 3:
-            nextDialogStep("btn_fabu", 741, 452);
-            break;
-        case 4: {
+        if (n == 4) {
             CButtonEx* box = checkBox(CRect(166, 398, 176, 408));
             finishingStep("btn_fabu", 453, 397, checkIs(box, 1), CPoint(540, 397));
-            break;
-        }
         }
     }
 };

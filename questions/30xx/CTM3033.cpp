@@ -24,18 +24,9 @@ class CTM3033 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 11, "btn_fabu", 741, 452))
             return;
         switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(11);
-            break;
-        case 3:
-            nextDialogStep("btn_fabu", 741, 452);
-            break;
         case 4:
             blink({buttonRow({{"btn_liunan", 675, 388, go(1, 5)},
                               {"btn_fabu", 588, 427, go(1, 3)},

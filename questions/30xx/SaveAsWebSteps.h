@@ -37,6 +37,18 @@ protected:
         return buttonRow({{"btn_save", 745, 494, save.value_or(kit::go(1, 1))},
                           {"btn_quxiao", 828, 493, kit::go(1, 1)}})[0];
     }
+    // Frames 1 to 3: the save-as item, the web-page type `entry`, and the listed button at (x, y) that
+    // opens the dialog of the question's own steps; false on the question's own frames.
+    bool firstSteps(int n, int entry, const char* opener, int x, int y)
+    {
+        if (n == 1)
+            saveAsItem();
+        else if (n == 2)
+            saveTypeStep(entry);
+        else if (n == 3)
+            nextDialogStep(opener, x, y);
+        return n >= 1 && n <= 3;
+    }
     // Frame 3: the listed button at (x, y) that opens the next dialog (frame 4), over the save row.
     void nextDialogStep(const char* opener, int x, int y)
     {
