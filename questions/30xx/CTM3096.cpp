@@ -60,8 +60,6 @@ public:
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
     CButtonST* m_pButton { nullptr };
     CButtonST* m_pButton2 { nullptr };
     CButtonST* m_pButton3 { nullptr };

@@ -58,6 +58,10 @@ protected:
         okCancel(x, y, 2, 2, ok, cancel);
         onLeftDown(hotSpot(0, 1));
     }
+
+    // The gallery frame's ribbon and text menu.
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
 };
 
 // Questions 3097 to 3100 go on from the gallery item into the bullets dialog, where a listed button opens
@@ -81,8 +85,6 @@ protected:
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
     CButtonST* m_pButton { nullptr };
     CButtonST* m_pButton2 { nullptr };
     CButtonST* m_pButton3 { nullptr };
