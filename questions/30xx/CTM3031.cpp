@@ -20,28 +20,12 @@ class CTM3031 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 11, "btn_change", 717, 427))
             return;
         switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(11);
-            break;
-        case 3: {
-            CButtonST* change = imageButton("btn_change", 717, 427);
-            judge(change, go(1, 4));
-            blink({change}, true);
-            saveCancelRow({});
-            break;
-        }
         case 4: {
             CEditEx* title = edit(CRect(417, 261, 604, 274), "希望篇", EditStyle::Plain);
-            CButtonST* ok = imageButton("btn_ok", 448, 303);
-            judge(ok, next(1), textIs(title, {"励志句"}));
-            finishing(ok);
-            judge(imageButton("btn_quxiao", 532, 303), go(1, 3));
+            finishingStep("btn_ok", 448, 303, textIs(title, {"励志句"}), CPoint(532, 303));
             break;
         }
         case 5:

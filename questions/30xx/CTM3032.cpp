@@ -19,30 +19,11 @@ class CTM3032 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 10, "btn_fabu", 741, 452))
             return;
-        switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(10);
-            break;
-        case 3: {
-            CButtonST* publish = imageButton("btn_fabu", 741, 452);
-            judge(publish, go(1, 4));
-            blink({publish}, true);
-            saveCancelRow({});
-            break;
-        }
-        case 4: {
+        if (n == 4) {
             CButtonEx* box = checkBox(CRect(166, 398, 176, 408));
-            CButtonST* publish = imageButton("btn_fabu", 453, 397);
-            judge(publish, next(1), checkIs(box, 1));
-            finishing(publish);
-            judge(imageButton("btn_quxiao", 540, 397), go(1, 3));
-            break;
-        }
+            finishingStep("btn_fabu", 453, 397, checkIs(box, 1), CPoint(540, 397));
         }
     }
 };

@@ -24,22 +24,9 @@ class CTM3033 : public SaveAsWebSteps {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || firstSteps(n, 11, "btn_fabu", 741, 452))
             return;
         switch (n) {
-        case 1:
-            saveAsItem();
-            break;
-        case 2:
-            saveTypeStep(11);
-            break;
-        case 3: {
-            CButtonST* publish = imageButton("btn_fabu", 741, 452);
-            judge(publish, go(1, 4));
-            blink({publish}, true);
-            saveCancelRow({});
-            break;
-        }
         case 4:
             blink({buttonRow({{"btn_liunan", 675, 388, go(1, 5)},
                               {"btn_fabu", 588, 427, go(1, 3)},
@@ -56,10 +43,7 @@ public:
         case 7: {
             CButtonEx* first = checkBox(CRect(307, 244, 317, 254));
             CButtonEx* second = checkBox(CRect(301, 428, 311, 438));
-            CButtonST* publish = imageButton("btn_fabu", 588, 427);
-            judge(publish, next(1), allOf({checkIs(first, 1), checkIs(second, 1)}));
-            finishing(publish);
-            judge(imageButton("btn_quxiao", 675, 427), go(1, 3));
+            finishingStep("btn_fabu", 588, 427, allOf({checkIs(first, 1), checkIs(second, 1)}), CPoint(675, 427));
             break;
         }
         }

@@ -8,35 +8,27 @@
 // | 2     |                                                                       | click of btn_quxiao                 | 1      | frame 1                   |
 // | 3     | btn_insert (733, 489) children, blink; btn_quxiao (816, 488)           | click of btn_insert                 | 1      | frame 4                   |
 // | 3     |                                                                       | click of btn_quxiao                 | 1      | frame 1                   |
-#include "CQuestion.h"
+#include "DropDown0106Item.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 
-class CTM3036 : public CQuestion {
+class CTM3036 : public CDropDown0106Question {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_01}, 0, 1);
-            judgeItem(menu, menu->m_pItems[64], next(1));
-            blink({menu->m_pItems[64], menu->m_pItems[5], menu->m_pTabButtons[0]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            dropDown0106Item(64, false);
             break;
-        }
         case 2:
-            buttonRow({{"btn_quxiao", 816, 488, go(1, 1)}});
-            onLeftDown(hotSpot(0, 1));
+            fileDialogHotSpot(1);
             break;
-        case 3: {
-            const auto row = buttonRow({{"btn_insert", 733, 489, go(1, 4)}, {"btn_quxiao", 816, 488, go(1, 1)}});
-            blink({row[0]}, true);
+        case 3:
+            fileDialogConfirm("btn_insert", 4, 1);
             break;
-        }
         }
     }
 };

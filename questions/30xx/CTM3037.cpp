@@ -11,26 +11,21 @@
 // | 3     |                                                                        | click of btn_quxiao                             | 1      | frame 2                   |
 // | 4     | btn_open (733, 489) children, blink; btn_quxiao (816, 488)              | btn_open / btn_quxiao                           | 1      | frame 5 / frame 2         |
 // | 5     | nothing                                                                | left button down inside hot spot 0              | 1      | next frame                |
-#include "CQuestion.h"
+#include "DropDown0106Item.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 
-class CTM3037 : public CQuestion {
+class CTM3037 : public CDropDown0106Question {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_01}, 0, 1);
-            judgeItem(menu, menu->m_pItems[65], next(1));
-            blink({menu->m_pItems[65], menu->m_pItems[5], menu->m_pTabButtons[0]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            dropDown0106Item(65, false);
             break;
-        }
         case 2: {
             auto* tool = component<CTbPPTLiunan>(g_pfnGetTbPPTLiunan, GetterStyle::LastStored, 939, 228);
             judgeItem(tool, tool->m_pItems[1], next(2));
@@ -40,11 +35,10 @@ public:
             break;
         }
         case 3:
-            buttonRow({{"btn_quxiao", 816, 488, go(1, 2)}});
-            onLeftDown(hotSpot(0, 1));
+            fileDialogHotSpot(2);
             break;
         case 4:
-            blink({buttonRow({{"btn_open", 733, 489, go(1, 5)}, {"btn_quxiao", 816, 488, go(1, 2)}})[0]}, true);
+            fileDialogConfirm("btn_open", 5, 2);
             break;
         case 5:
             onLeftDown(hotSpot(0, 1));

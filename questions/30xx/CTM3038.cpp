@@ -11,12 +11,12 @@
 // | 3     |                                                                          | click of item 6 of the menu (btn_hdpyj_06)       | 1      | menu closed; next frame   |
 // | 3     |                                                                          | Delete                                           | 3      | next frame                |
 // | 3     |                                                                          | left button down anywhere                        | none   | the ribbon's menus close  |
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "SlidesMenuSteps.h"
 
 using namespace kit;
 
-class CTM3038 : public CQuestion {
+class CTM3038 : public CSlidesMenuQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -26,12 +26,9 @@ public:
         case 1:
             onLeftDown(hotSpot(0, 1));
             break;
-        case 2: {
-            const Area slides = range(2, 158, 411, 517);
-            onLeftDown(areaClick(slides, go(1, 3), keyHeld(VK_SHIFT)));
-            onLeftDown(areaClick(slides, go(2, 3), keyHeld(VK_CONTROL)));
+        case 2:
+            rangeWithShiftOrCtrl(range(2, 158, 411, 517), 3, 1);
             break;
-        }
         case 3: {
             CMenu_PPT07Main* menu =
                 ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01}, 0, 1);

@@ -10,12 +10,12 @@
 // | 3     |                                                         | click of item 13 (btn_hdpyj_13)                       | 1      | menu closed; next frame |
 //
 // Nothing closes the menu but its own items.
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "SlidesMenuSteps.h"
 
 using namespace kit;
 
-class CTM3043 : public CQuestion {
+class CTM3043 : public CSlidesMenuQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -25,19 +25,12 @@ public:
         case 1:
             onLeftDown(hotSpot(0, 1));
             break;
-        case 2: {
-            const Area slides = range(613, 789, 319, 467);
-            onLeftDown(areaClick(slides, go(2, 3), keyHeld(VK_SHIFT)));
-            onLeftDown(areaClick(slides, go(1, 3), keyHeld(VK_CONTROL)));
+        case 2:
+            rangeWithShiftOrCtrl(range(613, 789, 319, 467), 3);
             break;
-        }
-        case 3: {
-            auto* popup = component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
-            onRightDown(contextMenu(popup, {range(414, 796, 313, 469)}));
-            judgeItem(popup, popup->m_pItems[12], next(1));
-            blink({popup->m_pItems[12]});
+        case 3:
+            slidesMenuItem({range(414, 796, 313, 469)}, 12);
             break;
-        }
         }
     }
 };

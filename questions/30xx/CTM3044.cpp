@@ -16,52 +16,24 @@
 // | 6     |                                                                       | btn_xuanzhe or btn_quxiao                     | 1      | frame 3                 |
 // | 7     | btn_xuanzhe (729, 505) children, blink; btn_quxiao (812, 504)         | btn_xuanzhe / btn_quxiao                      | 1      | frame 8 / frame 3       |
 // | 8     | btn_fabu (644, 547) children, blink; btn_quxiao (728, 547)            | btn_fabu / btn_quxiao                         | 1      | frame 9 / frame 1       |
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "SlidesMenuSteps.h"
 
 using namespace kit;
 
-class CTM3044 : public CQuestion {
+class CTM3044 : public CSlidesMenuQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
-        switch (n) {
-        case 1: {
-            auto* popup = component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
-            onRightDown(contextMenu(popup, {range(2, 162, 185, 545)}));
-            judgeItem(popup, popup->m_pItems[6], next(1));
-            blink({popup->m_pItems[6]});
-            break;
-        }
-        case 2:
-            blink({buttonRow({{"btn_all", 224, 483, go(1, 3)}, {"btn_quxiao", 728, 547, go(1, 1)}})[0]}, true);
-            break;
-        case 3:
-            blink({buttonRow({{"btn_liunan", 723, 508, go(1, 4)}, {"btn_quxiao", 728, 547, go(1, 1)}})[0]}, true);
-            break;
-        case 4:
-        case 6:
-            chooseRow();
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 5:
-            chooseRow();
-            onDoubleClick(hotSpot(0, 1));
-            break;
-        case 7:
-            blink({buttonRow({{"btn_xuanzhe", 729, 505, go(1, 8)}, {"btn_quxiao", 812, 504, go(1, 3)}})[0]}, true);
-            break;
-        case 8:
-            blink({buttonRow({{"btn_fabu", 644, 547, go(1, 9)}, {"btn_quxiao", 728, 547, go(1, 1)}})[0]}, true);
-            break;
-        }
+        if (n == 1)
+            slidesMenuItem({range(2, 162, 185, 545)}, 6);
+        else if (n == 2)
+            leadingButton({"btn_all", 224, 483, go(1, 3)}, {728, 547, 1});
+        else
+            publishingDialogs(n, 3);
     }
-
-private:
-    // On the frames with a hot spot both buttons lead back, and neither blinks.
-    void chooseRow() { buttonRow({{"btn_xuanzhe", 729, 505, go(1, 3)}, {"btn_quxiao", 812, 504, go(1, 3)}}); }
 };
 
 REGISTER_QUESTION(CTM3044, 3044)

@@ -8,27 +8,22 @@
 // | 2     | edit (398, 348, 610, 367), preset "单击此处添加文本"                 | left button down in x 4..1004, y 163..546, "案例分析"      | 1      | next frame                |
 //
 // The click area is taken in the frame's own coordinates, so the judge holds wherever the stage stands.
-#include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "TabSevenItem.h"
 
 using namespace kit;
 
-class CTM3051 : public CQuestion {
+class CTM3051 : public CTabSevenQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, 40, 2);
-            judgeItem(menu, menu->m_pItems[1508], next(1));
-            blink({menu->m_pItems[1508], menu->m_pTabButtons[6]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            tabSevenItem(1508);
             break;
-        }
         case 2: {
             CEditEx* text = edit(CRect(398, 348, 610, 367), "单击此处添加文本", EditStyle::Plain);
             onLeftDown(areaClick(range(4, 1004, 163, 546), next(1), textIs(text, {"案例分析"})));

@@ -7,26 +7,21 @@
 // | 2     | radios (319, 261..328) none checked; btn_ok (311, 338) children, blink; btn_quxiao (395, 338) | click of btn_ok, the third radio checked | 1      | next frame                |
 // | 2     |                                                                                         | click of btn_quxiao                     | 1      | frame 1                   |
 #include "ButtonEx.h"
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "TabSevenItem.h"
 
 using namespace kit;
 
-class CTM3053 : public CQuestion {
+class CTM3053 : public CTabSevenQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, 40, 2);
-            judgeItem(menu, menu->m_pItems[1516], next(1));
-            blink({menu->m_pItems[1516], menu->m_pTabButtons[6]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            tabSevenItem(1516);
             break;
-        }
         case 2: {
             const CRect places[] = {{319, 261, 331, 274}, {319, 279, 331, 292}, {319, 297, 331, 311}, {319, 315, 331, 328}};
             std::vector<CButtonEx*> radios;

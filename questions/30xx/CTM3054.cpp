@@ -4,23 +4,9 @@
 // |-------|-----------------------------------------------------------------|----------------------------|--------|--------------------------|
 // | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1519, tab 7 | click of item 1519 (btn_07_14) | 1      | ribbon closed; next frame |
 // | 1     |                                                                 | left button down anywhere  | none   | the ribbon's menus close |
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "TabSevenItem.h"
 
-using namespace kit;
-
-class CTM3054 : public CQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n) || n != 1)
-            return;
-        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-            g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, 40, 2);
-        judgeItem(menu, menu->m_pItems[1519], next(1));
-        blink({menu->m_pItems[1519], menu->m_pTabButtons[6]});
-        onLeftDown(closeOnClickOf(menu));
-    }
-};
+class CTM3054 : public CTabSevenItemQuestion<1519> {};
 
 REGISTER_QUESTION(CTM3054, 3054)

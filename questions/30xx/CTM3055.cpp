@@ -5,26 +5,21 @@
 // | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1520, tab 7 | click of item 1520 (btn_07_15)     | 1      | ribbon closed; next frame |
 // | 1     |                                                                   | left button down anywhere          | none   | the ribbon's menus close  |
 // | 2, 3  | nothing                                                           | left button down inside hot spot 0 | 1      | next frame                |
-#include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "TabSevenItem.h"
 
 using namespace kit;
 
-class CTM3055 : public CQuestion {
+class CTM3055 : public CTabSevenQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, 40, 2);
-            judgeItem(menu, menu->m_pItems[1520], next(1));
-            blink({menu->m_pItems[1520], menu->m_pTabButtons[6]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            tabSevenItem(1520);
             break;
-        }
         case 2:
         case 3:
             onLeftDown(hotSpot(0, 1));

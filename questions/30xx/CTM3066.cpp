@@ -8,27 +8,22 @@
 // | 2     | edit (405, 191, 768, 240), own font 24, preset "单击此处添加标题"               | left button down in x 166..1020, y 165..500, "道路交通安全法律" | 1      | next frame                |
 //
 // The click area is taken in the frame's own coordinates, so the judge holds wherever the stage stands.
-#include "CQuestion.h"
+#include "DropDown0106Item.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 
-class CTM3066 : public CQuestion {
+class CTM3066 : public CDropDown0106Question {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
         switch (n) {
-        case 1: {
-            CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-                g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01_06, &CMenu_PPT07Main::BuildPanel_01}, 0, 1);
-            judgeItem(menu, menu->m_pItems[53], next(1));
-            blink({menu->m_pItems[5], menu->m_pItems[53], menu->m_pTabButtons[0]});
-            onLeftDown(closeOnClickOf(menu));
+        case 1:
+            dropDown0106Item(53, true);
             break;
-        }
         case 2: {
             CEditEx* title = edit(CRect(405, 191, 768, 240), "单击此处添加标题", EditStyle::Plain);
             ownFont(title, 24);

@@ -11,19 +11,14 @@
 // |       |                                                                             | the edit holds "市场营销"                          |        |                    |
 //
 // The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
-#include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "ShapeDrawnSteps.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-namespace q3067 {
-constexpr CPoint kStart { 464, 296 };
-constexpr CPoint kTarget { 720, 332 };
-}  // namespace q3067
-
-class CTM3067 : public CQuestion {
+class CTM3067 : public CShapeDrawnSteps<CQuestion> {
 public:
     void SetupFrame(int n) override
     {
@@ -31,18 +26,10 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0,
-                                {&M::BuildPanel_01_39_For02_05, &M::BuildPanel_02_10, &M::BuildPanel_02}, 40, 2);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[1032], next(1));
-            judgeItem(m_pMenu, m_pMenu->m_pItems[1180], next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[905], m_pMenu->m_pItems[910], m_pMenu->m_pItems[1032], m_pMenu->m_pItems[1180],
-                   m_pMenu->m_pTabButtons[1]});
+            shapeItems(m_pMenu, 1032, 1180, GetterStyle::LastStored);
             break;
         case 2:
-            drawShape({.start = q3067::kStart, .overlayTarget = q3067::kTarget, .end = square(q3067::kTarget, 200),
-                       .outcome = next(1)});
-            onMouseMove(crossOver({square(q3067::kStart, 200)}));
+            drawShapeStep();
             break;
         case 3:
             m_pEdit = edit(CRect(522, 269, 688, 284), "", EditStyle::AutoScroll);

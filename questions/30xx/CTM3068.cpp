@@ -16,19 +16,18 @@
 // The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "ShapeDrawnSteps.h"
 #include "TabOneRibbon.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
 namespace q3068 {
-constexpr CPoint kStart { 464, 296 };
-constexpr CPoint kTarget { 720, 332 };
 constexpr CPoint kAnchor { 559, 290 };
 constexpr CPoint kSelectTo { 580, 375 };
 }  // namespace q3068
 
-class CTM3068 : public CTabOneRibbonQuestion {
+class CTM3068 : public CShapeDrawnSteps<CTabOneRibbonQuestion> {
 public:
     void SetupFrame(int n) override
     {
@@ -36,19 +35,10 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0,
-                                {&M::BuildPanel_01_39_For02_05, &M::BuildPanel_02_10, &M::BuildPanel_02}, 40, 2,
-                                GetterStyle::FrameSelecting);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[1033], next(1));
-            judgeItem(m_pMenu, m_pMenu->m_pItems[1181], next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[905], m_pMenu->m_pItems[910], m_pMenu->m_pItems[1033], m_pMenu->m_pItems[1181],
-                   m_pMenu->m_pTabButtons[1]});
+            shapeItems(m_pMenu, 1033, 1181, GetterStyle::FrameSelecting);
             break;
         case 2:
-            drawShape({.start = q3068::kStart, .overlayTarget = q3068::kTarget, .end = square(q3068::kTarget, 200),
-                       .outcome = next(1)});
-            onMouseMove(crossOver({square(q3068::kStart, 200)}));
+            drawShapeStep();
             break;
         case 3:
             m_pEdit = edit(CRect(562, 296, 580, 454), "", EditStyle::MultiLine);

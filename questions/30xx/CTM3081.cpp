@@ -12,14 +12,13 @@
 // | 4     | btn_find (920, 451), listed; btn_close (920, 478)                         | btn_find                                 | 1      | frame 5            |
 // |       |                                                                          | btn_close                                | 1      | frame 1            |
 #include "ButtonST.h"
-#include "CQuestion.h"
 #include "EditEx.h"
+#include "FindReplaceSteps.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
-using M = CMenu_PPT07Main;
 
-class CTM3081 : public CQuestion {
+class CTM3081 : public CFindReplaceQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -27,11 +26,7 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[45], next(1));
-            onKey('F', VK_CONTROL, next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[45], m_pMenu->m_pTabButtons[0]});
+            dialogOpener(m_pMenu, 45, 'F');
             break;
         case 2: {
             m_pEdit = edit(CRect(670, 467, 890, 482));

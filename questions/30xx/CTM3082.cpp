@@ -17,14 +17,13 @@
 //
 // The getter answers with the ribbon of the frame shown.
 #include "ButtonST.h"
-#include "CQuestion.h"
 #include "EditEx.h"
+#include "FindReplaceSteps.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
-using M = CMenu_PPT07Main;
 
-class CTM3082 : public CQuestion {
+class CTM3082 : public CFindReplaceQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -32,25 +31,21 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
-            onKey('H', VK_CONTROL, next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            dialogOpener(m_pMenu, 46, 'H', GetterStyle::FrameSelecting);
             break;
         case 2:
             m_pEdit = edit(CRect(670, 448, 888, 463));
             m_pEdit2 = edit(CRect(670, 486, 888, 501));
             m_pButton = listed("btn_all", 920, 513, next(1), allOf({textIs(m_pEdit, {"二"}), textIs(m_pEdit2, {"2"})}));
             m_pButton->SetTipText("", TRUE);
-            m_pButton2 = imageButton("btn_close", 920, 459);
-            judge(m_pButton2, go(1, 1));
+            m_pButton2 = closeButton(go(1, 1));
             break;
         case 3:
             m_pButton3 = listed("btn_ok", 480, 339, go(1, 4));
             break;
         case 4:
-            m_pButton4 = listed("btn_close", 920, 459, go(1, 5));
+            m_pButton4 = closeButton(go(1, 5));
+            blink({m_pButton4}, true);
             break;
         case 5:
             m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
@@ -63,15 +58,6 @@ public:
     }
 
 private:
-    // A dialog button that leads on: judged, in the children and blink lists.
-    CButtonST* listed(const char* stem, int x, int y, Outcome outcome, Condition also = {})
-    {
-        CButtonST* button = imageButton(stem, x, y);
-        judge(button, outcome, std::move(also));
-        blink({button}, true);
-        return button;
-    }
-
     M* m_pMenu { nullptr };
     CEditEx* m_pEdit { nullptr };
     CEditEx* m_pEdit2 { nullptr };

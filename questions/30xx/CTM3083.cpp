@@ -11,14 +11,13 @@
 // | 3     | btn_ok (480, 339), listed                                                    | btn_ok                                           | 1      | frame 4            |
 #include "ButtonEx.h"
 #include "ButtonST.h"
-#include "CQuestion.h"
 #include "EditEx.h"
+#include "FindReplaceSteps.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
-using M = CMenu_PPT07Main;
 
-class CTM3083 : public CQuestion {
+class CTM3083 : public CFindReplaceQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -26,28 +25,19 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
-            onKey('H', VK_CONTROL, next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            dialogOpener(m_pMenu, 46, 'H');
             break;
         case 2:
             m_pButtonEx = checkBox(CRect(669, 509, 679, 520));
             m_pEdit = edit(CRect(670, 448, 888, 463));
             m_pEdit2 = edit(CRect(670, 486, 888, 501));
-            m_pButton = imageButton("btn_all", 920, 513);
+            m_pButton = listed("btn_all", 920, 513, next(1),
+                               allOf({checkIs(m_pButtonEx, 1), textIs(m_pEdit, {"CPA"}), textIs(m_pEdit2, {"cpa"})}));
             m_pButton->SetTipText("", TRUE);
-            judge(m_pButton, next(1),
-                  allOf({checkIs(m_pButtonEx, 1), textIs(m_pEdit, {"CPA"}), textIs(m_pEdit2, {"cpa"})}));
-            blink({m_pButton}, true);
-            m_pButton2 = imageButton("btn_close", 920, 459);
-            judge(m_pButton2, go(1, 1));
+            m_pButton2 = closeButton(go(1, 1));
             break;
         case 3:
-            m_pButton3 = imageButton("btn_ok", 480, 339);
-            judge(m_pButton3, go(1, 4));
-            blink({m_pButton3}, true);
+            m_pButton3 = listed("btn_ok", 480, 339, go(1, 4));
             break;
         }
     }

@@ -12,14 +12,13 @@
 // |       |                                                                        | btn_close                                     | 1      | frame 2            |
 // | 5     | btn_close (920, 459), listed                                           | btn_close                                     | 1      | frame 6            |
 #include "ButtonST.h"
-#include "CQuestion.h"
 #include "EditEx.h"
+#include "FindReplaceSteps.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
-using M = CMenu_PPT07Main;
 
-class CTM3085 : public CQuestion {
+class CTM3085 : public CFindReplaceQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -30,21 +29,17 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[46], next(1));
-            onKey('H', VK_CONTROL, next(2));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[46], m_pMenu->m_pTabButtons[0]});
+            dialogOpener(m_pMenu, 46, 'H');
             break;
         case 3:
             m_pEdit = edit(CRect(670, 448, 888, 463));
             m_pEdit2 = edit(CRect(670, 486, 888, 501));
-            m_pButton = listed("btn_find", 432, next(1), allOf({textIs(m_pEdit, {"准则"}), textIs(m_pEdit2, {"原则"})}));
+            m_pButton = listed("btn_find", 920, 432, next(1), allOf({textIs(m_pEdit, {"准则"}), textIs(m_pEdit2, {"原则"})}));
             m_pButton->SetTipText("", TRUE);
             m_pButton2 = closeButton(go(1, 2));
             break;
         case 4:
-            m_pButton3 = listed("btn_tihuan", 486, go(1, 5));
+            m_pButton3 = listed("btn_tihuan", 920, 486, go(1, 5));
             m_pButton4 = closeButton(go(1, 2));
             break;
         case 5:
@@ -55,21 +50,6 @@ public:
     }
 
 private:
-    // A button of the dialog's column at x 920 that leads on: judged, in the children and blink lists.
-    CButtonST* listed(const char* stem, int y, Outcome outcome, Condition also = {})
-    {
-        CButtonST* button = imageButton(stem, 920, y);
-        judge(button, outcome, std::move(also));
-        blink({button}, true);
-        return button;
-    }
-    CButtonST* closeButton(Outcome outcome)
-    {
-        CButtonST* button = imageButton("btn_close", 920, 459);
-        judge(button, outcome);
-        return button;
-    }
-
     M* m_pMenu { nullptr };
     CEditEx* m_pEdit { nullptr };
     CEditEx* m_pEdit2 { nullptr };

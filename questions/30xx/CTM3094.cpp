@@ -4,30 +4,9 @@
 // |-------|------------------------------------------------------------------------------------|---------------------------|--------|--------------------|
 // | 1     | ribbon: builders 01, 01_21; bk_01 shown; SelectTab(1); blink [121], [20], tab 1     | click of m_pItems[121]    | 1      | close ribbon; next |
 // |       |                                                                                    | left button down on frame | –      | close ribbon       |
-#include "CQuestion.h"
+#include "DropDown0121Item.h"
 #include "QuestionFactory.h"
 
-using namespace kit;
-using M = CMenu_PPT07Main;
-
-class CTM3094 : public CQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_21}, 0, 1);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[121], next(1));
-            onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[121], m_pMenu->m_pItems[20], m_pMenu->m_pTabButtons[0]});
-            break;
-        }
-    }
-
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3094 : public CDropDown0121ItemQuestion<121> {};
 
 REGISTER_QUESTION(CTM3094, 3094)

@@ -26,10 +26,6 @@ public:
             break;
         }
     }
-
-private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
 };
 
 REGISTER_QUESTION(CTM3095, 3095)

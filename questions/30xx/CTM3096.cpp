@@ -36,12 +36,9 @@ public:
         case 2:
             galleryFrame({205, 8, range(407, 766, 248, 457), true}, m_pMenu, m_pPopup);
             break;
-        case 3: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
-            m_pButton = row[0], m_pButton2 = row[1];
-            onLeftDown(hotSpot(0, 1));
+        case 3:
+            hotSpotStep(544, 427, m_pButton, m_pButton2);
             break;
-        }
         case 4: {
             m_pPopup2 = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
             const Rule opener = fixedMenu(m_pPopup2, {q3096::kColourButton}, CPoint(387, 408));
@@ -51,24 +48,18 @@ public:
             m_pButton3 = imageButton("btn_color", 387, 385);
             onClick(m_pButton3, opener);
             blink({m_pButton3}, true);
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 2)}, {"btn_quxiao", 628, 427, go(1, 2)}});
-            m_pButton4 = row[0], m_pButton5 = row[1];
+            okCancel(544, 427, 2, 2, m_pButton4, m_pButton5);
             onLeftDown(closeOnClickOf(m_pPopup2));
             onLeftDown(areaClick(q3096::kColourButton, next(1)));
             break;
         }
-        case 5: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 6)}, {"btn_quxiao", 628, 427, go(1, 2)}});
-            m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
+        case 5:
+            confirmingOk(544, 427, 6, 2, m_pButton6, m_pButton7);
             break;
-        }
         }
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
     CButtonST* m_pButton { nullptr };
     CButtonST* m_pButton2 { nullptr };
     CButtonST* m_pButton3 { nullptr };

@@ -16,44 +16,19 @@
 
 using namespace kit;
 
-class CTM3097 : public CFontGalleryQuestion {
+class CTM3097 : public CBulletsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || bulletsDialogFrames(n, "btn_tupian", 598, 364))
             return;
-        switch (n) {
-        case 1:
-            galleryFrame(kListItem, m_pMenu, m_pPopup);
-            break;
-        case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_tupian", 598, 364, go(1, 3)}});
-            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
-            break;
-        }
-        case 3: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 2)}, {"btn_quxiao", 581, 448, go(1, 2)}});
-            m_pButton4 = row[0], m_pButton5 = row[1];
-            onLeftDown(hotSpot(0, 1));
-            break;
-        }
-        case 4: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 5)}, {"btn_quxiao", 581, 448, go(1, 2)}});
-            m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
-            break;
-        }
-        }
+        if (n == 3)
+            hotSpotStep(497, 448, m_pButton4, m_pButton5);
+        else if (n == 4)
+            confirmingOk(497, 448, 5, 2, m_pButton6, m_pButton7);
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
-    CButtonST* m_pButton { nullptr };
-    CButtonST* m_pButton2 { nullptr };
-    CButtonST* m_pButton3 { nullptr };
     CButtonST* m_pButton4 { nullptr };
     CButtonST* m_pButton5 { nullptr };
     CButtonST* m_pButton6 { nullptr };

@@ -19,50 +19,21 @@
 
 using namespace kit;
 
-class CTM3098 : public CFontGalleryQuestion {
+class CTM3098 : public CBulletsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || bulletsDialogFrames(n, "btn_zidingyi", 598, 389))
             return;
-        switch (n) {
-        case 1:
-            galleryFrame(kListItem, m_pMenu, m_pPopup);
-            break;
-        case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_zidingyi", 598, 389, go(1, 3)}});
-            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
-            break;
-        }
-        case 3: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
-            m_pButton4 = row[0], m_pButton5 = row[1];
-            onLeftDown(hotSpot(0, 1));
-            break;
-        }
-        case 4: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 5)}, {"btn_quxiao", 564, 374, go(1, 2)}});
-            m_pButton6 = row[0], m_pButton7 = row[1];
-            blink({m_pButton6}, true);
-            break;
-        }
-        case 5: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 6)}, {"btn_quxiao", 628, 427, go(1, 1)}});
-            m_pButton8 = row[0], m_pButton9 = row[1];
-            blink({m_pButton8}, true);
-            break;
-        }
-        }
+        if (n == 3)
+            hotSpotStep(480, 374, m_pButton4, m_pButton5);
+        else if (n == 4)
+            confirmingOk(480, 374, 5, 2, m_pButton6, m_pButton7);
+        else if (n == 5)
+            confirmingOk(544, 427, 6, 1, m_pButton8, m_pButton9);
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
-    CButtonST* m_pButton { nullptr };
-    CButtonST* m_pButton2 { nullptr };
-    CButtonST* m_pButton3 { nullptr };
     CButtonST* m_pButton4 { nullptr };
     CButtonST* m_pButton5 { nullptr };
     CButtonST* m_pButton6 { nullptr };

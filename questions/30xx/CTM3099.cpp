@@ -23,47 +23,29 @@
 
 using namespace kit;
 
-class CTM3099 : public CFontGalleryQuestion {
+class CTM3099 : public CBulletsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || bulletsDialogFrames(n, "btn_zidingyi", 598, 389))
             return;
         switch (n) {
-        case 1:
-            galleryFrame(kListItem, m_pMenu, m_pPopup);
-            break;
-        case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_zidingyi", 598, 389, go(1, 3)}});
-            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
-            break;
-        }
-        case 3: {
+        case 3:
             m_pCombo = combo(CRect(189, 126, 408, 294),
                              {"（普通文本）", "Webdings", "Wide Latin", "Wingdings", "Wingdings 2", "Wingdings 3", "方正舒体",
                               "方正姚体", "华文彩云", "华文仿宋", "华文楷体", "华文隶书", "华文宋体", "华文新魏", "华文行楷",
                               "楷体_GB2312", "隶书", "宋体", "微软雅黑", "新宋体", "幼圆"},
                              0);
             judgeSelChange(m_pCombo, next(1), selectionIs(m_pCombo, 3));
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
-            m_pButton4 = row[0], m_pButton5 = row[1];
+            okCancel(480, 374, 2, 2, m_pButton4, m_pButton5);
             break;
-        }
-        case 4: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 2)}, {"btn_quxiao", 564, 374, go(1, 2)}});
-            m_pButton6 = row[0], m_pButton7 = row[1];
-            onLeftDown(hotSpot(0, 1));
+        case 4:
+            hotSpotStep(480, 374, m_pButton6, m_pButton7);
             break;
-        }
-        case 5: {
-            const auto row = buttonRow({{"btn_ok", 480, 374, go(1, 6)}, {"btn_quxiao", 564, 374, go(1, 2)}});
-            m_pButton8 = row[0], m_pButton9 = row[1];
-            blink({m_pButton8}, true);
+        case 5:
+            confirmingOk(480, 374, 6, 2, m_pButton8, m_pButton9);
             break;
-        }
-        case 6: {
+        case 6:
             m_pEdit = edit(CRect(394, 365, 432, 378), "80");
             m_pButton10 = imageButton("btn_ok", 544, 427);
             judge(m_pButton10, next(1), textIs(m_pEdit, {"120"}));
@@ -72,15 +54,9 @@ public:
             judge(m_pButton11, go(1, 1));
             break;
         }
-        }
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
-    CButtonST* m_pButton { nullptr };
-    CButtonST* m_pButton2 { nullptr };
-    CButtonST* m_pButton3 { nullptr };
     CComboBox_Ex* m_pCombo { nullptr };
     CButtonST* m_pButton4 { nullptr };
     CButtonST* m_pButton5 { nullptr };

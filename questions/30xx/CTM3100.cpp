@@ -21,23 +21,13 @@
 
 using namespace kit;
 
-class CTM3100 : public CFontGalleryQuestion {
+class CTM3100 : public CBulletsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || bulletsDialogFrames(n, "btn_tupian", 598, 364))
             return;
         switch (n) {
-        case 1:
-            galleryFrame(kListItem, m_pMenu, m_pPopup);
-            break;
-        case 2: {
-            const auto row = buttonRow({{"btn_ok", 544, 427, go(1, 1)}, {"btn_quxiao", 628, 427, go(1, 1)},
-                                        {"btn_tupian", 598, 364, go(1, 3)}});
-            m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
-            blink({m_pButton3}, true);
-            break;
-        }
         case 3: {
             const auto row = buttonRow({{"btn_daoru", 368, 448, go(1, 4)}, {"btn_ok", 497, 448, go(1, 2)},
                                         {"btn_quxiao", 581, 448, go(1, 2)}});
@@ -55,21 +45,13 @@ public:
             blink({m_pButton8}, true);
             break;
         }
-        case 6: {
-            const auto row = buttonRow({{"btn_ok", 497, 448, go(1, 7)}, {"btn_quxiao", 581, 448, go(1, 5)}});
-            m_pButton10 = row[0], m_pButton11 = row[1];
-            blink({m_pButton10}, true);
+        case 6:
+            confirmingOk(497, 448, 7, 5, m_pButton10, m_pButton11);
             break;
-        }
         }
     }
 
 private:
-    M* m_pMenu { nullptr };
-    CPopPPTFont* m_pPopup { nullptr };
-    CButtonST* m_pButton { nullptr };
-    CButtonST* m_pButton2 { nullptr };
-    CButtonST* m_pButton3 { nullptr };
     CButtonST* m_pButton4 { nullptr };
     CButtonST* m_pButton5 { nullptr };
     CButtonST* m_pButton6 { nullptr };

@@ -3,6 +3,8 @@
 // or the same item in submenu 07 of the text context menu (method 2), whose items repeat the drop-down's.
 #include "CQuestion.h"
 
+#include <vector>
+
 class CFontGalleryQuestion : public CQuestion {
 protected:
     using M = CMenu_PPT07Main;
@@ -34,4 +36,56 @@ protected:
         else
             blink({repeated, popup->m_pItems[6]});
     }
+
+    // btn_ok at (x, y) and btn_quxiao 84 pixels to its right, as every dialog of these questions lays them.
+    void okCancel(int x, int y, int okTo, int cancelTo, CButtonST*& ok, CButtonST*& cancel)
+    {
+        const std::vector<CButtonST*> row =
+            buttonRow({{"btn_ok", x, y, kit::go(1, okTo)}, {"btn_quxiao", x + 84, y, kit::go(1, cancelTo)}});
+        ok = row[0], cancel = row[1];
+    }
+
+    // A dialog's step that confirms it: the pair, btn_ok listed.
+    void confirmingOk(int x, int y, int okTo, int cancelTo, CButtonST*& ok, CButtonST*& cancel)
+    {
+        okCancel(x, y, okTo, cancelTo, ok, cancel);
+        blink({ok}, true);
+    }
+
+    // A dialog's step that waits for hot spot 0; both buttons lead back to frame 2.
+    void hotSpotStep(int x, int y, CButtonST*& ok, CButtonST*& cancel)
+    {
+        okCancel(x, y, 2, 2, ok, cancel);
+        onLeftDown(hotSpot(0, 1));
+    }
+
+    // The gallery frame's ribbon and text menu.
+    M* m_pMenu { nullptr };
+    CPopPPTFont* m_pPopup { nullptr };
+};
+
+// Questions 3097 to 3100 go on from the gallery item into the bullets dialog, where a listed button opens
+// the dialog of the question's own steps (frame 3).
+class CBulletsDialogQuestion : public CFontGalleryQuestion {
+protected:
+    // Frames 1 and 2; false on the question's own frames.
+    bool bulletsDialogFrames(int n, const char* opener, int x, int y)
+    {
+        if (n == 1) {
+            galleryFrame(kListItem, m_pMenu, m_pPopup);
+            return true;
+        }
+        if (n != 2)
+            return false;
+        const std::vector<CButtonST*> row = buttonRow(
+            {{"btn_ok", 544, 427, kit::go(1, 1)}, {"btn_quxiao", 628, 427, kit::go(1, 1)}, {opener, x, y, kit::go(1, 3)}});
+        m_pButton = row[0], m_pButton2 = row[1], m_pButton3 = row[2];
+        blink({m_pButton3}, true);
+        return true;
+    }
+
+private:
+    CButtonST* m_pButton { nullptr };
+    CButtonST* m_pButton2 { nullptr };
+    CButtonST* m_pButton3 { nullptr };
 };

@@ -7,6 +7,7 @@
 #include "SaveTypes.h"
 
 #include <optional>
+#include <utility>
 
 class SaveAsWebSteps : public CQuestion {
 protected:
@@ -35,6 +36,35 @@ protected:
     {
         return buttonRow({{"btn_save", 745, 494, save.value_or(kit::go(1, 1))},
                           {"btn_quxiao", 828, 493, kit::go(1, 1)}})[0];
+    }
+    // Frames 1 to 3: the save-as item, the web-page type `entry`, and the listed button at (x, y) that
+    // opens the dialog of the question's own steps; false on the question's own frames.
+    bool firstSteps(int n, int entry, const char* opener, int x, int y)
+    {
+        if (n == 1)
+            saveAsItem();
+        else if (n == 2)
+            saveTypeStep(entry);
+        else if (n == 3)
+            nextDialogStep(opener, x, y);
+        return n >= 1 && n <= 3;
+    }
+    // Frame 3: the listed button at (x, y) that opens the next dialog (frame 4), over the save row.
+    void nextDialogStep(const char* opener, int x, int y)
+    {
+        CButtonST* button = imageButton(opener, x, y);
+        judge(button, kit::go(1, 4));
+        blink({button}, true);
+        saveCancelRow({});
+    }
+    // A dialog's last step: `stem` at (x, y) moves on while `done` holds, and finishes; btn_quxiao at
+    // `cancel` leads back to frame 3.
+    void finishingStep(const char* stem, int x, int y, kit::Condition done, CPoint cancel)
+    {
+        CButtonST* button = imageButton(stem, x, y);
+        judge(button, kit::next(1), std::move(done));
+        finishing(button);
+        judge(imageButton("btn_quxiao", cancel.x, cancel.y), kit::go(1, 3));
     }
     // The button that finishes a dialog: no tooltip text, in the frame's children and blink lists.
     void finishing(CButtonST* button)
