@@ -19,13 +19,7 @@
 
 namespace {
 
-// A child page without border or caption; the main window places it.
-const DialogTemplate kExamTemplate {
-    .id = CExamDlg::IDD,
-    .style = WS_CHILD,
-    .cx = 509,
-    .cy = 375,
-};
+const DialogTemplate kExamTemplate = listpage::PageTemplate(CExamDlg::IDD);
 
 REGISTER_DIALOG_TEMPLATES(kExamTemplate);
 

@@ -13,13 +13,7 @@
 
 namespace {
 
-// A child page without border or caption; the main window places it.
-const DialogTemplate kExerTemplate {
-    .id = CExerDlg::IDD,
-    .style = WS_CHILD,
-    .cx = 509,
-    .cy = 375,
-};
+const DialogTemplate kExerTemplate = listpage::PageTemplate(CExerDlg::IDD);
 
 REGISTER_DIALOG_TEMPLATES(kExerTemplate);
 

@@ -334,14 +334,11 @@ LRESULT CExerPlayDlg::OnExerPlay(WPARAM wParam, LPARAM lParam)
 
 LRESULT CExerPlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_EXERPLAY: return OnExerPlay(wParam, lParam);
-    case WM_GOTOFRAME: return stage::GotoFrame(wParam);
-    case WM_INPUTTEXT: return stage::InputText(wParam);
-    case WM_SHOWCLICK: return stage::ShowClick(m_pClickWnd, wParam, lParam);
-    case WM_HIDECLICK: return stage::HideClick(m_pClickWnd, wParam, lParam);
-    default: return CDHtmlDialog::WindowProc(message, wParam, lParam);
-    }
+    if (message == WM_EXERPLAY)
+        return OnExerPlay(wParam, lParam);
+    if (const std::optional<LRESULT> handled = stage::DemonstrationMessage(m_pClickWnd, message, wParam, lParam))
+        return *handled;
+    return CDHtmlDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg)

@@ -2,6 +2,8 @@
 // The pieces the list pages (exercise list, wrong questions, favourites, exam papers and results) write in common: head and
 // style, the scrolling division, the status icons, the start buttons and the row-selection script, and
 // the file itself (GBK, in the content folder).
+#include "DialogTemplate.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,12 @@ class CTM;
 class CWnd;
 
 namespace listpage {
+
+// The dialog template of a list page: a child page without border or caption; the main window places it.
+constexpr DialogTemplate PageTemplate(int id)
+{
+    return DialogTemplate { .id = id, .style = WS_CHILD, .cx = 509, .cy = 375 };
+}
 
 std::string Head();
 // The list's scrolling division; `low` when the main window's saved height is below the full height.

@@ -95,6 +95,17 @@ LRESULT HideClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+std::optional<LRESULT> DemonstrationMessage(CTransCycleWnd*& indicator, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GOTOFRAME: return GotoFrame(wParam);
+    case WM_INPUTTEXT: return InputText(wParam);
+    case WM_SHOWCLICK: return ShowClick(indicator, wParam, lParam);
+    case WM_HIDECLICK: return HideClick(indicator, wParam, lParam);
+    default: return std::nullopt;
+    }
+}
+
 bool KeptFromDialog(const MSG& message)
 {
     if (message.message == WM_KEYDOWN)

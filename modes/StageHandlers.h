@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class CDHtmlDialog;
 class CTransCycleWnd;
@@ -22,6 +23,9 @@ LRESULT InputText(WPARAM wParam);
 LRESULT ShowClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam);
 // WM_HIDECLICK: the indicator hides and deletes itself.
 LRESULT HideClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam);
+// The four above as one stage's window procedure meets them: the result of the one the message names, or
+// nothing for any other message.
+std::optional<LRESULT> DemonstrationMessage(CTransCycleWnd*& indicator, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The stages' and the bars' key routing: the input dispatcher has already given the key to the question's
 // hook, once; Enter, Esc and every system key are then kept from the dialog's own handling.

@@ -130,14 +130,11 @@ LRESULT CTestPlayDlg::OnTestGoto(WPARAM wParam, LPARAM lParam)
 
 LRESULT CTestPlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_TESTGOTO: return OnTestGoto(wParam, lParam);
-    case WM_GOTOFRAME: return stage::GotoFrame(wParam);
-    case WM_INPUTTEXT: return stage::InputText(wParam);
-    case WM_SHOWCLICK: return stage::ShowClick(m_pClickWnd, wParam, lParam);
-    case WM_HIDECLICK: return stage::HideClick(m_pClickWnd, wParam, lParam);
-    default: return CDHtmlDialog::WindowProc(message, wParam, lParam);
-    }
+    if (message == WM_TESTGOTO)
+        return OnTestGoto(wParam, lParam);
+    if (const std::optional<LRESULT> handled = stage::DemonstrationMessage(m_pClickWnd, message, wParam, lParam))
+        return *handled;
+    return CDHtmlDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CTestPlayDlg::PreTranslateMessage(MSG* pMsg)

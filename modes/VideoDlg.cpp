@@ -14,13 +14,7 @@
 
 namespace {
 
-// A child page without border or caption; the main window places it.
-const DialogTemplate kVideoTemplate {
-    .id = CVideoDlg::IDD,
-    .style = WS_CHILD,
-    .cx = 509,
-    .cy = 375,
-};
+const DialogTemplate kVideoTemplate = listpage::PageTemplate(CVideoDlg::IDD);
 
 REGISTER_DIALOG_TEMPLATES(kVideoTemplate);
 

@@ -145,8 +145,7 @@ BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags)
 
 void CScrollBar::send(UINT code, int pos)
 {
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), pos), LPARAM(m_hWnd));
+    platform::notifyScroll(*this, isVertical(), code, pos);
 }
 
 int CScrollBar::valueAt(CPoint client) const

@@ -140,9 +140,7 @@ bool CSliderCtrl::moveTo(int pos, UINT code)
     m_nPos = pos;
     syncLook();
     const bool withPos = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), withPos ? pos : 0),
-                            LPARAM(alive.handle()));
+    platform::notifyScroll(*this, isVertical(), code, withPos ? pos : 0);
     return alive();
 }
 
@@ -161,8 +159,7 @@ void CSliderCtrl::scroll(UINT code)
 
 void CSliderCtrl::endTrack()
 {
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(isVertical() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(TB_ENDTRACK), 0), LPARAM(m_hWnd));
+    platform::notifyScroll(*this, isVertical(), TB_ENDTRACK);
 }
 
 int CSliderCtrl::valueAt(CPoint client) const

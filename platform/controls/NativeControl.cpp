@@ -290,6 +290,12 @@ LRESULT notifyParent(CWnd& control, int code)
     return notifyParent(control, header);
 }
 
+void notifyScroll(CWnd& control, bool vertical, UINT code, int pos)
+{
+    if (CWnd* parent = control.GetParent())
+        parent->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), pos), LPARAM(control.m_hWnd));
+}
+
 }  // namespace platform
 
 namespace platform {

@@ -92,6 +92,9 @@ LRESULT notifyCommand(CWnd& control, UINT code);
 void notifyUpdateThenChange(CWnd& control, UINT update, UINT change);
 LRESULT notifyParent(CWnd& control, int code);
 LRESULT notifyParent(CWnd& control, NMHDR& header);
+// A scroll bar's or trackbar's action to its parent: WM_VSCROLL or WM_HSCROLL with the code, the position
+// (for the codes that carry one) and the control's window.
+void notifyScroll(CWnd& control, bool vertical, UINT code, int pos = 0);
 // The control-colour request of a control about to paint: asked of the control itself (reflection), then
 // of its parent. Returns the brush answered (null: defaults) with the DC's text and background colours.
 struct ControlColours {

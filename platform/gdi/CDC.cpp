@@ -81,6 +81,16 @@ int qtTextFlags(UINT format)
     return flags;
 }
 
+// A null object leaves the selection as it is; either way the caller gets back what was selected before.
+template <class Object>
+Object* replaceSelection(Object*& selected, Object* object)
+{
+    Object* old = selected;
+    if (object)
+        selected = object;
+    return old;
+}
+
 }  // namespace
 
 CDC::CDC()
@@ -165,35 +175,23 @@ QFont CDC::currentFont() const
 
 CPen* CDC::SelectObject(CPen* pPen)
 {
-    CPen* old = m_pPen;
-    if (pPen)
-        m_pPen = pPen;
-    return old;
+    return replaceSelection(m_pPen, pPen);
 }
 
 CBrush* CDC::SelectObject(CBrush* pBrush)
 {
-    CBrush* old = m_pBrush;
-    if (pBrush)
-        m_pBrush = pBrush;
-    return old;
+    return replaceSelection(m_pBrush, pBrush);
 }
 
 CFont* CDC::SelectObject(CFont* pFont)
 {
-    CFont* old = m_pFont;
-    if (pFont)
-        m_pFont = pFont;
-    return old;
+    return replaceSelection(m_pFont, pFont);
 }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
-    CBitmap* old = m_pBitmap;
-    if (!pBitmap || !m_bMemory)
-        return old;
-    m_pBitmap = pBitmap;
-    return old;
+    // Only a memory DC takes a bitmap.
+    return m_bMemory ? replaceSelection(m_pBitmap, pBitmap) : m_pBitmap;
 }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject)
@@ -295,6 +293,21 @@ void CDC::prepareBrush(QPainter& p) const
 
 // --- drawing ------------------------------------------------------------------------------------------------
 
+template <class Draw>
+BOOL CDC::drawShape(ShapeFill fill, Draw&& draw)
+{
+    DrawTarget p = target();
+    if (!p)
+        return FALSE;
+    p->save();
+    preparePen(*p);
+    if (fill == ShapeFill::Brush)
+        prepareBrush(*p);
+    draw(*p);
+    p->restore();
+    return TRUE;
+}
+
 CPoint CDC::MoveTo(int x, int y)
 {
     const CPoint old = m_ptCurrent;
@@ -306,14 +319,7 @@ BOOL CDC::LineTo(int x, int y)
 {
     const CPoint from = m_ptCurrent;
     m_ptCurrent = CPoint(x, y);
-    DrawTarget p = target();
-    if (!p)
-        return FALSE;
-    p->save();
-    preparePen(*p);
-    p->drawLine(toQPoint(from), QPoint(x, y));
-    p->restore();
-    return TRUE;
+    return drawShape(ShapeFill::Outline, [&](QPainter& p) { p.drawLine(toQPoint(from), QPoint(x, y)); });
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
@@ -337,42 +343,24 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
-    DrawTarget p = target();
-    if (!p)
-        return FALSE;
-    p->save();
-    preparePen(*p);
-    prepareBrush(*p);
-    p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    p->restore();
-    return TRUE;
+    return drawShape(ShapeFill::Brush, [&](QPainter& p) { p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
 }
 
 BOOL CDC::Polyline(const CPoint* lpPoints, int nCount)
 {
-    DrawTarget p = target();
-    if (!p || !lpPoints || nCount < 2)
+    if (!lpPoints || nCount < 2)
         return FALSE;
     const std::vector<QPoint> points = toQPoints(lpPoints, nCount);
-    p->save();
-    preparePen(*p);
-    p->drawPolyline(points.data(), int(points.size()));
-    p->restore();
-    return TRUE;
+    return drawShape(ShapeFill::Outline, [&](QPainter& p) { p.drawPolyline(points.data(), int(points.size())); });
 }
 
 BOOL CDC::Polygon(const CPoint* lpPoints, int nCount)
 {
-    DrawTarget p = target();
-    if (!p || !lpPoints || nCount < 2)
+    if (!lpPoints || nCount < 2)
         return FALSE;
     const std::vector<QPoint> points = toQPoints(lpPoints, nCount);
-    p->save();
-    preparePen(*p);
-    prepareBrush(*p);
-    p->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
-    p->restore();
-    return TRUE;
+    return drawShape(ShapeFill::Brush,
+                     [&](QPainter& p) { p.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill); });
 }
 
 void CDC::FillSolidRect(const CRect* lpRect, COLORREF clr)

@@ -130,6 +130,11 @@ private:
 
     void preparePen(QPainter& p) const;
     void prepareBrush(QPainter& p) const;
+    // Lines and shapes: the selected pen, plus the selected brush inside a closed shape; the painter's
+    // state is given back afterwards. FALSE where there is nothing to draw on.
+    enum class ShapeFill { Outline, Brush };
+    template <class Draw>
+    BOOL drawShape(ShapeFill fill, Draw&& draw);
     void blit(const QRect& dest, const QImage& source, const QRect& sourceRect, DWORD rop);
 
     QPainter* m_pAttached { nullptr };

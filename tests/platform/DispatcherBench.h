@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+// Short names of the scripts' vocabulary, kept apart from the names of other tests built in the same unit.
+namespace dispatcher_bench {
+
 enum class InputPath { Direct, SyntheticFromWorker };
 
 inline std::string pathName(const testing::TestParamInfo<InputPath>& info)
@@ -118,3 +121,5 @@ inline void runTable(const std::vector<Case>& table, InputPath path)
         EXPECT_EQ(bench.tree.log, c.expected);
     }
 }
+
+}  // namespace dispatcher_bench

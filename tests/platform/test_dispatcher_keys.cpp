@@ -2,6 +2,7 @@
 // key hook, characters, and focus. The tables run on raw input and on synthetic input from a worker thread.
 #include "DispatcherBench.h"
 
+namespace dispatcher_bench {
 namespace {
 
 using S = std::vector<Step>;
@@ -234,3 +235,4 @@ TEST(DispatcherFocus, NextTabItemSkipsHiddenDisabledAndNonTabStopsAndWraps)
 }
 
 }  // namespace
+}  // namespace dispatcher_bench

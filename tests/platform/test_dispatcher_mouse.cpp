@@ -2,6 +2,7 @@
 // worker thread.
 #include "DispatcherBench.h"
 
+namespace dispatcher_bench {
 namespace {
 
 using S = std::vector<Step>;
@@ -334,3 +335,4 @@ TEST(DispatcherMouseState, WindowFromPointSkipsDisabledChildrenAndDisabledTopLev
 }
 
 }  // namespace
+}  // namespace dispatcher_bench

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+namespace dispatcher_bench {
 namespace {
 
 TEST(DispatcherSynthetic, InputQueuedConcurrentlyFromAWorkerArrivesInOrder)
@@ -71,3 +72,4 @@ TEST(DispatcherSynthetic, RightCtrlAndAltFromTheExtendedFlag)
 }
 
 }  // namespace
+}  // namespace dispatcher_bench

@@ -4,6 +4,7 @@
 // a short paper, the random paper; end to end through the learner's clicks.
 #include "Adverts.h"
 #include "ChineseSystem.h"
+#include "SampleCourse.h"
 #include "CProgressCtrl.h"
 #include "DemoReplay.h"
 #include "ExamDlg.h"
@@ -52,6 +53,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using shelltest::catalogueQuestion;
+using shelltest::clickTheFirstHotSpot;
+using shelltest::queryNumber;
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 using Page = CStudioDlg::Page;
@@ -82,7 +86,7 @@ protected:
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
         m_host.pump();
         ASSERT_NE(m_dlg.m_pCurKM, nullptr);
-        m_3434 = record(3434);
+        m_3434 = catalogueQuestion(3434);
         ASSERT_NE(m_3434, nullptr);
         g_bExerRunning = 0;
     }
@@ -102,22 +106,6 @@ protected:
         g_pConnection.reset();
         g_bExerRunning = 0;
         g_strAppPath.clear();
-    }
-
-    static CTM* record(int number)
-    {
-        for (CTM* tm : g_arrTM)
-            if (tm->m_nTmID == number)
-                return tm;
-        return nullptr;
-    }
-
-    static std::int64_t count(const std::string& sql)
-    {
-        db::Recordset rows;
-        if (!rows.open(*g_pConnection, sql) || rows.isEOF())
-            return -1;
-        return rows.getInt("n");
     }
 
     std::vector<CTest*> papers() const { return m_dlg.m_pCurKM->m_arTests; }
@@ -199,8 +187,8 @@ protected:
         return g_pTest4Dlg;
     }
 
-    std::int64_t examRows() const { return count("select count(*) as n from tb_st_test"); }
-    std::int64_t examOperations() const { return count("select count(*) as n from tb_op_test"); }
+    std::int64_t examRows() const { return queryNumber("select count(*) as n from tb_st_test"); }
+    std::int64_t examOperations() const { return queryNumber("select count(*) as n from tb_op_test"); }
 
     // Every box gets `answer`, and `during` runs while the box with that text is open.
     void answerBoxes(int answer, const std::string& text = {}, std::function<void()> during = {})
@@ -383,7 +371,7 @@ TEST_F(ExamTest, BarCountsDownInFiveSecondLooksAndEndsOnceAtTheFirstTickAfterThe
     m_host.advance(60 * 1000);
     EXPECT_EQ(examRows(), 1);
     EXPECT_EQ(examOperations(), 1);
-    EXPECT_EQ(count("select count(*) as n from tb_op_test where f_kmid = 1000 and f_opid = 'test' || f_start"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_test where f_kmid = 1000 and f_opid = 'test' || f_start"), 1);
 }
 
 TEST_F(ExamTest, HandInAndTimeUpEndTheExamExactlyOnce)
@@ -508,7 +496,7 @@ TEST_F(ExamTest, ItemsMoveVisitAndMarkAndTheGridShowsThem)
     // Redo records the interrupted run under the exam's operation id; going back turns the mark into a visit.
     bar->OnRedo();
     EXPECT_EQ(paper->m_arTestTM[std::size_t(item - 1)]->m_nState, 1);
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_opid = 'test_"
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_opid = 'test_"
                     + std::to_string(paper->m_nID) + "_" + timetext::formatLocalTime(paper->m_tStart)
                     + "_3434' and f_result = 0"),
               1);
@@ -548,10 +536,10 @@ TEST_F(ExamTest, StageMessagesCloseRestartAndEndADemonstration)
     EXPECT_EQ(g_pCurTM->m_nID, 3434);
     EXPECT_TRUE(bar->IsWindowVisible());
 
-    const std::int64_t runs = count("select count(*) as n from tb_op_tm where f_id = 3434");
+    const std::int64_t runs = queryNumber("select count(*) as n from tb_op_tm where f_id = 3434");
     stage.SendMessage(WM_TESTGOTO, CTestPlayDlg::kCloseOnly, 0);
     EXPECT_EQ(g_pCurTM, nullptr);
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434"), runs + 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434"), runs + 1);
 }
 
 TEST_F(ExamTest, WithoutAnswersTheBarHasNoDemonstrationAndItsHintIsTheOperationPage)
@@ -604,8 +592,8 @@ TEST_F(ExamTest, ResultPageScoresStoresFirstAndShowsTheGrid)
         EXPECT_EQ(page.find("ButtonReview") != std::string::npos, c.review) << c.answered;
         EXPECT_EQ(page.find("background-color:#FF9797\" ID=\"40\">40") != std::string::npos, c.answered < 40);
         errorRows += 40 - c.answered;
-        EXPECT_EQ(count("select count(*) as n from tb_testerror"), errorRows);
-        EXPECT_EQ(count("select count(*) as n from tb_st_test where f_score = " + std::to_string(c.stored)
+        EXPECT_EQ(queryNumber("select count(*) as n from tb_testerror"), errorRows);
+        EXPECT_EQ(queryNumber("select count(*) as n from tb_st_test where f_score = " + std::to_string(c.stored)
                         + " and f_timeused = 59 and f_lastchange = " + std::to_string(paper->m_tEnd)),
                   1);
         m_host.advance(2000);  // the next exam ends at another second
@@ -646,7 +634,7 @@ TEST_F(ExamTest, AShortPaperIsNeverPlayedBeyondItsLastItem)
     for (int number : { 3434, 9999, 3001 }) {
         auto* item = new CTestTM;
         item->m_nTmID = number;
-        item->m_pTM = record(number);
+        item->m_pTM = catalogueQuestion(number);
         paper.m_arTestTM.push_back(item);
     }
     CTest4Dlg* bar = beginQuickExam(&paper);
@@ -674,7 +662,7 @@ TEST_F(ExamTest, AShortPaperIsNeverPlayedBeyondItsLastItem)
     EXPECT_EQ(page.find("ID=\"4\""), std::string::npos);
     EXPECT_NE(std::find_if(m_boxes.begin(), m_boxes.end(), [](const MessageBoxRequest& b) { return b.text == "题目9999不存在"; }),
               m_boxes.end());
-    EXPECT_EQ(count("select count(*) as n from tb_testerror where f_id = 77"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_testerror where f_id = 77"), 1);
     CTest4Dlg::DiscardExam();
     for (CTestTM* item : paper.m_arTestTM)
         delete item;
@@ -772,7 +760,7 @@ TEST_F(ExamTest, RandomPaperTakesTheNextNumberAndDrawsUnfinishedQuestionsFirst)
     }
     EXPECT_EQ(numbers.size(), 40u);
     EXPECT_EQ(paper->m_arTestTM.back()->m_nIndex, 40);
-    EXPECT_EQ(count("select count(*) as n from tb_randomtest where f_testid = " + std::to_string(last + 1)
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_randomtest where f_testid = " + std::to_string(last + 1)
                     + " and f_jifen = 1"),
               40);
     EXPECT_NE(contentFile(".test.htm").find("随机试卷" + std::to_string(last + 1)), std::string::npos);
@@ -848,11 +836,7 @@ TEST_F(ExamTest, EndToEndThroughTheLearnersClicks)
         return g_pCurTM && g_pCurTM->m_nID == 3434;
     }));
     EXPECT_FALSE(grid->IsWindowVisible());
-    const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
-    CPoint inside(spot.left + 2, spot.top + 2);
-    g_pCurFrame->ClientToScreen(&inside);
-    m_host.click(inside);
-    m_host.pump();
+    clickTheFirstHotSpot(m_host);
     EXPECT_EQ(m_3434->m_bTested, 1);
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nID, 3434);  // an answered question does not move the exam on
@@ -869,8 +853,8 @@ TEST_F(ExamTest, EndToEndThroughTheLearnersClicks)
     CTest5Dlg* result = pageShowing<CTest5Dlg>(".testresult.htm");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(paper->m_nScore, 2);
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 1 and f_opid like 'test_%'"), 1);
-    EXPECT_EQ(count("select count(*) as n from tb_testerror where f_tmid = 3434"), 0);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 1 and f_opid like 'test_%'"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_testerror where f_tmid = 3434"), 0);
 
     // The wrong questions on the exercise stage; its return leads to the papers page.
     click(result, "#ButtonReview");

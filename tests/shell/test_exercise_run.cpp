@@ -4,6 +4,7 @@
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
 #include "ChineseSystem.h"
+#include "SampleCourse.h"
 #include "CommonArchives.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
@@ -47,6 +48,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using shelltest::catalogueQuestion;
+using shelltest::clickTheFirstHotSpot;
+using shelltest::queryNumber;
 using testsupport::evaluateInPage;
 using testsupport::waitUntil;
 using Page = CStudioDlg::Page;
@@ -70,7 +74,7 @@ protected:
         g_strSessionID = "run-1";
         ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
         m_host.pump();
-        m_3434 = record(3434);
+        m_3434 = catalogueQuestion(3434);
         ASSERT_NE(m_3434, nullptr);
         g_bExerRunning = 0;
     }
@@ -92,25 +96,9 @@ protected:
         g_strAppPath.clear();
     }
 
-    static CTM* record(int number)
-    {
-        for (CTM* tm : g_arrTM)
-            if (tm->m_nTmID == number)
-                return tm;
-        return nullptr;
-    }
-
-    static std::int64_t count(const std::string& sql)
-    {
-        db::Recordset rows;
-        if (!rows.open(*g_pConnection, sql) || rows.isEOF())
-            return -1;
-        return rows.getInt("n");
-    }
-
-    static std::int64_t opRows() { return count("select count(*) as n from tb_op_tm where f_id = 3434"); }
-    static std::int64_t statusRows() { return count("select count(*) as n from tb_st_tm where f_id = 3434"); }
-    static std::int64_t storedStatus() { return count("select f_status as n from tb_st_tm where f_id = 3434"); }
+    static std::int64_t opRows() { return queryNumber("select count(*) as n from tb_op_tm where f_id = 3434"); }
+    static std::int64_t statusRows() { return queryNumber("select count(*) as n from tb_st_tm where f_id = 3434"); }
+    static std::int64_t storedStatus() { return queryNumber("select f_status as n from tb_st_tm where f_id = 3434"); }
 
     CExerPlayDlg& player() { return *m_dlg.m_pExerPlayDlg; }
 
@@ -188,7 +176,19 @@ protected:
         EXPECT_EQ(player().GetElementValue("tmtotal"), "1");
     }
 
-    static std::int64_t methodRows() { return count("select count(*) as n from tb_op_tm_detail where f_id = 3434"); }
+    // The bar's return after 3434 was solved: the question ends, the list page is back, and the solved run
+    // is recorded once.
+    void returnThroughTheBarAfterSolving(CExerCtrlDlg& bar)
+    {
+        clickControl(bar, CExerCtrlDlg::IDC_RETURN);
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM, nullptr);
+        EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
+        EXPECT_TRUE(visible(Page::Exer));
+        EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 2"), 1);
+    }
+
+    static std::int64_t methodRows() { return queryNumber("select count(*) as n from tb_op_tm_detail where f_id = 3434"); }
     static fs::path methodFile() { return Globals::ContentPath("tm3434method.dat"); }
 
     testsupport::TestHost m_host { 1024, 768 };
@@ -288,7 +288,7 @@ TEST_F(ExerciseRunTest, ClosingInsertsTheStatusRowOnceAndUpdatesItOnlyAfterAChan
     player().OnButtonRedo();
     EXPECT_EQ(statusRows(), 1);
     EXPECT_EQ(storedStatus(), status);
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_opid = 'op' || f_start and "
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_opid = 'op' || f_start and "
                     "f_start <= f_end and f_userid = 'default' and f_sessionid = 'run-1' and f_jifen = 1"),
               3);
 }
@@ -434,11 +434,7 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
     };
     ASSERT_NO_FATAL_FAILURE(startQuestion3434FromTheList());
 
-    const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
-    CPoint inside(spot.left + 2, spot.top + 2);
-    g_pCurFrame->ClientToScreen(&inside);
-    m_host.click(inside);
-    m_host.pump();
+    clickTheFirstHotSpot(m_host);
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_EQ(m_3434->m_nStatus, 2);
@@ -451,12 +447,7 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheLearnersClicks)
     EXPECT_EQ(missingPictures(), std::vector<std::string> {});
 
     ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
-    clickControl(*m_dlg.m_pExerCtrlDlg, CExerCtrlDlg::IDC_RETURN);
-    m_host.pump();
-    EXPECT_EQ(g_pCurTM, nullptr);
-    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
-    EXPECT_TRUE(visible(Page::Exer));
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 2"), 1);
+    returnThroughTheBarAfterSolving(*m_dlg.m_pExerCtrlDlg);
 }
 
 TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
@@ -492,14 +483,10 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
     EXPECT_EQ(g_pCurTM->m_bDemo, 0);
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 1);
 
     // The learner's own click after the demonstration is what solves the question and records its method.
-    const CRect spot = g_pCurTM->m_arFrames.at(0)->m_pFrame->m_arHotSpots.at(0)->m_rect;
-    CPoint inside(spot.left + 2, spot.top + 2);
-    g_pCurFrame->ClientToScreen(&inside);
-    m_host.click(inside);
-    m_host.pump();
+    clickTheFirstHotSpot(m_host);
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_EQ(m_3434->m_nStatus, 2);
@@ -507,12 +494,7 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
     EXPECT_TRUE(fs::exists(methodFile()));
 
     ASSERT_EQ(m_dlg.m_pExerCtrlDlg, bar);
-    clickControl(*bar, CExerCtrlDlg::IDC_RETURN);
-    m_host.pump();
-    EXPECT_EQ(g_pCurTM, nullptr);
-    EXPECT_EQ(m_dlg.m_pExerCtrlDlg, nullptr);
-    EXPECT_TRUE(visible(Page::Exer));
-    EXPECT_EQ(count("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 2"), 1);
+    returnThroughTheBarAfterSolving(*bar);
 }
 
 TEST_F(ExerciseRunTest, WrongQuestionsListOnlyUnfinishedOnesAndRefuseAnEmptyStart)

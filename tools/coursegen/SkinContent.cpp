@@ -53,15 +53,22 @@ QImage canvas(int width, int height, bool alpha = false)
 }
 
 // A rounded button with its label; `hot` is the look under the mouse.
+// Every bar and face of the skin shades from one colour at its top to another at its foot.
+QLinearGradient skinBlend(int top, int bottom, const QColor& from, const QColor& to)
+{
+    QLinearGradient blend(0, top, 0, bottom);
+    blend.setColorAt(0, from);
+    blend.setColorAt(1, to);
+    return blend;
+}
+
 QImage button(int width, int height, const QString& label, bool hot)
 {
     QImage image = canvas(width, height, true);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, height);
-    fill.setColorAt(0, hot ? QColor(255, 196, 92) : QColor(92, 160, 240));
-    fill.setColorAt(1, hot ? QColor(232, 128, 24) : QColor(20, 92, 196));
-    p.setBrush(fill);
+    p.setBrush(skinBlend(0, height, hot ? QColor(255, 196, 92) : QColor(92, 160, 240),
+                         hot ? QColor(232, 128, 24) : QColor(20, 92, 196)));
     p.setPen(QPen(hot ? QColor(190, 96, 10) : kNightBlue, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 5, 5);
     p.setPen(Qt::white);
@@ -75,12 +82,9 @@ QImage captionBox(bool close, bool hot)
     QImage image = canvas(34, 25);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 25);
     const QColor top = hot ? (close ? QColor(236, 96, 80) : QColor(96, 170, 250)) : QColor(40, 120, 214);
     const QColor bottom = hot ? (close ? QColor(196, 40, 28) : QColor(40, 120, 214)) : kDeepBlue;
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(image.rect(), skinBlend(0, 25, top, bottom));
     p.setPen(QPen(QColor(255, 255, 255, 160), 1));
     p.drawRect(QRectF(0.5, 0.5, 33, 24));
     p.setPen(QPen(Qt::white, 2));
@@ -99,10 +103,7 @@ QImage titleBar()
     QImage image = canvas(2560, 47);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 47);
-    fill.setColorAt(0, QColor(36, 122, 222));
-    fill.setColorAt(1, kDeepBlue);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(image.rect(), skinBlend(0, 47, QColor(36, 122, 222), kDeepBlue));
     p.setPen(QColor(255, 255, 255, 60));
     p.drawLine(0, 46, 2560, 46);
     // The mark: a slide with a pointer.
@@ -127,19 +128,10 @@ QImage homeBackground()
 {
     QImage image = canvas(1013, 650);
     QPainter p(&image);
-    QLinearGradient band(0, 0, 0, 42);
-    band.setColorAt(0, QColor(18, 104, 206));
-    band.setColorAt(1, kNightBlue);
-    p.fillRect(QRect(0, 0, 1013, 42), band);
+    p.fillRect(QRect(0, 0, 1013, 42), skinBlend(0, 42, QColor(18, 104, 206), kNightBlue));
     // The bottom line of the home page stands at the window's foot, below the panes (rows 42 to 604).
-    QLinearGradient body(0, 42, 0, 604);
-    body.setColorAt(0, QColor(236, 244, 253));
-    body.setColorAt(1, QColor(206, 224, 247));
-    p.fillRect(QRect(0, 42, 1013, 562), body);
-    QLinearGradient foot(0, 604, 0, 650);
-    foot.setColorAt(0, kNightBlue);
-    foot.setColorAt(1, QColor(18, 104, 206));
-    p.fillRect(QRect(0, 604, 1013, 46), foot);
+    p.fillRect(QRect(0, 42, 1013, 562), skinBlend(42, 604, QColor(236, 244, 253), QColor(206, 224, 247)));
+    p.fillRect(QRect(0, 604, 1013, 46), skinBlend(604, 650, kNightBlue, QColor(18, 104, 206)));
     return image;
 }
 
@@ -148,10 +140,7 @@ QImage leftBackground(const QString& heading)
     QImage image = canvas(248, 562);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 562);
-    fill.setColorAt(0, QColor(248, 251, 255));
-    fill.setColorAt(1, kPaleBlue);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(image.rect(), skinBlend(0, 562, QColor(248, 251, 255), kPaleBlue));
     p.setPen(QColor(156, 192, 236));
     p.drawLine(247, 0, 247, 562);
     if (!heading.isEmpty()) {
@@ -182,10 +171,7 @@ QImage splash()
     QImage image = canvas(420, 240);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 240);
-    fill.setColorAt(0, QColor(36, 122, 222));
-    fill.setColorAt(1, kNightBlue);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(image.rect(), skinBlend(0, 240, QColor(36, 122, 222), kNightBlue));
     p.setPen(QPen(QColor(255, 255, 255, 120), 2));
     p.drawRect(QRectF(1, 1, 418, 238));
     p.setPen(Qt::white);

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 class CBkDialog;
+class CButtonST;
 
 namespace widgets {
 
@@ -31,6 +33,20 @@ CBkDialog* PanelNamed(const View& view, const char* nn)
 {
     const int i = IndexOfPanel(view, nn);
     return i < 0 ? nullptr : *view.panels[std::size_t(i)];
+}
+
+// Enters a built panel, its name and its items in a view's lists (`kMaxPanels` long); the index it takes, or
+// -1 when the lists are full and the panel is left out.
+template <class View>
+int AddPanel(View& view, const char* nn, CBkDialog** panel, std::span<CButtonST*> buttons)
+{
+    if (view.count >= View::kMaxPanels)
+        return -1;
+    const auto i = std::size_t(view.count++);
+    view.names[i] = nn;
+    view.panels[i] = panel;
+    view.items[i] = buttons;
+    return int(i);
 }
 
 // The table row named `nn`, or null.

@@ -40,6 +40,15 @@ bool Visible(const CWnd* window);
 
 }  // namespace widgets
 
+// A button callback of a widget class that calls one operation of the class's live instance, if any.
+#define WIDGETS_LIVE_CALLBACK(Stem, Callback, Operation) \
+    int C##Stem::Callback(CButtonST*)                    \
+    {                                                    \
+        if (C##Stem* live = g_pfnGet##Stem())            \
+            live->Operation();                           \
+        return 0;                                        \
+    }
+
 // The hover callbacks every menu class shares: an item of the main panel closes the open sub-menus of both
 // levels, an item of a sub-menu those of the next level. Each acts on the live instance, if any.
 #define WIDGETS_HOVER_CALLBACKS(Stem)                  \
@@ -51,9 +60,4 @@ bool Visible(const CWnd* window);
         }                                              \
         return 0;                                      \
     }                                                  \
-    int C##Stem::OnSubmenuItemHover(CButtonST*)        \
-    {                                                  \
-        if (C##Stem* live = g_pfnGet##Stem())          \
-            live->HideSubSubmenus();                   \
-        return 0;                                      \
-    }
+    WIDGETS_LIVE_CALLBACK(Stem, OnSubmenuItemHover, HideSubSubmenus)

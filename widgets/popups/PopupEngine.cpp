@@ -116,12 +116,10 @@ int LevelOf(const PopupPanel& panel)
 
 void PopupView::add(const char* nn, CBkDialog** panel, std::span<CButtonST*> buttons, Slot hover, Slot click)
 {
-    if (count >= kMaxPanels)
+    const int added = widgets::AddPanel(*this, nn, panel, buttons);
+    if (added < 0)
         return;
-    const auto i = std::size_t(count++);
-    names[i] = nn;
-    panels[i] = panel;
-    items[i] = buttons;
+    const auto i = std::size_t(added);
     openHover[i] = hover;
     openClick[i] = click;
 }

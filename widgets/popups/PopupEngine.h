@@ -98,23 +98,39 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
 #define WIDGETS_POPUP_SUBMENU_PANEL(X, NN, n) CBkDialog* m_pSubmenu##NN { nullptr };
 #define WIDGETS_POPUP_SUBMENU_ITEMS(X, NN, n) CButtonST* m_pSubmenu##NN##Items[n] {};
 
+// What every pop-up class has, built or not: its close and hide operations, its hover callbacks, and
+// where it stands and on what.
+#define WIDGETS_POPUP_CLOSE_OPS                        \
+    void ClosePopup();                                 \
+    void HideSubmenus();                               \
+    void HideSubSubmenus();                            \
+    static int OnCloseAll(CButtonST* pSender);         \
+    static int OnItemHover(CButtonST* pSender);        \
+    static int OnSubmenuItemHover(CButtonST* pSender);
+#define WIDGETS_POPUP_PLACE_MEMBERS       \
+    int m_nX { 0 };                       \
+    int m_nY { 0 };                       \
+    CBkDialog* m_pParent { nullptr };     \
+    CBkDialog* m_pPanel { nullptr };
+// Closing hides the panel, then the deeper levels; the close-all callback closes the live instance.
+#define WIDGETS_POPUP_CLOSE_DEFS(Stem)              \
+    void C##Stem::ClosePopup()                      \
+    {                                               \
+        widgets::Hide(m_pPanel);                    \
+        HideSubSubmenus();                          \
+        HideSubmenus();                             \
+    }                                               \
+    WIDGETS_LIVE_CALLBACK(Stem, OnCloseAll, ClosePopup)
+
 #define WIDGETS_POPUP_CLASS(Stem, N, LIST)                             \
     class C##Stem : public CObject {                                   \
     public:                                                            \
         C##Stem(CBkDialog* pParent, int x, int y);                     \
         void ShowAt(int x, int y);                                     \
-        void ClosePopup();                                             \
-        void HideSubmenus();                                           \
-        void HideSubSubmenus();                                        \
-        static int OnCloseAll(CButtonST* pSender);                     \
-        static int OnItemHover(CButtonST* pSender);                    \
-        static int OnSubmenuItemHover(CButtonST* pSender);             \
+        WIDGETS_POPUP_CLOSE_OPS                                        \
         LIST(WIDGETS_POPUP_SUBMENU_OPS, Stem)                          \
                                                                        \
-        int m_nX { 0 };                                                \
-        int m_nY { 0 };                                                \
-        CBkDialog* m_pParent { nullptr };                              \
-        CBkDialog* m_pPanel { nullptr };                               \
+        WIDGETS_POPUP_PLACE_MEMBERS                                    \
         LIST(WIDGETS_POPUP_SUBMENU_PANEL, Stem)                        \
         CButtonST* m_pItems[N] {};                                     \
         LIST(WIDGETS_POPUP_SUBMENU_ITEMS, Stem)                        \
@@ -140,12 +156,7 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
     CInstanceGetter<C##Stem> g_pfnGet##Stem;                                                     \
     C##Stem::C##Stem(CBkDialog* pParent, int x, int y) { popups::Construct(View(), k##Stem, pParent, x, y); } \
     void C##Stem::ShowAt(int x, int y) { popups::ShowAt(View(), k##Stem, x, y); }               \
-    void C##Stem::ClosePopup()                                                                   \
-    {                                                                                            \
-        widgets::Hide(m_pPanel);                                                                 \
-        HideSubSubmenus();                                                                       \
-        HideSubmenus();                                                                          \
-    }                                                                                            \
+    WIDGETS_POPUP_CLOSE_DEFS(Stem)                                                               \
     void C##Stem::HideSubmenus()                                                                 \
     {                                                                                            \
         if (C##Stem* live = g_pfnGet##Stem())                                                    \
@@ -155,12 +166,6 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
     {                                                                                            \
         if (C##Stem* live = g_pfnGet##Stem())                                                    \
             popups::HideLevel(live->View(), k##Stem, 3);                                         \
-    }                                                                                            \
-    int C##Stem::OnCloseAll(CButtonST*)                                                          \
-    {                                                                                            \
-        if (C##Stem* live = g_pfnGet##Stem())                                                    \
-            live->ClosePopup();                                                                  \
-        return 0;                                                                                \
     }                                                                                            \
     WIDGETS_HOVER_CALLBACKS(Stem)                                                                \
     LIST(WIDGETS_POPUP_SUBMENU_DEFS, Stem)                                                       \
@@ -190,18 +195,10 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
     public:                                                            \
         static constexpr const char* kImageFolder = Folder;            \
         static constexpr const char* kImageKey = Key;                  \
-        void ClosePopup();                                             \
-        void HideSubmenus();                                           \
-        void HideSubSubmenus();                                        \
-        static int OnCloseAll(CButtonST* pSender);                     \
-        static int OnItemHover(CButtonST* pSender);                    \
-        static int OnSubmenuItemHover(CButtonST* pSender);             \
+        WIDGETS_POPUP_CLOSE_OPS                                        \
         LIST(WIDGETS_POPUP_STUB_OPS, Stem)                             \
                                                                        \
-        int m_nX { 0 };                                                \
-        int m_nY { 0 };                                                \
-        CBkDialog* m_pParent { nullptr };                              \
-        CBkDialog* m_pPanel { nullptr };                               \
+        WIDGETS_POPUP_PLACE_MEMBERS                                    \
         LIST(WIDGETS_POPUP_STUB_PANEL, Stem)                           \
     };                                                                 \
     extern CInstanceGetter<C##Stem> g_pfnGet##Stem;
@@ -219,12 +216,7 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
     int C##Stem::OnClickSubmenu##NN(CButtonST* pSender) { return OnHoverSubmenu##NN(pSender); }
 #define WIDGETS_POPUP_STUB_DEFINE(Stem, LIST)                      \
     CInstanceGetter<C##Stem> g_pfnGet##Stem;                       \
-    void C##Stem::ClosePopup()                                     \
-    {                                                              \
-        widgets::Hide(m_pPanel);                                   \
-        HideSubSubmenus();                                         \
-        HideSubmenus();                                            \
-    }                                                              \
+    WIDGETS_POPUP_CLOSE_DEFS(Stem)                                 \
     void C##Stem::HideSubmenus()                                   \
     {                                                              \
         if (C##Stem* live = g_pfnGet##Stem()) {                    \
@@ -233,12 +225,6 @@ void Open(const PopupView& view, const PopupSpec& spec, const char* nn);
         }                                                          \
     }                                                              \
     void C##Stem::HideSubSubmenus() { (void)g_pfnGet##Stem(); }    \
-    int C##Stem::OnCloseAll(CButtonST*)                            \
-    {                                                              \
-        if (C##Stem* live = g_pfnGet##Stem())                      \
-            live->ClosePopup();                                    \
-        return 0;                                                  \
-    }                                                              \
     WIDGETS_HOVER_CALLBACKS(Stem)                                  \
     LIST(WIDGETS_POPUP_STUB_OPEN, Stem)
 

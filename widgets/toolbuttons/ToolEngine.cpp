@@ -87,12 +87,10 @@ void showChain(const ToolView& view, const ToolSpec& spec, const ToolPanel& row)
 
 void ToolView::add(const char* nn, CBkDialog** panel, std::span<CButtonST*> buttons, Slot click, Slot hover)
 {
-    if (count >= kMaxPanels)
+    const int added = widgets::AddPanel(*this, nn, panel, buttons);
+    if (added < 0)
         return;
-    const auto i = std::size_t(count++);
-    names[i] = nn;
-    panels[i] = panel;
-    items[i] = buttons;
+    const auto i = std::size_t(added);
     toggle[i] = click;
     reopen[i] = hover;
 }

@@ -176,12 +176,7 @@ void Reopen(const ToolView& view, const ToolSpec& spec, const char* nn);
         (void)g_pfnGet##Stem();                                                                 \
         return 0;                                                                               \
     }                                                                                           \
-    int C##Stem::OnCloseDropDown(CButtonST*)                                                    \
-    {                                                                                           \
-        if (C##Stem* live = g_pfnGet##Stem())                                                   \
-            live->CloseDropDown();                                                              \
-        return 0;                                                                               \
-    }                                                                                           \
+    WIDGETS_LIVE_CALLBACK(Stem, OnCloseDropDown, CloseDropDown)                                 \
     LIST(WIDGETS_TOOL_PANEL_DEFS, Stem)                                                         \
     tools::ToolView C##Stem::View()                                                             \
     {                                                                                           \
