@@ -23,7 +23,7 @@ const DialogTemplate kExamTemplate = listpage::PageTemplate(CExamDlg::IDD);
 
 REGISTER_DIALOG_TEMPLATES(kExamTemplate);
 
-constexpr const char* kPageFile = ".test.htm";
+constexpr const char* kPapersPageFile = ".test.htm";
 constexpr int kLoginWidth = 1017;
 constexpr int kLoginHeight = 738;
 
@@ -137,11 +137,11 @@ std::vector<CTest*> CExamDlg::Papers()
 
 void CExamDlg::showPage(const std::string& page)
 {
-    if (!listpage::WriteContentFile(kPageFile, page)) {
+    if (!listpage::WriteContentFile(kPapersPageFile, page)) {
         AfxMessageBox("文件创建失败!");
         return;
     }
-    Navigate(listpage::ContentUrl(kPageFile));
+    Navigate(listpage::ContentUrl(kPapersPageFile));
 }
 
 void CExamDlg::ShowPapers()

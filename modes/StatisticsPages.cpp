@@ -26,7 +26,7 @@ namespace statistics {
 
 namespace {
 
-constexpr const char* kPageFile = ".analysis.htm";
+constexpr const char* kStatisticsPageFile = ".analysis.htm";
 
 // Formats into a string of the needed length: catalogue texts can be longer than any fixed line.
 template <typename... Values>
@@ -90,11 +90,11 @@ constexpr const char* kDetailTable = "<table id =\"tmtable\" width=730px  cellpa
 
 bool writeAndShow(const std::string& page)
 {
-    if (!listpage::WriteContentFile(kPageFile, page)) {
+    if (!listpage::WriteContentFile(kStatisticsPageFile, page)) {
         AfxMessageBox("文件创建失败!");
         return false;
     }
-    lessonhost::ShowInRightPane(listpage::ContentUrl(kPageFile));
+    lessonhost::ShowInRightPane(listpage::ContentUrl(kStatisticsPageFile));
     return true;
 }
 

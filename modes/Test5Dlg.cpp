@@ -27,7 +27,7 @@ const DialogTemplate kTest5Template {
 
 REGISTER_DIALOG_TEMPLATES(kTest5Template);
 
-constexpr const char* kPageFile = ".testresult.htm";
+constexpr const char* kResultPageFile = ".testresult.htm";
 constexpr int kTest5GridColumns = 10;
 constexpr int kGridRows = 4;
 // Exams are filed under this subject number in tb_op_test, whatever their paper's subject.
@@ -106,11 +106,11 @@ BOOL CTest5Dlg::OnInitDialog()
     if (!m_pTest)
         return TRUE;
     const Outcome outcome = scoreAndStore();
-    if (!listpage::WriteContentFile(kPageFile, resultPage(outcome))) {
+    if (!listpage::WriteContentFile(kResultPageFile, resultPage(outcome))) {
         AfxMessageBox("文件创建失败!");
         return TRUE;
     }
-    Navigate(listpage::ContentUrl(kPageFile));
+    Navigate(listpage::ContentUrl(kResultPageFile));
     return TRUE;
 }
 

@@ -18,7 +18,7 @@ const DialogTemplate kVideoTemplate = listpage::PageTemplate(CVideoDlg::IDD);
 
 REGISTER_DIALOG_TEMPLATES(kVideoTemplate);
 
-constexpr const char* kPageFile = ".video.htm";
+constexpr const char* kLessonListPageFile = ".video.htm";
 
 std::string statusCell(int status)
 {
@@ -110,11 +110,11 @@ std::string CVideoDlg::ListPage(const CKM* subject, int zjid, bool lowWindow)
 int CVideoDlg::BuildVideoList(int zjid)
 {
     m_nZjID = zjid;
-    if (!listpage::WriteContentFile(kPageFile, ListPage(lessonhost::CurrentSubject(), zjid, listpage::MainWindowIsLow()))) {
+    if (!listpage::WriteContentFile(kLessonListPageFile, ListPage(lessonhost::CurrentSubject(), zjid, listpage::MainWindowIsLow()))) {
         AfxMessageBox("文件创建失败!");
         return -1;
     }
-    Navigate(listpage::ContentUrl(kPageFile));
+    Navigate(listpage::ContentUrl(kLessonListPageFile));
     UpdateData(FALSE);
     return 0;
 }
