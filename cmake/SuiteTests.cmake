@@ -1,9 +1,8 @@
-# Read by ctest (through a test folder's include file, which sets `binary`, `label` and `environment`): one
-# test per suite of a GoogleTest binary, a long suite split into runs of at most `chunk` tests. A test process
-# pays the page engine's and the course pictures' start-up (about half a second) before its first test, so
-# one process per suite instead of one per test saves most of the suite's time; a failing run's output names
-# the tests that failed.
-set(chunk 20)
+# Read by ctest (through a test folder's include file, which sets `binary`, `label`, `environment` and `chunk`):
+# one test per suite of a GoogleTest binary, a long suite split into runs of at most `chunk` tests. A test
+# process pays the page engine's and the course pictures' start-up (about half a second) before its first
+# test, so one process per suite instead of one per test saves most of the suite's time; a failing run's
+# output names the tests that failed. A `chunk` of 1 gives each test a process and a ctest name of its own.
 
 if(NOT EXISTS "${binary}")
   add_test("${label}_NOT_BUILT" "${binary}")
@@ -29,6 +28,12 @@ function(add_suite suite tests)
     return()
   endif()
   list(TRANSFORM tests PREPEND "${suite}.")
+  if(chunk EQUAL 1)
+    foreach(test IN LISTS tests)
+      add_suite_run("${test}" "${test}")
+    endforeach()
+    return()
+  endif()
   if(count LESS_EQUAL chunk)
     add_suite_run("${suite}" "${tests}")
     return()
