@@ -33,7 +33,7 @@ public:
     // Records and deletes the current question: the full form also writes its status row and the log line.
     enum class CloseForm { Full, Short };
     static void CloseCurrentQuestion(CloseForm form);
-    // The tb_op_tm row of a question run that ends now, under the stage's own operation id and result.
+    // Records a question run that ends now, under the stage's own operation id and result.
     static void InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result);
     // Deletes the current question object, if any; g_pCurTM and g_pCurFrame are cleared.
     static void DeleteCurrentQuestion();
