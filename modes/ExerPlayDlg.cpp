@@ -125,14 +125,6 @@ void CExerPlayDlg::InsertRunRow(CFrameMgr& question, const std::string& opId, st
     StudyRecords::RecordQuestionRun(runOf(question, opId, result));
 }
 
-void CExerPlayDlg::DeleteCurrentQuestion()
-{
-    CFrameMgr* question = g_pCurTM;
-    g_pCurTM = nullptr;
-    delete question;  // the engine's ownership: the question object is the stage's while it is current
-    g_pCurFrame = nullptr;
-}
-
 void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
 {
     CFrameMgr* question = g_pCurTM;
@@ -151,8 +143,8 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
 
 void CExerPlayDlg::createQuestion()
 {
-    CFrameMgr* question = CreateQuestion(this, kQuestionX, kQuestionY, kExerciseMode, m_pTM ? m_pTM->m_nTmID : 0);
-    g_pCurTM = question;
+    CFrameMgr* question =
+        CreateQuestion(this, kQuestionX, kQuestionY, kExerciseMode, m_pTM ? m_pTM->m_nTmID : 0, m_pTM);
     if (!question)
         return;
     question->m_tStart = timetext::timeNow();

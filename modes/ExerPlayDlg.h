@@ -35,8 +35,6 @@ public:
     static void CloseCurrentQuestion(CloseForm form);
     // Records a question run that ends now, under the stage's own operation id and result.
     static void InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result);
-    // Deletes the current question object, if any; g_pCurTM and g_pCurFrame are cleared.
-    static void DeleteCurrentQuestion();
 
     // Page events.
     HRESULT OnButtonPrev(const HtmlElement& element = {});

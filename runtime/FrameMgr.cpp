@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "Profile.h"
+#include "QuestionFactory.h"
 #include "RecEvent.h"
 #include "SlideScript.h"
 #include "StudyRecords.h"
@@ -103,12 +104,7 @@ CFrameMgr::~CFrameMgr()
     if (g_pFont == m_pFont.get())
         g_pFont = nullptr;
     m_pFont.reset();
-    // The players clear these right after the deletion; clearing them here too leaves nothing dangling
-    // should one of them forget.
-    if (g_pCurTM == this) {
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-    }
+    ForgetCurrentQuestion(*this);
     CInstanceGetterBase::ResetAll();
 }
 

@@ -9,6 +9,7 @@
 #include "InstanceRecord.h"
 #include "KM.h"
 #include "Paths.h"
+#include "QuestionFactory.h"
 #include "SplashWnd.h"
 #include "StudioDlg.h"
 #include "TimeText.h"
@@ -139,8 +140,7 @@ int CStudioApp::ExitInstance()
 
     Globals::saveAllRecords();
 
-    delete g_pCurTM;
-    g_pCurTM = nullptr;
+    DeleteCurrentQuestion();
 
     m_tEnd = timetext::timeNow();
     m_run.End(g_pCurKM ? std::optional<int>(g_pCurKM->m_nID) : std::nullopt, m_tEnd);
