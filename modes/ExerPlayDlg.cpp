@@ -289,13 +289,7 @@ HRESULT CExerPlayDlg::StartDemonstration(const HtmlElement&)
 
 HRESULT CExerPlayDlg::StopExercise(const HtmlElement&)
 {
-    StopDemonstration();
-    CloseCurrentQuestion(CloseForm::Short);
-    CStudioWindow* main = exerciserun::MainWindow();
-    if (main && main->m_rcWindow.Height() < CStudioWindow::kHeight)
-        main->RestoreMainWindow();
-    exerciserun::GoToReturnTarget(m_nReturnTo);
-    exerciserun::EndRun();
+    exerciserun::Stop(exerciserun::StopFrom::Page);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // It owns the current question (g_pCurTM) while a run lasts, records every question it leaves, and answers
 // the messages of the question engine, the control bar and the demonstration replay.
 #include "DHtmlDialog.h"
+#include "ExerciseRun.h"
 #include "StageHandlers.h"
 
 #include <cstdint>
@@ -52,10 +53,11 @@ public:
     int m_bAutoNext { 0 };
     int m_bAutoHelp { 0 };
     std::string m_strTmDesc;
-    int m_nReturnTo { 1 };
-    int m_nCurIndex { 0 };
+    // The run's return target, the position played and the play list: parts of the one run the bar uses too.
+    int& m_nReturnTo { exerciserun::CurrentRun().returnTo };
+    int& m_nCurIndex { exerciserun::CurrentRun().played };
     CTM* m_pTM { nullptr };
-    std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
+    std::vector<CTM*>& m_arrTM { exerciserun::CurrentRun().questions };
     CTransCycleWnd* m_pClickWnd { nullptr };  // deletes itself when hidden
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
