@@ -494,6 +494,43 @@ void StudyRecords::ProgramRun::End(std::optional<int> kmId, std::int64_t end)
                      {g_strSessionID, std::int64_t(*kmId), g_strUserID, start, endText, std::int64_t(1)});
 }
 
+// ---- the other rows of the record database ----
+
+bool StudyRecords::ForEachWindowToken(const std::function<void(const db::Blob&)>& apply, std::string* error)
+{
+    if (!g_pConnection)
+        return true;
+    db::Recordset rows;
+    bool ok = rows.open(*g_pConnection, "SELECT * FROM tb_rawdata where f_id = 0 ORDER BY rowid", {}, error);
+    for (; ok && !rows.isEOF(); ok = rows.moveNext(error))
+        apply(rows.getBlob("f_data"));
+    return ok;
+}
+
+bool StudyRecords::StoreWindowToken(const db::Blob& token, std::string* error)
+{
+    return g_pConnection && g_pConnection->execute("insert into tb_rawdata (f_id, f_data) values (0, ?)", { token }, error);
+}
+
+void StudyRecords::ClearWindowToken()
+{
+    Globals::ExecSql("delete from tb_rawdata where f_id = 0");
+}
+
+void StudyRecords::RecordRandomPaperItem(int kmId, int paperId, int index, int tmId)
+{
+    if (g_pConnection)
+        g_pConnection->execute("insert into tb_randomtest(f_kmid,f_testid,f_tmindex,f_tmid,f_jifen) values (?,?,?,?,1)",
+                               { std::int64_t(kmId), std::int64_t(paperId), std::int64_t(index), std::int64_t(tmId) });
+}
+
+void StudyRecords::RecordUpdaterVersion(db::Connection& connection, const std::string& fileName, int version)
+{
+    connection.execute("delete from tb_localversion where f_filename=?", { fileName });
+    connection.execute("insert into tb_localversion(f_filename,f_path,f_version) values(?,?,?)",
+                       { fileName, std::string(), std::int64_t(version) });
+}
+
 // ---- reading for the pages ----
 
 namespace {

@@ -104,6 +104,17 @@ public:
         bool m_bArmed { false };
     };
 
+    // ---- the other rows of the record database --------------------------------------------------------------
+    // Row 0 of the raw data: the window token of the copy of the program whose main window is up. Each stored
+    // value goes to `apply` in the order stored; false with `error` set when the database fails mid-way.
+    static bool ForEachWindowToken(const std::function<void(const db::Blob&)>& apply, std::string* error);
+    static bool StoreWindowToken(const db::Blob& token, std::string* error);
+    static void ClearWindowToken();
+    // One item of a paper drawn at random; a refused row changes nothing.
+    static void RecordRandomPaperItem(int kmId, int paperId, int index, int tmId);
+    // The version of the updater installed, on the update worker's own connection.
+    static void RecordUpdaterVersion(db::Connection& connection, const std::string& fileName, int version);
+
     // ---- reading for the pages -----------------------------------------------------------------------------
     enum class Query {
         RunSpan,                // first start, last start and their distance of every run
