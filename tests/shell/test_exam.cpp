@@ -38,6 +38,7 @@
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
@@ -420,6 +421,22 @@ TEST_F(ExamTest, HandInAndTimeUpEndTheExamExactlyOnce)
         }
         m_boxes.clear();
     }
+}
+
+// Alt+F4 or the title bar's close during an exam: the learner is told to hand in first, and the exam goes on.
+TEST_F(ExamTest, DesktopCloseRequestDuringAnExamIsRefused)
+{
+    CTest4Dlg* bar = beginQuickExam(papers().front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(testsupport::qtinput::closeRequest());
+    m_host.pump();
+    ASSERT_FALSE(m_host.messageBoxes().empty());
+    EXPECT_EQ(m_host.messageBoxes().back().text, "请先交卷，再退出程序！");
+    EXPECT_TRUE(m_host.host().isVisible());
+    EXPECT_TRUE(m_dlg.IsWindowVisible());
+    EXPECT_TRUE(m_dlg.m_bInExam);
+    EXPECT_FALSE(bar->HasEnded());
+    EXPECT_TRUE(bar->GetSafeHwnd());
 }
 
 TEST_F(ExamTest, AdvertPanelsStandBesideTheStageAndOnlyTheHandInRemovesThem)
