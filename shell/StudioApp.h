@@ -24,6 +24,8 @@ public:
     // The run's record, once the main window knows its subject: kept up to date until shut-down, so that a
     // run cut short still counts.
     void StartRunRecord();
+    // What a second start asks of this copy: the main window in view, restored and in front.
+    static void BringMainWindowForward();
 
     std::int64_t m_tStart { 0 };
     std::int64_t m_tEnd { 0 };
