@@ -160,7 +160,7 @@ void CExerCtrlDlg::SelectIndex(int n)
     m_nCurIndex = n;
     questionbar::ShowItemCaption(*this, n);
     const CTM* question = m_arrTM[std::size_t(n - 1)];
-    m_strIndex = question->m_strNo + question->m_strTmDesc;
+    m_strIndex = question->m_strNo + question->RequirementLines();
     UpdateControls(FALSE);
     if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->PostMessage(WM_EXERPLAY, WPARAM(n), 0);

@@ -36,13 +36,6 @@ constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
 constexpr int kExerciseMode = 1;
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // The record a question was made for; the ids default to 0 for a question without one.
 struct RecordIds {
     std::int64_t km { 0 };
@@ -157,8 +150,7 @@ void CExerPlayDlg::showTexts(int n)
 {
     Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\exerplay.htm");
     const std::string number = m_pTM ? m_pTM->m_strNo : std::string();
-    std::string requirement = m_pTM ? m_pTM->m_strTmDesc : std::string();
-    requirement = replaceAll(replaceAll(requirement, "<BR>", "\r\n"), "<br>", "\r\n");
+    const std::string requirement = m_pTM ? m_pTM->RequirementLines() : std::string();
     m_strTmDesc = number + "." + requirement;
     m_strTmNo = std::to_string(n);
     m_strTmTotal = std::to_string(m_arrTM.size());
