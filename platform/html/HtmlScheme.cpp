@@ -111,6 +111,20 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && findIgnoringCase(text.substr(0, prefix.size()), prefix, 0) == 0;
 }
 
+// Every page of ours is of one site in one profile: one renderer process serves them all, where the engine
+// would otherwise start one per page. The limit holds within a profile only, so the advert pages' profile
+// keeps a process of its own. A limit given in the environment stands.
+void shareOneRendererProcess()
+{
+    constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    QByteArray flags = qgetenv(kFlags);
+    if (flags.contains("--renderer-process-limit"))
+        return;
+    if (!flags.isEmpty())
+        flags += ' ';
+    qputenv(kFlags, flags + "--renderer-process-limit=1");
+}
+
 }  // namespace
 
 void registerHtmlScheme()
@@ -128,6 +142,7 @@ void registerHtmlScheme()
 void prepareHtmlEngine()
 {
     registerHtmlScheme();
+    shareOneRendererProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
