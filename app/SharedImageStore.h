@@ -39,7 +39,7 @@ public:
     static inline void (*s_pfnOnMissingImage)(const std::string& key) { nullptr };
 
     // What the cache of decoded pictures holds at most, in bytes of pixels.
-    static constexpr qint64 kDecodedCacheBytes = 24 * 1024 * 1024;
+    static constexpr qint64 kDecodedCacheBytes = 16 * 1024 * 1024;
     qint64 DecodedCacheBytes() const { return m_nCachedBytes; }
 
     std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
