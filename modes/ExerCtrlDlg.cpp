@@ -262,17 +262,7 @@ void CExerCtrlDlg::ShowSelectGrid()
 
 void CExerCtrlDlg::StopExercise()
 {
-    StopDemonstration();
-    CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
-    CStudioWindow* main = exerciserun::MainWindow();
-    if (main) {
-        main->RestoreMainWindow();
-        if (main->m_pExerPlayDlg)
-            main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
-        RemoveStageAdverts(*main);
-    }
-    exerciserun::GoToReturnTarget(m_nReturnTo);
-    exerciserun::EndRun();
+    exerciserun::Stop(exerciserun::StopFrom::Bar);
     DestroyWindow();
 }
 

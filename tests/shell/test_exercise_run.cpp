@@ -371,6 +371,31 @@ TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHa
     EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nReturnTo, 0);
 }
 
+// The player and the bar play one list; moving on inside the player leaves the bar's caption and position
+// where the bar last selected, and the bar steps on from there.
+TEST_F(ExerciseRunTest, TheBarFollowsOnlyItsOwnSelections)
+{
+    exerciserun::Start({ m_3434, m_3434, m_3434 }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(player().m_nCurIndex, 1);
+
+    player().OnButtonNext();
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    EXPECT_EQ(bar->m_nCurIndex, 1);
+    EXPECT_EQ(bar->GetWindowText(), "第1题");
+
+    bar->OnNext();
+    m_host.pump();
+    EXPECT_EQ(bar->m_nCurIndex, 2);
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    bar->OnNext();
+    m_host.pump();
+    EXPECT_EQ(player().m_nCurIndex, 3);
+    EXPECT_EQ(bar->GetWindowText(), "第3题");
+}
+
 TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
 {
     // A question of the course without a class yet: the page alone is on the stage.
