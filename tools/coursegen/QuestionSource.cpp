@@ -21,7 +21,7 @@ constexpr int kTravelPixelsPerMove = 25;
 constexpr int kTravelMinMoves = 8;  // even a short travel is seen
 constexpr int kTravelMaxMoves = 20;
 constexpr int kAimMs = 200;         // pointer at rest before the press
-constexpr int kKeyboardLeadMs = 700; // a keyboard step has no travel: the pause stands in for it
+constexpr int kKeyboardLeadMs = 700;  // a keyboard step has no travel: the pause stands in for it
 constexpr int kTypeCharMs = 250;    // a character at a time, as fast as a learner reads along
 constexpr int kAfterMs = 300;       // the frame's answer shown before the next step
 constexpr int kQuickClickMs = 120;  // between the clicks of a quick run
@@ -122,7 +122,6 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
     return true;
 }
 
-
 // Where the script leaves the pointer: its last MoveTo, in script coordinates; none before the first.
 std::optional<CPoint> lastPointer(const std::string& script)
 {
@@ -191,10 +190,10 @@ private:
     void moveTo(CPoint p)
     {
         delay(kSettleMs);
-        glideTo(p, Path::AcrossThenAlong);
+        glideTo(p, Path::AcrossFirst);
     }
 
-    enum class Path { Straight, AcrossThenAlong };
+    enum class Path { Straight, AcrossFirst };
 
     // Small moves, eased at both ends; a jump when the script has not placed the pointer yet, as nothing
     // tells where the learner left it.
@@ -211,7 +210,7 @@ private:
             const double t = double(k) / moves;
             const double covered = t * t * (3 - 2 * t) * length;
             double x = 0, y = 0;
-            if (path == Path::Straight || length == 0) {
+            if (path == Path::Straight) {
                 x = dx * covered / std::max(length, 1.0);
                 y = dy * covered / std::max(length, 1.0);
             } else {
