@@ -69,8 +69,10 @@ std::string frameScript(const QuestionSource& source);
 // The background image name of frame k (1-based).
 std::string backgroundName(int frame);
 
-// Demonstration script lines (UTF-8) for one action on frame k (1-based); false with a message for an
-// action that does not parse or names a hot spot the frame lacks.
+// Demonstration script lines (UTF-8) for one action on frame k (1-based), appended to `script` and paced as
+// a person works: the pointer travels from the script's last point (it jumps to the first one), and a typed
+// text grows a character at a time. False with a message for an action that does not parse or names a hot
+// spot the frame lacks.
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
                   std::string& error);
 
