@@ -11,6 +11,7 @@
 #include "FrameScript.h"
 #include "Gbk.h"
 #include "GuiForDrawing.h"
+#include "Labels.h"
 #include "QuestionSource.h"
 
 #include <QBuffer>
@@ -196,11 +197,12 @@ std::string frameScreenshot(int number, int frame, const std::string& instructio
 }
 
 // The texts and pictures of a question source.
-bool generateFromSource(const std::string& text, int number, std::string& script, std::string& slide,
-                        CArchiveWriter& archive, std::string& error)
+bool generateFromSource(const std::string& text, int number, const coursegen::LabelTable& labels,
+                        std::string& script, std::string& slide, CArchiveWriter& archive, std::string& error)
 {
     coursegen::QuestionSource source;
     if (!coursegen::parseQuestionSource(text, number, source, error) ||
+        !coursegen::applyLabels(source, labels, error) ||
         !coursegen::demonstrationScript(source, slide, error))
         return false;
     script = coursegen::frameScript(source);
@@ -217,12 +219,13 @@ bool generateFromSource(const std::string& text, int number, std::string& script
     return true;
 }
 
-bool buildQuestion(const fs::path& folder, int number, const fs::path& target, std::string& error)
+bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, const fs::path& target,
+                   std::string& error)
 {
     CArchiveWriter archive;
     std::string script, slide, bytes;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, number, script, slide, archive, error))
+        if (!generateFromSource(source, number, labels, script, slide, archive, error))
             return false;
     } else {
         if (!readQuestionFile(folder / "course.ini", script)) {
@@ -255,6 +258,9 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     const fs::path sources = options.content / "questions";
     if (!fs::is_directory(sources))
         return true;
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
     coursegen::GuiForDrawing gui;
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
@@ -262,7 +268,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         const std::string number = entry.path().filename().string();
         if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
             continue;
-        if (!buildQuestion(entry.path(), std::stoi(number), tmdb / (number + ".dat"), error)) {
+        if (!buildQuestion(entry.path(), std::stoi(number), labels, tmdb / (number + ".dat"), error)) {
             error = "question " + number + ": " + error;
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
+#include "Labels.h"
 #include "SlideScript.h"
 
 #include <sstream>
@@ -141,6 +142,10 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             inRoad = false;
             source.frames.emplace_back();
             source.frames.back().instruction = rest;
+        } else if (word == "requirement") {
+            if (rest.empty() || !source.requirement.empty())
+                return fail("one requirement line, with its text");
+            source.requirement = rest;
         } else if (word == "road") {
             inRoad = true;
             source.roads.emplace_back();
@@ -185,6 +190,34 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         for (const RoadStep& step : road)
             if (step.frame > int(source.frames.size()))
                 return fail("a road names frame " + std::to_string(step.frame));
+    return true;
+}
+
+bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error)
+{
+    auto expand = [&](std::string& text, const std::string& where) {
+        std::string out;
+        if (!labels.expand(text, out, error)) {
+            error = where + ": " + error;
+            return false;
+        }
+        text = out;
+        return true;
+    };
+    if (!expand(source.requirement, "requirement"))
+        return false;
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        SourceFrame& frame = source.frames[i];
+        const std::string where = "frame " + std::to_string(i + 1);
+        if (!expand(frame.instruction, where))
+            return false;
+        for (std::string& method : frame.methods)
+            if (!expand(method, where))
+                return false;
+        for (SourceSpot& spot : frame.spots)
+            if (!expand(spot.label, where))
+                return false;
+    }
     return true;
 }
 
