@@ -171,6 +171,26 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             if (!parseRect(numbers, spot.rect) || spot.rect.right <= spot.rect.left || spot.rect.bottom <= spot.rect.top)
                 return fail("bad hot spot");
             source.frames.back().spots.push_back(spot);
+        } else if (word == "screen") {
+            const auto [kind, place] = split(rest);
+            SourceFrame& frame = source.frames.back();
+            frame.screen = kind;
+            if (kind == "window") {
+                const auto [numbers, title] = split(place);
+                CRect box;
+                if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
+                    return fail("a window screen reads \"screen window l,t,r,b TITLE\"");
+                frame.window = box;
+                frame.windowTitle = title;
+            } else if (kind != "desktop" && kind != "show") {
+                return fail("unknown screen \"" + kind + "\"");
+            }
+        } else if (word == "text") {
+            const auto [numbers, words] = split(rest);
+            std::vector<int> v;
+            if (!parseInts(numbers, v, 2) || words.empty())
+                return fail("a text reads \"text x,y WORDS\"");
+            source.frames.back().texts.push_back({CPoint(v[0], v[1]), words});
         } else if (word == "hintbox") {
             CRect box;
             if (!parseRect(rest, box))
@@ -216,6 +236,11 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
                 return false;
         for (SourceSpot& spot : frame.spots)
             if (!expand(spot.label, where))
+                return false;
+        if (!expand(frame.windowTitle, where))
+            return false;
+        for (SourceText& text : frame.texts)
+            if (!expand(text.words, where))
                 return false;
     }
     return true;

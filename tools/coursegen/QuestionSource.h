@@ -4,7 +4,12 @@
 //
 //     requirement 将选中的幻灯片删除。    the question's requirement, shown in the exercise list (one line)
 //     frame 单击"下一项"按钮              a frame and the instruction its screenshot shows
-//     spot 430,260,590,320 下一项         a hot spot of that frame (left, top, right, bottom) and its label
+//     spot 430,260,590,320 下一项         a hot spot of that frame (left, top, right, bottom) and its label,
+//                                        the thing its screenshot draws there (no label: nothing drawn)
+//     screen window 250,150,770,480 字体  what the screenshot shows (optional): the program window (the
+//                                        default), "desktop", "show" (a slide show) or a dialog window of
+//                                        that place and title over the program
+//     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions)
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
 //     do click spot 0                    a step of the demonstration, on this frame
@@ -35,8 +40,17 @@ struct SourceSpot {
     std::string label;
 };
 
+struct SourceText {
+    CPoint at;
+    std::string words;
+};
+
 struct SourceFrame {
     std::string instruction;
+    std::string screen;                 // empty: the program window; "desktop", "show" or "window"
+    std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
+    std::string windowTitle;
+    std::vector<SourceText> texts;      // captions the screenshot shows
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::vector<std::string> demo;
