@@ -196,8 +196,15 @@ Report Update(const WorkerInput& input)
     makeFolder(folder);
     const std::string updaterVersionFile = folder + "/AUver.txt";
     const std::string updaterVersionUrl = folderUrl(input, "/update/AutoUpdate/version.txt");
-    if (input.internet->DownloadToFile(updaterVersionUrl, updaterVersionFile) != 0 &&
-        input.internet->DownloadToFile(updaterVersionUrl, updaterVersionFile) != 0)
+    // A second attempt only for a server that never answered; a server that answered with anything but the
+    // file (an error page) has been reached, and its answer is no version.
+    using Outcome = InternetSession::Outcome;
+    Outcome fetched = input.internet->Download(updaterVersionUrl, updaterVersionFile);
+    if (fetched == Outcome::TransferFailed)
+        fetched = input.internet->Download(updaterVersionUrl, updaterVersionFile);
+    if (fetched == Outcome::Refused)
+        return failure(kUpdaterVersionUnreadable);
+    if (fetched == Outcome::TransferFailed)
         return failure(kUpdaterVersionUnreachable);
     if (!fs::exists(updaterVersionFile)) {
         askForBox(kCannotOpenFile);

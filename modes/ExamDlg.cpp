@@ -4,7 +4,6 @@
 #include "ExerciseRun.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
-#include "HtmlPopupDlg.h"
 #include "KM.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
@@ -238,10 +237,7 @@ HRESULT CExamDlg::OnBtnReturn(const HtmlElement&)
 
 HRESULT CExamDlg::OnBtnHelp(const HtmlElement&)
 {
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg help(listpage::ContentPagePath("help_exam.htm"), origin, nullptr, TRUE);
-    help.DoModal();
+    listpage::ShowHelp(*this, "help_exam.htm");
     return 0;
 }
 

@@ -73,6 +73,8 @@ public:
     void StopGraph();
     // Writes the tb_op_video row of the lesson's open play interval and closes it.
     void RecordInterval();
+    // The engine holds the file of the lesson in the player, opened successfully.
+    bool LessonLoaded() const;
 
     // FALSE when a number box holds no integer (the exchange stops there, with the framework's message).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -86,6 +88,7 @@ public:
     std::string m_strFile;
     std::unique_ptr<CWnd> m_pPlayer;
     std::unique_ptr<MediaBackend> m_pMedia;  // the open lesson's engine; null when none is open
+    CVideo* m_pLoadedLesson { nullptr };     // whose file m_pMedia holds
     std::int64_t m_llDuration { 0 };
     int m_nState { MediaBackend::kStopped };
     int m_bOpened { 0 };

@@ -178,21 +178,25 @@ void CStudioApp::StoreWindowHandle()
             CWnd* main = AfxGetMainWnd();
             return main ? main->GetWindowText() : std::string();
         },
-        [] {
-            if (CWnd* main = AfxGetMainWnd()) {
-                main->ShowWindow(SW_SHOWNORMAL);
-                main->SetForegroundWindow();
-            }
-            // The host is the native window the desktop sees: it is what comes forward.
-            if (DesktopHost* host = DesktopHost::instance()) {
-                if (host->isMinimized())
-                    host->showNormal();
-                host->raise();
-                host->activateWindow();
-            }
-        });
+        [] { BringMainWindowForward(); });
     m_instanceServer->listen(id);
     InstanceRecord::storeWindowToken(std::int32_t(id), showDatabaseError);
+}
+
+void CStudioApp::BringMainWindowForward()
+{
+    if (CWnd* main = AfxGetMainWnd()) {
+        main->ShowWindow(SW_SHOWNORMAL);
+        main->SetForegroundWindow();
+    }
+    // The host is the native window the desktop sees: it is what comes forward, hidden or minimised, and
+    // keeps being full screen when it was.
+    if (DesktopHost* host = DesktopHost::instance()) {
+        host->setWindowState((host->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        host->show();
+        host->raise();
+        host->activateWindow();
+    }
 }
 
 void CStudioApp::ClearWindowHandle()

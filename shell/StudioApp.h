@@ -20,6 +20,8 @@ public:
     BOOL isRunning();
     void StoreWindowHandle();
     void ClearWindowHandle();
+    // What a second start asks of this copy: the main window in view, restored and in front.
+    static void BringMainWindowForward();
 
     std::int64_t m_tStart { 0 };
     std::int64_t m_tEnd { 0 };
