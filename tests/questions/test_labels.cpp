@@ -2,10 +2,13 @@
 // that every button a question names or a tab panel holds reads a label, and that the catalogue shows each
 // sourced question's own requirement.
 #include "CMenu_PPT07Main.h"
+#include "CQuestion.h"
+#include "FrameInfo.h"
 #include "Gbk.h"
 #include "Labels.h"
 #include "Paths.h"
 #include "Pictures.h"
+#include "QuestionFixture.h"
 #include "QuestionSource.h"
 
 #include <gtest/gtest.h>
@@ -168,5 +171,59 @@ TEST(LabelTable, TheCatalogueShowsEachSourcedQuestionsOwnRequirement)
         EXPECT_NE(record.find("<tmdesc:" + source.requirement + ">"), std::string::npos) << record;
     }
 }
+
+// The picture stem of every button of the presentation ribbon: tab-row and title-bar buttons by index, items
+// by slot through the rows that build them.
+std::map<const CButtonST*, std::string> ribbonStems(const CMenu_PPT07Main& menu)
+{
+    static const std::map<int, std::string> bySlot = [] {
+        std::map<int, std::string> stems;
+        const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+        for (const ribbon::PanelRow& row : model.panels)
+            if (row.firstItem != ribbon::kPanelOnly)
+                for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder))
+                    stems[row.firstItem + item.slot] = item.picture;
+        return stems;
+    }();
+    std::map<const CButtonST*, std::string> stems;
+    for (int i = 0; i < 9; ++i)
+        stems[menu.m_pTabButtons[i]] = ribbon::numbered("menu_PPT07main\\btn", i + 1);
+    for (int j = 0; j < CMenu_PPT07Main::kBarButtons; ++j)
+        stems[menu.m_pBarButtons[j]] = ribbon::numbered("menu_PPT07main\\btn_bar", j + 1);
+    for (const auto& [slot, stem] : bySlot)
+        stems[menu.m_pItems[slot]] = stem;
+    stems.erase(nullptr);
+    return stems;
+}
+
+class LabelledButtons : public QuestionTest, public ::testing::WithParamInterface<int> {};
+
+// What a frame highlights for its step is what its texts name: every such ribbon button reads a label.
+TEST_P(LabelledButtons, EveryRibbonButtonAFrameHighlightsReadsALabel)
+{
+    ASSERT_TRUE(installBuiltArchive(GetParam()));
+    addRecord(GetParam());
+    auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
+    ASSERT_NE(question, nullptr);
+    question->SetupAllFrames();
+    std::map<const CButtonST*, std::string> stems;
+    for (CObject* owned : question->m_arOwnedObjects)
+        if (const auto* menu = dynamic_cast<const CMenu_PPT07Main*>(owned))
+            stems.merge(ribbonStems(*menu));
+    for (const CFrameInfo* frame : question->m_arFrames)
+        for (const CButtonST* button : frame->m_pFrame->m_arBlink) {
+            if (const auto stem = stems.find(button); stem != stems.end()) {
+                EXPECT_FALSE(courseLabels().caption(stem->second + "_out.jpg").empty()) << stem->second;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, LabelledButtons, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const auto& [number, text] : questionSources())
+                                 numbers.push_back(number);
+                             return numbers;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
 
 }  // namespace
