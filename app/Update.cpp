@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "MessageSink.h"
 #include "Profile.h"
+#include "StudyRecords.h"
 
 #include <QProcess>
 #include <QString>
@@ -131,9 +132,7 @@ void recordUpdaterVersion(const WorkerInput& input, int version)
 {
     if (!input.database)
         return;
-    input.database->execute("delete from tb_localversion where f_filename=?", { std::string("autoupdate.exe") });
-    input.database->execute("insert into tb_localversion(f_filename,f_path,f_version) values(?,?,?)",
-                            { std::string("autoupdate.exe"), std::string(), std::int64_t(version) });
+    StudyRecords::RecordUpdaterVersion(*input.database, "autoupdate.exe", version);
 }
 
 Report failure(FailureCode code)

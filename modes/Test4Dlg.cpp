@@ -91,7 +91,7 @@ CTestPlayDlg* examStage()
 
 std::string requirementOf(const CTM& record)
 {
-    return record.m_strNo + record.m_strTmDesc;
+    return record.m_strNo + record.RequirementLines();
 }
 
 const char* gridColour(int state)

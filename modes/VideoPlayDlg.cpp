@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "StaticTrans.h"
+#include "StudyRecords.h"
 #include "TimeText.h"
 #include "Video.h"
 #include "VideoDlg.h"
@@ -447,14 +448,7 @@ void CVideoPlayDlg::RecordInterval()
     CVideo* lesson = m_pVideo;
     if (!lesson || lesson->m_tStart <= 0 || lesson->m_tEnd <= 0)
         return;
-    const std::string start = timetext::formatLocalTime(lesson->m_tStart);
-    const std::string end = timetext::formatLocalTime(lesson->m_tEnd);
-    Globals::ExecSql("insert into tb_op_video (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_filename,f_startpos,"
-                     "f_endpos,f_start,f_end,f_jifen,f_result,f_desc) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                     { g_strUserID, g_strSessionID, "video" + start, std::int64_t(lesson->m_nKmID),
-                       std::int64_t(lesson->m_nZjID), std::int64_t(lesson->m_nZsdID), lesson->m_strFileName,
-                       std::int64_t(lesson->m_nStartPos), std::int64_t(lesson->m_nEndPos), start, end,
-                       std::int64_t(1), std::int64_t(lesson->m_nStatus), std::string("play video") });
+    StudyRecords::RecordLessonInterval(*lesson);
     lesson->m_tStart = 0;
     lesson->m_tEnd = 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The video player page: plays the lessons of a play list one at a time in an 800 x 600 video area, with
 // position and volume sliders, the position text, the lesson title, section navigation and the play,
-// pause, stop and return buttons. It keeps each lesson's progress in its record and writes one
-// tb_op_video row per play interval.
+// pause, stop and return buttons. It keeps each lesson's progress in its record and records each
+// play interval in the study records.
 #include "Afx.h"
 #include "CBitmap.h"
 #include "CBrush.h"
@@ -71,7 +71,7 @@ public:
     void RunGraph();
     void PauseGraph();
     void StopGraph();
-    // Writes the tb_op_video row of the lesson's open play interval and closes it.
+    // Records the lesson's open play interval and closes it.
     void RecordInterval();
     // The engine holds the file of the lesson in the player, opened successfully.
     bool LessonLoaded() const;

@@ -177,6 +177,7 @@ BOOL CStudioDlg::OnInitDialog()
     Globals::WriteLog("Refresh();!");
     loadCourse();
     chooseSubject();
+    theApp.StartRunRecord();
     createPages();
     checkLanguage();
     startNetworkTasks();

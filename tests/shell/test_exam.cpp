@@ -505,10 +505,15 @@ TEST_F(ExamTest, ItemsMoveVisitAndMarkAndTheGridShowsThem)
     EXPECT_EQ(m_host.messageBoxes().back().caption, "不能再向上一题");
 
     const int item = itemOf(*paper, 3434);
+    const std::string stored = m_3434->m_strTmDesc;
+    m_3434->m_strTmDesc = "第一行<BR>第二行<br>第三行";
     bar->GoToQuestion(item);
     m_host.pump();
     EXPECT_EQ(bar->GetWindowText(), "第" + std::to_string(item) + "题");
-    EXPECT_EQ(bar->m_strDesc, m_3434->m_strNo + m_3434->m_strTmDesc);
+    EXPECT_EQ(bar->GetDlgItem(CTest4Dlg::IDC_TEXT)->GetWindowText(), m_3434->m_strNo + "第一行\r\n第二行\r\n第三行")
+        << "the requirement's line-break markers show as line breaks";
+    EXPECT_EQ(m_3434->m_strTmDesc, "第一行<BR>第二行<br>第三行") << "the catalogue keeps its markers";
+    m_3434->m_strTmDesc = stored;
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nID, 3434);
     EXPECT_EQ(g_pCurTM->m_bExam, 1);
@@ -878,6 +883,20 @@ TEST_F(ExamTest, EndToEndThroughTheLearnersClicks)
     EXPECT_FALSE(m_dlg.m_pTestPlayDlg->IsWindowVisible());
     CTest5Dlg* result = pageShowing<CTest5Dlg>(".testresult.htm");
     ASSERT_NE(result, nullptr);
+    // 练习错题 and 退出 stand side by side at one height.
+    std::string middles;
+    waitUntil([&] {
+        middles = evaluateInPage(result->GetHtmlView()->webView()->page(),
+                                 "(function(){var m=function(id){var r=document.getElementById(id)"
+                                 ".getBoundingClientRect();return r.height>0?String(r.top+r.height/2):'';};"
+                                 "return m('ButtonReview')+'|'+m('ButtonExit');})()")
+                      .toString()
+                      .toStdString();
+        return !middles.starts_with('|') && !middles.ends_with('|');
+    });
+    const std::size_t split = middles.find('|');
+    ASSERT_NE(split, std::string::npos) << middles;
+    EXPECT_EQ(middles.substr(0, split), middles.substr(split + 1)) << "the buttons' middles";
     EXPECT_EQ(paper->m_nScore, 2);
     EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 1 and f_opid like 'test_%'"), 1);
     EXPECT_EQ(queryNumber("select count(*) as n from tb_testerror where f_tmid = 3434"), 0);
