@@ -161,3 +161,40 @@ TEST(QuestionSource, BadActionsAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
+{
+    const struct {
+        const char* statements;
+        bool accepted;
+    } cases[] = {
+        {"screen desktop\n", true},
+        {"screen show\n", true},
+        {"screen window 240,150,790,460 字体\ntext 283,212 中文字体：\n", true},
+        {"screen window 790,150,240,460 字体\n", false},
+        {"screen window 字体\n", false},
+        {"screen dialog\n", false},
+        {"text 283,212\n", false},
+        {"text 中文字体\n", false},
+        {"requirement 一\nrequirement 二\n", false},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        std::string error;
+        const std::string text = std::string("frame a\n") + c.statements + "frame b\n";
+        EXPECT_EQ(coursegen::parseQuestionSource(text, 3434, source, error), c.accepted) << c.statements << error;
+    }
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen window 240,150,790,460 字体\ntext 283,212 中文字体：\nframe b\n",
+                                               3434, source, error));
+    EXPECT_EQ(source.frames[0].screen, "window");
+    EXPECT_EQ(source.frames[0].window->left, 240);
+    EXPECT_EQ(source.frames[0].windowTitle, "字体");
+    ASSERT_EQ(source.frames[0].texts.size(), 1u);
+    EXPECT_EQ(source.frames[0].texts[0].at, CPoint(283, 212));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
+#include "Labels.h"
 #include "SlideScript.h"
 
 #include <algorithm>
@@ -367,6 +368,10 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             inRoad = false;
             source.frames.emplace_back();
             source.frames.back().instruction = rest;
+        } else if (word == "requirement") {
+            if (rest.empty() || !source.requirement.empty())
+                return fail("one requirement line, with its text");
+            source.requirement = rest;
         } else if (word == "road") {
             inRoad = true;
             source.roads.emplace_back();
@@ -392,6 +397,26 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             if (!parseRect(numbers, spot.rect) || spot.rect.right <= spot.rect.left || spot.rect.bottom <= spot.rect.top)
                 return fail("bad hot spot");
             source.frames.back().spots.push_back(spot);
+        } else if (word == "screen") {
+            const auto [kind, place] = split(rest);
+            SourceFrame& frame = source.frames.back();
+            frame.screen = kind;
+            if (kind == "window") {
+                const auto [numbers, title] = split(place);
+                CRect box;
+                if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
+                    return fail("a window screen reads \"screen window l,t,r,b TITLE\"");
+                frame.window = box;
+                frame.windowTitle = title;
+            } else if (kind != "desktop" && kind != "show") {
+                return fail("unknown screen \"" + kind + "\"");
+            }
+        } else if (word == "text") {
+            const auto [numbers, words] = split(rest);
+            std::vector<int> v;
+            if (!parseInts(numbers, v, 2) || words.empty())
+                return fail("a text reads \"text x,y WORDS\"");
+            source.frames.back().texts.push_back({CPoint(v[0], v[1]), words});
         } else if (word == "hintbox") {
             CRect box;
             if (!parseRect(rest, box))
@@ -411,6 +436,39 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         for (const RoadStep& step : road)
             if (step.frame > int(source.frames.size()))
                 return fail("a road names frame " + std::to_string(step.frame));
+    return true;
+}
+
+bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error)
+{
+    auto expand = [&](std::string& text, const std::string& where) {
+        std::string out;
+        if (!labels.expand(text, out, error)) {
+            error = where + ": " + error;
+            return false;
+        }
+        text = out;
+        return true;
+    };
+    if (!expand(source.requirement, "requirement"))
+        return false;
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        SourceFrame& frame = source.frames[i];
+        const std::string where = "frame " + std::to_string(i + 1);
+        if (!expand(frame.instruction, where))
+            return false;
+        for (std::string& method : frame.methods)
+            if (!expand(method, where))
+                return false;
+        for (SourceSpot& spot : frame.spots)
+            if (!expand(spot.label, where))
+                return false;
+        if (!expand(frame.windowTitle, where))
+            return false;
+        for (SourceText& text : frame.texts)
+            if (!expand(text.words, where))
+                return false;
+    }
     return true;
 }
 
