@@ -125,11 +125,11 @@ void keyDown(UINT vk, const std::optional<std::string>& text, bool repeat)
                                                  typed, repeat);
 }
 
-void keyUp(UINT vk)
+void keyUp(UINT vk, bool repeat)
 {
     if (QWindow* w = hostWindow())
         QWindowSystemInterface::handleKeyEvent<Sync>(w, timestamp(), QEvent::KeyRelease, keymap::qtKeyFromVk(vk),
-                                                     modifiers());
+                                                     modifiers(), QString(), repeat);
 }
 
 bool compose(const std::string& preedit, const std::string& commit)

@@ -19,9 +19,10 @@ void release(CPoint screen, MouseButton button);
 void moveTo(CPoint screen);
 void wheel(CPoint screen, int delta);
 // `text` is what the keyboard types with the key; none means the US layout's characters for the key and
-// the modifiers now held. A repeat is what a held key sends again after the keyboard's delay.
+// the modifiers now held. A held key repeats after the keyboard's delay; on X11 each repeat reaches Qt as a
+// release and a press, both marked as repeats.
 void keyDown(UINT vk, const std::optional<std::string>& text = std::nullopt, bool repeat = false);
-void keyUp(UINT vk);
+void keyUp(UINT vk, bool repeat = false);
 
 // An input method's composition into the focused widget: `preedit` shown as the learner types, then
 // `commit` put in its place. False when the focused widget takes no input method, so nothing was composed
