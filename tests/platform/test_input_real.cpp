@@ -374,6 +374,13 @@ TEST(WindowSystemGestures, EachGestureArrivesAsItsMessages)
 {
     namespace qt = testsupport::qtinput;
     auto quiet = [](Screen& s) { s.frame.m_logMoves = s.button.m_logMoves = s.other.m_logMoves = false; };
+    // A top-level pop-up standing over the frame, as a menu does.
+    auto menuOverFrame = [] {
+        auto popup = std::make_shared<LogWnd>("popup");
+        popup->m_logMoves = false;
+        popup->CreateEx(0, nullptr, "popup", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0);
+        return popup;
+    };
     const std::vector<RealInputCase> table {
         {"single click", [&](Screen& s) { quiet(s); s.ui.click(50, 50); }, {"frame down 50,50", "frame up 50,50"}},
         {"double click: Qt's double-click event is the second press",
@@ -411,9 +418,7 @@ TEST(WindowSystemGestures, EachGestureArrivesAsItsMessages)
         {"a click outside closes a top-level pop-up; the next click, where it stood, reaches the window beneath",
          [&](Screen& s) {
              quiet(s);
-             auto popup = std::make_shared<LogWnd>("popup");
-             popup->m_logMoves = false;
-             popup->CreateEx(0, nullptr, "popup", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0);
+             auto popup = menuOverFrame();
              s.frame.m_react = [popup](UINT m) {
                  if (m == WM_LBUTTONDOWN)
                      popup->ShowWindow(SW_HIDE);
@@ -426,9 +431,7 @@ TEST(WindowSystemGestures, EachGestureArrivesAsItsMessages)
         {"a pop-up closed by its own item: the next click at that point reaches the window beneath",
          [&](Screen& s) {
              quiet(s);
-             auto popup = std::make_shared<LogWnd>("popup");
-             popup->m_logMoves = false;
-             popup->CreateEx(0, nullptr, "popup", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0);
+             auto popup = menuOverFrame();
              popup->m_react = [popup](UINT m) {
                  if (m == WM_LBUTTONUP)
                      popup->ShowWindow(SW_HIDE);
