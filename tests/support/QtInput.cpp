@@ -155,4 +155,10 @@ bool compose(const std::string& preedit, const std::string& commit)
     return true;
 }
 
+bool closeRequest()
+{
+    QWindow* w = hostWindow();
+    return w && QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
+}
+
 }  // namespace testsupport::qtinput

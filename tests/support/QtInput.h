@@ -29,4 +29,8 @@ void keyUp(UINT vk, bool repeat = false);
 // (as a real input method would not come up there).
 bool compose(const std::string& preedit, const std::string& commit);
 
+// The desktop's request to close the host window (Alt+F4, the title bar's close), delivered at once; true
+// when the host accepted it.
+bool closeRequest();
+
 }  // namespace testsupport::qtinput
