@@ -179,9 +179,7 @@ bool InputLayer::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::ContextMenu:
-    case QEvent::MouseButtonDblClick:
-        // Double clicks are the dispatcher's (per window, on the layer's clock); context menus come from
-        // the windows' own right-button handling.
+        // Context menus come from the windows' own right-button handling.
         return true;
     case QEvent::Wheel: return filterWheel(widget, static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
@@ -201,7 +199,10 @@ bool InputLayer::filterMouse(QWidget* source, QMouseEvent* event)
     const std::optional<MouseButton> button = buttonFromQt(event->button());
     if (!button)
         return true;
-    const auto kind = event->type() == QEvent::MouseButtonPress ? RawInput::Kind::ButtonDown : RawInput::Kind::ButtonUp;
+    // Qt withholds the press that completes its own double click and sends a double click in its place:
+    // that is the press, and the dispatcher decides on its own clock whether it makes a double click.
+    const bool down = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const auto kind = down ? RawInput::Kind::ButtonDown : RawInput::Kind::ButtonUp;
     dispatchReal({.kind = kind, .point = point, .button = *button});
     return true;
 }

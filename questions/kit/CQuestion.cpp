@@ -293,9 +293,9 @@ Rule CQuestion::accept(Condition condition, Outcome outcome)
     };
 }
 
-Rule CQuestion::crossOver(std::vector<Area> areas)
+Rule CQuestion::crossOver(std::vector<Area> areas, std::shared_ptr<int> crossShown)
 {
-    return [areas = std::move(areas), cross = std::make_shared<int>(0)] {
+    return [areas = std::move(areas), cross = std::move(crossShown)] {
         const bool inside = std::any_of(areas.begin(), areas.end(), [](const Area& a) { return a.holdsCursor(); });
         if (inside && !*cross) {
             *cross = 1;

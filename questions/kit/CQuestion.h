@@ -219,8 +219,8 @@ protected:
     // Any condition, then the outcome.
     kit::Rule accept(kit::Condition condition, kit::Outcome outcome);
     // The cross cursor while the cursor is inside one of the areas, the arrow elsewhere, switched only on
-    // entering and leaving (a flag of its own, clear at first).
-    kit::Rule crossOver(std::vector<kit::Area> areas);
+    // entering and leaving (a flag of its own, clear at first, unless the caller shares one it clears too).
+    kit::Rule crossOver(std::vector<kit::Area> areas, std::shared_ptr<int> crossShown = std::make_shared<int>(0));
 
     // Context menu at the cursor: when the cursor lies in one of the trigger areas (or there are none), the
     // pop-up's main panel is placed by the rule and shown with ShowAt.

@@ -29,17 +29,20 @@ void CQuestion::dragImage(const DragSpec& spec)
     SetupManifest().dragSizes.push_back(spec.size);
     NoteOutcome(spec.outcome);
 
-    onLeftDown([this, source = spec.source] {
+    // The drag puts the arrow in force, so the cross flag goes with it: the next entry shows the cross again.
+    const auto crossShown = std::make_shared<int>(0);
+    onLeftDown([this, source = spec.source, crossShown] {
         if (!source.holdsCursor() || !g_pCurFrame)
             return false;
         m_bDragging = 1;
+        *crossShown = 0;
         ShowArrow();
         m_pDragImage->BeginDrag(0, CPoint(0, 0));
         CImageList::DragEnter(g_pCurFrame, cursorInFrame());
         g_pCurFrame->SetCapture();
         return true;
     });
-    onMouseMove([this, cross = crossOver({spec.source, spec.drop})] {
+    onMouseMove([this, cross = crossOver({spec.source, spec.drop}, crossShown)] {
         if (!m_bDragging)
             return cross();
         CImageList::DragMove(cursorInFrame());

@@ -1,9 +1,11 @@
 // The dispatcher's rules on real windows, driven by the UI driver on each input route: real Qt events into
 // the host, the synthetic entry points on this thread, and the same from a worker thread.
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
 #include "Afx.h"
+#include "CEdit.h"
 
 #include <QLineEdit>
 
@@ -21,7 +23,7 @@ using testsupport::UiDriver;
 
 std::vector<std::string> g_mouseLog;
 
-std::string describe(UINT m, LPARAM lParam)
+std::string describe(UINT m, WPARAM wParam, LPARAM lParam)
 {
     const char* name = m == WM_MOUSEMOVE       ? "move"
                        : m == WM_LBUTTONDOWN   ? "down"
@@ -29,15 +31,37 @@ std::string describe(UINT m, LPARAM lParam)
                        : m == WM_LBUTTONDBLCLK ? "dblclk"
                        : m == WM_RBUTTONDOWN   ? "rdown"
                        : m == WM_RBUTTONUP     ? "rup"
+                       : m == WM_RBUTTONDBLCLK ? "rdblclk"
+                       : m == WM_MOUSEWHEEL    ? "wheel"
                        : m == WM_MOUSEHOVER    ? "hover"
                        : m == WM_MOUSELEAVE    ? "leave"
                        : m == WM_CAPTURECHANGED ? "capturechanged"
+                       : m == WM_KEYDOWN       ? "key"
+                       : m == WM_KEYUP         ? "keyup"
+                       : m == WM_CHAR          ? "char"
+                       : m == WM_COMMAND       ? "notify"
                                                 : nullptr;
     if (!name)
         return {};
     std::string text = name;
+    if (m == WM_MOUSEWHEEL)
+        text += " " + std::to_string(std::int16_t(HIWORD(wParam)));
     if (m >= WM_MOUSEMOVE && m <= WM_MBUTTONDBLCLK)
         text += " " + std::to_string(GET_X_LPARAM(lParam)) + "," + std::to_string(GET_Y_LPARAM(lParam));
+    if (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL) {
+        if (LOWORD(wParam) & MK_SHIFT) text += " shift";
+        if (LOWORD(wParam) & MK_CONTROL) text += " ctrl";
+    }
+    if (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR)
+        text += " " + std::to_string(wParam);
+    if (m == WM_COMMAND)
+        text += HIWORD(wParam) == EN_SETFOCUS    ? " setfocus"
+                : HIWORD(wParam) == EN_KILLFOCUS ? " killfocus"
+                : HIWORD(wParam) == EN_UPDATE    ? " update"
+                : HIWORD(wParam) == EN_CHANGE    ? " change"
+                                                 : " " + std::to_string(HIWORD(wParam));
+    if (m == WM_KEYDOWN && (lParam & (1 << 30)))
+        text += " again";  // the key was already down: a repeat
     return text;
 }
 
@@ -53,7 +77,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        const std::string text = describe(message, lParam);
+        const std::string text = describe(message, wParam, lParam);
         if (!text.empty() && (m_logMoves || message != WM_MOUSEMOVE))
             g_mouseLog.push_back(m_name + " " + text);
         if (m_trackHover && message == WM_MOUSEMOVE && !m_tracking) {
@@ -342,6 +366,158 @@ TEST(Demonstration, SyntheticInputFromAWorkerSolvesAWindowAsTheDriverDoes)
     const auto expected = std::make_tuple(2, 1, std::string("Ok!"));
     EXPECT_EQ(playDemonstration(InputRoute::QtEvents), expected);
     EXPECT_EQ(playDemonstration(InputRoute::SyntheticFromWorker), expected);
+}
+
+// One row per gesture a learner makes, entered as the window system delivers it (Qt's double-click
+// synthesis, routing and focus included), with the messages the windows receive.
+TEST(WindowSystemGestures, EachGestureArrivesAsItsMessages)
+{
+    namespace qt = testsupport::qtinput;
+    auto quiet = [](Screen& s) { s.frame.m_logMoves = s.button.m_logMoves = s.other.m_logMoves = false; };
+    // A top-level pop-up standing over the frame, as a menu does.
+    auto menuOverFrame = [] {
+        auto popup = std::make_shared<LogWnd>("popup");
+        popup->m_logMoves = false;
+        popup->CreateEx(0, nullptr, "popup", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0);
+        return popup;
+    };
+    const std::vector<RealInputCase> table {
+        {"single click", [&](Screen& s) { quiet(s); s.ui.click(50, 50); }, {"frame down 50,50", "frame up 50,50"}},
+        {"double click: Qt's double-click event is the second press",
+         [&](Screen& s) {
+             quiet(s);
+             s.ui.click(50, 50);
+             s.ui.click(50, 50);
+         },
+         {"frame down 50,50", "frame up 50,50", "frame dblclk 50,50", "frame up 50,50"}},
+        {"triple click: the third press starts a new pair",
+         [&](Screen& s) {
+             quiet(s);
+             for (int i = 0; i < 3; ++i)
+                 s.ui.click(50, 50);
+         },
+         {"frame down 50,50", "frame up 50,50", "frame dblclk 50,50", "frame up 50,50", "frame down 50,50",
+          "frame up 50,50"}},
+        {"double click across a frame change: the second press lands on the next frame",
+         [&](Screen& s) {
+             quiet(s);
+             auto next = std::make_shared<LogWnd>("next");
+             next->m_logMoves = false;
+             next->CreateEx(0, nullptr, "next", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0);
+             s.frame.m_react = [&s, next](UINT m) {
+                 if (m == WM_LBUTTONUP) {
+                     s.frame.ShowWindow(SW_HIDE);
+                     next->ShowWindow(SW_SHOW);
+                 }
+             };
+             s.ui.click(50, 50);
+             s.ui.click(50, 50);
+             next->DestroyWindow();
+         },
+         {"frame down 50,50", "frame up 50,50", "next down 50,50", "next up 50,50"}},
+        {"a click outside closes a top-level pop-up; the next click, where it stood, reaches the window beneath",
+         [&](Screen& s) {
+             quiet(s);
+             auto popup = menuOverFrame();
+             s.frame.m_react = [popup](UINT m) {
+                 if (m == WM_LBUTTONDOWN)
+                     popup->ShowWindow(SW_HIDE);
+             };
+             s.ui.click(200, 200);
+             s.ui.click(60, 60);
+             popup->DestroyWindow();
+         },
+         {"frame down 200,200", "frame up 200,200", "frame down 60,60", "frame up 60,60"}},
+        {"a pop-up closed by its own item: the next click at that point reaches the window beneath",
+         [&](Screen& s) {
+             quiet(s);
+             auto popup = menuOverFrame();
+             popup->m_react = [popup](UINT m) {
+                 if (m == WM_LBUTTONUP)
+                     popup->ShowWindow(SW_HIDE);
+             };
+             s.ui.click(60, 60);
+             s.ui.click(60, 60);
+             popup->DestroyWindow();
+         },
+         {"popup down 40,40", "popup up 40,40", "frame down 60,60", "frame up 60,60"}},
+        {"right click, then left click at once",
+         [&](Screen& s) {
+             quiet(s);
+             s.ui.rclick(50, 50);
+             s.ui.click(50, 50);
+         },
+         {"frame rdown 50,50", "frame rup 50,50", "frame down 50,50", "frame up 50,50"}},
+        {"press on one window, release on another",
+         [&](Screen& s) {
+             quiet(s);
+             s.ui.press({110, 110});
+             s.ui.moveTo(210, 105);
+             s.ui.release({210, 105});
+         },
+         {"button down 10,10", "other up 10,5"}},
+        {"drag with capture: the moves and the release stay with the capturing window",
+         [&](Screen& s) {
+             s.frame.m_logMoves = s.other.m_logMoves = false;
+             s.button.m_react = [&s](UINT m) {
+                 if (m == WM_LBUTTONDOWN) s.button.SetCapture();
+                 if (m == WM_LBUTTONUP) ReleaseCapture();
+             };
+             s.ui.drag({110, 110}, {220, 110}, 2);
+         },
+         {"button move 10,10", "button down 10,10", "button move 65,10", "button move 120,10", "button up 120,10",
+          "button capturechanged"}},
+        {"wheel turned away and back over a window",
+         [&](Screen& s) {
+             quiet(s);
+             s.ui.wheel({120, 110}, 120);
+             s.ui.wheel({120, 110}, -240);
+         },
+         {"button wheel 120", "button wheel -240"}},
+        {"held modifiers travel with the clicks",
+         [&](Screen& s) {
+             quiet(s);
+             s.ui.keyDown(VK_SHIFT);
+             s.ui.click(50, 50);
+             s.ui.keyUp(VK_SHIFT);
+             s.ui.keyDown(VK_CONTROL);
+             s.ui.click(80, 50);
+             s.ui.keyUp(VK_CONTROL);
+         },
+         {"frame key 16", "frame down 50,50 shift", "frame up 50,50 shift", "frame keyup 16", "frame key 17",
+          "frame down 80,50 ctrl", "frame up 80,50 ctrl", "frame keyup 17"}},
+        {"key auto-repeat: repeated presses without releases, then one release",
+         [&](Screen& s) {
+             s.frame.SetFocus();
+             qt::keyDown('A');
+             for (int i = 0; i < 2; ++i) {
+                 qt::keyUp('A', true);  // a keyboard's repeat reaches Qt as a release and a press, both repeats
+                 qt::keyDown('A', std::nullopt, true);
+             }
+             qt::keyUp('A');
+             s.ui.settle();
+         },
+         {"frame key 65", "frame char 97", "frame key 65 again", "frame char 97", "frame key 65 again", "frame char 97",
+          "frame keyup 65"}},
+        {"text an input method composes and commits into a focused edit",
+         [&](Screen& s) {
+             quiet(s);
+             auto edit = std::make_shared<CEdit>();
+             edit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 40), &s.frame, 7);
+             s.ui.click(50, 25);
+             EXPECT_TRUE(qt::compose("hong", "宏"));
+             s.ui.settle();
+             g_mouseLog.push_back("text " + edit->GetWindowText());
+             edit->DestroyWindow();
+         },
+         {"frame notify setfocus", "frame notify update", "frame notify change", "text 宏", "frame notify killfocus"}},
+    };
+    for (const RealInputCase& c : table) {
+        SCOPED_TRACE(c.name);
+        Screen s(InputRoute::QtEvents);
+        c.script(s);
+        EXPECT_EQ(g_mouseLog, c.expected);
+    }
 }
 
 }  // namespace

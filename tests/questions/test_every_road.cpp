@@ -1,14 +1,13 @@
 // Every question with a question source: each of its roads, replayed as a learner plays (not as a
 // demonstration), records exactly the (frame, method) pairs the road names, in order, and never a method
-// outside the frame's hint lines; together the roads reach every method the question's judges record.
-#include "DemoPlayer.h"
+// outside the frame's hint lines, both through the platform's synthetic input and through what Qt
+// delivers from the window system; together the roads reach every method the question's judges record.
 #include "QuestionFixture.h"
+#include "RoadRunner.h"
 
 #include "CQuestion.h"
 #include "Database.h"
-#include "Gbk.h"
 #include "QuestionSource.h"
-#include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
 #include <filesystem>
@@ -32,7 +31,8 @@ std::vector<int> questionsWithSources()
     return numbers;
 }
 
-using Pairs = std::vector<std::pair<int, int>>;
+using demo::Pairs;
+using testsupport::InputRoute;
 
 class EveryRoad : public QuestionTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -60,34 +60,37 @@ protected:
         return pairs;
     }
 
+    void playEveryRoad(InputRoute route)
+    {
+        ASSERT_FALSE(m_source.roads.empty()) << "a question needs at least one road";
+        for (std::size_t r = 0; r < m_source.roads.size(); ++r) {
+            SCOPED_TRACE("road " + std::to_string(r + 1));
+            if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
+                connection->execute("delete from tb_op_tm_detail");
+            CFrameMgr& question = start(GetParam());
+            if (const std::optional<Pairs> named = demo::runRoad(m_host, question, m_source, m_source.roads[r], route)) {
+                EXPECT_EQ(question.m_nCurFrame, question.m_nFrameCount) << "the road ends on the last frame";
+                EXPECT_EQ(recorded(), *named);
+            }
+            for (const std::string& text : boxTexts())
+                EXPECT_EQ(text.find("方法越界"), std::string::npos) << text;
+            delete g_pCurTM;  // the next road starts on a fresh question
+            g_pCurTM = nullptr;
+            g_pCurFrame = nullptr;
+        }
+    }
+
     coursegen::QuestionSource m_source;
 };
 
 TEST_P(EveryRoad, RecordsExactlyItsMethods)
 {
-    ASSERT_FALSE(m_source.roads.empty()) << "a question needs at least one road";
-    for (std::size_t r = 0; r < m_source.roads.size(); ++r) {
-        SCOPED_TRACE("road " + std::to_string(r + 1));
-        if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
-            connection->execute("delete from tb_op_tm_detail");
-        CFrameMgr& question = start(GetParam());
-        Pairs expected;
-        for (const coursegen::RoadStep& step : m_source.roads[r]) {
-            std::string script, error;
-            ASSERT_TRUE(coursegen::expandAction(m_source, step.frame, step.action, script, error)) << error;
-            ASSERT_EQ(question.m_nCurFrame, step.frame) << step.action;
-            demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)));
-            if (step.method)
-                expected.emplace_back(step.frame, step.method);
-        }
-        EXPECT_EQ(question.m_nCurFrame, question.m_nFrameCount) << "the road ends on the last frame";
-        EXPECT_EQ(recorded(), expected);
-        for (const std::string& text : boxTexts())
-            EXPECT_EQ(text.find("方法越界"), std::string::npos) << text;
-        delete g_pCurTM;  // the next road starts on a fresh question
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-    }
+    playEveryRoad(InputRoute::Synthetic);
+}
+
+TEST_P(EveryRoad, RecordsExactlyItsMethodsThroughTheWindowSystem)
+{
+    playEveryRoad(InputRoute::QtEvents);
 }
 
 TEST_P(EveryRoad, TheRoadsReachEveryMethodTheJudgesRecordAndTheContentHoldsWhatTheClassAsks)

@@ -690,6 +690,10 @@ TEST_F(KitTest, AnImageDragRecordsOnlyADropOnTheTargetAndShowsTheCrossOverItsAre
     m_ui.drag(onScreen({150, 150}), onScreen({300, 250}));
     EXPECT_EQ(question.m_nCurFrame, 1);
     EXPECT_EQ(question.m_bDragging, 0);
+    m_ui.drag(onScreen({150, 150}), onScreen({160, 160}));
+    m_ui.moveTo(onScreen({170, 170}));
+    EXPECT_EQ(cursorShape(), IDC_CROSS) << "the drag cleared the cross flag: dropped on the source, the cross is back";
+    m_ui.advance(600);
     m_ui.drag(onScreen({50, 50}), onScreen({550, 350}));
     EXPECT_EQ(question.m_nCurFrame, 1) << "a press outside the source starts no drag";
     m_ui.drag(onScreen({150, 150}), onScreen({550, 350}));

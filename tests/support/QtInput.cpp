@@ -1,16 +1,23 @@
 #include "QtInput.h"
 
+#include "Clock.h"
 #include "DesktopHost.h"
 #include "Input.h"
 #include "KeyMap.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QTextCharFormat>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace testsupport::qtinput {
 
 namespace {
+
+using Sync = QWindowSystemInterface::SynchronousDelivery;
 
 QWindow* hostWindow()
 {
@@ -21,6 +28,27 @@ QWindow* hostWindow()
 Qt::MouseButton qtButton(MouseButton b)
 {
     return b == MouseButton::Left ? Qt::LeftButton : b == MouseButton::Right ? Qt::RightButton : Qt::MiddleButton;
+}
+
+// What the pointer holds now, for the state every mouse event reports.
+Qt::MouseButtons& heldButtons()
+{
+    static Qt::MouseButtons held;
+    return held;
+}
+
+// The installed clock's time, moved on by a millisecond where it would repeat or go back (a new test's
+// clock starts again), so Qt sees the same gaps between events as the layer does and never a step back.
+ulong timestamp()
+{
+    static std::uint64_t last = 0, shift = 0;
+    std::uint64_t t = Clock::current().now() + shift;
+    if (t <= last) {
+        shift += last + 1 - t;
+        t = last + 1;
+    }
+    last = t;
+    return ulong(t);
 }
 
 bool held(UINT vk)
@@ -44,57 +72,87 @@ QString usText(UINT vk)
     return c ? QString::fromStdU32String(std::u32string(1, c)) : QString();
 }
 
+void mouse(CPoint screen, Qt::MouseButton button, QEvent::Type type)
+{
+    QWindow* w = hostWindow();
+    if (!w)
+        return;
+    if (type == QEvent::MouseButtonPress)
+        heldButtons() |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        heldButtons() &= ~Qt::MouseButtons(button);
+    const QPointF local(screen.x, screen.y);
+    QWindowSystemInterface::handleMouseEvent<Sync>(w, timestamp(), local, w->mapToGlobal(local), heldButtons(),
+                                                   button, type, modifiers());
+}
+
 }  // namespace
 
 void press(CPoint screen, MouseButton button)
 {
-    if (QWindow* w = hostWindow())
-        QTest::mousePress(w, qtButton(button), modifiers(), QPoint(screen.x, screen.y));
+    mouse(screen, qtButton(button), QEvent::MouseButtonPress);
 }
 
 void release(CPoint screen, MouseButton button)
 {
-    if (QWindow* w = hostWindow())
-        QTest::mouseRelease(w, qtButton(button), modifiers(), QPoint(screen.x, screen.y));
+    mouse(screen, qtButton(button), QEvent::MouseButtonRelease);
 }
 
 void moveTo(CPoint screen)
 {
-    if (QWindow* w = hostWindow())
-        QTest::mouseMove(w, QPoint(screen.x, screen.y));
+    mouse(screen, Qt::NoButton, QEvent::MouseMove);
 }
 
 void wheel(CPoint screen, int delta)
 {
-    // The window-system interface has no test helper for the wheel; the host receives it as a sent event
-    // marked as the window system's.
-    DesktopHost* host = DesktopHost::instance();
-    if (!host)
+    QWindow* w = hostWindow();
+    if (!w)
         return;
-    QWidget* target = host->childAt(QPoint(screen.x, screen.y));
-    if (!target)
-        target = host;
-    const QPoint local = target->mapFrom(host, QPoint(screen.x, screen.y));
-    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers(),
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(target, &event);
+    const QPointF local(screen.x, screen.y);
+    QWindowSystemInterface::handleWheelEvent(w, timestamp(), local, w->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                                             modifiers());
+    // The wheel has no synchronous form: deliver it now, as the other events are.
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
-void keyDown(UINT vk, const std::optional<std::string>& text)
+void keyDown(UINT vk, const std::optional<std::string>& text, bool repeat)
 {
     QWindow* w = hostWindow();
     if (!w)
         return;
     const QString typed = text ? QString::fromStdString(*text) : usText(vk);
-    // One key, as the window system reports it (QTest's own key helpers would press the modifiers again).
-    qt_handleKeyEvent(w, QEvent::KeyPress, keymap::qtKeyFromVk(vk), modifiers(), typed);
+    QWindowSystemInterface::handleKeyEvent<Sync>(w, timestamp(), QEvent::KeyPress, keymap::qtKeyFromVk(vk), modifiers(),
+                                                 typed, repeat);
 }
 
-void keyUp(UINT vk)
+void keyUp(UINT vk, bool repeat)
 {
     if (QWindow* w = hostWindow())
-        qt_handleKeyEvent(w, QEvent::KeyRelease, keymap::qtKeyFromVk(vk), modifiers());
+        QWindowSystemInterface::handleKeyEvent<Sync>(w, timestamp(), QEvent::KeyRelease, keymap::qtKeyFromVk(vk),
+                                                     modifiers(), QString(), repeat);
+}
+
+bool compose(const std::string& preedit, const std::string& commit)
+{
+    // A platform input context serves the focus object only while it asks for an input method, and hands
+    // it the composition directly, not through the window system's key path.
+    QObject* target = QGuiApplication::focusObject();
+    if (!target)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(target, &query);
+    if (!query.value(Qt::ImEnabled).toBool())
+        return false;
+    const QString shown = QString::fromStdString(preedit);
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    QInputMethodEvent composing(shown, {{QInputMethodEvent::TextFormat, 0, int(shown.size()), underline},
+                                        {QInputMethodEvent::Cursor, int(shown.size()), 1, QVariant()}});
+    QCoreApplication::sendEvent(target, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromStdString(commit));
+    QCoreApplication::sendEvent(target, &committed);
+    return true;
 }
 
 bool closeRequest()

@@ -1,7 +1,12 @@
 #pragma once
-// Real input for tests: Qt mouse and key events handed to the desktop host's native window through the
-// window-system interface, so they take exactly the path a user's input takes (Qt's routing to the widget
-// under the point, its focus handling, then the layer's input filter and dispatcher).
+// Real input for tests: events handed to the desktop host's native window through Qt's window-system
+// interface, so they take exactly the path a user's input takes (Qt's double-click synthesis, its routing
+// and implicit grab, pop-up windows and focus, then the layer's input filter and dispatcher).
+//
+// Every event carries a time stamp that follows the installed clock and never repeats, as a window system's
+// do: two clicks at one instant of the manual clock are a quick pair to Qt too, so it makes the second a
+// double click, and a pair further apart than its double-click time stays two clicks. Buttons held stay
+// held in the moves that follow, as the pointer reports them.
 #include "InputTypes.h"
 
 #include <optional>
@@ -14,9 +19,16 @@ void release(CPoint screen, MouseButton button);
 void moveTo(CPoint screen);
 void wheel(CPoint screen, int delta);
 // `text` is what the keyboard types with the key; none means the US layout's characters for the key and
-// the modifiers now held.
-void keyDown(UINT vk, const std::optional<std::string>& text = std::nullopt);
-void keyUp(UINT vk);
+// the modifiers now held. A held key repeats after the keyboard's delay; on X11 each repeat reaches Qt as a
+// release and a press, both marked as repeats.
+void keyDown(UINT vk, const std::optional<std::string>& text = std::nullopt, bool repeat = false);
+void keyUp(UINT vk, bool repeat = false);
+
+// An input method's composition into the focused widget: `preedit` shown as the learner types, then
+// `commit` put in its place. False when the focused widget takes no input method, so nothing was composed
+// (as a real input method would not come up there).
+bool compose(const std::string& preedit, const std::string& commit);
+
 // The desktop's request to close the host window (Alt+F4, the title bar's close), delivered at once; true
 // when the host accepted it.
 bool closeRequest();
