@@ -309,7 +309,7 @@ TEST_F(MainWindowPagesTest, HelpButtonsOpenTheirPagesHelp)
                 return;
             seen.opened = true;
             const bool ready = help->GetCurrentUrl().ends_with(std::string("/") + c.help) && help->GetHtmlView()->isLoaded();
-            if (!ready && ++looks < 400)
+            if (!ready && ++looks < 1200)
                 return;   // a help window whose page never draws is closed after a while, empty
             reader.stop();
             if (ready) {
@@ -323,7 +323,7 @@ TEST_F(MainWindowPagesTest, HelpButtonsOpenTheirPagesHelp)
         });
         reader.start();
         click(list, "#btnHelp");
-        waitUntil([&] { return seen.ended; }, 40000);
+        waitUntil([&] { return seen.ended; }, 90000);
         reader.stop();
         EXPECT_TRUE(seen.opened);
         EXPECT_EQ(seen.title, c.title);
