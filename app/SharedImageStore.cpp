@@ -15,19 +15,19 @@ void CSharedImageStore::AddRawImage(const std::string& key, QByteArray bytes)
 
 QImage CSharedImageStore::Decoded(const CDBImage& raw)
 {
-    for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
-        if (it->raw == &raw) {
-            m_cache.splice(m_cache.end(), m_cache, it);
-            return it->picture;
-        }
+    if (auto cached = m_cacheIndex.find(&raw); cached != m_cacheIndex.end()) {
+        m_cache.splice(m_cache.end(), m_cache, cached->second);
+        return cached->second->picture;
     }
     QImage picture = CDBImage::Decode(raw.m_hData);
     if (picture.isNull() || picture.sizeInBytes() > kDecodedCacheBytes)
         return picture;
     m_cache.push_back({ &raw, picture });
+    m_cacheIndex.emplace(&raw, std::prev(m_cache.end()));
     m_nCachedBytes += picture.sizeInBytes();
     while (m_nCachedBytes > kDecodedCacheBytes) {
         m_nCachedBytes -= m_cache.front().picture.sizeInBytes();
+        m_cacheIndex.erase(m_cache.front().raw);
         m_cache.pop_front();
     }
     return picture;
@@ -36,6 +36,7 @@ QImage CSharedImageStore::Decoded(const CDBImage& raw)
 void CSharedImageStore::ClearCache()
 {
     m_cache.clear();
+    m_cacheIndex.clear();
     m_nCachedBytes = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CSharedImageStore {
@@ -55,5 +56,8 @@ private:
     void ClearCache();
 
     std::list<CachedPicture> m_cache;   // least recently used first
+    // Where each raw record's picture sits in m_cache: a ribbon looks up hundreds of pictures while the
+    // cache holds thousands of small ones, so a walk along the list would cost more than the decoding.
+    std::unordered_map<const CDBImage*, std::list<CachedPicture>::iterator> m_cacheIndex;
     qint64 m_nCachedBytes { 0 };
 };

@@ -101,6 +101,9 @@ public:
         delete question;
         g_pCurTM = nullptr;
         g_pCurFrame = nullptr;
+        // The program's event loop deletes the closed question's windows once it is back in control; with
+        // no loop running here they would pile up, and every later display would walk them in the queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
