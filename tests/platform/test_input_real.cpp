@@ -432,9 +432,10 @@ TEST(WindowSystemGestures, EachGestureArrivesAsItsMessages)
          [&](Screen& s) {
              quiet(s);
              auto popup = menuOverFrame();
-             popup->m_react = [popup](UINT m) {
+             // The window's own reaction must not own it, or the pop-up would outlive the row.
+             popup->m_react = [self = popup.get()](UINT m) {
                  if (m == WM_LBUTTONUP)
-                     popup->ShowWindow(SW_HIDE);
+                     self->ShowWindow(SW_HIDE);
              };
              s.ui.click(60, 60);
              s.ui.click(60, 60);
