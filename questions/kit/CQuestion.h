@@ -279,7 +279,19 @@ protected:
     template <kit::Component C>
     void judgeItem(C* owner, CButtonST* item, kit::Outcome outcome, kit::Condition also = {})
     {
+        if constexpr (requires { std::size(owner->m_pItems); }) {
+            for (std::size_t k = 0; owner && k < std::size(owner->m_pItems); ++k)
+                if (owner->m_pItems[k] == item && item)
+                    nameWindow(item, (requires { C::OpenCallbacks(); } ? "ribbon item " + std::to_string(k)
+                                                                       : "menu item " + std::to_string(k + 1)));
+        }
         judge(item, outcome.closing(kit::closerOf(owner)), std::move(also));
+    }
+    // What the frame table calls the window.
+    void nameWindow(const CWnd* window, std::string name)
+    {
+        if (window)
+            m_manifest.names[window] = std::move(name);
     }
     // Close on click for the named components (each instance by itself), leaving the frame's others open.
     template <kit::Component... C>

@@ -400,7 +400,7 @@ std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int ta
 
 std::string frameTable(const CQuestion& question)
 {
-    static constexpr const char* kActNames[] { "(none)", "left press", "left release", "double click", "right press",
+    static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
                                                 "text", "drag", "rubber band", "selection rectangle" };
     std::ostringstream out;
@@ -408,7 +408,13 @@ std::string frameTable(const CQuestion& question)
     for (const auto& [frame, judges] : question.manifest().judges)
         for (const Satisfier& judge : judges) {
             out << "| " << frame << " | " << kActNames[int(judge.act)];
-            if (judge.window) {
+            if (const auto named = question.manifest().names.find(judge.window); named != question.manifest().names.end()) {
+                out << " of " << named->second;
+            } else if (dynamic_cast<const CComboBox*>(judge.window)) {
+                CRect rect;
+                judge.window->GetWindowRect(&rect);
+                out << " of the list at " << pointText(rect.TopLeft());
+            } else if (judge.window) {
                 CRect rect;
                 judge.window->GetWindowRect(&rect);
                 out << " of the window at " << pointText(rect.TopLeft()) << " (" << rect.Width() << 'x' << rect.Height() << ')';
@@ -443,6 +449,17 @@ std::string frameTable(const CQuestion& question)
             else
                 out << "frame " << judge.jump << (judge.thenNext ? ", then next" : "");
             out << " |\n";
+        }
+    for (const auto& [frame, openings] : question.manifest().openings)
+        for (const Opening& opening : openings) {
+            out << "| " << frame << " | a menu opens on " << kActNames[int(opening.act)];
+            if (const auto named = question.manifest().names.find(opening.button); named != question.manifest().names.end())
+                out << " of " << named->second;
+            else if (opening.button)
+                out << " of a button";
+            for (const Area& trigger : opening.triggers)
+                out << " in x " << trigger.left << ".." << trigger.right << ", y " << trigger.top << ".." << trigger.bottom;
+            out << " | – | – |\n";
         }
     return out.str();
 }

@@ -76,6 +76,7 @@ struct Manifest {
     std::map<int, FrameManifest> frames;
     std::map<int, std::vector<Satisfier>> judges;
     std::map<int, std::vector<Opening>> openings;
+    std::map<const CWnd*, std::string> names;  // what the frame table calls a judged window
 
     // The largest method of the frame's judges: the number of hint lines its step needs.
     int methodCount(int frame) const

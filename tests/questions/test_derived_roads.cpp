@@ -183,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(derivedQuesti
 namespace {
 
 // The table `scripts/describe N` prints (question 3089 when no number is given): one row per judge of the
-// question, in the frames' order.
+// question, in the frames' order, then one per way a frame's menu opens.
 class FrameTable : public QuestionTest {};
 
-TEST_F(FrameTable, HasOneRowPerJudge)
+TEST_F(FrameTable, HasOneRowPerJudgeAndMenuOpening)
 {
     const char* asked = std::getenv("PELORIN_DESCRIBE");
     const int number = asked ? std::atoi(asked) : 3089;
@@ -198,6 +198,8 @@ TEST_F(FrameTable, HasOneRowPerJudge)
     const std::string table = kit::frameTable(*question);
     std::size_t judges = 0;
     for (const auto& [frame, declared] : question->manifest().judges)
+        judges += declared.size();
+    for (const auto& [frame, declared] : question->manifest().openings)
         judges += declared.size();
     EXPECT_EQ(std::size_t(std::count(table.begin(), table.end(), '\n')), judges + 2) << table;
     if (asked)
