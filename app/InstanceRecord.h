@@ -1,5 +1,5 @@
 #pragma once
-// Row 0 of tb_rawdata: the token (the process id) of the copy of the program whose main window is up, so
+// The window token in the record database: the token (the process id) of the copy of the program whose main window is up, so
 // that a second start can find it.
 #include <cstdint>
 #include <functional>

@@ -55,14 +55,16 @@ int abortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return static_cast<const InternetSession*>(user)->cancelled() ? 1 : 0;
 }
 
-// One GET into the sink; true for a complete body of a 200 answer.
-bool transfer(const InternetSession& session, int timeoutSeconds, const std::string& url, Sink& sink)
+using Outcome = InternetSession::Outcome;
+
+// One GET into the sink: complete for the whole body of a 200 answer.
+Outcome transfer(const InternetSession& session, int timeoutSeconds, const std::string& url, Sink& sink)
 {
     if (url.empty() || session.cancelled())
-        return false;
+        return Outcome::TransferFailed;
     std::unique_ptr<CURL, EasyFree> curl(curl_easy_init());
     if (!curl)
-        return false;
+        return Outcome::TransferFailed;
     // Always from the server itself: no cache on the way, no cached copy kept.
     std::unique_ptr<curl_slist, ListFree> headers(curl_slist_append(nullptr, "Accept: */*"));
     headers.reset(curl_slist_append(headers.release(), "Cache-Control: no-cache"));
@@ -81,11 +83,12 @@ bool transfer(const InternetSession& session, int timeoutSeconds, const std::str
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &session);
-    if (curl_easy_perform(c) != CURLE_OK)   // a body shorter than its announced length fails here too
-        return false;
+    const CURLcode result = curl_easy_perform(c);   // a body shorter than its announced length fails here too
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    return status == 200;
+    if (status > 0 && status != 200)
+        return Outcome::Refused;
+    return result == CURLE_OK && status == 200 ? Outcome::Complete : Outcome::TransferFailed;
 }
 
 }  // namespace
@@ -106,34 +109,42 @@ void InternetSession::setTimeoutSeconds(int seconds)
 
 int InternetSession::DownloadToFile(const std::string& url, const std::string& path) const
 {
+    return Download(url, path) == Outcome::Complete ? 0 : -1;
+}
+
+InternetSession::Outcome InternetSession::Download(const std::string& url, const std::string& path) const
+{
     if (url.empty() || m_cancelled)
-        return -1;
+        return Outcome::TransferFailed;
     const fs::path target(path);
     const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".part");
-    bool ok = false;
+    Outcome outcome = Outcome::TransferFailed;
     {
         paths::OwnedFile file(std::fopen(partial.c_str(), "wb"));
         if (!file)
-            return -1;
+            return Outcome::TransferFailed;
         Sink sink { .file = file.get() };
-        ok = transfer(*this, m_timeoutSeconds, url, sink);
-        ok = std::fflush(file.get()) == 0 && ok;
+        outcome = transfer(*this, m_timeoutSeconds, url, sink);
+        if (std::fflush(file.get()) != 0 && outcome == Outcome::Complete)
+            outcome = Outcome::TransferFailed;
     }
-    std::error_code ec;
-    if (ok)
+    if (outcome == Outcome::Complete) {
+        std::error_code ec;
         fs::rename(partial, target, ec);
-    if (!ok || ec) {
-        fs::remove(partial, ec);
-        return -1;
+        if (!ec)
+            return Outcome::Complete;
+        outcome = Outcome::TransferFailed;
     }
-    return 0;
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    return outcome;
 }
 
 bool InternetSession::FetchText(const std::string& url, std::string& body, std::size_t maxBytes) const
 {
     std::string text;
     Sink sink { .text = &text, .maxBytes = maxBytes };
-    if (!transfer(*this, m_timeoutSeconds, url, sink))
+    if (transfer(*this, m_timeoutSeconds, url, sink) != Outcome::Complete)
         return false;
     body = std::move(text);
     return true;

@@ -20,9 +20,16 @@ public:
     // Seconds a connection may take to open, and a transfer may stay without a byte, before it fails.
     void setTimeoutSeconds(int seconds);
 
-    // 0 when the whole body of a 200 answer is now the content of `path`, -1 otherwise (no server, an error
-    // status, a body shorter than announced, a time-out, a file that cannot be written). The body goes to a
-    // temporary file beside `path` first.
+    enum class Outcome {
+        Complete,         // the whole body of a 200 answer
+        Refused,          // the server answered with another status (an error page, a redirect)
+        TransferFailed,   // no answer: no server, a time-out, a body cut short, a file that cannot be written
+    };
+
+    // Only a complete answer becomes the content of `path`; the body goes to a temporary file beside it
+    // first, and anything else leaves `path` as it was.
+    Outcome Download(const std::string& url, const std::string& path) const;
+    // 0 when the download was complete, -1 otherwise.
     int DownloadToFile(const std::string& url, const std::string& path) const;
     // The body of a 200 answer, when it holds at most `maxBytes` bytes.
     bool FetchText(const std::string& url, std::string& body, std::size_t maxBytes = 4096) const;

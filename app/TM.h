@@ -13,6 +13,9 @@ public:
     CTM(const CTM&) = delete;
     CTM& operator=(const CTM&) = delete;
 
+    // The requirement text as a text box shows it: each "<BR>" (or "<br>") marker a line break (CR LF).
+    std::string RequirementLines() const;
+
     int m_nTmID { 0 };  // 3001 to 3461: selects the question class and its archive
     int m_nSeq { 0 };   // 1-based count of question lines in the catalogue, dropped lines included
     std::string m_strNo;  // "chapter-running number"

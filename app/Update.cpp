@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "MessageSink.h"
 #include "Profile.h"
+#include "StudyRecords.h"
 
 #include <QProcess>
 #include <QString>
@@ -131,9 +132,7 @@ void recordUpdaterVersion(const WorkerInput& input, int version)
 {
     if (!input.database)
         return;
-    input.database->execute("delete from tb_localversion where f_filename=?", { std::string("autoupdate.exe") });
-    input.database->execute("insert into tb_localversion(f_filename,f_path,f_version) values(?,?,?)",
-                            { std::string("autoupdate.exe"), std::string(), std::int64_t(version) });
+    StudyRecords::RecordUpdaterVersion(*input.database, "autoupdate.exe", version);
 }
 
 Report failure(FailureCode code)
@@ -196,8 +195,15 @@ Report Update(const WorkerInput& input)
     makeFolder(folder);
     const std::string updaterVersionFile = folder + "/AUver.txt";
     const std::string updaterVersionUrl = folderUrl(input, "/update/AutoUpdate/version.txt");
-    if (input.internet->DownloadToFile(updaterVersionUrl, updaterVersionFile) != 0 &&
-        input.internet->DownloadToFile(updaterVersionUrl, updaterVersionFile) != 0)
+    // A second attempt only for a server that never answered; a server that answered with anything but the
+    // file (an error page) has been reached, and its answer is no version.
+    using Outcome = InternetSession::Outcome;
+    Outcome fetched = input.internet->Download(updaterVersionUrl, updaterVersionFile);
+    if (fetched == Outcome::TransferFailed)
+        fetched = input.internet->Download(updaterVersionUrl, updaterVersionFile);
+    if (fetched == Outcome::Refused)
+        return failure(kUpdaterVersionUnreadable);
+    if (fetched == Outcome::TransferFailed)
         return failure(kUpdaterVersionUnreachable);
     if (!fs::exists(updaterVersionFile)) {
         askForBox(kCannotOpenFile);

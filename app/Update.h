@@ -30,8 +30,9 @@ constexpr int kPort = 8989;
 constexpr const char* kUpdaterName = "AutoUpdate.exe";
 
 enum FailureCode {
-    kUpdaterVersionUnreachable = 1,   // the updater's version file failed to download twice
-    kUpdaterVersionUnreadable = 2,    // or its first line is not eight digits
+    kUpdaterVersionUnreachable = 1,   // no answer for the updater's version file, twice
+    kUpdaterVersionUnreadable = 2,    // the server's answer holds no version: not a complete 200 answer, or
+                                      // a first line that is not eight digits
     kUpdaterDownloadFailed = 3,       // the updater could not be downloaded or verified
     kProgramVersionFailed = 4,        // the program's version file failed to download or read
 };

@@ -8,8 +8,12 @@
 
 namespace {
 
-const listpage::Layout kErrorListLayout { .tableId = "errortable", .tableWidth = 760, .requirementWidth = 580,
-                                  .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
+// As wide as the exercise list: the columns and the start row must lie inside the 763-pixel pane, whose page
+// does not scroll sideways.
+constexpr int kErrorRequirementWidth = 530;
+const listpage::Layout kErrorListLayout { .tableId = "errortable", .tableWidth = 730,
+                                  .requirementWidth = kErrorRequirementWidth, .lowHeight = 412, .highHeight = 500,
+                                  .startWidth = 730 };
 
 }  // namespace
 
@@ -33,7 +37,7 @@ void CErrorDlg::ShowErrorList()
         if (question->m_nStatus == -1)
             listed.push_back(question);
     for (CTM* question : listed)
-        page += listpage::QuestionRow(*question, listpage::StatusCell(-1), false, 800);
+        page += listpage::QuestionRow(*question, listpage::StatusCell(-1), false, kErrorRequirementWidth);
     page += listpage::PageBottom(kErrorListLayout, { listpage::kStartButton, listpage::kHelpButton });
     // A page that cannot be written leaves the list of the page still on screen.
     listpage::Publish(*this, ".error.htm", page, [&] { m_arrTM = std::move(listed); });

@@ -4,11 +4,11 @@
 #include "ExerciseRun.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
-#include "HtmlPopupDlg.h"
 #include "KM.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
 #include "StudioWindow.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "Test.h"
 #include "TestPlayDlg.h"
@@ -185,42 +185,35 @@ void CExamDlg::LoadTestRecords()
     m_arRecords.clear();
     if (!g_pConnection)
         return;
-    std::string error;
-    db::Recordset exams;
-    if (!exams.open(*g_pConnection, "SELECT * FROM tb_st_test", {}, &error)) {
+    using Field = StudyRecords::Field;
+    bool failed = false;
+    auto stop = [&failed](const std::string& error) {
         readError(error);
-        return;
-    }
-    for (; !exams.isEOF(); exams.moveNext(&error)) {
+        failed = true;
+    };
+    StudyRecords::ForEach(StudyRecords::Query::ExamResults, {}, [this](const StudyRecords::Row& row) {
         auto record = std::make_unique<CTestRecord>();
-        record->m_nKmID = int(exams.getInt("f_kmid"));
-        record->m_nTestID = int(exams.getInt("f_id"));
-        record->m_nScore = int(exams.getInt("f_score"));
-        record->m_nTimeUsed = int(exams.getInt("f_timeused"));
-        record->m_nLastChange = int(exams.getInt("f_lastchange"));
+        record->m_nKmID = int(row.getInt(Field::Subject));
+        record->m_nTestID = int(row.getInt(Field::Id));
+        record->m_nScore = int(row.getInt(Field::Score));
+        record->m_nTimeUsed = int(row.getInt(Field::TimeUsed));
+        record->m_nLastChange = int(row.getInt(Field::LastChange));
         m_arRecords.push_back(std::move(record));
-    }
-    if (readError(error))
+    }, stop);
+    if (failed)
         return;
-
-    db::Recordset errors;
-    if (!errors.open(*g_pConnection, "SELECT * FROM tb_testerror", {}, &error)) {
-        readError(error);
-        return;
-    }
-    for (; !errors.isEOF(); errors.moveNext(&error)) {
-        const int km = int(errors.getInt("f_kmid"));
-        const int paper = int(errors.getInt("f_id"));
-        const int lastChange = int(errors.getInt("f_lastchange"));
+    StudyRecords::ForEach(StudyRecords::Query::ExamErrors, {}, [this](const StudyRecords::Row& row) {
+        const int km = int(row.getInt(Field::Subject));
+        const int paper = int(row.getInt(Field::Id));
+        const int lastChange = int(row.getInt(Field::LastChange));
         for (const auto& record : m_arRecords) {
             if (record->m_nKmID == km && record->m_nTestID == paper && record->m_nLastChange == lastChange) {
                 // More than 40 rows for one exam (two exams in one second) keep the first 40.
-                record->AddErrorTM(int(errors.getInt("f_tmid")));
+                record->AddErrorTM(int(row.getInt(Field::Question)));
                 break;
             }
         }
-    }
-    readError(error);
+    }, stop);
 }
 
 HRESULT CExamDlg::OnBtnHist(const HtmlElement&)
@@ -238,10 +231,7 @@ HRESULT CExamDlg::OnBtnReturn(const HtmlElement&)
 
 HRESULT CExamDlg::OnBtnHelp(const HtmlElement&)
 {
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg help(listpage::ContentPagePath("help_exam.htm"), origin, nullptr, TRUE);
-    help.DoModal();
+    listpage::ShowHelp(*this, "help_exam.htm");
     return 0;
 }
 

@@ -160,7 +160,7 @@ void CExerCtrlDlg::SelectIndex(int n)
     m_nCurIndex = n;
     questionbar::ShowItemCaption(*this, n);
     const CTM* question = m_arrTM[std::size_t(n - 1)];
-    m_strIndex = question->m_strNo + question->m_strTmDesc;
+    m_strIndex = question->m_strNo + question->RequirementLines();
     UpdateControls(FALSE);
     if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerPlayDlg)
         main->m_pExerPlayDlg->PostMessage(WM_EXERPLAY, WPARAM(n), 0);
@@ -262,17 +262,7 @@ void CExerCtrlDlg::ShowSelectGrid()
 
 void CExerCtrlDlg::StopExercise()
 {
-    StopDemonstration();
-    CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
-    CStudioWindow* main = exerciserun::MainWindow();
-    if (main) {
-        main->RestoreMainWindow();
-        if (main->m_pExerPlayDlg)
-            main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
-        RemoveStageAdverts(*main);
-    }
-    exerciserun::GoToReturnTarget(m_nReturnTo);
-    exerciserun::EndRun();
+    exerciserun::Stop(exerciserun::StopFrom::Bar);
     DestroyWindow();
 }
 

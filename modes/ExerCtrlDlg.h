@@ -1,7 +1,8 @@
 #pragma once
-// The exercise control bar: a small topmost window over the stage during an exercise run, with its own copy
-// of the run's list. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
+// The exercise control bar: a small topmost window over the stage during an exercise run, over the run the
+// player plays. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
 #include "CDialog.h"
+#include "ExerciseRun.h"
 #include "InputMethodProvider.h"
 
 #include <QPointer>
@@ -33,7 +34,6 @@ public:
     // Destroys the run's bar, if any (the main window's member is cleared).
     static void DiscardBar();
 
-    void AddToList(CTM* pTM) { m_arrTM.push_back(pTM); }
     void SelectIndex(int n);
 
     void OnPrev();
@@ -55,9 +55,11 @@ public:
 
     std::string m_strIndex;
     int m_bAutoShow { 0 };
-    int m_nReturnTo { 1 };
-    int m_nCurIndex { 0 };
-    std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
+    // The run's return target, the bar's own selection and the run's list: parts of the one run the player
+    // plays.
+    int& m_nReturnTo { exerciserun::CurrentRun().returnTo };
+    int& m_nCurIndex { exerciserun::CurrentRun().selected };
+    std::vector<CTM*>& m_arrTM { exerciserun::CurrentRun().questions };
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

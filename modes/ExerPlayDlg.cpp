@@ -13,6 +13,7 @@
 #include "StageHandlers.h"
 #include "StageMessages.h"
 #include "StudioWindow.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "TimeText.h"
 #include "ZSD.h"
@@ -35,13 +36,6 @@ constexpr int kQuestionX = 0;
 constexpr int kQuestionY = 2;
 constexpr int kExerciseMode = 1;
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // The record a question was made for; the ids default to 0 for a question without one.
 struct RecordIds {
     std::int64_t km { 0 };
@@ -57,6 +51,15 @@ RecordIds idsOf(const CTM* record)
         return {};
     return { record->m_nKmID, record->m_nZjID, record->m_pZSD ? record->m_pZSD->m_nID : 0, record->m_nZsdID,
              record->m_nStatus };
+}
+
+// The run of a question that ends at its m_tEnd.
+StudyRecords::QuestionRun runOf(const CFrameMgr& question, const std::string& opId, std::int64_t result)
+{
+    const RecordIds ids = idsOf(question.m_pTMRecord);
+    return { .opId = opId, .kmId = ids.km, .zjId = ids.zj, .zsdId = ids.zsdOfPoint, .tmId = question.m_nID,
+             .start = timetext::formatLocalTime(question.m_tStart), .end = timetext::formatLocalTime(question.m_tEnd),
+             .result = result };
 }
 
 
@@ -112,40 +115,18 @@ void CExerPlayDlg::DoDataExchange(CDataExchange* pDX)
 void CExerPlayDlg::InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result)
 {
     question.m_tEnd = timetext::timeNow();
-    const RecordIds ids = idsOf(question.m_pTMRecord);
-    Globals::ExecSql("insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
-                     "f_end,f_jifen,f_result) values(?,?,?,?,?,?,?,?,?,?,?)",
-                     { g_strUserID, g_strSessionID, opId, ids.km, ids.zj, ids.zsdOfPoint,
-                       std::int64_t(question.m_nID), timetext::formatLocalTime(question.m_tStart),
-                       timetext::formatLocalTime(question.m_tEnd), std::int64_t(1), result });
-}
-
-void CExerPlayDlg::DeleteCurrentQuestion()
-{
-    CFrameMgr* question = g_pCurTM;
-    g_pCurTM = nullptr;
-    delete question;  // the engine's ownership: the question object is the stage's while it is current
-    g_pCurFrame = nullptr;
+    StudyRecords::RecordQuestionRun(runOf(question, opId, result));
 }
 
 void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
 {
     CFrameMgr* question = g_pCurTM;
     if (question) {
-        const std::string start = timetext::formatLocalTime(question->m_tStart);
-        const RecordIds ids = idsOf(question->m_pTMRecord);
-        const std::int64_t id = question->m_nID;
-        InsertRunRow(*question, "op" + start, ids.status);
+        const std::string opId = "op" + timetext::formatLocalTime(question->m_tStart);
+        const std::int64_t status = idsOf(question->m_pTMRecord).status;
+        InsertRunRow(*question, opId, status);
         if (form == CloseForm::Full) {
-            const std::string end = timetext::formatLocalTime(question->m_tEnd);
-            char line[512];
-            std::snprintf(line, sizeof line,
-                          "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,"
-                          "f_end,f_jifen,f_result) values('%s','%s','op%s',%lld,%lld,%lld,%lld,'%s','%s',1,%lld)",
-                          g_strUserID.c_str(), g_strSessionID.c_str(), start.c_str(),
-                          (long long)ids.km, (long long)ids.zj, (long long)ids.zsdOfPoint, (long long)id, start.c_str(),
-                          end.c_str(), (long long)ids.status);
-            Globals::WriteLog(line);
+            Globals::WriteLog(StudyRecords::QuestionRunTrace(runOf(*question, opId, status)).c_str());
             if (question->m_pTMRecord)
                 Globals::saveQuestionStatus(*question->m_pTMRecord);
         }
@@ -155,8 +136,8 @@ void CExerPlayDlg::CloseCurrentQuestion(CloseForm form)
 
 void CExerPlayDlg::createQuestion()
 {
-    CFrameMgr* question = CreateQuestion(this, kQuestionX, kQuestionY, kExerciseMode, m_pTM ? m_pTM->m_nTmID : 0);
-    g_pCurTM = question;
+    CFrameMgr* question =
+        CreateQuestion(this, kQuestionX, kQuestionY, kExerciseMode, m_pTM ? m_pTM->m_nTmID : 0, m_pTM);
     if (!question)
         return;
     question->m_tStart = timetext::timeNow();
@@ -169,8 +150,7 @@ void CExerPlayDlg::showTexts(int n)
 {
     Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\exerplay.htm");
     const std::string number = m_pTM ? m_pTM->m_strNo : std::string();
-    std::string requirement = m_pTM ? m_pTM->m_strTmDesc : std::string();
-    requirement = replaceAll(replaceAll(requirement, "<BR>", "\r\n"), "<br>", "\r\n");
+    const std::string requirement = m_pTM ? m_pTM->RequirementLines() : std::string();
     m_strTmDesc = number + "." + requirement;
     m_strTmNo = std::to_string(n);
     m_strTmTotal = std::to_string(m_arrTM.size());
@@ -301,13 +281,7 @@ HRESULT CExerPlayDlg::StartDemonstration(const HtmlElement&)
 
 HRESULT CExerPlayDlg::StopExercise(const HtmlElement&)
 {
-    StopDemonstration();
-    CloseCurrentQuestion(CloseForm::Short);
-    CStudioWindow* main = exerciserun::MainWindow();
-    if (main && main->m_rcWindow.Height() < CStudioWindow::kHeight)
-        main->RestoreMainWindow();
-    exerciserun::GoToReturnTarget(m_nReturnTo);
-    exerciserun::EndRun();
+    exerciserun::Stop(exerciserun::StopFrom::Page);
     return 0;
 }
 

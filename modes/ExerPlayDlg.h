@@ -3,6 +3,7 @@
 // It owns the current question (g_pCurTM) while a run lasts, records every question it leaves, and answers
 // the messages of the question engine, the control bar and the demonstration replay.
 #include "DHtmlDialog.h"
+#include "ExerciseRun.h"
 #include "StageHandlers.h"
 
 #include <cstdint>
@@ -33,10 +34,8 @@ public:
     // Records and deletes the current question: the full form also writes its status row and the log line.
     enum class CloseForm { Full, Short };
     static void CloseCurrentQuestion(CloseForm form);
-    // The tb_op_tm row of a question run that ends now, under the stage's own operation id and result.
+    // Records a question run that ends now, under the stage's own operation id and result.
     static void InsertRunRow(CFrameMgr& question, const std::string& opId, std::int64_t result);
-    // Deletes the current question object, if any; g_pCurTM and g_pCurFrame are cleared.
-    static void DeleteCurrentQuestion();
 
     // Page events.
     HRESULT OnButtonPrev(const HtmlElement& element = {});
@@ -54,10 +53,11 @@ public:
     int m_bAutoNext { 0 };
     int m_bAutoHelp { 0 };
     std::string m_strTmDesc;
-    int m_nReturnTo { 1 };
-    int m_nCurIndex { 0 };
+    // The run's return target, the position played and the play list: parts of the one run the bar uses too.
+    int& m_nReturnTo { exerciserun::CurrentRun().returnTo };
+    int& m_nCurIndex { exerciserun::CurrentRun().played };
     CTM* m_pTM { nullptr };
-    std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
+    std::vector<CTM*>& m_arrTM { exerciserun::CurrentRun().questions };
     CTransCycleWnd* m_pClickWnd { nullptr };  // deletes itself when hidden
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

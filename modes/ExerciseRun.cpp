@@ -1,5 +1,6 @@
 #include "ExerciseRun.h"
 
+#include "DemoReplay.h"
 #include "ErrorDlg.h"
 #include "ExamDlg.h"
 #include "ExerCtrlDlg.h"
@@ -13,6 +14,12 @@
 #include <mutex>
 
 namespace exerciserun {
+
+Run& CurrentRun()
+{
+    static Run run;
+    return run;
+}
 
 bool TryBeginRun()
 {
@@ -58,15 +65,15 @@ void Start(const std::vector<CTM*>& list, int position, int returnTo)
     if (main->m_pLeftHtmlDlg)
         main->m_pLeftHtmlDlg->ShowWindow(SW_HIDE);
     main->ShowOnlyPage(&player);
-    player.m_nReturnTo = returnTo;
+    Run& run = CurrentRun();
+    run.returnTo = returnTo;
 
+    // A new bar has selected nothing yet.
+    run.selected = 0;
     CExerCtrlDlg* bar = CExerCtrlDlg::NewForRun(main);
     if (!bar)
         return;
     bar->ShowWindow(SW_SHOW);
-    bar->m_nReturnTo = returnTo;
-    for (CTM* question : list)
-        bar->AddToList(question);
     bar->SelectIndex(position >= 1 && position <= int(list.size()) ? position : 1);
     ApplyStageLayout(*main, player, *bar);
 }
@@ -104,6 +111,23 @@ void GoToReturnTarget(int returnTo)
     default:
         break;
     }
+}
+
+void Stop(StopFrom from)
+{
+    StopDemonstration();
+    CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
+    CStudioWindow* main = MainWindow();
+    if (main && from == StopFrom::Bar) {
+        main->RestoreMainWindow();
+        if (main->m_pExerPlayDlg)
+            main->m_pExerPlayDlg->ShowWindow(SW_HIDE);
+        RemoveStageAdverts(*main);
+    } else if (main && main->m_rcWindow.Height() < CStudioWindow::kHeight) {
+        main->RestoreMainWindow();
+    }
+    GoToReturnTarget(CurrentRun().returnTo);
+    EndRun();
 }
 
 }  // namespace exerciserun

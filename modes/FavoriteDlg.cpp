@@ -8,8 +8,12 @@
 
 namespace {
 
-const listpage::Layout kFavoriteListLayout { .tableId = "favTable", .tableWidth = 760, .requirementWidth = 550,
-                                  .lowHeight = 412, .highHeight = 500, .startWidth = 980 };
+// As wide as the exercise list, the tick boxes' column included: the columns and the start row must lie
+// inside the 763-pixel pane, whose page does not scroll sideways.
+constexpr int kFavoriteRequirementWidth = 518;
+const listpage::Layout kFavoriteListLayout { .tableId = "favTable", .tableWidth = 730,
+                                  .requirementWidth = kFavoriteRequirementWidth, .lowHeight = 412, .highHeight = 500,
+                                  .startWidth = 730 };
 
 constexpr const char* kHeaderBox = "0";
 
@@ -50,7 +54,8 @@ void CFavoriteDlg::BuildFavoritesPage()
         if (question->m_bFavorite)
             listed.push_back(question);
     for (CTM* question : listed) {
-        page += listpage::QuestionRow(*question, favouriteStatusCell(question->m_nStatus), false, 550,
+        page += listpage::QuestionRow(*question, favouriteStatusCell(question->m_nStatus), false,
+                                      kFavoriteRequirementWidth,
                                       "<td align=\"left\"><input type=\"checkbox\" id=\"" + boxId(*question)
                                           + "\" name=\"" + std::to_string(question->m_nTmID)
                                           + "\" value=\"off\" /></td>");

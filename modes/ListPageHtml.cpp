@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "HtmlPopupDlg.h"
 #include "MessageBox.h"
+#include "MessageSink.h"
 #include "StudioWindow.h"
 #include "TM.h"
 #include "ZSD.h"
@@ -162,9 +163,13 @@ void ShowHelp(CWnd& page, const char* helpFile)
 {
     CPoint origin(0, 0);
     page.ClientToScreen(&origin);
-    // No parent: the help window is owned by the main window, as every modal window without one is.
-    CHtmlPopupDlg help(ContentPagePath(helpFile), origin, nullptr, TRUE);
-    help.DoModal();
+    // The button's page event is still being delivered by the page engine, which draws no page while a loop
+    // runs inside that delivery: the help window runs as soon as the event has returned.
+    MessageSink::postCall([path = ContentPagePath(helpFile), origin] {
+        // No parent: the help window is owned by the main window, as every modal window without one is.
+        CHtmlPopupDlg help(path, origin, nullptr, TRUE);
+        help.DoModal();
+    });
 }
 
 int StartPosition(const std::string& seq)

@@ -69,7 +69,8 @@ std::string PageBottom(const Layout& layout, const std::vector<ImageButton>& but
 // that cannot be written is reported to the learner and false returned.
 bool Publish(CDHtmlDialog& page, const std::string& name, const std::string& utf8Page,
              const std::function<void()>& beforeNavigate = {});
-// The help window with content file `helpFile`, modal, at the top-left corner of `page`.
+// The help window with content file `helpFile`, modal, at the top-left corner of `page`; it opens once the
+// page event that asks for it has returned.
 void ShowHelp(CWnd& page, const char* helpFile);
 // The position the position box "seq" asks for; an empty box starts at the first question.
 int StartPosition(const std::string& seq);

@@ -6,6 +6,7 @@
 #include "KM.h"
 #include "Lcg.h"
 #include "StudioWindow.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "Test.h"
 #include "TestTM.h"
@@ -100,11 +101,7 @@ CTest* CreateRandomTest(CKM& subject, const std::vector<CTM*>& questions)
         item->m_pTM = drawn;
         paper->m_arTestTM.push_back(item);
         // A refused row changes nothing: the paper keeps the item.
-        if (g_pConnection)
-            g_pConnection->execute("insert into tb_randomtest(f_kmid,f_testid,f_tmindex,f_tmid,f_jifen) "
-                                   "values (?,?,?,?,1)",
-                                   { std::int64_t(paper->m_nKmID), std::int64_t(paper->m_nID), std::int64_t(draw),
-                                     std::int64_t(drawn->m_nTmID) });
+        StudyRecords::RecordRandomPaperItem(paper->m_nKmID, paper->m_nID, draw, drawn->m_nTmID);
     }
     return paper;
 }

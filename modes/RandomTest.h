@@ -1,7 +1,7 @@
 #pragma once
 // The random exam paper: 40 questions drawn with the run-time library's classic generator from the whole
 // question list, the questions not yet completed drawn from first; the paper joins the subject's papers
-// for the rest of the run and its items go to tb_randomtest. Each build also exports a full random set of
+// for the rest of the run and its items go to the record database. Each build also exports a full random set of
 // papers over every question as ".mnkc.sql" and ".mnkc.txt" in the content folder (never read back).
 #include <string>
 #include <vector>

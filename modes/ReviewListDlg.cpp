@@ -21,7 +21,6 @@ CReviewListDlg::CReviewListDlg(CWnd* pParent) : CDHtmlDialog(IDD, IDR_HTML, pPar
 
 BOOL CReviewListDlg::OnInitDialog()
 {
-    // The list's 980-pixel start table is wider than the pane: the page scrolls to its buttons.
     SetFlatScrollBars(true);
     CDHtmlDialog::OnInitDialog();
     Navigate("about:blank");

@@ -8,6 +8,8 @@
 #include "HtmlDlg.h"
 #include "StudioWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStageHeight = 600;
@@ -30,8 +32,10 @@ StageLayout ComputeStageLayout(const StageScreen& screen)
     const bool centred = free >= kCentringMargin;
 
     StageLayout layout;
-    const int barX = centred ? screen.cx / 2 + width / 2 - screen.barSize.cx / 2 : width - screen.barSize.cx / 2;
-    layout.bar = CPoint(barX, kStageHeight - screen.barSize.cy);
+    const int straddlingX = centred ? screen.cx / 2 + width / 2 - screen.barSize.cx / 2 : width - screen.barSize.cx / 2;
+    // Straddling the stage's edge would leave part of the bar (its text and buttons) beyond a narrow
+    // screen's right edge, out of the learner's reach.
+    layout.bar = CPoint(std::min(straddlingX, screen.cx - screen.barSize.cx), kStageHeight - screen.barSize.cy);
     const int stageX = centred ? free / 2 : 0;
     layout.stage = CRect(stageX, top, stageX + width, top + kStageHeight);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where an exercise or exam stage, its control bar and the advert panels stand on a screen of any size:
 // a 1024 x 600 stage (800 wide for other modules), centred when at least 240 pixels are left over, the
-// bar straddling the stage's right edge with its bottom on row 600, adverts in what is left.
+// bar straddling the stage's right edge (moved left as far as it takes to lie wholly on the screen) with its
+// bottom on row 600, adverts in what is left.
 #include "WinTypes.h"
 
 #include <optional>

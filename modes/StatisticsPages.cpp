@@ -4,10 +4,11 @@
 #include "Globals.h"
 #include "KM.h"
 #include "LessonHost.h"
+#include "FormattedText.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
-#include "RecordErrorReport.h"
 #include "Session.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "Test.h"
 #include "TimeText.h"
@@ -28,19 +29,6 @@ namespace {
 
 constexpr const char* kStatisticsPageFile = ".analysis.htm";
 
-// Formats into a string of the needed length: catalogue texts can be longer than any fixed line.
-template <typename... Values>
-std::string fmt(const char* format, Values... values)
-{
-    const int size = std::snprintf(nullptr, 0, format, values...);
-    if (size <= 0)
-        return {};
-    std::string text(std::size_t(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, values...);
-    text.resize(std::size_t(size));
-    return text;
-}
-
 const char* c(const std::string& text)
 {
     return text.c_str();
@@ -55,14 +43,14 @@ std::string frameHead()
 
 std::string title(const char* text)
 {
-    return fmt("<h3 align=center style='margin-top:0cm;margin-right:0cm;margin-bottom:8.0pt;margin-left:0cm;"
+    return formatted("<h3 align=center style='margin-top:0cm;margin-right:0cm;margin-bottom:8.0pt;margin-left:0cm;"
                "text-align:center;'><span style='font-family:宋体;font-size:16.0pt'>%s</span></h3>\r\n",
                text);
 }
 
 std::string section(const char* text, const char* size)
 {
-    return fmt("<h4 align=center style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;"
+    return formatted("<h4 align=center style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;"
                "text-align:left;'><span style='font-family:黑体;font-size:%s'>%s</span></h3>\r\n",
                size, text);
 }
@@ -79,7 +67,7 @@ std::string detailScript()
 
 std::string detailLink(const char* block, int number, const char* width)
 {
-    return fmt("<td width = %s><a href=\"javascript:hideaction(%s%d);\">详情<img id=\"icon\" src=\"img/close.gif\" "
+    return formatted("<td width = %s><a href=\"javascript:hideaction(%s%d);\">详情<img id=\"icon\" src=\"img/close.gif\" "
                "lowsrc='img/open.gif' width=\"12\" height=\"11\" border=\"0\" /></a></td></tr></table>\r\n"
                "<div id=\"%s%d\" style=\"overflow:auto;white-space:normal;vertical-align:middle;display:none\">\r\n",
                width, block, number, block, number);
@@ -100,32 +88,36 @@ bool writeAndShow(const std::string& page)
 
 // --- reading the record database ---------------------------------------------------------------------------
 
-// Walks the rows of one statement; an error shows its text and ends the query, the page goes on.
-void forEachRow(const char* sql, const std::vector<db::Value>& params, const std::function<void(const db::Recordset&)>& apply)
+using Query = StudyRecords::Query;
+using Field = StudyRecords::Field;
+using Row = StudyRecords::Row;
+
+// Walks the rows of one query; an error shows its text and ends the query, the page goes on.
+void forEachRow(Query query, const std::vector<db::Value>& params, const std::function<void(const Row&)>& apply)
 {
-    forEachRecordRow(sql, params, apply, [](const std::string& error) { AfxMessageBox(error); });
+    StudyRecords::ForEach(query, params, apply, [](const std::string& error) { AfxMessageBox(error); });
 }
 
 // A NULL column leaves the value it would set as it was.
-void read(const db::Recordset& row, const char* field, std::string& value)
+void read(const Row& row, Field field, std::string& value)
 {
     if (!row.isNull(field))
         value = row.getText(field);
 }
 
-void read(const db::Recordset& row, const char* field, long long& value)
+void read(const Row& row, Field field, long long& value)
 {
     if (!row.isNull(field))
         value = row.getInt(field);
 }
 
-void read(const db::Recordset& row, const char* field, COleDateTime& value)
+void read(const Row& row, Field field, COleDateTime& value)
 {
     if (!row.isNull(field))
         value.ParseDateTime(row.getText(field));
 }
 
-void read(const db::Recordset& row, const char* field, COleDateTimeSpan& value)
+void read(const Row& row, Field field, COleDateTimeSpan& value)
 {
     if (!row.isNull(field))
         value = COleDateTimeSpan(row.getDouble(field));
@@ -133,17 +125,17 @@ void read(const db::Recordset& row, const char* field, COleDateTimeSpan& value)
 
 std::string dateText(const COleDateTime& t)
 {
-    return fmt("%04d-%02d-%02d", t.GetYear(), t.GetMonth(), t.GetDay());
+    return formatted("%04d-%02d-%02d", t.GetYear(), t.GetMonth(), t.GetDay());
 }
 
 std::string shortTimeText(const COleDateTime& t)
 {
-    return fmt("%02d-%02d %02d:%02d", t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute());
+    return formatted("%02d-%02d %02d:%02d", t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute());
 }
 
 std::string fullTimeText(const COleDateTime& t)
 {
-    return fmt("%04d-%02d-%02d %02d:%02d:%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(),
+    return formatted("%04d-%02d-%02d %02d:%02d:%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(),
                t.GetSecond());
 }
 
@@ -158,38 +150,35 @@ struct RunSummary {
 
     void readSpan()
     {
-        forEachRow("SELECT min(f_start) as firsttime,max(f_start) as lasttime,"
-                   "julianday(max(f_start)) - julianday(min(f_start)) as diff  FROM tb_op_login",
-                   {}, [this](const db::Recordset& row) {
+        forEachRow(Query::RunSpan, {}, [this](const Row& row) {
                        COleDateTime firstTime, lastTime;
-                       if (!row.isNull("firsttime")) {
-                           read(row, "firsttime", firstTime);
+                       if (!row.isNull(Field::FirstStart)) {
+                           read(row, Field::FirstStart, firstTime);
                            first = dateText(firstTime);
                        }
-                       if (!row.isNull("lasttime")) {
-                           read(row, "lasttime", lastTime);
+                       if (!row.isNull(Field::LastStart)) {
+                           read(row, Field::LastStart, lastTime);
                            last = dateText(lastTime);
-                           days = fmt("%ld", long(wholeSeconds(lastTime - firstTime) / 86400 + 1));
+                           days = formatted("%ld", long(wholeSeconds(lastTime - firstTime) / 86400 + 1));
                        }
                    });
     }
 
     std::string lines()
     {
-        std::string text = fmt("&nbsp;&nbsp;&nbsp;&nbsp;首次学习：<u>%s</u>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;最近学习："
+        std::string text = formatted("&nbsp;&nbsp;&nbsp;&nbsp;首次学习：<u>%s</u>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;最近学习："
                                "<u>%s</u> &nbsp&nbsp;&nbsp;&nbsp;&nbsp;时间跨度：<u>%s</u>天<BR>\r\n",
                                c(first), c(last), c(days));
-        forEachRow("select count(*) as total, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_login", {},
-                   [this](const db::Recordset& row) {
+        forEachRow(Query::RunTotals, {}, [this](const Row& row) {
                        long long total = 0;
-                       read(row, "total", total);
-                       count = fmt("%d", int(total));
+                       read(row, Field::Total, total);
+                       count = formatted("%d", int(total));
                        COleDateTimeSpan span;
-                       read(row, "diff", span);
+                       read(row, Field::Span, span);
                        runTime = SpanText(span, kRunTime);
                    });
         return text
-            + fmt("&nbsp;&nbsp;&nbsp;&nbsp;程序启动&nbsp;&nbsp;累计：<u>%s</u>次&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;运行时长：<u>%s</u>"
+            + formatted("&nbsp;&nbsp;&nbsp;&nbsp;程序启动&nbsp;&nbsp;累计：<u>%s</u>次&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;运行时长：<u>%s</u>"
                   "<BR>\r\n",
                   c(count), c(runTime));
     }
@@ -225,7 +214,7 @@ struct LessonCounts {
     }
     std::string cells() const
     {
-        return fmt("<td width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td>", done + open,
+        return formatted("<td width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td>", done + open,
                    c(HoursMinutesText(length)), done, c(HoursMinutesText(doneLength)), open, c(HoursMinutesText(openTime)));
     }
 };
@@ -235,11 +224,11 @@ std::string lessonDetailRow(const CVideo& lesson)
     const std::string label = listpage::Escape(CVideoDlg::LessonLabel(lesson.m_strFileName));
     const std::string desc = listpage::Escape(lesson.m_strDesc);
     if (lesson.m_nStatus == 0)
-        return fmt("<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td align=center width=\"150\">%s</td>"
+        return formatted("<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td align=center width=\"150\">%s</td>"
                    "<td width=\"530\">%s</td></tr>\r\n",
                    c(label), c(desc));
     const bool complete = lesson.m_nStatus == 1;
-    return fmt("<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"  alt = \"%s\">"
+    return formatted("<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"  alt = \"%s\">"
                "</td><td align=center width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
                complete ? "img_r.png" : "img_hr.png", complete ? "内容全部学习完成" : "仅完成部分内容学习", c(label), c(desc));
 }
@@ -263,7 +252,7 @@ std::string lessonSection(const CKM& subject)
         }
         total.add(counts);
         const int number = int(j + 1);
-        page += kTable + fmt("<tr><td  width=\"200\">%d.%s</td>", number, c(listpage::Escape(chapter.m_strName)))
+        page += kTable + formatted("<tr><td  width=\"200\">%d.%s</td>", number, c(listpage::Escape(chapter.m_strName)))
             + counts.cells() + "\r\n" + detailLink("video", number, "60px") + kDetailTable
             + "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th><th align=\"center\" width=\"150\">编号</th>"
               "<th align=\"center\"width=\"530\">内容</th></tr>\r\n"
@@ -290,7 +279,7 @@ struct QuestionCounts {
     }
     std::string cells() const
     {
-        return fmt("<td width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>"
+        return formatted("<td width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>"
                    "<td width=\"60\">%d</td>",
                    total, notDone, notCompleted, completed, mastered);
     }
@@ -306,7 +295,7 @@ std::string questionDetailRow(const CTM& q)
     else if (q.m_nStatus == -1)
         icon = "<img src=\"img/img_w.png\"  alt = \"未正确完成\">";
     const std::string tip = listpage::Escape(q.m_pZSD ? q.m_pZSD->m_strDesc : std::string());
-    return fmt("<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"spec\">%s</th>"
+    return formatted("<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"spec\">%s</th>"
                "<td align=\"center\" width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN>"
                "</td><td align=\"left\" width=\"450\"><a class=\"row\" id = \"%d\"/>%s</a></td></tr>\r\n",
                q.m_nTmID, icon, c(listpage::Escape(q.m_strNo)), c(tip), c(listpage::Escape(q.m_strZsdDesc)), q.m_nTmID,
@@ -330,7 +319,7 @@ std::string exerciseSection(const CKM& subject)
                 total.add(q->m_nStatus);
             }
         const int number = int(j + 1);
-        page += kTable + fmt("<tr><td  width=\"200\">%d.%s</td>", number, c(listpage::Escape(chapter.m_strName)))
+        page += kTable + formatted("<tr><td  width=\"200\">%d.%s</td>", number, c(listpage::Escape(chapter.m_strName)))
             + counts.cells() + "\r\n" + detailLink("exer", number, "60px") + kDetailTable;
         for (const CTM* q : g_arrTM)
             if (q->m_nZjID == chapter.m_nID)
@@ -352,14 +341,14 @@ std::string examSection(const CKM& subject)
         const char* prefix = paper->m_bRandom ? "随机" : "";
         if (paper->m_tLastChange > 0) {
             const timetext::LocalTime t = timetext::toLocalTime(paper->m_tLastChange);
-            page += fmt("<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th>"
+            page += formatted("<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th>"
                         "<td  align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"100\">%d分</td>"
                         "<td  align=\"center\"  width=\"200\">%02d-%02d %02d:%02d</td>"
                         "<td  align=\"center\"  width=\"100\">%d分钟</td></tr>\r\n",
                         paper->m_nScore >= 60 ? "img_r.png" : "img_w.png", prefix, paper->m_nID, paper->m_nScore,
                         t.month, t.day, t.hour, t.minute, paper->m_nTimeUsed / 60);
         } else {
-            page += fmt("<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s试卷%d"
+            page += formatted("<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s试卷%d"
                         "</td><td  align=\"center\" width=\"100\">&nbsp;</td><td  align=\"center\"  width=\"200\">&nbsp;"
                         "</td><td  align=\"center\"  width=\"100\">&nbsp;</td></tr>\r\n",
                         prefix, paper->m_nID);
@@ -371,13 +360,13 @@ std::string examSection(const CKM& subject)
 // --- study time report -----------------------------------------------------------------------------------------
 
 // Chapters are found by their position in the list (f_zjid 1 is the first chapter).
-void readChapterSpans(CKM& subject, const char* sql, COleDateTimeSpan CZhangjie::*field)
+void readChapterSpans(CKM& subject, Query query, COleDateTimeSpan CZhangjie::*field)
 {
     long long zjid = 0;
-    forEachRow(sql, {}, [&](const db::Recordset& row) {
-        read(row, "f_zjid", zjid);
+    forEachRow(query, {}, [&](const Row& row) {
+        read(row, Field::Chapter, zjid);
         COleDateTimeSpan diff;
-        read(row, "diff", diff);
+        read(row, Field::Span, diff);
         if (zjid < 1 || zjid > (long long)subject.m_arZhangjie.size())
             return;
         subject.m_arZhangjie[std::size_t(zjid - 1)]->*field = diff;
@@ -387,11 +376,10 @@ void readChapterSpans(CKM& subject, const char* sql, COleDateTimeSpan CZhangjie:
 void readPaperSpans(CKM& subject)
 {
     long long id = 0;
-    forEachRow("select f_id, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_test group by f_id", {},
-               [&](const db::Recordset& row) {
-                   read(row, "f_id", id);
+    forEachRow(Query::ExamTimeByPaper, {}, [&](const Row& row) {
+                   read(row, Field::Id, id);
                    COleDateTimeSpan diff;
-                   read(row, "diff", diff);
+                   read(row, Field::Span, diff);
                    auto paper = std::find_if(subject.m_arTests.begin(), subject.m_arTests.end(),
                                              [&](const CTest* t) { return t->m_nID == id; });
                    if (paper != subject.m_arTests.end())
@@ -421,7 +409,7 @@ std::string timeTable(const CKM& subject, bool withLessons)
             const CZhangjie& chapter = *subject.m_arZhangjie[i];
             lessons += chapter.m_spanVideo;
             exercises += chapter.m_spanExer;
-            row += cell + fmt("第%d章", chapter.m_nID) + "</td>";
+            row += cell + formatted("第%d章", chapter.m_nID) + "</td>";
             if (withLessons)
                 row += cell + SpanText(chapter.m_spanVideo, kRowTime) + "</td>" + cell
                     + SpanText(chapter.m_spanExer, kRowTime) + "</td>" + cell
@@ -436,7 +424,7 @@ std::string timeTable(const CKM& subject, bool withLessons)
         if (i < papers) {
             const CTest& paper = *subject.m_arTests[i];
             exams += paper.m_spanTest;
-            row += cell + fmt("考卷%d", paper.m_nID) + "</td>" + cell + SpanText(paper.m_spanTest, kRowTime) + "</td></tr>\r\n";
+            row += cell + formatted("考卷%d", paper.m_nID) + "</td>" + cell + SpanText(paper.m_spanTest, kRowTime) + "</td></tr>\r\n";
         } else {
             row += cell + "&nbsp;</td>" + cell + "&nbsp;</td></tr>\r\n";
         }
@@ -459,10 +447,10 @@ std::vector<CSession> readRuns()
 {
     std::vector<CSession> runs;
     CSession run;
-    forEachRow("select * from tb_op_login order by f_start", {}, [&](const db::Recordset& row) {
-        read(row, "f_sessionid", run.m_strSessionID);
-        read(row, "f_start", run.m_dtStart);
-        read(row, "f_end", run.m_dtEnd);
+    forEachRow(Query::Runs, {}, [&](const Row& row) {
+        read(row, Field::RunId, run.m_strSessionID);
+        read(row, Field::Start, run.m_dtStart);
+        read(row, Field::End, run.m_dtEnd);
         runs.push_back(run);
     });
     return runs;
@@ -474,7 +462,7 @@ std::string runDetails(const std::string& sessionId)
 {
     std::string rows;
     auto cells = [](const COleDateTime& start, const COleDateTime& end) {
-        return fmt("<td align=\"center\" width=\"150\">%s</td><td align=\"center\" width=\"150\">%s</td>"
+        return formatted("<td align=\"center\" width=\"150\">%s</td><td align=\"center\" width=\"150\">%s</td>"
                    "<td align=\"center\" width=\"120\">%s</td></tr>",
                    c(fullTimeText(start)), c(fullTimeText(end)), c(SpanText(end - start, kRowTime)));
     };
@@ -482,13 +470,12 @@ std::string runDetails(const std::string& sessionId)
         std::string file;
         long long result = 0;
         COleDateTime start, end;
-        forEachRow("select * from tb_op_video where f_sessionid = ? order by f_start", { sessionId },
-                   [&](const db::Recordset& row) {
-                       read(row, "f_filename", file);
-                       read(row, "f_result", result);
-                       read(row, "f_start", start);
-                       read(row, "f_end", end);
-                       rows += fmt("<tr class=\"row\" ><td align=\"center\" width=\"200\">听课%s（%s）</td>",
+        forEachRow(Query::LessonsOfRun, { sessionId }, [&](const Row& row) {
+                       read(row, Field::FileName, file);
+                       read(row, Field::Result, result);
+                       read(row, Field::Start, start);
+                       read(row, Field::End, end);
+                       rows += formatted("<tr class=\"row\" ><td align=\"center\" width=\"200\">听课%s（%s）</td>",
                                    c(listpage::Escape(file)), result > 0 ? "完成" : "部分")
                            + cells(start, end);
                    });
@@ -496,15 +483,14 @@ std::string runDetails(const std::string& sessionId)
     {
         long long zjid = 0, zsdid = 0, id = 0, result = 0;
         COleDateTime start, end;
-        forEachRow("select * from tb_op_tm where f_sessionid = ? and f_opid like 'op%' order by f_start", { sessionId },
-                   [&](const db::Recordset& row) {
-                       read(row, "f_zjid", zjid);
-                       read(row, "f_zsdid", zsdid);
-                       read(row, "f_id", id);
-                       read(row, "f_result", result);
-                       read(row, "f_start", start);
-                       read(row, "f_end", end);
-                       rows += fmt("<tr class=\"row\" ><td align=\"center\" width=\"200\">练习(%d.%d.%d)（%s）</td>",
+        forEachRow(Query::ExercisesOfRun, { sessionId }, [&](const Row& row) {
+                       read(row, Field::Chapter, zjid);
+                       read(row, Field::Point, zsdid);
+                       read(row, Field::Id, id);
+                       read(row, Field::Result, result);
+                       read(row, Field::Start, start);
+                       read(row, Field::End, end);
+                       rows += formatted("<tr class=\"row\" ><td align=\"center\" width=\"200\">练习(%d.%d.%d)（%s）</td>",
                                    int(zjid), int(zsdid), int(id), result > 0 ? "正确" : "错误")
                            + cells(start, end);
                    });
@@ -512,13 +498,12 @@ std::string runDetails(const std::string& sessionId)
     {
         long long id = 0, score = 0;
         COleDateTime start, end;
-        forEachRow("select * from tb_op_test where f_sessionid = ? order by f_start", { sessionId },
-                   [&](const db::Recordset& row) {
-                       read(row, "f_id", id);
-                       read(row, "f_score", score);
-                       read(row, "f_start", start);
-                       read(row, "f_end", end);
-                       rows += fmt("<tr class=\"row\" ><td align=\"center\" width=\"200\">考试%d（得分:%d）</td>", int(id),
+        forEachRow(Query::ExamsOfRun, { sessionId }, [&](const Row& row) {
+                       read(row, Field::Id, id);
+                       read(row, Field::Score, score);
+                       read(row, Field::Start, start);
+                       read(row, Field::End, end);
+                       rows += formatted("<tr class=\"row\" ><td align=\"center\" width=\"200\">考试%d（得分:%d）</td>", int(id),
                                    int(score))
                            + cells(start, end);
                    });
@@ -541,13 +526,13 @@ std::string SpanText(const COleDateTimeSpan& span, const SpanStyle& style)
         const std::int64_t total = wholeSeconds(span);
         const long parts[] = { long(total / 86400), long(total / 3600 % 24), long(total / 60 % 60), long(total % 60) };
         if (parts[0] > 0)
-            text += fmt("%ld天", parts[0]);
+            text += formatted("%ld天", parts[0]);
         if (parts[1] > 0)
-            text += fmt("%ld小时", parts[1]);
+            text += formatted("%ld小时", parts[1]);
         if (parts[2] > 0)
-            text += fmt(style.minutes, parts[2]);
+            text += formatted(style.minutes, parts[2]);
         if (style.seconds && parts[3] > 0)
-            text += fmt("%ld秒", parts[3]);
+            text += formatted("%ld秒", parts[3]);
     }
     return text.empty() && style.fallback ? "&nbsp;" : text;
 }
@@ -556,9 +541,9 @@ std::string HoursMinutesText(std::int64_t seconds)
 {
     std::string text;
     if (seconds > 3600)
-        text += fmt("%d小时", int(seconds / 3600));
+        text += formatted("%d小时", int(seconds / 3600));
     if (const std::int64_t rest = seconds % 3600; rest > 60)
-        text += fmt("%ld分钟", long(rest / 60));
+        text += formatted("%ld分钟", long(rest / 60));
     return text.empty() ? "&nbsp;" : text;
 }
 
@@ -582,12 +567,8 @@ std::string TimeReportPage(CKM* subject, bool withLessons)
           "<table id =\"table\" width=730px  style=\"font-size:12.0pt;font-family:宋体;color:black\" "
           "cellpadding=\"0\" cellspacing=\"0\">\r\n";
     if (subject) {
-        readChapterSpans(*subject, "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_video "
-                                   "group by f_zjid",
-                         &CZhangjie::m_spanVideo);
-        readChapterSpans(*subject, "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_tm "
-                                   "where f_opid like 'op%' group by f_zjid",
-                         &CZhangjie::m_spanExer);
+        readChapterSpans(*subject, Query::LessonTimeByChapter, &CZhangjie::m_spanVideo);
+        readChapterSpans(*subject, Query::ExerciseTimeByChapter, &CZhangjie::m_spanExer);
         readPaperSpans(*subject);
         page += timeTable(*subject, withLessons);
     }
@@ -604,7 +585,7 @@ std::string ActivityPage()
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const CSession& run = runs[i];
         const int number = int(i + 1);
-        page += fmt("<table><tr><td width = 100px>第%d次</td><td width = 300px><u>%s</u>&nbsp;至 &nbsp;<u>%s</u>&nbsp; "
+        page += formatted("<table><tr><td width = 100px>第%d次</td><td width = 300px><u>%s</u>&nbsp;至 &nbsp;<u>%s</u>&nbsp; "
                     "</td><td width = 100px>共计：&nbsp;<u>%s</u>&nbsp;</td>\r\n",
                     number, c(shortTimeText(run.m_dtStart)), c(shortTimeText(run.m_dtEnd)),
                     c(SpanText(run.m_dtEnd - run.m_dtStart, kRunTotal)))

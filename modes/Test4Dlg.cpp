@@ -91,7 +91,7 @@ CTestPlayDlg* examStage()
 
 std::string requirementOf(const CTM& record)
 {
-    return record.m_strNo + record.m_strTmDesc;
+    return record.m_strNo + record.RequirementLines();
 }
 
 const char* gridColour(int state)
@@ -365,16 +365,18 @@ void CTest4Dlg::OnTimer(UINT_PTR nIDEvent)
 
 void CTest4Dlg::CheckTime()
 {
-    // While an end question or the time-up message is open, the exam's end is theirs.
-    if (m_bEnding || m_bEnded)
+    if (m_bEnded)
         return;
     const std::int64_t now = timetext::timeNow();
+    // While a hand-in question is open the exam's end is the question's: a look that finds the time over
+    // is kept for when it closes, so the exam still ends once, and as a time-up.
+    if (m_bEnding) {
+        if (now > m_tEnd)
+            m_bTimeRanOut = true;
+        return;
+    }
     if (now > m_tEnd) {
-        m_bEnding = true;
-        KillTimer(kCountdownTimer);
-        // The time is up whatever the box answers.
-        MessageBox("考试结束时间已到，您不能再答题!", "重要提示", MB_OK | MB_ICONINFORMATION);
-        finishExam(Ending::TimeUp);
+        endAtTimeUp();
         return;
     }
     const int minutes = RemainingMinutes(m_tEnd - now);
@@ -391,19 +393,38 @@ void CTest4Dlg::EndExam()
     if (m_bEnding || m_bEnded)
         return;
     m_bEnding = true;
-    if (timetext::timeNow() < m_tEnd
-        && MessageBox("考试时间未到,您确定要交卷吗", "考试时间询问", MB_YESNO | MB_ICONINFORMATION) != IDYES) {
-        m_bEnding = false;
+    m_bTimeRanOut = false;
+    if (timetext::timeNow() < m_tEnd && !confirmHandIn("考试时间未到,您确定要交卷吗", "考试时间询问"))
         return;
-    }
     const bool unfinished = std::any_of(m_pTest->m_arTestTM.begin(), m_pTest->m_arTestTM.end(),
                                         [](const CTestTM* item) { return item->m_nState == 0 || item->m_nState == 2; });
-    if (unfinished
-        && MessageBox("您还有题目未完成,您确定要交卷吗", "重要提示", MB_YESNO | MB_ICONINFORMATION) != IDYES) {
-        m_bEnding = false;
+    if (unfinished && !confirmHandIn("您还有题目未完成,您确定要交卷吗", "重要提示"))
         return;
-    }
     finishExam(Ending::HandIn);
+}
+
+bool CTest4Dlg::confirmHandIn(const char* text, const char* caption)
+{
+    const int answer = MessageBox(text, caption, MB_YESNO | MB_ICONINFORMATION);
+    if (m_bTimeRanOut) {
+        // The time ran out under the question: whatever it answered, the exam ends as a time-up.
+        endAtTimeUp();
+        return false;
+    }
+    if (answer != IDYES) {
+        m_bEnding = false;
+        return false;
+    }
+    return true;
+}
+
+void CTest4Dlg::endAtTimeUp()
+{
+    m_bEnding = true;
+    KillTimer(kCountdownTimer);
+    // The time is up whatever the box answers.
+    MessageBox("考试结束时间已到，您不能再答题!", "重要提示", MB_OK | MB_ICONINFORMATION);
+    finishExam(Ending::TimeUp);
 }
 
 void CTest4Dlg::finishExam(Ending ending)
@@ -427,7 +448,9 @@ void CTest4Dlg::finishExam(Ending ending)
     resultSlot().reset();
     auto result = std::make_unique<CTest5Dlg>(nullptr);
     result->m_pTest = m_pTest;
-    m_pTest->m_tEnd = timetext::timeNow();
+    // An exam that ran out of time used its whole length, however long its last message stayed open.
+    const std::int64_t now = timetext::timeNow();
+    m_pTest->m_tEnd = ending == Ending::TimeUp ? std::min(now, m_tEnd) : now;
     if (result->Create(CTest5Dlg::IDD, main)) {
         if (stage)
             stage->ShowWindow(SW_HIDE);

@@ -3,7 +3,8 @@
 // between the paper's items (visited and marked states, the grid), shows hints and the demonstration when
 // the exam page allows answers, counts 3,000 seconds down in 5-second looks, and ends the exam by the
 // learner's hand-in or by the time-up. Either end happens once: while one of the bar's questions or its
-// time-up message is open the countdown does not end the exam, and after the end nothing else does.
+// time-up message is open the countdown does not end the exam, and after the end nothing else does; a time
+// that runs out under a hand-in question ends the exam as a time-up when the question closes.
 #include "CDialog.h"
 #include "InputMethodProvider.h"
 
@@ -79,11 +80,16 @@ protected:
 private:
     enum class Ending { HandIn, TimeUp };
     void finishExam(Ending ending);
+    // One of the hand-in's questions: true when it may go on.
+    bool confirmHandIn(const char* text, const char* caption);
+    // The time-up message, then the end.
+    void endAtTimeUp();
     void layOutWithoutAnswers();
     bool answersAllowed() const;
 
     bool m_bEnding { false };  // a question or message about the end is open
     bool m_bEnded { false };
+    bool m_bTimeRanOut { false };  // a look found the time over while a hand-in question was open
     std::vector<std::unique_ptr<CHtmlDlg>> m_panes;  // grid and hint panes, hidden when closed
     ::InputMethodMenu m_inputMethodMenu;
 };

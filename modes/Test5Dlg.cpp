@@ -5,6 +5,7 @@
 #include "ListPageHtml.h"
 #include "MessageBox.h"
 #include "StudioWindow.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "Test.h"
 #include "TestTM.h"
@@ -30,8 +31,6 @@ REGISTER_DIALOG_TEMPLATES(kTest5Template);
 constexpr const char* kResultPageFile = ".testresult.htm";
 constexpr int kTest5GridColumns = 10;
 constexpr int kGridRows = 4;
-// Exams are filed under this subject number in tb_op_test, whatever their paper's subject.
-constexpr std::int64_t kExamOperationSubject = 1000;
 
 bool answered(const CTestTM& item)
 {
@@ -48,12 +47,6 @@ std::string format(const char* pattern, int value)
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-// The row must reach the database: a refused insert is reported false.
-bool insertRow(const char* sql, const std::vector<db::Value>& params)
-{
-    return g_pConnection && g_pConnection->execute(sql, params);
 }
 
 std::string resultButton(const char* id, const char* extension)
@@ -130,24 +123,14 @@ CTest5Dlg::Outcome CTest5Dlg::scoreAndStore()
             continue;
         }
         outcome.hasWrong = true;
-        stored &= insertRow("insert into tb_testerror(f_userid,f_kmid,f_id,f_tmid,f_lastchange) values (?,?,?,?,?)",
-                            { g_strUserID, std::int64_t(paper.m_nKmID), std::int64_t(paper.m_nID),
-                              std::int64_t(item->m_nTmID), end });
+        stored &= StudyRecords::RecordExamError(paper, item->m_nTmID, end);
     }
     paper.m_nScore = StoredScore(outcome.answered);
     paper.m_nTimeUsed = int(paper.m_tEnd - paper.m_tStart);
     paper.m_tLastChange = paper.m_tEnd;
 
-    const std::string start = timetext::formatLocalTime(paper.m_tStart);
-    Globals::ExecSql("insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,f_start,f_end,f_score,f_jifen) "
-                     "values(?,?,?,?,?,?,?,?,?)",
-                     { g_strSessionID, "test" + start, kExamOperationSubject, g_strUserID,
-                       std::int64_t(paper.m_nID), start, timetext::formatLocalTime(paper.m_tEnd),
-                       std::int64_t(paper.m_nScore), std::int64_t(1) });
-    stored &= insertRow("insert into tb_st_test(f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) "
-                        "values (?,?,?,?,?,?)",
-                        { g_strUserID, std::int64_t(paper.m_nKmID), std::int64_t(paper.m_nID),
-                          low32(paper.m_tLastChange), std::int64_t(paper.m_nTimeUsed), std::int64_t(paper.m_nScore) });
+    StudyRecords::RecordExamOperation(paper);
+    stored &= StudyRecords::RecordExamResult(paper, low32(paper.m_tLastChange));
     // Without the rows the papers' results file is the exam's only trace.
     Globals::saveTestStatus(!stored);
     return outcome;

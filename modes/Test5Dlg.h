@@ -1,7 +1,6 @@
 #pragma once
 // The exam result page: scores the exam just ended (2.5 points per answered item), stores the result
-// (the paper's last result, the rows of tb_testerror, tb_op_test and tb_st_test, ".test.st" without a
-// database) and shows ".testresult.htm" with the score, the time used, the grid and the details. The
+// (the paper's last result, its wrong questions, the exam's operation and result in the study records) and shows ".testresult.htm" with the score, the time used, the grid and the details. The
 // result is stored before the page is written, so a page that cannot be written loses nothing.
 #include "DHtmlDialog.h"
 

@@ -75,7 +75,7 @@ void CTestPlayDlg::closeQuestion()
         const std::int64_t answered = question->m_pTMRecord ? question->m_pTMRecord->m_bTested : 0;
         CExerPlayDlg::InsertRunRow(*question, opId, answered);
     }
-    CExerPlayDlg::DeleteCurrentQuestion();
+    DeleteCurrentQuestion();
 }
 
 void CTestPlayDlg::GoToQuestion(int n)
@@ -87,12 +87,10 @@ void CTestPlayDlg::GoToQuestion(int n)
     CTestTM& item = *m_pTest->m_arTestTM[std::size_t(n - 1)];
     item.m_nState = 1;
     m_nCur = n;
-    CFrameMgr* question = CreateQuestion(this, kQuestionX, kQuestionY, kQuestionMode, item.m_nTmID);
-    g_pCurTM = question;
+    CFrameMgr* question = CreateQuestion(this, kQuestionX, kQuestionY, kQuestionMode, item.m_nTmID, item.m_pTM);
     if (!question)
         return;
     question->m_tStart = timetext::timeNow();
-    question->m_pTMRecord = item.m_pTM;
     question->SetOwner(this);
     question->m_bExam = 1;
     question->FirstFrame();

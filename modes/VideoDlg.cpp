@@ -2,7 +2,6 @@
 
 #include "ConfigFile.h"
 #include "Globals.h"
-#include "HtmlPopupDlg.h"
 #include "KM.h"
 #include "LessonHost.h"
 #include "ListPageHtml.h"
@@ -159,9 +158,6 @@ int CVideoDlg::StartPlayList()
 
 HRESULT CVideoDlg::OnBtnHelp(const HtmlElement&)
 {
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg help(listpage::ContentPagePath("help_video.htm"), origin, nullptr, TRUE);
-    help.DoModal();
+    listpage::ShowHelp(*this, "help_video.htm");
     return 0;
 }

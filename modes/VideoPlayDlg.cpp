@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "StaticTrans.h"
+#include "StudyRecords.h"
 #include "TimeText.h"
 #include "Video.h"
 #include "VideoDlg.h"
@@ -326,20 +327,21 @@ int CVideoPlayDlg::OpenMedia(const std::string& file)
         AfxMessageBox(path + " 不存在，无法播放！");
         return 1;
     }
-    if (m_pVideo)
-        m_pVideo->m_tStart = timetext::timeNow();
     CloseInterfaces();
 
     m_pMedia = MakeMediaBackend();
     m_pMedia->onEventPending = [this] { PostMessage(WM_GRAPHNOTIFY, 0, 0); };
+    // Opening may wait for the file while timers and posted messages go on; the lesson belongs to the
+    // engine, and its interval opens, only once the file has loaded.
     if (!m_pMedia->Open(path, m_pPlayer.get())) {
         // The engine cannot read the file: reported, unlike a quiet failure that leaves the learner before
-        // a black area; no interval was played.
+        // a black area.
         m_pMedia.reset();
-        if (m_pVideo)
-            m_pVideo->m_tStart = 0;
         return 1;
     }
+    m_pLoadedLesson = m_pVideo;
+    if (m_pVideo)
+        m_pVideo->m_tStart = timetext::timeNow();
     RunGraph();
     if (m_pPlayer) {
         m_pPlayer->ShowWindow(SW_SHOW);
@@ -378,6 +380,12 @@ void CVideoPlayDlg::CloseInterfaces()
     if (m_pMedia)
         m_pMedia->Close();
     m_pMedia.reset();
+    m_pLoadedLesson = nullptr;
+}
+
+bool CVideoPlayDlg::LessonLoaded() const
+{
+    return m_pVideo && hasGraph() && m_pLoadedLesson == m_pVideo;
 }
 
 void CVideoPlayDlg::RunGraph()
@@ -403,8 +411,9 @@ void CVideoPlayDlg::Play()
     if (m_nTimerID)
         KillTimer(m_nTimerID);
     m_nTimerID = SetTimer(kTimerId, kTimerPeriodMs, nullptr);
-    // A resumed play starts a new interval.
-    if (m_pVideo)
+    // A resumed play starts a new interval; without the lesson's own file (its opening failed) no time
+    // is the lesson's, whatever the engine still holds.
+    if (LessonLoaded())
         m_pVideo->m_tStart = timetext::timeNow();
     RunGraph();
     m_bPlaying = 1;
@@ -439,14 +448,7 @@ void CVideoPlayDlg::RecordInterval()
     CVideo* lesson = m_pVideo;
     if (!lesson || lesson->m_tStart <= 0 || lesson->m_tEnd <= 0)
         return;
-    const std::string start = timetext::formatLocalTime(lesson->m_tStart);
-    const std::string end = timetext::formatLocalTime(lesson->m_tEnd);
-    Globals::ExecSql("insert into tb_op_video (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_filename,f_startpos,"
-                     "f_endpos,f_start,f_end,f_jifen,f_result,f_desc) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                     { g_strUserID, g_strSessionID, "video" + start, std::int64_t(lesson->m_nKmID),
-                       std::int64_t(lesson->m_nZjID), std::int64_t(lesson->m_nZsdID), lesson->m_strFileName,
-                       std::int64_t(lesson->m_nStartPos), std::int64_t(lesson->m_nEndPos), start, end,
-                       std::int64_t(1), std::int64_t(lesson->m_nStatus), std::string("play video") });
+    StudyRecords::RecordLessonInterval(*lesson);
     lesson->m_tStart = 0;
     lesson->m_tEnd = 0;
 }
@@ -457,14 +459,16 @@ void CVideoPlayDlg::UpdatePosition()
     if (!m_pMedia || !m_pMedia->GetPosition(position))
         return;
     const std::int64_t seconds = position / kUnitsPerSecond;
-    if (m_pVideo) {
+    // A position of another file (the one before, or one still loading) is no progress of this lesson.
+    const bool ownFile = LessonLoaded();
+    if (ownFile) {
         m_pVideo->m_nEndPos = int(seconds);
         m_pVideo->m_nStatus = seconds < m_pVideo->m_nLength - 3 ? -1 : 1;
         m_pVideo->m_bChanged = 1;
     }
     m_sliderPos.SetPos(m_llDuration ? int(position * 100 / m_llDuration) : 0);
     UpdateTimeText(position);
-    if (m_pVideo)
+    if (ownFile)
         m_pVideo->m_tEnd = timetext::timeNow();
 }
 
@@ -484,7 +488,7 @@ void CVideoPlayDlg::HandleGraphEvent()
     while (m_pMedia && m_pMedia->TakeCompleteEvent()) {
         StopGraph();
         UpdateData(TRUE);
-        if (m_pVideo)
+        if (LessonLoaded())
             m_pVideo->m_nEndPos = m_pVideo->m_nLength;
         if (m_bAutoNext) {
             NextSection();

@@ -1,8 +1,8 @@
 #pragma once
 // The video player page: plays the lessons of a play list one at a time in an 800 x 600 video area, with
 // position and volume sliders, the position text, the lesson title, section navigation and the play,
-// pause, stop and return buttons. It keeps each lesson's progress in its record and writes one
-// tb_op_video row per play interval.
+// pause, stop and return buttons. It keeps each lesson's progress in its record and records each
+// play interval in the study records.
 #include "Afx.h"
 #include "CBitmap.h"
 #include "CBrush.h"
@@ -71,8 +71,10 @@ public:
     void RunGraph();
     void PauseGraph();
     void StopGraph();
-    // Writes the tb_op_video row of the lesson's open play interval and closes it.
+    // Records the lesson's open play interval and closes it.
     void RecordInterval();
+    // The engine holds the file of the lesson in the player, opened successfully.
+    bool LessonLoaded() const;
 
     // FALSE when a number box holds no integer (the exchange stops there, with the framework's message).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -86,6 +88,7 @@ public:
     std::string m_strFile;
     std::unique_ptr<CWnd> m_pPlayer;
     std::unique_ptr<MediaBackend> m_pMedia;  // the open lesson's engine; null when none is open
+    CVideo* m_pLoadedLesson { nullptr };     // whose file m_pMedia holds
     std::int64_t m_llDuration { 0 };
     int m_nState { MediaBackend::kStopped };
     int m_bOpened { 0 };

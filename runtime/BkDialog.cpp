@@ -9,7 +9,29 @@
 #include "Input.h"
 #include "PopupInfo.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 namespace {
+
+// Lives as a child of the panel's widget, so it goes with the panel's window. It finds the panel by its
+// handle: a question's teardown may delete the panel's object before the widget and the frame are gone.
+class OwnerHideFilter : public QObject {
+public:
+    OwnerHideFilter(HWND panel, QWidget* panelWidget) : QObject(panelWidget), m_panel(panel) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (CWnd* panel = CWnd::FromHandle(m_panel))
+                panel->ShowWindow(SW_HIDE);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HWND m_panel;
+};
 
 constexpr UINT_PTR kBlinkTimer = 100;
 
@@ -126,6 +148,15 @@ void CBkDialog::AttachChild(CWnd* pWnd, int dx, int dy)
 void CBkDialog::AttachChildAbsolute(CWnd* pWnd, int x, int y)
 {
     m_arFixedChildren.push_back(new CPopupInfo(x, y, pWnd));
+}
+
+void CBkDialog::HideWithOwner(CWnd* owner)
+{
+    QWidget* watched = owner ? owner->outerWidget() : nullptr;
+    QWidget* own = outerWidget();
+    if (!watched || !own)
+        return;
+    watched->installEventFilter(new OwnerHideFilter(GetSafeHwnd(), own));
 }
 
 void CBkDialog::MoveAttached()

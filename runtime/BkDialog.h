@@ -47,6 +47,9 @@ public:
 
     void AttachChild(CWnd* pWnd, int dx, int dy);
     void AttachChildAbsolute(CWnd* pWnd, int x, int y);
+    // A top-level panel is hidden whenever `owner` (the frame it stands over) is hidden, so that a menu
+    // left open never stands over the next frame with items that lead nowhere.
+    void HideWithOwner(CWnd* owner);
     // Attached windows go to the panel's screen origin plus their offset, then fixed ones to their point;
     // sizes, stacking order and visibility stay.
     void MoveAttached();

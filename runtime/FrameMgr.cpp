@@ -14,11 +14,12 @@
 #include "Input.h"
 #include "KM.h"
 #include "MessageBox.h"
-#include "OwnedFile.h"
 #include "Paths.h"
 #include "Profile.h"
+#include "QuestionFactory.h"
 #include "RecEvent.h"
 #include "SlideScript.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "TimeText.h"
 
@@ -103,12 +104,7 @@ CFrameMgr::~CFrameMgr()
     if (g_pFont == m_pFont.get())
         g_pFont = nullptr;
     m_pFont.reset();
-    // The players clear these right after the deletion; clearing them here too leaves nothing dangling
-    // should one of them forget.
-    if (g_pCurTM == this) {
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-    }
+    ForgetCurrentQuestion(*this);
     CInstanceGetterBase::ResetAll();
 }
 
@@ -269,12 +265,8 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
 {
     if (m_bDemo)
         return 0;
-    const std::string methodFile = Globals::ContentPath("tm" + std::to_string(m_nID) + "method.dat");
-    paths::OwnedFile file(std::fopen(methodFile.c_str(), "ab"));
-    Globals::ExecSql(
-        "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) values(?,?,?,?,?,?)",
-        {g_strUserID, g_strSessionID, OperationId(), std::int64_t(m_nID), std::int64_t(nFrame),
-         std::int64_t(nMethod)});
+    StudyRecords::MethodFile file(m_nID);
+    StudyRecords::RecordMethodUse(OperationId(), m_nID, nFrame, nMethod);
     if (nMethod < 1 || nMethod > MethodCount(nFrame)) {
         AfxMessageBox("SaveMethod 方法越界");
         return 1;
@@ -285,21 +277,8 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod)
         return 1;
     // A question without a catalogue record has no subject: its rows carry subject 0.
     const int kmId = m_pTMRecord ? m_pTMRecord->m_nKmID : 0;
-    const bool inserted =
-        Globals::ExecSql("insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)",
-                         {g_strUserID, std::int64_t(kmId), std::int64_t(m_nID), std::int64_t(nFrame),
-                          std::int64_t(nMethod)});
-    bool appended = false;
-    if (file) {
-        char text[128];
-        // The file was opened in text mode on the original system: the line ends in CR LF on disk.
-        const int length = std::snprintf(text, sizeof text, "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", kmId,
-                                         m_nID, nFrame, nMethod);
-        appended = std::fwrite(text, 1, std::size_t(length), file.get()) == std::size_t(length) &&
-                   std::fclose(file.release()) == 0;
-        if (!appended)
-            Globals::WriteLog(("写入" + methodFile + "失败").c_str());
-    }
+    const bool inserted = StudyRecords::RecordMethodSaved(kmId, m_nID, nFrame, nMethod);
+    const bool appended = file.Append(kmId, m_nID, nFrame, nMethod);
     // A method counts as saved only once it is on the disk: in the database, or in the file without one.
     if (inserted || (!g_pConnection && appended))
         line->m_bSaved = 1;

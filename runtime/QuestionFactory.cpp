@@ -33,6 +33,13 @@ bool CQuestionFactory::Unregister(int nQuestion)
 
 CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion)
 {
+    const auto record = std::find_if(g_arrTM.begin(), g_arrTM.end(),
+                                     [nQuestion](const CTM* tm) { return tm->m_nTmID == nQuestion; });
+    return CreateQuestion(pOwner, x, y, nMode, nQuestion, record == g_arrTM.end() ? nullptr : *record);
+}
+
+CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int, int nQuestion, CTM* pRecord)
+{
     const CQuestionFactory::PFN_NEW pfnNew = CQuestionFactory::Find(nQuestion);
     if (!pfnNew) {
         g_pCurTM = nullptr;
@@ -44,9 +51,7 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion)
     question->m_pOwner = pOwner;
     question->m_nX = x;
     question->m_nY = y;
-    const auto record = std::find_if(g_arrTM.begin(), g_arrTM.end(),
-                                     [nQuestion](const CTM* tm) { return tm->m_nTmID == nQuestion; });
-    question->m_pTMRecord = record == g_arrTM.end() ? nullptr : *record;
+    question->m_pTMRecord = pRecord;
     question->m_strID = std::to_string(nQuestion);
     question->LoadQuestionArchive();
     question->m_nFrameCount = 0;
@@ -54,4 +59,20 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion)
     question->BuildFrames();
     question->DecodeAhead();
     return question;
+}
+
+void DeleteCurrentQuestion()
+{
+    CFrameMgr* question = g_pCurTM;
+    g_pCurTM = nullptr;
+    delete question;
+    g_pCurFrame = nullptr;
+}
+
+void ForgetCurrentQuestion(const CFrameMgr& question)
+{
+    if (g_pCurTM != &question)
+        return;
+    g_pCurTM = nullptr;
+    g_pCurFrame = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <map>
 
 class CFrameMgr;
+class CTM;
 class CWnd;
 
 class CQuestionFactory {
@@ -42,8 +43,20 @@ struct CQuestionRegistrar {
 #define REGISTER_QUESTION(Class, number) \
     static const CQuestionRegistrar<Class> s_questionRegistrar_##Class(number);
 
+// The current question g_pCurTM is written here only: CreateQuestion makes a question current and
+// DeleteCurrentQuestion ends it.
+//
 // Constructs the question of nQuestion and makes it g_pCurTM: record linked, archive extracted, frame
 // script read, frame windows built (hidden). Null, and g_pCurTM null, for a number without a class. The
-// caller owns the question and deletes it (clearing g_pCurTM and g_pCurFrame) when it ends. nMode is
-// accepted and not used.
+// question stays the caller's until it ends it with DeleteCurrentQuestion. nMode is accepted and not used.
+// This form links the first record of g_arrTM with that number.
 CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion);
+// The same with the record the caller plays it for (none: the question has no record).
+CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int nMode, int nQuestion, CTM* pRecord);
+
+// Deletes the current question, if any (its destructor destroys its frames and every window and object it
+// owns). g_pCurTM is null while it is destroyed; g_pCurTM and g_pCurFrame are null afterwards.
+void DeleteCurrentQuestion();
+
+// A question being destroyed stops being current, however it was deleted.
+void ForgetCurrentQuestion(const CFrameMgr& question);

@@ -9,6 +9,7 @@
 #include "InstanceRecord.h"
 #include "KM.h"
 #include "Paths.h"
+#include "QuestionFactory.h"
 #include "SplashWnd.h"
 #include "StudioDlg.h"
 #include "TimeText.h"
@@ -139,21 +140,20 @@ int CStudioApp::ExitInstance()
 
     Globals::saveAllRecords();
 
-    delete g_pCurTM;
-    g_pCurTM = nullptr;
+    DeleteCurrentQuestion();
 
-    std::string start = timetext::formatLocalTime(m_tStart);
     m_tEnd = timetext::timeNow();
-    std::string end = timetext::formatLocalTime(m_tEnd);
-    if (g_pCurKM)
-        Globals::ExecSql("insert into tb_op_login (f_sessionid,f_kmid,f_userid,f_start,f_end,f_jifen) "
-                         "values(?,?,?,?,?,?)",
-                         {g_strSessionID, std::int64_t(g_pCurKM->m_nID), g_strUserID, start, end, std::int64_t(1)});
+    m_run.End(g_pCurKM ? std::optional<int>(g_pCurKM->m_nID) : std::nullopt, m_tEnd);
 
     FreeCatalogue();
     Globals::CloseConnection();
     m_bReachedMainWindow = false;
     return CWinApp::ExitInstance();
+}
+
+void CStudioApp::StartRunRecord()
+{
+    m_run.Start(g_pCurKM ? std::optional<int>(g_pCurKM->m_nID) : std::nullopt, m_tStart);
 }
 
 BOOL CStudioApp::isRunning()
@@ -178,21 +178,25 @@ void CStudioApp::StoreWindowHandle()
             CWnd* main = AfxGetMainWnd();
             return main ? main->GetWindowText() : std::string();
         },
-        [] {
-            if (CWnd* main = AfxGetMainWnd()) {
-                main->ShowWindow(SW_SHOWNORMAL);
-                main->SetForegroundWindow();
-            }
-            // The host is the native window the desktop sees: it is what comes forward.
-            if (DesktopHost* host = DesktopHost::instance()) {
-                if (host->isMinimized())
-                    host->showNormal();
-                host->raise();
-                host->activateWindow();
-            }
-        });
+        [] { BringMainWindowForward(); });
     m_instanceServer->listen(id);
     InstanceRecord::storeWindowToken(std::int32_t(id), showDatabaseError);
+}
+
+void CStudioApp::BringMainWindowForward()
+{
+    if (CWnd* main = AfxGetMainWnd()) {
+        main->ShowWindow(SW_SHOWNORMAL);
+        main->SetForegroundWindow();
+    }
+    // The host is the native window the desktop sees: it is what comes forward, hidden or minimised, and
+    // keeps being full screen when it was.
+    if (DesktopHost* host = DesktopHost::instance()) {
+        host->setWindowState((host->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        host->show();
+        host->raise();
+        host->activateWindow();
+    }
 }
 
 void CStudioApp::ClearWindowHandle()

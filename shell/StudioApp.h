@@ -1,6 +1,7 @@
 #pragma once
 // The application object: start-up, the application-level message filter and shut-down.
 #include "Afx.h"
+#include "StudyRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,11 @@ public:
     BOOL isRunning();
     void StoreWindowHandle();
     void ClearWindowHandle();
+    // The run's record, once the main window knows its subject: kept up to date until shut-down, so that a
+    // run cut short still counts.
+    void StartRunRecord();
+    // What a second start asks of this copy: the main window in view, restored and in front.
+    static void BringMainWindowForward();
 
     std::int64_t m_tStart { 0 };
     std::int64_t m_tEnd { 0 };
@@ -32,6 +38,7 @@ public:
 private:
     bool m_bReachedMainWindow { false };
     std::unique_ptr<InstanceServer> m_instanceServer;
+    StudyRecords::ProgramRun m_run;
 };
 
 extern CStudioApp theApp;

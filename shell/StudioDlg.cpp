@@ -177,6 +177,7 @@ BOOL CStudioDlg::OnInitDialog()
     Globals::WriteLog("Refresh();!");
     loadCourse();
     chooseSubject();
+    theApp.StartRunRecord();
     createPages();
     checkLanguage();
     startNetworkTasks();
@@ -595,6 +596,13 @@ LRESULT CStudioDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         OnNcLButtonDown(UINT(wParam), point);
         return 0;
+    case WM_SYSCOMMAND:
+        // The desktop's close request takes the close box's way, with its refusal during an exam.
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            RequestClose();
+            return 0;
+        }
+        return CDHtmlDialog::WindowProc(message, wParam, lParam);
     case WM_NCACTIVATE:
     case WM_ACTIVATE: {
         const LRESULT result = CDHtmlDialog::WindowProc(message, wParam, lParam);
@@ -641,10 +649,7 @@ void CStudioDlg::OnNcMouseMove(UINT nHitTest, CPoint point)
 void CStudioDlg::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     if (!IsIconic() && m_rcCloseBox.PtInRect(point)) {
-        if (m_bInExam)
-            AfxMessageBox("请先交卷，再退出程序！");
-        else
-            SendMessage(WM_CLOSE);
+        RequestClose();
         return;
     }
     if (!IsIconic() && m_rcMinBox.PtInRect(point)) {
@@ -676,6 +681,14 @@ void CStudioDlg::OnMove(int x, int y)
 }
 
 // --- closing ---------------------------------------------------------------------------------------------------
+
+void CStudioDlg::RequestClose()
+{
+    if (m_bInExam)
+        AfxMessageBox("请先交卷，再退出程序！");
+    else
+        SendMessage(WM_CLOSE);
+}
 
 void CStudioDlg::OnClose()
 {

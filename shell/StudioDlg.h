@@ -86,6 +86,8 @@ protected:
     int OnNcHitTest(CPoint point);
     void OnNcMouseMove(UINT nHitTest, CPoint point);
     void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    // The close box, and the desktop's close request: refused during an exam, else the window closes.
+    void RequestClose();
 
     DECLARE_HTML_EVENTS()
 

@@ -90,6 +90,12 @@ void CComboBox::build()
             if (auto* c = dynamic_cast<CComboBox*>(CWnd::FromHandle(self)))
                 c->editTextChanged();
         });
+    // A box that goes out of sight (its dialog or frame hidden) takes its list with it, as one that loses
+    // the focus does: the list would otherwise float over whatever is shown next.
+    m_native.setHideHook([self] {
+        if (auto* c = dynamic_cast<CComboBox*>(CWnd::FromHandle(self)))
+            c->closeListIfDropped(false);
+    });
 
     // The window is the closed box; the height it was given includes the list.
     CRect window;

@@ -71,6 +71,7 @@ void NativeControl::takeOver(NativeControl& previous)
     m_hwnd = previous.m_hwnd;
     m_bInteractive = previous.m_bInteractive;
     m_paintHook = std::move(previous.m_paintHook);
+    m_hideHook = std::move(previous.m_hideHook);
     previous.m_widget = nullptr;
     previous.m_client = nullptr;
     if (m_client)
@@ -108,6 +109,8 @@ bool NativeControl::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client) {
         if (event->type() == QEvent::Resize)
             fitToClient();
+        else if (event->type() == QEvent::Hide && m_hideHook)
+            m_hideHook();   // Qt tells every shown descendant of a widget that is hidden
         return false;
     }
     if (event->type() == QEvent::ChildAdded) {

@@ -39,6 +39,8 @@ public:
 
     // Called before the widget (or one of its parts) paints: where a control asks for its colours.
     void setPaintHook(std::function<void()> hook) { m_paintHook = std::move(hook); }
+    // Called when the control's window goes out of sight: hidden itself, or with a window it lies in.
+    void setHideHook(std::function<void()> hook) { m_hideHook = std::move(hook); }
 
     // Greys or un-greys the widget (the layer decides about input; this only changes the look).
     void setEnabled(bool enabled);
@@ -61,6 +63,7 @@ private:
     QPointer<QWidget> m_client;
     QPointer<QWidget> m_mouseTarget;   // the child that took the last press
     std::function<void()> m_paintHook;
+    std::function<void()> m_hideHook;
     HWND m_hwnd { nullptr };
     bool m_bInteractive { false };
 };

@@ -18,6 +18,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A window's own native control (its web page, its line edit) is the window's surface: every child
@@ -549,8 +551,13 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
             area = CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     }
     const CRect mine = windowRectInParent();
-    const int x = area.left + (area.Width() - mine.Width()) / 2;
-    const int y = area.top + (area.Height() - mine.Height()) / 2;
+    int x = area.left + (area.Width() - mine.Width()) / 2;
+    int y = area.top + (area.Height() - mine.Height()) / 2;
+    if (isTopLevel()) {
+        // An owner partly off the screen must not take its centred window (a message box's buttons) with it.
+        x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - mine.Width()));
+        y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - mine.Height()));
+    }
     SetWindowPos(HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -89,6 +89,7 @@ public:
     void ClientToScreen(CRect* lpRect) const;
     void ScreenToClient(CPoint* lpPoint) const;
     void ScreenToClient(CRect* lpRect) const;
+    // Centres a top-level window on its owner (or the screen), then moves it wholly onto the screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
     // --- relations -----------------------------------------------------------------------------------

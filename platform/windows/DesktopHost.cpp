@@ -1,11 +1,13 @@
 #include "DesktopHost.h"
 
+#include "CWinApp.h"
 #include "CWnd.h"
 #include "HostTeardown.h"
 #include "InputLayer.h"
 #include "MessageSink.h"
 #include "WindowStack.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -90,6 +92,15 @@ std::unique_ptr<DesktopHost> DesktopHost::createFromEnvironment()
 QImage DesktopHost::grabScreen(const CRect& rect)
 {
     return grab(QRect(rect.left, rect.top, rect.Width(), rect.Height())).toImage();
+}
+
+void DesktopHost::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    // The request reaches the main window as its system menu's close would; without one (start-up before
+    // the window exists, shut-down after it has gone) there is nothing that could end the program properly.
+    if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
+        main->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void DesktopHost::paintEvent(QPaintEvent*)

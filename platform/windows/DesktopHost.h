@@ -29,6 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The desktop's close request (Alt+F4, the title bar's or the task bar's close) is the main window's
+    // to answer: the host never hides on its own, which would leave a program running out of sight.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Made last and gone last: windows destroyed with the host still report to it.

@@ -279,10 +279,12 @@ void RibbonEngine::buildPanel(int rowIndex)
     panel->ShowWindow(SW_HIDE);
     panel->SetBackground(picture(backgroundOf(row, model.mainFolder)), TRUE, TRUE);
     panel->FitToBackground();
-    if (row.templateId == CBkDialog::IDD_CHILD_PANEL)
+    if (row.templateId == CBkDialog::IDD_CHILD_PANEL) {
         m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);
-    else
+    } else {
         m_pParent->AttachChild(panel, m_nX + row.dx, m_nY + row.dy);
+        panel->HideWithOwner(m_pParent);
+    }
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;

@@ -76,4 +76,25 @@ TEST(SampleCourse, LoadsEveryQuestionLessonAndPaper)
     EXPECT_EQ(covered, expected);
 }
 
+TEST(SampleCourse, EveryLessonHasASmallVideoFile)
+{
+    const std::filesystem::path build(PELORIN_BUILD_DIR);
+    const std::filesystem::path videos = build / "dat" / "video";
+    if (!std::filesystem::exists(videos / "ppt07.1.1.mp4"))
+        GTEST_SKIP() << "the course build made no lessons: ffmpeg is missing (scripts/setup installs it)";
+    CourseFolder folder;
+    std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
+    Globals::LoadKMFromXML();
+    ASSERT_EQ(g_arrKM.size(), 1u);
+    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 39u);
+    std::uintmax_t total = 0;
+    for (const CVideo* lesson : g_arrKM[0]->m_arVideos) {
+        const std::filesystem::path file = videos / lesson->m_strFileName;
+        ASSERT_TRUE(std::filesystem::exists(file)) << lesson->m_strFileName;
+        total += std::filesystem::file_size(file);
+    }
+    // The course is handed around and installed: its lessons are title cards, not films.
+    EXPECT_LT(total, std::uintmax_t(8) << 20);
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 #include "TM.h"
 #include "Test.h"
 #include "Video.h"
+#include "StudyRecords.h"
+#include "TimeText.h"
 #include "support/CourseFolder.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +351,63 @@ TEST(StudyRecords, MethodStatsMarkTheHintLinesOfRecordedMethods)
 
     g_pfnGetMethodMarks = nullptr;
     g_pFakeMarks = nullptr;
+}
+
+// A run's row is there from its start, follows the run each minute and takes its subject and end at its
+// end, so that a run cut short still counts; with no subject at start the row comes at the end, as before.
+TEST(StudyRecords, TheRunsRowFollowsTheRunFromItsStart)
+{
+    static std::int64_t now = 0;
+    timetext::setClockFunction([] { return now; });
+    testsupport::TestHost host;
+    CourseFolder folder;
+    folder.openDatabase();
+    const std::int64_t start = 1700000000;
+    auto endOfRun = [] {
+        return CourseFolder::queryText("select f_end as v from tb_op_login where f_sessionid = '"
+                                       + g_strSessionID + "'");
+    };
+    const auto text = timetext::formatLocalTime;
+
+    g_strSessionID = "run-with-subject";
+    {
+        StudyRecords::ProgramRun run;
+        now = start;
+        run.Start(1, start);
+        EXPECT_EQ(endOfRun(), text(start)) << "written at start, ending where it starts";
+        now = start + 59;
+        host.advance(59'000);
+        EXPECT_EQ(endOfRun(), text(start));
+        now = start + 75;
+        host.advance(1'000);
+        EXPECT_EQ(endOfRun(), text(start + 75)) << "brought up to date within the minute";
+        now = start + 140;
+        host.advance(60'000);
+        EXPECT_EQ(endOfRun(), text(start + 140));
+        run.End(2, start + 150);
+        EXPECT_EQ(endOfRun(), text(start + 150));
+        now = start + 400;
+        host.advance(300'000);
+        EXPECT_EQ(endOfRun(), text(start + 150)) << "an ended run is left alone";
+    }
+    EXPECT_EQ(CourseFolder::queryInt("select count(*) as v from tb_op_login"), 1);
+    EXPECT_EQ(CourseFolder::queryInt("select f_kmid as v from tb_op_login"), 2) << "the subject at the end";
+
+    g_strSessionID = "run-without-subject";
+    {
+        StudyRecords::ProgramRun run;
+        run.Start(std::nullopt, start);
+        EXPECT_EQ(endOfRun(), "(no row)");
+        run.End(1, start + 20);
+        EXPECT_EQ(endOfRun(), text(start + 20));
+        EXPECT_EQ(CourseFolder::queryText("select f_start as v from tb_op_login where f_sessionid = '"
+                                          + g_strSessionID + "'"), text(start));
+        StudyRecords::ProgramRun unended;
+        unended.Start(std::nullopt, start);
+        unended.End(std::nullopt, start + 30);
+    }
+    EXPECT_EQ(CourseFolder::queryInt("select count(*) as v from tb_op_login"), 2) << "no subject, no row";
+    timetext::setClockFunction(nullptr);
 }
 
 }  // namespace

@@ -157,15 +157,21 @@ TEST_F(UpdateTest, UpdateReportsEachFailureByItsCode)
         std::optional<LocalHttpServer::Response> updaterVersion;
         std::optional<LocalHttpServer::Response> programVersion;
         int code;
+        std::size_t updaterVersionRequests;   // a second one only when the first got no answer
     };
     const Case cases[] = {
-        { "no updater version", std::nullopt, LocalHttpServer::Response { .body = "20200101" }, 1 },
-        { "updater version times out", LocalHttpServer::Response { .hang = true }, std::nullopt, 1 },
-        { "updater version with line end", LocalHttpServer::Response { .body = "20100101\n" }, std::nullopt, 2 },
-        { "updater version garbage", LocalHttpServer::Response { .body = "abcdefgh" }, std::nullopt, 2 },
-        { "no program version", LocalHttpServer::Response { .body = "20100101" }, std::nullopt, 4 },
+        { "updater version answered with an error page", std::nullopt, LocalHttpServer::Response { .body = "20200101" },
+          2, 1 },
+        { "updater version answered with a server error",
+          LocalHttpServer::Response { .status = 500, .body = "20100101" }, std::nullopt, 2, 1 },
+        { "updater version times out", LocalHttpServer::Response { .hang = true }, std::nullopt, 1, 2 },
+        { "updater version cut short", LocalHttpServer::Response { .body = "20100101", .announcedLength = 20 },
+          std::nullopt, 1, 2 },
+        { "updater version with line end", LocalHttpServer::Response { .body = "20100101\n" }, std::nullopt, 2, 1 },
+        { "updater version garbage", LocalHttpServer::Response { .body = "abcdefgh" }, std::nullopt, 2, 1 },
+        { "no program version", LocalHttpServer::Response { .body = "20100101" }, std::nullopt, 4, 1 },
         { "program version wrong length", LocalHttpServer::Response { .body = "20100101" },
-          LocalHttpServer::Response { .body = "2020010" }, 4 },
+          LocalHttpServer::Response { .body = "2020010" }, 4, 1 },
     };
     for (const Case& c : cases) {
         m_server.remove(kUpdaterVersionPath);
@@ -174,17 +180,14 @@ TEST_F(UpdateTest, UpdateReportsEachFailureByItsCode)
             m_server.serve(kUpdaterVersionPath, *c.updaterVersion);
         if (c.programVersion)
             m_server.serve(kProgramVersionPath, *c.programVersion);
+        const std::size_t before = m_server.requestCount(kUpdaterVersionPath);
         const update::Report report = update::Update(input());
         EXPECT_EQ(report.message, WM_UPDATEFAILED) << c.name;
         EXPECT_EQ(report.wParam, c.code) << c.name;
+        EXPECT_EQ(m_server.requestCount(kUpdaterVersionPath) - before, c.updaterVersionRequests) << c.name;
     }
-    // Network down: two attempts, then code 1.
-    const update::Report down = update::Update(input(false));
-    EXPECT_EQ(down.wParam, 1);
-    m_server.remove(kUpdaterVersionPath);
-    const std::size_t before = m_server.requestCount(kUpdaterVersionPath);
-    update::Update(input());
-    EXPECT_EQ(m_server.requestCount(kUpdaterVersionPath) - before, 2u);
+    // No update server at all is the network's failure.
+    EXPECT_EQ(update::Update(input(false)).wParam, 1);
 }
 
 TEST_F(UpdateTest, CurrentUpdaterIsNotDownloadedAndTheProgramVersionDecides)

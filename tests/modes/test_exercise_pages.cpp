@@ -108,14 +108,20 @@ TEST(StageLayout, EveryScreenSize)
         std::optional<CRect> left, right, bottom;
     };
     const Case cases[] = {
-        { 1024, 600, CRect(0, 0, 1024, 600), CPoint(1024 - 145, 350), {}, {}, {} },
-        { 1024, 768, CRect(0, 10, 1024, 610), CPoint(1024 - 145, 350), {}, {}, CRect(0, 620, 1024, 758) },
-        { 1280, 1024, CRect(128, 10, 1152, 610), CPoint(640 + 512 - 145, 350), CRect(0, 0, 118, 610),
+        // A screen narrower than the stage: the bar at the screen's right edge.
+        { 800, 600, CRect(0, 0, 1024, 600), CPoint(800 - 290, 350), {}, {}, {} },
+        // Straddling the stage's edge would leave half the bar off the screen.
+        { 1024, 600, CRect(0, 0, 1024, 600), CPoint(1024 - 290, 350), {}, {}, {} },
+        { 1024, 768, CRect(0, 10, 1024, 610), CPoint(1024 - 290, 350), {}, {}, CRect(0, 620, 1024, 758) },
+        { 1280, 1024, CRect(128, 10, 1152, 610), CPoint(1280 - 290, 350), CRect(0, 0, 118, 610),
           CRect(1162, 0, 1280, 610), CRect(0, 620, 1280, 1014) },
+        // Screens with room beside the stage keep the straddling bar.
         { 1366, 768, CRect(171, 10, 1195, 610), CPoint(1195 - 145, 350), CRect(0, 0, 161, 610),
           CRect(1205, 0, 1366, 610), CRect(0, 620, 1366, 758) },
         { 1200, 800, CRect(0, 10, 1024, 610), CPoint(1024 - 145, 350), {}, CRect(1034, 0, 1190, 610),
           CRect(0, 620, 1200, 790) },
+        { 1920, 1080, CRect(448, 10, 1472, 610), CPoint(1472 - 145, 350), CRect(0, 0, 438, 610),
+          CRect(1482, 0, 1920, 610), CRect(0, 620, 1920, 1070) },
     };
     for (const Case& c : cases) {
         const StageLayout layout

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "StatisticsPages.h"
+#include "StudyRecords.h"
 #include "TM.h"
 #include "Test.h"
 #include "Video.h"
@@ -223,6 +224,23 @@ TEST_F(StatisticsDatabaseTest, ActivityLogGroupsEachRunsRows)
     const std::size_t exam = third.find("考试2（得分:85）");
     EXPECT_TRUE(table < exam && exam != std::string::npos);
     EXPECT_NE(third.find("考试99（得分:10）"), std::string::npos);
+}
+
+// A run counts from its start: the pages show it while it lasts, and a run cut short keeps its last end.
+TEST_F(StatisticsDatabaseTest, TheRunInProgressIsCountedFromItsStart)
+{
+    g_strSessionID = "live";
+    StudyRecords::ProgramRun run;
+    run.Start(1, 1704186000);  // a start of the local day seen by no other row
+    const std::string started = statistics::ActivityPage();
+    EXPECT_NE(started.find("程序启动&nbsp;&nbsp;累计：<u>1</u>次"), std::string::npos);
+    EXPECT_NE(started.find("第1次"), std::string::npos);
+    EXPECT_EQ(started.find("首次学习：<u></u>"), std::string::npos);
+    ASSERT_TRUE(run.Refresh(1704186000 + 1800));
+    EXPECT_NE(statistics::ActivityPage().find("共计：&nbsp;<u>30分钟</u>"), std::string::npos)
+        << "the last refresh is the run's end should it never reach its own";
+    run.End(1, 1704186000 + 3600);
+    EXPECT_NE(statistics::ActivityPage().find("共计：&nbsp;<u>1小时</u>"), std::string::npos);
 }
 
 TEST_F(StatisticsDatabaseTest, AFailingQueryShowsItsErrorAndThePageGoesOn)

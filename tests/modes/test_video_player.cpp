@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,8 @@ public:
     static inline bool refuseFiles = false;
     static inline std::int64_t nextDuration = 100 * kSecond;
     static inline int opened = 0;
+    // Runs while a file opens, as the engine's wait for it lets timers and posted messages go on.
+    static inline std::function<void()> whileOpening;
 
     ~FakeMedia() override
     {
@@ -40,8 +43,14 @@ public:
 
     bool Open(const std::string& path, CWnd*) override
     {
-        if (refuseFiles)
+        // A file still loading: the engine exists and answers position 0.
+        m_open = true;
+        if (whileOpening)
+            whileOpening();
+        if (refuseFiles) {
+            m_open = false;
             return false;
+        }
         m_path = path;
         m_duration = nextDuration;
         m_open = true;
@@ -140,6 +149,7 @@ protected:
         FakeMedia::refuseFiles = false;
         FakeMedia::nextDuration = 100 * kSecond;
         FakeMedia::opened = 0;
+        FakeMedia::whileOpening = nullptr;
         timetext::setClockFunction(&fixedNow);
         g_now = 1'700'000'000;
         g_bVideoSeekIdle = 1;
@@ -199,6 +209,16 @@ protected:
     std::vector<std::unique_ptr<CVideo>> m_lessons;
     CVideoPlayDlg m_player;
 };
+
+struct Progress {
+    int endPos, status, changed;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress progressOf(const CVideo& lesson)
+{
+    return { lesson.m_nEndPos, lesson.m_nStatus, lesson.m_bChanged };
+}
 
 TEST_F(VideoPlayerTest, StatusTurnsCompleteThreeSecondsBeforeTheEndAndBackOnReplay)
 {
@@ -409,6 +429,70 @@ TEST_F(VideoPlayerTest, MissingUnreadableAndUnsafeFilesAreReported)
     EXPECT_TRUE(rows().empty()) << "no interval was played";
     for (const auto& lesson : m_lessons)
         EXPECT_EQ(lesson->m_nTimeUsed, 0);
+}
+
+// The player's timer goes on while the next lesson's file opens: no tick may take the position of a file
+// that is not yet (or never) the lesson's for its progress.
+TEST_F(VideoPlayerTest, ALessonsProgressIsUntouchedWhileItsFileOpens)
+{
+    CVideo& completed = *m_lessons[1];
+    const Progress saved { 100, 1, 0 };
+    for (const bool refused : { true, false }) {
+        SCOPED_TRACE(refused ? "refused file" : "loaded file");
+        completed.m_nLength = 100;
+        completed.m_nEndPos = saved.endPos;
+        completed.m_nStatus = saved.status;
+        completed.m_bChanged = saved.changed;
+        m_player.PlaySection(1);
+        tickAt(40);
+        std::optional<Progress> whileOpening;
+        FakeMedia::whileOpening = [&] {
+            for (int tick = 0; tick < 3; ++tick)
+                m_host.advance(CVideoPlayDlg::kTimerPeriodMs);
+            whileOpening = progressOf(completed);
+        };
+        FakeMedia::refuseFiles = refused;
+        m_player.NextSection();
+        FakeMedia::whileOpening = nullptr;
+        FakeMedia::refuseFiles = false;
+        ASSERT_TRUE(whileOpening.has_value());
+        EXPECT_EQ(*whileOpening, saved);
+        if (refused) {
+            EXPECT_EQ(boxTexts().back(), "播放失败，请与技术支持人员联系");
+            EXPECT_EQ(progressOf(completed), saved) << "a refused file leaves the progress as it was";
+        }
+    }
+}
+
+// After "播放失败" the engine holds no file, or still the lesson before's: playing and stopping then is no
+// time of the lesson and writes no row for it.
+TEST_F(VideoPlayerTest, NoTimeOrRowForALessonWhoseFileNeverLoaded)
+{
+    openDatabase();
+    const std::string failing = m_folder + "/dat/video/1.2.mp4";
+    for (const bool missing : { true, false }) {
+        SCOPED_TRACE(missing ? "missing file" : "refused file");
+        m_player.PlaySection(1);
+        g_now += 5;
+        tickAt(5);
+        if (missing)
+            std::filesystem::remove(failing);
+        FakeMedia::refuseFiles = !missing;
+        m_player.NextSection();
+        FakeMedia::refuseFiles = false;
+        std::ofstream(failing) << "x";
+        ASSERT_EQ(boxTexts().back(), "播放失败，请与技术支持人员联系");
+
+        m_player.Play();
+        g_now += 30;
+        if (FakeMedia::current)
+            tickAt(20);
+        m_player.StopAndRecord();
+        for (const Row& row : rows())
+            EXPECT_NE(row.file, "1.2.mp4");
+        EXPECT_EQ(m_lessons[1]->m_nTimeUsed, 0);
+        EXPECT_EQ(m_lessons[1]->m_nEndPos, 0) << "the position of another file is not this lesson's";
+    }
 }
 
 TEST_F(VideoPlayerTest, EnterAndEscLeaveThePageOpen)

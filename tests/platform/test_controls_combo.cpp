@@ -155,6 +155,30 @@ TEST_F(ComboTest, RealClicksOpenTheListAndChoose)
     EXPECT_EQ(parent.codes(), (std::vector<UINT> {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
+TEST_F(ComboTest, TheListClosesWhenTheBoxGoesOutOfSight)
+{
+    testsupport::UiDriver ui(host);
+    const std::pair<const char*, CWnd*> cases[] = {
+        { "the box hidden", &combo },
+        { "the window it lies in hidden", &parent },
+    };
+    for (const auto& [name, hidden] : cases) {
+        make(CBS_DROPDOWNLIST);
+        CRect box;
+        combo.GetWindowRect(&box);
+        ui.click(box.right - 5, box.top + 5);
+        ASSERT_TRUE(combo.GetDroppedState()) << name;
+        hidden->ShowWindow(SW_HIDE);
+        EXPECT_FALSE(combo.GetDroppedState()) << name;
+        EXPECT_EQ(CWnd::GetCapture(), nullptr) << name;
+        EXPECT_EQ(parent.codes(), (std::vector<UINT> {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP})) << name;
+        EXPECT_EQ(combo.GetCurSel(), 0) << name;
+        hidden->ShowWindow(SW_SHOW);
+        EXPECT_FALSE(combo.GetDroppedState()) << name << ": shown again, the box is closed";
+        combo.DestroyWindow();
+    }
+}
+
 class ConsumingCombo : public CComboBox {
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override

@@ -164,4 +164,49 @@ TEST(MessageBoxes, TheDrawnBoxIsModalAndAnswersItsButtons)
     EXPECT_EQ(CWnd::GetActiveWindow(), &owner);
 }
 
+TEST(MessageBoxes, CentredOnTheOwnerButNeverBeyondTheScreen)
+{
+    TestHost host;  // 1024 x 768
+    setMessageBoxResponder({});
+    struct Case {
+        const char* what;
+        CRect owner;
+        bool centredOnOwner;
+    };
+    const Case cases[] = {
+        { "owner on the screen", CRect(100, 50, 700, 500), true },
+        { "owner half beyond the right edge", CRect(879, 350, 1169, 600), false },
+        { "owner beyond the left and bottom edges", CRect(-400, 600, 100, 1100), false },
+        { "owner wholly off the screen", CRect(1500, -900, 1900, -500), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, c.owner, nullptr, 0));
+        CRect boxRect;
+        // Answer with a click on "是" (first of two buttons, 75 wide, 8 apart, centred at the bottom): it
+        // lands only when the button is on the screen.
+        QTimer::singleShot(0, [&] {
+            CWnd* box = CWnd::GetActiveWindow();
+            ASSERT_NE(box, &owner);
+            box->GetWindowRect(&boxRect);
+            CRect client;
+            box->GetClientRect(&client);
+            CPoint yes(client.Width() / 2 - 4 - 37, client.bottom - 12 - 10);
+            box->ClientToScreen(&yes);
+            host.click(yes);
+            if (CWnd::GetActiveWindow() == box)
+                host.key('N');  // the click missed: answer otherwise rather than leave the loop waiting
+        });
+        EXPECT_EQ(owner.MessageBox("交卷吗?", "考试时间询问", MB_YESNO), IDYES);
+        EXPECT_TRUE(CRect(0, 0, 1024, 768).PtInRect(boxRect.TopLeft())) << boxRect.left << "," << boxRect.top;
+        EXPECT_LE(boxRect.right, 1024);
+        EXPECT_LE(boxRect.bottom, 768);
+        if (c.centredOnOwner) {
+            EXPECT_NEAR(boxRect.CenterPoint().x, c.owner.CenterPoint().x, 1);
+            EXPECT_NEAR(boxRect.CenterPoint().y, c.owner.CenterPoint().y, 1);
+        }
+    }
+}
+
 }  // namespace

@@ -24,6 +24,17 @@ TEST_F(RibbonTest, AnOpenerTogglesItsDropDownAndAnotherOpenerTakesOver)
     EXPECT_TRUE(shown(menu.m_pPanels[0]));
 }
 
+TEST_F(RibbonTest, ATopLevelDropDownLeftOpenHidesWithItsFrame)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[0]);
+    click(menu.m_pItems[5]);  // item 6 of the Home tab
+    ASSERT_TRUE(shown(menu.m_pPanels[2]));
+    ASSERT_TRUE(menu.m_pPanels[2]->GetStyle() & WS_POPUP) << "a top-level drop-down, not clipped to the frame";
+    m_frame->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(shown(menu.m_pPanels[2])) << "it would stand over the next frame";
+}
+
 TEST_F(RibbonTest, AJudgeInAnOpenerRunsInsteadOfTheDropDown)
 {
     CMenu_PPT07Main& menu = ribbon();

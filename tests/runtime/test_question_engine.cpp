@@ -234,6 +234,31 @@ TEST_F(EngineTest, ShowFrameSetsStatusCountsAndFinishes)
     }
 }
 
+// The number alone links the first record of that number; a record given is linked as it is, and none
+// given means none linked. Ending the question leaves nothing current.
+TEST_F(EngineTest, AQuestionIsLinkedToItsRecordAndEndsWithNothingCurrent)
+{
+    writeFrames(1);
+    CTM& first = addRecord();
+    CTM& second = addRecord();
+    const std::pair<CTM*, CTM*> cases[] = { { &second, &second }, { nullptr, nullptr } };
+    for (auto [given, linked] : cases) {
+        CFrameMgr* question = CreateQuestion(&m_stage, 0, 2, 1, kNumber, given);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(g_pCurTM, question);
+        EXPECT_EQ(question->m_pTMRecord, linked);
+        question->FirstFrame();
+        ASSERT_NE(g_pCurFrame, nullptr);
+        DeleteCurrentQuestion();
+        EXPECT_EQ(g_pCurTM, nullptr);
+        EXPECT_EQ(g_pCurFrame, nullptr);
+    }
+    EXPECT_EQ(create().m_pTMRecord, &first);
+    DeleteCurrentQuestion();
+    DeleteCurrentQuestion();  // nothing current: nothing happens
+    EXPECT_EQ(g_pCurTM, nullptr);
+}
+
 TEST_F(EngineTest, AOneFrameQuestionIsCompletedByItsFirstFrame)
 {
     writeFrames(1);

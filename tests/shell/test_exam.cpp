@@ -38,6 +38,7 @@
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
@@ -367,7 +368,7 @@ TEST_F(ExamTest, BarCountsDownInFiveSecondLooksAndEndsOnceAtTheFirstTickAfterThe
     EXPECT_FALSE(bar->GetSafeHwnd());
     EXPECT_FALSE(m_dlg.m_bInExam);
     EXPECT_EQ(g_pCurTM, nullptr);
-    EXPECT_EQ(paper->m_nTimeUsed, 3005);
+    EXPECT_EQ(paper->m_nTimeUsed, 3000) << "a time-up used the exam's whole length, not the look's";
     m_host.advance(60 * 1000);
     EXPECT_EQ(examRows(), 1);
     EXPECT_EQ(examOperations(), 1);
@@ -382,11 +383,15 @@ TEST_F(ExamTest, HandInAndTimeUpEndTheExamExactlyOnce)
         const char* boxOpen;       // the box during which the clock runs on
         std::uint64_t runDuring;   // milliseconds the clock runs while it is open
         int answer;
+        bool timeUp;               // the exam ends as a time-up, having used its whole length
     };
     const Case cases[] = {
-        { "time runs out under the time question", 2990, "考试时间未到,您确定要交卷吗", 20000, IDYES },
-        { "a tick under the unfinished question after the end", 3001, "您还有题目未完成,您确定要交卷吗", 5000, IDYES },
-        { "a refused hand-in when the time has run out", 2990, "考试时间未到,您确定要交卷吗", 20000, IDNO },
+        { "a hand-in within the time", 600, "考试时间未到,您确定要交卷吗", 20000, IDYES, false },
+        { "time runs out under the time question", 2990, "考试时间未到,您确定要交卷吗", 20000, IDYES, true },
+        { "a tick under the unfinished question after the end", 3001, "您还有题目未完成,您确定要交卷吗", 5000, IDYES,
+          true },
+        { "a refused hand-in when the time has run out", 2990, "考试时间未到,您确定要交卷吗", 20000, IDNO, true },
+        { "the question left open long after the end", 2990, "考试时间未到,您确定要交卷吗", 600000, IDYES, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,9 +413,30 @@ TEST_F(ExamTest, HandInAndTimeUpEndTheExamExactlyOnce)
         int timeUpBoxes = 0;
         for (const MessageBoxRequest& box : m_boxes)
             timeUpBoxes += box.text == "考试结束时间已到，您不能再答题!";
-        EXPECT_EQ(timeUpBoxes, c.answer == IDNO ? 1 : 0);
+        EXPECT_EQ(timeUpBoxes, c.timeUp ? 1 : 0);
+        if (c.timeUp) {
+            EXPECT_EQ(paper->m_nTimeUsed, 3000);
+        } else {
+            EXPECT_LT(paper->m_nTimeUsed, 3000);
+        }
         m_boxes.clear();
     }
+}
+
+// Alt+F4 or the title bar's close during an exam: the learner is told to hand in first, and the exam goes on.
+TEST_F(ExamTest, DesktopCloseRequestDuringAnExamIsRefused)
+{
+    CTest4Dlg* bar = beginQuickExam(papers().front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(testsupport::qtinput::closeRequest());
+    m_host.pump();
+    ASSERT_FALSE(m_host.messageBoxes().empty());
+    EXPECT_EQ(m_host.messageBoxes().back().text, "请先交卷，再退出程序！");
+    EXPECT_TRUE(m_host.host().isVisible());
+    EXPECT_TRUE(m_dlg.IsWindowVisible());
+    EXPECT_TRUE(m_dlg.m_bInExam);
+    EXPECT_FALSE(bar->HasEnded());
+    EXPECT_TRUE(bar->GetSafeHwnd());
 }
 
 TEST_F(ExamTest, AdvertPanelsStandBesideTheStageAndOnlyTheHandInRemovesThem)
@@ -479,10 +505,15 @@ TEST_F(ExamTest, ItemsMoveVisitAndMarkAndTheGridShowsThem)
     EXPECT_EQ(m_host.messageBoxes().back().caption, "不能再向上一题");
 
     const int item = itemOf(*paper, 3434);
+    const std::string stored = m_3434->m_strTmDesc;
+    m_3434->m_strTmDesc = "第一行<BR>第二行<br>第三行";
     bar->GoToQuestion(item);
     m_host.pump();
     EXPECT_EQ(bar->GetWindowText(), "第" + std::to_string(item) + "题");
-    EXPECT_EQ(bar->m_strDesc, m_3434->m_strNo + m_3434->m_strTmDesc);
+    EXPECT_EQ(bar->GetDlgItem(CTest4Dlg::IDC_TEXT)->GetWindowText(), m_3434->m_strNo + "第一行\r\n第二行\r\n第三行")
+        << "the requirement's line-break markers show as line breaks";
+    EXPECT_EQ(m_3434->m_strTmDesc, "第一行<BR>第二行<br>第三行") << "the catalogue keeps its markers";
+    m_3434->m_strTmDesc = stored;
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nID, 3434);
     EXPECT_EQ(g_pCurTM->m_bExam, 1);
@@ -852,6 +883,20 @@ TEST_F(ExamTest, EndToEndThroughTheLearnersClicks)
     EXPECT_FALSE(m_dlg.m_pTestPlayDlg->IsWindowVisible());
     CTest5Dlg* result = pageShowing<CTest5Dlg>(".testresult.htm");
     ASSERT_NE(result, nullptr);
+    // 练习错题 and 退出 stand side by side at one height.
+    std::string middles;
+    waitUntil([&] {
+        middles = evaluateInPage(result->GetHtmlView()->webView()->page(),
+                                 "(function(){var m=function(id){var r=document.getElementById(id)"
+                                 ".getBoundingClientRect();return r.height>0?String(r.top+r.height/2):'';};"
+                                 "return m('ButtonReview')+'|'+m('ButtonExit');})()")
+                      .toString()
+                      .toStdString();
+        return !middles.starts_with('|') && !middles.ends_with('|');
+    });
+    const std::size_t split = middles.find('|');
+    ASSERT_NE(split, std::string::npos) << middles;
+    EXPECT_EQ(middles.substr(0, split), middles.substr(split + 1)) << "the buttons' middles";
     EXPECT_EQ(paper->m_nScore, 2);
     EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = 1 and f_opid like 'test_%'"), 1);
     EXPECT_EQ(queryNumber("select count(*) as n from tb_testerror where f_tmid = 3434"), 0);

@@ -336,12 +336,18 @@ TEST_F(ExerciseRunTest, PlayersStopGoesToEachReturnTarget)
 
 TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHandsBack)
 {
+    const std::string stored = m_3434->m_strTmDesc;
+    m_3434->m_strTmDesc = "第一行<BR>第二行<br>第三行";
     exerciserun::Start({ m_3434 }, 1, exerciserun::kReturnToFavourites);
     m_host.pump();
     CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetWindowText(), "第1题");
-    EXPECT_EQ(bar->m_strIndex, m_3434->m_strNo + m_3434->m_strTmDesc);
+    EXPECT_EQ(bar->GetDlgItem(CExerCtrlDlg::IDC_TEXT)->GetWindowText(),
+              m_3434->m_strNo + "第一行\r\n第二行\r\n第三行")
+        << "the requirement's line-break markers show as line breaks";
+    EXPECT_EQ(m_3434->m_strTmDesc, "第一行<BR>第二行<br>第三行") << "the catalogue keeps its markers";
+    m_3434->m_strTmDesc = stored;
     EXPECT_EQ(bar->m_nReturnTo, 3);
 
     bar->OnNext();
@@ -369,6 +375,31 @@ TEST_F(ExerciseRunTest, BarOfAOneQuestionRunRefusesBothWaysAndItsDemonstrationHa
     m_host.pump();
     ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
     EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nReturnTo, 0);
+}
+
+// The player and the bar play one list; moving on inside the player leaves the bar's caption and position
+// where the bar last selected, and the bar steps on from there.
+TEST_F(ExerciseRunTest, TheBarFollowsOnlyItsOwnSelections)
+{
+    exerciserun::Start({ m_3434, m_3434, m_3434 }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(player().m_nCurIndex, 1);
+
+    player().OnButtonNext();
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    EXPECT_EQ(bar->m_nCurIndex, 1);
+    EXPECT_EQ(bar->GetWindowText(), "第1题");
+
+    bar->OnNext();
+    m_host.pump();
+    EXPECT_EQ(bar->m_nCurIndex, 2);
+    EXPECT_EQ(player().m_nCurIndex, 2);
+    bar->OnNext();
+    m_host.pump();
+    EXPECT_EQ(player().m_nCurIndex, 3);
+    EXPECT_EQ(bar->GetWindowText(), "第3题");
 }
 
 TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
@@ -619,6 +650,78 @@ TEST_F(ExerciseRunTest, ListPagesImportTheirStyleSheetAndShowOneSetOfButtons)
     }
     const std::string exer = contentFile(m_root, ".exer.htm");
     EXPECT_NE(exer.find("<!--[if gte IE 7]>\n<input type=\"image\" ID=\"ButtonSearch\""), std::string::npos);
+}
+
+// On a 1024 x 768 screen the review pages keep their columns, the start row and its buttons inside the
+// right pane (the page does not scroll sideways), and the learner's click on 开始 starts the run.
+TEST_F(ExerciseRunTest, ReviewPagesFitTheirPaneAndStartFromARealClick)
+{
+    for (CTM* tm : g_arrTM) {
+        tm->m_nStatus = 0;
+        tm->m_bFavorite = 0;
+    }
+    // Long requirement texts, as a learner's list has them.
+    for (const char* archive : { "3001.dat", "3002.dat" })
+        m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
+    for (CTM* tm : { m_3434, catalogueQuestion(3001), catalogueQuestion(3002) }) {
+        ASSERT_NE(tm, nullptr);
+        tm->m_nStatus = -1;
+        tm->m_bFavorite = 1;
+    }
+    struct Case {
+        const char* name;
+        CDHtmlDialog* page;
+        const char* table;
+        std::function<void()> open;
+        int returnTo;
+    };
+    const Case cases[] = {
+        { "wrong questions", m_dlg.m_pErrorDlg, "errortable", [&] { m_dlg.OnButtonErrors(); },
+          exerciserun::kReturnToWrongQuestions },
+        { "favourites", m_dlg.m_pFavoriteDlg, "favTable", [&] { m_dlg.OnButtonFavorite(); },
+          exerciserun::kReturnToFavourites },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(showsFile(c.page, ".error.htm"));
+        CRect pane;
+        c.page->GetClientRect(&pane);
+        ASSERT_EQ(pane.Width(), 763);
+        // The right edge of everything the learner needs, once the buttons' images are in.
+        const std::string measure = std::string("(function(){var t=document.getElementById('") + c.table
+            + "');var s=document.getElementById('seq');var b=document.getElementById('btnStart');"
+              "var h=document.getElementById('btnHelp');if(!t||!s||!b||!h||b.getBoundingClientRect().width==0||"
+              "h.getBoundingClientRect().width==0)return -1;var r=0;var wide=function(e){r=Math.max(r,"
+              "e.getBoundingClientRect().right);};for(var i=0;i<t.rows.length;i++)for(var j=0;"
+              "j<t.rows[i].cells.length;j++)wide(t.rows[i].cells[j]);wide(s);wide(b);wide(h);"
+              "return Math.max(r,document.documentElement.scrollWidth);})()";
+        double right = -1;
+        waitUntil([&] {
+            right = evaluateInPage(c.page->GetHtmlView()->webView()->page(), measure).toDouble();
+            return right > 0;
+        });
+        ASSERT_GT(right, 0);
+        EXPECT_LE(right, pane.Width());
+        // The click lands where the button stands, without scrolling anything.
+        const QVariantList middle = evaluateInPage(c.page->GetHtmlView()->webView()->page(),
+                                                   "(function(){var r=document.getElementById('btnStart')"
+                                                   ".getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
+                                        .toList();
+        ASSERT_EQ(middle.size(), 2);
+        QWidget* input = c.page->GetHtmlView()->webView()->focusProxy();
+        ASSERT_NE(input, nullptr);
+        const QPoint at = input->mapTo(&m_host.host(), QPointF(middle[0].toDouble(), middle[1].toDouble()).toPoint());
+        m_host.click(CPoint(at.x(), at.y()));
+        ASSERT_TRUE(waitUntil([&] {
+            m_host.pump();
+            return m_dlg.m_pExerCtrlDlg != nullptr;
+        }));
+        EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nReturnTo, c.returnTo);
+        EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_arrTM.size(), 3u);
+        m_dlg.m_pExerCtrlDlg->StopExercise();
+        m_host.pump();
+    }
 }
 
 TEST_F(ExerciseRunTest, AListPageThatCannotBeWrittenKeepsItsListAndItsPage)

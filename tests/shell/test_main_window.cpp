@@ -13,6 +13,7 @@
 #include "StudioDlg.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <filesystem>
@@ -225,6 +226,60 @@ TEST(MainWindow, DraggedByItsCaption)
     const CRect after = run.windowRect();
     EXPECT_EQ(after.TopLeft(), CPoint(before.left + 50, before.top + 30));
     EXPECT_EQ(run.dlg.m_rcCloseBox.TopLeft(), CPoint(after.right - 42, after.top + 5)) << "boxes follow";
+}
+
+// Alt+F4 or the title bar's close reach the program as the window system's close request to its one native
+// window: the main window answers it as its close box, and the native window never goes out of sight.
+TEST(MainWindow, DesktopCloseRequestTakesTheCloseBoxWay)
+{
+    for (const bool inExam : { true, false }) {
+        SCOPED_TRACE(inExam ? "during an exam" : "at the home page");
+        MainWindowRun run(1024, 768);
+        run.dlg.m_bInExam = inExam;
+        EXPECT_FALSE(testsupport::qtinput::closeRequest()) << "the host never closes by itself";
+        run.host.pump();
+        EXPECT_TRUE(run.host.host().isVisible());
+        EXPECT_EQ(countBoxes(run.host, "请先交卷，再退出程序！"), inExam ? 1u : 0u);
+        EXPECT_EQ(bool(run.dlg.IsWindowVisible()), inExam) << "the window closes only outside an exam";
+        const std::string cfg = (run.app.root() / "cfg.ini").string();
+        EXPECT_EQ(GetPrivateProfileString("Test", "NeedLogin", "missing", cfg) != "missing", !inExam)
+            << "the options are written as the window closes";
+    }
+}
+
+// A second start brings the first copy into view, whatever the learner left of it.
+TEST(MainWindow, SecondStartBringsAHiddenOrMinimisedWindowIntoView)
+{
+    struct Case {
+        const char* name;
+        bool hideHost, minimiseHost, hideWindow, minimiseWindow;
+    } cases[] = {
+        { "host hidden", true, false, false, false },
+        { "host minimised", false, true, false, false },
+        { "window hidden", false, false, true, false },
+        { "window minimised", false, false, false, true },
+        { "everything", true, true, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowRun run(1024, 768);
+        run.dlg.ShowWindow(SW_SHOW);
+        DesktopHost& host = run.host.host();
+        if (c.minimiseHost)
+            host.setWindowState(host.windowState() | Qt::WindowMinimized);
+        if (c.hideHost)
+            host.hide();
+        if (c.hideWindow)
+            run.dlg.ShowWindow(SW_HIDE);
+        if (c.minimiseWindow)
+            run.dlg.ShowWindow(SW_MINIMIZE);
+        CStudioApp::BringMainWindowForward();
+        run.host.pump();
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_FALSE(host.isMinimized());
+        EXPECT_TRUE(run.dlg.IsWindowVisible());
+        EXPECT_FALSE(run.dlg.IsIconic());
+    }
 }
 
 TEST(MainWindow, FullScreenCoversTheScreenAndRestoreReturnsWhereTheLearnerLeftIt)

@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlDlg.h"
+#include "HtmlPopupDlg.h"
 #include "HtmlScheme.h"
 #include "HtmlView.h"
 #include "KM.h"
@@ -21,9 +22,11 @@
 #include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
 #include "support/TestHost.h"
+#include "support/UiDriver.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <filesystem>
@@ -265,6 +268,69 @@ TEST_F(MainWindowPagesTest, LessonPlaysFromTheListAndReturnsToIt)
     EXPECT_EQ(player->m_bPlaying, 0);
     EXPECT_TRUE(waitUntil([&] { return page(lessons, "document.querySelectorAll('#videotable img').length").toInt() == 1; }))
         << "the lesson heard shows its progress";
+}
+
+// 使用说明 opens the help window over its page with the course's help for that page, loaded and readable
+// while the window runs.
+TEST_F(MainWindowPagesTest, HelpButtonsOpenTheirPagesHelp)
+{
+    struct Case {
+        Page page;
+        HRESULT (CStudioDlg::*show)(const HtmlElement&);
+        const char* list;
+        const char* help;
+        const char* title;
+    } cases[] = {
+        { Page::Video, &CStudioDlg::OnButtonVideo, ".video.htm", "help_video.htm", "听讲帮助" },
+        { Page::Exer, &CStudioDlg::OnButtonExer, ".exer.htm", "help_exer.htm", "练习帮助" },
+        { Page::Exam, &CStudioDlg::OnButtonTest, ".test.htm", "help_exam.htm", "考试帮助" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.help);
+        (m_dlg.*c.show)({});
+        auto* list = dynamic_cast<CDHtmlDialog*>(m_dlg.PageWindow(c.page));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(showsFile(list, c.list));
+
+        // The help window runs modally: it is read, then closed, from inside its own loop.
+        struct Seen {
+            bool opened { false }, ended { false };
+            CRect place;
+            std::string url, title, text;
+        } seen;
+        int looks = 0;
+        QTimer reader;
+        reader.setInterval(50);
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            testsupport::UiDriver ui(m_host);
+            CHtmlPopupDlg* help = ui.find<CHtmlPopupDlg>([](CHtmlPopupDlg& d) { return d.IsWindowVisible() != FALSE; });
+            if (!help)
+                return;
+            seen.opened = true;
+            const bool ready = help->GetCurrentUrl().ends_with(std::string("/") + c.help) && help->GetHtmlView()->isLoaded();
+            if (!ready && ++looks < 400)
+                return;   // a help window whose page never draws is closed after a while, empty
+            reader.stop();
+            if (ready) {
+                help->GetWindowRect(&seen.place);
+                seen.url = help->GetCurrentUrl();
+                seen.title = page(help, "document.querySelector('h1').innerText").toString().toStdString();
+                seen.text = page(help, "document.body.innerText").toString().toStdString();
+            }
+            help->EndDialog(IDCANCEL);
+            seen.ended = true;
+        });
+        reader.start();
+        click(list, "#btnHelp");
+        waitUntil([&] { return seen.ended; }, 40000);
+        reader.stop();
+        EXPECT_TRUE(seen.opened);
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_GT(seen.text.size(), 300u) << "a page that tells how to use its page";
+        CPoint origin(0, 0);
+        list->ClientToScreen(&origin);
+        EXPECT_EQ(seen.place.TopLeft(), origin) << "over the page that asked for it";
+    }
 }
 
 TEST_F(MainWindowPagesTest, StatisticsEntriesShowTheirPagesInTheRightPane)

@@ -13,12 +13,14 @@
 #include "TimeText.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -69,16 +71,25 @@ protected:
         m_course.copyFromBuild("dat/tmdb/0001.dat");
     }
 
-    // Runs the whole program: the main window closes itself as soon as its modal loop runs.
-    BOOL runProgram()
+    // Runs the whole program: the main window is closed as soon as its modal loop runs, by `close` when
+    // given. A run that `close` leaves going is ended with WM_CLOSE after a while, and tells so.
+    BOOL runProgram(const std::function<void()>& close = {}, bool* outlivedClose = nullptr)
     {
         QTimer closer;
         closer.setInterval(5);
+        int ticksSinceClose = -1;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             CWnd* main = AfxGetMainWnd();
-            if (main && main->GetSafeHwnd() && !main->IsWindowVisible())
+            if (!main || !main->GetSafeHwnd())
+                return;
+            if (ticksSinceClose < 0 && !main->IsWindowVisible())
                 return;  // still initialising
-            if (main && main->GetSafeHwnd()) {
+            if (ticksSinceClose < 0 && close) {
+                ticksSinceClose = 0;
+                close();
+            } else if (!close || ++ticksSinceClose > 200) {
+                if (outlivedClose)
+                    *outlivedClose = bool(close);
                 main->PostMessage(WM_CLOSE);
                 closer.stop();
             }
@@ -183,6 +194,19 @@ TEST_F(StartupTest, FullRunTracesEveryStepAndRecordsTheRun)
     std::string cfg = (m_root / "cfg.ini").string();
     EXPECT_EQ(GetPrivateProfileString("ExerPlay", "AutoNext", "missing", cfg), "0");
     EXPECT_EQ(GetPrivateProfileString("Test", "ShowHelp", "missing", cfg), "0");
+}
+
+// Alt+F4 or the title bar's close end the program as its close box does: the run is recorded, the options
+// are kept and nothing stays running out of sight.
+TEST_F(StartupTest, DesktopCloseRequestEndsTheRun)
+{
+    installTemplateDatabase();
+    bool outlived = false;
+    EXPECT_FALSE(runProgram([] { testsupport::qtinput::closeRequest(); }, &outlived));
+    EXPECT_FALSE(outlived) << "the close request alone ended the main window's loop";
+    EXPECT_TRUE(m_host.host().isVisible()) << "the native window never hid while the program ran on";
+    EXPECT_EQ(countRows("select count(*) as n from tb_op_login"), 1);
+    EXPECT_EQ(GetPrivateProfileString("Test", "ShowHelp", "missing", (m_root / "cfg.ini").string()), "0");
 }
 
 TEST_F(StartupTest, RunWithoutDatabaseUsesTheTextFiles)

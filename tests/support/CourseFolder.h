@@ -101,6 +101,14 @@ public:
         return rows.getInt("v");
     }
 
+    static std::string queryText(const std::string& sql)
+    {
+        db::Recordset rows;
+        if (!rows.open(*g_pConnection, sql) || rows.isEOF())
+            return "(no row)";
+        return rows.getText("v");
+    }
+
 private:
     TempFolder m_folder;
     std::filesystem::path m_root;

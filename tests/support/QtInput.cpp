@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace testsupport::qtinput {
 
@@ -94,6 +95,12 @@ void keyUp(UINT vk)
 {
     if (QWindow* w = hostWindow())
         qt_handleKeyEvent(w, QEvent::KeyRelease, keymap::qtKeyFromVk(vk), modifiers());
+}
+
+bool closeRequest()
+{
+    QWindow* w = hostWindow();
+    return w && QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w);
 }
 
 }  // namespace testsupport::qtinput

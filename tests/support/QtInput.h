@@ -17,5 +17,8 @@ void wheel(CPoint screen, int delta);
 // the modifiers now held.
 void keyDown(UINT vk, const std::optional<std::string>& text = std::nullopt);
 void keyUp(UINT vk);
+// The desktop's request to close the host window (Alt+F4, the title bar's close), delivered at once; true
+// when the host accepted it.
+bool closeRequest();
 
 }  // namespace testsupport::qtinput

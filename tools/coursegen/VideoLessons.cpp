@@ -1,8 +1,11 @@
-// The video lessons and the player's pictures: the first lessons of the catalogue made with Debian's ffmpeg
-// program (a test picture with a tone, the last one without sound) into dat/video, the player's background
-// with the labels of its controls, its seven buttons, and the fold icons of the statistics pages.
+// The video lessons and the player's pictures: every lesson of the catalogue made with Debian's ffmpeg
+// program into dat/video (a title card with the lesson's name, a tone, as long as the catalogue says), the
+// player's background with the labels of its controls, its seven buttons, and the fold icons of the
+// statistics pages.
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
+#include "Paths.h"
+#include "TaggedFields.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,28 +13,71 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Lesson {
-    const char* file;  // as the catalogue names it
-    int seconds;
-    bool sound;
-    int pattern;  // the test picture's kind
+    std::string file;  // as the catalogue names it
+    std::string title;
+    int seconds { 0 };
 };
 
-// Lengths as the catalogue gives them for these files.
-constexpr std::array<Lesson, 3> kLessons { {
-    { "ppt07.1.1.mp4", 8, true, 0 },
-    { "ppt07.1.2.mp4", 6, true, 1 },
-    { "ppt07.1.3.mp4", 5, false, 2 },
-} };
+// The one lesson made without sound: the player must cope with a file that has no audio stream.
+constexpr const char* kSilentLesson = "ppt07.1.3.mp4";
+
+// Small files: a still card at a low frame rate, a quarter-VGA picture, thin mono sound.
+constexpr int kCardWidth = 320;
+constexpr int kCardHeight = 240;
+constexpr int kFramesPerSecond = 5;
+
+std::vector<fs::path> catalogueFiles(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The lessons of the catalogue sources (UTF-8 lines; the catalogue step checks their form).
+std::vector<Lesson> catalogueLessons(const fs::path& content)
+{
+    std::vector<Lesson> lessons;
+    for (const fs::path& file : catalogueFiles(content / "catalogue")) {
+        std::string text;
+        if (!paths::readWholeFile(file.string(), text))
+            continue;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find('\n', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string_view line(text.data() + pos, end - pos);
+            pos = end + 1;
+            if (line.starts_with('#') || line.find("<type:video>") == std::string_view::npos)
+                continue;
+            const auto name = fields::value(line, "<filename:");
+            const auto length = fields::value(line, "<length:");
+            const auto desc = fields::value(line, "<desc:");
+            if (name && length && fields::toInt(*length) > 0)
+                lessons.push_back({ std::string(fields::trim(*name)), std::string(desc ? fields::trim(*desc) : ""),
+                                    fields::toInt(*length) });
+        }
+    }
+    return lessons;
+}
 
 struct PlayerButton {
     const char* name;
@@ -53,29 +99,58 @@ QFont font(int pixels, bool bold = false)
     return f;
 }
 
-bool makeLesson(const Lesson& lesson, const QString& ffmpeg, const fs::path& folder, std::string& error)
+// The lesson's card: its heading ("第1章第4讲") above its name, wrapped to the card's width.
+QImage titleCard(const Lesson& lesson)
 {
-    static const char* kPictures[] = { "testsrc", "testsrc2", "smptebars" };
+    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    QLinearGradient fill(0, 0, 0, kCardHeight);
+    fill.setColorAt(0, QColor(24, 100, 180));
+    fill.setColorAt(1, kPanel);
+    QPainter p(&image);
+    p.fillRect(image.rect(), fill);
+    const std::size_t space = lesson.title.find(' ');
+    const QString heading = QString::fromStdString(space == std::string::npos ? "" : lesson.title.substr(0, space));
+    const QString name = QString::fromStdString(space == std::string::npos ? lesson.title : lesson.title.substr(space + 1));
+    p.setPen(QColor(200, 222, 250));
+    p.setFont(font(18));
+    p.drawText(QRect(16, 40, kCardWidth - 32, 40), Qt::AlignCenter, heading);
+    p.setPen(Qt::white);
+    p.setFont(font(24, true));
+    p.drawText(QRect(16, 90, kCardWidth - 32, 110), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+    return image;
+}
+
+bool makeLesson(const Lesson& lesson, int index, const QString& ffmpeg, const fs::path& card, const fs::path& folder,
+                std::string& error)
+{
+    if (!titleCard(lesson).save(QString::fromStdString(card.string()), "PNG")) {
+        error = "cannot write " + card.string();
+        return false;
+    }
     const QString seconds = QString::number(lesson.seconds);
-    QStringList args { "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                       QString("%1=size=320x240:rate=25:duration=%2").arg(kPictures[lesson.pattern], seconds) };
-    if (lesson.sound)
-        args << "-f" << "lavfi" << "-i" << QString("sine=frequency=440:duration=%1").arg(seconds) << "-c:a" << "aac";
-    else
+    QStringList args { "-y", "-loglevel", "error", "-loop", "1", "-framerate", QString::number(kFramesPerSecond),
+                       "-i", QString::fromStdString(card.string()) };
+    if (lesson.file != kSilentLesson) {
+        // A tone of its own for each lesson, on the notes of a scale.
+        static constexpr std::array<int, 8> kTones { 262, 294, 330, 349, 392, 440, 494, 523 };
+        const int tone = kTones[std::size_t(index) % kTones.size()];
+        args << "-f" << "lavfi" << "-i" << QString("sine=frequency=%1:duration=%2").arg(tone).arg(seconds) << "-c:a"
+             << "aac" << "-b:a" << "24k" << "-ac" << "1";
+    } else {
         args << "-an";
-    args << "-c:v" << "mpeg4" << "-q:v" << "6" << "-pix_fmt" << "yuv420p" << "-t" << seconds
+    }
+    args << "-c:v" << "mpeg4" << "-q:v" << "8" << "-pix_fmt" << "yuv420p" << "-t" << seconds
          << QString::fromStdString((folder / lesson.file).string());
     QProcess process;
     process.start(ffmpeg, args);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error = "ffmpeg could not make " + std::string(lesson.file) + ": "
-            + process.readAllStandardError().toStdString();
+        error = "ffmpeg could not make " + lesson.file + ": " + process.readAllStandardError().toStdString();
         return false;
     }
     return true;
 }
 
-bool makeLessons(const fs::path& out, std::string& error)
+bool makeLessons(const coursegen::Options& options, std::string& error)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
     if (ffmpeg.isEmpty()) {
@@ -83,11 +158,18 @@ bool makeLessons(const fs::path& out, std::string& error)
         std::fprintf(stderr, "coursegen: ffmpeg not found (scripts/setup installs it): no video lessons made\n");
         return true;
     }
-    const fs::path folder = out / "dat" / "video";
+    const fs::path folder = options.out / "dat" / "video";
     std::error_code ec;
     fs::create_directories(folder, ec);
-    for (const Lesson& lesson : kLessons)
-        if (!makeLesson(lesson, ffmpeg, folder, error))
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        error = "no temporary folder for the lessons' cards";
+        return false;
+    }
+    const fs::path card = fs::path(work.path().toStdString()) / "card.png";
+    const std::vector<Lesson> lessons = catalogueLessons(options.content);
+    for (std::size_t i = 0; i < lessons.size(); ++i)
+        if (!makeLesson(lessons[i], int(i), ffmpeg, card, folder, error))
             return false;
     return true;
 }
@@ -175,7 +257,7 @@ bool buildLessons(const coursegen::Options& options, std::string& error)
     }
     return save(background(), img / "bk_videoplay.jpg", "JPG", error)
         && save(foldIcon(false), img / "close.gif", "PNG", error) && save(foldIcon(true), img / "open.gif", "PNG", error)
-        && makeLessons(options.out, error);
+        && makeLessons(options, error);
 }
 
 COURSEGEN_STEP(50, "video lessons and the player's pictures", buildLessons);

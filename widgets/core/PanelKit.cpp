@@ -5,33 +5,7 @@
 #include "Globals.h"
 #include "KM.h"
 
-#include <QEvent>
-#include <QObject>
-#include <QWidget>
-
 namespace widgets {
-
-namespace {
-
-// Lives as a child of the panel's widget, so it goes with the panel's window. It finds the panel by its
-// handle: a question's teardown may delete the panel's object before the widget and the frame are gone.
-class OwnerHideFilter : public QObject {
-public:
-    OwnerHideFilter(HWND panel, QWidget* panelWidget) : QObject(panelWidget), m_panel(panel) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            if (CWnd* panel = CWnd::FromHandle(m_panel))
-                panel->ShowWindow(SW_HIDE);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    HWND m_panel;
-};
-
-}  // namespace
 
 QImage SharedImage(const std::string& name)
 {
@@ -46,7 +20,7 @@ CBkDialog* NewPanel(CBkDialog* parent, UINT tmpl, const std::string& background)
     panel->SetBackground(SharedImage(background), TRUE, TRUE, CPoint(0, 0));
     panel->FitToBackground();
     if (tmpl == CBkDialog::IDD_POPUP_PANEL)
-        HideWithOwner(panel, parent);
+        panel->HideWithOwner(parent);
     return panel;
 }
 
@@ -59,15 +33,6 @@ CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx)
     if (item.tip)
         button->SetTipText(item.tip, TRUE);
     return button;
-}
-
-void HideWithOwner(CBkDialog* panel, CWnd* owner)
-{
-    QWidget* watched = owner ? owner->outerWidget() : nullptr;
-    QWidget* own = panel ? panel->outerWidget() : nullptr;
-    if (!watched || !own)
-        return;
-    watched->installEventFilter(new OwnerHideFilter(panel->GetSafeHwnd(), own));
 }
 
 void Show(CWnd* window)

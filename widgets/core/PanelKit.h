@@ -30,10 +30,6 @@ CBkDialog* NewPanel(CBkDialog* parent, UINT tmpl, const std::string& background)
 // item's tooltip when it has one. A missing picture leaves a 0 x 0 button nobody can see or click.
 CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx = 0);
 
-// A top-level panel is hidden whenever the frame that owns it is hidden, so that a menu left open never
-// stands over the next frame with items that lead nowhere.
-void HideWithOwner(CBkDialog* panel, CWnd* owner);
-
 void Show(CWnd* window);
 void Hide(CWnd* window);
 bool Visible(const CWnd* window);
