@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <optional>
+
 CDBImage::CDBImage(std::string strName, QByteArray hData) : m_strName(std::move(strName)), m_hData(std::move(hData))
 {
 }
@@ -50,7 +52,57 @@ bool readPicture(const QByteArray& bytes, QSize& size, QImage* image)
     return !image || reader.read(image);
 }
 
+// The frame size of a JPEG whose markers walk cleanly from the start of the image to the start of the scan
+// past exactly one frame header of a kind the decoder takes; nothing otherwise.
+std::optional<QSize> plainJpegFrameSize(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return std::nullopt;
+    std::optional<QSize> size;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (p[at] != 0xFF)
+            return std::nullopt;
+        const unsigned char marker = p[at + 1];
+        if (marker == 0xFF) {   // a fill byte
+            ++at;
+            continue;
+        }
+        const int length = (p[at + 2] << 8) | p[at + 3];
+        if (length < 2 || at + 2 + length > n)
+            return std::nullopt;
+        if (marker == 0xDA)
+            return size;
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            const bool taken = marker == 0xC0 || marker == 0xC1 || marker == 0xC2;
+            const int components = length >= 8 ? p[at + 9] : 0;
+            if (size || !taken || (components != 1 && components != 3 && components != 4) ||
+                length != 8 + 3 * components)
+                return std::nullopt;
+            const int height = (p[at + 5] << 8) | p[at + 6];
+            const int width = (p[at + 7] << 8) | p[at + 8];
+            if (width == 0 || height == 0)
+                return std::nullopt;
+            size = QSize(width, height);
+        } else if (marker == 0xD8 || marker == 0xD9 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            return std::nullopt;   // a marker without a segment where a segment must stand
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+QSize CDBImage::PictureSizeFromMarkers(const QByteArray& bytes)
+{
+    if (std::optional<QSize> size = plainJpegFrameSize(bytes))
+        return acceptableSize(*size) ? *size : QSize();
+    return PictureSize(bytes);
+}
 
 QImage CDBImage::Decode(const QByteArray& bytes)
 {

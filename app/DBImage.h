@@ -23,6 +23,10 @@ public:
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);
+    // The same size read without a decoder from a JPEG whose markers are plain (a baseline, extended or
+    // progressive frame header, every segment whole, up to the start of the scan); any other bytes go to
+    // PictureSize. Cheap enough for the thousands of members of the shared archives read at start.
+    static QSize PictureSizeFromMarkers(const QByteArray& bytes);
     // Larger than any screen the program runs on; the stage itself is 1024 x 600.
     static constexpr int kMaxPictureSide = 4096;
     static constexpr qint64 kMaxDecodedBytes = qint64(kMaxPictureSide) * kMaxPictureSide * 4;

@@ -353,8 +353,9 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
     QByteArray bytes(qsizetype(entry.m_nSize), '\0');
     if (!archive.Read(bytes.data(), std::size_t(bytes.size())))
         return FALSE;
-    // The pixels are charged from the header, before anything is decoded.
-    const QSize size = CDBImage::PictureSize(bytes);
+    // The pixels are charged from the header, before anything is decoded; the shared archives' many members
+    // are sized from their markers alone.
+    const QSize size = m_bShared ? CDBImage::PictureSizeFromMarkers(bytes) : CDBImage::PictureSize(bytes);
     if (size.isValid() && !Spend(std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4))
         return FALSE;
 

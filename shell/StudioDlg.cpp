@@ -164,6 +164,8 @@ void CStudioDlg::loadCaptionImages()
 BOOL CStudioDlg::OnInitDialog()
 {
     CDHtmlDialog::OnInitDialog();
+    // The home page is shown as soon as the initialisation ends: its page loads meanwhile.
+    CreatePageEngineNow();
     // One icon serves as large and small icon: it holds both sizes.
     if (QWidget* outer = outerWidget())
         outer->setWindowIcon(m_hIcon);

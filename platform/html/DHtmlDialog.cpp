@@ -76,6 +76,12 @@ void CDHtmlDialog::Navigate(const std::string& target)
         m_view->navigate(target);
 }
 
+void CDHtmlDialog::CreatePageEngineNow()
+{
+    if (m_view)
+        m_view->createEngineView();
+}
+
 std::string CDHtmlDialog::GetCurrentUrl() const
 {
     return m_view ? m_view->currentUrl() : std::string();

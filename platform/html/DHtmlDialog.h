@@ -83,6 +83,10 @@ public:
     std::string GetCurrentUrl() const;
     HtmlView* GetHtmlView() const { return m_view; }
 
+    // The page's engine view is made at the dialog's first show; a dialog about to be shown makes it at once,
+    // so that its first page loads while the start goes on.
+    void CreatePageEngineNow();
+
     // Host flags: when set, the page shows flat scroll bars; by default it shows none.
     void SetFlatScrollBars(bool flat);
 

@@ -111,6 +111,29 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && findIgnoringCase(text.substr(0, prefix.size()), prefix, 0) == 0;
 }
 
+// Every page of ours is of one site in one profile: one renderer process serves them all, where the engine
+// would otherwise start one per page. The limit holds within a profile only, so the advert pages' profile
+// keeps a process of its own. No page of the program ever goes back in its history, so the engine keeps no
+// earlier documents alive for that. Flags given in the environment stand; a feature list given there is
+// extended.
+void setEngineFlags()
+{
+    constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    QList<QByteArray> flags = qgetenv(kFlags).split(' ');
+    flags.removeAll(QByteArray());
+    auto named = [&flags](const QByteArray& name) {
+        return std::find_if(flags.begin(), flags.end(), [&](const QByteArray& flag) { return flag.startsWith(name); });
+    };
+    if (named("--renderer-process-limit") == flags.end())
+        flags.append("--renderer-process-limit=1");
+    const auto disabled = named("--disable-features=");
+    if (disabled == flags.end())
+        flags.append("--disable-features=BackForwardCache");
+    else if (!disabled->contains("BackForwardCache"))
+        disabled->append(",BackForwardCache");
+    qputenv(kFlags, flags.join(' '));
+}
+
 }  // namespace
 
 void registerHtmlScheme()
@@ -128,6 +151,7 @@ void registerHtmlScheme()
 void prepareHtmlEngine()
 {
     registerHtmlScheme();
+    setEngineFlags();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

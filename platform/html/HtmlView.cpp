@@ -14,6 +14,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace {
 
 constexpr int kBridgeWorld = QWebEngineScript::ApplicationWorld;
@@ -34,22 +36,42 @@ QJsonObject bindingJson(const HtmlMirror::Entry& entry)
 
 HtmlView::HtmlView(QWidget* parent, Pages pages) : QWidget(parent), m_pages(pages)
 {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void HtmlView::createEngineView()
+{
+    if (m_view)
+        return;
+    const Pages pages = m_pages;
     m_view = new QWebEngineView(this);
     m_page = pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
                                  : html::makeRemoteOnlyPage(m_view);
     m_view->setPage(m_page);
     // The engine's own menu is never offered; the page script also cancels the request inside the page.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    setContextMenuPolicy(Qt::NoContextMenu);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout()->addWidget(m_view);
 
     if (pages == Pages::Own)
         installBridge();
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
+    if (std::optional<PendingLoad> pending = std::exchange(m_pendingLoad, std::nullopt))
+        loadNow(*pending);
+}
+
+QWebEngineView* HtmlView::webView()
+{
+    createEngineView();
+    return m_view;
+}
+
+void HtmlView::showEvent(QShowEvent* event)
+{
+    createEngineView();
+    QWidget::showEvent(event);
 }
 
 void HtmlView::installBridge()
@@ -67,7 +89,8 @@ void HtmlView::installBridge()
 HtmlView::~HtmlView()
 {
     // The page must go before its profile, and before the channel it refers to.
-    m_view->setPage(nullptr);
+    if (m_view)
+        m_view->setPage(nullptr);
     delete m_page;
 }
 
@@ -88,27 +111,51 @@ void HtmlView::installBridgeScript()
 void HtmlView::navigate(const std::string& target)
 {
     m_loaded = false;
-    if (m_pages == Pages::RemoteOnly) {
-        m_page->load(QUrl(QString::fromStdString(target)));   // refused by the page unless http(s)
-        return;
-    }
-    m_page->load(html::navigationUrl(target, html::applicationFolder()));
+    if (m_view)
+        loadNow({ target, false });
+    else
+        m_pendingLoad = PendingLoad { target, false };
 }
 
 void HtmlView::showHtml(const std::string& page)
 {
     m_loaded = false;
-    m_page->setHtml(QString::fromStdString(page));
+    if (m_view)
+        loadNow({ page, true });
+    else
+        m_pendingLoad = PendingLoad { page, true };
+}
+
+void HtmlView::loadNow(const PendingLoad& load)
+{
+    if (load.isHtml)
+        m_page->setHtml(QString::fromStdString(load.target));
+    else if (m_pages == Pages::RemoteOnly)
+        m_page->load(QUrl(QString::fromStdString(load.target)));   // refused by the page unless http(s)
+    else
+        m_page->load(html::navigationUrl(load.target, html::applicationFolder()));
+}
+
+// Before the engine view exists, the page it is to load: the one a navigation named, none for a page given
+// as text.
+QUrl HtmlView::pageUrl() const
+{
+    if (m_page)
+        return m_page->url();
+    if (!m_pendingLoad || m_pendingLoad->isHtml)
+        return {};
+    const QString target = QString::fromStdString(m_pendingLoad->target);
+    return m_pages == Pages::RemoteOnly ? QUrl(target) : html::navigationUrl(m_pendingLoad->target, html::applicationFolder());
 }
 
 std::string HtmlView::currentUrl() const
 {
-    return m_page->url().toString().toStdString();
+    return pageUrl().toString().toStdString();
 }
 
 bool HtmlView::isOwnPage() const
 {
-    return html::isOwnPage(m_page->url());
+    return html::isOwnPage(pageUrl());
 }
 
 void HtmlView::setFlatScrollBars(bool flat)
@@ -217,8 +264,8 @@ void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridg
 // Writes go in order with every other script call, so the page applies them in the order they were made.
 void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
 {
-    if (m_pages != Pages::Own)
-        return;   // no script of ours ever runs in a remote page
+    if (m_pages != Pages::Own || !m_page)
+        return;   // no script of ours ever runs in a remote page; a page not made yet gets all at its load
     QJsonObject message { { "flat", m_flatScrollBars }, { "upTo", m_mirror.lastWrite() } };
     QJsonArray bindings;
     QJsonArray writes;

@@ -5,9 +5,14 @@
 //
 // Our own pages (the application folder's scheme) get the bridge; remote pages get none: their events are
 // not heard and their values never reach the program. No page ever shows the engine's context menu.
+//
+// The engine's view and page are made when the view is first shown (or asked for): a page that is never
+// shown costs no engine page and no page load. Until then the last navigation waits, and the values
+// exchanged live in the synchronous copy alone.
 #include "HtmlBridge.h"
 #include "HtmlMirror.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +41,11 @@ public:
 
     explicit HtmlView(QWidget* parent = nullptr, Pages pages = Pages::Own);
     ~HtmlView() override;
+
+    // Makes the engine's view now, before the first show: for a page that is to be shown at once, so that
+    // its load runs while the rest of the start goes on.
+    void createEngineView();
+    bool hasEngineView() const { return m_view != nullptr; }
 
     void navigate(const std::string& target);
     // Shows a page given as text (UTF-8), e.g. a dialog's first page before anything is navigated to.
@@ -69,9 +79,21 @@ public:
     void setRadioValue(const std::string& groupName, const std::string& value);
     void pushBoundValues();
 
-    QWebEngineView* webView() const { return m_view; }
+    // The engine's view, made on the spot when it is not there yet.
+    QWebEngineView* webView();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // What the view is to show once its engine view exists: a target to navigate to, or a page as text.
+    struct PendingLoad {
+        std::string target;
+        bool isHtml { false };
+    };
+
+    void loadNow(const PendingLoad& load);
+    QUrl pageUrl() const;
     void installBridge();
     void installBridgeScript();
     void onLoadStarted();
@@ -86,6 +108,7 @@ private:
     QWebChannel* m_channel { nullptr };
     HtmlBridge* m_bridge { nullptr };
     HtmlMirror m_mirror;
+    std::optional<PendingLoad> m_pendingLoad;
     bool m_loaded { false };
     bool m_flatScrollBars { false };
     LoadFinishedHandler m_onLoadFinished;

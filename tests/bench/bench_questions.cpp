@@ -211,18 +211,20 @@ void BM_SwitchFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchFrame)->Unit(benchmark::kMicrosecond);
 
-// Every question of the first batch that has a class and a sample archive from the course build, opened
-// on the course's own archives and shared pictures: the open (archive read, frames built) and the first
-// display of frame 1 (its screen set up) are timed apart, each question in turn, a few rounds. The
-// counters give the median over the questions of each one's best time and the slowest question's.
-void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
+// Every question of the course that has a class and a sample archive from the course build, opened on the
+// course's own archives and shared pictures: the open (archive read, frames built), the first display of
+// frame 1 (its screen set up and painted) and the first display of each later frame are timed apart, each
+// question in turn, a few rounds. The counters give the median over the questions of each one's best open
+// and frame 1 and the slowest question's, and over every frame of every question the median and the slowest
+// first display (best of the rounds) with its question and frame.
+void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
 {
     namespace fs = std::filesystem;
     BenchStage stage;
     const fs::path built = fs::path(PELORIN_BUILD_DIR) / "dat";
     fs::copy(built / "common", fs::path(g_strAppPath) / "dat" / "common", fs::copy_options::recursive);
     std::vector<int> numbers;
-    for (int n = 3001; n <= 3100; ++n) {
+    for (int n = 3001; n <= 3461; ++n) {
         const fs::path archive = built / "tmdb" / (std::to_string(n) + ".dat");
         if (CQuestionFactory::Find(n) && fs::exists(archive)) {
             fs::copy_file(archive, fs::path(g_strAppPath) / "dat" / "tmdb" / archive.filename());
@@ -230,7 +232,7 @@ void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
         }
     }
     if (numbers.empty()) {
-        state.SkipWithError("no question of the batch has a class and an archive");
+        state.SkipWithError("no question of the course has a class and an archive");
         return;
     }
     runtime::InstallArchiveReader();
@@ -240,26 +242,33 @@ void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
 
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    // The first display of frame `n` of the question: shown, set up, painted.
+    auto display = [&](CFrameMgr* question, int n) {
+        const auto t0 = Clock::now();
+        question->ShowFrame(n);
+        QCoreApplication::processEvents();
+        return ms(Clock::now() - t0);
+    };
     std::vector<double> bestOpen(numbers.size(), 1e9), bestFirst(numbers.size(), 1e9);
+    std::vector<std::vector<double>> bestFrames(numbers.size());   // frame 1 at index 0
     for (auto _ : state) {
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const auto t0 = Clock::now();
             CFrameMgr* question = stage.create(numbers[i]);
             const auto t1 = Clock::now();
-            if (question) {
-                question->FirstFrame();
-                QCoreApplication::processEvents();  // the frame painted
-            }
-            const auto t2 = Clock::now();
-            if (!question || question->m_nCurFrame != 1) {
+            if (!question) {
                 state.SkipWithError(("question " + std::to_string(numbers[i]) + " did not open").c_str());
-                BenchStage::close(question);
                 g_pCurKM = nullptr;
                 return;
             }
+            bestFrames[i].resize(std::size_t(question->m_nFrameCount), 1e9);
+            for (int n = 1; n <= question->m_nFrameCount; ++n) {
+                const double shown = display(question, n);
+                bestFrames[i][std::size_t(n - 1)] = std::min(bestFrames[i][std::size_t(n - 1)], shown);
+            }
             BenchStage::close(question);
             bestOpen[i] = std::min(bestOpen[i], ms(t1 - t0));
-            bestFirst[i] = std::min(bestFirst[i], ms(t2 - t1));
+            bestFirst[i] = std::min(bestFirst[i], bestFrames[i].empty() ? 0.0 : bestFrames[i][0]);
         }
     }
     g_pCurKM = nullptr;
@@ -267,6 +276,20 @@ void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
+    std::vector<double> everyFrame;
+    double slowestFrame = 0;
+    int slowestFrameQuestion = 0;
+    int slowestFrameNumber = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t n = 0; n < bestFrames[i].size(); ++n) {
+            everyFrame.push_back(bestFrames[i][n]);
+            if (bestFrames[i][n] > slowestFrame) {
+                slowestFrame = bestFrames[i][n];
+                slowestFrameQuestion = numbers[i];
+                slowestFrameNumber = int(n + 1);
+            }
+        }
+    }
     const auto slowestOpen = std::max_element(bestOpen.begin(), bestOpen.end());
     const auto slowestFirst = std::max_element(bestFirst.begin(), bestFirst.end());
     state.counters["questions"] = double(numbers.size());
@@ -276,8 +299,13 @@ void BM_OpenEveryQuestionOfTheBatch(benchmark::State& state)
     state.counters["frame1_median_ms"] = median(bestFirst);
     state.counters["frame1_max_ms"] = *slowestFirst;
     state.counters["frame1_max_q"] = numbers[std::size_t(slowestFirst - bestFirst.begin())];
+    state.counters["frames"] = double(everyFrame.size());
+    state.counters["frame_median_ms"] = everyFrame.empty() ? 0.0 : median(everyFrame);
+    state.counters["frame_max_ms"] = slowestFrame;
+    state.counters["frame_max_q"] = slowestFrameQuestion;
+    state.counters["frame_max_n"] = slowestFrameNumber;
 }
-BENCHMARK(BM_OpenEveryQuestionOfTheBatch)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEveryQuestionOfTheCourse)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

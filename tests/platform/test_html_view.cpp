@@ -258,3 +258,40 @@ TEST_F(HtmlViewTest, RemotePagesGetNoBridge)
 }
 
 }  // namespace
+
+namespace {
+
+// Pages that are never shown cost no engine page; once shown, a page loads what it was last told, with the
+// values written meanwhile; all our own pages share one renderer process.
+TEST_F(HtmlViewTest, AHiddenViewLoadsItsLastPageWhenShownAndOwnPagesShareOneProcess)
+{
+    app.write("pf_blue/a.htm", "<input id=seat>");
+    app.write("pf_blue/b.htm", "<input id=seat>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+
+    QWidget parent;
+    parent.resize(320, 200);
+    auto* hidden = new HtmlView(&parent);
+    hidden->resize(320, 200);
+    int hiddenLoads = 0;
+    hidden->setLoadFinishedHandler([&](const std::string&, bool) { ++hiddenLoads; });
+    hidden->navigate(app.path() + "/pf_blue/a.htm");
+    hidden->navigate(app.path() + "/pf_blue/b.htm");
+    hidden->setElementValue("seat", "34");
+    EXPECT_FALSE(waitUntil([&] { return hiddenLoads > 0; }, 500));
+    EXPECT_FALSE(hidden->hasEngineView());
+    EXPECT_EQ(hidden->currentUrl(), "app:/pf_blue/b.htm");
+    EXPECT_TRUE(hidden->isOwnPage());
+
+    parent.show();
+    ASSERT_TRUE(waitUntil([&] { return hiddenLoads == 1 && hidden->isLoaded(); }));
+    EXPECT_EQ(hidden->currentUrl(), "app:/pf_blue/b.htm");
+    EXPECT_TRUE(waitUntil([&] {
+        return evaluateInPage(hidden->webView()->page(), "document.getElementById('seat').value").toString() == "34";
+    }));
+    const qint64 process = view->webView()->page()->renderProcessPid();
+    EXPECT_NE(process, 0);
+    EXPECT_EQ(hidden->webView()->page()->renderProcessPid(), process);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace demo {
 
@@ -46,8 +47,13 @@ inline void replay(testsupport::TestHost& host, CFrameMgr& question, const std::
     origin.y += correction.cy;
     testsupport::UiDriver ui(host, testsupport::InputRoute::Synthetic);
     bool ctrl = false, shift = false, alt = false;
+    // The replay's text replaces the focused control's: a text that grows the one just put there is typed
+    // as its new characters, any other whole, as a road's learner adds to what is there.
+    std::string lastText;
     for (std::size_t i = 0; g_pCurTM == &question && i < events.size(); ++i) {
         const CRecEvent& step = *events[i];
+        if (step.m_nType != CRecEvent::InputFocus && step.m_nType != CRecEvent::Delay)
+            lastText.clear();
         switch (step.m_nType) {
         case CRecEvent::Delay:
             host.advance(std::uint64_t(std::max(step.m_nParam2, 0)));
@@ -88,9 +94,12 @@ inline void replay(testsupport::TestHost& host, CFrameMgr& question, const std::
                 alt = !up;
             break;
         }
-        case CRecEvent::InputFocus:
-            ui.type(step.m_pszText);
+        case CRecEvent::InputFocus: {
+            const std::string text = step.m_pszText;
+            ui.type(!lastText.empty() && text.starts_with(lastText) ? text.substr(lastText.size()) : text);
+            lastText = text;
             break;
+        }
         case CRecEvent::Goto:
             question.ShowFrame(step.m_nParam2);
             settle(host);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,112 @@ TEST(QuestionSource, AQuickRunOfClicksIsOneMoveAndThatManyClicksCloseTogether)
     EXPECT_LT(between, 500);
 }
 
+struct ScriptLine {
+    std::string command;
+    std::string arguments;
+};
+
+std::vector<ScriptLine> linesOf(const std::string& script)
+{
+    std::vector<ScriptLine> lines;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        const auto blank = line.find(' ');
+        lines.push_back({line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1)});
+    }
+    return lines;
+}
+
+std::pair<int, int> pointOf(const ScriptLine& move)
+{
+    const auto comma = move.arguments.find(',');
+    return {std::stoi(move.arguments.substr(0, comma)), std::stoi(move.arguments.substr(comma + 1))};
+}
+
+// What the learner waits through in a step: its delays and the replay's 300 ms marker before each marked press.
+int stepMs(const std::vector<ScriptLine>& lines)
+{
+    int ms = 0;
+    for (const ScriptLine& line : lines)
+        if (line.command == "Delay")
+            ms += std::stoi(line.arguments);
+        else if (line.command == "LeftClick" || line.command == "LeftDoubleClick" || line.command == "LeftDown")
+            ms += 300;
+    return ms;
+}
+
+TEST(QuestionSource, ThePointerTravelsFromWhereTheLastStepLeftItInSmallVisibleMoves)
+{
+    const coursegen::QuestionSource source = twoFrames();
+    for (const char* action : {"click 700,500", "hover 700,500", "drag 700,500 to 100,100"}) {
+        SCOPED_TRACE(action);
+        std::string script, error;
+        ASSERT_TRUE(coursegen::expandAction(source, 1, "click 100,100", script, error)) << error;
+        const std::size_t firstStep = linesOf(script).size();
+        ASSERT_TRUE(coursegen::expandAction(source, 1, action, script, error)) << error;
+        const std::vector<ScriptLine> lines = linesOf(script);
+        std::vector<std::pair<int, int>> path {{100, 100}};
+        int travelMs = 0, pendingMs = 0;
+        for (std::size_t i = firstStep; i < lines.size() && lines[i].command != "LeftDown" && lines[i].command != "LeftClick"; ++i)
+            if (lines[i].command == "MoveTo") {
+                path.push_back(pointOf(lines[i]));
+                travelMs += path.size() > 2 ? pendingMs : 0;
+                pendingMs = 0;
+            } else if (lines[i].command == "Delay") {
+                pendingMs += std::stoi(lines[i].arguments);
+            }
+        ASSERT_GE(path.size(), 9u) << "a jump, not a travel";
+        EXPECT_EQ(path.back(), std::make_pair(700, 500));
+        auto awayFromTarget = [](std::pair<int, int> p) { return std::abs(700 - p.first) + std::abs(500 - p.second); };
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            EXPECT_LT(awayFromTarget(path[k]), awayFromTarget(path[k - 1])) << "on to the target, move " << k;
+            EXPECT_LE(std::abs(path[k].first - path[k - 1].first) + std::abs(path[k].second - path[k - 1].second), 120)
+                << "a small move, move " << k;
+        }
+        // Seen, yet over in well under the step's second.
+        EXPECT_GE(travelMs, 150);
+        EXPECT_LE(travelMs, 600);
+    }
+}
+
+TEST(QuestionSource, EachKindOfStepTakesAboutASecond)
+{
+    const coursegen::QuestionSource source = twoFrames();
+    for (const char* action : {"click 700,500", "rclick 700,500", "dblclick 700,500", "hover 700,500", "drag 100,100 to 400,300", "select 700,500 entry 1", "key Ctrl+S", "type 12",
+                               "click 700,500 holding Ctrl"}) {
+        std::string script, error;
+        ASSERT_TRUE(coursegen::expandAction(source, 1, "click 150,120", script, error)) << error;
+        const std::size_t firstStep = linesOf(script).size();
+        ASSERT_TRUE(coursegen::expandAction(source, 1, action, script, error)) << error;
+        const std::vector<ScriptLine> lines = linesOf(script);
+        const int ms = stepMs({lines.begin() + std::ptrdiff_t(firstStep), lines.end()});
+        EXPECT_GE(ms, 800) << action;
+        EXPECT_LE(ms, 1800) << action;
+    }
+}
+
+TEST(QuestionSource, ATypedTextGrowsACharacterAtATimeAtReadingSpeed)
+{
+    const coursegen::QuestionSource source = twoFrames();
+    std::string script, error;
+    ASSERT_TRUE(coursegen::expandAction(source, 1, "type 市场a营销", script, error)) << error;
+    std::vector<std::string> texts;
+    int gapMs = 0;
+    for (const ScriptLine& line : linesOf(script))
+        if (line.command == "InputFocus") {
+            texts.push_back(line.arguments);
+            if (texts.size() > 1) {
+                EXPECT_GE(gapMs, 150) << line.arguments;
+                EXPECT_LE(gapMs, 500) << line.arguments;
+            }
+            gapMs = 0;
+        } else if (line.command == "Delay") {
+            gapMs += std::stoi(line.arguments);
+        }
+    // Each line replaces the control's text, so the last is the whole text and none splits a character.
+    EXPECT_EQ(texts, (std::vector<std::string> {"\"市\"", "\"市场\"", "\"市场a\"", "\"市场a营\"", "\"市场a营销\""}));
+}
+
 TEST(QuestionSource, BadActionsAreRefused)
 {
     const coursegen::QuestionSource source = twoFrames();
@@ -49,6 +158,43 @@ TEST(QuestionSource, BadActionsAreRefused)
         EXPECT_FALSE(coursegen::expandAction(source, 1, action, script, error)) << action;
         EXPECT_FALSE(error.empty()) << action;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
+{
+    const struct {
+        const char* statements;
+        bool accepted;
+    } cases[] = {
+        {"screen desktop\n", true},
+        {"screen show\n", true},
+        {"screen window 240,150,790,460 字体\ntext 283,212 中文字体：\n", true},
+        {"screen window 790,150,240,460 字体\n", false},
+        {"screen window 字体\n", false},
+        {"screen dialog\n", false},
+        {"text 283,212\n", false},
+        {"text 中文字体\n", false},
+        {"requirement 一\nrequirement 二\n", false},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        std::string error;
+        const std::string text = std::string("frame a\n") + c.statements + "frame b\n";
+        EXPECT_EQ(coursegen::parseQuestionSource(text, 3434, source, error), c.accepted) << c.statements << error;
+    }
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen window 240,150,790,460 字体\ntext 283,212 中文字体：\nframe b\n",
+                                               3434, source, error));
+    EXPECT_EQ(source.frames[0].screen, "window");
+    EXPECT_EQ(source.frames[0].window->left, 240);
+    EXPECT_EQ(source.frames[0].windowTitle, "字体");
+    ASSERT_EQ(source.frames[0].texts.size(), 1u);
+    EXPECT_EQ(source.frames[0].texts[0].at, CPoint(283, 212));
 }
 
 }  // namespace

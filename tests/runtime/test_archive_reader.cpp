@@ -5,6 +5,9 @@
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -345,6 +348,47 @@ TEST_F(ArchiveReader, OnlyArchivePicturesOfScreenSizeAreDecoded)
         EXPECT_EQ(m_images.m_arImages.size(), c.extracted ? 1u : 0u) << c.name;
         EXPECT_EQ(CDBImage::PictureSize(QByteArray::fromStdString(c.bytes)).isValid(), bool(c.extracted)) << c.name;
     }
+}
+
+// The shared archives' members are sized from their markers: every picture must get the size the decoder's
+// header reading gives, damaged and unusual ones included.
+TEST(PictureSizeFromMarkers, GivesWhatTheDecoderReads)
+{
+    auto encoded = [](QImage image, bool progressive) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return bytes;
+    };
+    QImage grey(33, 17, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QByteArray jpeg = QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 1024, 600, "JPEG"));
+    QByteArray corruptFrame = jpeg;
+    const qsizetype frame = corruptFrame.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    corruptFrame[frame + 9] = char(2);   // two components: a frame header the decoder refuses
+    QByteArray shortSegment = jpeg.left(frame + 6);
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "baseline", jpeg },
+        { "one pixel", QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 1, 1, "JPEG")) },
+        { "progressive", encoded(QImage(640, 480, QImage::Format_RGB32), true) },
+        { "grey", encoded(grey, false) },
+        { "wider than allowed", QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), CDBImage::kMaxPictureSide + 1, 1, "JPEG")) },
+        { "frame header refused", corruptFrame },
+        { "cut inside the frame header", shortSegment },
+        { "start of image alone", QByteArray("\xFF\xD8\xFF\xD9", 4) },
+        { "PNG", QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 5, 4, "PNG")) },
+        { "BMP", QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 4, 3, "BMP")) },
+        { "text", QByteArray("<html>not a picture</html>") },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CDBImage::PictureSizeFromMarkers(c.bytes), CDBImage::PictureSize(c.bytes)) << c.name;
 }
 
 TEST_F(ArchiveReader, EntriesRepeatingOneLargePictureStopAtTheBudget)

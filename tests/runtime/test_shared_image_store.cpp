@@ -48,35 +48,61 @@ TEST_F(SharedImages, KeysAreArchiveBaseAndMemberLowerCased)
     EXPECT_TRUE(m_store.m_arRawImages[0]->m_hBitmap.isNull());  // raw records are never decoded in place
 }
 
-TEST_F(SharedImages, EveryLookupDecodesAgainUntilFreed)
+TEST_F(SharedImages, LookupsShareOneDecodedPictureThatNoCallerCanAlter)
 {
     m_store.AddRawImage("share\\bk_finish.jpg", QByteArray::fromStdString(imageBytes(qRgb(200, 100, 50), 274, 148)));
     m_store.AddRawImage("share\\broken.jpg", "not a picture");
 
     QImage first = m_store.GetSharedImage("SHARE\\bk_finish.jpg");
-    QImage second = m_store.GetSharedImage("share\\bk_finish.jpg");
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.size(), QSize(274, 148));
-    EXPECT_NE(first.cacheKey(), second.cacheKey());  // two decodes, two pictures
+    // A caller drawing on its picture draws on a copy: the next lookup still gets the stored picture.
+    const QRgb stored = first.pixel(0, 0);
+    first.fill(Qt::black);
+    QImage second = m_store.GetSharedImage("share\\bk_finish.jpg");
+    EXPECT_EQ(second.pixel(0, 0), stored);
     EXPECT_EQ(m_store.m_arDecodedImages.size(), 2u);
+    // A key re-pointed to a new record answers with the new picture, not the cached one.
+    m_store.AddRawImage("share\\bk_finish.jpg", QByteArray::fromStdString(imageBytes(qRgb(10, 20, 30), 274, 148)));
+    EXPECT_NE(m_store.GetSharedImage("share\\bk_finish.jpg").pixel(0, 0), stored);
+    EXPECT_EQ(m_store.m_arDecodedImages.size(), 3u);
 
     for (const char* failing : {"share\\broken.jpg", "share\\missing.jpg", "bk_finish.jpg"}) {
         EXPECT_TRUE(m_store.GetSharedImage(failing).isNull()) << failing;
         EXPECT_TRUE(m_store.GetSharedImage(failing).isNull()) << failing;
     }
-    EXPECT_EQ(m_store.m_arDecodedImages.size(), 2u);
-    EXPECT_EQ(m_store.m_arRawImages.size(), 2u);
+    EXPECT_EQ(m_store.m_arDecodedImages.size(), 3u);
+    EXPECT_EQ(m_store.m_arRawImages.size(), 3u);
 
     m_store.FreeDecodedImages();
     EXPECT_TRUE(m_store.m_arDecodedImages.empty());
     EXPECT_EQ(m_store.m_mapRawImages.size(), 2u);
     // A picture handed out stays usable by whoever holds it: freeing only lets go of the store's reference.
-    EXPECT_EQ(first.pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_EQ(second.pixel(0, 0), stored);
     EXPECT_FALSE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
 
     m_store.FreeRawImages();
     EXPECT_TRUE(m_store.m_mapRawImages.empty());
     EXPECT_TRUE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
+}
+
+TEST_F(SharedImages, DecodedPicturesKeptStayWithinTheirBound)
+{
+    // Eight pictures of 4 MB each decoded: more than the cache keeps.
+    for (int i = 0; i < 8; ++i)
+        m_store.AddRawImage("menu\\p" + std::to_string(i) + ".jpg",
+                            QByteArray::fromStdString(imageBytes(qRgb(i * 30, 0, 0), 1024, 1024)));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            const QImage picture = m_store.GetSharedImage("menu\\p" + std::to_string(i) + ".jpg");
+            EXPECT_NEAR(qRed(picture.pixel(5, 5)), i * 30, 4) << i;
+            EXPECT_LE(m_store.DecodedCacheBytes(), CSharedImageStore::kDecodedCacheBytes);
+        }
+        m_store.FreeDecodedImages();
+    }
+    EXPECT_GT(m_store.DecodedCacheBytes(), 0);
+    m_store.FreeRawImages();
+    EXPECT_EQ(m_store.DecodedCacheBytes(), 0);
 }
 
 TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)

@@ -184,10 +184,10 @@ TEST_F(MainWindowPagesTest, ElementIdsGiveTheNumberAndElementsWithoutOneDoNothin
            "<a href=# class=btnHelp>none</a><br><a href=# class=btnAna id=4>4</a></body></html>";
     CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
     CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
-    left->Navigate(g_strAppPath + "\\pf_blue\\probe.htm");
-    ASSERT_TRUE(showsFile(left, "probe.htm"));
     left->ShowWindow(SW_SHOW);  // clicks come from the mouse: the pane must be on the screen
     right->ShowWindow(SW_SHOW);
+    left->Navigate(g_strAppPath + "\\pf_blue\\probe.htm");
+    ASSERT_TRUE(showsFile(left, "probe.htm"));
     m_host.pump();
 
     click(left, "[id=\"7\"]");
@@ -204,6 +204,7 @@ TEST_F(MainWindowPagesTest, ElementIdsGiveTheNumberAndElementsWithoutOneDoNothin
 TEST_F(MainWindowPagesTest, LoginValuesGoBothWaysAndIntoEveryLoad)
 {
     CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    right->ShowWindow(SW_SHOW);   // a pane's page loads once it is shown
     right->Navigate(g_strAppPath + "\\pf_blue\\TestLogin.htm");
     ASSERT_TRUE(showsFile(right, "TestLogin.htm"));
     EXPECT_TRUE(waitUntil([&] { return page(right, "document.getElementById('seat').value").toString() == "12"; }));

@@ -1,13 +1,17 @@
 // Course catalogue step: content/catalogue/*.txt (UTF-8, the catalogue's own line format, '#' comments and
 // blank lines allowed, files taken in name order) becomes dat/tmdb/0000.dat, GBK with CR LF, as the
-// program reads it. The content folder the program writes into is created here too.
+// program reads it. A question whose source states its requirement shows that requirement as its
+// description (the last field of its line). The content folder the program writes into is created here too.
 #include "CourseStep.h"
 
 #include "Gbk.h"
+#include "Labels.h"
 #include "Paths.h"
+#include "QuestionSource.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,7 +40,57 @@ bool isRecordLine(const std::string& line)
     return !line.empty() && line[0] != '#';
 }
 
-bool appendFile(const fs::path& file, std::string& out, std::size_t& records, std::string& error)
+// The requirements the question sources state, by question number, with their button names resolved.
+class Requirements {
+public:
+    bool load(const fs::path& content, std::string& error)
+    {
+        const fs::path questions = content / "questions";
+        if (!fs::is_directory(questions))
+            return true;
+        coursegen::LabelTable labels;
+        if (!labels.load(content / "labels", error))
+            return false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(questions)) {
+            const std::string name = entry.path().filename().string();
+            std::string text;
+            if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit) ||
+                !paths::readWholeFile((entry.path() / "question.txt").string(), text))
+                continue;
+            coursegen::QuestionSource source;
+            if (!coursegen::parseQuestionSource(text, std::stoi(name), source, error) ||
+                !coursegen::applyLabels(source, labels, error)) {
+                error = "question " + name + ": " + error;
+                return false;
+            }
+            if (source.requirement.find_first_of("<>") != std::string::npos) {
+                error = "question " + name + ": a requirement holds no field brackets";
+                return false;
+            }
+            if (!source.requirement.empty())
+                m_byNumber[name] = source.requirement;
+        }
+        return true;
+    }
+
+    // A question line with its description replaced by the question's own requirement, if it states one.
+    std::string applied(const std::string& line) const
+    {
+        const auto id = line.find("<tmid:");
+        const auto desc = line.find("<tmdesc:");
+        if (line.rfind("<type:tm>", 0) != 0 || id == std::string::npos || desc == std::string::npos)
+            return line;
+        const auto end = line.find('>', id);
+        const auto found = m_byNumber.find(line.substr(id + 6, end - id - 6));
+        return found == m_byNumber.end() ? line : line.substr(0, desc) + "<tmdesc:" + found->second + ">";
+    }
+
+private:
+    std::map<std::string, std::string> m_byNumber;
+};
+
+bool appendFile(const fs::path& file, const Requirements& requirements, std::string& out, std::size_t& records,
+                std::string& error)
 {
     std::string text;
     if (!paths::readWholeFile(file.string(), text)) {
@@ -61,6 +115,7 @@ bool appendFile(const fs::path& file, std::string& out, std::size_t& records, st
             error = where + ": a record line needs a <type:...> field";
             return false;
         }
+        line = requirements.applied(line);
         bool ok = true;
         const std::string bytes = gbk::fromUtf8(line, &ok);
         if (!ok) {
@@ -86,10 +141,13 @@ bool buildCatalogue(const coursegen::Options& options, std::string& error)
         error = "no catalogue sources in " + sources.string();
         return false;
     }
+    Requirements requirements;
+    if (!requirements.load(options.content, error))
+        return false;
     std::string catalogue;
     std::size_t records = 0;
     for (const fs::path& file : files) {
-        if (!appendFile(file, catalogue, records, error))
+        if (!appendFile(file, requirements, catalogue, records, error))
             return false;
     }
     std::error_code ec;

@@ -341,4 +341,9 @@ bool componentPoint(const std::string& text, CPoint& point, std::string& error)
     return found;
 }
 
+QSize ribbonPictureSize(const std::string& name)
+{
+    return ribbonSize(name);
+}
+
 }  // namespace coursegen

@@ -29,12 +29,18 @@
 // item slots from 0, as the ribbon's array does. A point after "at" is "x,y" or another named button.
 #include "WinTypes.h"
 
+#include <QSize>
+
 #include <string>
 
 namespace coursegen {
 
 // True with the point when `text` names a button the tables hold; false with a message otherwise.
 bool componentPoint(const std::string& text, CPoint& point, std::string& error);
+
+// The size the tables give a picture of the presentation ribbon ("menu_PPT07main\\btn_01_in.jpg"); empty
+// for a name they do not hold.
+QSize ribbonPictureSize(const std::string& name);
 
 // Whether `text` starts with a component's word ("ribbon", "popup", "tool", "start"), so that it is no plain
 // point or hot spot.

@@ -4,13 +4,16 @@
 //  - the frame images that images.txt lists, one a line: "<name> <width> <height> <label>", drawn here as
 //    labelled placeholders with the hot-spot rectangles of the frames that show them outlined;
 // or, for a folder with a question source (question.txt, see QuestionSource.h), all of these generated from
-// it: the frame script, a screenshot per frame with its instruction, the pictures the class asks for and
-// the demonstration expanded from its symbolic steps.
+// it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
+// reading its label from the label table, and the demonstration expanded from its symbolic steps.
 #include "ArchiveWriter.h"
 #include "CourseStep.h"
 #include "FrameScript.h"
 #include "Gbk.h"
+#include "FrameScreens.h"
 #include "GuiForDrawing.h"
+#include "LabelDrawing.h"
+#include "Labels.h"
 #include "QuestionSource.h"
 
 #include <QBuffer>
@@ -158,36 +161,8 @@ void addImages(const std::vector<ImageLine>& images, const std::map<std::string,
                                                     hotSpotsOf(values, image.name)));
 }
 
-// A frame's screenshot: the simulated program's window with the step's instruction at its foot, so a
-// learner sees where they are; the hot spots are outlined as on every placeholder.
-std::string frameScreenshot(int number, int frame, const std::string& instruction, const std::vector<CRect>& spots)
+std::string jpegOf(const QImage& image)
 {
-    constexpr int width = 1024, height = 600;
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(236, 240, 246));
-    QPainter painter(&image);
-    QFont font(coursegen::kFontFamily);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.fillRect(0, 0, width, 28, QColor(183, 71, 42));          // title bar
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, width, 28), Qt::AlignCenter, QString("演示文稿1 - 题 %1").arg(number));
-    painter.fillRect(0, 28, width, 92, QColor(245, 246, 247));       // command area
-    painter.fillRect(0, 120, 170, 440, QColor(226, 230, 236));       // slide list
-    painter.fillRect(200, 140, 780, 400, Qt::white);                 // the slide
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(200, 140, 780, 400);
-    painter.fillRect(0, 560, width, 40, QColor(60, 90, 140));        // the instruction
-    painter.setPen(Qt::white);
-    font.setPixelSize(16);
-    painter.setFont(font);
-    // Clear of the simulated taskbar's Start button, which the desktop frames lay over the bar's left end.
-    painter.drawText(QRect(116, 560, width - 128, 40), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString("画面 %1：").arg(frame) + QString::fromStdString(instruction));
-    painter.setPen(QPen(QColor(200, 30, 30), 3));
-    for (const CRect& spot : spots)
-        painter.drawRect(spot.left, spot.top, spot.right - spot.left - 1, spot.bottom - spot.top - 1);
-    painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -195,34 +170,51 @@ std::string frameScreenshot(int number, int frame, const std::string& instructio
     return bytes.toStdString();
 }
 
+// A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
+// with its label.
+std::string questionPicture(const coursegen::SourcePicture& picture, const coursegen::LabelTable& labels)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    const bool lit = picture.name.find("_in.") != std::string::npos;
+    image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
+    QPainter painter(&image);
+    painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
+    painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
+    coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height), labels.ofPicture(picture.name),
+                         QColor(20, 20, 20));
+    painter.end();
+    return jpegOf(image);
+}
+
 // The texts and pictures of a question source.
-bool generateFromSource(const std::string& text, int number, std::string& script, std::string& slide,
-                        CArchiveWriter& archive, std::string& error)
+bool generateFromSource(const std::string& text, int number, const coursegen::LabelTable& labels,
+                        std::string& script, std::string& slide, CArchiveWriter& archive, std::string& error)
 {
     coursegen::QuestionSource source;
     if (!coursegen::parseQuestionSource(text, number, source, error) ||
+        !coursegen::applyLabels(source, labels, error) ||
         !coursegen::demonstrationScript(source, slide, error))
         return false;
     script = coursegen::frameScript(source);
-    for (std::size_t i = 0; i < source.frames.size(); ++i) {
-        std::vector<CRect> spots;
-        for (const coursegen::SourceSpot& spot : source.frames[i].spots)
-            spots.push_back(spot.rect);
-        archive.AddFile(coursegen::backgroundName(int(i + 1)),
-                        frameScreenshot(number, int(i + 1), source.frames[i].instruction, spots));
+    for (std::size_t i = 0; i < source.frames.size(); ++i)
+        archive.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(coursegen::frameScreen(source, int(i + 1), labels)));
+    for (const coursegen::SourcePicture& picture : source.pictures) {
+        if (!labels.ofPicture(picture.name)) {
+            error = "picture " + picture.name + " has no label";
+            return false;
+        }
+        archive.AddFile(picture.name, questionPicture(picture, labels));
     }
-    for (const coursegen::SourcePicture& picture : source.pictures)
-        archive.AddFile(picture.name, placeholderJpeg(picture.width, picture.height,
-                                                      QString::fromStdString(picture.name), {}));
     return true;
 }
 
-bool buildQuestion(const fs::path& folder, int number, const fs::path& target, std::string& error)
+bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, const fs::path& target,
+                   std::string& error)
 {
     CArchiveWriter archive;
     std::string script, slide, bytes;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, number, script, slide, archive, error))
+        if (!generateFromSource(source, number, labels, script, slide, archive, error))
             return false;
     } else {
         if (!readQuestionFile(folder / "course.ini", script)) {
@@ -255,6 +247,9 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     const fs::path sources = options.content / "questions";
     if (!fs::is_directory(sources))
         return true;
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
     coursegen::GuiForDrawing gui;
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
@@ -262,7 +257,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         const std::string number = entry.path().filename().string();
         if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
             continue;
-        if (!buildQuestion(entry.path(), std::stoi(number), tmdb / (number + ".dat"), error)) {
+        if (!buildQuestion(entry.path(), std::stoi(number), labels, tmdb / (number + ".dat"), error)) {
             error = "question " + number + ": " + error;
             return false;
         }

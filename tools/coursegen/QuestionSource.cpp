@@ -2,8 +2,11 @@
 
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
+#include "Labels.h"
 #include "SlideScript.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace coursegen {
@@ -11,9 +14,17 @@ namespace coursegen {
 namespace {
 
 constexpr int kQuestionModule = 32;
-constexpr int kSettleMs = 500;   // before the pointer moves
-constexpr int kAimMs = 300;      // pointer at rest before the press
-constexpr int kAfterMs = 1000;   // the frame's answer shown before the next step
+// A step paced as a person works: a look at the frame, the pointer's travel, a short aim, the press (the
+// replay's growing marker adds 300 ms before it), the frame's answer; about a second in all.
+constexpr int kSettleMs = 200;      // before the pointer moves
+constexpr int kTravelMoveMs = 20;   // between the small moves of the pointer's travel
+constexpr int kTravelPixelsPerMove = 25;
+constexpr int kTravelMinMoves = 8;  // even a short travel is seen
+constexpr int kTravelMaxMoves = 20;
+constexpr int kAimMs = 200;         // pointer at rest before the press
+constexpr int kKeyboardLeadMs = 700;  // a keyboard step has no travel: the pause stands in for it
+constexpr int kTypeCharMs = 250;    // a character at a time, as fast as a learner reads along
+constexpr int kAfterMs = 300;       // the frame's answer shown before the next step
 constexpr int kQuickClickMs = 120;  // between the clicks of a quick run
 
 std::string trim(const std::string& text)
@@ -112,6 +123,222 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
     return true;
 }
 
+// Where the script leaves the pointer: its last MoveTo, in script coordinates; none before the first.
+std::optional<CPoint> lastPointer(const std::string& script)
+{
+    static const std::string kMove = "\nMoveTo ";
+    const std::string text = "\n" + script;
+    const auto at = text.rfind(kMove);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const auto from = at + kMove.size();
+    std::vector<int> v;
+    if (!parseInts(text.substr(from, text.find('\n', from) - from), v, 2))
+        return std::nullopt;
+    return CPoint(v[0], v[1]);
+}
+
+// The ends of the text's characters (whole UTF-8 sequences), so that a growing text never shows half of one.
+std::vector<std::size_t> characterEnds(const std::string& text)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ends.push_back(i);
+    return ends;
+}
+
+// Writes the script lines of one action, keeping track of where the pointer is.
+class StepWriter {
+public:
+    StepWriter(const QuestionSource& source, int frame, std::optional<CPoint> pointer)
+        : m_source(source), m_frame(frame), m_pointer(pointer),
+          // The replay adds the correction to the frame's origin; the script takes it back off.
+          m_correction(DemoOriginCorrection(kQuestionModule, source.number))
+    {
+    }
+
+    std::string lines() const { return m_out.str(); }
+
+    bool expand(const std::string& action, std::string& error)
+    {
+        // "… holding Ctrl": the key is down for the whole action.
+        const auto holding = action.find(" holding ");
+        if (holding != std::string::npos) {
+            const std::string key = trim(action.substr(holding + 9));
+            if (slidescript::keyCode(key) == 0) {
+                error = "unknown key \"" + key + "\"";
+                return false;
+            }
+            m_out << "KeyDown <" << key << ">,0\n";
+            if (!expandPlain(action.substr(0, holding), error))
+                return false;
+            m_out << "KeyUp <" << key << ">,0\n";
+            return true;
+        }
+        return expandPlain(action, error);
+    }
+
+private:
+    bool expandPlain(const std::string& action, std::string& error);
+
+    void delay(int ms) { m_out << "Delay " << ms << '\n'; }
+    void keyLine(const char* command, const std::string& name) { m_out << command << " <" << name << ">,0\n"; }
+
+    // A look at the frame, then the pointer's travel to `p` (frame coordinates): across first, then up or
+    // down, as a hand leaves a menu item sideways into its submenu instead of sweeping over its neighbours
+    // (each of which would open its own).
+    void moveTo(CPoint p)
+    {
+        delay(kSettleMs);
+        glideTo(p, Path::AcrossFirst);
+    }
+
+    enum class Path { Straight, AcrossFirst };
+
+    // Small moves, eased at both ends; a jump when the script has not placed the pointer yet, as nothing
+    // tells where the learner left it.
+    void glideTo(CPoint p, Path path)
+    {
+        const CPoint to = p - m_correction;
+        const CPoint from = m_pointer.value_or(to);
+        m_pointer = to;
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        const double length = path == Path::Straight ? std::hypot(dx, dy) : std::abs(dx) + std::abs(dy);
+        const int moves =
+            from == to ? 1 : std::clamp(int(length) / kTravelPixelsPerMove, kTravelMinMoves, kTravelMaxMoves);
+        for (int k = 1; k <= moves; ++k) {
+            const double t = double(k) / moves;
+            const double covered = t * t * (3 - 2 * t) * length;
+            double x = 0, y = 0;
+            if (path == Path::Straight) {
+                x = dx * covered / std::max(length, 1.0);
+                y = dy * covered / std::max(length, 1.0);
+            } else {
+                x = std::copysign(std::min(covered, std::abs(dx)), dx);
+                y = std::copysign(std::max(covered - std::abs(dx), 0.0), dy);
+            }
+            if (k > 1)
+                delay(kTravelMoveMs);
+            m_out << "MoveTo " << from.x + std::lround(x) << ',' << from.y + std::lround(y) << '\n';
+        }
+    }
+
+    const QuestionSource& m_source;
+    int m_frame;
+    std::optional<CPoint> m_pointer;
+    CSize m_correction;
+    std::ostringstream m_out;
+};
+
+bool StepWriter::expandPlain(const std::string& action, std::string& error)
+{
+    const auto [verb, rest] = split(action);
+    CPoint point;
+    if (verb == "click" || verb == "rclick" || verb == "dblclick" || verb == "hover") {
+        if (!parsePoint(m_source, m_frame, rest, point, error))
+            return false;
+        moveTo(point);
+        if (verb != "hover") {
+            delay(kAimMs);
+            m_out << (verb == "click" ? "LeftClick 0" : verb == "rclick" ? "RightClick 0" : "LeftDoubleClick 0") << '\n';
+        }
+    } else if (verb == "clicks") {
+        // "clicks N P": N left clicks in quick succession at one point, as a triple click is made.
+        const auto [count, at] = split(rest);
+        int clicks = 0;
+        try {
+            clicks = std::stoi(count);
+        } catch (const std::exception&) {
+        }
+        if (clicks < 1 || clicks > 9) {
+            error = "a quick run reads \"clicks N P\" with N from 1 to 9";
+            return false;
+        }
+        if (!parsePoint(m_source, m_frame, at, point, error))
+            return false;
+        moveTo(point);
+        delay(kAimMs);
+        for (int k = 0; k < clicks; ++k) {
+            if (k)
+                delay(kQuickClickMs);
+            m_out << "LeftClick 0\n";
+        }
+    } else if (verb == "drag") {
+        const auto to = rest.find(" to ");
+        CPoint end;
+        if (to == std::string::npos) {
+            error = "a drag reads \"drag P to P\"";
+            return false;
+        }
+        if (!parsePoint(m_source, m_frame, trim(rest.substr(0, to)), point, error) ||
+            !parsePoint(m_source, m_frame, trim(rest.substr(to + 4)), end, error))
+            return false;
+        moveTo(point);
+        delay(kAimMs);
+        m_out << "LeftDown 0\n";
+        glideTo(end, Path::Straight);
+        delay(kAimMs);
+        m_out << "LeftUp 0\n";
+    } else if (verb == "select") {
+        // The list is given focus by a click on its edit, then Down moves the selection entry by entry,
+        // each move a selection change, as a learner's keyboard does.
+        const auto entry = rest.find(" entry ");
+        int index = -1;
+        try {
+            index = entry == std::string::npos ? -1 : std::stoi(rest.substr(entry + 7));
+        } catch (const std::exception&) {
+        }
+        if (index < 0 || index > 100) {
+            error = "a selection reads \"select P entry K\"";
+            return false;
+        }
+        if (!parsePoint(m_source, m_frame, trim(rest.substr(0, entry)), point, error))
+            return false;
+        moveTo(point);
+        delay(kAimMs);
+        m_out << "LeftClick 0\n";
+        for (int k = 0; k < index; ++k) {
+            delay(kAimMs);
+            keyLine("KeyDown", "Down");
+            keyLine("KeyUp", "Down");
+        }
+    } else if (verb == "type") {
+        // Each InputFocus replaces the focused control's whole text, so the text grows a character at a
+        // time; the judges of typed texts accept only a whole text and pass over the shorter ones.
+        delay(kKeyboardLeadMs);
+        std::vector<std::size_t> ends = characterEnds(rest);
+        if (ends.empty())
+            ends.push_back(0);
+        for (std::size_t k = 0; k < ends.size(); ++k) {
+            if (k)
+                delay(kTypeCharMs);
+            m_out << "InputFocus \"" << rest.substr(0, ends[k]) << "\"\n";
+        }
+    } else if (verb == "key") {
+        std::vector<std::string> keys;
+        std::istringstream parts(rest);
+        for (std::string name; std::getline(parts, name, '+');)
+            keys.push_back(trim(name));
+        for (const std::string& name : keys)
+            if (slidescript::keyCode(name) == 0) {
+                error = "unknown key \"" + name + "\"";
+                return false;
+            }
+        delay(kKeyboardLeadMs);
+        for (const std::string& name : keys)
+            keyLine("KeyDown", name);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            keyLine("KeyUp", *it);
+    } else if (verb == "wait") {
+        m_out << "Delay " << rest << '\n';
+    } else {
+        error = "unknown action \"" + action + "\"";
+        return false;
+    }
+    delay(kAfterMs);
+    return true;
+}
 }  // namespace
 
 std::string backgroundName(int frame)
@@ -141,6 +368,10 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             inRoad = false;
             source.frames.emplace_back();
             source.frames.back().instruction = rest;
+        } else if (word == "requirement") {
+            if (rest.empty() || !source.requirement.empty())
+                return fail("one requirement line, with its text");
+            source.requirement = rest;
         } else if (word == "road") {
             inRoad = true;
             source.roads.emplace_back();
@@ -166,6 +397,26 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             if (!parseRect(numbers, spot.rect) || spot.rect.right <= spot.rect.left || spot.rect.bottom <= spot.rect.top)
                 return fail("bad hot spot");
             source.frames.back().spots.push_back(spot);
+        } else if (word == "screen") {
+            const auto [kind, place] = split(rest);
+            SourceFrame& frame = source.frames.back();
+            frame.screen = kind;
+            if (kind == "window") {
+                const auto [numbers, title] = split(place);
+                CRect box;
+                if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
+                    return fail("a window screen reads \"screen window l,t,r,b TITLE\"");
+                frame.window = box;
+                frame.windowTitle = title;
+            } else if (kind != "desktop" && kind != "show") {
+                return fail("unknown screen \"" + kind + "\"");
+            }
+        } else if (word == "text") {
+            const auto [numbers, words] = split(rest);
+            std::vector<int> v;
+            if (!parseInts(numbers, v, 2) || words.empty())
+                return fail("a text reads \"text x,y WORDS\"");
+            source.frames.back().texts.push_back({CPoint(v[0], v[1]), words});
         } else if (word == "hintbox") {
             CRect box;
             if (!parseRect(rest, box))
@@ -185,6 +436,39 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         for (const RoadStep& step : road)
             if (step.frame > int(source.frames.size()))
                 return fail("a road names frame " + std::to_string(step.frame));
+    return true;
+}
+
+bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error)
+{
+    auto expand = [&](std::string& text, const std::string& where) {
+        std::string out;
+        if (!labels.expand(text, out, error)) {
+            error = where + ": " + error;
+            return false;
+        }
+        text = out;
+        return true;
+    };
+    if (!expand(source.requirement, "requirement"))
+        return false;
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        SourceFrame& frame = source.frames[i];
+        const std::string where = "frame " + std::to_string(i + 1);
+        if (!expand(frame.instruction, where))
+            return false;
+        for (std::string& method : frame.methods)
+            if (!expand(method, where))
+                return false;
+        for (SourceSpot& spot : frame.spots)
+            if (!expand(spot.label, where))
+                return false;
+        if (!expand(frame.windowTitle, where))
+            return false;
+        for (SourceText& text : frame.texts)
+            if (!expand(text.words, where))
+                return false;
+    }
     return true;
 }
 
@@ -222,116 +506,10 @@ bool expandAction(const QuestionSource& source, int frame, const std::string& ac
         error = "no frame " + std::to_string(frame);
         return false;
     }
-    // The replay adds the correction to the frame's origin; the script takes it back off.
-    const CSize correction = DemoOriginCorrection(kQuestionModule, source.number);
-    std::ostringstream out;
-    auto moveTo = [&](CPoint p) {
-        out << "Delay " << kSettleMs << "\nMoveTo " << p.x - correction.cx << ',' << p.y - correction.cy << '\n';
-    };
-    auto keyLine = [&](const char* command, const std::string& name) { out << command << " <" << name << ">,0\n"; };
-    // "… holding Ctrl": the key is down for the whole action.
-    const auto holding = action.find(" holding ");
-    if (holding != std::string::npos) {
-        const std::string key = trim(action.substr(holding + 9));
-        if (slidescript::keyCode(key) == 0) {
-            error = "unknown key \"" + key + "\"";
-            return false;
-        }
-        std::string inner;
-        if (!expandAction(source, frame, action.substr(0, holding), inner, error))
-            return false;
-        script += "KeyDown <" + key + ">,0\n" + inner + "KeyUp <" + key + ">,0\n";
-        return true;
-    }
-    const auto [verb, rest] = split(action);
-    CPoint point;
-    if (verb == "click" || verb == "rclick" || verb == "dblclick" || verb == "hover") {
-        if (!parsePoint(source, frame, rest, point, error))
-            return false;
-        moveTo(point);
-        if (verb != "hover")
-            out << "Delay " << kAimMs << '\n'
-                << (verb == "click" ? "LeftClick 0" : verb == "rclick" ? "RightClick 0" : "LeftDoubleClick 0") << '\n';
-    } else if (verb == "clicks") {
-        // "clicks N P": N left clicks in quick succession at one point, as a triple click is made.
-        const auto [count, at] = split(rest);
-        int clicks = 0;
-        try {
-            clicks = std::stoi(count);
-        } catch (const std::exception&) {
-        }
-        if (clicks < 1 || clicks > 9) {
-            error = "a quick run reads \"clicks N P\" with N from 1 to 9";
-            return false;
-        }
-        if (!parsePoint(source, frame, at, point, error))
-            return false;
-        moveTo(point);
-        out << "Delay " << kAimMs << '\n';
-        for (int k = 0; k < clicks; ++k)
-            out << (k ? "Delay " + std::to_string(kQuickClickMs) + "\n" : std::string()) << "LeftClick 0\n";
-    } else if (verb == "drag") {
-        const auto to = rest.find(" to ");
-        CPoint end;
-        if (to == std::string::npos) {
-            error = "a drag reads \"drag P to P\"";
-            return false;
-        }
-        if (!parsePoint(source, frame, trim(rest.substr(0, to)), point, error) ||
-            !parsePoint(source, frame, trim(rest.substr(to + 4)), end, error))
-            return false;
-        moveTo(point);
-        out << "LeftDown 0\n";
-        moveTo(CPoint((point.x + end.x) / 2, (point.y + end.y) / 2));
-        moveTo(end);
-        out << "LeftUp 0\n";
-    } else if (verb == "select") {
-        // The list is given focus by a click on its edit, then Down moves the selection entry by entry,
-        // each move a selection change, as a learner's keyboard does.
-        const auto entry = rest.find(" entry ");
-        int index = -1;
-        try {
-            index = entry == std::string::npos ? -1 : std::stoi(rest.substr(entry + 7));
-        } catch (const std::exception&) {
-        }
-        if (index < 0 || index > 100) {
-            error = "a selection reads \"select P entry K\"";
-            return false;
-        }
-        if (!parsePoint(source, frame, trim(rest.substr(0, entry)), point, error))
-            return false;
-        moveTo(point);
-        out << "Delay " << kAimMs << "\nLeftClick 0\n";
-        for (int k = 0; k < index; ++k) {
-            out << "Delay " << kAimMs << '\n';
-            keyLine("KeyDown", "Down");
-            keyLine("KeyUp", "Down");
-        }
-    } else if (verb == "type") {
-        out << "Delay " << kAimMs << "\nInputFocus \"" << rest << "\"\n";
-    } else if (verb == "key") {
-        std::vector<std::string> keys;
-        std::istringstream parts(rest);
-        for (std::string name; std::getline(parts, name, '+');)
-            keys.push_back(trim(name));
-        for (const std::string& name : keys)
-            if (slidescript::keyCode(name) == 0) {
-                error = "unknown key \"" + name + "\"";
-                return false;
-            }
-        out << "Delay " << kAimMs << '\n';
-        for (const std::string& name : keys)
-            keyLine("KeyDown", name);
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
-            keyLine("KeyUp", *it);
-    } else if (verb == "wait") {
-        out << "Delay " << rest << '\n';
-    } else {
-        error = "unknown action \"" + action + "\"";
+    StepWriter step(source, frame, lastPointer(script));
+    if (!step.expand(action, error))
         return false;
-    }
-    out << "Delay " << kAfterMs << '\n';
-    script += out.str();
+    script += step.lines();
     return true;
 }
 

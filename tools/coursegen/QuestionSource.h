@@ -2,10 +2,16 @@
 // The short source a question's sample content is generated from (content/questions/<n>/question.txt,
 // UTF-8), one statement a line, '#' starting a comment:
 //
-//     frame 单击红框标出的区域            a frame and the instruction its screenshot shows
-//     spot 430,260,590,320 目标区域       a hot spot of that frame (left, top, right, bottom) and its label
+//     requirement 将选中的幻灯片删除。    the question's requirement, shown in the exercise list (one line)
+//     frame 单击"下一项"按钮              a frame and the instruction its screenshot shows
+//     spot 430,260,590,320 下一项         a hot spot of that frame (left, top, right, bottom) and its label,
+//                                        the thing its screenshot draws there (no label: nothing drawn)
+//     screen window 250,150,770,480 字体  what the screenshot shows (optional): the program window (the
+//                                        default), "desktop", "show" (a slide show) or a dialog window of
+//                                        that place and title over the program
+//     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions)
 //     hintbox 620,380,360,120            where the hint box opens (optional)
-//     method 单击红框标出的区域           the hint line naming the next method of the frame's step
+//     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
 //     do click spot 0                    a step of the demonstration, on this frame
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
 //     road                               a way through the question as a learner takes it; its lines:
@@ -34,8 +40,17 @@ struct SourceSpot {
     std::string label;
 };
 
+struct SourceText {
+    CPoint at;
+    std::string words;
+};
+
 struct SourceFrame {
     std::string instruction;
+    std::string screen;                 // empty: the program window; "desktop", "show" or "window"
+    std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
+    std::string windowTitle;
+    std::vector<SourceText> texts;      // captions the screenshot shows
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::vector<std::string> demo;
@@ -56,6 +71,7 @@ struct RoadStep {
 
 struct QuestionSource {
     int number { 0 };
+    std::string requirement;
     std::vector<SourceFrame> frames;
     std::vector<SourcePicture> pictures;
     std::vector<std::vector<RoadStep>> roads;
@@ -63,14 +79,20 @@ struct QuestionSource {
 
 bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error);
 
+class LabelTable;
+// Every text of the source with its "{stem}" references replaced by their labels.
+bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error);
+
 // The frame script (course.ini) in UTF-8: background, hot spots, hint box and hint lines per frame.
 std::string frameScript(const QuestionSource& source);
 
 // The background image name of frame k (1-based).
 std::string backgroundName(int frame);
 
-// Demonstration script lines (UTF-8) for one action on frame k (1-based); false with a message for an
-// action that does not parse or names a hot spot the frame lacks.
+// Demonstration script lines (UTF-8) for one action on frame k (1-based), appended to `script` and paced as
+// a person works: the pointer travels from the script's last point (it jumps to the first one), and a typed
+// text grows a character at a time. False with a message for an action that does not parse or names a hot
+// spot the frame lacks.
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
                   std::string& error);
 

@@ -1,13 +1,14 @@
 // The pictures of the presentation and spreadsheet ribbons, drawn from their tables for the shared image
 // archives: the main bars, tab and title-bar buttons, every panel background and every item in its "in" and
-// "out" look, each at the size the tables give it so that the items tile their panels.
+// "out" look, each at the size the tables give it so that the items tile their panels, each reading its
+// label from the label table (an item without one is drawn as a bare face).
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
+#include "LabelDrawing.h"
 #include "SharedArchives.h"
 
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,19 +40,22 @@ Look lookOf(const std::string& name)
     return Look::Normal;
 }
 
-QImage draw(const ribbon::PictureSpec& picture)
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels)
 {
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     const QRect all(0, 0, size.width(), size.height());
-    switch (lookOf(picture.name)) {
+    const Look look = lookOf(picture.name);
+    switch (look) {
     case Look::MainBar: {
         QLinearGradient fill(0, 0, 0, size.height());
         fill.setColorAt(0, QColor(214, 228, 246));
         fill.setColorAt(1, QColor(190, 210, 238));
         painter.fillRect(all, fill);
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
+        painter.setPen(QColor(30, 50, 90));
+        coursegen::drawFittedText(painter, QRect(0, 0, size.width(), 28), QString::fromUtf8("演示文稿1 - PowerPoint"), 13);
         break;
     }
     case Look::Background:
@@ -75,34 +79,24 @@ QImage draw(const ribbon::PictureSpec& picture)
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
     }
-    if (!picture.caption.empty() && lookOf(picture.name) != Look::Background && size.height() >= 8) {
-        QFont font("DejaVu Sans");
-        font.setPixelSize(std::clamp(size.height() - 6, 6, 12));
-        painter.setFont(font);
-        painter.setPen(QColor(30, 50, 90));
-        painter.drawText(all, Qt::AlignCenter, QString::fromStdString(picture.caption));
-    }
-    if (lookOf(picture.name) == Look::Background) {
-        QFont font("DejaVu Sans");
-        font.setPixelSize(9);
-        painter.setFont(font);
-        painter.setPen(QColor(150, 170, 200));
-        painter.drawText(all.adjusted(2, 0, -3, -1), Qt::AlignRight | Qt::AlignBottom,
-                         QString::fromStdString(picture.caption));
-    }
+    if (look != Look::Background && look != Look::MainBar)
+        coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90));
     painter.end();
     return image;
 }
 
-bool addRibbonPictures(const coursegen::Options&, std::string&)
+bool addRibbonPictures(const coursegen::Options& options, std::string& error)
 {
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
             if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
-                pictures.emplace_back(picture.name, draw(picture));
+                pictures.emplace_back(picture.name, draw(picture, labels));
     coursegen::AddSharedPictures(pictures);
     return true;
 }

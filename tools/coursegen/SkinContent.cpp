@@ -24,7 +24,7 @@ const QColor kDeepBlue { 8, 90, 192 };
 const QColor kNightBlue { 6, 52, 122 };
 const QColor kPaleBlue { 220, 235, 255 };
 
-QFont font(int pixels, bool bold = false)
+QFont skinFont(int pixels, bool bold = false)
 {
     QFont f(coursegen::kFontFamily);
     f.setPixelSize(pixels);
@@ -72,7 +72,7 @@ QImage button(int width, int height, const QString& label, bool hot)
     p.setPen(QPen(hot ? QColor(190, 96, 10) : kNightBlue, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 5, 5);
     p.setPen(Qt::white);
-    p.setFont(font(height * 13 / 26 + 1, true));
+    p.setFont(skinFont(height * 13 / 26 + 1, true));
     p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, label);
     return image;
 }
@@ -116,9 +116,9 @@ QImage titleBar()
     p.drawRect(QRectF(17, 21, 24, 2));
     p.drawRect(QRectF(17, 26, 20, 2));
     p.setPen(Qt::white);
-    p.setFont(font(20, true));
+    p.setFont(skinFont(20, true));
     p.drawText(QRect(56, 0, 200, 47), Qt::AlignVCenter | Qt::AlignLeft, "Pelorin");
-    p.setFont(font(15));
+    p.setFont(skinFont(15));
     p.drawText(QRect(150, 0, 700, 47), Qt::AlignVCenter | Qt::AlignLeft,
                QString::fromUtf8("全国专业技术人员计算机应用能力考试 · PowerPoint 2007"));
     return image;
@@ -145,10 +145,10 @@ QImage leftBackground(const QString& heading)
     p.drawLine(247, 0, 247, 562);
     if (!heading.isEmpty()) {
         p.setPen(kDeepBlue);
-        p.setFont(font(22, true));
+        p.setFont(skinFont(22, true));
         p.drawText(QRect(0, 150, 248, 40), Qt::AlignCenter, heading);
         p.setPen(QColor(80, 100, 130));
-        p.setFont(font(13));
+        p.setFont(skinFont(13));
         p.drawText(QRect(16, 200, 216, 120), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    QString::fromUtf8("在右侧选择一套试卷开始考试，\n或单击下方按钮随机组成一套新试卷。"));
     }
@@ -175,11 +175,11 @@ QImage splash()
     p.setPen(QPen(QColor(255, 255, 255, 120), 2));
     p.drawRect(QRectF(1, 1, 418, 238));
     p.setPen(Qt::white);
-    p.setFont(font(34, true));
+    p.setFont(skinFont(34, true));
     p.drawText(QRect(0, 40, 420, 50), Qt::AlignCenter, "Pelorin");
-    p.setFont(font(16));
+    p.setFont(skinFont(16));
     p.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, QString::fromUtf8("PowerPoint 2007 考试辅导"));
-    p.setFont(font(14));
+    p.setFont(skinFont(14));
     p.drawText(QRect(0, 170, 420, 30), Qt::AlignCenter, QString::fromUtf8("正在加载课程，请稍候……"));
     return image;
 }

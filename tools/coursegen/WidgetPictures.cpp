@@ -1,12 +1,13 @@
 // The pictures of the simulated context menus, tool buttons and Start menu, drawn from the widgets' own
 // tables in a light menu style: every panel background as large as its items need, every item's normal and
-// hover faces at the size of its spot, each labelled with its key and number.
+// hover faces at the size of its spot, each reading its label from the label table (an entry without one is
+// drawn as a bare face).
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
+#include "LabelDrawing.h"
 #include "Pictures.h"
 #include "SharedArchives.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,12 +19,17 @@ namespace {
 // Cells too small for a label (colour swatches) get a colour of their own instead.
 constexpr int kSmallestLabelled = 30;
 
-QColor swatchColour(const std::string& label)
+QColor swatchColour(const std::string& name)
 {
     std::uint32_t hash = 2166136261u;
-    for (char c : label)
+    for (char c : name)
         hash = (hash ^ std::uint8_t(c)) * 16777619u;
     return QColor::fromHsv(int(hash % 360), 90 + int((hash >> 9) % 140), 120 + int((hash >> 17) % 130));
+}
+
+bool isStartMenu(const std::string& name)
+{
+    return name.rfind("menu_smenu\\", 0) == 0;
 }
 
 QImage drawPanel(const widgets::Picture& picture)
@@ -31,6 +37,15 @@ QImage drawPanel(const widgets::Picture& picture)
     QImage image(picture.w, picture.h, QImage::Format_RGB32);
     image.fill(QColor(245, 246, 247));
     QPainter painter(&image);
+    if (picture.name == "menu_smenu\\bk_smenu.jpg") {
+        // The Start menu's user band, its two columns and its foot.
+        painter.fillRect(0, 0, picture.w, 64, QColor(36, 94, 220));
+        painter.fillRect(picture.w * 45 / 100, 64, picture.w, picture.h - 104, QColor(211, 229, 250));
+        painter.fillRect(0, picture.h - 40, picture.w, 40, QColor(36, 94, 220));
+        painter.setPen(Qt::white);
+        coursegen::drawFittedText(painter, QRect(56, 0, picture.w - 60, 64), QString::fromUtf8("用户"), 16,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+    }
     painter.setPen(QColor(151, 151, 151));
     painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     return image;
@@ -39,7 +54,7 @@ QImage drawPanel(const widgets::Picture& picture)
 QImage drawSwatch(const widgets::Picture& picture, bool hover)
 {
     QImage image(picture.w, picture.h, QImage::Format_RGB32);
-    image.fill(swatchColour(picture.label));
+    image.fill(swatchColour(picture.name.substr(0, picture.name.rfind('_'))));
     QPainter painter(&image);
     painter.setPen(hover ? QColor(255, 140, 0) : QColor(200, 200, 200));
     painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
@@ -47,38 +62,47 @@ QImage drawSwatch(const widgets::Picture& picture, bool hover)
 }
 
 // A menu entry: its label on a light face, on the hover face with the highlight of a selected entry.
-QImage drawEntry(const widgets::Picture& picture, bool hover)
+QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
 {
     QImage image(picture.w, picture.h, QImage::Format_RGB32);
-    image.fill(hover ? QColor(255, 231, 162) : QColor(250, 250, 250));
+    const bool start = isStartMenu(picture.name);
+    if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0) {
+        // The Start button: white letters on the task bar's green button.
+        image.fill(hover ? QColor(74, 160, 74) : QColor(56, 140, 56));
+        QPainter painter(&image);
+        coursegen::drawLabel(painter, QRect(4, 0, picture.w - 8, picture.h), labels.ofPicture(picture.name), Qt::white);
+        return image;
+    }
+    image.fill(hover ? (start ? QColor(49, 106, 197) : QColor(255, 231, 162)) : QColor(250, 250, 250));
     QPainter painter(&image);
-    if (hover) {
+    if (hover && !start) {
         painter.setPen(QColor(255, 189, 105));
         painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
-    QFont font(coursegen::kFontFamily);
-    font.setPixelSize(std::clamp(picture.h - 8, 8, 13));
-    painter.setFont(font);
-    painter.setPen(hover ? QColor(20, 20, 20) : QColor(60, 60, 60));
-    painter.drawText(QRect(4, 0, picture.w - 6, picture.h), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWrapAnywhere,
-                     QString::fromStdString(picture.label));
+    coursegen::drawLabel(painter, QRect(2, 0, picture.w - 4, picture.h), labels.ofPicture(picture.name),
+                         hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60));
     return image;
 }
 
-QImage draw(const widgets::Picture& picture)
+QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels)
 {
     if (picture.kind == widgets::Picture::Kind::Panel)
         return drawPanel(picture);
     const bool hover = picture.kind == widgets::Picture::Kind::ItemIn;
-    return picture.w < kSmallestLabelled ? drawSwatch(picture, hover) : drawEntry(picture, hover);
+    const coursegen::Label* label = labels.ofPicture(picture.name);
+    return picture.w < kSmallestLabelled && !(label && label->glyph) ? drawSwatch(picture, hover)
+                                                                     : drawEntry(picture, hover, labels);
 }
 
-bool drawWidgetPictures(const coursegen::Options&, std::string&)
+bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
 {
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
     for (const widgets::Picture& picture : widgets::AllPictures())
-        pictures.emplace_back(picture.name, draw(picture));
+        pictures.emplace_back(picture.name, draw(picture, labels));
     coursegen::AddSharedPictures(pictures);
     return true;
 }

@@ -1,0 +1,238 @@
+// A day of study in one run: the real main window on the course the build makes shows every mode page, then
+// plays up to 100 questions one after another through their demonstrations, showing every mode page again
+// after each tenth; the memory of the program's processes (proportional set size, the page engine's
+// helpers included) is read after each question. Prints the curve and its first, median and last points,
+// and the growth of the last over the first.
+//
+//   bench_soak [QUESTIONS]
+#include "CommonArchives.h"
+#include "ExerPlayDlg.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "GlobalsCatalogue.h"
+#include "HtmlScheme.h"
+#include "QuestionFactory.h"
+#include "SharedImageStore.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "TimerQueue.h"
+#include "support/CourseFolder.h"
+#include "support/HtmlEngineAtStart.h"
+#include "support/TestHost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Page = CStudioDlg::Page;
+
+double processPssMb(long pid)
+{
+    double kb = 0;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);)
+        if (line.starts_with("Pss:"))
+            kb += std::stod(line.substr(4));
+    return kb / 1024.0;
+}
+
+double processTreePssMb(long root)
+{
+    std::map<long, long> parents;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string state;
+        long parent = 0;
+        rest >> state >> parent;
+        parents[std::stol(name)] = parent;
+    }
+    std::vector<long> tree { root };
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (const auto& [pid, parent] : parents)
+            if (parent == tree[i])
+                tree.push_back(pid);
+    double kb = 0;
+    for (long pid : tree) {
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        for (std::string line; std::getline(rollup, line);)
+            if (line.starts_with("Pss:"))
+                kb += std::stod(line.substr(4));
+    }
+    return kb / 1024.0;
+}
+
+int chineseLanguage()
+{
+    return CStudioDlg::kChineseLanguage;
+}
+
+class Soak {
+public:
+    Soak()
+    {
+        m_course.copyFromBuild("dat/tmdb");
+        m_course.copyFromBuild("dat/common");
+        m_course.copyFromBuild("pf_blue");
+        runtime::InstallArchiveReader();
+        html::setApplicationFolderSource([] { return g_strAppPath; });
+        Globals::OpenConnection();
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
+        theApp.m_pMainWnd = &m_dlg;
+        g_strUserID = "default";
+        g_strSessionID = "soak";
+        m_ready = m_dlg.Create(CStudioDlg::IDD, nullptr);
+        m_host.pump();
+    }
+    ~Soak()
+    {
+        m_dlg.DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        html::setApplicationFolderSource(nullptr);
+        CSharedImageStore::s_pfnLoadCommonArchives = nullptr;
+        FreeCatalogue();
+        g_pCurKM = nullptr;
+        g_pConnection.reset();
+    }
+
+    bool ready() const { return m_ready; }
+
+    // Questions of the catalogue that the program can play: a class and an archive.
+    std::vector<CTM*> playable() const
+    {
+        std::vector<CTM*> found;
+        for (CTM* tm : g_arrTM)
+            if (CQuestionFactory::Find(tm->m_nTmID) &&
+                fs::exists(fs::path(g_strAppPath) / "dat" / "tmdb" / (std::to_string(tm->m_nTmID) + ".dat")))
+                found.push_back(tm);
+        return found;
+    }
+
+    // Each mode button of the home page in turn, each page given time to load.
+    void visitEveryModePage()
+    {
+        const std::vector<std::pair<std::function<void()>, Page>> visits {
+            { [this] { m_dlg.OnButtonVideo(); }, Page::Video },   { [this] { m_dlg.OnButtonExer(); }, Page::Exer },
+            { [this] { m_dlg.OnButtonTest(); }, Page::Exam },     { [this] { m_dlg.OnButtonKSDG(); }, Page::Right },
+            { [this] { m_dlg.OnButtonHelp(); }, Page::Right },    { [this] { m_dlg.OnButtonPlan(); }, Page::Plan },
+            { [this] { m_dlg.OnButtonErrors(); }, Page::Error },  { [this] { m_dlg.OnButtonFavorite(); }, Page::Favorite },
+        };
+        for (const auto& [press, page] : visits) {
+            press();
+            auto* html = dynamic_cast<CDHtmlDialog*>(m_dlg.PageWindow(page));
+            runUntil([&] { return !html || html->GetHtmlView()->isLoaded(); }, 10000);
+        }
+    }
+
+    // The question played through its demonstration, until the player has started it afresh for the learner.
+    bool demonstrate(int index)
+    {
+        CExerPlayDlg& player = *m_dlg.m_pExerPlayDlg;
+        m_dlg.ShowOnlyPage(&player);
+        player.PlayQuestion(index);
+        player.StartDemonstration();
+        if (!g_pCurTM || !g_pCurTM->m_bDemo)
+            return false;
+        const std::uint64_t demonstrated = g_pCurTM->Serial();
+        return runUntil([&] { return g_pCurTM && g_pCurTM->Serial() != demonstrated && !g_pCurTM->m_bDemo; }, 60000);
+    }
+
+    void playList(const std::vector<CTM*>& list)
+    {
+        m_dlg.m_pExerPlayDlg->ClearPlayList();
+        for (CTM* tm : list)
+            m_dlg.m_pExerPlayDlg->AddToPlayList(tm);
+    }
+
+    void endQuestion()
+    {
+        CExerPlayDlg::CloseCurrentQuestion(CExerPlayDlg::CloseForm::Short);
+        m_host.pump();
+    }
+
+private:
+    // Runs the UI thread, moving the manual clock from one due timer to the next, until `done`.
+    bool runUntil(const std::function<bool()>& done, int patienceMs)
+    {
+        QElapsedTimer patience;
+        patience.start();
+        while (!done()) {
+            if (patience.elapsed() > patienceMs)
+                return false;
+            m_host.pump();
+            if (const auto due = TimerQueue::instance().nextDue())
+                m_host.advance(*due > m_host.clock().now() ? *due - m_host.clock().now() : 0);
+        }
+        return true;
+    }
+
+    testsupport::TestHost m_host { 1024, 768 };
+    testsupport::CourseFolder m_course { "pelorin-soak" };
+    CStudioDlg m_dlg;
+    bool m_ready { false };
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    (void)testsupport::kHtmlEnginePrepared;
+    const int wanted = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    Soak soak;
+    if (!soak.ready()) {
+        std::fprintf(stderr, "the main window was not made\n");
+        return 1;
+    }
+    std::vector<CTM*> questions = soak.playable();
+    if (questions.empty()) {
+        std::fprintf(stderr, "no playable question in the course\n");
+        return 1;
+    }
+    soak.visitEveryModePage();
+    const long self = long(QCoreApplication::applicationPid());
+    std::printf("after the mode pages: %.0f MB\n", processTreePssMb(self));
+    soak.playList(questions);
+    std::vector<double> curve;
+    for (int played = 0; played < wanted; ++played) {
+        const int index = played % int(questions.size()) + 1;
+        const bool ended = soak.demonstrate(index);
+        soak.endQuestion();
+        if ((played + 1) % 10 == 0)
+            soak.visitEveryModePage();
+        curve.push_back(processTreePssMb(self));
+        std::printf("question %3d (%d)%s: %.0f MB (the program itself %.0f MB)\n", played + 1,
+                    questions[std::size_t(index - 1)]->m_nTmID, ended ? "" : " demonstration unfinished",
+                    curve.back(), processPssMb(self));
+        std::fflush(stdout);
+    }
+    std::printf("first %.0f MB, median %.0f MB, last %.0f MB, growth %+.1f %%\n", curve.front(), median(curve),
+                curve.back(), 100.0 * (curve.back() - curve.front()) / curve.front());
+    return 0;
+}

@@ -1,0 +1,229 @@
+// The label table of the simulated programs: what it accepts, how question texts name buttons through it,
+// that every button a question names or a tab panel holds reads a label, and that the catalogue shows each
+// sourced question's own requirement.
+#include "CMenu_PPT07Main.h"
+#include "CQuestion.h"
+#include "FrameInfo.h"
+#include "Gbk.h"
+#include "Labels.h"
+#include "Paths.h"
+#include "Pictures.h"
+#include "QuestionFixture.h"
+#include "QuestionSource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(PELORIN_SOURCE_DIR) / "content";
+
+const coursegen::LabelTable& courseLabels()
+{
+    static const coursegen::LabelTable table = [] {
+        coursegen::LabelTable labels;
+        std::string error;
+        EXPECT_TRUE(labels.load(kContent / "labels", error)) << error;
+        return labels;
+    }();
+    return table;
+}
+
+std::vector<std::pair<int, std::string>> questionSources()
+{
+    std::vector<std::pair<int, std::string>> sources;
+    for (const auto& entry : fs::directory_iterator(kContent / "questions")) {
+        std::string text;
+        if (paths::readWholeFile((entry.path() / "question.txt").string(), text))
+            sources.emplace_back(std::stoi(entry.path().filename().string()), text);
+    }
+    return sources;
+}
+
+TEST(LabelTable, RefusesLabelsALearnerCannotReadAndMalformedLines)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"[menu_PPT07main]\nbtn_01_03  复制 *\n", true},
+        {"[menu_PPT07main]\nbtn_01_10_05  Arial\n", true},
+        {"[menu_PPT07main]\nbtn_01_03  03\n", false},
+        {"[menu_PPT07main]\nbtn_01_03  01_03\n", false},
+        {"[menu_smenu]\nbtn_prog_05_01  btn_prog05_01_out.jpg\n", false},
+        {"[menu_smenu]\nbtn_smenu_01  smenu_01\n", false},
+        {"[menu_PPT07main]\nbtn_01_03\n", false},
+        {"btn_01_03  复制\n", false},
+        {"[menu_PPT07main\nbtn_01_03  复制\n", false},
+        {"[menu_PPT07main]\nbtn_01_03  {btn_01_02}\n", false},
+    };
+    for (const auto& c : cases) {
+        coursegen::LabelTable table;
+        std::string error;
+        EXPECT_EQ(table.parse(c.text, "case", error), c.accepted) << c.text << error;
+    }
+}
+
+TEST(LabelTable, TextsNameButtonsByStemOnceWhateverTheirLook)
+{
+    coursegen::LabelTable table;
+    std::string error;
+    ASSERT_TRUE(table.parse("[menu_PPT07main]\nbtn_07 视图\nbtn_07_06 讲义母版 *\n"
+                            "[popup_ppt07]\nbtn_font_05 字体 *\n[gjl_ppt07]\nbtn_Font_05 最小\n"
+                            "[question]\nbtn_ok 确定\n",
+                            "case", error))
+        << error;
+    EXPECT_EQ(table.caption("menu_ppt07main\\BTN_07_06_in.jpg"), "讲义母版");
+    EXPECT_EQ(table.caption("menu_PPT07main\\btn_07_06_ro.jpg"), "讲义母版");
+    EXPECT_EQ(table.caption("btn_ok_out.jpg"), "确定");
+    EXPECT_EQ(table.caption("menu_PPT07main\\btn_07_07_in.jpg"), "");
+    EXPECT_TRUE(table.find("menu_PPT07main", "btn_07_06")->glyph);
+
+    const struct {
+        const char* text;
+        const char* expanded;  // null: refused
+    } cases[] = {
+        {"单击\"{tab 7}\"选项卡中的\"{btn_07_06}\"按钮", "单击\"视图\"选项卡中的\"讲义母版\"按钮"},
+        {"单击\"{popup_ppt07\\btn_font_05}\"", "单击\"字体\""},
+        {"单击\"{btn_ok}\"", "单击\"确定\""},
+        {"没有按钮", "没有按钮"},
+        {"{btn_font_05}", nullptr},  // two folders, two labels
+        {"{btn_07_99}", nullptr},
+        {"{tab 9}", nullptr},
+        {"{btn_07_06", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(table.expand(c.text, out, error), c.expanded != nullptr) << c.text;
+        if (c.expanded) {
+            EXPECT_EQ(out, c.expanded);
+        }
+    }
+}
+
+TEST(LabelTable, EverySourceStatesItsRequirementAndNamesOnlyLabelledButtons)
+{
+    for (const auto& [number, text] : questionSources()) {
+        SCOPED_TRACE(number);
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text, number, source, error)) << error;
+        EXPECT_FALSE(source.requirement.empty());
+        EXPECT_TRUE(coursegen::applyLabels(source, courseLabels(), error)) << error;
+        for (const coursegen::SourcePicture& picture : source.pictures)
+            EXPECT_NE(courseLabels().ofPicture(picture.name), nullptr) << picture.name;
+        // The screen no longer outlines a hot spot, so no text may point at one that way.
+        EXPECT_EQ(text.find("红框"), std::string::npos);
+        EXPECT_EQ(text.find("热点"), std::string::npos);
+    }
+}
+
+TEST(LabelTable, EveryItemOfThePresentationWindowHeadReadsALabel)
+{
+    // The tab row, the title bar, the seven main tab panels, the Office-button menu and the quick-access
+    // drop-down.
+    const std::regex head(R"(menu_ppt07main\\btn_(0[1-9]|bar_0[1-7]|0[1-7]_[0-9]{2}|08_[0-9]{2}|09_[0-9]{2})_(in|out|ro)\.jpg)",
+                          std::regex::icase);
+    int checked = 0;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        if (std::regex_match(picture.name, head)) {
+            ++checked;
+            EXPECT_FALSE(courseLabels().caption(picture.name).empty()) << picture.name;
+        }
+    EXPECT_GT(checked, 0) << "the ribbon names its item pictures";
+}
+
+TEST(LabelTable, NoDrawnItemReadsANumberOrAFileName)
+{
+    std::vector<std::string> names;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        names.push_back(picture.name);
+    for (const widgets::Picture& picture : widgets::AllPictures())
+        names.push_back(picture.name);
+    for (const std::string& name : names)
+        EXPECT_FALSE(coursegen::isUnreadableCaption(courseLabels().caption(name))) << name;
+    for (const char* unreadable : {"07", "01 06", "btn_prog05_01_out.jpg", "smenu_01", "bk_02.JPG"})
+        EXPECT_TRUE(coursegen::isUnreadableCaption(unreadable)) << unreadable;
+    for (const char* readable : {"仿宋_GB2312", "4 张幻灯片", "Arial", "PowerPoint 97-2003 演示文稿", ""})
+        EXPECT_FALSE(coursegen::isUnreadableCaption(readable)) << readable;
+}
+
+TEST(LabelTable, TheCatalogueShowsEachSourcedQuestionsOwnRequirement)
+{
+    std::string bytes;
+    ASSERT_TRUE(paths::readWholeFile(std::string(PELORIN_BUILD_DIR) + "/dat/tmdb/0000.dat", bytes));
+    const std::string catalogue = gbk::toUtf8(bytes);
+    for (const auto& [number, text] : questionSources()) {
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text, number, source, error) &&
+                    coursegen::applyLabels(source, courseLabels(), error))
+            << error;
+        const auto line = catalogue.find("<type:tm><tmid:" + std::to_string(number) + ">");
+        ASSERT_NE(line, std::string::npos) << number;
+        const std::string record = catalogue.substr(line, catalogue.find('\n', line) - line);
+        EXPECT_NE(record.find("<tmdesc:" + source.requirement + ">"), std::string::npos) << record;
+    }
+}
+
+// The picture stem of every button of the presentation ribbon: tab-row and title-bar buttons by index, items
+// by slot through the rows that build them.
+std::map<const CButtonST*, std::string> ribbonStems(const CMenu_PPT07Main& menu)
+{
+    static const std::map<int, std::string> bySlot = [] {
+        std::map<int, std::string> stems;
+        const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+        for (const ribbon::PanelRow& row : model.panels)
+            if (row.firstItem != ribbon::kPanelOnly)
+                for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder))
+                    stems[row.firstItem + item.slot] = item.picture;
+        return stems;
+    }();
+    std::map<const CButtonST*, std::string> stems;
+    for (int i = 0; i < 9; ++i)
+        stems[menu.m_pTabButtons[i]] = ribbon::numbered("menu_PPT07main\\btn", i + 1);
+    for (int j = 0; j < CMenu_PPT07Main::kBarButtons; ++j)
+        stems[menu.m_pBarButtons[j]] = ribbon::numbered("menu_PPT07main\\btn_bar", j + 1);
+    for (const auto& [slot, stem] : bySlot)
+        stems[menu.m_pItems[slot]] = stem;
+    stems.erase(nullptr);
+    return stems;
+}
+
+class LabelledButtons : public QuestionTest, public ::testing::WithParamInterface<int> {};
+
+// What a frame highlights for its step is what its texts name: every such ribbon button reads a label.
+TEST_P(LabelledButtons, EveryRibbonButtonAFrameHighlightsReadsALabel)
+{
+    ASSERT_TRUE(installBuiltArchive(GetParam()));
+    addRecord(GetParam());
+    auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
+    ASSERT_NE(question, nullptr);
+    question->SetupAllFrames();
+    std::map<const CButtonST*, std::string> stems;
+    for (CObject* owned : question->m_arOwnedObjects)
+        if (const auto* menu = dynamic_cast<const CMenu_PPT07Main*>(owned))
+            stems.merge(ribbonStems(*menu));
+    for (const CFrameInfo* frame : question->m_arFrames)
+        for (const CButtonST* button : frame->m_pFrame->m_arBlink) {
+            if (const auto stem = stems.find(button); stem != stems.end()) {
+                EXPECT_FALSE(courseLabels().caption(stem->second + "_out.jpg").empty()) << stem->second;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, LabelledButtons, ::testing::ValuesIn([] {
+                             std::vector<int> numbers;
+                             for (const auto& [number, text] : questionSources())
+                                 numbers.push_back(number);
+                             return numbers;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "Labels.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace coursegen {
+
+namespace {
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return text;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+constexpr const char* kPresentationRibbon = "menu_ppt07main";
+
+}  // namespace
+
+std::pair<std::string, std::string> pictureStem(const std::string& name)
+{
+    const auto slash = name.find('\\');
+    std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+    std::string file = lowerCase(slash == std::string::npos ? name : name.substr(slash + 1));
+    if (endsWith(file, ".jpg"))
+        file.resize(file.size() - 4);
+    for (const char* look : {"_in", "_out", "_ro"})
+        if (endsWith(file, look)) {
+            file.resize(file.size() - std::string(look).size());
+            break;
+        }
+    return {lowerCase(folder), file};
+}
+
+bool isUnreadableCaption(const std::string& text)
+{
+    const std::string t = trimmed(text);
+    if (t.empty())
+        return false;
+    // Digits with the separators a slot or picture number is written with.
+    if (std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) || c == '_' || c == ' '; }))
+        return true;
+    const std::string lower = lowerCase(t);
+    for (const char* extension : {".jpg", ".bmp", ".png", ".gif"})
+        if (lower.find(extension) != std::string::npos)
+            return true;
+    // A stem spelled out ("btn_ok", "smenu_01"): letters and digits joined by underscores, no word of the
+    // course's language.
+    const bool ascii = std::none_of(lower.begin(), lower.end(), [](unsigned char c) { return c >= 0x80; });
+    return ascii && lower.find('_') != std::string::npos;
+}
+
+bool LabelTable::parse(const std::string& text, const std::string& where, std::string& error)
+{
+    std::istringstream lines(text);
+    std::string raw, folder;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = trimmed(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string at = where + ":" + std::to_string(number) + ": ";
+        if (line.front() == '[') {
+            if (line.back() != ']' || line.size() < 3) {
+                error = at + "a folder reads [name]";
+                return false;
+            }
+            folder = lowerCase(trimmed(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        if (folder.empty()) {
+            error = at + "a label before the first [folder]";
+            return false;
+        }
+        const auto blank = line.find_first_of(" \t");
+        Label label;
+        label.text = blank == std::string::npos ? std::string() : trimmed(line.substr(blank));
+        if (endsWith(label.text, " *")) {
+            label.glyph = true;
+            label.text = trimmed(label.text.substr(0, label.text.size() - 2));
+        }
+        if (label.text.empty()) {
+            error = at + "a stem without a label";
+            return false;
+        }
+        if (isUnreadableCaption(label.text) || label.text.find_first_of("{}") != std::string::npos) {
+            error = at + "\"" + label.text + "\" is no label a learner can read";
+            return false;
+        }
+        m_labels[{folder, lowerCase(line.substr(0, blank))}] = label;
+    }
+    return true;
+}
+
+bool LabelTable::load(const std::filesystem::path& folder, std::string& error)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    if (ec || files.empty()) {
+        error = "no label tables in " + folder.string();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in || !parse(text.str(), file.filename().string(), error))
+            return in ? false : (error = "cannot read " + file.string(), false);
+    }
+    return true;
+}
+
+const Label* LabelTable::find(const std::string& folder, const std::string& stem) const
+{
+    const auto found = m_labels.find({lowerCase(folder), lowerCase(stem)});
+    return found == m_labels.end() ? nullptr : &found->second;
+}
+
+const Label* LabelTable::ofPicture(const std::string& name) const
+{
+    const auto [folder, stem] = pictureStem(name);
+    return find(folder.empty() ? "question" : folder, stem);
+}
+
+bool LabelTable::resolve(const std::string& reference, std::string& label, std::string& error) const
+{
+    const std::string ref = trimmed(reference);
+    if (ref.rfind("tab ", 0) == 0) {
+        const std::string number = trimmed(ref.substr(4));
+        const Label* tab = number.size() == 1 && std::isdigit(static_cast<unsigned char>(number[0]))
+            ? find(kPresentationRibbon, "btn_0" + number)
+            : nullptr;
+        if (!tab) {
+            error = "no tab \"" + number + "\"";
+            return false;
+        }
+        label = tab->text;
+        return true;
+    }
+    if (ref.find('\\') != std::string::npos) {
+        const auto slash = ref.find('\\');
+        const Label* found = find(ref.substr(0, slash), ref.substr(slash + 1));
+        if (!found) {
+            error = "no label for \"" + ref + "\"";
+            return false;
+        }
+        label = found->text;
+        return true;
+    }
+    std::vector<std::string> texts;
+    for (const auto& [key, value] : m_labels)
+        if (key.second == lowerCase(ref) && key.first != "question")
+            texts.push_back(value.text);
+    if (texts.empty())
+        if (const Label* own = find("question", ref))
+            texts.push_back(own->text);
+    if (texts.empty()) {
+        error = "no label for \"" + ref + "\"";
+        return false;
+    }
+    if (std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t != texts.front(); })) {
+        error = "\"" + ref + "\" names buttons of several folders: write the folder too";
+        return false;
+    }
+    label = texts.front();
+    return true;
+}
+
+bool LabelTable::expand(const std::string& text, std::string& out, std::string& error) const
+{
+    out.clear();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto open = text.find('{', pos);
+        if (open == std::string::npos) {
+            out += text.substr(pos);
+            break;
+        }
+        const auto close = text.find('}', open);
+        if (close == std::string::npos) {
+            error = "a \"{\" without its \"}\"";
+            return false;
+        }
+        std::string label;
+        if (!resolve(text.substr(open + 1, close - open - 1), label, error))
+            return false;
+        out += text.substr(pos, open - pos) + label;
+        pos = close + 1;
+    }
+    return true;
+}
+
+}  // namespace coursegen

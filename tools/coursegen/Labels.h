@@ -1,0 +1,52 @@
+#pragma once
+// The label table of the simulated programs (content/labels/*.txt, described in the README there): what
+// each picture stem reads. The course build draws pictures from it and expands "{stem}" in question texts.
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace coursegen {
+
+struct Label {
+    std::string text;
+    bool glyph { false };  // the real control shows an icon beside its text
+};
+
+class LabelTable {
+public:
+    // One file's statements; a later line for the same folder and stem replaces an earlier one.
+    bool parse(const std::string& text, const std::string& where, std::string& error);
+    // Every *.txt of the folder, in name order.
+    bool load(const std::filesystem::path& folder, std::string& error);
+
+    // The label of a picture by its store name ("menu_PPT07main\\btn_01_03_in.jpg"), or null.
+    const Label* ofPicture(const std::string& name) const;
+    // What the drawn picture of that name reads: its label, or nothing for an unlabelled item (never its
+    // number or its file name).
+    std::string caption(const std::string& name) const
+    {
+        const Label* label = ofPicture(name);
+        return label ? label->text : std::string();
+    }
+    // The label of a stem in a folder, or null ("question" is the folder of a question's own pictures).
+    const Label* find(const std::string& folder, const std::string& stem) const;
+
+    // The text with every "{stem}", "{folder\\stem}" and "{tab K}" replaced by its label; false with a
+    // message for a reference that names no label or, without its folder, labels that differ.
+    bool expand(const std::string& text, std::string& out, std::string& error) const;
+
+    bool empty() const { return m_labels.empty(); }
+
+private:
+    bool resolve(const std::string& reference, std::string& label, std::string& error) const;
+
+    std::map<std::pair<std::string, std::string>, Label> m_labels;  // (folder, stem), both lower case
+};
+
+// "folder\\btn_01_03_in.jpg" → ("folder", "btn_01_03"): the "_in", "_out" and "_ro" looks share a stem.
+std::pair<std::string, std::string> pictureStem(const std::string& name);
+
+// A caption that would tell a learner nothing: a bare number or a picture's file name.
+bool isUnreadableCaption(const std::string& text);
+
+}  // namespace coursegen
