@@ -41,6 +41,7 @@ public:
 
     explicit operator bool() const { return m_function != nullptr; }
     bool operator==(std::nullptr_t) const { return m_function == nullptr; }
+    bool operator==(const CallbackSlot&) const = default;
 
     template <class Base>
         requires std::is_base_of_v<Base, Sender>

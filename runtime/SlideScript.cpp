@@ -159,6 +159,18 @@ std::unique_ptr<CRecEvent> lineEvent(std::string_view line)
 
 }  // namespace
 
+std::string keyName(int code)
+{
+    for (const KeyName& key : kKeyNames)
+        if (key.code == code)
+            return std::string(key.name);
+    if (code >= 112 && code <= 123)
+        return "F" + std::to_string(code - 111);
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        return std::string(1, char(code));
+    return {};
+}
+
 int keyCode(std::string_view name)
 {
     for (const KeyName& key : kKeyNames)

@@ -15,5 +15,7 @@ std::vector<std::unique_ptr<CRecEvent>> parse(std::string_view bytes);
 
 // The virtual-key code of a key name of the script ("Ctrl", "F5", "A" ...); 0 for an unknown name.
 int keyCode(std::string_view name);
+// The name keyCode reads as `code`; empty for a code no name stands for.
+std::string keyName(int code);
 
 }  // namespace slidescript

@@ -1,12 +1,5 @@
 // Question 3001: start the presentation program from the Start menu, or by a double click on its icon.
 //
-// | Frame | Built on first display                                        | Judged                                 | Method | Then           |
-// |-------|---------------------------------------------------------------|----------------------------------------|--------|----------------|
-// | 1     | Start menu at (0, 0); its all-programs panel and cascade      | click of item 4 of the cascade prog_05 | 2      | close the menu, |
-// |       | prog_05 built at once, the cascade's five items showing the   |                                        |        | next frame     |
-// |       | question's pictures btn_prog05_01 to 05; blink: cascade item  | double click inside hot spot 0         | 1      | next frame     |
-// |       | 4, all-programs item 5, Start-menu item 7, the Start button   |                                        |        |                |
-//
 // A single click on the frame closes the Start menu.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -1,9 +1,5 @@
 // Question 3002: item 11 of the Office-button menu.
 //
-// | Frame | Built on first display                                           | Judged                                 | Method | Then                         |
-// |-------|------------------------------------------------------------------|----------------------------------------|--------|------------------------------|
-// | 1     | ribbon; bk_08, bk_02 built; blink: the item, the Office button   | click of item 11 of bk_08 (slot 1540)  | 1      | close the ribbon, next frame |
-//
 // A click on the frame closes the ribbon's menus.
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"

@@ -1,9 +1,5 @@
 // Question 3003: title-bar button 6.
 //
-// | Frame | Built on first display                                           | Judged                                 | Method | Then                         |
-// |-------|------------------------------------------------------------------|----------------------------------------|--------|------------------------------|
-// | 1     | ribbon; bk_01, bk_02 built; blink: the button                    | click of title-bar button 6            | 1      | close the ribbon, next frame |
-//
 // A click on the frame closes the ribbon's menus.
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"

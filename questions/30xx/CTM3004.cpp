@@ -1,9 +1,5 @@
 // Question 3004: item 2 of the quick-access drop-down.
 //
-// | Frame | Built on first display                                           | Judged                                 | Method | Then                         |
-// |-------|------------------------------------------------------------------|----------------------------------------|--------|------------------------------|
-// | 1     | ribbon; bk_09, bk_02 built; blink: the item, the arrow           | click of item 2 of bk_09 (slot 1561)   | 1      | close the ribbon, next frame |
-//
 // A click on the frame closes the ribbon's menus.
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"

@@ -1,10 +1,4 @@
 // Question 3005: item 1 of a context menu opened by a right click on a small area of frame 1.
-//
-// | Frame | Built on first display                          | Judged                                          | Method | Then                    |
-// |-------|-------------------------------------------------|-------------------------------------------------|--------|-------------------------|
-// | 1     | tool menu m_pPopup, hidden; blink: its item 1   | right button down on the frame at x 45..70,      | none   | the menu opens at the   |
-// |       |                                                 | y 80..100 (right limit 799)                      |        | cursor                  |
-// | 1     |                                                 | click of item 1 of the menu                      | 1      | close the menu, next    |
 #include "PopupsPizhuToZiti.h"
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"

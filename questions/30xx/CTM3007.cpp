@@ -1,20 +1,6 @@
 // Question 3007: customise the quick-access bar: a context menu of title-bar button 1 or of the ribbon bar,
 // or item 11 of the quick-access drop-down; then a dialog with btn_delete and btn_ok.
 //
-// | Frame | Built on first display                                       | Judged                                  | Method | Then                 |
-// |-------|--------------------------------------------------------------|-----------------------------------------|--------|----------------------|
-// | 1     | ribbon; bk_09, bk_02 built; title-bar button 1 with the      | right button on title-bar button 1      | none   | m_pPopup opens       |
-// |       | question's pictures btn_01; tool menus m_pPopup, m_pPopup2   | (right limit 1021)                      |        |                      |
-// |       | (two of one class); blink: item 11 of bk_09, the arrow,      | right button down on the main bar at    | none   | m_pPopup2 opens      |
-// |       | item 1 of m_pPopup, item 2 of m_pPopup2, title-bar button 1  | x 450..1024, y 29..60 (limit 1021)      |        |                      |
-// | 1     |                                                              | click of item 1 of m_pPopup             | 1      | close menus, frame 5 |
-// | 1     |                                                              | click of item 2 of m_pPopup2            | 2      | close menus, next    |
-// | 1     |                                                              | click of item 11 of bk_09 (1570)        | 3      | close all, next      |
-// | 2     | btn_ok (672, 534), btn_quxiao (756, 534)                     | left button down inside hot spot 0      | 1      | next frame           |
-// | 3     | btn_delete (432, 296), blink and children; btn_ok, btn_quxiao | click of btn_delete                     | 1      | frame 4              |
-// | 4     | btn_ok (672, 534), blink and children; btn_quxiao            | click of btn_ok                         | 1      | frame 5              |
-// | 2 - 4 |                                                              | other btn_ok, every btn_quxiao          | 1      | frame 1              |
-//
 // A left click on the frame or the main bar of frame 1 closes the ribbon and both menus; each menu's other
 // items close that menu itself.
 #include "PopupsPizhuToZiti.h"

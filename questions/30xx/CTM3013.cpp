@@ -1,12 +1,5 @@
 // Question 3013: help, by title-bar button 7 or by F1, then a search for "宏".
 //
-// | Frame | Built on first display                                   | Judged                           | Method | Then       |
-// |-------|----------------------------------------------------------|----------------------------------|--------|------------|
-// | 1     | ribbon; bk_01, bk_02 built; blink: title-bar button 7    | click of title-bar button 7      | 2      | next frame |
-// | 1     |                                                          | F1 while F1 is down              | 1      | next frame |
-// | 2     | edit (310, 62, 514, 76), empty; btn_search at (533, 58)  | click of btn_search, edit "宏"   | 1      | next frame |
-// | 2     |                                                          | Enter, the edit holding "宏"     | 2      | next frame |
-//
 // The text is compared whole: "宏" and nothing more.
 #include "EditEx.h"
 #include "HelpQuestion.h"

@@ -1,12 +1,5 @@
 // Question 3014: help, by title-bar button 7 or by F1, then the contents and the first entry of its list.
 //
-// | Frame | Built on first display                                         | Judged                      | Method | Then                          |
-// |-------|----------------------------------------------------------------|-----------------------------|--------|-------------------------------|
-// | 1     | ribbon; bk_01, bk_02 built; blink: title-bar button 7          | click of title-bar button 7 | 2      | next frame                    |
-// | 1     |                                                                | F1 while F1 is down         | 1      | next frame                    |
-// | 2     | btn_mulv at (475, 32); blink and children                      | click of btn_mulv           | 1      | frame 3                       |
-// | 3     | font tool button at (193, 32); blink: its item 1, its button   | click of drop-down item 1   | 1      | close the drop-down, next     |
-//
 // On frame 3 a click on the frame closes the drop-down.
 #include "HelpQuestion.h"
 #include "QuestionFactory.h"

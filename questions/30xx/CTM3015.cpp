@@ -1,10 +1,5 @@
 // Question 3015: a double click on a hot spot of frame 2; nothing else is built.
 //
-// | Frame | Built on first display | Judged                                  | Method | Then       |
-// |-------|------------------------|-----------------------------------------|--------|------------|
-// | 1     | nothing                | left button down inside hot spot 0      | 1      | next frame |
-// | 2     | nothing                | double click inside hot spot 0          | 1      | next frame |
-//
 // Frame 1 once had no judge at all, so a learner could never leave it (only a demonstration could); it
 // takes the hot-spot click the neighbouring questions use.
 #include "CQuestion.h"

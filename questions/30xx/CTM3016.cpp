@@ -1,11 +1,4 @@
 // Question 3016: a new presentation, from the Office-button menu and the create dialog, or by Ctrl+N.
-//
-// | Frame | Built on first display                                     | Judged                   | Method | Then                         |
-// |-------|------------------------------------------------------------|--------------------------|--------|------------------------------|
-// | 1     | ribbon; bk_08, bk_02 built; blink: item 1, Office button   | click of item 1 of bk_08 | 1      | close the ribbon, next frame |
-// | 1     |                                                            | N while Ctrl is down     | 2      | frame 3                      |
-// | 2     | btn_create at (632, 534), btn_quxiao at (716, 534)         | click of btn_create      | 1      | frame 3                      |
-// | 2     | blink and children: btn_create                             | click of btn_quxiao      | 1      | frame 1                      |
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"
 

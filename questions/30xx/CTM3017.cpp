@@ -1,10 +1,4 @@
 // Question 3017: a new presentation from the Office-button menu, a hot spot, then btn_create.
-//
-// | Frame | Built on first display                                   | Hot spot | Buttons (each records method 1, then)   |
-// |-------|----------------------------------------------------------|----------|-----------------------------------------|
-// | 1     | ribbon; bk_08, bk_02 built; blink: item 1, Office button | none     | item 1 of bk_08: close the ribbon, next  |
-// | 2     | btn_create (632, 534), btn_quxiao (716, 534)              | yes      | btn_create: frame 1; btn_quxiao: frame 1 |
-// | 3     | the same; blink and children: btn_create                 | none     | btn_create: frame 4; btn_quxiao: frame 1 |
 #include "CreateDialogQuestion.h"
 #include "QuestionFactory.h"
 

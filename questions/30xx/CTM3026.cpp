@@ -1,16 +1,6 @@
 // Question 3026: close the window: title-bar button 6, or item 6 of a context menu opened on the title
 // strip or on a strip at the foot of the frame.
 //
-// | Frame | Built on first display                                       | Judged                                  | Method | Then             |
-// |-------|--------------------------------------------------------------|-----------------------------------------|--------|------------------|
-// | 1     | ribbon; bk_01, bk_02 built; close menus m_pPopup (title      | click of title-bar button 6             | 3      | all closed, next |
-// |       | strip) and m_pPopup2 (foot strip), hidden; blink: title-bar  | right button down on the main bar at    | none   | m_pPopup opens   |
-// |       | button 6, item 6 of each menu                                | x 150..952, y 2..24                     |        |                  |
-// | 1     |                                                              | click of item 6 of m_pPopup             | 1      | all closed, next |
-// | 1     |                                                              | right button down on the frame at       | none   | m_pPopup2 opens  |
-// |       |                                                              | x 180..340, y 572..596                  |        |                  |
-// | 1     |                                                              | click of item 6 of m_pPopup2            | 2      | all closed, next |
-//
 // "All closed": the ribbon's menus, then each context menu. A left click on the frame or on the main bar
 // closes all too. The other items of each menu close that menu itself.
 #include "PopupsApplyToObject.h"

@@ -1,14 +1,5 @@
 // Question 3029: save as another format: item 2 of the drop-down that item 4 of the Office-button menu
 // opens, a hot spot, a hot spot by a double click, then btn_save.
-//
-// | Frame | Built on first display                                          | Judged                             | Method | Then       |
-// |-------|-----------------------------------------------------------------|------------------------------------|--------|------------|
-// | 1     | ribbon; bk_08, bk_08_04, bk_02 built; blink: the item, item 4   | click of item 2 of bk_08_04 (1542) | 1      | next frame |
-// |       | of bk_08, the Office button                                     |                                    |        |            |
-// | 2     | btn_save (745, 494), btn_quxiao (828, 493)                      | left button down inside hot spot 0 | 1      | next frame |
-// | 3     | btn_save (745, 494), btn_quxiao (828, 493)                      | double click inside hot spot 0     | 1      | next frame |
-// | 2, 3  |                                                                 | click of btn_save or btn_quxiao    | 1      | frame 1    |
-// | 4     | btn_save (745, 494), blink and children; btn_quxiao (828, 493)  | click of btn_save; btn_quxiao      | 1      | 5; 1       |
 #include "QuestionFactory.h"
 #include "SaveOpenDialogs.h"
 

@@ -1,14 +1,5 @@
 // Question 3034: a new slide, by item 6 of ribbon tab 1, item 4 of the slides' context menu, Ctrl+M or
 // Enter.
-//
-// | Frame | Built on first display                                                  | Judged                                          | Method | Then                      |
-// |-------|-------------------------------------------------------------------------|-------------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panel 01; bk_01 shown; tab 1; blink item 5, tab 1, pop-up item 4 | click of item 5 (btn_01_06), its drop-down replaced | 1  | ribbon closed; next frame |
-// | 1     | pop-up CPopPPTHdp at (23, 361), hidden                                  | right button down in x 1..152, y 294..545       | none   | the menu opens there      |
-// | 1     |                                                                         | click of item 4 of the menu (btn_hdp_04)        | 2      | menu closed; next frame   |
-// | 1     |                                                                         | M while Ctrl is down                            | 3      | next frame                |
-// | 1     |                                                                         | Enter                                           | 4      | next frame                |
-// | 1     |                                                                         | left button down anywhere                       | none   | the ribbon's menus close  |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,11 +1,5 @@
 // Question 3035: a hot spot, then item 8 of drop-down bk_01_06 of ribbon tab 1 (the ribbon is built on
 // frame 2's window).
-//
-// | Frame | Built on first display                                               | Judged                              | Method | Then                      |
-// |-------|----------------------------------------------------------------------|-------------------------------------|--------|---------------------------|
-// | 1     | nothing                                                              | left button down inside hot spot 0  | 1      | next frame                |
-// | 2     | ribbon: panels 01_06, 01; bk_01 shown; tab 1; blink items 59, 5, tab 1 | click of item 59 (btn_01_06_0302)   | 1      | ribbon closed; next frame |
-// | 2     |                                                                      | left button down anywhere           | none   | the ribbon's menus close  |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,16 +1,5 @@
 // Question 3038: a slide chosen, a second one added with Shift or Ctrl held, then deleted by item 9 of
 // ribbon tab 1 (built on frame 3's window), item 6 of the slides' context menu or Delete.
-//
-// | Frame | Built on first display                                                   | Judged                                           | Method | Then                      |
-// |-------|--------------------------------------------------------------------------|--------------------------------------------------|--------|---------------------------|
-// | 1     | nothing                                                                  | left button down inside hot spot 0               | 1      | next frame                |
-// | 2     | nothing                                                                  | left button down in x 2..158, y 411..517 with Shift | 1   | frame 3                   |
-// | 2     |                                                                          | the same with Ctrl (and not Shift)               | 2      | frame 3                   |
-// | 3     | ribbon: panel 01; bk_01 shown; tab 1; blink item 8, tab 1, pop-up item 6  | click of item 8 (btn_01_09)                      | 2      | ribbon closed; next frame |
-// | 3     | pop-up CPopPPTHdpyj at (23, 361), hidden                                 | right button down in x 1..162, y 291..520        | none   | the menu opens there      |
-// | 3     |                                                                          | click of item 6 of the menu (btn_hdpyj_06)       | 1      | menu closed; next frame   |
-// | 3     |                                                                          | Delete                                           | 3      | next frame                |
-// | 3     |                                                                          | left button down anywhere                        | none   | the ribbon's menus close  |
 #include "QuestionFactory.h"
 #include "SlidesMenuSteps.h"
 

@@ -1,19 +1,6 @@
 // Question 3039: everything selected (item 1 of drop-down bk_01_48 or Ctrl+A); a hot spot; a slide left
 // out with Ctrl held; then deleted by item 9 of a second ribbon, item 6 of the context menu or Delete. Each
 // ribbon stands on its own frame, and the ribbon callbacks act on the one shown.
-//
-// | Frame | Built on first display                                                      | Judged                                     | Method | Then                      |
-// |-------|-----------------------------------------------------------------------------|--------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 01_48, 01; bk_01 shown; tab 1; blink items 898, 47, tab 1     | click of item 898 (btn_01_48_01)           | 1      | ribbon closed; next frame |
-// | 1     |                                                                             | A while Ctrl is down                       | 2      | next frame                |
-// | 1     |                                                                             | left button down anywhere                  | none   | the ribbon's menus close  |
-// | 2     | nothing                                                                     | left button down inside hot spot 0         | 1      | next frame                |
-// | 3     | nothing                                                                     | left button down in x 22..200, y 309..470 with Ctrl | 1 | frame 4                   |
-// | 4     | ribbon 2: panel 01; bk_01 shown; tab 1; blink item 8, tab 1, pop-up item 6   | click of item 8 (btn_01_09)                | 2      | ribbon closed; next frame |
-// | 4     | pop-up CPopPPTHdpyj at (23, 361), hidden                                    | right button down in one of three areas    | none   | the menu opens there      |
-// | 4     |                                                                             | click of item 6 of the menu (btn_hdpyj_06) | 1      | menu closed; next frame   |
-// | 4     |                                                                             | Delete                                     | 3      | next frame                |
-// | 4     |                                                                             | left button down anywhere                  | none   | ribbon 2's menus close    |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

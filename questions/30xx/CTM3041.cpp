@@ -2,21 +2,6 @@
 // chosen, then pasted (item btn_01_01, item 3 of another context menu or Ctrl+V). Frames 3 and 5 each have
 // a ribbon, and the ribbon callbacks act on the one shown.
 //
-// | Frame | Built on first display                                                             | Judged                                        | Method | Then                      |
-// |-------|------------------------------------------------------------------------------------|-----------------------------------------------|--------|---------------------------|
-// | 1     | nothing                                                                            | left button down inside hot spot 0            | 1      | next frame                |
-// | 2     | nothing                                                                            | left button down in x 425..604, y 162..311 with Shift | 2 | frame 3                 |
-// | 2     |                                                                                    | the same with Ctrl (and not Shift)            | 1      | frame 3                   |
-// | 3     | ribbon: panels 01, 02; bk_02 shown; tab 2; blink item 2, tab 1; pop-up CPopPPTHdpyj | click of item 2 (btn_01_03)                   | 1      | ribbon closed; next frame |
-// | 3     |                                                                                    | right button down in x 224..606, y 160..312   | none   | the menu opens there      |
-// | 3     |                                                                                    | click of item 2 of the menu (btn_hdpyj_02)    | 2      | menu closed; next frame   |
-// | 3     |                                                                                    | C while Ctrl is down                          | 3      | next frame                |
-// | 4     | nothing                                                                            | left button down inside hot spot 0            | 1      | next frame                |
-// | 5     | ribbon 2: as frame 3; blink item 0, tab 1; pop-up CPopPPTHdp                        | click of item 0 (btn_01_01)                   | 1      | ribbon closed; next frame |
-// | 5     |                                                                                    | right button down in x 195..233, y 318..456   | none   | the menu opens there      |
-// | 5     |                                                                                    | click of item 3 of the menu (btn_hdp_03)      | 2      | menu closed; next frame   |
-// | 5     |                                                                                    | V while Ctrl is down                          | 3      | next frame                |
-//
 // On frames 3 and 5 a left button down anywhere closes that frame's ribbon menus.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -1,14 +1,6 @@
 // Question 3043: a slide chosen, a second one added with Shift or Ctrl held, then item 13 of the slides'
 // context menu.
 //
-// | Frame | Built on first display                                  | Judged                                                | Method | Then                    |
-// |-------|---------------------------------------------------------|-------------------------------------------------------|--------|-------------------------|
-// | 1     | nothing                                                 | left button down inside hot spot 0                    | 1      | next frame              |
-// | 2     | nothing                                                 | left button down in x 613..789, y 319..467 with Shift | 2      | frame 3                 |
-// | 2     |                                                         | the same with Ctrl (and not Shift)                    | 1      | frame 3                 |
-// | 3     | pop-up CPopPPTHdpyj at (23, 361), hidden; blink item 13 | right button down in x 414..796, y 313..469           | none   | the menu opens there    |
-// | 3     |                                                         | click of item 13 (btn_hdpyj_13)                       | 1      | menu closed; next frame |
-//
 // Nothing closes the menu but its own items.
 #include "QuestionFactory.h"
 #include "SlidesMenuSteps.h"

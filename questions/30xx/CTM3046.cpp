@@ -1,9 +1,4 @@
 // Question 3046: two hot-spot clicks, then a click inside a strip while Ctrl is down; nothing is built.
-//
-// | Frame | Judged                                                  | Method | Then       |
-// |-------|---------------------------------------------------------|--------|------------|
-// | 1, 2  | left button down inside hot spot 0                      | 1      | next frame |
-// | 3     | left button down inside x 11..238, y 495..516 with Ctrl | 1      | frame 4    |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

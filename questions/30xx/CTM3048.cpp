@@ -1,13 +1,5 @@
 // Question 3048: item btn_07_01 of ribbon tab 7 or a hot spot; then item btn_05_02 of tab 5, a hot spot
 // or Shift+F5. Each frame has a ribbon of its own, and the ribbon callbacks act on the one shown.
-//
-// | Frame | Built on first display                                             | Judged                                         | Method | Then                      |
-// |-------|--------------------------------------------------------------------|------------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1506, tab 7  | click of item 1506 (btn_07_01)                 | 1      | ribbon closed; next frame |
-// | 1     |                                                                    | left button down: menus close, then hot spot 0 | 2      | next frame                |
-// | 2     | ribbon 2: panels 05, 02; bk_02 shown; tab 2; blink item 1457, tab 5 | click of item 1457 (btn_05_02)                 | 1      | ribbon closed; next frame |
-// | 2     |                                                                    | left button down: menus close, then hot spot 0 | 2      | next frame                |
-// | 2     |                                                                    | F5 while Shift is down                         | 3      | next frame                |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,8 +1,4 @@
 // Question 3049: three hot-spot clicks; nothing is built.
-//
-// | Frame   | Judged                             | Method | Then       |
-// |---------|------------------------------------|--------|------------|
-// | 1, 2, 3 | left button down inside hot spot 0 | 1      | next frame |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,10 +1,5 @@
 // Question 3050: item 3 of the slide show's context menu.
 //
-// | Frame | Built on first display                                        | Judged                                            | Method | Then                     |
-// |-------|---------------------------------------------------------------|---------------------------------------------------|--------|--------------------------|
-// | 1     | pop-up CPopPPTPlay at (23, 361), hidden; blink item 3         | right button down in x 115..908, y 2..594         | none   | the menu opens there     |
-// | 1     |                                                               | click of item 3 (btn_fangying_03)                 | 1      | menu closed; next frame  |
-//
 // No left-button judge: the menu closes only through its items.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

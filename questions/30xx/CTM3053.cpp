@@ -1,11 +1,4 @@
 // Question 3053: item btn_07_11 of ribbon tab 7; then the third of four radio buttons and btn_ok.
-//
-// | Frame | Built on first display                                                                  | Judged                                  | Method | Then                      |
-// |-------|-----------------------------------------------------------------------------------------|-----------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 07, 02; bk_02 shown; tab 2; blink item 1516, tab 7                       | click of item 1516 (btn_07_11)          | 1      | ribbon closed; next frame |
-// | 1     |                                                                                         | left button down anywhere               | none   | the ribbon's menus close  |
-// | 2     | radios (319, 261..328) none checked; btn_ok (311, 338) children, blink; btn_quxiao (395, 338) | click of btn_ok, the third radio checked | 1      | next frame                |
-// | 2     |                                                                                         | click of btn_quxiao                     | 1      | frame 1                   |
 #include "ButtonEx.h"
 #include "QuestionFactory.h"
 #include "TabSevenItem.h"

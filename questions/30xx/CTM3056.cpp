@@ -1,13 +1,5 @@
 // Question 3056: two hot spots; item 13 of drop-down bk_01_10, then item 15 of drop-down bk_01_11, each on
 // a ribbon of its own frame (the ribbon callbacks act on the one shown).
-//
-// | Frame | Built on first display                                                           | Judged                                | Method | Then                      |
-// |-------|----------------------------------------------------------------------------------|---------------------------------------|--------|---------------------------|
-// | 1, 2  | nothing                                                                          | left button down inside hot spot 0    | 1      | next frame                |
-// | 3     | ribbon: panels 01_10, 01; bk_01 shown; tab 1; blink items 87, 9, tab 1           | click of item 87 (btn_01_10_13)       | 1      | ribbon closed; next frame |
-// | 3     |                                                                                  | left button down anywhere             | none   | the ribbon's menus close  |
-// | 4     | ribbon 2: panels 01_11, 01; bk_01 shown; tab 1; blink items 108, 10, tab 1       | click of item 108 (btn_01_11_15)      | 1      | ribbon closed; next frame |
-// | 4     |                                                                                  | left button down anywhere             | none   | the ribbon's menus close  |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,11 +1,6 @@
 // Question 3057: a title typed and confirmed with Enter, then a subtitle typed and confirmed by a click
 // beside it.
 //
-// | Frame | Built on first display                 | Judged                                                   | Method | Then       |
-// |-------|----------------------------------------|----------------------------------------------------------|--------|------------|
-// | 1     | edit (31, 185, 194, 211), empty         | Enter, the edit holding "产品说明"                        | 1      | next frame |
-// | 2     | edit (31, 201, 227, 230), empty         | left button down in x 4..1004, y 184..543, "产品分类"     | 1      | next frame |
-//
 // The click area is taken in the frame's own coordinates, so the judge holds wherever the stage stands.
 #include "CQuestion.h"
 #include "EditEx.h"

@@ -1,9 +1,4 @@
 // Question 3058: a hot-spot click, then Tab.
-//
-// | Frame | Judged                             | Method | Then       |
-// |-------|------------------------------------|--------|------------|
-// | 1     | left button down inside hot spot 0 | 1      | next frame |
-// | 2     | Tab, while the Tab key is down     | 1      | next frame |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

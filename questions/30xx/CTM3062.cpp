@@ -1,22 +1,6 @@
 // Question 3062: the open dialog (item btn_08_02 of the Office-button menu or Ctrl+O), walked by a double
 // click, a hot spot, a Ctrl- or Shift-click and btn_open; then item btn_07_18 of ribbon tab 7. Frames 1
 // and 6 each have a ribbon, and the ribbon callbacks act on the one shown.
-//
-// | Frame | Built on first display                                              | Judged                                              | Method | Then                      |
-// |-------|---------------------------------------------------------------------|-----------------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 08, 02; bk_02 shown; tab 2; blink item 1531, Office   | click of item 1531 (btn_08_02)                      | 1      | ribbon closed; next frame |
-// | 1     |                                                                     | O while Ctrl is down                                | 2      | next frame                |
-// | 1     |                                                                     | left button down anywhere                           | none   | the ribbon's menus close  |
-// | 2     | btn_quxiao (816, 488)                                               | double click inside hot spot 0                      | 1      | next frame                |
-// | 2     |                                                                     | click of btn_quxiao                                 | 1      | frame 1                   |
-// | 3     | btn_quxiao (816, 488)                                               | left button down inside hot spot 0                  | 1      | next frame                |
-// | 3     |                                                                     | click of btn_quxiao                                 | 1      | frame 1                   |
-// | 4     | btn_open (713, 489); btn_quxiao (816, 488)                          | left button down in x 250..340, y 238..262 with Ctrl | 1     | frame 5                   |
-// | 4     |                                                                     | the same with Shift (and not Ctrl)                  | 2      | frame 5                   |
-// | 4     |                                                                     | click of btn_open or btn_quxiao                     | 1      | frame 1                   |
-// | 5     | btn_open (713, 489) children, blink; btn_quxiao (816, 488)          | btn_open / btn_quxiao                               | 1      | frame 6 / frame 1         |
-// | 6     | ribbon 2: panels 07, 02; bk_02 shown; tab 2; blink item 1523, tab 7  | click of item 1523 (btn_07_18)                      | 1      | ribbon closed; next frame |
-// | 6     |                                                                     | left button down anywhere                           | none   | ribbon 2's menus close    |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,13 +1,5 @@
 // Question 3063: item 2 of drop-down bk_07_20 of ribbon tab 7; then item btn_07_17, on a ribbon of its own
 // frame (the ribbon callbacks act on the one shown); then a hot spot.
-//
-// | Frame | Built on first display                                                        | Judged                              | Method | Then                      |
-// |-------|-------------------------------------------------------------------------------|-------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 07_20, 07, 02; bk_02 shown; tab 2; blink items 1528, 1525, tab 7 | click of item 1528 (btn_07_20_02)   | 1      | ribbon closed; next frame |
-// | 1     |                                                                               | left button down anywhere           | none   | the ribbon's menus close  |
-// | 2     | ribbon 2: panels 07, 02; bk_02 shown; tab 2; blink item 1522, tab 7            | click of item 1522 (btn_07_17)      | 1      | ribbon closed; next frame |
-// | 2     |                                                                               | left button down anywhere           | none   | the ribbon's menus close  |
-// | 3     | nothing                                                                       | left button down inside hot spot 0  | 1      | next frame                |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,22 +1,6 @@
 // Question 3064: the options dialog (item btn_08_10 of the Office-button menu): a hot spot, the view list
 // and btn_ok; then the open dialog (item btn_08_02 or Ctrl+O): a hot spot and btn_open. Frames 1 and 5
 // each have a ribbon, and the ribbon callbacks act on the one shown.
-//
-// | Frame | Built on first display                                              | Judged                                     | Method | Then                      |
-// |-------|---------------------------------------------------------------------|--------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 08, 02; bk_02 shown; tab 2; blink item 1539, Office   | click of item 1539 (btn_08_10)             | 1      | ribbon closed; next frame |
-// | 1     |                                                                     | left button down anywhere                  | none   | the ribbon's menus close  |
-// | 2     | btn_ok (672, 534); btn_quxiao (756, 534)                            | left button down inside hot spot 0         | 1      | next frame                |
-// | 2     |                                                                     | btn_ok or btn_quxiao                       | 1      | frame 1                   |
-// | 3     | view list (319, 469, 505, 603), index 0; btn_ok; btn_quxiao         | the list's selection left at 8 ("幻灯片浏览") | 1   | next frame                |
-// | 3     |                                                                     | btn_ok or btn_quxiao                       | 1      | frame 1                   |
-// | 4     | btn_ok (672, 534) children, blink; btn_quxiao (756, 534)            | btn_ok / btn_quxiao                        | 1      | frame 5 / frame 1         |
-// | 5     | ribbon 2: as frame 1; blink item 1531, Office                       | click of item 1531 (btn_08_02)             | 1      | ribbon closed; next frame |
-// | 5     |                                                                     | O while Ctrl is down                       | 2      | next frame                |
-// | 5     |                                                                     | left button down anywhere                  | none   | ribbon 2's menus close    |
-// | 6     | btn_quxiao1 (816, 488)                                              | left button down inside hot spot 0         | 1      | next frame                |
-// | 6     |                                                                     | click of btn_quxiao1                       | 1      | frame 5                   |
-// | 7     | btn_open (713, 489) children, blink; btn_quxiao1 (816, 488)         | btn_open / btn_quxiao1                     | 1      | frame 8 / frame 5         |
 #include "ComboBox_Ex.h"
 #include "CQuestion.h"
 #include "QuestionFactory.h"

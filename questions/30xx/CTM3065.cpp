@@ -1,11 +1,6 @@
 // Question 3065: the title and then the subtitle typed into their placeholders, each confirmed by a click
 // on the slide beside it.
 //
-// | Frame | Built on first display                                               | Judged                                                    | Method | Then       |
-// |-------|----------------------------------------------------------------------|-----------------------------------------------------------|--------|------------|
-// | 1     | edit (423, 278, 764, 338), own font 24, preset "单击此处添加标题"       | left button down in x 447..745, y 350..439, "安全驾驶"     | 1      | next frame |
-// | 2     | edit (454, 354, 737, 430), own font 18, empty                        | left button down in x 166..1020, y 165..500, "从这里开始"  | 1      | next frame |
-//
 // The click areas are taken in the frame's own coordinates, so the judges hold wherever the stage stands.
 #include "CQuestion.h"
 #include "EditEx.h"

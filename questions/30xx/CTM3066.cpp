@@ -1,12 +1,6 @@
 // Question 3066: item 2 of drop-down bk_01_06 of ribbon tab 1; then the title typed into its placeholder
 // and confirmed by a click on the slide.
 //
-// | Frame | Built on first display                                                       | Judged                                                       | Method | Then                      |
-// |-------|------------------------------------------------------------------------------|--------------------------------------------------------------|--------|---------------------------|
-// | 1     | ribbon: panels 01_06, 01; bk_01 shown; tab 1; blink items 5, 53, tab 1        | click of item 53 (btn_01_06_0102)                            | 1      | ribbon closed; next frame |
-// | 1     |                                                                              | left button down anywhere                                    | none   | the ribbon's menus close  |
-// | 2     | edit (405, 191, 768, 240), own font 24, preset "单击此处添加标题"               | left button down in x 166..1020, y 165..500, "道路交通安全法律" | 1      | next frame                |
-//
 // The click area is taken in the frame's own coordinates, so the judge holds wherever the stage stands.
 #include "DropDown0106Item.h"
 #include "EditEx.h"

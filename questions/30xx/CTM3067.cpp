@@ -1,15 +1,6 @@
 // Question 3067: a text box from either of two tab-2 drop-downs, drawn with the mouse, then "市场营销"
 // typed into it and confirmed by a click on the slide.
 //
-// | Frame | Built on first display                                                      | Judged                                            | Method | Then               |
-// |-------|-----------------------------------------------------------------------------|---------------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builders 01_39_For02_05, 02_10, 02; bk_02 shown; SelectTab(2);        | click of m_pItems[1032]                           | 1      | close ribbon; next |
-// |       | blink [905], [910], [1032], [1180], tab 2                                    | click of m_pItems[1180]                           | 2      | close ribbon; next |
-// |       |                                                                             | left button down on frame                         | –      | close ribbon       |
-// | 2     | rubber band S (464, 296), T (720, 332), d 200; cross cursor within 200 of S   | drag from within 200 of S, released within 200 of T | 1    | next frame         |
-// | 3     | edit (522, 269, 688, 284), scrolling sideways, empty                         | left button down at x 166..1020, y 162..500 while | 1      | frame 4            |
-// |       |                                                                             | the edit holds "市场营销"                          |        |                    |
-//
 // The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
 #include "EditEx.h"
 #include "QuestionFactory.h"

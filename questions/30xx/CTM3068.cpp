@@ -1,18 +1,6 @@
 // Question 3068: a vertical text box from either of two tab-2 drop-downs, drawn with the mouse;
 // "市场营销的含义" typed into it; its text selected; item 17 of bk_01_11; tab-1 item btn_01_16.
 //
-// | Frame | Built on first display                                                      | Judged                                            | Method | Then               |
-// |-------|-----------------------------------------------------------------------------|---------------------------------------------------|--------|--------------------|
-// | 1     | ribbon m_pMenu: builders 01_39_For02_05, 02_10, 02; bk_02 shown; SelectTab(2); | click of m_pItems[1033]                           | 1      | close ribbon; next |
-// |       | blink [905], [910], [1033], [1181], tab 2                                    | click of m_pItems[1181]                           | 2      | close ribbon; next |
-// | 2     | rubber band S (464, 296), T (720, 332), d 200; cross cursor within 200 of S   | drag from within 200 of S, released within 200 of T | 1    | next frame         |
-// | 3     | multi-line edit (562, 296, 580, 454), a column 18 px wide                     | a change after which its text is "市场营销的含义"  | 1      | next frame         |
-// | 4     | selection A (559, 290), T (580, 375); cross cursor within 30 of A             | press within 30 of A, release within 30 of T      | 1      | next frame         |
-// | 5     | ribbon m_pMenu2: builders 01_11, 01; bk_01 shown; SelectTab(1);               | click of m_pItems[110]                            | 1      | close ribbon; next |
-// |       | blink [10], [110], tab 1                                                     |                                                   |        |                    |
-// | 6     | ribbon m_pMenu3: builder 01; bk_01 shown; SelectTab(1); blink [15], tab 1      | click of m_pItems[15]                             | 1      | close ribbon; next |
-// | 1,5,6 |                                                                             | left button down on frame                         | –      | close that ribbon  |
-//
 // The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
 #include "EditEx.h"
 #include "QuestionFactory.h"

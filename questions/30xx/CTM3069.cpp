@@ -1,14 +1,6 @@
 // Question 3069: a hot spot, then undo by one of three ways: a click on the slide, title-bar button
 // btn_bar_02 or Ctrl+Z.
 //
-// | Frame | Built on first display                                                 | Judged                                          | Method | Then               |
-// |-------|------------------------------------------------------------------------|-------------------------------------------------|--------|--------------------|
-// | 1     | nothing                                                                | left button down inside hot spot 0              | 1      | next frame         |
-// | 2     | ribbon: builders 08, 02; bk_02 shown; SelectTab(2); blink bar button 2   | click of m_pBarButtons[1]                       | 2      | close ribbon; next |
-// |       |                                                                        | Ctrl+Z                                          | 3      | next               |
-// |       |                                                                        | left button down on frame: the ribbon closed,   | 1      | frame 3            |
-// |       |                                                                        | then counted at x 166..1020, y 165..500         |        |                    |
-//
 // The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -1,9 +1,4 @@
 // Question 3070: a hot spot, then a triple click that selects the paragraph.
-//
-// | Frame | Built on first display                                      | Judged                                 | Method | Then       |
-// |-------|-------------------------------------------------------------|----------------------------------------|--------|------------|
-// | 1     | nothing                                                     | left button down inside hot spot 0     | 1      | next frame |
-// | 2     | the frame counts quick clicks: 3 within 1000 ms of the first | three left clicks within 1000 ms       | 1      | next frame |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,10 +1,5 @@
 // Question 3071: a hot spot, then the picture (384 x 186) dragged from x 395..782, y 239..430 and dropped
 // on x 380..790, y 423..486.
-//
-// | Frame | Built on first display                                  | Judged                             | Method | Then       |
-// |-------|---------------------------------------------------------|------------------------------------|--------|------------|
-// | 1     | nothing                                                 | left button down inside hot spot 0 | 1      | next frame |
-// | 2     | drag image from bk_drag.jpg; cross cursor over both areas | drag started in R, released in D   | 1      | next frame |
 #include "QuestionFactory.h"
 #include "Recipes.h"
 

@@ -1,12 +1,5 @@
 // Question 3072: a hot spot, Enter, a selection rectangle over the new line's text, then the selected
 // text (95 x 25) dragged down onto the slide's body.
-//
-// | Frame | Built on first display                                            | Judged                                       | Method | Then       |
-// |-------|-------------------------------------------------------------------|----------------------------------------------|--------|------------|
-// | 1     | nothing                                                           | left button down inside hot spot 0           | 1      | next frame |
-// | 2     | nothing                                                           | Enter                                        | 1      | next frame |
-// | 3     | selection from A (416, 269) to T (522, 297); cross within 30 of A | press within 30 of A, release within 30 of T | 1      | next frame |
-// | 4     | drag image from bk_drag.jpg; cross cursor over both areas          | drag started in R, released in D             | 1      | next frame |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

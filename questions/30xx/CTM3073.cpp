@@ -1,19 +1,6 @@
 // Question 3073: copy with tab-1 item btn_01_03, context-menu item btn_font_02 or Ctrl+C; two hot spots;
 // paste with tab-1 item btn_01_01, context-menu item btn_font_03 or Ctrl+V.
 //
-// | Frame | Built on first display                                                  | Judged                                   | Method | Then                 |
-// |-------|-------------------------------------------------------------------------|------------------------------------------|--------|----------------------|
-// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(1); blink [2], tab 1   | click of m_pItems[2]                     | 1      | close ribbon; next   |
-// |       | pop-up m_pPopup (text menu), opened by a right press in x 414..771,       | click of pop-up item 2                   | 2      | close pop-up; next   |
-// |       | y 266..322; blink pop-up item 2                                          | Ctrl+C                                   | 3      | next                 |
-// |       |                                                                         | left button down on frame                | –      | close ribbon         |
-// | 2, 3  | nothing                                                                 | left button down inside hot spot 0       | 1      | next frame           |
-// | 4     | ribbon m_pMenu2: builder 01; bk_01 shown; SelectTab(1); blink [0], tab 1  | click of m_pItems[0] (in place of its    | 1      | close ribbon; next   |
-// |       | pop-up m_pPopup2 opened in x 402..775, y 386..448; blink pop-up item 3    | drop-down)                               |        |                      |
-// |       |                                                                         | click of pop-up item 3                   | 2      | close pop-up; next   |
-// |       |                                                                         | Ctrl+V                                   | 3      | next                 |
-// |       |                                                                         | left button down on frame                | –      | close ribbon         |
-//
 // Ribbons and pop-ups answer their getters on their own frame only.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

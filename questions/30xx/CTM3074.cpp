@@ -1,12 +1,4 @@
 // Question 3074: a hot spot, Enter, tab-1 item btn_01_05, a hot spot.
-//
-// | Frame | Built on first display                                           | Judged                             | Method | Then               |
-// |-------|------------------------------------------------------------------|------------------------------------|--------|--------------------|
-// | 1     | nothing                                                          | left button down inside hot spot 0 | 1      | next frame         |
-// | 2     | nothing                                                          | Enter                              | 1      | next frame         |
-// | 3     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [4], tab 1   | click of m_pItems[4]               | 1      | close ribbon; next |
-// |       |                                                                  | left button down on frame          | –      | close ribbon       |
-// | 4     | nothing                                                          | left button down inside hot spot 0 | 1      | next frame         |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,18 +1,5 @@
 // Question 3075: copy with tab-1 item btn_01_03, context-menu item btn_font_02 or Ctrl+C; item 2 of the
 // drop-down bk_01_01; then two image-button dialogs.
-//
-// | Frame | Built on first display                                                        | Judged                          | Method | Then               |
-// |-------|-------------------------------------------------------------------------------|---------------------------------|--------|--------------------|
-// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(2); blink [2], tab 1         | click of m_pItems[2]            | 1      | close ribbon; next |
-// |       | pop-up (text menu) opened in x 396..780, y 193..268; blink pop-up item 2        | click of pop-up item 2          | 2      | close pop-up; next |
-// |       |                                                                               | Ctrl+C                          | 3      | next               |
-// |       |                                                                               | left button down on frame       | –      | close ribbon       |
-// | 2     | ribbon m_pMenu2: builders 01, 01_01; bk_01 shown; SelectTab(2);                | click of m_pItems[49]           | 1      | close ribbon; next |
-// |       | blink [49], [0], tab 1                                                        | left button down on frame       | –      | close ribbon       |
-// | 3     | btn_save (527, 166), btn_quxiao (527, 193)                                     | left button down in hot spot 0  | 1      | next frame         |
-// |       |                                                                               | btn_save or btn_quxiao          | 1      | frame 2            |
-// | 4     | btn_ok (527, 166), listed; btn_quxiao (527, 193)                               | btn_ok                          | 1      | frame 5            |
-// |       |                                                                               | btn_quxiao                      | 1      | frame 2            |
 #include "ButtonST.h"
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -1,10 +1,4 @@
 // Question 3076: delete with tab-1 item btn_01_09 or the Delete key.
-//
-// | Frame | Built on first display                                                  | Judged                    | Method | Then               |
-// |-------|-------------------------------------------------------------------------|---------------------------|--------|--------------------|
-// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(2); blink [8], tab 1           | click of m_pItems[8]      | 1      | close ribbon; next |
-// |       |                                                                         | Delete                    | 2      | close ribbon; next |
-// |       |                                                                         | left button down on frame | –      | close ribbon       |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,11 +1,4 @@
 // Question 3077: select everything with item 1 of the drop-down bk_01_48 or Ctrl+A, then a hot spot.
-//
-// | Frame | Built on first display                                                         | Judged                             | Method | Then               |
-// |-------|--------------------------------------------------------------------------------|------------------------------------|--------|--------------------|
-// | 1     | ribbon: builders 01, 01_48; bk_01 shown; SelectTab(1); blink [898], [47], tab 1 | click of m_pItems[898]             | 1      | close ribbon; next |
-// |       |                                                                                | Ctrl+A                             | 2      | next               |
-// |       |                                                                                | left button down on frame          | –      | close ribbon       |
-// | 2     | nothing                                                                        | left button down inside hot spot 0 | 1      | next frame         |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

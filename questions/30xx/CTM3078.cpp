@@ -1,18 +1,6 @@
 // Question 3078: a hot spot; a Ctrl+click on a second object; tab-1 item btn_01_09 or Delete; title-bar
 // button btn_bar_02 or Ctrl+Z.
 //
-// | Frame | Built on first display                                                 | Judged                                      | Method | Then               |
-// |-------|------------------------------------------------------------------------|---------------------------------------------|--------|--------------------|
-// | 1     | nothing                                                                | left button down inside hot spot 0          | 1      | next frame         |
-// | 2     | nothing                                                                | left button down at x 534..668, y 259..315  | 1      | frame 3            |
-// |       |                                                                        | with Ctrl held                              |        |                    |
-// | 3     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(2); blink [8], tab 1  | click of m_pItems[8]                        | 1      | close ribbon; next |
-// |       |                                                                        | Delete                                      | 1      | next               |
-// |       |                                                                        | left button down on frame                   | –      | close ribbon       |
-// | 4     | ribbon m_pMenu2: builders 08, 02; bk_02 shown; SelectTab(2);             | click of m_pBarButtons[1]                   | 1      | close ribbon; next |
-// |       | blink bar button 2                                                     | Ctrl+Z                                      | 2      | next               |
-// |       |                                                                        | left button down on frame                   | –      | close ribbon       |
-//
 // The getter answers with the ribbon of the frame shown.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

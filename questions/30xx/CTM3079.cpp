@@ -1,18 +1,6 @@
 // Question 3079: tab-1 items btn_01_03 and btn_01_04 reached from a screen that shows tab 2, with hot
 // spots between; the Delete key; item 2 of the undo tool button.
 //
-// | Frame | Built on first display                                                        | Judged                             | Method | Then                 |
-// |-------|-------------------------------------------------------------------------------|------------------------------------|--------|----------------------|
-// | 1     | ribbon m_pMenu: builders 01, 02; bk_02 shown; SelectTab(2); blink [2], tab 1    | click of m_pItems[2] (on bk_01)    | 1      | close ribbon; next   |
-// |       |                                                                               | left button down on frame          | –      | close ribbon         |
-// | 2     | nothing                                                                       | left button down inside hot spot 0 | 1      | next frame           |
-// | 3     | ribbon m_pMenu2: builders 01, 02; bk_02 shown; SelectTab(2); blink [3], tab 1   | click of m_pItems[3] (on bk_01)    | 1      | close ribbon; next   |
-// |       |                                                                               | left button down on frame          | –      | close ribbon         |
-// | 4     | nothing                                                                       | left button down inside hot spot 0 | 1      | next frame           |
-// | 5     | nothing                                                                       | Delete                             | 1      | next frame           |
-// | 6     | tool button m_pToolBar (undo) at (71, 4); blink its item 2, its bar button     | click of drop-down item 2          | 1      | close it; next       |
-// |       |                                                                               | left button down on frame          | –      | close the tool button |
-//
 // The judged items lie on tab 1's panel, built but hidden: the learner opens it with its tab button.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -1,10 +1,4 @@
 // Question 3080: redo with title-bar button btn_bar_03 or Ctrl+Y.
-//
-// | Frame | Built on first display                                                 | Judged                    | Method | Then               |
-// |-------|------------------------------------------------------------------------|---------------------------|--------|--------------------|
-// | 1     | ribbon: builders 08, 02; bk_02 shown; SelectTab(2); blink bar button 3   | click of m_pBarButtons[2] | 1      | close ribbon; next |
-// |       |                                                                        | Ctrl+Y                    | 2      | next               |
-// |       |                                                                        | left button down on frame | –      | close ribbon       |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

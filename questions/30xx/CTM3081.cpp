@@ -1,16 +1,4 @@
 // Question 3081: find a text three times: tab-1 item btn_01_46 or Ctrl+F, then the find dialog.
-//
-// | Frame | Built on first display                                                   | Judged                                   | Method | Then               |
-// |-------|--------------------------------------------------------------------------|------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); close on click in the     | click of m_pItems[45]                    | 1      | close ribbon; next |
-// |       | frame's left-down slot; blink [45], tab 1                                 | Ctrl+F                                   | 2      | next               |
-// |       |                                                                          | left button down on frame                | –      | close ribbon       |
-// | 2     | edit (670, 467, 890, 482); btn_find (920, 451) with tip, listed;          | btn_find while the edit holds "会计师"   | 1      | next frame         |
-// |       | btn_close (920, 478)                                                     | btn_close                                | 1      | frame 1            |
-// | 3     | btn_find (920, 451), listed; btn_close (920, 478)                         | btn_find                                 | 1      | frame 4            |
-// |       |                                                                          | btn_close                                | 1      | frame 1            |
-// | 4     | btn_find (920, 451), listed; btn_close (920, 478)                         | btn_find                                 | 1      | frame 5            |
-// |       |                                                                          | btn_close                                | 1      | frame 1            |
 #include "ButtonST.h"
 #include "EditEx.h"
 #include "FindReplaceSteps.h"

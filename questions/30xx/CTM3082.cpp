@@ -1,20 +1,6 @@
 // Question 3082: tab-1 item btn_01_47 or Ctrl+H; the replace dialog: "二" by "2", replace all, OK,
 // close; then save with title-bar button btn_bar_01 or Ctrl+S.
 //
-// | Frame | Built on first display                                                      | Judged                                     | Method | Then               |
-// |-------|-----------------------------------------------------------------------------|--------------------------------------------|--------|--------------------|
-// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1      | click of m_pItems[46] (in place of its     | 1      | close ribbon; next |
-// |       |                                                                             | drop-down)                                 |        |                    |
-// |       |                                                                             | Ctrl+H                                     | 2      | next               |
-// |       |                                                                             | left button down on frame                  | –      | close ribbon       |
-// | 2     | edits (670, 448, 888, 463), (670, 486, 888, 501); btn_all (920, 513) with     | btn_all while the edits hold "二" and "2"  | 1      | next frame         |
-// |       | tip, listed; btn_close (920, 459)                                            | btn_close                                  | 1      | frame 1            |
-// | 3     | btn_ok (480, 339), listed                                                   | btn_ok                                     | 1      | frame 4            |
-// | 4     | btn_close (920, 459), listed                                                | btn_close                                  | 1      | frame 5            |
-// | 5     | ribbon m_pMenu2: builder 01; bk_01 shown; SelectTab(1); blink bar button 1    | click of m_pBarButtons[0]                  | 1      | close ribbon; next |
-// |       |                                                                             | Ctrl+S                                     | 2      | next               |
-// |       |                                                                             | left button down on frame                  | –      | close ribbon       |
-//
 // The getter answers with the ribbon of the frame shown.
 #include "ButtonST.h"
 #include "EditEx.h"

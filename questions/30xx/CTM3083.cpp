@@ -1,14 +1,4 @@
 // Question 3083: tab-1 item btn_01_47 or Ctrl+H, then the replace dialog with "match case" set.
-//
-// | Frame | Built on first display                                                       | Judged                                           | Method | Then               |
-// |-------|------------------------------------------------------------------------------|--------------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1               | click of m_pItems[46] (in place of its drop-down) | 1      | close ribbon; next |
-// |       |                                                                              | Ctrl+H                                           | 2      | next               |
-// |       |                                                                              | left button down on frame                        | –      | close ribbon       |
-// | 2     | edits (670, 448, 888, 463), (670, 486, 888, 501); check box (669, 509, 679,   | btn_all while the box is set and the edits hold  | 1      | next frame         |
-// |       | 520) clear; btn_all (920, 513) with tip, listed; btn_close (920, 459)          | "CPA" and "cpa"                                  |        |                    |
-// |       |                                                                              | btn_close                                        | 1      | frame 1            |
-// | 3     | btn_ok (480, 339), listed                                                    | btn_ok                                           | 1      | frame 4            |
 #include "ButtonEx.h"
 #include "ButtonST.h"
 #include "EditEx.h"

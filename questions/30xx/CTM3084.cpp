@@ -1,13 +1,5 @@
 // Question 3084: item 2 of the drop-down bk_01_47, then a dialog with two font lists.
 //
-// | Frame | Built on first display                                                          | Judged                                   | Method | Then               |
-// |-------|---------------------------------------------------------------------------------|------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builders 01, 01_47; bk_01 shown; SelectTab(1); blink [897], [46], tab 1  | click of m_pItems[897]                   | 1      | close ribbon; next |
-// |       |                                                                                 | left button down on frame                | –      | close ribbon       |
-// | 2     | combos (235, 252, 458, 372) entry 0 and (235, 290, 458, 410) entry 1, the font   | btn_tihuan while the lists select 2 and 8 | 1      | next frame         |
-// |       | list; btn_tihuan (469, 238) with tip, listed; btn_close (469, 265)               | btn_close                                | 1      | frame 1            |
-// | 3     | btn_close (469, 265), listed                                                    | btn_close                                | 1      | frame 4            |
-//
 // The judge reads the selections alone, not the texts of the lists' edit fields.
 #include "ButtonST.h"
 #include "CQuestion.h"

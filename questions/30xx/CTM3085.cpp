@@ -1,16 +1,4 @@
 // Question 3085: a hot spot; tab-1 item btn_01_47 or Ctrl+H; the replace dialog: find, replace, close.
-//
-// | Frame | Built on first display                                                 | Judged                                        | Method | Then               |
-// |-------|------------------------------------------------------------------------|-----------------------------------------------|--------|--------------------|
-// | 1     | nothing                                                                | left button down inside hot spot 0            | 1      | next frame         |
-// | 2     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [46], tab 1         | click of m_pItems[46]                         | 1      | close ribbon; next |
-// |       |                                                                        | Ctrl+H                                        | 2      | next               |
-// |       |                                                                        | left button down on frame                     | –      | close ribbon       |
-// | 3     | edits (670, 448, 888, 463), (670, 486, 888, 501); btn_find (920, 432)   | btn_find while the edits hold "准则", "原则"   | 1      | next frame         |
-// |       | with tip, listed; btn_close (920, 459)                                  | btn_close                                     | 1      | frame 2            |
-// | 4     | btn_tihuan (920, 486), listed; btn_close (920, 459)                     | btn_tihuan                                    | 1      | frame 5            |
-// |       |                                                                        | btn_close                                     | 1      | frame 2            |
-// | 5     | btn_close (920, 459), listed                                           | btn_close                                     | 1      | frame 6            |
 #include "ButtonST.h"
 #include "EditEx.h"
 #include "FindReplaceSteps.h"

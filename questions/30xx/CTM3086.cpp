@@ -1,14 +1,6 @@
 // Question 3086: a selection rectangle, then item 11 of bk_01_10, item 17 of bk_01_11 and tab-1 item
 // btn_01_16 on three frames, each with a ribbon of its own.
 //
-// | Frame | Built on first display                                                              | Judged                                         | Method | Then               |
-// |-------|-------------------------------------------------------------------------------------|------------------------------------------------|--------|--------------------|
-// | 1     | selection from A (413, 200) to T (590, 237); cross cursor within 200 of A            | press within 30 of A, release within 30 of T   | 1      | next frame         |
-// | 2     | ribbon m_pMenu: builders 01_10, 01; bk_01 shown; SelectTab(1); blink [9], [85], tab 1  | click of m_pItems[85]                          | 1      | close ribbon; next |
-// | 3     | ribbon m_pMenu2: builders 01_11, 01; bk_01; SelectTab(1); blink [10], [110], tab 1     | click of m_pItems[110]                         | 1      | close ribbon; next |
-// | 4     | ribbon m_pMenu3: builder 01; bk_01 shown; SelectTab(1); blink [15], tab 1              | click of m_pItems[15]                          | 1      | close ribbon; next |
-// | 2-4   |                                                                                     | left button down on frame                      | –      | close that ribbon  |
-//
 // The cross cursor shows within 200 px of the anchor while the press must land within 30 px of it.
 #include "QuestionFactory.h"
 #include "TabOneRibbon.h"

@@ -1,12 +1,5 @@
 // Question 3087: tab-1 items on three frames, each frame with a ribbon of its own.
 //
-// | Frame | Built on first display                                                                | Judged                    | Method | Then               |
-// |-------|---------------------------------------------------------------------------------------|---------------------------|--------|--------------------|
-// | 1     | ribbon m_pMenu: builder 01; bk_01 shown; SelectTab(1); blink [11], tab 1                | click of m_pItems[11]     | 1      | close ribbon; next |
-// | 2     | ribbon m_pMenu2: builder 01; bk_01 shown; SelectTab(1); blink [16], tab 1               | click of m_pItems[16]     | 1      | close ribbon; next |
-// | 3     | ribbon m_pMenu3: builders 01, 01_22; bk_01 shown; SelectTab(2); blink [21], [187], tab 1 | click of m_pItems[187]    | 1      | close ribbon; next |
-// | 1-3   |                                                                                       | left button down on frame | –      | close that ribbon  |
-//
 // The getter answers with the ribbon of the frame shown, none on frame 4.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

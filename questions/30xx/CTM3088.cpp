@@ -1,20 +1,6 @@
 // Question 3088: btn_01_22_08 of the drop-down bk_01_22; three edits typed to "250", "180" and "120";
 // btn_ok; a click on the slide.
 //
-// | Frame | Built on first display                                                              | Judged                                   | Method | Then               |
-// |-------|-------------------------------------------------------------------------------------|------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builders 01, 01_22; bk_01 shown; SelectTab(1); blink [21], [196], tab 1       | click of m_pItems[196]                   | 1      | close ribbon; next |
-// |       |                                                                                     | left button down on frame                | –      | close ribbon       |
-// | 2     | edit (448, 350, 480, 363) "68"; btn_ok (593, 135); btn_quxiao (593, 162)              | the edit's text becomes exactly "250"    | 1      | next frame         |
-// |       |                                                                                     | btn_ok or btn_quxiao                     | 1      | frame 1            |
-// | 3     | edit (448, 371, 480, 384) "0"; btn_ok, btn_quxiao as on frame 2                       | the edit's text becomes exactly "180"    | 1      | next frame         |
-// |       |                                                                                     | btn_ok or btn_quxiao                     | 1      | frame 1            |
-// | 4     | edit (448, 392, 480, 405) "68"; btn_ok, btn_quxiao as on frame 2                      | the edit's text becomes exactly "120"    | 1      | next frame         |
-// |       |                                                                                     | btn_ok or btn_quxiao                     | 1      | frame 1            |
-// | 5     | btn_ok (593, 135), listed; btn_quxiao (593, 162)                                     | btn_ok                                   | 1      | frame 6            |
-// |       |                                                                                     | btn_quxiao                               | 1      | frame 1            |
-// | 6     | nothing                                                                             | left button down at x 177..1004, y 162..502 | 1   | frame 7            |
-//
 // The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
 #include "ButtonST.h"
 #include "CQuestion.h"

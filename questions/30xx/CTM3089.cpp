@@ -1,25 +1,6 @@
 // Question 3089: the font dialog from tab-1 item btn_01_23 or text-menu item btn_font_05; the font
 // "华文隶书", the style "倾斜", underline style btn_line_06, a colour from the palette under btn_color,
 // btn_ok.
-//
-// | Frame | Built on first display                                                     | Judged                                     | Method | Then                   |
-// |-------|----------------------------------------------------------------------------|--------------------------------------------|--------|------------------------|
-// | 1     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [22], tab 1;            | click of m_pItems[22]                      | 1      | close ribbon; next     |
-// |       | text menu opened in x 401..797, y 266..429; blink its item 5                 | click of text-menu item 5                  | 2      | close menu; next       |
-// |       |                                                                            | left button down on frame                  | –      | close ribbon           |
-// | 2     | font list (283, 230, 490, 347), 17 entries, entry 1; btn_ok (594, 427),      | selection of entry 7 ("华文隶书")           | 1      | next frame             |
-// |       | btn_quxiao (678, 427)                                                       | btn_ok or btn_quxiao                       | 1      | frame 1                |
-// | 3     | style list (515, 194, 622, 317), 4 entries, entry 0; btn_ok, btn_quxiao      | selection of entry 1 ("倾斜")               | 1      | next frame             |
-// |       |                                                                            | btn_ok or btn_quxiao                       | 1      | frame 1                |
-// | 4     | line tool button at (497, 269); blink its item 6, its bar button;            | click of drop-down item 6                  | 1      | close it; next         |
-// |       | btn_ok, btn_quxiao                                                          | btn_ok or btn_quxiao                       | 1      | frame 1                |
-// |       |                                                                            | left button down on frame                  | –      | close the tool button  |
-// | 5     | palette m_pPopup2 shown at (697, 293) by btn_color's click or a right press  | click of swatch 0708 (m_pItems[67])        | 1      | close palette; next    |
-// |       | in x 698..737, y 270..292; btn_color (697, 270), listed; btn_ok, btn_quxiao   | left button down on frame: palette closed, | 1      | next frame             |
-// |       |                                                                            | then counted in x 698..737, y 270..292     |        |                        |
-// |       |                                                                            | btn_ok or btn_quxiao                       | 1      | frame 1                |
-// | 6     | btn_ok (594, 427), listed; btn_quxiao (678, 427)                             | btn_ok                                     | 1      | frame 7                |
-// |       |                                                                            | btn_quxiao                                 | 1      | frame 1                |
 #include "ButtonST.h"
 #include "CQuestion.h"
 #include "ComboBox_Ex.h"

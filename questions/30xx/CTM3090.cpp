@@ -1,16 +1,5 @@
 // Question 3090: a selection drag from (504, 304) to (532, 346); tab-1 item btn_01_23 or text-menu item
 // btn_font_05; a check box; btn_ok.
-//
-// | Frame | Built on first display                                                    | Judged                                       | Method | Then               |
-// |-------|---------------------------------------------------------------------------|----------------------------------------------|--------|--------------------|
-// | 1     | selection from S (504, 304) to E (532, 346); cross cursor within 200 of S  | press within 30 of S, release within 30 of E | 1      | next frame         |
-// | 2     | ribbon: builder 01; bk_01 shown; SelectTab(1); blink [22], tab 1;           | click of m_pItems[22]                        | 1      | close ribbon; next |
-// |       | text menu opened in x 506..530, y 306..342; blink its item 5                | click of text-menu item 5                    | 2      | close menu; next   |
-// |       |                                                                           | left button down on frame                    | –      | close ribbon       |
-// | 3     | check box (294, 359, 304, 369); btn_ok (594, 427); btn_quxiao (678, 427)    | a click of the box that leaves it ticked     | 1      | next frame         |
-// |       |                                                                           | btn_ok or btn_quxiao                         | 1      | frame 2            |
-// | 4     | btn_ok (594, 427), listed; btn_quxiao (678, 427)                            | btn_ok                                       | 1      | frame 5            |
-// |       |                                                                           | btn_quxiao                                   | 1      | frame 2            |
 #include "ButtonEx.h"
 #include "ButtonST.h"
 #include "CQuestion.h"

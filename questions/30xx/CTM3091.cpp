@@ -1,11 +1,5 @@
 // Question 3091: a selection drag from (409, 249) to (725, 441), then item btn_01_20_04 of the drop-down
 // bk_01_20.
-//
-// | Frame | Built on first display                                                            | Judged                                       | Method | Then               |
-// |-------|-----------------------------------------------------------------------------------|----------------------------------------------|--------|--------------------|
-// | 1     | selection from S (409, 249) to E (725, 441); cross cursor within 200 of S          | press within 30 of S, release within 30 of E | 1      | next frame         |
-// | 2     | ribbon: builders 01, 01_20; bk_01 shown; SelectTab(1); blink [118], [19], tab 1     | click of m_pItems[118]                       | 1      | close ribbon; next |
-// |       |                                                                                   | left button down on frame                    | –      | close ribbon       |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

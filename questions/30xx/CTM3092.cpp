@@ -1,15 +1,5 @@
 // Question 3092: item btn_01_20_06 of the drop-down bk_01_20; list entry "加宽"; a check box with the
 // edits "5" and "30"; btn_ok.
-//
-// | Frame | Built on first display                                                            | Judged                                      | Method | Then               |
-// |-------|-----------------------------------------------------------------------------------|---------------------------------------------|--------|--------------------|
-// | 1     | ribbon: builders 01, 01_20; bk_01 shown; SelectTab(1); blink [120], [19], tab 1     | click of m_pItems[120]                      | 1      | close ribbon; next |
-// |       |                                                                                   | left button down on frame                   | –      | close ribbon       |
-// | 2     | list (343, 179, 402, 302) "普通", "加宽", "紧缩", entry 0; btn_ok (594, 427),       | selection of entry 1                        | 1      | next frame         |
-// |       | btn_quxiao (678, 427)                                                             | btn_ok or btn_quxiao                        | 1      | frame 1            |
-// | 3     | check box (285, 207, 295, 217); edits (484, 181, 520, 194) "1", (437, 207, 475,    | btn_ok while the box is set and the edits   | 1      | next frame         |
-// |       | 220) "1"; btn_ok (594, 427), listed; btn_quxiao (678, 427)                         | hold "5" and "30"; in any other state none  |        |                    |
-// |       |                                                                                   | btn_quxiao                                  | 1      | frame 1            |
 #include "ButtonEx.h"
 #include "ButtonST.h"
 #include "CQuestion.h"

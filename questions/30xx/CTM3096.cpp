@@ -1,18 +1,5 @@
 // Question 3096: a hot spot; the bullets dialog from bk_01_24 (ribbon or text menu); a hot spot; a colour
 // from the palette under btn_color; btn_ok.
-//
-// | Frame | Built on first display                                                      | Judged                                      | Method | Then                  |
-// |-------|-----------------------------------------------------------------------------|---------------------------------------------|--------|-----------------------|
-// | 1     | nothing                                                                     | left button down inside hot spot 0          | 1      | next frame            |
-// | 2     | the gallery frame with list item btn_01_24_04, trigger x 407..766, y 248..457  | the item from the ribbon / the text menu    | 1 / 2  | next frame            |
-// | 3     | btn_ok (544, 427); btn_quxiao (628, 427)                                      | left button down inside hot spot 0          | 1      | next frame            |
-// |       |                                                                             | btn_ok or btn_quxiao                        | 1      | frame 2               |
-// | 4     | palette m_pPopup2, shown at (387, 408) by btn_color's click or a right press   | click of swatch 0702 (m_pItems[61])         | 1      | close palette; next   |
-// |       | with the cursor in x 387..427, y 385..408; btn_color (387, 385), listed;        | left button down on frame: palette closed,  | 1      | next frame            |
-// |       | btn_ok (544, 427); btn_quxiao (628, 427); blink the swatch                     | then counted in x 387..427, y 385..408      |        |                       |
-// |       |                                                                             | btn_ok or btn_quxiao                        | 1      | frame 2               |
-// | 5     | btn_ok (544, 427), listed; btn_quxiao (628, 427)                              | btn_ok                                      | 1      | frame 6               |
-// |       |                                                                             | btn_quxiao                                  | 1      | frame 2               |
 #include "ButtonST.h"
 #include "FontGalleryFrame.h"
 #include "QuestionFactory.h"

@@ -1,15 +1,4 @@
 // Question 3097: the bullets dialog from bk_01_24 (ribbon or text menu); btn_tupian, a hot spot, btn_ok.
-//
-// | Frame | Built on first display                                                  | Judged                             | Method | Then         |
-// |-------|-------------------------------------------------------------------------|------------------------------------|--------|--------------|
-// | 1     | the gallery frame with list item btn_01_24_04                             | the item from the ribbon           | 1      | next frame   |
-// |       |                                                                         | the item from the text menu        | 2      | next frame   |
-// | 2     | btn_tupian (598, 364), listed; btn_ok (544, 427); btn_quxiao (628, 427)   | btn_tupian                         | 1      | frame 3      |
-// |       |                                                                         | btn_ok or btn_quxiao               | 1      | frame 1      |
-// | 3     | btn_ok (497, 448); btn_quxiao (581, 448)                                  | left button down inside hot spot 0 | 1      | next frame   |
-// |       |                                                                         | btn_ok or btn_quxiao               | 1      | frame 2      |
-// | 4     | btn_ok (497, 448), listed; btn_quxiao (581, 448)                          | btn_ok                             | 1      | frame 5      |
-// |       |                                                                         | btn_quxiao                         | 1      | frame 2      |
 #include "ButtonST.h"
 #include "FontGalleryFrame.h"
 #include "QuestionFactory.h"

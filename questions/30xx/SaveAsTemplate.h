@@ -1,15 +1,6 @@
 #pragma once
 // Questions 3021 and 3030: the same steps with two file names. Save as (item 5 of the drop-down that item 4
 // of the Office-button menu opens), the template entry of the save-type list, then the file name.
-//
-// | Frame | Built on first display                                          | Judged                              | Method | Then       |
-// |-------|-----------------------------------------------------------------|-------------------------------------|--------|------------|
-// | 1     | ribbon; bk_08, bk_08_04, bk_02 built; blink: the item, item 4 of | click of item 5 of bk_08_04 (1545)  | 1      | close, next |
-// |       | bk_08, the Office button                                        |                                     |        |            |
-// | 2     | save-type list (342, 454)-(819, 574); btn_save (745, 494);       | the list's selection becomes entry 3 | 1      | next frame |
-// |       | btn_quxiao (828, 493)                                           | click of btn_save or btn_quxiao     | 1      | frame 1    |
-// | 3     | file-name edit with the preset text; btn_save (blink, children); | click of btn_save, the edit holding | 1      | next frame |
-// |       | btn_quxiao (828, 493)                                           | exactly the file name; btn_quxiao   | 1      | frame 1    |
 #include "SaveOpenDialogs.h"
 
 struct SaveAsTexts {

@@ -1,9 +1,4 @@
 // Question 3434: one step, a click inside the frame's first hot spot.
-//
-// | Frame | Built on first display | Hooks      | Judges         |
-// |-------|------------------------|------------|----------------|
-// | 1     | nothing                | left click | hot spot 0, 1  |
-// | 2     | nothing (last frame)   | left click | none           |
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 

@@ -30,6 +30,10 @@ struct Area {
     }
     // Whether the cursor, taken in this area's coordinates, lies inside.
     bool holdsCursor() const;
+    // A point the area holds, its centre as far as its edges allow.
+    constexpr CPoint middle() const { return CPoint((left + right + 1) / 2, (top + bottom + 1) / 2); }
+
+    bool operator==(const Area&) const = default;
 };
 
 // "x x1..x2, y y1..y2"

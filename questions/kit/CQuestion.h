@@ -31,6 +31,7 @@
 #include "Conditions.h"
 #include "Described.h"
 #include "Manifest.h"
+#include "Openers.h"
 #include "Outcome.h"
 #include "Placement.h"
 
@@ -67,7 +68,12 @@ namespace kit {
 
 // One rule of a frame event or a control slot. True when it took the event: the rules after it are
 // skipped (so are they once the frame has changed).
-using Rule = std::function<bool()>;
+struct Rule : std::function<bool()> {
+    using std::function<bool()>::function;
+    // The menu opening the rule declared (its index among the frame's openings), so that each event and
+    // slot the rule is handed to is a way to open the menu; -1: none.
+    int opening { -1 };
+};
 
 enum class Shape {
     Line,       // from the start point to the cursor
@@ -158,6 +164,8 @@ public:
     const kit::Manifest& manifest() const { return m_manifest; }
     // Sets up every frame not set up yet, as their first displays would, without showing them.
     void SetupAllFrames();
+    // The button of a live component that brings up the hidden panel, the latest built first.
+    kit::OpenBy OpenerOf(const CWnd* panel) const;
 
     // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
     static void ShowArrow();
@@ -190,10 +198,11 @@ protected:
     // Rules in a slot of a window of the frame (image button, panel): the slot gets the kit's function for
     // that slot, and the rules run in order until one takes the event.
     template <auto Slot, class Window>
-    void onSlot(Window* window, kit::Rule rule)
+    void onSlot(Window* window, kit::Rule rule, kit::Act act = kit::Act::LeftDown)
     {
         if (!window)
             return;
+        AssignPending(act, window, rule.opening);
         window->*Slot = &CQuestion::OnSlot<Slot>;
         AddSlotRule(static_cast<CWnd*>(window), &CQuestion::OnSlot<Slot>, std::move(rule));
     }
@@ -228,7 +237,8 @@ protected:
     kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers,
                           kit::Placement placement = kit::kStagePlacement)
     {
-        return [popup, triggers = std::move(triggers), placement] {
+        const int opening = popup ? NoteOpening(popup->m_pPanel, triggers) : -1;
+        kit::Rule rule = [popup, triggers = std::move(triggers), placement] {
             if (!popup || !CursorInAny(triggers))
                 return false;
             CRect panel;
@@ -237,17 +247,22 @@ protected:
             popup->ShowAt(at.x, at.y);
             return true;
         };
+        rule.opening = opening;
+        return rule;
     }
     // A pop-up shown at a fixed point of the frame when the cursor lies in one of the trigger areas.
     template <class Popup>
     kit::Rule fixedMenu(Popup* popup, std::vector<kit::Area> triggers, CPoint at)
     {
-        return [popup, triggers = std::move(triggers), at] {
+        const int opening = popup ? NoteOpening(popup->m_pPanel, triggers) : -1;
+        kit::Rule rule = [popup, triggers = std::move(triggers), at] {
             if (!popup || !CursorInAny(triggers))
                 return false;
             popup->ShowAt(at.x, at.y);
             return true;
         };
+        rule.opening = opening;
+        return rule;
     }
 
     // --- control judges (the control's slot gets the kit's function; the rule is kept here) -------------
@@ -264,7 +279,19 @@ protected:
     template <kit::Component C>
     void judgeItem(C* owner, CButtonST* item, kit::Outcome outcome, kit::Condition also = {})
     {
+        if constexpr (requires { std::size(owner->m_pItems); }) {
+            for (std::size_t k = 0; owner && k < std::size(owner->m_pItems); ++k)
+                if (owner->m_pItems[k] == item && item)
+                    nameWindow(item, (requires { C::OpenCallbacks(); } ? "ribbon item " + std::to_string(k)
+                                                                       : "menu item " + std::to_string(k + 1)));
+        }
         judge(item, outcome.closing(kit::closerOf(owner)), std::move(also));
+    }
+    // What the frame table calls the window.
+    void nameWindow(const CWnd* window, std::string name)
+    {
+        if (window)
+            m_manifest.names[window] = std::move(name);
     }
     // Close on click for the named components (each instance by itself), leaving the frame's others open.
     template <kit::Component... C>
@@ -361,6 +388,7 @@ private:
         int frame;
         kit::GetterStyle style;
         kit::Closer close;  // empty for a class without a description
+        std::function<kit::OpenBy(const CWnd*)> opener;
     };
 
     template <class C, class... Args>
@@ -370,7 +398,8 @@ private:
         kit::Closer closer;
         if constexpr (kit::Component<C>)
             closer = kit::closerOf(built);
-        RegisterComponent(std::type_index(typeid(C)), built, style, std::move(closer));
+        RegisterComponent({std::type_index(typeid(C)), built, m_nSetupFrame, style, std::move(closer),
+                           [built](const CWnd* panel) { return kit::openerIn(built, panel); }});
         return built;
     }
 
@@ -386,7 +415,13 @@ private:
     static int RunSlotRules(CWnd* pSender, SlotFunction slot);
     void AddSlotRule(CWnd* window, SlotFunction slot, kit::Rule rule);
     kit::FrameManifest& SetupManifest() { return m_manifest.frames[m_nSetupFrame]; }
-    void NoteOutcome(const kit::Outcome& outcome);
+    // What the judge being declared waits for, into the manifest with its outcome.
+    void NoteOutcome(const kit::Outcome& outcome, kit::Satisfier satisfier);
+    // A menu panel the frame's rule being declared opens.
+    int NoteOpening(const CWnd* panel, std::vector<kit::Area> triggers);
+    // Frame rules are made before they are handed to an event or a slot: the judges and openings they
+    // declared learn then what they wait for.
+    void AssignPending(kit::Act act, const CWnd* window, int opening = -1);
     // Hands the control's slot `hook` the kit's function for Slot and keeps the judged rule for it.
     template <ControlSlot Slot, class Control, class Hook>
     void JudgeControl(Control* control, Hook hook, kit::Outcome outcome, kit::Condition also);
@@ -395,8 +430,9 @@ private:
 
     void AddRule(Event event, kit::Rule rule);
     void SetControlRule(const void* control, ControlSlot slot, kit::Rule rule);
-    kit::Rule Judged(kit::Outcome outcome, kit::Condition also);
-    void RegisterComponent(std::type_index type, void* object, kit::GetterStyle style, kit::Closer close);
+    // The rule that settles the outcome once the condition holds, declared nowhere.
+    kit::Rule Accepting(kit::Condition condition, kit::Outcome outcome);
+    void RegisterComponent(Registered component);
     // Closes every described component built on the current frame (a key judge's first act).
     void CloseFrameComponents();
     void* FindComponent(std::type_index type) const;

@@ -27,7 +27,7 @@ void CQuestion::dragImage(const DragSpec& spec)
     CBitmap image(picture(spec.image));
     m_pDragImage->Add(&image, kDragMask);
     SetupManifest().dragSizes.push_back(spec.size);
-    NoteOutcome(spec.outcome);
+    NoteOutcome(spec.outcome, {.act = Act::Drag, .area = spec.source, .target = spec.drop});
 
     // The drag puts the arrow in force, so the cross flag goes with it: the next entry shows the cross again.
     const auto crossShown = std::make_shared<int>(0);
@@ -64,7 +64,7 @@ void CQuestion::dragImage(const DragSpec& spec)
 
 void CQuestion::drawShape(const DrawSpec& spec)
 {
-    NoteOutcome(spec.outcome);
+    NoteOutcome(spec.outcome, {.act = Act::Draw, .from = spec.start, .target = spec.end, .want = spec.pressIf.want});
     onLeftDown([this, spec] {
         if (!square(spec.start, spec.startReach).holdsCursor() || !g_pCurFrame)
             return false;
@@ -131,7 +131,7 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 
 void CQuestion::selectArea(const SelectSpec& spec)
 {
-    NoteOutcome(spec.outcome);
+    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.anchor, .target = spec.end});
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;

@@ -22,12 +22,14 @@ std::string lowerAscii(std::string text)
 
 Condition textAmong(const CWnd* control, std::initializer_list<const char*> literals, bool lower)
 {
-    return [control, accepted = std::vector<std::string>(literals.begin(), literals.end()), lower] {
+    std::vector<std::string> accepted(literals.begin(), literals.end());
+    Want want { .texts = accepted, .control = control };
+    return Condition([control, accepted = std::move(accepted), lower] {
         if (!control)
             return false;
         const std::string text = lower ? lowerAscii(control->GetWindowText()) : control->GetWindowText();
         return std::find(accepted.begin(), accepted.end(), text) != accepted.end();
-    };
+    }, std::move(want));
 }
 
 }  // namespace
@@ -44,39 +46,67 @@ Condition lowerTextIs(const CWnd* control, std::initializer_list<const char*> li
 
 Condition checkIs(const CButton* box, int state)
 {
-    return [box, state] { return box && box->GetCheck() == state; };
+    return Condition([box, state] { return box && box->GetCheck() == state; }, Want { .check = state, .control = box });
 }
 
 Condition selectionIs(const CComboBox* combo, int index)
 {
-    return [combo, index] { return combo && combo->GetCurSel() == index; };
+    return Condition([combo, index] { return combo && combo->GetCurSel() == index; }, Want { .selection = index, .control = combo });
 }
 
 Condition scrollAtLeast(const CScrollBar* bar, int position)
 {
-    return [bar, position] { return bar && bar->GetScrollPos() >= position; };
+    return Condition([bar, position] { return bar && bar->GetScrollPos() >= position; }, Want { .scroll = position });
 }
 
 Condition sliderAt(const CSliderCtrl* slider, int position)
 {
-    return [slider, position] { return slider && slider->GetPos() == position; };
+    return Condition([slider, position] { return slider && slider->GetPos() == position; }, Want { .slider = position });
 }
 
 Condition keyHeld(int virtualKey)
 {
-    return [virtualKey] { return GetKeyState(virtualKey) < 0; };
+    return Condition([virtualKey] { return GetKeyState(virtualKey) < 0; }, Want { .held = {virtualKey} });
 }
 
 Condition cursorIn(Area area)
 {
-    return [area] { return area.holdsCursor(); };
+    return Condition([area] { return area.holdsCursor(); }, Want { .area = area });
+}
+
+// The wants of every part, each field from the part that states it.
+static Want wantsOfAll(const std::vector<Condition>& conditions)
+{
+    Want all;
+    for (const Condition& part : conditions) {
+        const Want& want = part.want;
+        if (!want.texts.empty())
+            all.texts = want.texts;
+        const std::pair<int*, int> fields[] { {&all.selection, want.selection}, {&all.check, want.check},
+                                               {&all.scroll, want.scroll}, {&all.slider, want.slider} };
+        for (const auto& [field, given] : fields)
+            if (given >= 0)
+                *field = given;
+        all.held.insert(all.held.end(), want.held.begin(), want.held.end());
+        if (want.area)
+            all.area = want.area;
+        if (want.control)
+            all.control = want.control;
+        all.opaque = all.opaque || want.opaque;
+        if (want.parts.empty())
+            all.parts.push_back(want);
+        else
+            all.parts.insert(all.parts.end(), want.parts.begin(), want.parts.end());
+    }
+    return all;
 }
 
 Condition allOf(std::vector<Condition> conditions)
 {
-    return [conditions = std::move(conditions)] {
+    Want want = wantsOfAll(conditions);
+    return Condition([conditions = std::move(conditions)] {
         return std::all_of(conditions.begin(), conditions.end(), [](const Condition& c) { return !c || c(); });
-    };
+    }, std::move(want));
 }
 
 }  // namespace kit

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,36 @@ class CWnd;
 
 namespace kit {
 
-using Condition = std::function<bool()>;
+// What makes a condition hold, as far as its maker knows it: what a learner types, selects, checks or
+// holds down, and where the cursor must be. A condition written as a bare function says nothing
+// (`opaque`), and a road to its judge is then spelled out by hand.
+struct Want {
+    std::vector<std::string> texts {};  // any one of them, typed into the judged control
+    int selection { -1 };
+    int check { -1 };
+    int scroll { -1 };
+    int slider { -1 };
+    std::vector<int> held {};           // keys down while the judge runs
+    std::optional<Area> area {};        // where the cursor stands
+    const CWnd* control { nullptr };    // the control whose text, selection or check it reads
+    std::vector<Want> parts {};         // of conditions joined by allOf, each with its own control
+    bool opaque { false };
+
+    bool operator==(const Want&) const = default;
+};
+
+struct Condition : std::function<bool()> {
+    Condition() = default;
+    Condition(std::nullptr_t) {}
+    template <class F>
+        requires(std::is_invocable_r_v<bool, F&> && !std::is_same_v<std::decay_t<F>, Condition>)
+    Condition(F test) : std::function<bool()>(std::move(test)), want { .opaque = true }
+    {
+    }
+    Condition(std::function<bool()> test, Want wanted) : std::function<bool()>(std::move(test)), want(std::move(wanted)) {}
+
+    Want want {};
+};
 
 // The control's whole window text equals one of the literals, byte for byte and case-sensitively (UTF-8
 // here; GBK on the original, which maps one to one for every text GBK can hold).

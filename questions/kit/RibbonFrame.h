@@ -114,8 +114,12 @@ protected:
                                  kit::CloseOn closeOn = kit::CloseOn::Frame)
     {
         CMenu_PPT07Main* built = ribbonOf(member, setup);
-        for (const kit::RibbonJudge& j : judged)
+        static constexpr const char* kArrayNames[] { "ribbon item ", "ribbon tab ", "ribbon bar " };
+        for (const kit::RibbonJudge& j : judged) {
+            const int number = j.button.array == kit::RibbonButton::Items ? j.button.index : j.button.index + 1;
+            nameWindow(kit::buttonOf(built, j.button), kArrayNames[j.button.array] + std::to_string(number));
             judge(kit::buttonOf(built, j.button), closingRibbon(j.outcome));
+        }
         for (const kit::RibbonButton& b : blinking)
             blink({kit::buttonOf(built, b)});
         if (closeOn != kit::CloseOn::Nowhere)

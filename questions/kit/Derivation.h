@@ -1,0 +1,35 @@
+#pragma once
+// Ways through a question derived from its manifest: for a judge of the frame now shown, the actions of a
+// learner that satisfy it, placed where the live windows stand (a judged item at its button's centre once
+// the menus above it are open, a list entry by the keys that move to it, a drag between its areas); a
+// point of the frame that no judged place covers; and the frames a judge leads to. Actions are written in
+// the question sources' grammar, in the frame's client coordinates.
+#include "Manifest.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CQuestion;
+
+namespace kit {
+
+// The next actions toward the judge on the question's current frame. When a menu must open first, only
+// its opener comes back: derive again once it is open. Empty, with the reason in `gap`, when the manifest
+// does not tell how the judge is satisfied.
+std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap);
+
+// A point of the current frame off every judged place, trigger and window; none when the frame has none.
+std::optional<CPoint> freePoint(const CQuestion& question);
+
+// The frame the judge of `frame` shows once it has recorded (the last frame stays).
+int landingOf(const Satisfier& judge, int frame, int frameCount);
+
+// The judges to settle, as (frame, index among the frame's judges), from frame 1 to `target`: the fewest,
+// lower methods first. Empty when no chain of judges leads there (or the target is frame 1).
+std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount);
+
+// The manifest as a frame table: one row per judge (frame, what satisfies it, method, where it leads).
+std::string frameTable(const CQuestion& question);
+
+}  // namespace kit

@@ -1,0 +1,209 @@
+// Every question with a question source, played on roads derived from its class alone: one road per judge
+// (the first methods of the steps before it, then the judge's own action, placed where the live windows
+// stand) records exactly its methods and shows the frame the judge leads to; and on every frame a click off
+// every judged place changes nothing.
+#include "DemoPlayer.h"
+#include "QuestionFixture.h"
+
+#include "CQuestion.h"
+#include "Database.h"
+#include "Derivation.h"
+#include "Gbk.h"
+#include "QuestionSource.h"
+#include "SlideScript.h"
+#include "support/HtmlEngineAtStart.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path derivedSourceOf(int number)
+{
+    return std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(number) / "question.txt";
+}
+
+std::vector<int> derivedQuestions()
+{
+    std::vector<int> numbers;
+    for (int n = 3001; n <= 3461; ++n)
+        if (CQuestionFactory::Find(n) && std::filesystem::exists(derivedSourceOf(n)))
+            numbers.push_back(n);
+    return numbers;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+class DerivedRoad : public QuestionTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        QuestionTest::SetUp();
+        std::ifstream in(derivedSourceOf(GetParam()), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), GetParam(), m_source, error)) << error;
+        ASSERT_TRUE(installBuiltArchive(GetParam()));
+        addRecord(GetParam());
+    }
+
+    Pairs recorded() const
+    {
+        Pairs pairs;
+        auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
+        db::Recordset rows;
+        if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))
+            return {{-1, -1}};
+        for (; !rows.isEOF(); rows.moveNext())
+            pairs.emplace_back(int(rows.getInt("f_fmindex")), int(rows.getInt("f_method")));
+        return pairs;
+    }
+
+    // A fresh question on frame 1, with no records.
+    CQuestion& fresh()
+    {
+        delete g_pCurTM;
+        g_pCurTM = nullptr;
+        g_pCurFrame = nullptr;
+        if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
+            connection->execute("delete from tb_op_tm_detail");
+        auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
+        if (!question)
+            throw std::runtime_error("not written on the kit");
+        return *question;
+    }
+
+    void play(CQuestion& question, const std::string& action)
+    {
+        std::string script, error;
+        ASSERT_TRUE(coursegen::expandAction(m_source, question.m_nCurFrame, action, script, error)) << error;
+        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)));
+    }
+
+    // Derives and plays the judge's actions until the judge has recorded (a round may only open a menu);
+    // false with the reason when the manifest tells no way.
+    bool settle(CQuestion& question, int frame, std::size_t index, std::string& why)
+    {
+        const std::size_t before = recorded().size();
+        for (int round = 0; round < 5; ++round) {
+            const kit::Satisfier judge = question.manifest().judges.at(frame).at(index);
+            const std::vector<std::string> actions = kit::actionsToward(question, judge, why);
+            if (actions.empty())
+                return false;
+            for (const std::string& action : actions) {
+                m_played += "  " + action + '\n';
+                play(question, action);
+                if (g_pCurTM != &question || question.m_nCurFrame != frame || recorded().size() != before)
+                    return true;
+            }
+        }
+        why = "its actions left the frame as it was";
+        return false;
+    }
+
+    // Plays the first methods from frame 1 to `frame`; the pairs they record.
+    Pairs reach(CQuestion& question, const kit::Manifest& scouted, int frame)
+    {
+        Pairs expected;
+        for (const auto& [step, index] : kit::pathTo(scouted, frame, question.m_nFrameCount)) {
+            std::string why;
+            EXPECT_EQ(question.m_nCurFrame, step);
+            if (question.m_nCurFrame != step || !settle(question, step, index, why)) {
+                ADD_FAILURE() << "on the way, frame " << step << " judge " << index + 1 << ": " << why << '\n' << m_played;
+                return {};
+            }
+            expected.emplace_back(step, scouted.judges.at(step).at(index).method);
+        }
+        return expected;
+    }
+
+    coursegen::QuestionSource m_source;
+    std::string m_played;
+};
+
+TEST_P(DerivedRoad, EveryJudgeRecordsItsMethodAndLeadsWhereItSays)
+{
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;
+    for (const auto& [frame, judges] : scouted.judges) {
+        if (frame != 1 && kit::pathTo(scouted, frame, frameCount).empty())
+            continue;  // no judge leads there: nothing a learner can reach
+        for (std::size_t index = 0; index < judges.size(); ++index) {
+            SCOPED_TRACE("frame " + std::to_string(frame) + " judge " + std::to_string(index + 1));
+            m_played.clear();
+            CQuestion& question = fresh();
+            Pairs expected = reach(question, scouted, frame);
+            if (question.m_nCurFrame != frame)
+                continue;
+            std::string why;
+            ASSERT_TRUE(settle(question, frame, index, why)) << why << '\n' << m_played;
+            expected.emplace_back(frame, judges[index].method);
+            EXPECT_EQ(recorded(), expected) << m_played;
+            EXPECT_EQ(question.m_nCurFrame, kit::landingOf(judges[index], frame, frameCount)) << m_played;
+        }
+    }
+}
+
+TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothing)
+{
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;  // the scout is gone once the first probe starts
+    for (int frame = 1; frame < frameCount; ++frame) {
+        if (frame != 1 && kit::pathTo(scouted, frame, frameCount).empty())
+            continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        m_played.clear();
+        CQuestion& question = fresh();
+        const Pairs expected = reach(question, scouted, frame);
+        if (question.m_nCurFrame != frame)
+            continue;
+        const std::optional<CPoint> off = kit::freePoint(question);
+        if (!off)
+            continue;  // every point of the frame is judged
+        play(question, "click " + std::to_string(off->x) + ',' + std::to_string(off->y));
+        EXPECT_EQ(question.m_nCurFrame, frame) << "click at " << off->x << ',' << off->y;
+        EXPECT_EQ(recorded(), expected) << "click at " << off->x << ',' << off->y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(derivedQuestions()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The table `scripts/describe N` prints (question 3089 when no number is given): one row per judge of the
+// question, in the frames' order, then one per way a frame's menu opens.
+class FrameTable : public QuestionTest {};
+
+TEST_F(FrameTable, HasOneRowPerJudgeAndMenuOpening)
+{
+    const char* asked = std::getenv("PELORIN_DESCRIBE");
+    const int number = asked ? std::atoi(asked) : 3089;
+    ASSERT_TRUE(installBuiltArchive(number)) << "no question " << number;
+    addRecord(number);
+    auto* question = dynamic_cast<CQuestion*>(&start(number));
+    ASSERT_NE(question, nullptr) << "written on the kit";
+    question->SetupAllFrames();
+    const std::string table = kit::frameTable(*question);
+    std::size_t judges = 0;
+    for (const auto& [frame, declared] : question->manifest().judges)
+        judges += declared.size();
+    for (const auto& [frame, declared] : question->manifest().openings)
+        judges += declared.size();
+    EXPECT_EQ(std::size_t(std::count(table.begin(), table.end(), '\n')), judges + 2) << table;
+    if (asked)
+        std::cout << table << '\n';
+}
+
+}  // namespace
