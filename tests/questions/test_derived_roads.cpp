@@ -1,77 +1,34 @@
 // Every question with a question source, played on roads derived from its class alone: one road per judge
 // (the first methods of the steps before it, then the judge's own action, placed where the live windows
 // stand) records exactly its methods and shows the frame the judge leads to; and on every frame a click off
-// every judged place changes nothing.
-#include "DemoPlayer.h"
-#include "QuestionFixture.h"
+// every judged place changes nothing; through the platform's synthetic input and through what Qt delivers
+// from the window system.
+#include "SourcedQuestion.h"
 
 #include "CQuestion.h"
-#include "Database.h"
 #include "Derivation.h"
 #include "Gbk.h"
-#include "QuestionSource.h"
 #include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-std::filesystem::path derivedSourceOf(int number)
-{
-    return std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(number) / "question.txt";
-}
+using demo::Pairs;
+using testsupport::InputRoute;
 
-std::vector<int> derivedQuestions()
-{
-    std::vector<int> numbers;
-    for (int n = 3001; n <= 3461; ++n)
-        if (CQuestionFactory::Find(n) && std::filesystem::exists(derivedSourceOf(n)))
-            numbers.push_back(n);
-    return numbers;
-}
-
-using Pairs = std::vector<std::pair<int, int>>;
-
-class DerivedRoad : public QuestionTest, public ::testing::WithParamInterface<int> {
+class DerivedRoad : public sourced::SourcedQuestionTest {
 protected:
-    void SetUp() override
-    {
-        QuestionTest::SetUp();
-        std::ifstream in(derivedSourceOf(GetParam()), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), GetParam(), m_source, error)) << error;
-        ASSERT_TRUE(installBuiltArchive(GetParam()));
-        addRecord(GetParam());
-    }
-
-    Pairs recorded() const
-    {
-        Pairs pairs;
-        auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
-        db::Recordset rows;
-        if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))
-            return {{-1, -1}};
-        for (; !rows.isEOF(); rows.moveNext())
-            pairs.emplace_back(int(rows.getInt("f_fmindex")), int(rows.getInt("f_method")));
-        return pairs;
-    }
-
     // A fresh question on frame 1, with no records.
     CQuestion& fresh()
     {
         delete g_pCurTM;
         g_pCurTM = nullptr;
         g_pCurFrame = nullptr;
-        if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
-            connection->execute("delete from tb_op_tm_detail");
+        forgetRecords();
         auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
         if (!question)
             throw std::runtime_error("not written on the kit");
@@ -82,7 +39,7 @@ protected:
     {
         std::string script, error;
         ASSERT_TRUE(coursegen::expandAction(m_source, question.m_nCurFrame, action, script, error)) << error;
-        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)));
+        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)), m_route);
     }
 
     // Derives and plays the judge's actions until the judge has recorded (a round may only open a menu);
@@ -122,11 +79,14 @@ protected:
         return expected;
     }
 
-    coursegen::QuestionSource m_source;
+    void everyJudgeRecordsItsMethodAndLeadsWhereItSays();
+    void aClickOffEveryJudgedPlaceChangesNothing();
+
     std::string m_played;
+    InputRoute m_route { InputRoute::Synthetic };
 };
 
-TEST_P(DerivedRoad, EveryJudgeRecordsItsMethodAndLeadsWhereItSays)
+void DerivedRoad::everyJudgeRecordsItsMethodAndLeadsWhereItSays()
 {
     CQuestion& scout = fresh();
     scout.SetupAllFrames();
@@ -151,7 +111,7 @@ TEST_P(DerivedRoad, EveryJudgeRecordsItsMethodAndLeadsWhereItSays)
     }
 }
 
-TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothing)
+void DerivedRoad::aClickOffEveryJudgedPlaceChangesNothing()
 {
     CQuestion& scout = fresh();
     scout.SetupAllFrames();
@@ -175,8 +135,29 @@ TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(derivedQuestions()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+TEST_P(DerivedRoad, EveryJudgeRecordsItsMethodAndLeadsWhereItSays)
+{
+    everyJudgeRecordsItsMethodAndLeadsWhereItSays();
+}
+
+TEST_P(DerivedRoad, EveryJudgeRecordsItsMethodAndLeadsWhereItSaysThroughTheWindowSystem)
+{
+    m_route = InputRoute::QtEvents;
+    everyJudgeRecordsItsMethodAndLeadsWhereItSays();
+}
+
+TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothing)
+{
+    aClickOffEveryJudgedPlaceChangesNothing();
+}
+
+TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothingThroughTheWindowSystem)
+{
+    m_route = InputRoute::QtEvents;
+    aClickOffEveryJudgedPlaceChangesNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
 
 }  // namespace
 

@@ -2,71 +2,27 @@
 // demonstration), records exactly the (frame, method) pairs the road names, in order, and never a method
 // outside the frame's hint lines, both through the platform's synthetic input and through what Qt
 // delivers from the window system; together the roads reach every method the question's judges record.
-#include "QuestionFixture.h"
-#include "RoadRunner.h"
+#include "SourcedQuestion.h"
 
 #include "CQuestion.h"
-#include "Database.h"
-#include "QuestionSource.h"
 #include "support/HtmlEngineAtStart.h"
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
-std::filesystem::path sourceOf(int number)
-{
-    return std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(number) / "question.txt";
-}
-
-std::vector<int> questionsWithSources()
-{
-    std::vector<int> numbers;
-    for (int n = 3001; n <= 3461; ++n)
-        if (CQuestionFactory::Find(n) && std::filesystem::exists(sourceOf(n)))
-            numbers.push_back(n);
-    return numbers;
-}
-
 using demo::Pairs;
+using sourced::questionsWithSources;
 using testsupport::InputRoute;
 
-class EveryRoad : public QuestionTest, public ::testing::WithParamInterface<int> {
+class EveryRoad : public sourced::SourcedQuestionTest {
 protected:
-    void SetUp() override
-    {
-        QuestionTest::SetUp();
-        std::ifstream in(sourceOf(GetParam()), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), GetParam(), m_source, error)) << error;
-        ASSERT_TRUE(installBuiltArchive(GetParam()));
-        addRecord(GetParam());
-    }
-
-    Pairs recorded() const
-    {
-        Pairs pairs;
-        auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
-        db::Recordset rows;
-        if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))
-            return {{-1, -1}};
-        for (; !rows.isEOF(); rows.moveNext())
-            pairs.emplace_back(int(rows.getInt("f_fmindex")), int(rows.getInt("f_method")));
-        return pairs;
-    }
-
     void playEveryRoad(InputRoute route)
     {
         ASSERT_FALSE(m_source.roads.empty()) << "a question needs at least one road";
         for (std::size_t r = 0; r < m_source.roads.size(); ++r) {
             SCOPED_TRACE("road " + std::to_string(r + 1));
-            if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
-                connection->execute("delete from tb_op_tm_detail");
+            forgetRecords();
             CFrameMgr& question = start(GetParam());
             if (const std::optional<Pairs> named = demo::runRoad(m_host, question, m_source, m_source.roads[r], route)) {
                 EXPECT_EQ(question.m_nCurFrame, question.m_nFrameCount) << "the road ends on the last frame";
@@ -79,8 +35,6 @@ protected:
             g_pCurFrame = nullptr;
         }
     }
-
-    coursegen::QuestionSource m_source;
 };
 
 TEST_P(EveryRoad, RecordsExactlyItsMethods)
@@ -118,7 +72,6 @@ TEST_P(EveryRoad, TheRoadsReachEveryMethodTheJudgesRecordAndTheContentHoldsWhatT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sourced, EveryRoad, ::testing::ValuesIn(questionsWithSources()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sourced, EveryRoad, ::testing::ValuesIn(questionsWithSources()), sourced::questionName);
 
 }  // namespace
