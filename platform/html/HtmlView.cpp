@@ -45,16 +45,15 @@ void HtmlView::createEngineView()
 {
     if (m_view)
         return;
-    const Pages pages = m_pages;
     m_view = new QWebEngineView(this);
-    m_page = pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
+    m_page = m_pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
                                  : html::makeRemoteOnlyPage(m_view);
     m_view->setPage(m_page);
     // The engine's own menu is never offered; the page script also cancels the request inside the page.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
 
-    if (pages == Pages::Own)
+    if (m_pages == Pages::Own)
         installBridge();
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
@@ -110,30 +109,36 @@ void HtmlView::installBridgeScript()
 
 void HtmlView::navigate(const std::string& target)
 {
-    m_loaded = false;
-    if (m_view)
-        loadNow({ target, false });
-    else
-        m_pendingLoad = PendingLoad { target, false };
+    request({ target, false });
 }
 
 void HtmlView::showHtml(const std::string& page)
 {
+    request({ page, true });
+}
+
+void HtmlView::request(PendingLoad load)
+{
     m_loaded = false;
     if (m_view)
-        loadNow({ page, true });
+        loadNow(load);
     else
-        m_pendingLoad = PendingLoad { page, true };
+        m_pendingLoad = std::move(load);
+}
+
+QUrl HtmlView::urlOf(const std::string& target) const
+{
+    // A remote-only page refuses the address itself unless it is http(s).
+    return m_pages == Pages::RemoteOnly ? QUrl(QString::fromStdString(target))
+                                        : html::navigationUrl(target, html::applicationFolder());
 }
 
 void HtmlView::loadNow(const PendingLoad& load)
 {
     if (load.isHtml)
         m_page->setHtml(QString::fromStdString(load.target));
-    else if (m_pages == Pages::RemoteOnly)
-        m_page->load(QUrl(QString::fromStdString(load.target)));   // refused by the page unless http(s)
     else
-        m_page->load(html::navigationUrl(load.target, html::applicationFolder()));
+        m_page->load(urlOf(load.target));
 }
 
 // Before the engine view exists, the page it is to load: the one a navigation named, none for a page given
@@ -144,8 +149,7 @@ QUrl HtmlView::pageUrl() const
         return m_page->url();
     if (!m_pendingLoad || m_pendingLoad->isHtml)
         return {};
-    const QString target = QString::fromStdString(m_pendingLoad->target);
-    return m_pages == Pages::RemoteOnly ? QUrl(target) : html::navigationUrl(m_pendingLoad->target, html::applicationFolder());
+    return urlOf(m_pendingLoad->target);
 }
 
 std::string HtmlView::currentUrl() const

@@ -92,7 +92,9 @@ private:
         bool isHtml { false };
     };
 
+    void request(PendingLoad load);
     void loadNow(const PendingLoad& load);
+    QUrl urlOf(const std::string& target) const;
     QUrl pageUrl() const;
     void installBridge();
     void installBridgeScript();
