@@ -2,7 +2,7 @@
 // (the first methods of the steps before it, then the judge's own action, placed where the live windows
 // stand) records exactly its methods and shows the frame the judge leads to; and on every frame a click off
 // every judged place changes nothing; through the platform's synthetic input and through what Qt delivers
-// from the window system.
+// from the window system. The source gives the class what it asks for: hint lines, hot spots, pictures.
 #include "SourcedQuestion.h"
 
 #include "CQuestion.h"
@@ -14,10 +14,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 namespace {
 
-using demo::Pairs;
+using sourced::Pairs;
 using testsupport::InputRoute;
 
 class DerivedRoad : public sourced::SourcedQuestionTest {
@@ -155,6 +156,25 @@ TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothingThroughTheWindowSyste
 {
     m_route = InputRoute::QtEvents;
     aClickOffEveryJudgedPlaceChangesNothing();
+}
+
+// What the frame script and the archive give the class: a hint line for every method its judges record,
+// every hot spot it tests, every picture it loads.
+TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
+{
+    CQuestion& question = fresh();
+    question.SetupAllFrames();
+    std::set<std::string> pictures;
+    for (const auto& picture : m_source.pictures)
+        pictures.insert(picture.name);
+    for (const auto& [frame, asked] : question.manifest().frames) {
+        const coursegen::SourceFrame& source = m_source.frames.at(std::size_t(frame - 1));
+        EXPECT_GE(int(source.methods.size()), question.manifest().methodCount(frame)) << "hint lines of frame " << frame;
+        for (const int figure : asked.figures)
+            EXPECT_LT(figure, int(source.spots.size())) << "hot spot of frame " << frame;
+        for (const std::string& picture : asked.pictures)
+            EXPECT_TRUE(pictures.count(picture)) << picture;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
