@@ -7,7 +7,10 @@
 
 #include "CQuestion.h"
 #include "Derivation.h"
+#include "Figure.h"
+#include "FrameInfo.h"
 #include "Gbk.h"
+#include "HelpDlg.h"
 #include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
@@ -158,12 +161,41 @@ TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothingThroughTheWindowSyste
     aClickOffEveryJudgedPlaceChangesNothing();
 }
 
+// Where a frame's hint box stands, in its client coordinates.
+CRect hintBoxOf(const CFrameInfo& info)
+{
+    const CSize size = CHelpDlg::HintSize(info);
+    return CRect(CPoint(info.m_helpInfo.m_rcHint[0], info.m_helpInfo.m_rcHint[1]), size);
+}
+
 // What the frame script and the archive give the class: a hint line for every method its judges record,
-// every hot spot it tests, every picture it loads.
+// every hot spot it tests, every picture it loads; and a hint box clear of the middle of every window and
+// hot spot a judge watches, where a learner (and the demonstration, which shows the hint box) acts.
 TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 {
     CQuestion& question = fresh();
     question.SetupAllFrames();
+    for (const auto& [frame, judges] : question.manifest().judges) {
+        const CFrameInfo* info = question.m_arFrames.at(std::size_t(frame - 1));
+        if (info->m_helpInfo.m_arLines.empty())
+            continue;
+        const CRect hint = hintBoxOf(*info);
+        for (const kit::Satisfier& judge : judges) {
+            std::optional<CRect> watched;
+            if (judge.window) {
+                CRect rect;
+                judge.window->GetWindowRect(&rect);
+                info->m_pFrame->ScreenToClient(&rect);
+                watched = rect;
+            } else if (judge.figure >= 0 && judge.figure < int(info->m_pFrame->m_arHotSpots.size())) {
+                watched = info->m_pFrame->m_arHotSpots[std::size_t(judge.figure)]->m_rect;
+            }
+            if (watched) {
+                EXPECT_FALSE(hint.PtInRect(watched->CenterPoint()))
+                    << "frame " << frame << ": the hint box at " << hint.left << ',' << hint.top << " covers a judged place";
+            }
+        }
+    }
     std::set<std::string> pictures;
     for (const auto& picture : m_source.pictures)
         pictures.insert(picture.name);
