@@ -2,6 +2,7 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CScrollBar.h"
 #include "CQuestion.h"
 #include "Figure.h"
 #include "Frame.h"
@@ -237,6 +238,20 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
                                                                     : typing(judge.window, judge.want.texts.front());
         if (judge.act == Act::Key)
             actions.push_back(keyChord(judge.modifier, judge.key));
+        return actions;
+    }
+    case Act::Scroll: {
+        const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
+        if (!bar || judge.want.scroll < 0) {
+            gap = "a scroll bar whose wanted position is not known";
+            return {};
+        }
+        // A click on the down arrow moves the bar one line, as a learner steps it to the wanted position;
+        // the pause keeps the next click from making a double click.
+        const CPoint downArrow(centre.x, rect.bottom - rect.Width() / 2);
+        std::vector<std::string> actions;
+        for (int line = bar->GetScrollPos(); line < judge.want.scroll; ++line)
+            actions.insert(actions.end(), {"click " + pointText(downArrow), "wait 600"});
         return actions;
     }
     default: gap = "a control judged on an event no learner's action names"; return {};
