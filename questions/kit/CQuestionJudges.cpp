@@ -139,8 +139,8 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    // A control reports only for its own frame: a scroll bar still repeating a held press once its frame
-    // has moved on must not judge the frame shown now.
+    // A control reports only for its own frame: a scroll bar whose press moved the question on still reports
+    // the release (and a held press repeats) after its frame is gone, which must not judge the frame shown now.
     SetControlRule(static_cast<CWnd*>(control), Slot,
                    [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
                        return m_nCurFrame == frame && accepting();
