@@ -6,6 +6,9 @@
 #include "RibbonFrame.h"
 
 #include "ButtonEx.h"
+#include "ComboBox_Ex.h"
+
+#include <tuple>
 
 #include <utility>
 
@@ -55,6 +58,24 @@ protected:
         CButtonEx* mouseOver = this->radio(CRect(230, 168, 243, 182), false);
         this->judge(mouseOver, next(1), checkIs(mouseOver, 1));
         return {click, mouseOver};
+    }
+
+    // The action settings' first page: the mouse-over page's button moves on; OK and Cancel lead back to
+    // the drawing.
+    void mouseOverPageFrame(CButtonEx*& click, CButtonEx*& mouseOver)
+    {
+        std::tie(click, mouseOver) = actionPages();
+        backTo(2);
+    }
+
+    // The action list moves on when `entry` is chosen; OK and Cancel lead back to the drawing.
+    CComboBox_Ex* actionListFrame(int entry)
+    {
+        using namespace kit;
+        CComboBox_Ex* list = this->combo(action::kActionList, action::kActions, 0);
+        this->judgeSelChange(list, next(1), selectionIs(list, entry));
+        backTo(2);
+        return list;
     }
 
     // The dialog's OK and Cancel, both leading back to `frame`.

@@ -76,6 +76,16 @@ protected:
         return buttonRow({{"btn_ok", x, y, ok}, {"btn_quxiao", x + 84, y, cancel}});
     }
 
+    // An effect dialog whose choice is a hot spot: OK and Cancel lead back to `back`.
+    void effectChoiceFrame(int back)
+    {
+        effectDialog(kit::go(1, back), kit::go(1, back));
+        onLeftDown(hotSpot(0, 1));
+    }
+
+    // The dialog's OK moves on to `ok` (and blinks), Cancel leads back to `back`.
+    void effectConfirmFrame(int ok, int back) { blink({effectDialog(kit::go(1, ok), kit::go(1, back))[0]}); }
+
     // The animation list's pop-up with `item` judged by the way it came up, and any other click closing it.
     CPopPPTEffect* entryMenu(int item, const animation::EntryMenu& menu)
     {

@@ -20,11 +20,10 @@ public:
             m_pToolBar = effectBar(3, 6);
             break;
         case 3:
-            effectDialog(go(1, 2), go(1, 2));
-            onLeftDown(hotSpot(0, 1));
+            effectChoiceFrame(2);
             break;
         case 4:
-            blink({effectDialog(go(1, 5), go(1, 2))[0]});
+            effectConfirmFrame(5, 2);
             break;
         case 5:
             m_pCombo = combo(CRect(876, 258, 1015, 377),

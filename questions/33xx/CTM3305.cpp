@@ -22,11 +22,10 @@ public:
             m_pToolBar = effectBar(2, 6);
             break;
         case 3:
-            effectDialog(go(1, 2), go(1, 2));
-            onLeftDown(hotSpot(0, 1));
+            effectChoiceFrame(2);
             break;
         case 4:
-            blink({effectDialog(go(1, 5), go(1, 2))[0]});
+            effectConfirmFrame(5, 2);
             break;
         case 5:
             m_pCombo = combo(CRect(876, 281, 1015, 400), animation::kSpeeds, 2);

@@ -16,11 +16,10 @@ public:
             m_pToolBar = effectBar(4, 8);
             break;
         case 2:
-            effectDialog(go(1, 1), go(1, 1));
-            onLeftDown(hotSpot(0, 1));
+            effectChoiceFrame(1);
             break;
         case 3:
-            blink({effectDialog(go(1, 4), go(1, 1))[0]});
+            effectConfirmFrame(4, 1);
             break;
         case 4:
             dragImage({.size = {98, 42}, .source = openLeftTop(429, 368, 535, 418),

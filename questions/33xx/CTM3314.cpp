@@ -23,11 +23,10 @@ public:
             m_pToolBar = effectBar(1, 6);
             break;
         case 4:
-            effectDialog(go(1, 3), go(1, 3));
-            onLeftDown(hotSpot(0, 1));
+            effectChoiceFrame(3);
             break;
         case 5:
-            blink({effectDialog(go(1, 6), go(1, 3))[0]});
+            effectConfirmFrame(6, 3);
             break;
         case 6:
             m_pPopup = entryMenu(4, {openLeftTop(813, 307, 988, 334), {819, 331}, openLeftTop(987, 310, 1008, 330), {820, 331}});

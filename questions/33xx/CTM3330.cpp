@@ -20,13 +20,10 @@ public:
             drawingFrame({503, 389}, {804, 493});
             break;
         case 3:
-            std::tie(m_pClick, m_pMouseOver) = actionPages();
-            backTo(2);
+            mouseOverPageFrame(m_pClick, m_pMouseOver);
             break;
         case 4:
-            m_pActions = combo(action::kActionList, action::kActions, 0);
-            judgeSelChange(m_pActions, next(1), selectionIs(m_pActions, 9));
-            backTo(2);
+            m_pActions = actionListFrame(9);
             break;
         case 5:
             backButton("btn_quxiao", {816, 488}, 4);

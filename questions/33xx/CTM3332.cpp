@@ -22,13 +22,10 @@ public:
             drawingFrame({382, 387}, {634, 499});
             break;
         case 3:
-            std::tie(m_pClick, m_pMouseOver) = actionPages();
-            backTo(2);
+            mouseOverPageFrame(m_pClick, m_pMouseOver);
             break;
         case 4:
-            m_pActions = combo(action::kActionList, action::kActions, 0);
-            judgeSelChange(m_pActions, next(1), selectionIs(m_pActions, 8));
-            backTo(2);
+            m_pActions = actionListFrame(8);
             break;
         case 5:
             m_pAddress = edit(CRect(247, 262, 530, 276), "");
