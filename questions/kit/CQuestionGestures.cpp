@@ -103,28 +103,14 @@ void CQuestion::DrawRubberBand(CDC* pDC)
     question->m_pDrawing->ScreenToClient(&cursor);
     CPen pen(PS_SOLID, kRubberBandWidth, kRubberBand);
     CPen* previousPen = pDC->SelectObject(&pen);
-    switch (question->m_drawShape) {
-    case Shape::Line:
-        pDC->MoveTo(start);
-        pDC->LineTo(cursor);
-        break;
-    case Shape::Rectangle: {
-        const CPoint corners[] = {start, {start.x, cursor.y}, cursor, {cursor.x, start.y}, start};
-        pDC->Polyline(corners, 5);
-        break;
-    }
-    case Shape::Ellipse: {
+    const Outline outline = outlineOf(question->m_drawShape, start, cursor);
+    for (const std::vector<CPoint>& line : outline.polylines)
+        pDC->Polyline(line.data(), int(line.size()));
+    if (!outline.ellipses.empty()) {
         CGdiObject* previousBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
-        pDC->Ellipse(start.x, start.y, cursor.x, cursor.y);
+        for (const CRect& bounds : outline.ellipses)
+            pDC->Ellipse(bounds.left, bounds.top, bounds.right, bounds.bottom);
         pDC->SelectObject(previousBrush);
-        break;
-    }
-    case Shape::Diamond: {
-        const int midX = (start.x + cursor.x) / 2, midY = (start.y + cursor.y) / 2;
-        const CPoint corners[] = {{midX, start.y}, {cursor.x, midY}, {midX, cursor.y}, {start.x, midY}, {midX, start.y}};
-        pDC->Polyline(corners, 5);
-        break;
-    }
     }
     pDC->SelectObject(previousPen);
 }
