@@ -18,7 +18,8 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, drawingTools({&M::BuildPanel_Art_10, &M::BuildPanel_Art_10_30, &M::BuildPanel_Art_10_30_06}),
+            ribbonFrame(m_pMenu,
+                        drawingTools({&M::BuildPanel_Art_10, &M::BuildPanel_Art_10_30, &M::BuildPanel_Art_10_30_06}),
                         {{item(6358), next(1)}}, {item(4586), item(6100), item(6358), tabButton(9)});
             break;
         case 2:

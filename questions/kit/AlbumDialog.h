@@ -9,10 +9,12 @@
 
 namespace kit {
 
-inline constexpr const char* kAlbumLayouts[] = {"适应幻灯片尺寸",    "1 张图片",         "2 张图片",        "4 张图片",
-                                                "1 张图片(带标题)", "2 张图片(带标题)", "4 张图片(带标题)"};
-inline constexpr const char* kAlbumFrameShapes[] = {"矩形",           "圆角矩形",     "简单框架，白色", "简单框架，黑色",
-                                                    "复杂框架，黑色", "居中矩形阴影", "柔化边缘矩形"};
+inline constexpr const char* kAlbumLayouts[] = {
+    "适应幻灯片尺寸", "1 张图片", "2 张图片", "4 张图片", "1 张图片(带标题)", "2 张图片(带标题)", "4 张图片(带标题)",
+};
+inline constexpr const char* kAlbumFrameShapes[] = {
+    "矩形", "圆角矩形", "简单框架，白色", "简单框架，黑色", "复杂框架，黑色", "居中矩形阴影", "柔化边缘矩形",
+};
 
 // Items of the album drop-down bk_02_04 that Insert-tab item 4 opens.
 inline constexpr int kNewAlbumItem = 1009;
