@@ -6,31 +6,13 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3168 : public CRibbonQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu,
-                        homeTab({&M::BuildPanel_01_44_03, &M::BuildPanel_01_44, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(787), next(1)}}, {item(43), item(743), item(787), tabButton(0)});
-            break;
-        case 2:
-            ribbonFrame(m_pMenu2,
-                        homeTab({&M::BuildPanel_01_44_05, &M::BuildPanel_01_44, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(852), next(1)}}, {item(43), item(745), item(852), tabButton(0)});
-            break;
-        }
-    }
+namespace q3168 {
+inline const HomeItemStep kFirst { {&M::BuildPanel_01_44_03, &M::BuildPanel_01_44, &M::BuildPanel_01}, 787,
+                                   {item(43), item(743), item(787), tabButton(0)} };
+inline const HomeItemStep kSecond { {&M::BuildPanel_01_44_05, &M::BuildPanel_01_44, &M::BuildPanel_01}, 852,
+                                    {item(43), item(745), item(852), tabButton(0)} };
+}  // namespace q3168
 
-private:
-    M* m_pMenu { nullptr };
-    M* m_pMenu2 { nullptr };
-};
+class CTM3168 : public TwoHomeItemsQuestion<q3168::kFirst, q3168::kSecond> {};
 
 REGISTER_QUESTION(CTM3168, 3168)

@@ -6,29 +6,12 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3169 : public CRibbonQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu, homeTab({&M::BuildPanel_01_41, &M::BuildPanel_01}, GetterStyle::FrameSelecting),
-                        {{item(492), next(1)}}, {item(40), item(492), tabButton(0)});
-            break;
-        case 2:
-            ribbonFrame(m_pMenu2,
-                        homeTab({&M::BuildPanel_01_44_07, &M::BuildPanel_01_44, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(873), next(1)}}, {item(43), item(747), item(873), tabButton(0)});
-            break;
-        }
-    }
+namespace q3169 {
+inline const HomeItemStep kFirst { {&M::BuildPanel_01_41, &M::BuildPanel_01}, 492, {item(40), item(492), tabButton(0)} };
+inline const HomeItemStep kSecond { {&M::BuildPanel_01_44_07, &M::BuildPanel_01_44, &M::BuildPanel_01}, 873,
+                                    {item(43), item(747), item(873), tabButton(0)} };
+}  // namespace q3169
 
-private:
-    M* m_pMenu { nullptr };
-    M* m_pMenu2 { nullptr };
-};
+class CTM3169 : public TwoHomeItemsQuestion<q3169::kFirst, q3169::kSecond> {};
 
 REGISTER_QUESTION(CTM3169, 3169)

@@ -6,31 +6,13 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3177 : public CRibbonQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu,
-                        homeTab({&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(441), next(1)}}, {item(39), item(432), item(441), tabButton(0)});
-            break;
-        case 2:
-            ribbonFrame(m_pMenu2,
-                        homeTab({&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(438), next(1)}}, {item(39), item(438), item(432), tabButton(0)});
-            break;
-        }
-    }
+namespace q3177 {
+inline const HomeItemStep kFirst { {&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01}, 441,
+                                   {item(39), item(432), item(441), tabButton(0)} };
+inline const HomeItemStep kSecond { {&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01}, 438,
+                                    {item(39), item(438), item(432), tabButton(0)} };
+}  // namespace q3177
 
-private:
-    M* m_pMenu { nullptr };
-    M* m_pMenu2 { nullptr };
-};
+class CTM3177 : public TwoHomeItemsQuestion<q3177::kFirst, q3177::kSecond> {};
 
 REGISTER_QUESTION(CTM3177, 3177)

@@ -6,31 +6,13 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3178 : public CRibbonQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu,
-                        homeTab({&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(439), next(1)}}, {item(39), item(432), item(439), tabButton(0)});
-            break;
-        case 2:
-            ribbonFrame(m_pMenu2,
-                        homeTab({&M::BuildPanel_01_40_09, &M::BuildPanel_01_40, &M::BuildPanel_01},
-                                GetterStyle::FrameSelecting),
-                        {{item(448), next(1)}}, {item(39), item(448), item(433), tabButton(0)});
-            break;
-        }
-    }
+namespace q3178 {
+inline const HomeItemStep kFirst { {&M::BuildPanel_01_40_08, &M::BuildPanel_01_40, &M::BuildPanel_01}, 439,
+                                   {item(39), item(432), item(439), tabButton(0)} };
+inline const HomeItemStep kSecond { {&M::BuildPanel_01_40_09, &M::BuildPanel_01_40, &M::BuildPanel_01}, 448,
+                                    {item(39), item(448), item(433), tabButton(0)} };
+}  // namespace q3178
 
-private:
-    M* m_pMenu { nullptr };
-    M* m_pMenu2 { nullptr };
-};
+class CTM3178 : public TwoHomeItemsQuestion<q3178::kFirst, q3178::kSecond> {};
 
 REGISTER_QUESTION(CTM3178, 3178)

@@ -30,3 +30,32 @@ inline RibbonSetup contextTab(int context, int panel, int tab, PptBuilders build
 }
 
 }  // namespace kit
+
+namespace kit {
+
+// One frame's own ribbon with the Home tab shown, one of its items judged (method 1, next frame). A table
+// of these lives at namespace scope (`inline const`), which keeps its lists for the program's life.
+struct HomeItemStep {
+    PptBuilders builders;
+    int chosen;
+    std::initializer_list<RibbonButton> blinking;
+};
+
+// Two frames, each with a ribbon of its own judging one Home-tab item; the ribbon getter follows the frame.
+template <const HomeItemStep& First, const HomeItemStep& Second>
+class TwoHomeItemsQuestion : public CRibbonQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n) || (n != 1 && n != 2))
+            return;
+        const HomeItemStep& step = n == 1 ? First : Second;
+        ribbonFrame(m_pMenus[n - 1], homeTab(step.builders, GetterStyle::FrameSelecting),
+                    {{item(step.chosen), next(1)}}, step.blinking);
+    }
+
+private:
+    CMenu_PPT07Main* m_pMenus[2] {};
+};
+
+}  // namespace kit
