@@ -42,21 +42,30 @@ void CQuestion::dragImage(const DragSpec& spec)
         g_pCurFrame->SetCapture();
         return true;
     });
-    onMouseMove([this, cross = crossOver({spec.source, spec.drop}, crossShown)] {
-        if (!m_bDragging)
-            return cross();
-        CImageList::DragMove(cursorInFrame());
-        return true;
-    });
-    onLeftUp([this, drop = spec.drop, outcome = spec.outcome] {
-        if (!m_bDragging)
-            return false;
+    // A drag whose capture went elsewhere (another window took the mouse, the button came up outside the
+    // program) ends unjudged at the next event that reaches the frame.
+    const auto endDrag = [this] {
+        const bool captured = CWnd::GetCapture() == g_pCurFrame;
         m_bDragging = 0;
         ReleaseCapture();
         CImageList::DragLeave(g_pCurFrame);
         CImageList::EndDrag();
-        if (!drop.holdsCursor())
-            return true;  // a drop elsewhere records nothing
+        return captured;
+    };
+    onMouseMove([this, endDrag, cross = crossOver({spec.source, spec.drop}, crossShown)] {
+        if (!m_bDragging)
+            return cross();
+        if (CWnd::GetCapture() != g_pCurFrame)
+            endDrag();
+        else
+            CImageList::DragMove(cursorInFrame());
+        return true;
+    });
+    onLeftUp([this, endDrag, drop = spec.drop, outcome = spec.outcome] {
+        if (!m_bDragging)
+            return false;
+        if (!endDrag() || !drop.holdsCursor())
+            return true;  // a drop elsewhere, or after the capture was lost, records nothing
         Settle(outcome);
         return true;
     });

@@ -2,6 +2,7 @@
 // where a judge's edges, order or key handling decide what a learner's input does.
 #include "QuestionFixture.h"
 
+#include "ButtonST.h"
 #include "CMenu_PPT07Main.h"
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
@@ -196,6 +197,25 @@ TEST_F(Questions3149To3200, OnlyADoubleClickClosesTheOpenDropDown)
     EXPECT_FALSE(glow->IsWindowVisible());
     EXPECT_EQ(question.m_nCurFrame, 1);
     EXPECT_EQ(allRows(), 0);
+}
+
+// A drag whose capture was taken away ends at the next event on the frame and records nothing; a new drag
+// from the start rectangle is judged again.
+TEST_F(Questions3149To3200, ADragThatLostTheMouseEndsUnrecorded)
+{
+    CFrameMgr& question = open(3198, 2);
+    m_ui.press(onScreen({431, 313}));
+    ASSERT_EQ(CWnd::GetCapture(), g_pCurFrame) << "the drag starts on the start rectangle's corner";
+    ReleaseCapture();
+    m_ui.moveTo(onScreen({500, 260}));
+    m_ui.release(onScreen({500, 260}));
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_EQ(allRows(), 0);
+
+    pressAndRelease({431, 313}, {603, 302});
+    EXPECT_EQ(question.m_nCurFrame, 3) << "released on the target's far corner";
+    EXPECT_EQ(rows(2, 1), 1);
 }
 
 // The overlay of a rubber band still being drawn goes with the question, once.
