@@ -2,7 +2,7 @@
 // The action-button questions 3330 to 3334: an action button picked from the shape gallery, which tab 1
 // (method 1) and tab 2 (method 2) each open, then drawn with the mouse from near a start point to near an
 // end point, then the action settings dialog.
-#include "DialogSteps.h"
+#include "DialogButtons.h"
 #include "RibbonFrame.h"
 
 #include "ButtonEx.h"

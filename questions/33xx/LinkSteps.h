@@ -2,7 +2,7 @@
 // The hyperlink questions 3324 to 3329 open the hyperlink dialog three ways on frame 1: tab 2's hyperlink
 // item (method 1), the link text's pop-up opened by a right click on it (method 2) and Ctrl+K (method 3);
 // the dialog frames then lay image buttons at the dialog's foot.
-#include "DialogSteps.h"
+#include "DialogButtons.h"
 #include "RibbonFrame.h"
 
 #include "PopupsGallery.h"

@@ -2,7 +2,7 @@
 // Questions 3315 to 3322 start on tab 2's media drop-downs (sound bk_02_18 under item 918, movie bk_02_17
 // under item 917): the drop-down built before the tab's panel, one entry judged, then dialog frames of
 // image buttons and check boxes.
-#include "DialogSteps.h"
+#include "DialogButtons.h"
 #include "RibbonFrame.h"
 
 #include "ButtonEx.h"

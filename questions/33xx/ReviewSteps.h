@@ -1,7 +1,7 @@
 #pragma once
 // The review questions 3335 to 3341: a ribbon whose shown panel is tab 1's or tab 6's while the tab row
 // marks tab 1, one tab-6 item judged and tab 6's button blinking (its own click opens tab 6).
-#include "DialogSteps.h"
+#include "DialogButtons.h"
 #include "RibbonFrame.h"
 
 class CReviewQuestion : public CDialogSteps<CRibbonQuestion> {
