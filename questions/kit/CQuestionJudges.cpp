@@ -133,14 +133,14 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    // A control judges only while its own frame is shown: a hidden frame's edit may still be sent text, and a
-    // scroll bar reports the end of scrolling after its accepted move has shown the next frame.
+    // A control reports only for its own frame: a scroll bar whose press moved the question on still reports
+    // the release (and a held press repeats) after its frame is gone, which must not judge the frame shown now.
     SetControlRule(static_cast<CWnd*>(control), Slot,
                    [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
                        return m_nCurFrame == frame && accepting();
