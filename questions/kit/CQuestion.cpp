@@ -10,6 +10,7 @@
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
 #include "FrameInfo.h"
+#include "FrameInfo.h"
 #include "Globals.h"
 #include "Input.h"
 #include "ScrollBarEx.h"
@@ -167,11 +168,26 @@ void CQuestion::Settle(const Outcome& outcome)
     SaveMethod(m_nCurFrame, outcome.method);
     if (outcome.frame == kNextFrame) {
         NextFrame();
-        return;
+    } else {
+        ShowFrame(outcome.frame);
+        if (outcome.thenNext)
+            NextFrame();
     }
-    ShowFrame(outcome.frame);
-    if (outcome.thenNext)
-        NextFrame();
+    ReleaseHiddenFocus();
+}
+
+void CQuestion::ReleaseHiddenFocus()
+{
+    // A control of a frame no longer shown keeps no keyboard: what the learner types next belongs to the
+    // frame now shown.
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || !g_pCurFrame || focus == g_pCurFrame || g_pCurFrame->IsChild(focus))
+        return;
+    for (const CFrameInfo* info : m_arFrames)
+        if (info && info->m_pFrame && info->m_pFrame != g_pCurFrame && info->m_pFrame->IsChild(focus)) {
+            g_pCurFrame->SetFocus();
+            return;
+        }
 }
 
 // ---- cursor shapes --------------------------------------------------------------------------------------

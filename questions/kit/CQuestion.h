@@ -442,5 +442,10 @@ private:
     kit::Manifest m_manifest;
     std::unique_ptr<CImageList> m_pDragImage;
     CTwoDraw* m_pDrawing { nullptr };  // the rubber band being drawn; it deletes itself when done
+    CTransWnd* m_pSelection { nullptr };  // the selection overlay of the last accepted press, hidden once done
+    // Destroys the last selection overlay, taking it off the question's window list.
+    void DiscardSelection();
+    // Takes the keyboard from a control of a hidden frame, giving it to the frame shown.
+    void ReleaseHiddenFocus();
     kit::Shape m_drawShape { kit::Shape::Rectangle };
 };

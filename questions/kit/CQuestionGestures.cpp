@@ -11,6 +11,9 @@
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace kit;
 
 namespace {
@@ -130,7 +133,9 @@ void CQuestion::selectArea(const SelectSpec& spec)
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;
+        DiscardSelection();
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        m_pSelection = overlay;
         overlay->m_ptAnchor = spec.anchor;
         overlay->CreateOver(spec.over);
         overlay->m_ptTarget = spec.overlayTarget;
@@ -146,4 +151,19 @@ void CQuestion::selectArea(const SelectSpec& spec)
         overlay->ShowWindow(SW_SHOW);
         return true;
     });
+}
+
+void CQuestion::DiscardSelection()
+{
+    // The overlay of an earlier press only hid itself; a retry replaces it rather than piling up another.
+    CTransWnd* previous = std::exchange(m_pSelection, nullptr);
+    if (!previous)
+        return;
+    const auto owned = std::find(m_arWindows.begin(), m_arWindows.end(), static_cast<CWnd*>(previous));
+    if (owned == m_arWindows.end())
+        return;
+    m_arWindows.erase(owned);
+    m_controlRules.erase({static_cast<CWnd*>(previous), Done});
+    previous->DestroyWindow();
+    delete previous;
 }
