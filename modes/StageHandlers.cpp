@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QString>
 #include <QWebEngineView>
 
 namespace stage {
@@ -56,11 +57,19 @@ LRESULT InputText(WPARAM wParam)
     if (!focus || !wParam)
         return 0;
     const std::string text(reinterpret_cast<const char*>(wParam));
-    focus->SetWindowText(text);
-    if (auto* edit = dynamic_cast<CEdit*>(focus)) {
-        const int end = int(focus->GetWindowText().size());
-        edit->SetSel(end, end);
+    auto* edit = dynamic_cast<CEdit*>(focus);
+    if (!edit) {
+        focus->SetWindowText(text);
+        return 0;
     }
+    // An edit takes the text as typing replaces a selection, so that every kind reports the change: a
+    // multi-line edit reports none for a text set whole, and the judge watching it would never run.
+    if (edit->GetWindowText() != text) {
+        edit->SetSel(0, -1);
+        edit->ReplaceSel(text.c_str());
+    }
+    const int end = int(QString::fromStdString(edit->GetWindowText()).size());  // the caret counts UTF-16 units
+    edit->SetSel(end, end);
     return 0;
 }
 

@@ -17,7 +17,8 @@ namespace stage {
 
 // WM_GOTOFRAME: frame wParam of the current question, 0 for its next frame.
 LRESULT GotoFrame(WPARAM wParam);
-// WM_INPUTTEXT: the focused window takes the text; an edit's caret goes to its end.
+// WM_INPUTTEXT: the focused window takes the text; an edit takes it as typing over its whole text, so that
+// it reports the change, and its caret goes to its end.
 LRESULT InputText(WPARAM wParam);
 // WM_SHOWCLICK: a click indicator over the current frame at the cursor, made once and kept in `indicator`.
 LRESULT ShowClick(CTransCycleWnd*& indicator, WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,7 @@
 #include "MessageSink.h"
 #include "RecEvent.h"
 #include "StageMessages.h"
+#include "modes/ReplayToTheEnd.h"
 #include "support/TempFolder.h"
 #include "support/TestHost.h"
 
@@ -470,17 +471,7 @@ TEST(DemoReplayEndToEnd, PlaysThroughTheInputDispatcher)
     }
     target.SetFocus();
 
-    {
-        DemoReplay replay;
-        replay.start(stage.GetSafeHwnd());
-        while (replay.running()) {
-            while (replay.running() && !replay.wakeDue())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (const auto due = replay.wakeDue())
-                host.advance(*due - host.clock().now());
-        }
-        host.pump();
-    }
+    replayToTheEnd(host, stage.GetSafeHwnd());
 
     EXPECT_EQ(stage.m_seen, (Calls {"GOTOFRAME 1", "SHOWCLICK 5 at 540,370", "SHOWCLICK 15 at 540,370",
                                     "SHOWCLICK 19 at 540,370", "HIDECLICK", "INPUTTEXT 标题", "GOTOFRAME 2",

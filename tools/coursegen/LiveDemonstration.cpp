@@ -25,8 +25,6 @@
 #include "StageHandlers.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -71,7 +69,6 @@ struct LiveStage::Parts {
     std::string savedAppPath { g_strAppPath };
     CKM* savedSubject { g_pCurKM };
     CExtractFiles::PFN_MESSAGEBOX savedArchiveBox { CExtractFiles::s_pfnMessageBox };
-    std::string typed;  // the text the script's last InputFocus put in, while the script grows it
 
     // Plays demonstration script lines on the question's current frame as the demonstration replay does,
     // on the synthetic input, the clock moving with the script's pauses; stops once the question is gone.
@@ -83,27 +80,9 @@ struct LiveStage::Parts {
         for (const auto& event : slidescript::parse(gbk::fromUtf8(lines))) {
             if (g_pCurTM != &question)
                 return;
-            if (event->m_nType != CRecEvent::InputFocus && event->m_nType != CRecEvent::Delay)
-                typed.clear();
             playEvent(*event, origin);
             settle();
         }
-    }
-
-    // A text the script grows a character at a time arrives as a learner's input method commits it, only
-    // its new characters each time, so that the control reports each change as typed (a multi-line edit
-    // reports none for a text put in whole); any other text is put in whole, as the replay does.
-    void type(const std::string& text)
-    {
-        QObject* target = QGuiApplication::focusObject();
-        if (target && text.starts_with(typed)) {
-            QInputMethodEvent committed;
-            committed.setCommitString(QString::fromStdString(text.substr(typed.size())));
-            QCoreApplication::sendEvent(target, &committed);
-        } else {
-            stage::InputText(WPARAM(text.c_str()));
-        }
-        typed = text;
     }
 
     void playEvent(const CRecEvent& step, CPoint origin)
@@ -132,7 +111,7 @@ struct LiveStage::Parts {
             keybd_event(BYTE(step.m_nParam1 & 0xFF), BYTE(step.m_nParam2 & 0xFF),
                         step.m_nType == CRecEvent::KeyUp ? KEYEVENTF_KEYUP : 0, 0);
             break;
-        case CRecEvent::InputFocus: type(step.m_pszText); break;
+        case CRecEvent::InputFocus: stage::InputText(WPARAM(step.m_pszText.c_str())); break;
         default: break;
         }
     }
