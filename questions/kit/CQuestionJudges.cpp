@@ -133,13 +133,18 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    SetControlRule(static_cast<CWnd*>(control), Slot, Accepting(std::move(also), outcome));
+    // Only while the control's frame is shown: a scroll bar reports the end of a scroll after the move that
+    // settled, when the next frame is already up.
+    SetControlRule(static_cast<CWnd*>(control), Slot,
+                   [this, frame = m_nSetupFrame, accept = Accepting(std::move(also), outcome)] {
+                       return m_nCurFrame == frame && accept();
+                   });
 }
 
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)

@@ -6,6 +6,7 @@
 #include "Figure.h"
 #include "Frame.h"
 #include "Globals.h"
+#include "ScrollBarEx.h"
 #include "SlideScript.h"
 
 #include <algorithm>
@@ -209,6 +210,24 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     return {(by.hover ? "hover " : "click ") + pointText(centreOf(*rectInFrame(by.button)))};
 }
 
+// Presses on the bar's trough just short of its far arrow, each a page on, until the wanted position.
+std::vector<std::string> paging(const Satisfier& judge, std::string& gap)
+{
+    const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
+    if (!bar || judge.want.scroll < 0) {
+        gap = "a scroll bar whose wanted position is not known";
+        return {};
+    }
+    const CRect rect = *rectInFrame(bar);
+    const bool vertical = (bar->GetStyle() & SBS_VERT) != 0;
+    const int arrow = vertical ? rect.Width() : rect.Height();
+    const CPoint trough = vertical ? CPoint(centreOf(rect).x, rect.bottom - arrow - 3)
+                                   : CPoint(rect.right - arrow - 3, centreOf(rect).y);
+    const int pages = std::max(1, (judge.want.scroll - bar->GetScrollPos() + CScrollBarEx::kPageStep - 1) /
+                                      CScrollBarEx::kPageStep);
+    return std::vector<std::string>(std::size_t(pages), "click " + pointText(trough));
+}
+
 std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
 {
     const CRect rect = *rectInFrame(judge.window);
@@ -239,6 +258,7 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
+    case Act::Scroll: return paging(judge, gap);
     default: gap = "a control judged on an event no learner's action names"; return {};
     }
 }
@@ -402,7 +422,7 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
