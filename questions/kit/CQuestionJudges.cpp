@@ -164,7 +164,12 @@ void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
 
 void CQuestion::judgeEnter(CEditEx* edit, Outcome outcome, Condition also)
 {
-    JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, std::move(also));
+    JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, also);
+    // A frame swallows the Enter key before its edits see it, as the original's frames did; the key hook
+    // still sees it, so the judge also stands there for the edit that has the focus.
+    if (edit)
+        m_keyJudges[m_nSetupFrame].push_back(
+            {VK_RETURN, 0, outcome, allOf({Condition([edit] { return CWnd::GetFocus() == edit; }), std::move(also)})});
 }
 
 void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition also)
