@@ -2,11 +2,8 @@
 // then a dialog of four pages with btn_you, btn_liunan, a hot spot and btn_insert.
 #include "ChartToolFrames.h"
 #include "QuestionFactory.h"
-#include "SharedFaces.h"
 
 using namespace kit;
-using chart::kChartContext;
-using chart::kTab10Panel;
 
 class CTM3248 : public CChartQuestion {
 public:
@@ -14,15 +11,9 @@ public:
     {
         if (!BeginFrame(n))
             return;
+        if (dataSheetFrames(n, m_pMenu, m_pSheet, 686))
+            return;
         switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_Tubiao_10}, .context = kChartContext, .shownPanel = kTab10Panel, .tab = 10},
-                        {{item(2759), next(1)}}, {item(2759), tabButton(9)});
-            giveSharedFaces(m_pMenu->m_pItems[2759], "menu_tubiao\\btn_10_04_ck");
-            break;
-        case 2:
-            spreadsheetFrame(m_pSheet, 686, next(1), {closerOf(m_pMenu)});
-            break;
         case 3:
             dialogPage({{"btn_you", 65, 141, go(1, 4)}, {"btn_ok", 353, 402, go(1, 2)}, {"btn_quxiao", 437, 402, go(1, 2)}}, true);
             break;

@@ -3,11 +3,8 @@
 #include "ChartToolFrames.h"
 #include "QuestionFactory.h"
 #include "ScrollBarEx.h"
-#include "SharedFaces.h"
 
 using namespace kit;
-using chart::kChartContext;
-using chart::kTab10Panel;
 
 class CTM3249 : public CChartQuestion {
 public:
@@ -15,15 +12,9 @@ public:
     {
         if (!BeginFrame(n))
             return;
+        if (dataSheetFrames(n, m_pMenu, m_pSheet, 681))
+            return;
         switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_Tubiao_10}, .context = kChartContext, .shownPanel = kTab10Panel, .tab = 10},
-                        {{item(2759), next(1)}}, {item(2759), tabButton(9)});
-            giveSharedFaces(m_pMenu->m_pItems[2759], "menu_tubiao\\btn_10_04_ck");
-            break;
-        case 2:
-            spreadsheetFrame(m_pSheet, 681, next(1), {closerOf(m_pMenu)});
-            break;
         case 3:
             m_pScroll = scrollBar(CRect(529, 207, 544, 353), 50, 0);
             judgeScroll(m_pScroll, next(1), scrollAtLeast(m_pScroll, 25));

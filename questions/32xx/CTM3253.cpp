@@ -21,13 +21,9 @@ public:
     {
         if (!BeginFrame(n))
             return;
+        if (chartThenStep(n, m_pMenu, q3253::kTitleAbove))
+            return;
         switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            stepFrame(m_pMenu, q3253::kTitleAbove);
-            break;
         case 3:
             m_pTitle = edit(CRect(569, 246, 618, 260), "图表标题", kit::EditStyle::AutoScroll);
             onLeftDown(areaClick(kit::range(169, 1020, 164, 500), kit::next(1), kit::textIs(m_pTitle, {"软件销售"})));

@@ -21,13 +21,9 @@ public:
     {
         if (!BeginFrame(n))
             return;
+        if (chartThenStep(n, m_pMenu, q3261::kTrendline))
+            return;
         switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            stepFrame(m_pMenu, q3261::kTrendline);
-            break;
         case 3:
             dialogPage({{"btn_ok", 438, 347, go(1, 2)}, {"btn_quxiao", 522, 347, go(1, 2)}});
             onLeftDown(hotSpot(0, 1));

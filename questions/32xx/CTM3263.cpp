@@ -7,15 +7,6 @@
 #include "PopupsApplyToObject.h"
 #include "QuestionFactory.h"
 
-namespace q3263 {
-using namespace chart;
-using kit::item;
-using kit::tabButton;
-inline constexpr RibbonStep kFormat { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_11},
-                                      .shownPanel = kTab11Panel, .tab = 11, .target = 2835,
-                                      .blinking = {item(2835), tabButton(10), kNoButton, kNoButton} };
-}  // namespace q3263
-
 using kit::checkIs;
 using kit::go;
 using kit::next;
@@ -32,7 +23,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            stepWithMenu(m_pMenu, q3263::kFormat, m_pPopup, g_pfnGetPopPPTCell, {kit::range(458, 485, 263, 374)}, 8);
+            stepWithMenu(m_pMenu, chart::kFormatSelection, m_pPopup, g_pfnGetPopPPTCell, {kit::range(458, 485, 263, 374)}, 8);
             break;
         case 3: {
             CButtonEx* a = radio(CRect(474, 134, 487, 147), true, 1);

@@ -11,9 +11,6 @@ namespace q3264 {
 using namespace chart;
 using kit::item;
 using kit::tabButton;
-inline constexpr RibbonStep kFormat { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_11},
-                                      .shownPanel = kTab11Panel, .tab = 11, .target = 2835,
-                                      .blinking = {item(2835), tabButton(10), kNoButton, kNoButton} };
 inline constexpr kit::Area kColourButton = kit::range(463, 502, 166, 190);
 }  // namespace q3264
 
@@ -32,7 +29,7 @@ public:
             onLeftUp(hotSpot(0, 1));
             break;
         case 2:
-            stepWithMenu(m_pMenu, q3264::kFormat, m_pPopup, g_pfnGetPopPPTCell, {kit::range(458, 483, 266, 374)}, 8);
+            stepWithMenu(m_pMenu, chart::kFormatSelection, m_pPopup, g_pfnGetPopPPTCell, {kit::range(458, 483, 266, 374)}, 8);
             break;
         case 3:
         case 6:

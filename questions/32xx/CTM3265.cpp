@@ -5,16 +5,6 @@
 #include "PopupsApplyToObject.h"
 #include "QuestionFactory.h"
 
-namespace q3265 {
-using namespace chart;
-using kit::item;
-using kit::range;
-using kit::tabButton;
-inline constexpr RibbonStep kFormat { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_11},
-                                      .shownPanel = kTab11Panel, .tab = 11, .target = 2835,
-                                      .blinking = {item(2835), tabButton(10), kNoButton, kNoButton} };
-}  // namespace q3265
-
 using kit::go;
 using kit::next;
 
@@ -26,7 +16,7 @@ public:
             return;
         switch (n) {
         case 1:
-            stepWithMenu(m_pMenu, q3265::kFormat, m_pPopup, g_pfnGetPopPPTCellshuju,
+            stepWithMenu(m_pMenu, chart::kFormatSelection, m_pPopup, g_pfnGetPopPPTCellshuju,
                          {kit::range(495, 511, 284, 363), kit::range(525, 543, 318, 367), kit::range(559, 573, 304, 370),
                           kit::range(590, 607, 290, 374)},
                          7);

@@ -5,15 +5,6 @@
 #include "PopupsApplyToObject.h"
 #include "QuestionFactory.h"
 
-namespace q3266 {
-using namespace chart;
-using kit::item;
-using kit::tabButton;
-inline constexpr RibbonStep kFormat { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_11},
-                                      .shownPanel = kTab11Panel, .tab = 11, .target = 2835,
-                                      .blinking = {item(2835), tabButton(10), kNoButton, kNoButton} };
-}  // namespace q3266
-
 using kit::go;
 using kit::next;
 
@@ -29,7 +20,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            stepWithMenu(m_pMenu, q3266::kFormat, m_pPopup, g_pfnGetPopPPTCelltubiao, {kit::range(449, 772, 231, 452)}, 12);
+            stepWithMenu(m_pMenu, chart::kFormatSelection, m_pPopup, g_pfnGetPopPPTCelltubiao, {kit::range(449, 772, 231, 452)}, 12);
             break;
         case 3: {
             radio(CRect(379, 94, 391, 107), false);

@@ -4,15 +4,6 @@
 #include "PopupsApplyToObject.h"
 #include "QuestionFactory.h"
 
-namespace q3268 {
-using namespace chart;
-using kit::item;
-using kit::tabButton;
-inline constexpr RibbonStep kSaveTemplate { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_10},
-                                            .shownPanel = kTab10Panel, .tab = 10, .target = 2757,
-                                            .blinking = {item(2757), tabButton(9), kNoButton, kNoButton} };
-}  // namespace q3268
-
 using kit::go;
 
 class CTM3268 : public CChartQuestion {
@@ -23,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            stepFrame(m_pMenu, q3268::kSaveTemplate);
+            stepFrame(m_pMenu, chart::kSaveTemplate);
             break;
         case 2:
             dialogPage({{"btn_guanli", 237, 448, go(1, 3)}, {"btn_ok", 631, 448, go(1, 1)}, {"btn_quxiao", 715, 448, go(1, 1)}}, true);

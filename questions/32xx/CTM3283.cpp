@@ -13,8 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            stepFrame(m_pMenu, chart::kBackgroundFormat);
-            judgeRibbonItem(m_pMenu, chart::kBackgroundTabItem, kit::next(2));
+            backgroundFormatFrame(m_pMenu);
             break;
         case 2:
             blink({dialogPage({{"btn_file", 386, 254, go(1, 3)}, {"btn_close", 537, 473, go(1, 1)}}).front()});

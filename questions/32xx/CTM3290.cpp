@@ -7,8 +7,6 @@ namespace q3290 {
 using namespace chart;
 using kit::item;
 using kit::tabButton;
-inline constexpr RibbonStep kSlideMaster { .builders = {&M::BuildPanel_07, &M::BuildPanel_02}, .target = 1510,
-                                           .blinking = {item(1510), tabButton(6), kNoButton, kNoButton} };
 inline constexpr RibbonStep kDeleteLayout { .context = 8, .builders = {&M::BuildPanel_Muban_10}, .shownPanel = kMasterPanel,
                                             .target = 10119, .blinking = {item(10119), tabButton(9), kNoButton, kNoButton} };
 }  // namespace q3290
@@ -21,7 +19,7 @@ public:
             return;
         switch (n) {
         case 1:
-            stepFrame(m_pMenu, q3290::kSlideMaster, kit::GetterStyle::FrameSelecting);
+            stepFrame(m_pMenu, chart::kSlideMasterView, kit::GetterStyle::FrameSelecting);
             break;
         case 2:
             onLeftDown(hotSpot(0, 1));

@@ -8,7 +8,9 @@
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
 #include "PopupColor.h"
+#include "PopupsApplyToObject.h"
 #include "RibbonFrame.h"
+#include "SharedFaces.h"
 #include "SpreadsheetWindow.h"
 
 #include <array>
@@ -60,6 +62,23 @@ inline constexpr RibbonStep kBackgroundFormat { .builders = {&M::BuildPanel_03, 
                                                 .blinking = {kit::item(1271), kit::item(1269), kit::item(1338),
                                                              kit::tabButton(2)} };
 inline constexpr int kBackgroundTabItem = 1271;
+
+// Steps several questions take: chart-tools item 1 (change the type), item 2 (save as template) and item 4
+// (edit the data) of tab 10, item 2 of tab 11 (format the selection), and item 5 of view tab 7.
+inline constexpr RibbonStep kChangeType { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_10},
+                                          .shownPanel = kTab10Panel, .tab = 10, .target = 2756,
+                                          .blinking = {kit::item(2756), kit::tabButton(9), kNoButton, kNoButton} };
+inline constexpr RibbonStep kSaveTemplate { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_10},
+                                            .shownPanel = kTab10Panel, .tab = 10, .target = 2757,
+                                            .blinking = {kit::item(2757), kit::tabButton(9), kNoButton, kNoButton} };
+inline constexpr RibbonStep kEditData { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_10},
+                                        .shownPanel = kTab10Panel, .tab = 10, .target = 2759,
+                                        .blinking = {kit::item(2759), kit::tabButton(9), kNoButton, kNoButton} };
+inline constexpr RibbonStep kFormatSelection { .context = kChartContext, .builders = {&M::BuildPanel_Tubiao_11},
+                                               .shownPanel = kTab11Panel, .tab = 11, .target = 2835,
+                                               .blinking = {kit::item(2835), kit::tabButton(10), kNoButton, kNoButton} };
+inline constexpr RibbonStep kSlideMasterView { .builders = {&M::BuildPanel_07, &M::BuildPanel_02}, .target = 1510,
+                                               .blinking = {kit::item(1510), kit::tabButton(6), kNoButton, kNoButton} };
 
 struct StepsRecipe {
     bool chartFirst { false };  // frame 1 is a hot spot (the chart selected), the steps follow
@@ -137,6 +156,36 @@ protected:
                            {.builders = {b[0], b[1], b[2]}, .context = step.context, .shownPanel = step.shownPanel,
                             .tab = step.tab, .getter = getter},
                            {{kit::item(step.target), outcome}}, {l[0], l[1], l[2], l[3]});
+    }
+
+    // Frame 1 selects the chart by its hot spot, frame 2 is the ribbon step; true when n is one of them.
+    bool chartThenStep(int n, M*& member, const chart::RibbonStep& step)
+    {
+        if (n == 1)
+            onLeftDown(hotSpot(0, 1));
+        else if (n == 2)
+            stepFrame(member, step);
+        return n == 1 || n == 2;
+    }
+
+    // The background-format dialog's ribbon: item 14 of drop-down bk_03_15, or item 17 of tab panel 3.
+    void backgroundFormatFrame(M*& member)
+    {
+        stepFrame(member, chart::kBackgroundFormat);
+        judgeRibbonItem(member, chart::kBackgroundTabItem, kit::next(2));
+    }
+
+    // Frames 1 and 2 of the data-sheet questions: chart-tools item 4 in its checked faces, then the
+    // spreadsheet window with item `sheetItem` of its tab 2 judged. True when n is one of them.
+    bool dataSheetFrames(int n, M*& menu, CMenu_Excel07Main*& sheet, int sheetItem)
+    {
+        if (n == 1) {
+            stepFrame(menu, chart::kEditData);
+            kit::giveSharedFaces(menu->m_pItems[chart::kEditData.target], "menu_tubiao\\btn_10_04_ck");
+        } else if (n == 2) {
+            spreadsheetFrame(sheet, sheetItem, kit::next(1), {kit::closerOf(menu)});
+        }
+        return n == 1 || n == 2;
     }
 
     // The ribbon step and a context menu opened by a right press in the triggers, whose item is the
@@ -232,6 +281,42 @@ private:
     M* m_pMenu { nullptr };
     CComboBox_Ex* m_pSizes { nullptr };
     CEditEx* m_pNumber { nullptr };
+};
+
+}  // namespace chart
+
+namespace chart {
+
+// The chart-type questions (3251, 3252): the chart selected, chart-tools item 1 or item 6 of the chart's
+// context menu, dialog pages passed by hot spots (OK or Cancel back to frame 2), then OK.
+struct ChartTypeDialog {
+    kit::Area trigger;
+    int hotSpotPages;
+};
+
+template <const ChartTypeDialog& D>
+class ChartTypeQuestion : public CChartQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        if (n == 1)
+            onLeftDown(hotSpot(0, 1));
+        if (n == 2)
+            stepWithMenu(m_pMenu, kChangeType, m_pPopup, g_pfnGetPopPPTCelltubiao, {D.trigger}, 5);
+        const int last = 3 + D.hotSpotPages;
+        if (n > 2 && n < last) {
+            dialogPage({{"btn_ok", 631, 448, kit::go(1, 2)}, {"btn_quxiao", 715, 448, kit::go(1, 2)}});
+            onLeftDown(hotSpot(0, 1));
+        }
+        if (n == last)
+            dialogPage({{"btn_ok", 631, 448, kit::go(1, last + 1)}, {"btn_quxiao", 715, 448, kit::go(1, 2)}}, true);
+    }
+
+private:
+    M* m_pMenu { nullptr };
+    CPopPPTCelltubiao* m_pPopup { nullptr };
 };
 
 }  // namespace chart

@@ -10,6 +10,8 @@
 #include "CMenu_PPT07Main.h"
 #include "CQuestion.h"
 #include "Database.h"
+#include "FrameInfo.h"
+#include "QuestionSource.h"
 #include "PopupColor.h"
 #include "ScrollBarEx.h"
 #include "TwoDraw.h"
@@ -226,6 +228,29 @@ TEST_F(ChartRange, ADrawingStillHeldWhenTheQuestionEndsGoesWithIt)
     EXPECT_FALSE(overlayAtEnd());
     m_ui.release(end);  // reaches nothing of the question
     EXPECT_EQ(countRows("select count(*) as n from tb_op_tm_detail"), 0);
+}
+
+// The spreadsheet window's frames show a worksheet where the program's frames show the slide, under any
+// dialog laid over it.
+TEST_F(ChartRange, TheSpreadsheetFramesShowAWorksheetUnderTheirDialogs)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("requirement 插入符号。\nframe 幻灯片\nframe 数据表\nscreen sheet\n"
+                                               "screen window 300,250,700,450 符号\nframe 完成\n",
+                                               3999, source, error))
+        << error;
+    EXPECT_FALSE(source.frames[0].sheet);
+    EXPECT_TRUE(source.frames[1].sheet);
+    EXPECT_TRUE(source.frames[1].window.has_value()) << "a dialog over the sheet";
+
+    CQuestion& question = open(3249);
+    auto background = [&question](int frame) {
+        return question.GetImage(question.m_arFrames[std::size_t(frame - 1)]->m_strBkImage);
+    };
+    // Below the slide and clear of the dialog: the window's ground on the program's frame, a cell here.
+    EXPECT_LT(qGray(background(1).pixel(400, 555)), 245);
+    EXPECT_GE(qGray(background(3).pixel(400, 555)), 245);
 }
 
 }  // namespace
