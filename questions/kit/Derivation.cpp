@@ -145,6 +145,18 @@ std::vector<std::string> preparing(const Want& want, const CWnd* judged)
     return {};
 }
 
+// Clicks on a vertical bar's trough just above its lower arrow, each a page of six down, until the position
+// reaches `wanted` from the top.
+std::vector<std::string> paging(const CRect& bar, int wanted)
+{
+    constexpr int kPage = 6;
+    const CPoint trough((bar.left + bar.right) / 2, bar.bottom - bar.Width() - 3);
+    std::vector<std::string> actions;
+    for (int position = 0; position < wanted; position += kPage)
+        actions.insert(actions.end(), {"click " + pointText(trough), "wait 600"});
+    return actions;
+}
+
 std::string verbOf(Act act)
 {
     switch (act) {
@@ -239,6 +251,7 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
+    case Act::Scroll: return paging(rect, judge.want.scroll);
     default: gap = "a control judged on an event no learner's action names"; return {};
     }
 }
@@ -402,7 +415,7 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
@@ -439,6 +452,8 @@ std::string frameTable(const CQuestion& question)
                 out << " entry " << judge.want.selection;
             if (judge.want.check >= 0)
                 out << " checked " << judge.want.check;
+            if (judge.want.scroll >= 0)
+                out << " to " << judge.want.scroll << " or further";
             for (const int key : judge.want.held)
                 out << " holding " << slidescript::keyName(key);
             if (judge.want.opaque)
