@@ -1,29 +1,21 @@
 // Question 3213: the table chosen, then item 5 of the table-style gallery bk_10_26 of table-tools tab 10.
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3213 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            tableRibbon(m_pMenu, 10, {&M::BuildPanel_Table_10, &M::BuildPanel_Table_10_26}, 10011,
-                        {item(8665), item(10011), tabButton(9)});
-            break;
-        }
-    }
-
-private:
-    M* m_pMenu { nullptr };
+namespace q3213 {
+inline constexpr SpotThenRibbon kStep {
+    .context = 4,
+    .shownPanel = 260,
+    .tab = 10,
+    .builders = {&M::BuildPanel_Table_10, &M::BuildPanel_Table_10_26},
+    .target = 10011,
+    .blinking = {item(8665), item(10011), tabButton(9)},
 };
+}  // namespace q3213
+
+class CTM3213 : public CSpotThenRibbonQuestion<q3213::kStep> {};
 
 REGISTER_QUESTION(CTM3213, 3213)

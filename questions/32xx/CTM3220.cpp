@@ -1,7 +1,7 @@
 // Question 3220: a row inserted above, by item 3 of the table menu's sub-menu 10 or by item 4 of
 // table-tools tab 11.
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
 using namespace kit;
 
@@ -12,25 +12,6 @@ inline constexpr TableMenuFrame kMenuFrame {
 };
 }  // namespace q3220
 
-class CTM3220 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            tableMenuFrame(m_pPopup, m_pMenu, q3220::kMenuFrame);
-            break;
-        }
-    }
-
-private:
-    CPopPPTTable* m_pPopup { nullptr };
-    CMenu_PPT07Main* m_pMenu { nullptr };
-};
+class CTM3220 : public CTableMenuQuestion<q3220::kMenuFrame> {};
 
 REGISTER_QUESTION(CTM3220, 3220)

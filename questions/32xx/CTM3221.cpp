@@ -1,7 +1,7 @@
 // Question 3221: the row deleted, by item 11 of the table menu or by item 2 of drop-down bk_11_03 of
 // table-tools tab 11.
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
 using namespace kit;
 
@@ -12,25 +12,6 @@ inline constexpr TableMenuFrame kMenuFrame {
 };
 }  // namespace q3221
 
-class CTM3221 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            tableMenuFrame(m_pPopup, m_pMenu, q3221::kMenuFrame);
-            break;
-        }
-    }
-
-private:
-    CPopPPTTable* m_pPopup { nullptr };
-    CMenu_PPT07Main* m_pMenu { nullptr };
-};
+class CTM3221 : public CTableMenuQuestion<q3221::kMenuFrame> {};
 
 REGISTER_QUESTION(CTM3221, 3221)

@@ -1,7 +1,7 @@
 // Question 3222: the column deleted, by item 12 of the table menu or by item 1 of drop-down bk_11_03 of
 // table-tools tab 11.
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
 using namespace kit;
 
@@ -12,25 +12,6 @@ inline constexpr TableMenuFrame kMenuFrame {
 };
 }  // namespace q3222
 
-class CTM3222 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
-            tableMenuFrame(m_pPopup, m_pMenu, q3222::kMenuFrame);
-            break;
-        }
-    }
-
-private:
-    CPopPPTTable* m_pPopup { nullptr };
-    CMenu_PPT07Main* m_pMenu { nullptr };
-};
+class CTM3222 : public CTableMenuQuestion<q3222::kMenuFrame> {};
 
 REGISTER_QUESTION(CTM3222, 3222)

@@ -1,7 +1,7 @@
 // Question 3223: the selected cells merged, by item 13 of the table menu or by item 8 of table-tools tab 11
 // (the menu frame is frame 1).
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
 using namespace kit;
 
@@ -12,19 +12,6 @@ inline constexpr TableMenuFrame kMenuFrame {
 };
 }  // namespace q3223
 
-class CTM3223 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        if (n == 1)
-            tableMenuFrame(m_pPopup, m_pMenu, q3223::kMenuFrame);
-    }
-
-private:
-    CPopPPTTable* m_pPopup { nullptr };
-    CMenu_PPT07Main* m_pMenu { nullptr };
-};
+class CTM3223 : public CTableMenuQuestion<q3223::kMenuFrame, 1> {};
 
 REGISTER_QUESTION(CTM3223, 3223)

@@ -1,33 +1,12 @@
 // Question 3236: tab-2 item btn_02_07, a spot of the dialog, then btn_ok; every other OK or Cancel goes back
 // to frame 1.
-#include "DialogSteps.h"
 #include "QuestionFactory.h"
+#include "StepRecipes.h"
 
-using namespace kit;
-using M = CMenu_PPT07Main;
+namespace q3236 {
+inline constexpr kit::ChartDialog kDialog {.spots = 1};
+}  // namespace q3236
 
-class CTM3236 : public CDialogStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        switch (n) {
-        case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}}, {{item(907), next(1)}}, {item(907), tabButton(1)});
-            break;
-        case 2:
-            okCancel(631, 448, go(1, 1));
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 3:
-            blink({okCancel(631, 448, go(1, 4)).front()}, true);
-            break;
-        }
-    }
-
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3236 : public CChartDialogQuestion<q3236::kDialog> {};
 
 REGISTER_QUESTION(CTM3236, 3236)

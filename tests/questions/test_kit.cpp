@@ -845,7 +845,8 @@ TEST_F(KitTest, ControlJudgesOfSelectionScrollReleaseAndEnter)
     m_ui.type("2");
     m_ui.key(VK_RETURN);
     EXPECT_EQ(question.m_nCurFrame, 3) << "the last frame stays";
-    EXPECT_EQ(detailRows(3, 1), 1);
+    EXPECT_EQ(detailRows(2, 1), 1) << "the bar's end of scroll, reported after the frame moved on, records nothing";
+    EXPECT_EQ(detailRows(3, 1), 0);
 
     question.ShowFrame(1);
     m_ui.click(onScreen({680, 115}));  // the channel right of the thumb
