@@ -45,6 +45,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -135,6 +136,9 @@ struct SelectSpec {
     Area end;
     Outcome outcome;
     CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates
+    // A press inside this area is judged first, with its own outcome, and starts no overlay.
+    std::optional<Area> pressFirst {};
+    Outcome pressOutcome {};
 };
 
 }  // namespace kit
@@ -448,5 +452,6 @@ private:
     kit::Manifest m_manifest;
     std::unique_ptr<CImageList> m_pDragImage;
     CTwoDraw* m_pDrawing { nullptr };  // the rubber band being drawn; it deletes itself when done
+    CTransWnd* m_pSelection { nullptr };  // the latest selection overlay; a new press replaces it
     kit::Shape m_drawShape { kit::Shape::Rectangle };
 };

@@ -45,6 +45,13 @@ void CQuestion::dragImage(const DragSpec& spec)
     onMouseMove([this, cross = crossOver({spec.source, spec.drop}, crossShown)] {
         if (!m_bDragging)
             return cross();
+        // A drag whose capture went elsewhere (another window, the desktop) ends here, recording nothing.
+        if (CWnd::GetCapture() != g_pCurFrame) {
+            m_bDragging = 0;
+            CImageList::DragLeave(g_pCurFrame);
+            CImageList::EndDrag();
+            return true;
+        }
         CImageList::DragMove(cursorInFrame());
         return true;
     });
@@ -131,11 +138,26 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 
 void CQuestion::selectArea(const SelectSpec& spec)
 {
-    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.anchor, .target = spec.end});
+    // Where a learner's band starts: the anchor, or the corner of its reach when the press area takes it.
+    CPoint from = spec.anchor;
+    if (spec.pressFirst) {
+        onLeftDown(areaClick(*spec.pressFirst, spec.pressOutcome));
+        if (spec.pressFirst->contains(from))
+            from = CPoint(spec.anchor.x - spec.anchorReach, spec.anchor.y - spec.anchorReach);
+    }
+    NoteOutcome(spec.outcome, {.act = Act::Select, .from = from, .target = spec.end});
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;
+        // Each overlay holds a copy of the screen: the one a new press replaces goes at once.
+        if (m_pSelection) {
+            std::erase(m_arWindows, static_cast<CWnd*>(m_pSelection));
+            m_controlRules.erase({static_cast<CWnd*>(m_pSelection), Done});
+            m_pSelection->DestroyWindow();
+            delete m_pSelection;
+        }
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        m_pSelection = overlay;
         overlay->m_ptAnchor = spec.anchor;
         overlay->CreateOver(spec.over);
         overlay->m_ptTarget = spec.overlayTarget;

@@ -139,11 +139,11 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    // Only while the control's frame is shown: a scroll bar reports the end of a scroll after the move that
-    // settled, when the next frame is already up.
+    // A control may report once more after its judge moved on (a scroll bar's end of scroll): a judge acts
+    // only on the frame it was made for.
     SetControlRule(static_cast<CWnd*>(control), Slot,
-                   [this, frame = m_nSetupFrame, accept = Accepting(std::move(also), outcome)] {
-                       return m_nCurFrame == frame && accept();
+                   [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
+                       return m_nCurFrame == frame && accepting();
                    });
 }
 
@@ -165,8 +165,8 @@ void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
 void CQuestion::judgeEnter(CEditEx* edit, Outcome outcome, Condition also)
 {
     JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, also);
-    // A frame swallows the Enter key before its edits see it, as the original's frames did; the key hook
-    // still sees it, so the judge also stands there for the edit that has the focus.
+    // A frame swallows the Enter key before its edits see it; the key hook still sees it, so the judge also
+    // stands there for the edit that has the focus.
     if (edit)
         m_keyJudges[m_nSetupFrame].push_back(
             {VK_RETURN, 0, outcome, allOf({Condition([edit] { return CWnd::GetFocus() == edit; }), std::move(also)})});

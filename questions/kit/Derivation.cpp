@@ -210,7 +210,8 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     return {(by.hover ? "hover " : "click ") + pointText(centreOf(*rectInFrame(by.button)))};
 }
 
-// Presses on the bar's trough just short of its far arrow, each a page on, until the wanted position.
+// Presses on the bar's trough just short of its far arrow, each a page on, until the wanted position; a
+// pause after each keeps the next press from making a double click.
 std::vector<std::string> paging(const Satisfier& judge, std::string& gap)
 {
     const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
@@ -225,7 +226,10 @@ std::vector<std::string> paging(const Satisfier& judge, std::string& gap)
                                    : CPoint(rect.right - arrow - 3, centreOf(rect).y);
     const int pages = std::max(1, (judge.want.scroll - bar->GetScrollPos() + CScrollBarEx::kPageStep - 1) /
                                       CScrollBarEx::kPageStep);
-    return std::vector<std::string>(std::size_t(pages), "click " + pointText(trough));
+    std::vector<std::string> actions;
+    for (int page = 0; page < pages; ++page)
+        actions.insert(actions.end(), {"click " + pointText(trough), "wait 600"});
+    return actions;
 }
 
 std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
@@ -459,6 +463,8 @@ std::string frameTable(const CQuestion& question)
                 out << " entry " << judge.want.selection;
             if (judge.want.check >= 0)
                 out << " checked " << judge.want.check;
+            if (judge.want.scroll >= 0)
+                out << " to " << judge.want.scroll << " or further";
             for (const int key : judge.want.held)
                 out << " holding " << slidescript::keyName(key);
             if (judge.want.opaque)
