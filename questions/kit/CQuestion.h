@@ -46,6 +46,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -129,6 +130,9 @@ struct SelectSpec {
     Area end;
     Outcome outcome;
     CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates
+    // A press inside this area is judged first, with its own outcome, and starts no overlay.
+    std::optional<Area> pressFirst {};
+    Outcome pressOutcome {};
 };
 
 }  // namespace kit

@@ -129,7 +129,14 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 
 void CQuestion::selectArea(const SelectSpec& spec)
 {
-    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.anchor, .target = spec.end});
+    // Where a learner's band starts: the anchor, or the corner of its reach when the press area takes it.
+    CPoint from = spec.anchor;
+    if (spec.pressFirst) {
+        onLeftDown(areaClick(*spec.pressFirst, spec.pressOutcome));
+        if (spec.pressFirst->contains(from))
+            from = CPoint(spec.anchor.x - spec.anchorReach, spec.anchor.y - spec.anchorReach);
+    }
+    NoteOutcome(spec.outcome, {.act = Act::Select, .from = from, .target = spec.end});
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;

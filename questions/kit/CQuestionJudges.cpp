@@ -133,7 +133,7 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
@@ -164,7 +164,12 @@ void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
 
 void CQuestion::judgeEnter(CEditEx* edit, Outcome outcome, Condition also)
 {
-    JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, std::move(also));
+    JudgeControl<Enter>(edit, &CEditEx::m_pfnOnEnter, outcome, also);
+    // A frame swallows the Enter key before its edits see it; the key hook still sees it, so the judge also
+    // stands there for the edit that has the focus.
+    if (edit)
+        m_keyJudges[m_nSetupFrame].push_back(
+            {VK_RETURN, 0, outcome, allOf({Condition([edit] { return CWnd::GetFocus() == edit; }), std::move(also)})});
 }
 
 void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition also)

@@ -7,6 +7,7 @@
 #include "Figure.h"
 #include "Frame.h"
 #include "Globals.h"
+#include "ScrollBarEx.h"
 #include "SlideScript.h"
 
 #include <algorithm>
@@ -433,7 +434,7 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
@@ -470,6 +471,8 @@ std::string frameTable(const CQuestion& question)
                 out << " entry " << judge.want.selection;
             if (judge.want.check >= 0)
                 out << " checked " << judge.want.check;
+            if (judge.want.scroll >= 0)
+                out << " to " << judge.want.scroll << " or further";
             for (const int key : judge.want.held)
                 out << " holding " << slidescript::keyName(key);
             if (judge.want.opaque)

@@ -96,7 +96,8 @@ protected:
         if (!setup.buildersFirst)
             SetupWindow()->MoveAttached();
         for (auto builder : setup.builders)
-            (built->*builder)();
+            if (builder)  // a recipe's unused builder entries
+                (built->*builder)();
         if (setup.buildersFirst)
             SetupWindow()->MoveAttached();
         if (setup.shownPanel >= 0 && built->m_pPanels[setup.shownPanel])

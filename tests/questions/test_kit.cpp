@@ -843,9 +843,11 @@ TEST_F(KitTest, ControlJudgesOfSelectionScrollReleaseAndEnter)
     m_ui.type("1");
     m_ui.key(VK_RETURN);
     EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_EQ(detailRows(3, 1), 0) << "not the wanted text";
     m_ui.type("2");
     m_ui.key(VK_RETURN);
     EXPECT_EQ(question.m_nCurFrame, 3) << "the last frame stays";
+    EXPECT_EQ(detailRows(3, 1), 1) << "Enter in the focused edit, which the frame swallows, is judged once";
 
     question.ShowFrame(1);
     m_ui.click(onScreen({680, 115}));  // the channel right of the thumb

@@ -154,6 +154,46 @@ void drawThing(QPainter& painter, const QRect& rect, const QString& label, bool 
     drawFittedText(painter, rect.adjusted(4, 4, -4, -4), label, std::min(28, rect.height() / 2));
 }
 
+// The spreadsheet window the chart's data opens in: its title bar and tab row (Insert selected), an empty
+// panel, and a worksheet with column letters, row numbers and the chart's data in its first cells.
+void drawSheet(QPainter& painter, const LabelTable& labels)
+{
+    QLinearGradient fill(0, 0, 0, kRibbonTop);
+    fill.setColorAt(0, QColor(214, 236, 220));
+    fill.setColorAt(1, QColor(190, 222, 200));
+    painter.fillRect(0, 0, kWidth, kRibbonTop, fill);
+    painter.setPen(kInk);
+    drawFittedText(painter, QRect(0, 0, kWidth, 28), QString::fromUtf8("图表中的数据 - 电子表格"), 13);
+    for (int tab = 1; tab <= 7; ++tab) {
+        const std::string stem = ribbon::numbered("menu_Excel07main\btn", tab);
+        const QRect face(49 + 64 * (tab - 1), 30, 60, 24);
+        if (tab == 2)
+            painter.fillRect(face, QColor(250, 252, 255));
+        drawLabel(painter, face, labels.ofPicture(stem + "_out.jpg"), kInk);
+    }
+    painter.fillRect(0, kRibbonTop, kWidth, 100, QColor(232, 244, 236));
+    constexpr int kTop = 170, kRowHeight = 20, kColumnWidth = 72, kHeaderWidth = 32;
+    painter.fillRect(0, kTop - kRowHeight, kWidth, kStatusTop - kTop + kRowHeight, Qt::white);
+    painter.fillRect(0, kTop - kRowHeight, kWidth, kRowHeight, QColor(228, 234, 242));
+    painter.fillRect(0, kTop, kHeaderWidth, kStatusTop - kTop, QColor(228, 234, 242));
+    painter.setPen(QColor(200, 206, 214));
+    for (int y = kTop; y < kStatusTop; y += kRowHeight)
+        painter.drawLine(0, y, kWidth, y);
+    for (int x = kHeaderWidth; x < kWidth; x += kColumnWidth)
+        painter.drawLine(x, kTop - kRowHeight, x, kStatusTop);
+    painter.setPen(kInk);
+    for (int column = 0; kHeaderWidth + column * kColumnWidth < kWidth; ++column)
+        drawFittedText(painter, QRect(kHeaderWidth + column * kColumnWidth, kTop - kRowHeight, kColumnWidth, kRowHeight),
+                       QString(QChar('A' + column)), 12);
+    for (int row = 0; kTop + row * kRowHeight < kStatusTop; ++row)
+        drawFittedText(painter, QRect(0, kTop + row * kRowHeight, kHeaderWidth, kRowHeight), QString::number(row + 1), 12);
+    const char* const data[3][4] { {"", "销售额", "成本", "利润"}, {"第一季度", "8.2", "5.1", "3.1"}, {"第二季度", "9.6", "6.0", "3.6"} };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            drawFittedText(painter, QRect(kHeaderWidth + column * kColumnWidth + 2, kTop + row * kRowHeight, kColumnWidth - 4, kRowHeight),
+                           QString::fromUtf8(data[row][column]), 12, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void drawStatusBar(QPainter& painter, int frame, const std::string& instruction)
 {
     painter.fillRect(0, kStatusTop, kWidth, kHeight - kStatusTop, QColor(60, 90, 140));
@@ -180,9 +220,13 @@ QImage frameScreen(const QuestionSource& source, int frame, const LabelTable& la
     } else if (step.screen == "show") {
         drawShow(painter);
     } else {
-        drawSlide(painter);
-        drawWindowHead(painter, labels);
-        drawHomePanel(painter, labels);
+        if (step.sheet) {
+            drawSheet(painter, labels);
+        } else {
+            drawSlide(painter);
+            drawWindowHead(painter, labels);
+            drawHomePanel(painter, labels);
+        }
         if (step.window)
             drawDialog(painter, QRect(QPoint(step.window->left, step.window->top), QPoint(step.window->right, step.window->bottom)),
                        QString::fromStdString(step.windowTitle));

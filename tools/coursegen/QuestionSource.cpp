@@ -386,6 +386,8 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                     return fail("a window screen reads \"screen window l,t,r,b TITLE\"");
                 frame.window = box;
                 frame.windowTitle = title;
+            } else if (kind == "sheet") {
+                frame.sheet = true;
             } else if (kind != "desktop" && kind != "show") {
                 return fail("unknown screen \"" + kind + "\"");
             }

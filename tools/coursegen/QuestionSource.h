@@ -9,6 +9,8 @@
 //     screen window 250,150,770,480 字体  what the screenshot shows (optional): the program window (the
 //                                        default), "desktop", "show" (a slide show) or a dialog window of
 //                                        that place and title over the program
+//     screen sheet                       the spreadsheet window and its worksheet instead of the program's
+//                                        (a "screen window" line after it lays a dialog over the sheet)
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions)
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
@@ -48,6 +50,7 @@ struct SourceText {
 struct SourceFrame {
     std::string instruction;
     std::string screen;                 // empty: the program window; "desktop", "show" or "window"
+    bool sheet { false };               // the spreadsheet window under any dialog
     std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
     std::string windowTitle;
     std::vector<SourceText> texts;      // captions the screenshot shows

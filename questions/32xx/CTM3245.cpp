@@ -1,0 +1,37 @@
+// Question 3245: the chart chosen, item 1 of sub-menu 06 of the chart menu, then "空调" typed over "列1" and
+// committed by a click on the data sheet.
+#include "CQuestion.h"
+#include "EditEx.h"
+#include "QuestionFactory.h"
+
+using namespace kit;
+
+class CTM3245 : public CQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        switch (n) {
+        case 1:
+            onLeftDown(hotSpot(0, 1));
+            break;
+        case 2:
+            m_pPopup = component<CPopPPTTubiao>(g_pfnGetPopPPTTubiao, GetterStyle::LastStored, 23, 361);
+            onRightDown(contextMenu(m_pPopup, {range(690, 765, 206, 532)}));
+            judgeItem(m_pPopup, m_pPopup->m_pSubmenu06Items[0], next(1));
+            blink({m_pPopup->m_pSubmenu06Items[0], m_pPopup->m_pItems[5]});
+            break;
+        case 3:
+            m_pEdit = edit(CRect(696, 210, 761, 224), "列1");
+            onLeftDown(areaClick(range(550, 1002, 209, 528), next(1), textIs(m_pEdit, {"空调"})));
+            break;
+        }
+    }
+
+private:
+    CPopPPTTubiao* m_pPopup { nullptr };
+    CEditEx* m_pEdit { nullptr };
+};
+
+REGISTER_QUESTION(CTM3245, 3245)
