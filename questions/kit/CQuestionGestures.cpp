@@ -11,6 +11,9 @@
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
+#include <utility>
+#include <vector>
+
 using namespace kit;
 
 namespace {
@@ -135,9 +138,14 @@ void CQuestion::selectArea(const SelectSpec& spec)
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;
+        ReplaceSelection();
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        m_pSelecting = overlay;
         overlay->m_ptAnchor = spec.anchor;
-        overlay->CreateOver(spec.over);
+        CRect over = spec.over;
+        if (over == kWholeFrame)
+            g_pCurFrame->GetClientRect(&over);
+        overlay->CreateOver(over);
         overlay->m_ptTarget = spec.overlayTarget;
         overlay->m_pfnOnDone = &CQuestion::OnControl<Done>;
         SetControlRule(static_cast<CWnd*>(overlay), Done, [this, end = spec.end, outcome = spec.outcome] {
@@ -151,4 +159,17 @@ void CQuestion::selectArea(const SelectSpec& spec)
         overlay->ShowWindow(SW_SHOW);
         return true;
     });
+}
+
+void CQuestion::ReplaceSelection()
+{
+    // The old overlay holds a copy of the screen; each retry would keep one more. It is hidden by now (its
+    // release hid it), and the press that replaces it reached the frame, not the overlay.
+    CTransWnd* old = std::exchange(m_pSelecting, nullptr);
+    if (!old)
+        return;
+    m_controlRules.erase({static_cast<CWnd*>(old), Done});
+    std::erase(m_arWindows, static_cast<CWnd*>(old));
+    old->DestroyWindow();
+    delete old;
 }

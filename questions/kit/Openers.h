@@ -7,6 +7,7 @@
 #include "CMenu_PPT07Main.h"
 #include "TbXPSMenu.h"
 
+#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -59,8 +60,14 @@ OpenBy openerIn(C* component, const CWnd* panel)
     } else if constexpr (requires { component->View().toggle; }) {
         const auto view = component->View();
         for (int i = 0; i < view.count; ++i) {
-            if (view.panels[std::size_t(i)] && *view.panels[std::size_t(i)] == panel)
-                callbacks.insert(callbacks.end(), {view.toggle[std::size_t(i)], view.reopen[std::size_t(i)]});
+            if (view.panels[std::size_t(i)] && *view.panels[std::size_t(i)] == panel) {
+                // A panel under a drop-down's item ("01_02") opens while the pointer rests on the item; a
+                // click there toggles the open tool shut.
+                const bool underItem = view.names[std::size_t(i)] && std::strchr(view.names[std::size_t(i)], '_');
+                if (!underItem)
+                    callbacks.push_back(view.toggle[std::size_t(i)]);
+                callbacks.push_back(view.reopen[std::size_t(i)]);
+            }
             addButtons(view.items[std::size_t(i)]);
         }
         addButtons(view.barButtons);
