@@ -158,6 +158,8 @@ public:
     static int OnFrameLButtonUp(CBkDialog* pSender);
     static int OnFrameMouseMove(CBkDialog* pSender);
     static int OnFrameClicks(CBkDialog* pSender);
+    // The frame lost the mouse capture during an image drag: the drag ends where it is, answering nothing.
+    static int OnFrameCaptureLost(CBkDialog* pSender);
     static void OnKey(int nVirtKey, int, int);
 
     // Close operation, record, advance: the effect of every judge.

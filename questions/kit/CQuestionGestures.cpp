@@ -51,6 +51,7 @@ void CQuestion::dragImage(const DragSpec& spec)
         CImageList::DragMove(cursorInFrame());
         return true;
     });
+    SetupWindow()->m_pfnOnCaptureLost = &CQuestion::OnFrameCaptureLost;
     onLeftUp([this, drop = spec.drop, outcome = spec.outcome] {
         if (!m_bDragging)
             return false;
@@ -63,6 +64,18 @@ void CQuestion::dragImage(const DragSpec& spec)
         Settle(outcome);
         return true;
     });
+}
+
+int CQuestion::OnFrameCaptureLost(CBkDialog*)
+{
+    // Releasing the capture in the left-up rule comes here too, with the flag already cleared.
+    CQuestion* question = Current();
+    if (!question || !question->m_bDragging)
+        return 0;
+    question->m_bDragging = 0;
+    CImageList::DragLeave(g_pCurFrame);
+    CImageList::EndDrag();
+    return 0;
 }
 
 void CQuestion::drawShape(const DrawSpec& spec)

@@ -258,3 +258,38 @@ TEST_F(Questions3101, TheClipArrowReachesItsTriggerRectangleAndOpensTheMenuOnlyI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Questions3101, ADragWhoseCaptureIsTakenAwayEndsUnansweredAndMayStartAgain)
+{
+    CQuestion& question = open(3135);
+    m_ui.press(onScreen({600, 180}));
+    m_ui.moveTo(onScreen({500, 300}));
+    ASSERT_EQ(CWnd::GetCapture(), g_pCurFrame) << "the drag holds the mouse";
+    ReleaseCapture();  // as when another window takes the mouse before the button comes up
+    m_ui.release(onScreen({500, 300}));
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 1) << "the release came after the drag had ended";
+    m_ui.drag(onScreen({600, 180}), onScreen({500, 300}));
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_EQ(records(1, 1), 1);
+}
+
+TEST_F(Questions3101, TheOrganizersSingleClickReachesTheFramesRightEdgeAfterTheDoubleClickTime)
+{
+    CQuestion& question = open(3122, 2);
+    CRect client;
+    g_pCurFrame->GetClientRect(&client);
+    m_ui.click(onScreen({163, 256}));
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 2) << "left of the area";
+    m_ui.click(onScreen({client.right - 1, 256}));
+    EXPECT_EQ(question.m_nCurFrame, 2) << "judged only once the double-click time has passed";
+    m_ui.advance(600);
+    EXPECT_EQ(question.m_nCurFrame, 3);
+    EXPECT_EQ(records(2, 2), 1);
+}
+
+}  // namespace
