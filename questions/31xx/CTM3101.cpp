@@ -11,8 +11,7 @@ public:
     {
         if (!BeginFrame(n) || n != 1)
             return;
-        homeRibbon(m_pMenu, &M::BuildPanel_01_25, 210, 24);
-        m_pPopup = textMenu(range(403, 774, 244, 460), [](CPopPPTFont* m) { return m->m_pSubmenu08Items[4]; }, 7);
+        numberingEntry(m_pMenu, m_pPopup, 5, range(403, 774, 244, 460));
     }
 
 private:

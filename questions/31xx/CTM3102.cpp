@@ -7,10 +7,6 @@
 
 using namespace kit;
 
-namespace q3102 {
-constexpr Area kColourButton = range(387, 427, 385, 408);
-}  // namespace q3102
-
 class CTM3102 : public CTextStepsQuestion {
 public:
     void SetupFrame(int n) override
@@ -19,24 +15,19 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_25, 214, 24);
-            m_pPopup = textMenu(range(403, 774, 244, 460), [](CPopPPTFont* m) { return m->m_pSubmenu08Items[8]; }, 7);
+            numberingEntry(m_pMenu, m_pPopup, 9, range(403, 774, 244, 460));
             break;
         case 2:
-            std::tie(m_pButton, m_pButton2) = okCancel(544, 427, go(1, 1), go(1, 1));
-            onLeftDown(hotSpot(0, 1));
+            std::tie(m_pButton, m_pButton2) = hotSpotStep(544, 427, 1);
             break;
         case 3: {
-            m_pPalette = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-            m_pColour = imageButton("btn_color", 387, 385);
+            std::tie(m_pPalette, m_pColour) = colourPalette(67);
             m_pSize = edit(CRect(418, 365, 455, 378), "100");
             std::tie(m_pButton3, m_pButton4) = okCancel(544, 427, go(1, 1), go(1, 1));
-            const Rule sized = fixedMenu(m_pPalette, {q3102::kColourButton}, CPoint(387, 409), textIs(m_pSize, {"150"}));
+            const Rule sized = fixedMenu(m_pPalette, {kColourButton}, CPoint(387, 409), textIs(m_pSize, {"150"}));
             onRightDown(sized);
             onClick(m_pColour, sized);
-            onLeftDown(fixedMenu(m_pPalette, {q3102::kColourButton}, CPoint(387, 408)));
-            judgeItem(m_pPalette, m_pPalette->m_pItems[67], next(1));
-            blink({m_pPalette->m_pItems[67], m_pColour});
+            onLeftDown(fixedMenu(m_pPalette, {kColourButton}, CPoint(387, 408)));
             break;
         }
         case 4:

@@ -5,10 +5,6 @@
 
 using namespace kit;
 
-namespace q3103 {
-constexpr Area kColourButton = range(387, 427, 385, 408);
-}  // namespace q3103
-
 class CTM3103 : public CTextStepsQuestion {
 public:
     void SetupFrame(int n) override
@@ -20,23 +16,18 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_25, 214, 24);
-            m_pPopup = textMenu(range(399, 624, 292, 429), [](CPopPPTFont* m) { return m->m_pSubmenu08Items[8]; }, 7);
+            numberingEntry(m_pMenu, m_pPopup, 9, range(399, 624, 292, 429));
             break;
         case 3:
-            std::tie(m_pButton, m_pButton2) = okCancel(544, 427, go(1, 2), go(1, 2));
-            onLeftDown(hotSpot(0, 1));
+            std::tie(m_pButton, m_pButton2) = hotSpotStep(544, 427, 2);
             break;
         case 4: {
-            m_pPalette = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
-            m_pColour = imageButton("btn_color", 387, 385);
+            std::tie(m_pPalette, m_pColour) = colourPalette(61);
             std::tie(m_pButton3, m_pButton4) = okCancel(544, 427, go(1, 2), go(1, 2));
-            const Rule opener = fixedMenu(m_pPalette, {q3103::kColourButton}, CPoint(387, 408));
+            const Rule opener = fixedMenu(m_pPalette, {kColourButton}, CPoint(387, 408));
             onRightDown(opener);
             onLeftDown(opener);
             onClick(m_pColour, opener);
-            judgeItem(m_pPalette, m_pPalette->m_pItems[61], next(1));
-            blink({m_pPalette->m_pItems[61], m_pColour});
             break;
         }
         case 5:

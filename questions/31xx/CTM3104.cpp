@@ -14,12 +14,10 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_25, 214, 24);
-            m_pPopup = textMenu(range(399, 624, 292, 429), [](CPopPPTFont* m) { return m->m_pSubmenu08Items[8]; }, 7);
+            numberingEntry(m_pMenu, m_pPopup, 9, range(399, 624, 292, 429));
             break;
         case 2:
-            std::tie(m_pButton, m_pButton2) = okCancel(544, 427, go(1, 1), go(1, 1));
-            onLeftDown(hotSpot(0, 1));
+            std::tie(m_pButton, m_pButton2) = hotSpotStep(544, 427, 1);
             break;
         case 3:
             m_pStart = edit(CRect(632, 365, 670, 378), "1");

@@ -2,16 +2,10 @@
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
 
-class CTM3107 : public CTextStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (BeginFrame(n) && n == 1)
-            homeRibbon(m_pMenu, &M::BuildPanel_01_30, 228, 29);
-    }
+namespace q3107 {
+inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_30, 228, 29, 0 };
+}  // namespace q3107
 
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3107 : public kit::HomeItemQuestion<q3107::kItem> {};
 
 REGISTER_QUESTION(CTM3107, 3107)

@@ -2,20 +2,10 @@
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
 
-class CTM3115 : public CTextStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        if (n == 1)
-            onLeftDown(hotSpot(0, 1));
-        else if (n == 2)
-            homeRibbon(m_pMenu, &M::BuildPanel_01_36, 232, 35);
-    }
+namespace q3115 {
+inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_36, 232, 35, 0 };
+}  // namespace q3115
 
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3115 : public kit::HomeItemQuestion<q3115::kItem> {};
 
 REGISTER_QUESTION(CTM3115, 3115)

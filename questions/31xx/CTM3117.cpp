@@ -2,20 +2,10 @@
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
 
-class CTM3117 : public CTextStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        if (n == 1)
-            onLeftDown(hotSpot(0, 1));
-        else if (n == 2)
-            homeRibbon(m_pMenu, &M::BuildPanel_01_37, 247, 36);
-    }
+namespace q3117 {
+inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_37, 247, 36, 0 };
+}  // namespace q3117
 
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3117 : public kit::HomeItemQuestion<q3117::kItem> {};
 
 REGISTER_QUESTION(CTM3117, 3117)

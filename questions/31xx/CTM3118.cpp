@@ -2,20 +2,10 @@
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
 
-class CTM3118 : public CTextStepsQuestion {
-public:
-    void SetupFrame(int n) override
-    {
-        if (!BeginFrame(n))
-            return;
-        if (n == 1)
-            homeRibbon(m_pMenu, &M::BuildPanel_01_37, 252, 36);
-        else if (n == 2)
-            onLeftDown(hotSpot(0, 1));
-    }
+namespace q3118 {
+inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_37, 252, 36, 1 };
+}  // namespace q3118
 
-private:
-    M* m_pMenu { nullptr };
-};
+class CTM3118 : public kit::HomeItemQuestion<q3118::kItem> {};
 
 REGISTER_QUESTION(CTM3118, 3118)

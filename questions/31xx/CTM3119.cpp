@@ -17,8 +17,7 @@ public:
             break;
         case 2:
         case 3:
-            std::tie(m_pButtons[2 * n - 4], m_pButtons[2 * n - 3]) = okCancel(701, 446, go(1, 1), go(1, 1));
-            onLeftDown(hotSpot(0, 1));
+            std::tie(m_pButtons[2 * n - 4], m_pButtons[2 * n - 3]) = hotSpotStep(701, 446, 1);
             break;
         case 4:
             std::tie(m_pButtons[4], m_pButtons[5]) = okCancel(701, 446, go(1, 5), go(1, 1), true);

@@ -16,8 +16,7 @@ public:
             m_organizer = clipOrganizer(3, 4, range(425, 446, 87, 160), CPoint(339, 160), CPoint(426, 87));
             break;
         case 2:
-            std::tie(m_pButton, m_pButton2) = okCancel(506, 406, go(1, 1), go(1, 1));
-            onLeftDown(hotSpot(0, 1));
+            std::tie(m_pButton, m_pButton2) = hotSpotStep(506, 406, 1);
             break;
         case 3:
             std::tie(m_pButton3, m_pButton4) = okCancel(506, 406, go(1, 4), go(1, 1), true);

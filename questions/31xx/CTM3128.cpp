@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}}, {{item(902), next(1)}}, {item(902), tabButton(1)});
+            insertPicture(m_pMenu);
             break;
         case 2:
             m_pCancel = jumpButton("btn_quxiao", 816, 488, 1);
@@ -24,9 +24,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 4:
-            m_pInsert = jumpButton("btn_insert", 713, 489, 5);
-            blink({m_pInsert}, true);
-            m_pCancel3 = jumpButton("btn_quxiao", 816, 488, 1);
+            std::tie(m_pInsert, m_pCancel3) = insertStep(5);
             break;
         }
     }

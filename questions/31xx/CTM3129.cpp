@@ -13,16 +13,14 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}}, {{item(902), next(1)}}, {item(902), tabButton(1)});
+            insertPicture(m_pMenu);
             break;
         case 2:
             m_pCancel = jumpButton("btn_quxiao", 816, 488, 1);
             onLeftDown(hotSpot(0, 1));
             break;
         case 3:
-            m_pInsert = jumpButton("btn_insert", 713, 489, 4);
-            blink({m_pInsert}, true);
-            m_pCancel2 = jumpButton("btn_quxiao", 816, 488, 1);
+            std::tie(m_pInsert, m_pCancel2) = insertStep(4);
             break;
         case 4:
             m_pHeight = edit(CRect(939, 69, 1001, 90), "10.16厘米");

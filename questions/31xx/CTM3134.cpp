@@ -13,8 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}, .context = 1, .getter = GetterStyle::FrameSelecting},
-                        {{item(902), next(1)}}, {item(902), tabButton(1)});
+            insertPicture(m_pMenu, 1, GetterStyle::FrameSelecting);
             break;
         case 2:
         case 3:
@@ -26,9 +25,7 @@ public:
                 onLeftDown(hotSpot(0, 1));
             break;
         case 5:
-            m_pInsert = jumpButton("btn_insert", 713, 489, 6);
-            blink({m_pInsert}, true);
-            m_pCancel = jumpButton("btn_quxiao", 816, 488, 1);
+            std::tie(m_pInsert, m_pCancel) = insertStep(6);
             break;
         case 6:
             pictureTools(m_pMenu2, {&M::BuildPanel_Image_10}, 9, 1598, {item(1598), tabButton(9)});

@@ -44,6 +44,49 @@ protected:
         return menu;
     }
 
+    // Entry `entry` of the numbering drop-down bk_01_25 (method 1) or of the text menu's submenu 08, which
+    // repeats it (method 2, the menu opened by a right press in the trigger).
+    void numberingEntry(M*& ribbon, CPopPPTFont*& menu, int entry, kit::Area trigger)
+    {
+        homeRibbon(ribbon, &M::BuildPanel_01_25, 205 + entry, 24);
+        menu = textMenu(trigger, [entry](CPopPPTFont* m) { return m->m_pSubmenu08Items[entry - 1]; }, 7);
+    }
+
+    // The colour button btn_color of the numbering dialog, over the rectangle its openers test, and the
+    // palette under it whose swatch `swatch` is accepted (method 1); how the palette opens is the step's own.
+    static constexpr kit::Area kColourButton = kit::range(387, 427, 385, 408);
+    std::pair<CPopPPT07Color*, CButtonST*> colourPalette(int swatch)
+    {
+        using namespace kit;
+        CPopPPT07Color* palette = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, GetterStyle::LastStored, 23, 361);
+        CButtonST* button = imageButton("btn_color", 387, 385);
+        judgeItem(palette, palette->m_pItems[swatch], next(1));
+        blink({palette->m_pItems[swatch], button});
+        return {palette, button};
+    }
+
+    // A dialog step that waits for hot spot 0 (method 1); OK and Cancel lead back to frame `back`.
+    std::pair<CButtonST*, CButtonST*> hotSpotStep(int x, int y, int back)
+    {
+        onLeftDown(hotSpot(0, 1));
+        return okCancel(x, y, kit::go(1, back), kit::go(1, back));
+    }
+
+    // Insert item 2 (a picture from a file), with Insert's panel shown.
+    M* insertPicture(M*& member, int context = 0, kit::GetterStyle getter = kit::GetterStyle::LastStored)
+    {
+        using namespace kit;
+        return ribbonFrame(member, {.builders = {&M::BuildPanel_02}, .context = context, .getter = getter},
+                           {{item(902), next(1)}}, {item(902), tabButton(1)});
+    }
+    // The insert-picture dialog's btn_insert (on to frame `to`) and btn_quxiao (back to frame 1).
+    std::pair<CButtonST*, CButtonST*> insertStep(int to)
+    {
+        CButtonST* insert = jumpButton("btn_insert", 713, 489, to);
+        blink({insert}, true);
+        return {insert, jumpButton("btn_quxiao", 816, 488, 1)};
+    }
+
     // btn_ok at (x, y) and btn_quxiao 84 pixels to its right, each with its outcome; OK blinks if asked.
     std::pair<CButtonST*, CButtonST*> okCancel(int x, int y, kit::Outcome ok, kit::Outcome cancel, bool blinkOk = false)
     {
@@ -193,3 +236,34 @@ protected:
         blink({menu->m_pItems[9]});
     }
 };
+
+namespace kit {
+
+// A question of one Home-tab drop-down entry (method 1) on frame `itemFrame`, hot spots (method 1) on the
+// frames before it and on `spotsAfter` frames after it.
+struct HomeItemRecipe {
+    int itemFrame;
+    void (CMenu_PPT07Main::*dropDown)();
+    int slot;
+    int opener;
+    int spotsAfter { 0 };
+};
+
+template <const HomeItemRecipe& R>
+class HomeItemQuestion : public CTextStepsQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        if (n == R.itemFrame)
+            homeRibbon(m_pMenu, R.dropDown, R.slot, R.opener);
+        else if (n < R.itemFrame || n <= R.itemFrame + R.spotsAfter)
+            onLeftDown(hotSpot(0, 1));
+    }
+
+private:
+    M* m_pMenu { nullptr };
+};
+
+}  // namespace kit
