@@ -470,6 +470,8 @@ std::string frameTable(const CQuestion& question)
                 out << " of a button";
             for (const Area& trigger : opening.triggers)
                 out << " in x " << trigger.left << ".." << trigger.right << ", y " << trigger.top << ".." << trigger.bottom;
+            for (const std::string& text : opening.want.texts)
+                out << " while a box reads \"" << text << '"';
             out << " | – | – |\n";
         }
     return out.str();
