@@ -160,12 +160,6 @@ void CFrame::OnMouseMove(UINT nFlags, CPoint point)
     CDialog::OnMouseMove(nFlags, point);
 }
 
-void CFrame::OnCaptureChanged(CWnd* pWnd)
-{
-    m_pfnOnCaptureLost(this);
-    CDialog::OnCaptureChanged(pWnd);
-}
-
 void CFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     m_pfnOnHScroll(this);

@@ -47,8 +47,6 @@ public:
     int m_nMultiClickTime { 0 };
     int m_nClickCount { 0 };
     int m_nClicksNeeded { 0 };
-    // The mouse capture the frame held passed to another window (or to none) before its button came up.
-    Slot m_pfnOnCaptureLost { nullptr };
 
 protected:
     BOOL OnInitDialog() override;
@@ -58,7 +56,6 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
-    void OnCaptureChanged(CWnd* pWnd) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
 

@@ -139,7 +139,12 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    SetControlRule(static_cast<CWnd*>(control), Slot, Accepting(std::move(also), outcome));
+    // A control reports only for its own frame: a scroll bar whose press moved the question on still reports
+    // the release (and a held press repeats) after its frame is gone, which must not judge the frame shown now.
+    SetControlRule(static_cast<CWnd*>(control), Slot,
+                   [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
+                       return m_nCurFrame == frame && accepting();
+                   });
 }
 
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)

@@ -7,7 +7,7 @@
 #include "CMenu_PPT07Main.h"
 #include "TbXPSMenu.h"
 
-#include <cstring>
+#include <algorithm>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -61,11 +61,13 @@ OpenBy openerIn(C* component, const CWnd* panel)
         const auto view = component->View();
         for (int i = 0; i < view.count; ++i) {
             if (view.panels[std::size_t(i)] && *view.panels[std::size_t(i)] == panel) {
-                // A panel under a drop-down's item ("01_02") opens while the pointer rests on the item; a
-                // click there toggles the open tool shut.
-                const bool underItem = view.names[std::size_t(i)] && std::strchr(view.names[std::size_t(i)], '_');
-                if (!underItem)
-                    callbacks.push_back(view.toggle[std::size_t(i)]);
+                // A bar button's click opens its drop-down; a drop-down entry's click would close the open
+                // tool, so the panels below come up as the mouse rests on their entry.
+                const auto toggle = view.toggle[std::size_t(i)];
+                const bool fromBar = std::any_of(view.barButtons.begin(), view.barButtons.end(),
+                                                 [&](CButtonST* b) { return b && b->m_pfnOnClick == toggle; });
+                if (fromBar)
+                    callbacks.push_back(toggle);
                 callbacks.push_back(view.reopen[std::size_t(i)]);
             }
             addButtons(view.items[std::size_t(i)]);
