@@ -129,11 +129,14 @@ struct SelectSpec {
     CPoint overlayTarget;
     Area end;
     Outcome outcome;
-    CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates
+    CRect over { 0, 0, 800, 600 };  // what the overlay covers, frame client coordinates (kWholeFrame: all of it)
     // A press inside this area is judged first, with its own outcome, and starts no overlay.
     std::optional<Area> pressFirst {};
     Outcome pressOutcome {};
 };
+
+// A selection overlay over the frame's whole client area, whatever its size.
+inline constexpr CRect kWholeFrame { 0, 0, 0, 0 };
 
 }  // namespace kit
 
@@ -248,13 +251,14 @@ protected:
         rule.opening = opening;
         return rule;
     }
-    // A pop-up shown at a fixed point of the frame when the cursor lies in one of the trigger areas.
+    // A pop-up shown at a fixed point of the frame when the cursor lies in one of the trigger areas (and the
+    // further condition holds, when there is one).
     template <class Popup>
-    kit::Rule fixedMenu(Popup* popup, std::vector<kit::Area> triggers, CPoint at)
+    kit::Rule fixedMenu(Popup* popup, std::vector<kit::Area> triggers, CPoint at, kit::Condition also = {})
     {
-        const int opening = popup ? NoteOpening(popup->m_pPanel, triggers) : -1;
-        kit::Rule rule = [popup, triggers = std::move(triggers), at] {
-            if (!popup || !CursorInAny(triggers))
+        const int opening = popup ? NoteOpening(popup->m_pPanel, triggers, also.want) : -1;
+        kit::Rule rule = [popup, triggers = std::move(triggers), at, also = std::move(also)] {
+            if (!popup || !CursorInAny(triggers) || (also && !also()))
                 return false;
             popup->ShowAt(at.x, at.y);
             return true;
@@ -416,7 +420,7 @@ private:
     // What the judge being declared waits for, into the manifest with its outcome.
     void NoteOutcome(const kit::Outcome& outcome, kit::Satisfier satisfier);
     // A menu panel the frame's rule being declared opens.
-    int NoteOpening(const CWnd* panel, std::vector<kit::Area> triggers);
+    int NoteOpening(const CWnd* panel, std::vector<kit::Area> triggers, kit::Want want = {});
     // Frame rules are made before they are handed to an event or a slot: the judges and openings they
     // declared learn then what they wait for.
     void AssignPending(kit::Act act, const CWnd* window, int opening = -1);

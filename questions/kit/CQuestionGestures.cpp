@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace kit;
 
@@ -144,7 +145,10 @@ void CQuestion::selectArea(const SelectSpec& spec)
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
         m_pSelection = overlay;
         overlay->m_ptAnchor = spec.anchor;
-        overlay->CreateOver(spec.over);
+        CRect over = spec.over;
+        if (over == kWholeFrame)
+            g_pCurFrame->GetClientRect(&over);
+        overlay->CreateOver(over);
         overlay->m_ptTarget = spec.overlayTarget;
         overlay->m_pfnOnDone = &CQuestion::OnControl<Done>;
         SetControlRule(static_cast<CWnd*>(overlay), Done, [this, end = spec.end, outcome = spec.outcome] {

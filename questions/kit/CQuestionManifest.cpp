@@ -19,10 +19,10 @@ void CQuestion::NoteOutcome(const Outcome& outcome, Satisfier satisfier)
     m_manifest.judges[m_nSetupFrame].push_back(std::move(satisfier));
 }
 
-int CQuestion::NoteOpening(const CWnd* panel, std::vector<Area> triggers)
+int CQuestion::NoteOpening(const CWnd* panel, std::vector<Area> triggers, Want want)
 {
     std::vector<Opening>& openings = m_manifest.openings[m_nSetupFrame];
-    openings.push_back({.panel = panel, .triggers = std::move(triggers)});
+    openings.push_back({.panel = panel, .triggers = std::move(triggers), .want = std::move(want)});
     return int(openings.size() - 1);
 }
 

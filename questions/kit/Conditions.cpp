@@ -110,3 +110,16 @@ Condition allOf(std::vector<Condition> conditions)
 }
 
 }  // namespace kit
+
+namespace kit {
+
+Condition anyOf(std::vector<Condition> conditions)
+{
+    // Satisfying the first is one way a learner makes the whole hold.
+    Want want = conditions.empty() ? Want {} : conditions.front().want;
+    return Condition([conditions = std::move(conditions)] {
+        return std::any_of(conditions.begin(), conditions.end(), [](const Condition& c) { return c && c(); });
+    }, std::move(want));
+}
+
+}  // namespace kit

@@ -64,5 +64,7 @@ Condition sliderAt(const CSliderCtrl* slider, int position);
 Condition keyHeld(int virtualKey);
 Condition cursorIn(Area area);
 Condition allOf(std::vector<Condition> conditions);
+// One of the conditions holds (what is known of the first is what a learner is asked for).
+Condition anyOf(std::vector<Condition> conditions);
 
 }  // namespace kit

@@ -37,6 +37,11 @@ std::optional<CRect> rectInFrame(const CWnd* window)
     CRect rect;
     window->GetWindowRect(&rect);
     g_pCurFrame->ScreenToClient(&rect);
+    // A window reaching past the frame's edge is pressed on the part the learner sees.
+    CRect client, seen;
+    g_pCurFrame->GetClientRect(&client);
+    if (seen.IntersectRect(rect, client))
+        return seen;
     return rect;
 }
 
@@ -199,17 +204,23 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
                 return {verbOf(opening.act) + pointText(at)};
     }
     if (openings != question.manifest().openings.end()) {
+        // What the opening wants besides (a text typed into the dialog), then its press.
+        auto opened = [](const Opening& opening, CPoint at) {
+            std::vector<std::string> actions = preparing(opening.want, nullptr);
+            actions.push_back(verbOf(opening.act) + pointText(at));
+            return actions;
+        };
         for (const Opening& opening : openings->second)
             if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
                 if (const std::optional<CPoint> at = pointOn(opening.button, opening.triggers))
-                    return {verbOf(opening.act) + pointText(*at)};
+                    return opened(opening, *at);
         for (const Opening& opening : openings->second) {
             if (opening.panel != hidden || opening.button)
                 continue;
             const std::optional<CPoint> at = opening.triggers.empty() ? freePoint(question)
                                                                       : std::optional(frameMiddle(opening.triggers.front()));
             if (at && frameTakes(*at))
-                return {verbOf(opening.act) + pointText(*at)};
+                return opened(opening, *at);
         }
     }
     const OpenBy by = question.OpenerOf(hidden);
@@ -493,6 +504,8 @@ std::string frameTable(const CQuestion& question)
                 out << " of a button";
             for (const Area& trigger : opening.triggers)
                 out << " in x " << trigger.left << ".." << trigger.right << ", y " << trigger.top << ".." << trigger.bottom;
+            for (const std::string& text : opening.want.texts)
+                out << " while a box reads \"" << text << '"';
             out << " | – | – |\n";
         }
     return out.str();

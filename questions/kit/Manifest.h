@@ -71,6 +71,7 @@ struct Opening {
     Act act { Act::Unknown };
     const CWnd* button { nullptr };  // the button whose click opens it; null: a frame event
     std::vector<Area> triggers {};      // empty: anywhere
+    Want want {};                       // what must hold besides (a text typed into a box of the dialog)
 };
 
 struct Manifest {

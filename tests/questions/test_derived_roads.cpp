@@ -11,6 +11,7 @@
 #include "FrameInfo.h"
 #include "Gbk.h"
 #include "HelpDlg.h"
+#include "JudgeActions.h"
 #include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
@@ -39,32 +40,31 @@ protected:
         return *question;
     }
 
-    void play(CQuestion& question, const std::string& action)
+    void play(CQuestion& question, const std::string& lines)
     {
-        std::string script, error;
-        ASSERT_TRUE(coursegen::expandAction(m_source, question.m_nCurFrame, action, script, error)) << error;
-        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(script)), m_route);
+        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(lines)), m_route);
     }
 
-    // Derives and plays the judge's actions until the judge has recorded (a round may only open a menu);
-    // false with the reason when the manifest tells no way.
+    // Plays one action on from where the road left the pointer.
+    void act(CQuestion& question, const std::string& action)
+    {
+        std::string error;
+        const std::size_t before = m_script.size();
+        ASSERT_TRUE(coursegen::expandAction(m_source, question.m_nCurFrame, action, m_script, error)) << error;
+        play(question, m_script.substr(before));
+    }
+
+    // Derives and plays the judge's actions until the judge has recorded, as the course build's
+    // demonstration does, the pointer travelling on from where the road left it; false with the reason when
+    // the manifest tells no way.
     bool settle(CQuestion& question, int frame, std::size_t index, std::string& why)
     {
         const std::size_t before = recorded().size();
-        for (int round = 0; round < 5; ++round) {
-            const kit::Satisfier judge = question.manifest().judges.at(frame).at(index);
-            const std::vector<std::string> actions = kit::actionsToward(question, judge, why);
-            if (actions.empty())
-                return false;
-            for (const std::string& action : actions) {
-                m_played += "  " + action + '\n';
-                play(question, action);
-                if (g_pCurTM != &question || question.m_nCurFrame != frame || recorded().size() != before)
-                    return true;
-            }
-        }
-        why = "its actions left the frame as it was";
-        return false;
+        return coursegen::followJudge(
+            m_source, question, frame, index, m_script,
+            [&](const std::string& lines) { play(question, lines); },
+            [&] { return g_pCurTM != &question || question.m_nCurFrame != frame || recorded().size() != before; },
+            why);
     }
 
     // Plays the first methods from frame 1 to `frame`; the pairs they record.
@@ -75,7 +75,7 @@ protected:
             std::string why;
             EXPECT_EQ(question.m_nCurFrame, step);
             if (question.m_nCurFrame != step || !settle(question, step, index, why)) {
-                ADD_FAILURE() << "on the way, frame " << step << " judge " << index + 1 << ": " << why << '\n' << m_played;
+                ADD_FAILURE() << "on the way, frame " << step << " judge " << index + 1 << ": " << why << '\n' << m_script;
                 return {};
             }
             expected.emplace_back(step, scouted.judges.at(step).at(index).method);
@@ -86,7 +86,7 @@ protected:
     void everyJudgeRecordsItsMethodAndLeadsWhereItSays();
     void aClickOffEveryJudgedPlaceChangesNothing();
 
-    std::string m_played;
+    std::string m_script;  // the road played so far, as script lines
     InputRoute m_route { InputRoute::Synthetic };
 };
 
@@ -101,16 +101,16 @@ void DerivedRoad::everyJudgeRecordsItsMethodAndLeadsWhereItSays()
             continue;  // no judge leads there: nothing a learner can reach
         for (std::size_t index = 0; index < judges.size(); ++index) {
             SCOPED_TRACE("frame " + std::to_string(frame) + " judge " + std::to_string(index + 1));
-            m_played.clear();
+            m_script.clear();
             CQuestion& question = fresh();
             Pairs expected = reach(question, scouted, frame);
             if (question.m_nCurFrame != frame)
                 continue;
             std::string why;
-            ASSERT_TRUE(settle(question, frame, index, why)) << why << '\n' << m_played;
+            ASSERT_TRUE(settle(question, frame, index, why)) << why << '\n' << m_script;
             expected.emplace_back(frame, judges[index].method);
-            EXPECT_EQ(recorded(), expected) << m_played;
-            EXPECT_EQ(question.m_nCurFrame, kit::landingOf(judges[index], frame, frameCount)) << m_played;
+            EXPECT_EQ(recorded(), expected) << m_script;
+            EXPECT_EQ(question.m_nCurFrame, kit::landingOf(judges[index], frame, frameCount)) << m_script;
         }
     }
 }
@@ -125,7 +125,7 @@ void DerivedRoad::aClickOffEveryJudgedPlaceChangesNothing()
         if (frame != 1 && kit::pathTo(scouted, frame, frameCount).empty())
             continue;
         SCOPED_TRACE("frame " + std::to_string(frame));
-        m_played.clear();
+        m_script.clear();
         CQuestion& question = fresh();
         const Pairs expected = reach(question, scouted, frame);
         if (question.m_nCurFrame != frame)
@@ -133,7 +133,7 @@ void DerivedRoad::aClickOffEveryJudgedPlaceChangesNothing()
         const std::optional<CPoint> off = kit::freePoint(question);
         if (!off)
             continue;  // every point of the frame is judged
-        play(question, "click " + std::to_string(off->x) + ',' + std::to_string(off->y));
+        act(question, "click " + std::to_string(off->x) + ',' + std::to_string(off->y));
         EXPECT_EQ(question.m_nCurFrame, frame) << "click at " << off->x << ',' << off->y;
         EXPECT_EQ(recorded(), expected) << "click at " << off->x << ',' << off->y;
     }
@@ -168,9 +168,33 @@ CRect hintBoxOf(const CFrameInfo& info)
     return CRect(CPoint(info.m_helpInfo.m_rcHint[0], info.m_helpInfo.m_rcHint[1]), size);
 }
 
+// The places a judge watches, in the frame's client coordinates: the middle of its window or hot spot, else
+// where its press, drag or selection starts and where it ends.
+std::vector<CPoint> watchedPlaces(const CFrame& frame, const kit::Satisfier& judge)
+{
+    auto middle = [](const kit::Area& area) { return CPoint((area.left + area.right) / 2, (area.top + area.bottom) / 2); };
+    if (judge.window) {
+        CRect rect;
+        judge.window->GetWindowRect(&rect);
+        frame.ScreenToClient(&rect);
+        return {rect.CenterPoint()};
+    }
+    if (judge.figure >= 0 && judge.figure < int(frame.m_arHotSpots.size()))
+        return {frame.m_arHotSpots[std::size_t(judge.figure)]->m_rect.CenterPoint()};
+    std::vector<CPoint> places;
+    if (judge.area && judge.area->coords == kit::Coords::Frame)
+        places.push_back(middle(*judge.area));
+    if (judge.act == kit::Act::Select || judge.act == kit::Act::Draw)
+        places.push_back(judge.from);
+    if (judge.act == kit::Act::Drag || judge.act == kit::Act::Select || judge.act == kit::Act::Draw)
+        places.push_back(middle(judge.target));
+    return places;
+}
+
 // What the frame script and the archive give the class: a hint line for every method its judges record,
-// every hot spot it tests, every picture it loads; and a hint box clear of the middle of every window and
-// hot spot a judge watches, where a learner (and the demonstration, which shows the hint box) acts.
+// every hot spot it tests, every picture it loads; and a hint box clear of every place a judge watches
+// (the middle of its window or hot spot, the ends of its drag), where a learner (and the demonstration,
+// which shows the hint box) acts.
 TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 {
     CQuestion& question = fresh();
@@ -180,21 +204,10 @@ TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
         if (info->m_helpInfo.m_arLines.empty())
             continue;
         const CRect hint = hintBoxOf(*info);
-        for (const kit::Satisfier& judge : judges) {
-            std::optional<CRect> watched;
-            if (judge.window) {
-                CRect rect;
-                judge.window->GetWindowRect(&rect);
-                info->m_pFrame->ScreenToClient(&rect);
-                watched = rect;
-            } else if (judge.figure >= 0 && judge.figure < int(info->m_pFrame->m_arHotSpots.size())) {
-                watched = info->m_pFrame->m_arHotSpots[std::size_t(judge.figure)]->m_rect;
-            }
-            if (watched) {
-                EXPECT_FALSE(hint.PtInRect(watched->CenterPoint()))
-                    << "frame " << frame << ": the hint box at " << hint.left << ',' << hint.top << " covers a judged place";
-            }
-        }
+        for (const kit::Satisfier& judge : judges)
+            for (const CPoint place : watchedPlaces(*info->m_pFrame, judge))
+                EXPECT_FALSE(hint.PtInRect(place)) << "frame " << frame << ": the hint box at " << hint.left << ','
+                                                   << hint.top << " covers a judged place at " << place.x << ',' << place.y;
     }
     std::set<std::string> pictures;
     for (const auto& picture : m_source.pictures)

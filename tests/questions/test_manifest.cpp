@@ -1,6 +1,7 @@
 // A judge's condition tells what satisfies it, so that a road to the judge can be derived; a condition
 // written as a bare function says nothing.
 #include "Conditions.h"
+#include "Messages.h"
 #include "SlideScript.h"
 
 #include "WinTypes.h"

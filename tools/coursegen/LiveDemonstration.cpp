@@ -13,6 +13,7 @@
 #include "Gbk.h"
 #include "Globals.h"
 #include "Input.h"
+#include "JudgeActions.h"
 #include "KM.h"
 #include "ManualClock.h"
 #include "MessageBox.h"
@@ -34,8 +35,6 @@ namespace coursegen {
 namespace {
 
 constexpr int kQuestionModule = 32;
-// A menu may have to open before the judged item shows, and a submenu before that.
-constexpr int kRoundsPerJudge = 5;
 constexpr std::uint64_t kDoubleClickGapMs = 10;
 
 // What the play showed in a message box or an archive's complaint: a play that needs one is broken.
@@ -131,30 +130,13 @@ struct LiveStage::Parts {
     }
 
     // Derives and plays the judge's actions, appending them to the script, until the question leaves the
-    // frame (a round may only open a menu).
+    // frame.
     bool settleJudge(const QuestionSource& source, CQuestion& question, int frame, std::size_t index,
                      std::string& script, std::string& why)
     {
-        for (int round = 0; round < kRoundsPerJudge; ++round) {
-            const auto judges = question.manifest().judges.find(frame);
-            if (judges == question.manifest().judges.end() || index >= judges->second.size()) {
-                why = "the frame set up no such judge when shown";
-                return false;
-            }
-            const std::vector<std::string> actions = kit::actionsToward(question, judges->second[index], why);
-            if (actions.empty())
-                return false;
-            for (const std::string& action : actions) {
-                const std::size_t before = script.size();
-                if (!expandAction(source, frame, action, script, why))
-                    return false;
-                play(question, script.substr(before));
-                if (g_pCurTM != &question || question.m_nCurFrame != frame)
-                    return true;
-            }
-        }
-        why = "its actions left the frame as it was";
-        return false;
+        return followJudge(
+            source, question, frame, index, script, [&](const std::string& lines) { play(question, lines); },
+            [&] { return g_pCurTM != &question || question.m_nCurFrame != frame; }, why);
     }
 };
 

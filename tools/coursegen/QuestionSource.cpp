@@ -137,8 +137,8 @@ std::vector<std::size_t> characterEnds(const std::string& text)
 // Writes the script lines of one action, keeping track of where the pointer is.
 class StepWriter {
 public:
-    StepWriter(const QuestionSource& source, int frame, std::optional<CPoint> pointer)
-        : m_source(source), m_frame(frame), m_pointer(pointer),
+    StepWriter(const QuestionSource& source, int frame, std::optional<CPoint> pointer, const KeepsWith& keepsWith)
+        : m_source(source), m_frame(frame), m_pointer(pointer), m_keepsWith(keepsWith),
           // The replay adds the correction to the frame's origin; the script takes it back off.
           m_correction(DemoOriginCorrection(kQuestionModule, source.number))
     {
@@ -177,10 +177,20 @@ private:
     void moveTo(CPoint p)
     {
         delay(kSettleMs);
-        glideTo(p, Path::AcrossFirst);
+        glideTo(p, travelTo(p));
     }
 
-    enum class Path { Straight, AcrossFirst };
+    enum class Path { Straight, AcrossFirst, DownFirst };
+
+    // Across first, unless that turns off what the target belongs to and down first turns on it.
+    Path travelTo(CPoint p) const
+    {
+        if (!m_keepsWith || !m_pointer)
+            return Path::AcrossFirst;
+        const CPoint from = *m_pointer + m_correction;
+        const bool across = m_keepsWith(CPoint(p.x, from.y), p);
+        return !across && m_keepsWith(CPoint(from.x, p.y), p) ? Path::DownFirst : Path::AcrossFirst;
+    }
 
     // Small moves, eased at both ends; a jump when the script has not placed the pointer yet, as nothing
     // tells where the learner left it.
@@ -200,9 +210,12 @@ private:
             if (path == Path::Straight) {
                 x = dx * covered / std::max(length, 1.0);
                 y = dy * covered / std::max(length, 1.0);
-            } else {
+            } else if (path == Path::AcrossFirst) {
                 x = std::copysign(std::min(covered, std::abs(dx)), dx);
                 y = std::copysign(std::max(covered - std::abs(dx), 0.0), dy);
+            } else {
+                y = std::copysign(std::min(covered, std::abs(dy)), dy);
+                x = std::copysign(std::max(covered - std::abs(dy), 0.0), dx);
             }
             if (k > 1)
                 delay(kTravelMoveMs);
@@ -213,6 +226,7 @@ private:
     const QuestionSource& m_source;
     int m_frame;
     std::optional<CPoint> m_pointer;
+    KeepsWith m_keepsWith;
     CSize m_correction;
     std::ostringstream m_out;
 };
@@ -474,13 +488,13 @@ std::string frameScript(const QuestionSource& source)
 }
 
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
-                  std::string& error)
+                  std::string& error, const KeepsWith& keepsWith)
 {
     if (frame < 1 || frame > int(source.frames.size())) {
         error = "no frame " + std::to_string(frame);
         return false;
     }
-    StepWriter step(source, frame, lastPointer(script));
+    StepWriter step(source, frame, lastPointer(script), keepsWith);
     if (!step.expand(action, error))
         return false;
     script += step.lines();

@@ -31,6 +31,8 @@
 // "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
 #include "WinTypes.h"
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,7 +90,13 @@ std::string backgroundName(int frame);
 // a person works: the pointer travels from the script's last point (it jumps to the first one), and a typed
 // text grows a character at a time. False with a message for an action that does not parse or names a hot
 // spot the frame lacks.
+//
+// The pointer travels across first, then up or down; `keepsWith(corner, target)` (frame coordinates), when
+// given, tells whether the turning point of that travel lies on what the target belongs to (the open panel
+// the target is in): when it does not and the other turning point does, the pointer goes down first, as a
+// hand goes from a bar's button down into its drop-down rather than along the bar over its neighbours.
+using KeepsWith = std::function<bool(CPoint corner, CPoint target)>;
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
-                  std::string& error);
+                  std::string& error, const KeepsWith& keepsWith = {});
 
 }  // namespace coursegen
