@@ -11,6 +11,8 @@
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
+#include <memory>
+
 using namespace kit;
 
 namespace {
@@ -93,6 +95,16 @@ void CQuestion::drawShape(const DrawSpec& spec)
     });
 }
 
+void CQuestion::DiscardWindow(CWnd* window)
+{
+    if (!window)
+        return;
+    m_controlRules.erase({static_cast<const void*>(window), Done});
+    std::erase(m_arWindows, window);
+    window->DestroyWindow();
+    delete window;
+}
+
 void CQuestion::DrawRubberBand(CDC* pDC)
 {
     CQuestion* question = Current();
@@ -132,10 +144,15 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 void CQuestion::selectArea(const SelectSpec& spec)
 {
     NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.anchor, .target = spec.end});
-    onLeftDown([this, spec] {
+    // Each overlay holds a capture of the whole stage: a new press discards the frame's previous one, which
+    // a release has hidden already, so that repeated attempts do not pile captures up.
+    auto previous = std::make_shared<CTransWnd*>(nullptr);
+    onLeftDown([this, spec, previous] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;
+        DiscardWindow(*previous);
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        *previous = overlay;
         overlay->m_ptAnchor = spec.anchor;
         overlay->CreateOver(spec.over);
         overlay->m_ptTarget = spec.overlayTarget;

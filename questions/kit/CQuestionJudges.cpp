@@ -133,7 +133,7 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Slide };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
@@ -169,7 +169,11 @@ void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition a
 
 void CQuestion::judgeScroll(CScrollBarEx* bar, Outcome outcome, Condition also)
 {
-    JudgeControl<Scroll>(bar, &CScrollBarEx::m_pfnOnVScroll, outcome, std::move(also));
+    // The bar reports the end of every scroll as one more scroll, on the button's release: once the step has
+    // moved the question on, the bar's frame is hidden and that report judges nothing.
+    const kit::Want wanted = also.want;
+    Condition shown([bar, also = std::move(also)] { return bar->IsWindowVisible() && (!also || also()); }, wanted);
+    JudgeControl<Scroll>(bar, &CScrollBarEx::m_pfnOnVScroll, outcome, std::move(shown));
 }
 
 void CQuestion::judgeRelease(CSliderCtrlEx* slider, Outcome outcome, Condition also)

@@ -2,6 +2,8 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CScrollBar.h"
+#include "CSliderCtrl.h"
 #include "CQuestion.h"
 #include "Figure.h"
 #include "Frame.h"
@@ -125,6 +127,27 @@ std::vector<std::string> typing(const CWnd* control, const std::string& text)
     return actions;
 }
 
+// Line steps on the bar's lower arrow until its position reaches the wanted one.
+std::vector<std::string> scrolling(const CScrollBar* bar, int position)
+{
+    const CRect rect = *rectInFrame(bar);
+    const CPoint arrow((rect.left + rect.right) / 2, rect.bottom - rect.Width() / 2);
+    std::vector<std::string> actions;
+    for (int k = bar->GetScrollPos(); k < position; ++k)
+        actions.push_back("click " + pointText(arrow));
+    return actions;
+}
+
+// The slider focused by a click on it, stepped down to its first position whatever the click did, then up
+// to the wanted one.
+std::vector<std::string> sliding(const CSliderCtrl* slider, int position)
+{
+    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(slider)))};
+    actions.insert(actions.end(), std::size_t(slider->GetRangeMax() - slider->GetRangeMin()), "key Left");
+    actions.insert(actions.end(), std::size_t(std::max(0, position - slider->GetRangeMin())), "key Right");
+    return actions;
+}
+
 // What the judge's condition wants of a control other than the judged one, done first: its text typed, its
 // entry chosen, its box checked.
 std::vector<std::string> preparing(const Want& want, const CWnd* judged)
@@ -142,6 +165,10 @@ std::vector<std::string> preparing(const Want& want, const CWnd* judged)
         return choosing(combo, want.selection);
     if (const auto* box = dynamic_cast<const CButton*>(control); box && want.check >= 0 && box->GetCheck() != want.check)
         return {"click " + pointText(centreOf(*rectInFrame(control)))};
+    if (const auto* slider = dynamic_cast<const CSliderCtrl*>(control); slider && want.slider >= 0)
+        return sliding(slider, want.slider);
+    if (const auto* bar = dynamic_cast<const CScrollBar*>(control); bar && want.scroll >= 0)
+        return scrolling(bar, want.scroll);
     return {};
 }
 
@@ -238,6 +265,17 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
         if (judge.act == Act::Key)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
+    }
+    case Act::Scroll:
+    case Act::Slide: {
+        const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
+        const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window);
+        if (bar && judge.want.scroll >= 0)
+            return scrolling(bar, judge.want.scroll);
+        if (slider && judge.want.slider >= 0)
+            return sliding(slider, judge.want.slider);
+        gap = "a position the judge does not fix";
+        return {};
     }
     default: gap = "a control judged on an event no learner's action names"; return {};
     }
@@ -402,7 +440,8 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll",
+                                                "slider release" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
@@ -439,6 +478,10 @@ std::string frameTable(const CQuestion& question)
                 out << " entry " << judge.want.selection;
             if (judge.want.check >= 0)
                 out << " checked " << judge.want.check;
+            if (judge.want.scroll >= 0)
+                out << " scrolled to " << judge.want.scroll;
+            if (judge.want.slider >= 0)
+                out << " slider at " << judge.want.slider;
             for (const int key : judge.want.held)
                 out << " holding " << slidescript::keyName(key);
             if (judge.want.opaque)
