@@ -9,15 +9,9 @@ class CTM3363 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
         case 3: {
             CButtonEx* first = checkBox(CRect(171, 208, 181, 218));
             CButtonEx* second = checkBox(CRect(171, 280, 181, 290));

@@ -10,15 +10,9 @@ class CTM3364 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
         case 3:
             stepButton("btn_zidong", 474, 130, go(1, 4));
             leaveButtons(1);

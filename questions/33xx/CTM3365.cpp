@@ -9,15 +9,9 @@ class CTM3365 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
         case 3: {
             CEditEx* number = edit(CRect(363, 162, 407, 182), "10");
             CEditEx* folder = edit(CRect(312, 191, 812, 213), R"(C:\Documents and Settings\user\My Documents)");

@@ -12,15 +12,14 @@ public:
     {
         if (!BeginFrame(n))
             return;
-        switch (n) {
-        case 1:
-            optionsRibbon();
+        const bool common = optionsStart(n);
+        if (n == 1) {
             onLeftUp(hotSpot(0, 1));
             onDoubleClick(hotSpot(0, 1));
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
+        }
+        if (common)
+            return;
+        switch (n) {
         case 3: {
             combo(CRect(310, 129, 507, 265), {"PowerPoint 演示文稿", "启用宏的 PowerPoint演示文稿", "PowerPoint 97-2003 演示文稿"}, 0);
             CButtonEx* box = checkBox(CRect(171, 415, 181, 426));

@@ -10,15 +10,9 @@ class CTM3367 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
         case 3: {
             CButtonEx* box = checkBox(CRect(171, 449, 181, 459));
             CEditEx* number = edit(CRect(298, 204, 340, 224), "6");

@@ -2,7 +2,6 @@
 #include "ButtonEx.h"
 #include "OptionsDialog.h"
 #include "QuestionFactory.h"
-#include "ScrollBarEx.h"
 
 using namespace kit;
 
@@ -10,21 +9,12 @@ class CTM3368 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
+        case 3:
+            scrollPage(10, go(1, 4));
             break;
-        case 2:
-            optionsFirstPage();
-            break;
-        case 3: {
-            CScrollBarEx* bar = scrollBar(CRect(812, 39, 828, 527), 20, 0);
-            judgeScroll(bar, go(1, 4), scrollAtLeast(bar, 10));
-            leaveButtons(1);
-            break;
-        }
         case 4: {
             CButtonEx* first = checkBox(CRect(171, 279, 181, 289), 1);
             CButtonEx* second = checkBox(CRect(171, 303, 181, 313), 1);

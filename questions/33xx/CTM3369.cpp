@@ -4,7 +4,6 @@
 #include "ComboBox_Ex.h"
 #include "OptionsDialog.h"
 #include "QuestionFactory.h"
-#include "ScrollBarEx.h"
 
 using namespace kit;
 
@@ -12,21 +11,12 @@ class CTM3369 : public COptionsQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
+        case 3:
+            scrollPage(20, go(1, 4));
             break;
-        case 2:
-            optionsFirstPage();
-            break;
-        case 3: {
-            CScrollBarEx* bar = scrollBar(CRect(812, 39, 828, 527), 20, 0);
-            judgeScroll(bar, go(1, 4), scrollAtLeast(bar, 20));
-            leaveButtons(1);
-            break;
-        }
         case 4: {
             CButtonEx* first = checkBox(CRect(171, 126, 181, 136));
             CButtonEx* second = checkBox(CRect(171, 173, 181, 184));

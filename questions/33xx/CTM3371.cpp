@@ -10,15 +10,9 @@ class CTM3371 : public CSecondDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n))
+        if (!BeginFrame(n) || optionsStart(n))
             return;
         switch (n) {
-        case 1:
-            optionsRibbon();
-            break;
-        case 2:
-            optionsFirstPage();
-            break;
         case 3:
             trustPage();
             break;

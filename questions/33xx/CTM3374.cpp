@@ -1,18 +1,17 @@
 // Question 3374: a hot spot, then four steps through tab 1's paragraph drop-downs bk_01_42 and bk_01_43
 // and two sub-menus of the second, each on a ribbon of its own frame.
-#include "DialogSteps.h"
+#include "ShapeOutline.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3374 : public CDialogQuestion {
+class CTM3374 : public CShapeRibbonQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
-        constexpr GetterStyle kOwnFrame = GetterStyle::FrameSelecting;
         switch (n) {
         case 1:
             onLeftDown(hotSpot(0, 1));
@@ -22,13 +21,10 @@ public:
                         {{item(569), next(1)}}, {item(41), item(569), tabButton(0)});
             break;
         case 3:
-            ribbonFrame(m_pMenus[1], {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43}, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
-                        {{item(702), next(1)}}, {item(42), item(702), tabButton(0)});
+            outlineColour(m_pMenus[1], 702);
             break;
         case 4:
-            ribbonFrame(m_pMenus[2],
-                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_10}, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
-                        {{item(718), next(1)}}, {item(42), item(707), item(718), tabButton(0)});
+            outlineWeight(m_pMenus[2]);
             break;
         case 5:
             ribbonFrame(m_pMenus[3],

@@ -1,18 +1,17 @@
 // Question 3380: three steps through tab 1's paragraph drop-downs: a sub-menu of bk_01_42, an item of
 // bk_01_43 and a sub-menu of bk_01_43, each on a ribbon of its own frame.
-#include "DialogSteps.h"
+#include "ShapeOutline.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3380 : public CDialogQuestion {
+class CTM3380 : public CShapeRibbonQuestion {
 public:
     void SetupFrame(int n) override
     {
         if (!BeginFrame(n))
             return;
-        constexpr GetterStyle kOwnFrame = GetterStyle::FrameSelecting;
         switch (n) {
         case 1:
             ribbonFrame(m_pMenus[0],
@@ -20,13 +19,10 @@ public:
                         {{item(619), next(1)}}, {item(41), item(581), item(619), tabButton(0)});
             break;
         case 2:
-            ribbonFrame(m_pMenus[1], {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43}, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
-                        {{item(695), next(1)}}, {item(42), item(695), tabButton(0)});
+            outlineColour(m_pMenus[1], 695);
             break;
         case 3:
-            ribbonFrame(m_pMenus[2],
-                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_10}, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
-                        {{item(718), next(1)}}, {item(42), item(707), item(718), tabButton(0)});
+            outlineWeight(m_pMenus[2]);
             break;
         }
     }

@@ -2,6 +2,7 @@
 // The program-options questions' first two frames: the Office menu's options entry, then the dialog's first
 // page, where a hot spot picks the page the question needs and OK or Cancel leave the dialog.
 #include "DialogSteps.h"
+#include "ScrollBarEx.h"
 
 class COptionsQuestion : public CDialogQuestion {
 protected:
@@ -16,6 +17,22 @@ protected:
     {
         leaveButtons(1);
         onLeftDown(hotSpot(0, 1));
+    }
+    // Frames 1 and 2, the same in every options question; false for the question's own frames.
+    bool optionsStart(int n)
+    {
+        if (n == 1)
+            optionsRibbon();
+        else if (n == 2)
+            optionsFirstPage();
+        return n == 1 || n == 2;
+    }
+    // A page scrolled with its bar: a scroll that leaves the bar at `atLeast` or further is the step.
+    void scrollPage(int atLeast, kit::Outcome outcome)
+    {
+        CScrollBarEx* bar = scrollBar(CRect(812, 39, 828, 527), 20, 0);
+        judgeScroll(bar, std::move(outcome), kit::scrollAtLeast(bar, atLeast));
+        leaveButtons(1);
     }
     // OK and Cancel of the options dialog, both leading back to `frame`.
     void leaveButtons(int frame)
