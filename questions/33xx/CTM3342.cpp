@@ -1,6 +1,6 @@
 // Question 3342: encrypt the presentation from the Office menu's sub-menu bk_08_06, the password "794"
 // typed into the password box and again into the confirmation box (each judged on its own).
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 

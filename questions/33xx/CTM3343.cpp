@@ -2,7 +2,7 @@
 // second option (a group of its own, so the first stays selected), the identity "soft", the purpose
 // "保护文档", then OK.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 

@@ -1,7 +1,7 @@
 // Question 3344: slide-show set-up from tab 5: the third option of the upper-left group, then the first
 // option of the lower pair with the check box ticked. The options do not clear each other.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

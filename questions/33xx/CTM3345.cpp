@@ -2,7 +2,7 @@
 // then the second option of the upper-right pair (only that option judges); slides 6 to 10 at "800*600".
 #include "ButtonEx.h"
 #include "ComboBox_Ex.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 

@@ -1,7 +1,7 @@
 // Question 3346: slide-show set-up from tab 5 (slides 4 to 8, the second option of the upper-right pair),
 // then rehearse timings from tab 5 of the frame-3 ribbon: five clicks through the show and Yes.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 

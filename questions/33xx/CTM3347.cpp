@@ -1,7 +1,7 @@
 // Question 3347: record a narration from tab 5 in CD quality, then end the show from its context menu and
 // save the timings.
 #include "ComboBox_Ex.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

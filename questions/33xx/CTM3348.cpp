@@ -1,7 +1,7 @@
 // Question 3348: record a narration from tab 5 at input level 5, linked into a folder chosen by a click
 // and a double click in the folder view.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 #include "SliderCtrlEx.h"
 

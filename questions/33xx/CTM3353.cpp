@@ -1,6 +1,6 @@
 // Question 3353: during the show, the pen from the context menu's pointer options, a red line drawn on the
 // slide, "end show" from the context menu, and the ink kept. The menus open upward at the stage's bottom.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

@@ -1,6 +1,6 @@
 // Question 3354: during the show, an entry of the context menu's pointer options; the judge hides this
 // menu itself (ClosePopup on it) rather than through the class's close-all.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

@@ -1,6 +1,6 @@
 // Question 3357: the Office menu's publish sub-menu, its second entry, then the second of five options.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

@@ -1,6 +1,6 @@
 // Question 3358: a hot spot, the outline scrolled half-way down, a second hot spot, then entries 9 and
 // 12 of the outline menu, one menu per frame; a click on the frame leaves an open menu open.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 #include "ScrollBarEx.h"
 

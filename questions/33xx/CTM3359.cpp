@@ -1,6 +1,6 @@
 // Question 3359: a hot spot, a click at the left edge with Shift (method 1) or Ctrl (method 2), then the
 // outline menu's entry 4 or the first entry of its sub-menu, a hot spot, and entry 9 of a second menu.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

@@ -2,7 +2,7 @@
 // frame never closes the menu.
 #include "ButtonEx.h"
 #include "ComboBox_Ex.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

@@ -1,7 +1,7 @@
 // Question 3361: the ruler from tab 7 (method 1) or from the slide menu (method 2), then the slide menu's
 // grid settings with three options ticked. A click on the frame closes the ribbon's menus only.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "QuestionFactory.h"
 
 using namespace kit;

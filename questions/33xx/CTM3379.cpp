@@ -1,6 +1,6 @@
 // Question 3379: the shape format dialog from the drawing tools' tab 10 or the shape's menu; the angle
 // "30°" and the position page, then the length 4 cm (with or without a blank) before close.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 

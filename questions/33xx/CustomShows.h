@@ -1,7 +1,7 @@
 #pragma once
 // The custom-show questions' first frame: tab 2 shown, the learner selects tab 5, opens its drop-down
 // bk_05_03 and clicks its only entry, which opens the list of custom shows.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 
 class CCustomShowQuestion : public CDialogQuestion {
 protected:

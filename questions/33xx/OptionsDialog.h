@@ -1,7 +1,7 @@
 #pragma once
 // The program-options questions' first two frames: the Office menu's options entry, then the dialog's first
 // page, where a hot spot picks the page the question needs and OK or Cancel leave the dialog.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "ScrollBarEx.h"
 
 class COptionsQuestion : public CDialogQuestion {

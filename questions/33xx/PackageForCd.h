@@ -1,7 +1,7 @@
 #pragma once
 // The packaging questions' first two frames: the Office menu's publish sub-menu and its entry "package
 // for CD", then the package dialog, whose name field must read the question's name before Options.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 #include "EditEx.h"
 
 class CPackageQuestion : public CDialogQuestion {

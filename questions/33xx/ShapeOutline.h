@@ -1,7 +1,7 @@
 #pragma once
 // Questions 3374 and 3380 lay a new ribbon on every step's frame (the getter hands the ribbon callbacks the
 // ribbon of the frame shown): tab 1's panel with the drop-downs of the step, one judged item.
-#include "DialogSteps.h"
+#include "DialogPages.h"
 
 class CShapeRibbonQuestion : public CDialogQuestion {
 protected:

@@ -3,7 +3,7 @@
 // menu opened by a right click in the trigger area, one of whose entries is judged too (method 2); and the
 // pages of the text-effect format dialog they open.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "DialogPages.h"
 
 namespace textformat {
 

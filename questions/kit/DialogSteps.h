@@ -1,24 +1,57 @@
 #pragma once
-// Dialog pages laid over stored screenshots: the page's step button, which the hint blinks and the page
-// lists among its children, judged under the page's condition, and the buttons that lead back to an
-// earlier frame (each records method 1 for the page it leaves).
-#include "RibbonFrame.h"
+// A dialog of the frame script played over several frames, with the OK and Cancel buttons the dialog
+// shows at (701, 446) and (785, 446): on each frame but the last the learner clicks the frame's hot spot,
+// and OK or Cancel there gives up (method 1 recorded, back to the frame the dialog was opened from); on the
+// last frame OK, which blinks, leads on and Cancel gives up.
+#include "RibbonSetups.h"
 
-#include <string>
-
-class CDialogQuestion : public CRibbonQuestion {
+class CDialogStepsQuestion : public CRibbonQuestion {
 protected:
-    CButtonST* stepButton(const std::string& stem, int x, int y, kit::Outcome outcome, kit::Condition also = {})
+    // OK judged with `ok`, Cancel with `cancel`; the OK button.
+    CButtonST* okCancelRow(kit::Outcome ok, kit::Outcome cancel)
     {
-        CButtonST* button = imageButton(stem, x, y);
-        judge(button, std::move(outcome), std::move(also));
-        blink({button}, true);
-        return button;
+        return buttonRow({{"btn_ok", 701, 446, std::move(ok)}, {"btn_quxiao", 785, 446, std::move(cancel)}})[0];
     }
-    CButtonST* backButton(const std::string& stem, int x, int y, int frame)
+
+    // Frame n of the dialog, whose last frame is `last`; giving up shows frame `back`.
+    void dialogStep(int n, int last, int back)
     {
-        CButtonST* button = imageButton(stem, x, y);
-        judge(button, kit::go(1, frame));
-        return button;
+        using namespace kit;
+        if (n < last) {
+            onLeftDown(hotSpot(0, 1));
+            okCancelRow(go(1, back), go(1, back));
+        } else {
+            blink({okCancelRow(go(1, n + 1), go(1, back))}, true);
+        }
+    }
+
+    // Frame 1 of the questions that open the dialog from Insert-tab item 6.
+    void insertItemSixFrame(CMenu_PPT07Main*& member)
+    {
+        using namespace kit;
+        ribbonFrame(member, insertTab({&CMenu_PPT07Main::BuildPanel_02}), {{item(906), next(1)}},
+                    {item(906), tabButton(1)});
     }
 };
+
+namespace kit {
+
+// Insert-tab item 6, then the dialog on frames 2 to `LastDialogFrame`.
+template <int LastDialogFrame>
+class InsertDialogQuestion : public CDialogStepsQuestion {
+public:
+    void SetupFrame(int n) override
+    {
+        if (!BeginFrame(n))
+            return;
+        if (n == 1)
+            insertItemSixFrame(m_pMenu);
+        else if (n <= LastDialogFrame)
+            dialogStep(n, LastDialogFrame, 1);
+    }
+
+private:
+    CMenu_PPT07Main* m_pMenu { nullptr };
+};
+
+}  // namespace kit
