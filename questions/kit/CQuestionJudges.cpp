@@ -139,7 +139,12 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    SetControlRule(static_cast<CWnd*>(control), Slot, Accepting(std::move(also), outcome));
+    // A control reports only for its own frame: a scroll bar whose press moved the question on still reports
+    // the release (and a held press repeats) after its frame is gone, which must not judge the frame shown now.
+    SetControlRule(static_cast<CWnd*>(control), Slot,
+                   [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
+                       return m_nCurFrame == frame && accepting();
+                   });
 }
 
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)
@@ -169,11 +174,7 @@ void CQuestion::judgeSelChange(CComboBox_Ex* combo, Outcome outcome, Condition a
 
 void CQuestion::judgeScroll(CScrollBarEx* bar, Outcome outcome, Condition also)
 {
-    // The bar reports the end of every scroll as one more scroll, on the button's release: once the step has
-    // moved the question on, the bar's frame is hidden and that report judges nothing.
-    const kit::Want wanted = also.want;
-    Condition shown([bar, also = std::move(also)] { return bar->IsWindowVisible() && (!also || also()); }, wanted);
-    JudgeControl<Scroll>(bar, &CScrollBarEx::m_pfnOnVScroll, outcome, std::move(shown));
+    JudgeControl<Scroll>(bar, &CScrollBarEx::m_pfnOnVScroll, outcome, std::move(also));
 }
 
 void CQuestion::judgeRelease(CSliderCtrlEx* slider, Outcome outcome, Condition also)

@@ -127,24 +127,28 @@ std::vector<std::string> typing(const CWnd* control, const std::string& text)
     return actions;
 }
 
-// Line steps on the bar's lower arrow until its position reaches the wanted one.
-std::vector<std::string> scrolling(const CScrollBar* bar, int position)
+// Clicks in a scroll bar's channel past the thumb, a page (6) each, paused so that no two make a double
+// click, until the position reaches `wanted`.
+std::vector<std::string> scrolling(const CScrollBar& bar, const CRect& rect, int wanted)
 {
-    const CRect rect = *rectInFrame(bar);
-    const CPoint arrow((rect.left + rect.right) / 2, rect.bottom - rect.Width() / 2);
+    constexpr int kPage = 6;
+    const bool vertical = rect.Height() >= rect.Width();
+    const int arrow = vertical ? rect.Width() : rect.Height();
+    const CPoint channelEnd = vertical ? CPoint(rect.CenterPoint().x, rect.bottom - arrow - 3)
+                                       : CPoint(rect.right - arrow - 3, rect.CenterPoint().y);
     std::vector<std::string> actions;
-    for (int k = bar->GetScrollPos(); k < position; ++k)
-        actions.push_back("click " + pointText(arrow));
+    for (int pos = bar.GetScrollPos(); pos < wanted; pos += kPage)
+        actions.insert(actions.end(), {"click " + pointText(channelEnd), "wait 600"});
     return actions;
 }
 
 // The slider focused by a click on it, stepped down to its first position whatever the click did, then up
 // to the wanted one.
-std::vector<std::string> sliding(const CSliderCtrl* slider, int position)
+std::vector<std::string> sliding(const CSliderCtrl& slider, const CRect& rect, int wanted)
 {
-    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(slider)))};
-    actions.insert(actions.end(), std::size_t(slider->GetRangeMax() - slider->GetRangeMin()), "key Left");
-    actions.insert(actions.end(), std::size_t(std::max(0, position - slider->GetRangeMin())), "key Right");
+    std::vector<std::string> actions {"click " + pointText(centreOf(rect))};
+    actions.insert(actions.end(), std::size_t(slider.GetRangeMax() - slider.GetRangeMin()), "key Left");
+    actions.insert(actions.end(), std::size_t(std::max(0, wanted - slider.GetRangeMin())), "key Right");
     return actions;
 }
 
@@ -166,9 +170,9 @@ std::vector<std::string> preparing(const Want& want, const CWnd* judged)
     if (const auto* box = dynamic_cast<const CButton*>(control); box && want.check >= 0 && box->GetCheck() != want.check)
         return {"click " + pointText(centreOf(*rectInFrame(control)))};
     if (const auto* slider = dynamic_cast<const CSliderCtrl*>(control); slider && want.slider >= 0)
-        return sliding(slider, want.slider);
+        return sliding(*slider, *rectInFrame(control), want.slider);
     if (const auto* bar = dynamic_cast<const CScrollBar*>(control); bar && want.scroll >= 0)
-        return scrolling(bar, want.scroll);
+        return scrolling(*bar, *rectInFrame(control), want.scroll);
     return {};
 }
 
@@ -200,7 +204,8 @@ std::optional<CPoint> pointOn(const CWnd* window, const std::vector<Area>& trigg
 }
 
 // The actions that bring up the hidden window's nearest hidden panel, or that panel's own opener first.
-std::vector<std::string> revealing(const CQuestion& question, const CWnd* window, std::string& gap, int depth = 0)
+std::vector<std::string> revealing(const CQuestion& question, const CWnd* window, std::string& gap, int depth = 0,
+                                   int openedBy = -1)
 {
     const CWnd* hidden = window;
     while (hidden && (hidden->GetStyle() & WS_VISIBLE))
@@ -212,6 +217,16 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     // The frame's own openers of the panel: a button's press, else a press of the frame itself where the
     // frame takes it.
     const auto openings = question.manifest().openings.find(question.m_nCurFrame);
+    // A judge that holds only after one way of opening its menu takes that way.
+    if (openings != question.manifest().openings.end() && openedBy >= 0 && openedBy < int(openings->second.size())) {
+        const Opening& opening = openings->second[std::size_t(openedBy)];
+        if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
+            if (const std::optional<CPoint> at = pointOn(opening.button, opening.triggers))
+                return {verbOf(opening.act) + pointText(*at)};
+        if (opening.panel == hidden && !opening.button && !opening.triggers.empty())
+            if (const CPoint at = frameMiddle(opening.triggers.front()); frameTakes(at))
+                return {verbOf(opening.act) + pointText(at)};
+    }
     if (openings != question.manifest().openings.end()) {
         for (const Opening& opening : openings->second)
             if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
@@ -268,12 +283,10 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
     }
     case Act::Scroll:
     case Act::Slide: {
-        const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
-        const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window);
-        if (bar && judge.want.scroll >= 0)
-            return scrolling(bar, judge.want.scroll);
-        if (slider && judge.want.slider >= 0)
-            return sliding(slider, judge.want.slider);
+        if (const auto* bar = dynamic_cast<const CScrollBar*>(judge.window); bar && judge.want.scroll >= 0)
+            return scrolling(*bar, rect, judge.want.scroll);
+        if (const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window); slider && judge.want.slider >= 0)
+            return sliding(*slider, rect, judge.want.slider);
         gap = "a position the judge does not fix";
         return {};
     }
@@ -358,7 +371,7 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap)
 {
     if (judge.window && !shownOnScreen(judge.window))
-        return revealing(question, judge.window, gap);
+        return revealing(question, judge.window, gap, 0, judge.want.openedBy);
     std::vector<std::string> actions = preparing(judge.want, judge.window);
     const std::vector<std::string> own = judge.window ? onWindow(judge, gap) : onFrame(question, judge, gap);
     if (own.empty())
