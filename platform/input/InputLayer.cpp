@@ -7,12 +7,14 @@
 #include "MessageSink.h"
 #include "TimerQueue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -172,6 +174,8 @@ bool InputLayer::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+    if (watched == m_host.windowHandle())
+        return filterHostWindow(event);
     auto* widget = qobject_cast<QWidget*>(watched);
     // Only what the window system produced: events the layer sends to native controls itself are not
     // spontaneous, and neither are the copies Qt passes on to their parents.
@@ -184,8 +188,40 @@ bool InputLayer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel: return filterWheel(widget, static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return filterKey(widget, static_cast<QKeyEvent*>(event));
-    default: return filterMouse(widget, static_cast<QMouseEvent*>(event));
+    default:
+        // The host window's copy was dispatched already (see filterHostWindow).
+        if (m_hostWindowTookMouse && deliveringWindow(widget) == m_host.windowHandle())
+            return true;
+        return filterMouse(widget, static_cast<QMouseEvent*>(event));
     }
+}
+
+QWindow* InputLayer::deliveringWindow(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (QWindow* window = w->windowHandle())
+            return window;
+    return nullptr;
+}
+
+bool InputLayer::filterHostWindow(QEvent* event)
+{
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
+    if (!mouse || !event->spontaneous())
+        return false;
+    // The mouse is taken where it reaches the host's window, before Qt picks a widget for it: Qt drops the
+    // release and the held moves once the widget a button went down on is hidden (a window that a press
+    // moved on from), and the dispatcher would wait for that release for ever. The event goes on to Qt,
+    // which keeps its own state; its widget copies are then dropped. A Qt pop-up of a native control takes
+    // the mouse for itself, as before.
+    m_hostWindowTookMouse = !QApplication::activePopupWidget();
+    if (!m_hostWindowTookMouse)
+        return false;
+    // The double click follows the press it completes, which the dispatcher has already judged on its own clock.
+    if (event->type() != QEvent::MouseButtonDblClick)
+        filterMouse(&m_host, static_cast<QMouseEvent*>(event));
+    return false;
 }
 
 bool InputLayer::filterMouse(QWidget* source, QMouseEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop host's input: one dispatcher over the real windows, fed by an application event filter that
-// takes every spontaneous Qt mouse and key event of the host's widgets (Qt's own grab, double clicks and context-menu
-// events included, which the dispatcher's rules replace) and by the synthetic input queue. Created and
+// takes every spontaneous Qt mouse and key event of the host (the mouse where it reaches the host's window, before
+// Qt's own grab picks a widget; double clicks and context-menu events included, which the dispatcher's rules
+// replace) and by the synthetic input queue. Created and
 // destroyed with the host; instance() is null without one.
 //
 // Wake-ups: a hover due later is a one-shot entry on the layer's clock (so the manual clock of tests fires
@@ -20,6 +21,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class QWidget;
+class QWindow;
 
 namespace platform {
 
@@ -45,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filterHostWindow(QEvent* event);
+    static QWindow* deliveringWindow(const QWidget* widget);
     bool filterMouse(QWidget* source, QMouseEvent* event);
     bool filterWheel(QWidget* source, QWheelEvent* event);
     bool filterKey(QWidget* source, QKeyEvent* event);
@@ -61,6 +65,7 @@ private:
     QKeyEvent* m_realKey { nullptr };  // the real key event being dispatched, for the native control
     QWidget* m_realReceiver { nullptr };
     bool m_realKeyPasses { false };
+    bool m_hostWindowTookMouse { false };  // the host window's mouse event in flight was dispatched there
     bool m_soonPosted { false };
     std::atomic<bool> m_drainPosted { false };
 };

@@ -438,6 +438,8 @@ private:
     // Closes every described component built on the current frame (a key judge's first act).
     void CloseFrameComponents();
     void* FindComponent(std::type_index type) const;
+    // Destroys a window the question built and no longer needs, taking it off the window list.
+    void DiscardWindow(CWnd* window);
     void MoveSetupWindowAttached();
 
     int m_nSetupFrame { 0 };

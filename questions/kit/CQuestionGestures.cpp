@@ -12,6 +12,7 @@
 #include "TwoDraw.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,16 @@ void CQuestion::drawShape(const DrawSpec& spec)
         overlay->ShowWindow(SW_SHOW);
         return true;
     });
+}
+
+void CQuestion::DiscardWindow(CWnd* window)
+{
+    if (!window)
+        return;
+    m_controlRules.erase({static_cast<const void*>(window), Done});
+    std::erase(m_arWindows, window);
+    window->DestroyWindow();
+    delete window;
 }
 
 void CQuestion::DrawRubberBand(CDC* pDC)

@@ -133,7 +133,7 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Slide };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;

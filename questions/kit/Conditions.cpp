@@ -56,12 +56,12 @@ Condition selectionIs(const CComboBox* combo, int index)
 
 Condition scrollAtLeast(const CScrollBar* bar, int position)
 {
-    return Condition([bar, position] { return bar && bar->GetScrollPos() >= position; }, Want { .scroll = position });
+    return Condition([bar, position] { return bar && bar->GetScrollPos() >= position; }, Want { .scroll = position, .control = bar });
 }
 
 Condition sliderAt(const CSliderCtrl* slider, int position)
 {
-    return Condition([slider, position] { return slider && slider->GetPos() == position; }, Want { .slider = position });
+    return Condition([slider, position] { return slider && slider->GetPos() == position; }, Want { .slider = position, .control = slider });
 }
 
 Condition keyHeld(int virtualKey)

@@ -3,6 +3,7 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CScrollBar.h"
+#include "CSliderCtrl.h"
 #include "CQuestion.h"
 #include "Figure.h"
 #include "Frame.h"
@@ -132,6 +133,31 @@ std::vector<std::string> typing(const CWnd* control, const std::string& text)
     return actions;
 }
 
+// Clicks in a scroll bar's channel past the thumb, a page (6) each, paused so that no two make a double
+// click, until the position reaches `wanted`.
+std::vector<std::string> scrolling(const CScrollBar& bar, const CRect& rect, int wanted)
+{
+    constexpr int kPage = 6;
+    const bool vertical = rect.Height() >= rect.Width();
+    const int arrow = vertical ? rect.Width() : rect.Height();
+    const CPoint channelEnd = vertical ? CPoint(rect.CenterPoint().x, rect.bottom - arrow - 3)
+                                       : CPoint(rect.right - arrow - 3, rect.CenterPoint().y);
+    std::vector<std::string> actions;
+    for (int pos = bar.GetScrollPos(); pos < wanted; pos += kPage)
+        actions.insert(actions.end(), {"click " + pointText(channelEnd), "wait 600"});
+    return actions;
+}
+
+// The slider focused by a click on it, stepped down to its first position whatever the click did, then up
+// to the wanted one.
+std::vector<std::string> sliding(const CSliderCtrl& slider, const CRect& rect, int wanted)
+{
+    std::vector<std::string> actions {"click " + pointText(centreOf(rect))};
+    actions.insert(actions.end(), std::size_t(slider.GetRangeMax() - slider.GetRangeMin()), "key Left");
+    actions.insert(actions.end(), std::size_t(std::max(0, wanted - slider.GetRangeMin())), "key Right");
+    return actions;
+}
+
 // What the judge's condition wants of a control other than the judged one, done first: its text typed, its
 // entry chosen, its box checked.
 std::vector<std::string> preparing(const Want& want, const CWnd* judged)
@@ -149,6 +175,10 @@ std::vector<std::string> preparing(const Want& want, const CWnd* judged)
         return choosing(combo, want.selection);
     if (const auto* box = dynamic_cast<const CButton*>(control); box && want.check >= 0 && box->GetCheck() != want.check)
         return {"click " + pointText(centreOf(*rectInFrame(control)))};
+    if (const auto* slider = dynamic_cast<const CSliderCtrl*>(control); slider && want.slider >= 0)
+        return sliding(*slider, *rectInFrame(control), want.slider);
+    if (const auto* bar = dynamic_cast<const CScrollBar*>(control); bar && want.scroll >= 0)
+        return scrolling(*bar, *rectInFrame(control), want.scroll);
     return {};
 }
 
@@ -233,21 +263,6 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     return {(by.hover ? "hover " : "click ") + pointText(centreOf(*rectInFrame(by.button)))};
 }
 
-// Clicks in a scroll bar's channel past the thumb, a page (6) each, paused so that no two make a double
-// click, until the position reaches `wanted`.
-std::vector<std::string> scrolling(const CScrollBar& bar, const CRect& rect, int wanted)
-{
-    constexpr int kPage = 6;
-    const bool vertical = rect.Height() >= rect.Width();
-    const int arrow = vertical ? rect.Width() : rect.Height();
-    const CPoint channelEnd = vertical ? CPoint(rect.CenterPoint().x, rect.bottom - arrow - 3)
-                                       : CPoint(rect.right - arrow - 3, rect.CenterPoint().y);
-    std::vector<std::string> actions;
-    for (int pos = bar.GetScrollPos(); pos < wanted; pos += kPage)
-        actions.insert(actions.end(), {"click " + pointText(channelEnd), "wait 600"});
-    return actions;
-}
-
 std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
 {
     const CRect rect = *rectInFrame(judge.window);
@@ -278,11 +293,16 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
-    default:
+    case Act::Scroll:
+    case Act::Slide: {
         if (const auto* bar = dynamic_cast<const CScrollBar*>(judge.window); bar && judge.want.scroll >= 0)
             return scrolling(*bar, rect, judge.want.scroll);
-        gap = "a control judged on an event no learner's action names";
+        if (const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window); slider && judge.want.slider >= 0)
+            return sliding(*slider, rect, judge.want.slider);
+        gap = "a position the judge does not fix";
         return {};
+    }
+    default: gap = "a control judged on an event no learner's action names"; return {};
     }
 }
 
@@ -445,7 +465,8 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll",
+                                                "slider release" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
@@ -484,6 +505,8 @@ std::string frameTable(const CQuestion& question)
                 out << " checked " << judge.want.check;
             if (judge.want.scroll >= 0)
                 out << " to " << judge.want.scroll << " or further";
+            if (judge.want.slider >= 0)
+                out << " slider at " << judge.want.slider;
             for (const int key : judge.want.held)
                 out << " holding " << slidescript::keyName(key);
             if (judge.want.opaque)

@@ -45,6 +45,7 @@ enum class Act {
     Draw,          // a rubber band from `from` released in `target`
     Select,        // a selection rectangle from `from` released in `target`
     Scroll,        // the scroll bar `window` moved to want.scroll or further
+    Slide,         // the slider `window` released (at want.slider)
 };
 
 // What satisfies one judge, and where it leads.

@@ -161,6 +161,14 @@ TEST_P(RealInput, RoutingWithoutGrabAndCapture)
         {"the release goes where the cursor is",
          [](Screen& s) { s.ui.drag({110, 110}, {210, 105}, 1); },
          {"button move 10,10", "button down 10,10", "other move 10,5", "other up 10,5"}},
+        {"a window hidden by its own press: the moves and the release still arrive where the cursor is",
+         [](Screen& s) {
+             s.button.m_react = [&s](UINT m) {
+                 if (m == WM_LBUTTONDOWN) s.button.ShowWindow(SW_HIDE);
+             };
+             s.ui.drag({110, 110}, {210, 105}, 1);
+         },
+         {"button move 10,10", "button down 10,10", "frame move 110,110", "other move 10,5", "other up 10,5"}},
         {"capture takes the moves and the release anywhere; the window beneath hears of the release",
          [](Screen& s) {
              s.button.m_react = [&s](UINT m) {

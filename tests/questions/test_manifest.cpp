@@ -27,6 +27,10 @@ TEST(ConditionWants, EachConditionTellsWhatSatisfiesIt)
     const Case cases[] {
         {"a text names its literals and its control", kit::textIs(edit, {"宏", "hong"}), typed},
         {"a check state names its box", kit::checkIs(reinterpret_cast<const CButton*>(box), 1), checked},
+        {"a scroll position names its bar", kit::scrollAtLeast(reinterpret_cast<const CScrollBar*>(box), 15),
+         Want {.scroll = 15, .control = box}},
+        {"a slider position names its slider", kit::sliderAt(reinterpret_cast<const CSliderCtrl*>(box), 5),
+         Want {.slider = 5, .control = box}},
         {"a held key names the key", kit::keyHeld(VK_SHIFT), Want {.held = {VK_SHIFT}}},
         {"a cursor area names the area", kit::cursorIn(area), Want {.area = area}},
         {"joined conditions keep each part with its own control",
