@@ -48,6 +48,8 @@ void CQuestion::dragImage(const DragSpec& spec)
         CImageList::DragMove(cursorInFrame());
         return true;
     });
+    if (SetupWindow())
+        SetupWindow()->m_pfnOnCaptureLost = &CQuestion::OnFrameCaptureLost;
     onLeftUp([this, drop = spec.drop, outcome = spec.outcome] {
         if (!m_bDragging)
             return false;
@@ -60,6 +62,17 @@ void CQuestion::dragImage(const DragSpec& spec)
         Settle(outcome);
         return true;
     });
+}
+
+int CQuestion::OnFrameCaptureLost(CBkDialog*)
+{
+    CQuestion* question = Current();
+    if (!question || !question->m_bDragging)
+        return 0;
+    question->m_bDragging = 0;
+    CImageList::DragLeave(g_pCurFrame);
+    CImageList::EndDrag();
+    return 0;
 }
 
 void CQuestion::drawShape(const DrawSpec& spec)
@@ -132,10 +145,16 @@ void CQuestion::DrawRubberBand(CDC* pDC)
 void CQuestion::selectArea(const SelectSpec& spec)
 {
     NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.anchor, .target = spec.end});
-    onLeftDown([this, spec] {
+    // The overlay of the last accepted press; a retry replaces it, so that retries do not pile up hidden
+    // overlays over the frame.
+    auto previous = std::make_shared<CTransWnd*>(nullptr);
+    onLeftDown([this, spec, previous] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;
+        if (*previous)
+            DiscardWindow(std::exchange(*previous, nullptr));
         auto* overlay = new CTransWnd(g_pCurFrame);  // in the question's window list
+        *previous = overlay;
         overlay->m_ptAnchor = spec.anchor;
         overlay->CreateOver(spec.over);
         overlay->m_ptTarget = spec.overlayTarget;
@@ -151,4 +170,12 @@ void CQuestion::selectArea(const SelectSpec& spec)
         overlay->ShowWindow(SW_SHOW);
         return true;
     });
+}
+
+void CQuestion::DiscardWindow(CWnd* window)
+{
+    std::erase(m_arWindows, window);
+    std::erase_if(m_controlRules, [window](const auto& entry) { return entry.first.first == window; });
+    window->DestroyWindow();
+    delete window;
 }

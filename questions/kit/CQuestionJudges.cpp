@@ -133,13 +133,18 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    SetControlRule(static_cast<CWnd*>(control), Slot, Accepting(std::move(also), outcome));
+    // A control reports to its own frame's judge only while that frame is shown: a scroll bar's closing
+    // report after an accepted move, or a change made to a hidden control, must not judge the next frame.
+    Rule accepting = Accepting(std::move(also), outcome);
+    SetControlRule(static_cast<CWnd*>(control), Slot, [this, frame = m_nSetupFrame, accepting = std::move(accepting)] {
+        return m_nCurFrame == frame && accepting();
+    });
 }
 
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)

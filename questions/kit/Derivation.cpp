@@ -2,6 +2,7 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CScrollBar.h"
 #include "CQuestion.h"
 #include "Figure.h"
 #include "Frame.h"
@@ -239,6 +240,19 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
+    case Act::Scroll: {
+        // The bottom arrow moves the bar one line down a click; the clicks stand apart, as a double click
+        // is no second step.
+        const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
+        if (!bar || judge.want.scroll < 0) {
+            gap = "a scroll bar whose wanted position is not known";
+            return {};
+        }
+        std::vector<std::string> actions;
+        for (int k = bar->GetScrollPos(); k < judge.want.scroll; ++k)
+            actions.insert(actions.end(), {"click " + pointText(CPoint(centre.x, rect.bottom - 4)), "wait 600"});
+        return actions;
+    }
     default: gap = "a control judged on an event no learner's action names"; return {};
     }
 }
@@ -402,7 +416,7 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle" };
+                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)
