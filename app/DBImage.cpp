@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <list>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 CDBImage::CDBImage(std::string strName, QByteArray hData) : m_strName(std::move(strName)), m_hData(std::move(hData))
 {
@@ -95,6 +98,84 @@ std::optional<QSize> plainJpegFrameSize(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// The recently decoded pictures with the bytes they came from. The bytes are compared whole on a hash
+// match, so two pictures never pass for each other; a caller that draws into its picture detaches it.
+class RecentPictures {
+public:
+    std::optional<QImage> find(const QByteArray& bytes)
+    {
+        std::lock_guard guard(m_lock);
+        const auto [first, last] = m_index.equal_range(qHash(bytes));
+        for (auto at = first; at != last; ++at)
+            if (at->second->bytes == bytes) {
+                m_entries.splice(m_entries.end(), m_entries, at->second);
+                return at->second->picture;
+            }
+        return std::nullopt;
+    }
+
+    void keep(const QByteArray& bytes, const QImage& picture)
+    {
+        if (heldBytes(bytes, picture) > CDBImage::kRecentPicturesBytes)
+            return;
+        std::lock_guard guard(m_lock);
+        m_entries.push_back({bytes, picture});
+        m_index.emplace(qHash(bytes), std::prev(m_entries.end()));
+        m_heldBytes += heldBytes(bytes, picture);
+        while (m_heldBytes > CDBImage::kRecentPicturesBytes)
+            dropOldest();
+    }
+
+    qint64 heldBytes()
+    {
+        std::lock_guard guard(m_lock);
+        return m_heldBytes;
+    }
+
+    void clear()
+    {
+        std::lock_guard guard(m_lock);
+        m_index.clear();
+        m_entries.clear();
+        m_heldBytes = 0;
+    }
+
+private:
+    struct Entry {
+        QByteArray bytes;
+        QImage picture;
+    };
+
+    static qint64 heldBytes(const QByteArray& bytes, const QImage& picture)
+    {
+        return picture.sizeInBytes() + bytes.size();
+    }
+
+    void dropOldest()
+    {
+        const auto oldest = m_entries.begin();
+        const auto [first, last] = m_index.equal_range(qHash(oldest->bytes));
+        for (auto at = first; at != last; ++at)
+            if (at->second == oldest) {
+                m_index.erase(at);
+                break;
+            }
+        m_heldBytes -= heldBytes(oldest->bytes, oldest->picture);
+        m_entries.erase(oldest);
+    }
+
+    std::mutex m_lock;
+    std::list<Entry> m_entries;  // least recently used first
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> m_index;
+    qint64 m_heldBytes { 0 };
+};
+
+RecentPictures& recentPictures()
+{
+    static RecentPictures pictures;
+    return pictures;
+}
+
 }  // namespace
 
 QSize CDBImage::PictureSizeFromMarkers(const QByteArray& bytes)
@@ -106,11 +187,24 @@ QSize CDBImage::PictureSizeFromMarkers(const QByteArray& bytes)
 
 QImage CDBImage::Decode(const QByteArray& bytes)
 {
+    if (std::optional<QImage> recent = recentPictures().find(bytes))
+        return *recent;
     QSize size;
     QImage image;
     if (!readPicture(bytes, size, &image) || image.size() != size)
         return {};
+    recentPictures().keep(bytes, image);
     return image;
+}
+
+qint64 CDBImage::RecentPicturesBytes()
+{
+    return recentPictures().heldBytes();
+}
+
+void CDBImage::ForgetRecentPictures()
+{
+    recentPictures().clear();
 }
 
 QSize CDBImage::PictureSize(const QByteArray& bytes)

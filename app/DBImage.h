@@ -19,7 +19,15 @@ public:
     // archives use (JPEG, PNG, BMP) are decoded, and a picture whose header claims more than
     // `kMaxPictureSide` pixels a side is refused before any pixel memory is taken, so a damaged or hostile
     // header cannot make the program allocate gigabytes. A null image means "cannot be decoded".
+    // Pictures decoded lately are kept with their bytes, the most recently used, up to
+    // `kRecentPicturesBytes` of pixels and bytes together: a question opened again, a frame shown again and
+    // the ribbon and menu pictures many questions share are decoded once while they stay in use. Safe from
+    // any thread.
     static QImage Decode(const QByteArray& bytes);
+    static constexpr qint64 kRecentPicturesBytes = 48 * 1024 * 1024;
+    // What the recent pictures hold now (pixels and bytes), and letting go of them all.
+    static qint64 RecentPicturesBytes();
+    static void ForgetRecentPictures();
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);

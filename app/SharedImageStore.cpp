@@ -13,37 +13,10 @@ void CSharedImageStore::AddRawImage(const std::string& key, QByteArray bytes)
     m_mapRawImages[lowerKey] = m_arRawImages.back().get();
 }
 
-QImage CSharedImageStore::Decoded(const CDBImage& raw)
-{
-    if (auto cached = m_cacheIndex.find(&raw); cached != m_cacheIndex.end()) {
-        m_cache.splice(m_cache.end(), m_cache, cached->second);
-        return cached->second->picture;
-    }
-    QImage picture = CDBImage::Decode(raw.m_hData);
-    if (picture.isNull() || picture.sizeInBytes() > kDecodedCacheBytes)
-        return picture;
-    m_cache.push_back({ &raw, picture });
-    m_cacheIndex.emplace(&raw, std::prev(m_cache.end()));
-    m_nCachedBytes += picture.sizeInBytes();
-    while (m_nCachedBytes > kDecodedCacheBytes) {
-        m_nCachedBytes -= m_cache.front().picture.sizeInBytes();
-        m_cacheIndex.erase(m_cache.front().raw);
-        m_cache.pop_front();
-    }
-    return picture;
-}
-
-void CSharedImageStore::ClearCache()
-{
-    m_cache.clear();
-    m_cacheIndex.clear();
-    m_nCachedBytes = 0;
-}
-
 QImage CSharedImageStore::GetSharedImage(const std::string& key)
 {
     auto found = m_mapRawImages.find(CDBImage::LowerName(key));
-    QImage picture = found == m_mapRawImages.end() ? QImage() : Decoded(*found->second);
+    QImage picture = found == m_mapRawImages.end() ? QImage() : CDBImage::Decode(found->second->m_hData);
     if (picture.isNull()) {
         if (s_pfnOnMissingImage)
             s_pfnOnMissingImage(key);
@@ -60,7 +33,6 @@ void CSharedImageStore::FreeDecodedImages()
 
 void CSharedImageStore::FreeRawImages()
 {
-    ClearCache();
     m_mapRawImages.clear();
     m_arRawImages.clear();
 }

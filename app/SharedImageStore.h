@@ -1,16 +1,14 @@
 #pragma once
 // The shared image store of a subject: the images of the simulated ribbons, menus, tool bars and dialogs
-// that many questions share. They stay encoded for the whole run. A lookup answers from a bounded cache of
-// decoded pictures, most recently used kept, so that a piece many screens and questions show is decoded
-// once rather than at every display; a caller that draws into its picture draws into a copy of its own.
-// The decoded list keeps every picture handed out until the current question ends.
+// that many questions share. They stay encoded for the whole run; a lookup decodes through the recent
+// pictures of CDBImage::Decode, so that a piece many screens and questions show is decoded once rather
+// than at every display; a caller that draws into its picture draws into a copy of its own. The decoded
+// list keeps every picture handed out until the current question ends.
 #include "DBImage.h"
 
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CSharedImageStore {
@@ -39,25 +37,7 @@ public:
     // Told of every lookup that finds no picture (unknown key or bytes that won't decode); for tests.
     static inline void (*s_pfnOnMissingImage)(const std::string& key) { nullptr };
 
-    // What the cache of decoded pictures holds at most, in bytes of pixels.
-    static constexpr qint64 kDecodedCacheBytes = 16 * 1024 * 1024;
-    qint64 DecodedCacheBytes() const { return m_nCachedBytes; }
-
     std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
     std::vector<std::unique_ptr<CDBImage>> m_arRawImages;        // every raw record, loading order
     std::vector<std::unique_ptr<CDBImage>> m_arDecodedImages;    // decoded since the last free
-
-private:
-    struct CachedPicture {
-        const CDBImage* raw;
-        QImage picture;
-    };
-    QImage Decoded(const CDBImage& raw);
-    void ClearCache();
-
-    std::list<CachedPicture> m_cache;   // least recently used first
-    // Where each raw record's picture sits in m_cache: a ribbon looks up hundreds of pictures while the
-    // cache holds thousands of small ones, so a walk along the list would cost more than the decoding.
-    std::unordered_map<const CDBImage*, std::list<CachedPicture>::iterator> m_cacheIndex;
-    qint64 m_nCachedBytes { 0 };
 };

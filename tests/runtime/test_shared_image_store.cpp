@@ -86,23 +86,33 @@ TEST_F(SharedImages, LookupsShareOneDecodedPictureThatNoCallerCanAlter)
     EXPECT_TRUE(m_store.GetSharedImage("share\\bk_finish.jpg").isNull());
 }
 
-TEST_F(SharedImages, DecodedPicturesKeptStayWithinTheirBound)
+TEST_F(SharedImages, RecentPicturesStayWithinTheirBoundAndAnswerOnlyForTheSameBytes)
 {
-    // Eight pictures of 4 MB each decoded: more than the cache keeps.
-    for (int i = 0; i < 8; ++i)
+    CDBImage::ForgetRecentPictures();
+    // Sixteen pictures of 4 MB each decoded: more than the recent pictures keep.
+    constexpr int kPictures = 16;
+    for (int i = 0; i < kPictures; ++i)
         m_store.AddRawImage("menu\\p" + std::to_string(i) + ".jpg",
-                            QByteArray::fromStdString(imageBytes(qRgb(i * 30, 0, 0), 1024, 1024)));
+                            QByteArray::fromStdString(imageBytes(qRgb(i * 15, 0, 0), 1024, 1024)));
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < kPictures; ++i) {
             const QImage picture = m_store.GetSharedImage("menu\\p" + std::to_string(i) + ".jpg");
-            EXPECT_NEAR(qRed(picture.pixel(5, 5)), i * 30, 4) << i;
-            EXPECT_LE(m_store.DecodedCacheBytes(), CSharedImageStore::kDecodedCacheBytes);
+            EXPECT_NEAR(qRed(picture.pixel(5, 5)), i * 15, 4) << i;
+            EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kRecentPicturesBytes);
         }
         m_store.FreeDecodedImages();
     }
-    EXPECT_GT(m_store.DecodedCacheBytes(), 0);
-    m_store.FreeRawImages();
-    EXPECT_EQ(m_store.DecodedCacheBytes(), 0);
+    EXPECT_GT(CDBImage::RecentPicturesBytes(), 0);
+
+    // Other bytes are another picture; the same bytes in another array are the same one.
+    const QByteArray bytes = QByteArray::fromStdString(imageBytes(qRgb(0, 200, 0), 16, 16));
+    QByteArray other = QByteArray::fromStdString(imageBytes(qRgb(0, 0, 200), 16, 16));
+    EXPECT_NE(CDBImage::Decode(bytes).pixel(1, 1), CDBImage::Decode(other).pixel(1, 1));
+    EXPECT_EQ(CDBImage::Decode(bytes).pixel(1, 1), CDBImage::Decode(QByteArray(bytes.constData(), bytes.size())).pixel(1, 1));
+    EXPECT_TRUE(CDBImage::Decode(QByteArray("not a picture")).isNull());
+
+    CDBImage::ForgetRecentPictures();
+    EXPECT_EQ(CDBImage::RecentPicturesBytes(), 0);
 }
 
 TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)
