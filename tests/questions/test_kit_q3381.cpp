@@ -2,17 +2,13 @@
 // is shown (a scroll bar's closing report after an accepted move judges nothing on the next frame, typing
 // cannot reach a hidden frame's box), a selection overlay retried leaves one overlay, not a pile, and a drag
 // whose capture is taken away ends there.
+#include "KitArchive.h"
 #include "QuestionFixture.h"
 
-#include "ArchiveWriter.h"
 #include "CQuestion.h"
 #include "EditEx.h"
-#include "Gbk.h"
 #include "ScrollBarEx.h"
 #include "TransWnd.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -41,17 +37,6 @@ public:
     using CQuestion::selectArea;
 };
 
-std::string greyJpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::lightGray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
-}
-
 class FrameBoundKitTest : public QuestionTest {
 protected:
     void SetUp() override
@@ -61,17 +46,8 @@ protected:
         }
         CQuestionFactory::Register(m_number, [] { return static_cast<CFrameMgr*>(new CFrameBoundQuestion); });
         // Three frames of one method each, a hot spot (100, 100)-(200, 150) on each.
-        std::string script = "[Course]\r\n";
-        CArchiveWriter archive;
-        for (int j = 1; j <= 3; ++j) {
-            const std::string n = std::to_string(j);
-            script += "backG_" + n + "=bk_" + n + ".jpg\r\nfocus_" + n + "=<(255,0,0)a,4,100,100,200,150>\r\n";
-            script += "TISHI_" + n + "_LC=1\r\nTISHI_" + n + "_LINE_1=(255,0,0),a\r\n";
-            archive.AddFile("bk_" + n + ".jpg", greyJpeg(1024, 600));
-        }
-        archive.AddFile("course.ini", gbk::fromUtf8(script));
-        archive.AddFile("bk_drag.jpg", greyJpeg(40, 30));
-        ASSERT_TRUE(archive.WriteFile(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat"));
+        ASSERT_TRUE(kitarchive::write(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat", 3, 1,
+                                      {{"bk_drag.jpg", 40, 30}}));
     }
     void TearDown() override
     {
