@@ -21,7 +21,7 @@ namespace kit {
 
 // What makes a condition hold, as far as its maker knows it: what a learner types, selects, checks or
 // holds down, and where the cursor must be. A condition written as a bare function says nothing
-// (`opaque`), and a road to its judge is then spelled out by hand.
+// (`opaque`): no road to its judge and no demonstration through it can be derived.
 struct Want {
     std::vector<std::string> texts {};  // any one of them, typed into the judged control
     int selection { -1 };

@@ -2,7 +2,7 @@
 // A question that has a question source, played on a test host: the source parsed, the built archive and
 // the catalogue record installed; what it records is read back as (frame, method) pairs in their order.
 #include "QuestionFixture.h"
-#include "RoadRunner.h"
+#include "DemoPlayer.h"
 
 #include "Database.h"
 #include "QuestionSource.h"
@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace sourced {
+
+using Pairs = std::vector<std::pair<int, int>>;  // (frame, method)
 
 inline std::filesystem::path sourceOf(int number)
 {
@@ -42,9 +45,9 @@ protected:
         addRecord(GetParam());
     }
 
-    demo::Pairs recorded() const
+    Pairs recorded() const
     {
-        demo::Pairs pairs;
+        Pairs pairs;
         auto connection = db::Connection::open(m_folder + "/oprecord.mdb");
         db::Recordset rows;
         if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))

@@ -2,22 +2,26 @@
 // (the first methods of the steps before it, then the judge's own action, placed where the live windows
 // stand) records exactly its methods and shows the frame the judge leads to; and on every frame a click off
 // every judged place changes nothing; through the platform's synthetic input and through what Qt delivers
-// from the window system.
+// from the window system. The source gives the class what it asks for: hint lines, hot spots, pictures.
 #include "SourcedQuestion.h"
 
 #include "CQuestion.h"
 #include "Derivation.h"
+#include "Figure.h"
+#include "FrameInfo.h"
 #include "Gbk.h"
+#include "HelpDlg.h"
 #include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 namespace {
 
-using demo::Pairs;
+using sourced::Pairs;
 using testsupport::InputRoute;
 
 class DerivedRoad : public sourced::SourcedQuestionTest {
@@ -155,6 +159,54 @@ TEST_P(DerivedRoad, AClickOffEveryJudgedPlaceChangesNothingThroughTheWindowSyste
 {
     m_route = InputRoute::QtEvents;
     aClickOffEveryJudgedPlaceChangesNothing();
+}
+
+// Where a frame's hint box stands, in its client coordinates.
+CRect hintBoxOf(const CFrameInfo& info)
+{
+    const CSize size = CHelpDlg::HintSize(info);
+    return CRect(CPoint(info.m_helpInfo.m_rcHint[0], info.m_helpInfo.m_rcHint[1]), size);
+}
+
+// What the frame script and the archive give the class: a hint line for every method its judges record,
+// every hot spot it tests, every picture it loads; and a hint box clear of the middle of every window and
+// hot spot a judge watches, where a learner (and the demonstration, which shows the hint box) acts.
+TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
+{
+    CQuestion& question = fresh();
+    question.SetupAllFrames();
+    for (const auto& [frame, judges] : question.manifest().judges) {
+        const CFrameInfo* info = question.m_arFrames.at(std::size_t(frame - 1));
+        if (info->m_helpInfo.m_arLines.empty())
+            continue;
+        const CRect hint = hintBoxOf(*info);
+        for (const kit::Satisfier& judge : judges) {
+            std::optional<CRect> watched;
+            if (judge.window) {
+                CRect rect;
+                judge.window->GetWindowRect(&rect);
+                info->m_pFrame->ScreenToClient(&rect);
+                watched = rect;
+            } else if (judge.figure >= 0 && judge.figure < int(info->m_pFrame->m_arHotSpots.size())) {
+                watched = info->m_pFrame->m_arHotSpots[std::size_t(judge.figure)]->m_rect;
+            }
+            if (watched) {
+                EXPECT_FALSE(hint.PtInRect(watched->CenterPoint()))
+                    << "frame " << frame << ": the hint box at " << hint.left << ',' << hint.top << " covers a judged place";
+            }
+        }
+    }
+    std::set<std::string> pictures;
+    for (const auto& picture : m_source.pictures)
+        pictures.insert(picture.name);
+    for (const auto& [frame, asked] : question.manifest().frames) {
+        const coursegen::SourceFrame& source = m_source.frames.at(std::size_t(frame - 1));
+        EXPECT_GE(int(source.methods.size()), question.manifest().methodCount(frame)) << "hint lines of frame " << frame;
+        for (const int figure : asked.figures)
+            EXPECT_LT(figure, int(source.spots.size())) << "hot spot of frame " << frame;
+        for (const std::string& picture : asked.pictures)
+            EXPECT_TRUE(pictures.count(picture)) << picture;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);

@@ -1,5 +1,5 @@
 // A judge's condition tells what satisfies it, so that a road to the judge can be derived; a condition
-// written as a bare function says nothing, and its road is spelled out by hand.
+// written as a bare function says nothing.
 #include "Conditions.h"
 #include "SlideScript.h"
 

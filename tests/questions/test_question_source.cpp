@@ -198,3 +198,20 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
 }
 
 }  // namespace
+
+namespace {
+
+// What a learner does is the class's to tell: a source that spells out an action or a way through the
+// question, with its slots and points, is refused at the line that tries.
+TEST(QuestionSource, ASourceSpellsOutNoActionNorRoad)
+{
+    for (const char* statement : {"do click ribbon item 22", "do click 614,437", "road", "1.1 click spot 0"}) {
+        coursegen::QuestionSource source;
+        std::string error;
+        const std::string text = std::string("frame a\nmethod m\n") + statement + "\nframe b\n";
+        EXPECT_FALSE(coursegen::parseQuestionSource(text, 3434, source, error)) << statement;
+        EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << statement << ": " << error;
+    }
+}
+
+}  // namespace

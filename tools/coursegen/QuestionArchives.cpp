@@ -5,7 +5,7 @@
 //    labelled placeholders with the hot-spot rectangles of the frames that show them outlined;
 // or, for a folder with a question source (question.txt, see QuestionSource.h), all of these generated from
 // it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
-// reading its label from the label table, and the demonstration expanded from its symbolic steps.
+// reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
 #include "CourseStep.h"
 #include "FrameScript.h"
@@ -14,6 +14,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
+#include "LiveDemonstration.h"
 #include "QuestionSource.h"
 
 #include <QBuffer>
@@ -186,16 +187,22 @@ std::string questionPicture(const coursegen::SourcePicture& picture, const cours
     return jpegOf(image);
 }
 
-// The texts and pictures of a question source.
-bool generateFromSource(const std::string& text, int number, const coursegen::LabelTable& labels,
-                        std::string& script, std::string& slide, CArchiveWriter& archive, std::string& error)
+// The texts and pictures of a question source, and its demonstration derived from its class (when one
+// is registered) on the archive that holds the rest.
+bool generateFromSource(const std::string& text, const fs::path& file, int number, const coursegen::LabelTable& labels,
+                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::string& error)
 {
     coursegen::QuestionSource source;
-    if (!coursegen::parseQuestionSource(text, number, source, error) ||
-        !coursegen::applyLabels(source, labels, error) ||
-        !coursegen::demonstrationScript(source, slide, error))
+    if (!coursegen::parseQuestionSource(text, number, source, error)) {
+        error = file.string() + ": " + error;
         return false;
-    script = coursegen::frameScript(source);
+    }
+    if (!coursegen::applyLabels(source, labels, error))
+        return false;
+    std::string bytes;
+    if (!toScriptBytes(coursegen::frameScript(source), bytes, error))
+        return false;
+    archive.AddFile("course.ini", bytes);
     for (std::size_t i = 0; i < source.frames.size(); ++i)
         archive.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(coursegen::frameScreen(source, int(i + 1), labels)));
     for (const coursegen::SourcePicture& picture : source.pictures) {
@@ -205,18 +212,24 @@ bool generateFromSource(const std::string& text, int number, const coursegen::La
         }
         archive.AddFile(picture.name, questionPicture(picture, labels));
     }
+    if (!coursegen::LiveStage::playable(number))
+        return true;
+    std::string slide;
+    if (!stage.demonstrate(source, archive, slide, error) || !toScriptBytes(slide, bytes, error))
+        return false;
+    archive.AddFile("slide.scr", bytes);
     return true;
 }
 
-bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, const fs::path& target,
-                   std::string& error)
+bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, coursegen::LiveStage& stage,
+                   const fs::path& target, std::string& error)
 {
     CArchiveWriter archive;
-    std::string script, slide, bytes;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, number, labels, script, slide, archive, error))
+        if (!generateFromSource(source, folder / "question.txt", number, labels, stage, archive, error))
             return false;
     } else {
+        std::string script, slide, bytes;
         if (!readQuestionFile(folder / "course.ini", script)) {
             error = "no course.ini";
             return false;
@@ -226,14 +239,14 @@ bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTab
         if (!readImageList(folder / "images.txt", images, error))
             return false;
         addImages(images, scriptValues(script), archive);
-    }
-    if (!toScriptBytes(script, bytes, error))
-        return false;
-    archive.AddFile("course.ini", bytes);
-    if (!slide.empty()) {
-        if (!toScriptBytes(slide, bytes, error))
+        if (!toScriptBytes(script, bytes, error))
             return false;
-        archive.AddFile("slide.scr", bytes);
+        archive.AddFile("course.ini", bytes);
+        if (!slide.empty()) {
+            if (!toScriptBytes(slide, bytes, error))
+                return false;
+            archive.AddFile("slide.scr", bytes);
+        }
     }
     if (!archive.WriteFile(target.string())) {
         error = "cannot write " + target.string();
@@ -251,13 +264,14 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     if (!labels.load(options.content / "labels", error))
         return false;
     coursegen::GuiForDrawing gui;
+    coursegen::LiveStage stage(options.out);
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
         if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
             continue;
-        if (!buildQuestion(entry.path(), std::stoi(number), labels, tmdb / (number + ".dat"), error)) {
+        if (!buildQuestion(entry.path(), std::stoi(number), labels, stage, tmdb / (number + ".dat"), error)) {
             error = "question " + number + ": " + error;
             return false;
         }
@@ -265,6 +279,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     return true;
 }
 
-COURSEGEN_STEP(50, "question archives", buildQuestionArchives);
+// After the shared archives: a question's demonstration is derived from its class played on the course's
+// own pictures.
+COURSEGEN_STEP(1010, "question archives", buildQuestionArchives);
 
 }  // namespace

@@ -72,20 +72,6 @@ bool parseRect(const std::string& text, CRect& rect)
     return true;
 }
 
-bool parseRoadStep(const std::string& line, RoadStep& step)
-{
-    const auto [where, action] = split(line);
-    const auto dot = where.find('.');
-    try {
-        step.frame = std::stoi(where.substr(0, dot));
-        step.method = dot == std::string::npos ? 0 : std::stoi(where.substr(dot + 1));
-    } catch (const std::exception&) {
-        return false;
-    }
-    step.action = action;
-    return step.frame > 0 && step.method >= 0 && !action.empty();
-}
-
 // A hint box that keeps clear of the frame's first hot spot.
 CRect defaultHintBox(const SourceFrame& frame)
 {
@@ -353,7 +339,6 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
     std::istringstream lines(text);
     std::string raw;
     int lineNumber = 0;
-    bool inRoad = false;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(lineNumber) + ": " + why;
         return false;
@@ -365,16 +350,14 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             continue;
         const auto [word, rest] = split(line);
         if (word == "frame") {
-            inRoad = false;
             source.frames.emplace_back();
             source.frames.back().instruction = rest;
         } else if (word == "requirement") {
             if (rest.empty() || !source.requirement.empty())
                 return fail("one requirement line, with its text");
             source.requirement = rest;
-        } else if (word == "road") {
-            inRoad = true;
-            source.roads.emplace_back();
+        } else if (word == "do" || word == "road") {
+            return fail("\"" + word + "\": the course build derives what a learner does from the class");
         } else if (word == "picture") {
             std::istringstream fields(rest);
             SourcePicture picture;
@@ -383,11 +366,6 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 picture.height > 4096)
                 return fail("bad picture");
             source.pictures.push_back(picture);
-        } else if (inRoad) {
-            RoadStep step;
-            if (!parseRoadStep(line, step))
-                return fail("bad road step");
-            source.roads.back().push_back(step);
         } else if (source.frames.empty()) {
             return fail("\"" + word + "\" before the first frame");
         } else if (word == "spot") {
@@ -424,18 +402,12 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             source.frames.back().hintBox = box;
         } else if (word == "method") {
             source.frames.back().methods.push_back(rest);
-        } else if (word == "do") {
-            source.frames.back().demo.push_back(rest);
         } else {
             return fail("unknown statement \"" + word + "\"");
         }
     }
     if (source.frames.size() < 2)
         return fail("a question needs at least two frames");
-    for (const auto& road : source.roads)
-        for (const RoadStep& step : road)
-            if (step.frame > int(source.frames.size()))
-                return fail("a road names frame " + std::to_string(step.frame));
     return true;
 }
 
@@ -510,18 +482,6 @@ bool expandAction(const QuestionSource& source, int frame, const std::string& ac
     if (!step.expand(action, error))
         return false;
     script += step.lines();
-    return true;
-}
-
-bool demonstrationScript(const QuestionSource& source, std::string& script, std::string& error)
-{
-    script.clear();
-    for (std::size_t i = 0; i < source.frames.size(); ++i)
-        for (const std::string& action : source.frames[i].demo)
-            if (!expandAction(source, int(i + 1), action, script, error)) {
-                error = "frame " + std::to_string(i + 1) + ": " + error;
-                return false;
-            }
     return true;
 }
 

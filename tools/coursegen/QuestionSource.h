@@ -12,13 +12,13 @@
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions)
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
-//     do click spot 0                    a step of the demonstration, on this frame
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
-//     road                               a way through the question as a learner takes it; its lines:
-//     1.1 click spot 0                   on frame 1, the action records method 1 (no ".m": records nothing)
 //
-// Actions (demonstration and roads) are written symbolically and expanded into the demonstration script
-// through the frame's own hot spots and the program's origin correction:
+// A source holds words and the screenshots' own places only: where a button stands and what a learner does
+// are the class's to tell, and the course build derives the demonstration from it (LiveDemonstration.h).
+//
+// The derived actions are written symbolically, in the frame's client coordinates, and expanded into the
+// demonstration script with the program's origin correction:
 //     click P | rclick P | dblclick P | clicks N P | hover P | drag P to P | type TEXT | key Ctrl+S | wait MS
 //     select P entry K   (a list at P, its first entry selected, moved to entry K by the Down key)
 // ("clicks N P": N left clicks in quick succession, as a triple click is made)
@@ -53,7 +53,6 @@ struct SourceFrame {
     std::vector<SourceText> texts;      // captions the screenshot shows
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
-    std::vector<std::string> demo;
     std::optional<CRect> hintBox;
 };
 
@@ -63,18 +62,11 @@ struct SourcePicture {
     int height { 0 };
 };
 
-struct RoadStep {
-    int frame { 0 };
-    int method { 0 };  // 0: the action records nothing
-    std::string action;
-};
-
 struct QuestionSource {
     int number { 0 };
     std::string requirement;
     std::vector<SourceFrame> frames;
     std::vector<SourcePicture> pictures;
-    std::vector<std::vector<RoadStep>> roads;
 };
 
 bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error);
@@ -95,8 +87,5 @@ std::string backgroundName(int frame);
 // spot the frame lacks.
 bool expandAction(const QuestionSource& source, int frame, const std::string& action, std::string& script,
                   std::string& error);
-
-// The whole demonstration: the frames' "do" lines in order.
-bool demonstrationScript(const QuestionSource& source, std::string& script, std::string& error);
 
 }  // namespace coursegen

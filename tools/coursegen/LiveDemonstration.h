@@ -1,0 +1,45 @@
+#pragma once
+// A question's demonstration derived from its class: the question is played live, offscreen, and frame by
+// frame the judge of the first method of the step that leads on (kit::pathTo) tells what satisfies it;
+// its actions (kit::actionsToward, placed where the live windows stand, the menus above a judged item
+// opened first) are written into the script the way a person works (QuestionSource.h's grammar, pacing
+// and origin correction) and played, so that the question's own judges advance it to its last frame.
+//
+//     coursegen::LiveStage stage(options.out);     // after the shared archives are written
+//     std::string script, error;
+//     if (!stage.demonstrate(source, archive, script, error)) …
+#include "WinTypes.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CArchiveWriter;
+
+namespace coursegen {
+
+struct QuestionSource;
+
+class LiveStage {
+public:
+    // A desktop on the offscreen platform with a manual clock, the shared pictures of the course built in
+    // `course` loaded, and a working folder of its own, so that nothing of the play is left in the course.
+    explicit LiveStage(const std::filesystem::path& course);
+    ~LiveStage();
+    LiveStage(const LiveStage&) = delete;
+    LiveStage& operator=(const LiveStage&) = delete;
+
+    // Whether a class of the question is registered; a question without one has no demonstration.
+    static bool playable(int number);
+
+    // The demonstration script (UTF-8) of the question whose archive (frame script, screenshots, pictures)
+    // `archive` holds; false with the frame and the reason when the class does not tell how to go on.
+    bool demonstrate(const QuestionSource& source, const CArchiveWriter& archive, std::string& script,
+                     std::string& error);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace coursegen
