@@ -4,12 +4,12 @@
 #include "ButtonST.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3382 : public CDialogStepsQuestion {
+class CTM3382 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -2,12 +2,12 @@
 // btn_10_03_0203 and btn_10_02_08, each frame with its own ribbon (the second selects tab 9, as built).
 #include "ButtonST.h"
 #include "QuestionFactory.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3384 : public CDialogStepsQuestion {
+class CTM3384 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

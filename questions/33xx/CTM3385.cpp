@@ -3,7 +3,7 @@
 #include "ButtonST.h"
 #include "ComboBox_Ex.h"
 #include "QuestionFactory.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -13,7 +13,7 @@ constexpr const char* kLayouts[] { "适应幻灯片尺寸", "1 张图片", "2 �
                                    "1 张图片(带标题)", "2 张图片(带标题)", "4 张图片(带标题)" };
 }  // namespace q3385
 
-class CTM3385 : public CDialogStepsQuestion {
+class CTM3385 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

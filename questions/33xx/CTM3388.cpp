@@ -1,12 +1,12 @@
 // Question 3388: chart tab-10 item btn_10_04 opens the data source dialog; btn_hang, then btn_ok. The
 // dialog's wrong buttons lead back to the ribbon frame.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3388 : public CDialogStepsQuestion {
+class CTM3388 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

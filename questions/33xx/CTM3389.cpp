@@ -1,13 +1,13 @@
 // Question 3389: axis titles from chart tab-11 drop-down btn_11_08: the horizontal one typed "地区" (taken
 // as it changes), the vertical one "销售量" (taken by a click on the chart, in frame coordinates).
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3389 : public CDialogStepsQuestion {
+class CTM3389 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,14 +1,14 @@
 // Question 3390: chart tab-11 item btn_11_17 opens the 3-D rotation page; "45°" and "50°" typed, the box
 // ticked, btn_close.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3390 : public CDialogStepsQuestion {
+class CTM3390 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,13 +1,13 @@
 // Question 3391: the chart selected by a click on it, chart tab-11 drop-down btn_11_10 item 6, then all
 // three boxes ticked and btn_close.
 #include "ButtonEx.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3391 : public CDialogStepsQuestion {
+class CTM3391 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

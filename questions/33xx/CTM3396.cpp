@@ -1,12 +1,12 @@
 // Question 3396: tab-1 drop-down btn_01_07, layout btn_01_07_0303; a picture chosen through two hot spots
 // and btn_insert; cancel goes back to the picture placeholder's frame.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3396 : public CDialogStepsQuestion {
+class CTM3396 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -2,7 +2,7 @@
 // (755, 289); entries of tab-1 drop-downs btn_01_10, btn_01_11 and btn_01_22; master tab item btn_10_19.
 // Each ribbon frame has its own ribbon.
 #include "QuestionFactory.h"
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -12,7 +12,7 @@ constexpr CPoint kAnchor { 416, 245 };
 constexpr CPoint kEnd { 755, 289 };
 }  // namespace q3398
 
-class CTM3398 : public CDialogStepsQuestion {
+class CTM3398 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

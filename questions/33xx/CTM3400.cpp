@@ -1,13 +1,13 @@
 // Question 3400: in the slide master a placeholder clicked, the bullets dialog opened from tab-1 drop-down
 // btn_01_24 or the text menu's bullets sub-menu, btn_tupian, a picture chosen, btn_ok; the master tab's
 // btn_10_19.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3400 : public CDialogStepsQuestion {
+class CTM3400 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,13 +1,13 @@
 // Question 3412: the document panel from the Office menu's sub-menu btn_08_06; "softdev", "风险评估" and
 // "风险的应对" typed, then btn_close.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3412 : public CDialogStepsQuestion {
+class CTM3412 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a format dialog opened on a shape or on WordArt: pages passed by a click on their entry in
 // the dialog's list, and a colour button whose palette opens at a fixed corner.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
 #include "ButtonST.h"
 #include "EditEx.h"
@@ -26,7 +26,7 @@ inline constexpr const char* kFontStyles[] { "常规", "倾斜", "加粗", "加�
 
 }  // namespace kit
 
-class CFormatDialogQuestion : public CDialogStepsQuestion {
+class CFormatDialogQuestion : public CStepButtonsQuestion {
 protected:
     // The font dialog from tab-1 item btn_01_23 (method 1) or text-menu item btn_font_05 (method 2), the
     // menu opened by a right click in the trigger area; the ribbon of this frame alone.

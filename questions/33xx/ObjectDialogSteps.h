@@ -1,9 +1,9 @@
 #pragma once
 // The insert-object questions: tab-2 item btn_02_16 opens the object dialog (tab 1 marked while tab 2's
 // panel shows), whose steps then pass its pages with a few live buttons.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
-class CObjectDialogQuestion : public CDialogStepsQuestion {
+class CObjectDialogQuestion : public CStepButtonsQuestion {
 protected:
     void objectRibbonFrame()
     {

@@ -1,9 +1,9 @@
 #pragma once
 // Questions 3408 and 3409: Office-menu item btn_08_10 opens the options dialog; a place in it clicked,
 // btn_xingren opens the settings dialog, whose choice OK takes; OK again closes the options.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
-class COptionsDialogQuestion : public CDialogStepsQuestion {
+class COptionsDialogQuestion : public CStepButtonsQuestion {
 protected:
     // Frames 1 to 3 and 5; `okX` is where the OK of frame 2 stands (Cancel 84 pixels to its right).
     bool optionsFrame(int n, int okX)

@@ -1,9 +1,9 @@
 #pragma once
 // Questions 3410 and 3411: the print dialog from the Office menu's print sub-menu (method 1) or Ctrl+P
 // (method 2).
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
-class CPrintDialogQuestion : public CDialogStepsQuestion {
+class CPrintDialogQuestion : public CStepButtonsQuestion {
 protected:
     void openPrintDialog()
     {

@@ -1,8 +1,8 @@
 #pragma once
 // The first frame of the print-preview questions: the Office menu's print sub-menu, entry btn_08_05_03.
-#include "DialogSteps.h"
+#include "StepButtons.h"
 
-class CPrintPreviewQuestion : public CDialogStepsQuestion {
+class CPrintPreviewQuestion : public CStepButtonsQuestion {
 protected:
     void openPrintPreview(CMenu_PPT07Main*& member)
     {

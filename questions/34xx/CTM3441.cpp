@@ -1,6 +1,6 @@
 // Question 3441: header and footer from tab-2 item btn_02_11; the notes page, both boxes ticked, the header
 // "审计讲义", btn_all.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
@@ -8,7 +8,7 @@
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3441 : public CDialogStepsQuestion {
+class CTM3441 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

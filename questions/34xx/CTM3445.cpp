@@ -1,12 +1,12 @@
 // Question 3445: the slide master from tab-7 item btn_07_05; a layout clicked and deleted with master-tab
 // item btn_10_03 or the Delete key; then a picture dragged into the footer.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3445 : public CDialogStepsQuestion {
+class CTM3445 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,12 +1,12 @@
 // Question 3447: SmartArt tab-10 drop-down btn_10_13 entry btn_10_13_07 opens a dialog; two places clicked
 // in it, btn_ok.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3447 : public CDialogStepsQuestion {
+class CTM3447 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

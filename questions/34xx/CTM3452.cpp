@@ -1,6 +1,6 @@
 // Question 3452: a place clicked, font-menu item btn_ziti_03, "微软雅黑" in place of "隶书", btn_save; the
 // dialog's buttons lead back to the menu's frame.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ComboBox_Ex.h"
 #include "QuestionFactory.h"
 
@@ -12,7 +12,7 @@ constexpr const char* kFonts[] { "方正舒体", "+中文正文", "仿宋_GB2312
                                  "楷体_GB2312", "隶书", "宋体", "微软雅黑", "新宋体", "幼圆" };
 }  // namespace q3452
 
-class CTM3452 : public CDialogStepsQuestion {
+class CTM3452 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,13 +1,13 @@
 // Question 3453: tab-4 item btn_04_03; the effect tool bar's sub-menu 4 entry btn_xiaoguo_04_08 opens a
 // dialog; a place clicked, btn_ok; then the preset box cleared.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3453 : public CDialogStepsQuestion {
+class CTM3453 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

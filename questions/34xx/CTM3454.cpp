@@ -1,12 +1,12 @@
 // Question 3454: tab-2 drop-down btn_02_18 entry btn_02_18_01 opens a dialog; a place clicked, btn_ok,
 // btn_zidong, then a picture dragged onto its place.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3454 : public CDialogStepsQuestion {
+class CTM3454 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,13 +1,13 @@
 // Question 3455: Office sub-menu btn_08_08 entry btn_08_08_02 opens a dialog; the third of five options,
 // btn_ok.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3455 : public CDialogStepsQuestion {
+class CTM3455 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

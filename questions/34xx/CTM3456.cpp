@@ -1,6 +1,6 @@
 // Question 3456: save as a single-file web page (Office sub-menu btn_08_04 entry btn_08_04_05); the tools
 // bar's btn_tool_08 opens the web options: a box ticked, btn_liunan, the fourth browser, btn_ok; btn_save.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "ComboBox_Ex.h"
 #include "QuestionFactory.h"
@@ -16,7 +16,7 @@ constexpr const char* kBrowsers[] { "Microsoft Internet Explore 3,Netscape Navig
                                     "Microsoft Internet Explore 6 或更高版本" };
 }  // namespace q3456
 
-class CTM3456 : public CDialogStepsQuestion {
+class CTM3456 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

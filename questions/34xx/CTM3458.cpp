@@ -1,13 +1,13 @@
 // Question 3458: header and footer from tab-2 item btn_02_11; a box ticked, the first option, a further box
 // ticked, btn_all.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
 
-class CTM3458 : public CDialogStepsQuestion {
+class CTM3458 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,12 +1,12 @@
 // Question 3461: the shape menu's btn_tuxing_11 opens the size dialog; "3厘米" and "15厘米" (with or without
 // the blank), btn_close.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 
-class CTM3461 : public CDialogStepsQuestion {
+class CTM3461 : public CStepButtonsQuestion {
 public:
     void SetupFrame(int n) override
     {

@@ -1,11 +1,11 @@
 #pragma once
 // The size dialog of a drawn shape, from drawing tab-10 item btn_10_38 (method 1) or shape-menu item
 // btn_tuxing_11 (method 2), and its close button that takes the typed size.
-#include "../33xx/DialogSteps.h"
+#include "../33xx/StepButtons.h"
 
 #include "EditEx.h"
 
-class CShapeSizeQuestion : public CDialogStepsQuestion {
+class CShapeSizeQuestion : public CStepButtonsQuestion {
 protected:
     void sizeDialogOpeners(CMenu_PPT07Main*& ribbon, CPopPPTTuxing*& shapeMenu, kit::Area trigger, kit::GetterStyle getter)
     {

@@ -30,6 +30,7 @@
 #include "Area.h"
 #include "Conditions.h"
 #include "Described.h"
+#include "Figures.h"
 #include "Manifest.h"
 #include "Openers.h"
 #include "Outcome.h"
@@ -73,13 +74,6 @@ struct Rule : std::function<bool()> {
     // The menu opening the rule declared (its index among the frame's openings), so that each event and
     // slot the rule is handed to is a way to open the menu; -1: none.
     int opening { -1 };
-};
-
-enum class Shape {
-    Line,       // from the start point to the cursor
-    Rectangle,  // start, (start x, cursor y), cursor, (cursor x, start y), start
-    Ellipse,    // in the rectangle from the start point to the cursor
-    Diamond,    // through the midpoints of that rectangle's sides
 };
 
 // The edit styles the question tables name.

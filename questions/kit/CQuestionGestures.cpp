@@ -42,23 +42,33 @@ void CQuestion::dragImage(const DragSpec& spec)
         g_pCurFrame->SetCapture();
         return true;
     });
-    onMouseMove([this, cross = crossOver({spec.source, spec.drop}, crossShown)] {
-        if (!m_bDragging)
-            return cross();
-        CImageList::DragMove(cursorInFrame());
-        return true;
-    });
+    // The window system taking the capture away ends the drag at once as well.
     if (SetupWindow())
         SetupWindow()->m_pfnOnCaptureLost = &CQuestion::OnFrameCaptureLost;
-    onLeftUp([this, drop = spec.drop, outcome = spec.outcome] {
-        if (!m_bDragging)
-            return false;
+    // A drag whose capture went elsewhere (another window took the mouse, the button came up outside the
+    // program) ends unjudged at the next event that reaches the frame.
+    const auto endDrag = [this] {
+        const bool captured = CWnd::GetCapture() == g_pCurFrame;
         m_bDragging = 0;
         ReleaseCapture();
         CImageList::DragLeave(g_pCurFrame);
         CImageList::EndDrag();
-        if (!drop.holdsCursor())
-            return true;  // a drop elsewhere records nothing
+        return captured;
+    };
+    onMouseMove([this, endDrag, cross = crossOver({spec.source, spec.drop}, crossShown)] {
+        if (!m_bDragging)
+            return cross();
+        if (CWnd::GetCapture() != g_pCurFrame)
+            endDrag();
+        else
+            CImageList::DragMove(cursorInFrame());
+        return true;
+    });
+    onLeftUp([this, endDrag, drop = spec.drop, outcome = spec.outcome] {
+        if (!m_bDragging)
+            return false;
+        if (!endDrag() || !drop.holdsCursor())
+            return true;  // a drop elsewhere, or after the capture was lost, records nothing
         Settle(outcome);
         return true;
     });
@@ -116,28 +126,14 @@ void CQuestion::DrawRubberBand(CDC* pDC)
     question->m_pDrawing->ScreenToClient(&cursor);
     CPen pen(PS_SOLID, kRubberBandWidth, kRubberBand);
     CPen* previousPen = pDC->SelectObject(&pen);
-    switch (question->m_drawShape) {
-    case Shape::Line:
-        pDC->MoveTo(start);
-        pDC->LineTo(cursor);
-        break;
-    case Shape::Rectangle: {
-        const CPoint corners[] = {start, {start.x, cursor.y}, cursor, {cursor.x, start.y}, start};
-        pDC->Polyline(corners, 5);
-        break;
-    }
-    case Shape::Ellipse: {
+    const Outline outline = outlineOf(question->m_drawShape, start, cursor);
+    for (const std::vector<CPoint>& line : outline.polylines)
+        pDC->Polyline(line.data(), int(line.size()));
+    if (!outline.ellipses.empty()) {
         CGdiObject* previousBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
-        pDC->Ellipse(start.x, start.y, cursor.x, cursor.y);
+        for (const CRect& bounds : outline.ellipses)
+            pDC->Ellipse(bounds.left, bounds.top, bounds.right, bounds.bottom);
         pDC->SelectObject(previousBrush);
-        break;
-    }
-    case Shape::Diamond: {
-        const int midX = (start.x + cursor.x) / 2, midY = (start.y + cursor.y) / 2;
-        const CPoint corners[] = {{midX, start.y}, {cursor.x, midY}, {midX, cursor.y}, {start.x, midY}, {midX, start.y}};
-        pDC->Polyline(corners, 5);
-        break;
-    }
     }
     pDC->SelectObject(previousPen);
 }

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-class CDialogStepsQuestion : public CRibbonQuestion {
+class CStepButtonsQuestion : public CRibbonQuestion {
 protected:
     CButtonST* stepButton(const char* stem, CPoint at, kit::Outcome outcome, kit::Condition also = {})
     {
