@@ -133,18 +133,18 @@ void CQuestion::JudgeControl(Control* control, Hook hook, Outcome outcome, Condi
 {
     if (!control)
         return;
-    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Scroll, Act::Unknown };
+    static constexpr Act kActOf[] { Act::LeftDown, Act::Type, Act::Key, Act::Choose, Act::Unknown, Act::Unknown };
     Satisfier satisfier { .act = kActOf[Slot], .window = control, .want = also.want };
     if constexpr (Slot == Enter)
         satisfier.key = VK_RETURN;
     NoteOutcome(outcome, std::move(satisfier));
     control->*hook = &CQuestion::OnControl<Slot>;
-    // A control reports to its own frame's judge only while that frame is shown: a scroll bar's closing
-    // report after an accepted move, or a change made to a hidden control, must not judge the next frame.
-    Rule accepting = Accepting(std::move(also), outcome);
-    SetControlRule(static_cast<CWnd*>(control), Slot, [this, frame = m_nSetupFrame, accepting = std::move(accepting)] {
-        return m_nCurFrame == frame && accepting();
-    });
+    // A control reports only for its own frame: a scroll bar whose press moved the question on still reports
+    // the release (and a held press repeats) after its frame is gone, which must not judge the frame shown now.
+    SetControlRule(static_cast<CWnd*>(control), Slot,
+                   [this, frame = m_nSetupFrame, accepting = Accepting(std::move(also), outcome)] {
+                       return m_nCurFrame == frame && accepting();
+                   });
 }
 
 void CQuestion::judge(CButtonST* button, Outcome outcome, Condition also)

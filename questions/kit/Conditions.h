@@ -32,6 +32,7 @@ struct Want {
     std::optional<Area> area {};        // where the cursor stands
     const CWnd* control { nullptr };    // the control whose text, selection or check it reads
     std::vector<Want> parts {};         // of conditions joined by allOf, each with its own control
+    int openedBy { -1 };                // the frame's menu opening that must have brought the judged window up
     bool opaque { false };
 
     bool operator==(const Want&) const = default;

@@ -174,7 +174,8 @@ std::optional<CPoint> pointOn(const CWnd* window, const std::vector<Area>& trigg
 }
 
 // The actions that bring up the hidden window's nearest hidden panel, or that panel's own opener first.
-std::vector<std::string> revealing(const CQuestion& question, const CWnd* window, std::string& gap, int depth = 0)
+std::vector<std::string> revealing(const CQuestion& question, const CWnd* window, std::string& gap, int depth = 0,
+                                   int openedBy = -1)
 {
     const CWnd* hidden = window;
     while (hidden && (hidden->GetStyle() & WS_VISIBLE))
@@ -186,6 +187,16 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     // The frame's own openers of the panel: a button's press, else a press of the frame itself where the
     // frame takes it.
     const auto openings = question.manifest().openings.find(question.m_nCurFrame);
+    // A judge that holds only after one way of opening its menu takes that way.
+    if (openings != question.manifest().openings.end() && openedBy >= 0 && openedBy < int(openings->second.size())) {
+        const Opening& opening = openings->second[std::size_t(openedBy)];
+        if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
+            if (const std::optional<CPoint> at = pointOn(opening.button, opening.triggers))
+                return {verbOf(opening.act) + pointText(*at)};
+        if (opening.panel == hidden && !opening.button && !opening.triggers.empty())
+            if (const CPoint at = frameMiddle(opening.triggers.front()); frameTakes(at))
+                return {verbOf(opening.act) + pointText(at)};
+    }
     if (openings != question.manifest().openings.end()) {
         for (const Opening& opening : openings->second)
             if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
@@ -208,6 +219,21 @@ std::vector<std::string> revealing(const CQuestion& question, const CWnd* window
     if (!shownOnScreen(by.button))
         return revealing(question, by.button, gap, depth + 1);
     return {(by.hover ? "hover " : "click ") + pointText(centreOf(*rectInFrame(by.button)))};
+}
+
+// Clicks in a scroll bar's channel past the thumb, a page (6) each, paused so that no two make a double
+// click, until the position reaches `wanted`.
+std::vector<std::string> scrolling(const CScrollBar& bar, const CRect& rect, int wanted)
+{
+    constexpr int kPage = 6;
+    const bool vertical = rect.Height() >= rect.Width();
+    const int arrow = vertical ? rect.Width() : rect.Height();
+    const CPoint channelEnd = vertical ? CPoint(rect.CenterPoint().x, rect.bottom - arrow - 3)
+                                       : CPoint(rect.right - arrow - 3, rect.CenterPoint().y);
+    std::vector<std::string> actions;
+    for (int pos = bar.GetScrollPos(); pos < wanted; pos += kPage)
+        actions.insert(actions.end(), {"click " + pointText(channelEnd), "wait 600"});
+    return actions;
 }
 
 std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
@@ -240,20 +266,11 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
-    case Act::Scroll: {
-        // The bottom arrow moves the bar one line down a click; the clicks stand apart, as a double click
-        // is no second step.
-        const auto* bar = dynamic_cast<const CScrollBar*>(judge.window);
-        if (!bar || judge.want.scroll < 0) {
-            gap = "a scroll bar whose wanted position is not known";
-            return {};
-        }
-        std::vector<std::string> actions;
-        for (int k = bar->GetScrollPos(); k < judge.want.scroll; ++k)
-            actions.insert(actions.end(), {"click " + pointText(CPoint(centre.x, rect.bottom - 4)), "wait 600"});
-        return actions;
-    }
-    default: gap = "a control judged on an event no learner's action names"; return {};
+    default:
+        if (const auto* bar = dynamic_cast<const CScrollBar*>(judge.window); bar && judge.want.scroll >= 0)
+            return scrolling(*bar, rect, judge.want.scroll);
+        gap = "a control judged on an event no learner's action names";
+        return {};
     }
 }
 
@@ -334,7 +351,7 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap)
 {
     if (judge.window && !shownOnScreen(judge.window))
-        return revealing(question, judge.window, gap);
+        return revealing(question, judge.window, gap, 0, judge.want.openedBy);
     std::vector<std::string> actions = preparing(judge.want, judge.window);
     const std::vector<std::string> own = judge.window ? onWindow(judge, gap) : onFrame(question, judge, gap);
     if (own.empty())
@@ -416,7 +433,7 @@ std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
-                                                "text", "drag", "rubber band", "selection rectangle", "scroll" };
+                                                "text", "drag", "rubber band", "selection rectangle" };
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
     for (const auto& [frame, judges] : question.manifest().judges)

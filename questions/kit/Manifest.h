@@ -44,7 +44,6 @@ enum class Act {
     Drag,          // an image dragged from `area` and dropped in `target`
     Draw,          // a rubber band from `from` released in `target`
     Select,        // a selection rectangle from `from` released in `target`
-    Scroll,        // the scroll bar `window` moved down to want.scroll
 };
 
 // What satisfies one judge, and where it leads.

@@ -60,8 +60,16 @@ OpenBy openerIn(C* component, const CWnd* panel)
     } else if constexpr (requires { component->View().toggle; }) {
         const auto view = component->View();
         for (int i = 0; i < view.count; ++i) {
-            if (view.panels[std::size_t(i)] && *view.panels[std::size_t(i)] == panel)
-                callbacks.insert(callbacks.end(), {view.toggle[std::size_t(i)], view.reopen[std::size_t(i)]});
+            if (view.panels[std::size_t(i)] && *view.panels[std::size_t(i)] == panel) {
+                // A bar button's click opens its drop-down; a drop-down entry's click would close the open
+                // tool, so the panels below come up as the mouse rests on their entry.
+                const auto toggle = view.toggle[std::size_t(i)];
+                const bool fromBar = std::any_of(view.barButtons.begin(), view.barButtons.end(),
+                                                 [&](CButtonST* b) { return b && b->m_pfnOnClick == toggle; });
+                if (fromBar)
+                    callbacks.push_back(toggle);
+                callbacks.push_back(view.reopen[std::size_t(i)]);
+            }
             addButtons(view.items[std::size_t(i)]);
         }
         addButtons(view.barButtons);

@@ -816,7 +816,7 @@ TEST_F(KitTest, ControlJudgesOfSelectionScrollReleaseAndEnter)
     m_ui.click(onScreen({308, 295}));
     ASSERT_EQ(question.m_nCurFrame, 3) << "at position 2";
     EXPECT_EQ(detailRows(2, 1), 1);
-    EXPECT_EQ(detailRows(3, 1), 0) << "the bar's closing report came while frame 3 was shown";
+    EXPECT_EQ(detailRows(3, 1), 0) << "the bar's release, once frame 3 is shown, judges nothing there";
 
     field->SetFocus();
     m_ui.type("1");
