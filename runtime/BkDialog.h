@@ -81,6 +81,7 @@ public:
     Slot m_pfnOnMouseMove { nullptr };
     Slot m_pfnOnHScroll { nullptr };
     Slot m_pfnOnVScroll { nullptr };
+    Slot m_pfnOnCaptureLost { nullptr };  // a frame window lost the mouse capture it held
 
     // --- face --------------------------------------------------------------------------------------------
     QImage m_hBkBitmap;

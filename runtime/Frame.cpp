@@ -142,6 +142,12 @@ void CFrame::OnLButtonUp(UINT nFlags, CPoint point)
     CDialog::OnLButtonUp(nFlags, point);
 }
 
+void CFrame::OnCaptureChanged(CWnd* pWnd)
+{
+    m_pfnOnCaptureLost(this);
+    CDialog::OnCaptureChanged(pWnd);
+}
+
 void CFrame::OnRButtonDown(UINT nFlags, CPoint point)
 {
     m_pfnOnRButtonDown(this);

@@ -58,6 +58,7 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
 
 private:
     void CountClick();

@@ -157,6 +157,8 @@ public:
     static int OnFrameMouseMove(CBkDialog* pSender);
     static int OnFrameClicks(CBkDialog* pSender);
     static void OnKey(int nVirtKey, int, int);
+    // A drag cut short by the window system (the capture taken away) ends as a drop elsewhere would.
+    static int OnFrameCaptureLost(CBkDialog* pSender);
 
     // Close operation, record, advance: the effect of every judge.
     void Settle(const kit::Outcome& outcome);
@@ -435,11 +437,11 @@ private:
     // The rule that settles the outcome once the condition holds, declared nowhere.
     kit::Rule Accepting(kit::Condition condition, kit::Outcome outcome);
     void RegisterComponent(Registered component);
+    // Destroys a window the question built and forgets it (out of the window list and the control rules).
+    void DiscardWindow(CWnd* window);
     // Closes every described component built on the current frame (a key judge's first act).
     void CloseFrameComponents();
     void* FindComponent(std::type_index type) const;
-    // Destroys a window the question built and no longer needs, taking it off the window list.
-    void DiscardWindow(CWnd* window);
     void MoveSetupWindowAttached();
 
     int m_nSetupFrame { 0 };

@@ -47,6 +47,9 @@ void CQuestion::dragImage(const DragSpec& spec)
         g_pCurFrame->SetCapture();
         return true;
     });
+    // The window system taking the capture away ends the drag at once as well.
+    if (SetupWindow())
+        SetupWindow()->m_pfnOnCaptureLost = &CQuestion::OnFrameCaptureLost;
     // A drag whose capture went elsewhere (another window took the mouse, the button came up outside the
     // program) ends unjudged at the next event that reaches the frame.
     const auto endDrag = [this] {
@@ -74,6 +77,17 @@ void CQuestion::dragImage(const DragSpec& spec)
         Settle(outcome);
         return true;
     });
+}
+
+int CQuestion::OnFrameCaptureLost(CBkDialog*)
+{
+    CQuestion* question = Current();
+    if (!question || !question->m_bDragging)
+        return 0;
+    question->m_bDragging = 0;
+    CImageList::DragLeave(g_pCurFrame);
+    CImageList::EndDrag();
+    return 0;
 }
 
 void CQuestion::drawShape(const DrawSpec& spec)

@@ -73,6 +73,12 @@ OpenBy openerIn(C* component, const CWnd* panel)
             addButtons(view.items[std::size_t(i)]);
         }
         addButtons(view.barButtons);
+        // A drop-down's item opens its sub-menu as the cursor comes to rest on it; a click there would
+        // close the sub-menu the cursor has just opened.
+        OpenBy by = callbacks.empty() ? OpenBy {} : buttonCalling(buttons, callbacks);
+        if (by.button && std::find(view.barButtons.begin(), view.barButtons.end(), by.button) == view.barButtons.end())
+            by.hover = true;
+        return by;
     } else if constexpr (std::is_same_v<C, CTbXPSMenu>) {
         if (panel == component->m_pStartPanel)
             callbacks.emplace_back(&CTbXPSMenu::OnStartButtonClick);

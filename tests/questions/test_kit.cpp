@@ -1,5 +1,6 @@
 // The question kit: the template's prologue, the judge patterns driven through real input, the context
 // menu's placement and the component getters.
+#include "KitArchive.h"
 #include "QuestionFixture.h"
 
 #include "ArchiveWriter.h"
@@ -121,17 +122,6 @@ public:
     using CQuestion::slider;
 };
 
-std::string jpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::lightGray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
-}
-
 class KitTest : public QuestionTest {
 protected:
     void SetUp() override
@@ -142,20 +132,9 @@ protected:
         CQuestionFactory::Register(m_number, [] { return static_cast<CFrameMgr*>(new CKitQuestion); });
         CKitQuestion::s_cases = nullptr;
         // Three frames, a hot spot (100, 100)-(200, 150) on each, two methods on frame 1 and one on the others.
-        std::string script = "[Course]\r\n";
-        CArchiveWriter archive;
-        for (int j = 1; j <= 3; ++j) {
-            const std::string n = std::to_string(j);
-            script += "backG_" + n + "=bk_" + n + ".jpg\r\nfocus_" + n + "=<(255,0,0)a,4,100,100,200,150>\r\n";
-            script += "TISHI_" + n + "_LC=" + (j == 1 ? "2" : "1") + "\r\nTISHI_" + n + "_LINE_1=(255,0,0),a\r\n";
-            archive.AddFile("bk_" + n + ".jpg", jpeg(1024, 600));
-        }
-        script += "TISHI_1_LINE_2=(255,0,0),b\r\n";
-        archive.AddFile("course.ini", gbk::fromUtf8(script));
-        archive.AddFile("btn_ok_in.jpg", jpeg(60, 20)).AddFile("btn_ok_out.jpg", jpeg(60, 20));
-        archive.AddFile("btn_no_in.jpg", jpeg(60, 20)).AddFile("btn_no_out.jpg", jpeg(60, 20));
-        archive.AddFile("bk_drag.jpg", jpeg(40, 30));
-        ASSERT_TRUE(archive.WriteFile(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat"));
+        ASSERT_TRUE(kitarchive::write(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat", 3, 2,
+                                      {{"btn_ok_in.jpg", 60, 20}, {"btn_ok_out.jpg", 60, 20}, {"btn_no_in.jpg", 60, 20},
+                                       {"btn_no_out.jpg", 60, 20}, {"bk_drag.jpg", 40, 30}}));
     }
     void TearDown() override
     {

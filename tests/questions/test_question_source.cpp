@@ -197,6 +197,19 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_EQ(source.frames[0].texts[0].at, CPoint(283, 212));
 }
 
+// A stem some dialogs use for another button: the question's own picture says what its dialog shows.
+TEST(QuestionSource, AQuestionsPictureMayReadOtherThanItsStemsLabel)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource(
+        "frame a\nframe b\npicture btn_all_in.jpg 75 23 全部 替换\npicture btn_ok_in.jpg 60 20\n", 3434, source, error))
+        << error;
+    ASSERT_EQ(source.pictures.size(), 2u);
+    EXPECT_EQ(source.pictures[0].caption, "全部 替换");
+    EXPECT_EQ(source.pictures[1].caption, "");
+}
+
 }  // namespace
 
 namespace {

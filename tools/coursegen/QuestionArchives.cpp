@@ -181,8 +181,9 @@ std::string questionPicture(const coursegen::SourcePicture& picture, const cours
     QPainter painter(&image);
     painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
     painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
-    coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height), labels.ofPicture(picture.name),
-                         QColor(20, 20, 20));
+    const coursegen::Label own { picture.caption };
+    coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height),
+                         picture.caption.empty() ? labels.ofPicture(picture.name) : &own, QColor(20, 20, 20));
     painter.end();
     return jpegOf(image);
 }

@@ -376,6 +376,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             std::istringstream fields(rest);
             SourcePicture picture;
             fields >> picture.name >> picture.width >> picture.height;
+            std::getline(fields >> std::ws, picture.caption);
             if (picture.name.empty() || picture.width <= 0 || picture.height <= 0 || picture.width > 4096 ||
                 picture.height > 4096)
                 return fail("bad picture");

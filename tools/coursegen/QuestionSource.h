@@ -15,6 +15,8 @@
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
+//     picture btn_all_in.jpg 75 23 全选   ... drawn with these words where this dialog's button reads other
+//                                        than the stem's label (a stem some dialogs use for another button)
 //
 // A source holds words and the screenshots' own places only: where a button stands and what a learner does
 // are the class's to tell, and the course build derives the demonstration from it (LiveDemonstration.h).
@@ -65,6 +67,7 @@ struct SourcePicture {
     std::string name;
     int width { 0 };
     int height { 0 };
+    std::string caption;  // empty: the stem's label
 };
 
 struct QuestionSource {
