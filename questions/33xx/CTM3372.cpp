@@ -1,5 +1,5 @@
 // Question 3372: a hot spot, a selection rectangle dragged from a fixed anchor (the overlay's cross-cursor
-// point lies outside the judged square, as the original has it), a small image dragged one step right,
+// point lies outside the judged square, as the question is laid out), a small image dragged one step right,
 // then a click in the slide area.
 #include "CQuestion.h"
 #include "QuestionFactory.h"

@@ -194,8 +194,8 @@ void CQuestion::ReleaseHiddenFocus()
 
 namespace {
 
-// The shape is kept in force by the frame window, so its own mouse handling keeps it until the next change:
-// the original cleared the window class's cursor for the same reason.
+// The shape is kept in force by the frame window, so its own mouse handling keeps it until the next change
+// instead of putting the class cursor back at every move.
 void putShapeInForce(int shape)
 {
     if (g_pCurFrame)

@@ -52,7 +52,7 @@ struct Condition : std::function<bool()> {
 };
 
 // The control's whole window text equals one of the literals, byte for byte and case-sensitively (UTF-8
-// here; GBK on the original, which maps one to one for every text GBK can hold).
+// here; GBK in the course files, which maps one to one for every text GBK can hold).
 Condition textIs(const CWnd* control, std::initializer_list<const char*> literals);
 // The same after lower-casing the ASCII letters of the text (literals are given in lower case).
 Condition lowerTextIs(const CWnd* control, std::initializer_list<const char*> literals);

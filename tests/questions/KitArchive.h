@@ -3,6 +3,7 @@
 // (100, 100)-(200, 150) and one hint line (frame 1 with `firstFrameMethods`), and the pictures asked for.
 #include "ArchiveWriter.h"
 #include "Gbk.h"
+#include "QuestionFactory.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace kitarchive {
+
+// The number a test's own question class plays under. Every question number of the course belongs to a
+// class of the course, so the tests take the number set aside for questions outside it.
+inline constexpr int kTestQuestionNumber = CQuestionFactory::kBenchmarkNumber;
 
 inline std::string greyJpeg(int width, int height)
 {

@@ -127,8 +127,7 @@ protected:
     void SetUp() override
     {
         QuestionTest::SetUp();
-        for (m_number = 3001; CQuestionFactory::Find(m_number); ++m_number) {
-        }
+        m_number = kitarchive::kTestQuestionNumber;
         CQuestionFactory::Register(m_number, [] { return static_cast<CFrameMgr*>(new CKitQuestion); });
         CKitQuestion::s_cases = nullptr;
         // Three frames, a hot spot (100, 100)-(200, 150) on each, two methods on frame 1 and one on the others.

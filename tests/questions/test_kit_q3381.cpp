@@ -42,8 +42,7 @@ protected:
     void SetUp() override
     {
         QuestionTest::SetUp();
-        for (m_number = 3001; CQuestionFactory::Find(m_number); ++m_number) {
-        }
+        m_number = kitarchive::kTestQuestionNumber;
         CQuestionFactory::Register(m_number, [] { return static_cast<CFrameMgr*>(new CFrameBoundQuestion); });
         // Three frames of one method each, a hot spot (100, 100)-(200, 150) on each.
         ASSERT_TRUE(kitarchive::write(m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat", 3, 1,

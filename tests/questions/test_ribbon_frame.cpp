@@ -1,6 +1,7 @@
 // The ribbon shortcut and the ribbon frame, the pieces of the open and save dialogs, the named buttons the
 // course build locates, and the decisions the presentation questions carry: a key judge closes the
 // frame's menus, two menus of one class each close themselves.
+#include "KitArchive.h"
 #include "QuestionFixture.h"
 
 #include "ArchiveWriter.h"
@@ -49,8 +50,7 @@ protected:
 
     CRibbonKitQuestion& play(std::function<void(CRibbonKitQuestion&)> frame1)
     {
-        for (m_number = 3001; CQuestionFactory::Find(m_number); ++m_number) {
-        }
+        m_number = kitarchive::kTestQuestionNumber;
         CQuestionFactory::Register(m_number, [] { return static_cast<CFrameMgr*>(new CRibbonKitQuestion); });
         std::filesystem::copy_file(std::string(PELORIN_BUILD_DIR) + "/dat/tmdb/3015.dat",
                                    m_folder + "/dat/tmdb/" + std::to_string(m_number) + ".dat",

@@ -404,12 +404,17 @@ TEST_F(ExerciseRunTest, TheBarFollowsOnlyItsOwnSelections)
 
 TEST_F(ExerciseRunTest, FunctionKeysAndCtrlNeverReachThePlayersPage)
 {
-    // A question of the course without a class yet: the page alone is on the stage.
-    CTM* withoutClass = nullptr;
-    for (CTM* tm : g_arrTM)
-        if (!withoutClass && !CQuestionFactory::Find(tm->m_nTmID))
-            withoutClass = tm;
-    ASSERT_NE(withoutClass, nullptr);
+    // A question of the course whose class this program lacks (a newer catalogue): the page alone is on the
+    // stage. Every question of the sample course has its class, so one is taken away for the test.
+    ASSERT_FALSE(g_arrTM.empty());
+    CTM* withoutClass = g_arrTM.front();
+    struct ClassPutBack {
+        int number;
+        CQuestionFactory::PFN_NEW make;
+        ~ClassPutBack() { CQuestionFactory::Register(number, make); }
+    } putBack { withoutClass->m_nTmID, CQuestionFactory::Find(withoutClass->m_nTmID) };
+    ASSERT_NE(putBack.make, nullptr);
+    CQuestionFactory::Unregister(putBack.number);
     exerciserun::Start({ withoutClass }, 1, exerciserun::kReturnToExerciseList);
     m_host.pump();
     EXPECT_EQ(g_pCurTM, nullptr);
