@@ -9,6 +9,7 @@
 #include "Derivation.h"
 #include "Figure.h"
 #include "FrameInfo.h"
+#include "FrameScreens.h"
 #include "Gbk.h"
 #include "HelpDlg.h"
 #include "JudgeActions.h"
@@ -199,6 +200,16 @@ TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 {
     CQuestion& question = fresh();
     question.SetupAllFrames();
+    // A hint box the learner reads stays on the screen and off the instruction bar, which it would hide.
+    const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kInstructionBarTop);
+    for (const CFrameInfo* info : question.m_arFrames)
+        if (!info->m_helpInfo.m_arLines.empty()) {
+            const CRect hint = hintBoxOf(*info);
+            CRect inside;
+            inside.IntersectRect(hint, screen);
+            EXPECT_EQ(inside, hint) << "frame " << info->m_nFrame << ": the hint box " << hint.left << ',' << hint.top
+                                    << ',' << hint.Width() << ',' << hint.Height() << " leaves the screen above the bar";
+        }
     for (const auto& [frame, judges] : question.manifest().judges) {
         const CFrameInfo* info = question.m_arFrames.at(std::size_t(frame - 1));
         if (info->m_helpInfo.m_arLines.empty())

@@ -13,10 +13,10 @@ namespace coursegen {
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 600;
+constexpr int kWidth = kFrameScreenWidth;
+constexpr int kHeight = kFrameScreenHeight;
 constexpr int kRibbonTop = 56;     // the tab panels hang below the tab row
-constexpr int kStatusTop = 566;
+constexpr int kStatusTop = kInstructionBarTop;
 constexpr int kSlidePaneRight = 180;
 const QRect kSlide(200, 160, 780, 380);
 const QColor kInk(30, 50, 90);

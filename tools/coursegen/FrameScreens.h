@@ -11,6 +11,12 @@
 
 namespace coursegen {
 
+// A frame's screen is this wide and high; the instruction bar runs along its foot from kInstructionBarTop, so
+// whatever a frame shows for the learner to read or click stays above it.
+inline constexpr int kFrameScreenWidth = 1024;
+inline constexpr int kFrameScreenHeight = 600;
+inline constexpr int kInstructionBarTop = 566;
+
 QImage frameScreen(const QuestionSource& source, int frame, const LabelTable& labels);
 
 }  // namespace coursegen
