@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -172,24 +174,42 @@ TEST(LabelTable, TheCatalogueShowsEachSourcedQuestionsOwnRequirement)
     }
 }
 
-// The picture stem of every button of the presentation ribbon: tab-row and title-bar buttons by index, items
+// The picture stems of every button of the presentation ribbon, each with the stems of the menu it sits in
+// (what the learner reads beside it once the menu opens): tab-row and title-bar buttons by index, items
 // by slot through the rows that build them.
-std::map<const CButtonST*, std::string> ribbonStems(const CMenu_PPT07Main& menu)
+struct RibbonStem {
+    std::string stem;
+    std::vector<std::string> panel;
+};
+
+std::map<const CButtonST*, RibbonStem> ribbonStems(const CMenu_PPT07Main& menu)
 {
-    static const std::map<int, std::string> bySlot = [] {
-        std::map<int, std::string> stems;
+    static const std::map<int, RibbonStem> bySlot = [] {
+        std::map<int, RibbonStem> stems;
         const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
-        for (const ribbon::PanelRow& row : model.panels)
-            if (row.firstItem != ribbon::kPanelOnly)
-                for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder))
-                    stems[row.firstItem + item.slot] = item.picture;
+        for (const ribbon::PanelRow& row : model.panels) {
+            if (row.firstItem == ribbon::kPanelOnly)
+                continue;
+            const std::vector<ribbon::ItemPlace> items = ribbon::expandLayout(row, model.mainFolder);
+            // A menu of the main ribbon lists its entries in one column and is read entry by entry; a
+            // gallery's cells may show a sample without words.
+            const bool menu = !row.folder && std::all_of(items.begin(), items.end(), [&](const ribbon::ItemPlace& item) {
+                return item.x == items.front().x;
+            });
+            std::vector<std::string> panel;
+            for (const ribbon::ItemPlace& item : items)
+                if (menu)
+                    panel.push_back(item.picture);
+            for (const ribbon::ItemPlace& item : items)
+                stems[row.firstItem + item.slot] = {item.picture, panel};
+        }
         return stems;
     }();
-    std::map<const CButtonST*, std::string> stems;
+    std::map<const CButtonST*, RibbonStem> stems;
     for (int i = 0; i < 9; ++i)
-        stems[menu.m_pTabButtons[i]] = ribbon::numbered("menu_PPT07main\\btn", i + 1);
+        stems[menu.m_pTabButtons[i]] = {ribbon::numbered("menu_PPT07main\\btn", i + 1), {}};
     for (int j = 0; j < CMenu_PPT07Main::kBarButtons; ++j)
-        stems[menu.m_pBarButtons[j]] = ribbon::numbered("menu_PPT07main\\btn_bar", j + 1);
+        stems[menu.m_pBarButtons[j]] = {ribbon::numbered("menu_PPT07main\\btn_bar", j + 1), {}};
     for (const auto& [slot, stem] : bySlot)
         stems[menu.m_pItems[slot]] = stem;
     stems.erase(nullptr);
@@ -198,24 +218,34 @@ std::map<const CButtonST*, std::string> ribbonStems(const CMenu_PPT07Main& menu)
 
 class LabelledButtons : public QuestionTest, public ::testing::WithParamInterface<int> {};
 
-// What a frame highlights for its step is what its texts name: every such ribbon button reads a label.
-TEST_P(LabelledButtons, EveryRibbonButtonAFrameHighlightsReadsALabel)
+// What a frame highlights for its step is what its texts name: every such ribbon button reads a label, and
+// so does every other entry of the menu it sits in, which the learner reads to find it.
+TEST_P(LabelledButtons, EveryRibbonButtonAFrameHighlightsAndItsPanelReadALabel)
 {
     ASSERT_TRUE(installBuiltArchive(GetParam()));
     addRecord(GetParam());
     auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
     ASSERT_NE(question, nullptr);
     question->SetupAllFrames();
-    std::map<const CButtonST*, std::string> stems;
+    std::map<const CButtonST*, RibbonStem> stems;
     for (CObject* owned : question->m_arOwnedObjects)
         if (const auto* menu = dynamic_cast<const CMenu_PPT07Main*>(owned))
             stems.merge(ribbonStems(*menu));
+    std::set<std::string> unlabelled;
     for (const CFrameInfo* frame : question->m_arFrames)
         for (const CButtonST* button : frame->m_pFrame->m_arBlink) {
-            if (const auto stem = stems.find(button); stem != stems.end()) {
-                EXPECT_FALSE(courseLabels().caption(stem->second + "_out.jpg").empty()) << stem->second;
-            }
+            const auto found = stems.find(button);
+            if (found == stems.end())
+                continue;
+            EXPECT_FALSE(courseLabels().caption(found->second.stem + "_out.jpg").empty()) << found->second.stem;
+            for (const std::string& sibling : found->second.panel)
+                if (courseLabels().caption(sibling + "_out.jpg").empty())
+                    unlabelled.insert(sibling);
         }
+    std::string named;
+    for (const std::string& stem : unlabelled)
+        named += "\n" + stem;
+    EXPECT_TRUE(unlabelled.empty()) << "menu entries without a label:" << named;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, LabelledButtons, ::testing::ValuesIn([] {
