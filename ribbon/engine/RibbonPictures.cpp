@@ -1,5 +1,7 @@
 #include "RibbonPictures.h"
 
+#include "BkDialog.h"
+
 #include <QRect>
 
 #include <algorithm>
@@ -14,29 +16,105 @@ namespace {
 
 constexpr int kDefaultWidth = 40;
 constexpr int kDefaultHeight = 20;
-constexpr int kRowTolerance = 8;  // items whose tops differ by less share a row
+constexpr int kMenuEntryWidth = 128;  // an entry of a menu that lists its entries one under another
+constexpr int kMenuLineStep = 40;     // the most a menu's lines of words lie apart
+constexpr int kRowTolerance = 8;      // items whose tops differ by less share a row
+constexpr int kUnbounded = 1 << 20;
 
-// Up to the next item of the same row.
-int widthOf(const std::vector<ItemPlace>& items, std::size_t i)
+bool sameRow(const ItemPlace& a, const ItemPlace& b)
 {
-    int nearest = 1 << 20;
-    for (std::size_t j = 0; j < items.size(); ++j)
-        if (j != i && items[j].x > items[i].x && std::abs(items[j].y - items[i].y) < kRowTolerance)
-            nearest = std::min(nearest, items[j].x - items[i].x);
-    return nearest == 1 << 20 ? kDefaultWidth : std::clamp(nearest - 1, 4, 160);
+    return std::abs(a.y - b.y) < kRowTolerance;
 }
 
-// Down to the next item below that shares some of its columns.
-int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width)
+// A menu: every item in one column, lines of words one under another (where every entry is taller, they
+// are pictures or commands with a description, which keep the small button's width).
+bool isList(const std::vector<ItemPlace>& items)
 {
-    int height = 1 << 20;
-    for (std::size_t j = 0; j < items.size(); ++j)
-        if (j != i && items[j].y >= items[i].y + kRowTolerance && items[j].x < items[i].x + width &&
-            items[i].x < items[j].x + kDefaultWidth)
-            height = std::min(height, items[j].y - items[i].y - 1);
-    if (height == 1 << 20)
-        height = kDefaultHeight;
-    return std::clamp(height, 4, 100);
+    int line = kUnbounded;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].x != items.front().x)
+            return false;
+        if (i > 0)
+            line = std::min(line, std::abs(items[i].y - items[i - 1].y));
+    }
+    return line <= kMenuLineStep;
+}
+
+// The step from the nearest item before `i` along one axis among `others` (the items of its row, or of its
+// column), when that step repeats the one before it: the item ends a regular gallery row or column.
+int regularStepBefore(std::vector<int> before, int at)
+{
+    std::sort(before.begin(), before.end());
+    if (before.size() < 2)
+        return kUnbounded;
+    const int last = at - before[before.size() - 1];
+    const int previous = before[before.size() - 1] - before[before.size() - 2];
+    return std::abs(last - previous) <= 1 ? last : kUnbounded;
+}
+
+// Up to the next item of the same row; the last of a regular gallery row as wide as the step before it; an
+// entry of a menu as wide as a menu entry, and one standing under a gallery as wide as the gallery, as far as
+// the screen has room; anything else as wide as a small button.
+std::vector<int> widthsOf(const std::vector<ItemPlace>& items, int room)
+{
+    std::vector<int> widths(items.size(), kDefaultWidth);
+    std::vector<bool> alone(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int right = kUnbounded;
+        std::vector<int> left;
+        for (std::size_t j = 0; j < items.size(); ++j)
+            if (j != i && sameRow(items[i], items[j])) {
+                if (items[j].x > items[i].x)
+                    right = std::min(right, items[j].x - items[i].x);
+                else if (items[j].x < items[i].x)
+                    left.push_back(items[j].x);
+            }
+        if (right != kUnbounded)
+            widths[i] = std::clamp(right - 1, 4, 160);
+        else if (const int step = regularStepBefore(left, items[i].x); step != kUnbounded)
+            widths[i] = std::clamp(step - 1, 4, 160);
+        else
+            alone[i] = left.empty();
+    }
+    const bool list = isList(items);
+    int galleryRight = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!alone[i])
+            galleryRight = std::max(galleryRight, items[i].x + widths[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!alone[i])
+            continue;
+        const bool underGallery = std::all_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+            return other.x <= items[i].x || other.y <= items[i].y - kRowTolerance;
+        });
+        const int wanted = list ? kMenuEntryWidth
+                                : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
+                                                                                           : kDefaultWidth;
+        widths[i] = std::clamp(wanted, 4, std::max(kDefaultWidth, room - items[i].x));
+    }
+    return widths;
+}
+
+// Down to the next item below that shares some of its columns; the last of a regular gallery column as high
+// as the step above it; a menu's entry no higher than the step from the entry above, so that the gap before
+// a separator or a heading is not taken for part of it.
+int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool list)
+{
+    int below = kUnbounded;
+    std::vector<int> above;
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (j == i || items[j].x >= items[i].x + width || items[i].x >= items[j].x + kDefaultWidth)
+            continue;
+        if (items[j].y >= items[i].y + kRowTolerance)
+            below = std::min(below, items[j].y - items[i].y);
+        else if (items[j].y <= items[i].y - kRowTolerance)
+            above.push_back(items[j].y);
+    }
+    if (list && !above.empty())
+        below = std::min(below, items[i].y - *std::max_element(above.begin(), above.end()));
+    else if (below == kUnbounded)
+        below = regularStepBefore(above, items[i].y);
+    return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kDefaultHeight;
 }
 
 // Shrinks the item that starts first (higher, or further left on the same line) until it ends before the
@@ -66,13 +144,13 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
 
 }  // namespace
 
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room)
 {
     PanelGeometry geometry;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const int width = widthOf(items, i);
-        geometry.items.emplace_back(width, heightOf(items, i, width));
-    }
+    const std::vector<int> widths = widthsOf(items, room);
+    const bool list = isList(items);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        geometry.items.emplace_back(widths[i], heightOf(items, i, widths[i], list));
     separate(items, geometry.items);
     int right = 20, bottom = 20;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -84,6 +162,12 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items)
 }
 
 namespace {
+
+// How wide a panel may grow before it runs off the screen's right edge.
+int roomOf(const PanelRow& row)
+{
+    return kScreenWidth - 2 - std::max(0, int(row.dx));
+}
 
 // The store looks names up without regard to case.
 std::string keyOf(std::string name)
@@ -105,7 +189,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {
             const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
-            const PanelGeometry geometry = panelGeometry(items);
+            const PanelGeometry geometry = panelGeometry(items, roomOf(row));
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
                 if (!fresh)
@@ -123,6 +207,20 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
             kept = kept.expandedTo(background);
         }
+    // A tab panel fills the whole band under the tab row, as wide as the screen and as high as the
+    // ribbon's tallest, so that a frame's own ribbon hides whatever tab its screenshot shows beneath it.
+    for (const RibbonModel* sized : sharing) {
+        auto isTabPanel = [](const PanelRow& row) { return row.templateId == CBkDialog::IDD_CHILD_PANEL; };
+        int band = 0;
+        for (const PanelRow& row : sized->panels)
+            if (isTabPanel(row))
+                band = std::max(band, backgrounds[keyOf(backgroundOf(row, sized->mainFolder))].height());
+        for (const PanelRow& row : sized->panels)
+            if (isTabPanel(row)) {
+                QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
+                kept = kept.expandedTo(QSize(kScreenWidth - std::max(0, int(row.dx)), band));
+            }
+    }
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
     auto add = [&](std::string name, QSize size, std::string caption) {

@@ -24,11 +24,13 @@ struct PictureSpec {
 // naming it gives it and a background holds the items of every panel built on it.
 std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing = {});
 
-// The sizes of a panel's items, in creation order, and of its background.
+// The sizes of a panel's items, in creation order, and of its background. `room`: how wide the panel may
+// be before it leaves the screen.
+inline constexpr int kScreenWidth = 1024;
 struct PanelGeometry {
     std::vector<QSize> items;
     QSize background;
 };
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items);
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScreenWidth);
 
 }  // namespace ribbon

@@ -287,10 +287,11 @@ TEST_F(ExcelTest, TheTwoMenusCloseEachOtherAndTheirButtonsLookClosed)
     EXPECT_EQ(screenRect(h.m_pPanels[105]).TopLeft(), CPoint(148, 25));
     EXPECT_EQ(restingColour(h.m_pTabButtons[7]), kOutColour);
     EXPECT_EQ(restingColour(h.m_pTabButtons[8]), kInColour);
-    // A tab closes the quick-access drop-down.
-    click(h.m_pTabButtons[4]);
+    // A tab closes the quick-access drop-down (one the drop-down does not cover).
+    click(h.m_pTabButtons[1]);
     EXPECT_FALSE(shown(h.m_pPanels[105]));
     EXPECT_EQ(restingColour(h.m_pTabButtons[8]), kOutColour);
+    click(h.m_pTabButtons[4]);
     // A question's close-all closes either menu and the drop-downs and leaves the tab panel.
     click(h.m_pTabButtons[8]);
     click(h.m_pItems[1403 + 3]);  // item 4 of tab 5: bk_05_04, which closes the menu
