@@ -6,6 +6,8 @@
 #include "SharedImageStore.h"
 
 #include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
@@ -350,19 +352,24 @@ TEST_F(ArchiveReader, OnlyArchivePicturesOfScreenSizeAreDecoded)
     }
 }
 
+// The image written as a JPEG; quality -1 is the writer's default.
+QByteArray jpegOf(const QImage& image, int quality, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
 // The shared archives' members are sized from their markers: every picture must get the size the decoder's
 // header reading gives, damaged and unusual ones included.
 TEST(PictureSizeFromMarkers, GivesWhatTheDecoderReads)
 {
-    auto encoded = [](QImage image, bool progressive) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(progressive);
-        writer.write(image);
-        return bytes;
-    };
+    auto encoded = [](const QImage& image, bool progressive) { return jpegOf(image, -1, progressive); };
     QImage grey(33, 17, QImage::Format_Grayscale8);
     grey.fill(90);
     const QByteArray jpeg = QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 1024, 600, "JPEG"));
@@ -389,6 +396,61 @@ TEST(PictureSizeFromMarkers, GivesWhatTheDecoderReads)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDBImage::PictureSizeFromMarkers(c.bytes), CDBImage::PictureSize(c.bytes)) << c.name;
+}
+
+// Colour JPEGs are decoded without the generic reader; every picture must come out as that reader gives it,
+// pixel for pixel, damaged ones included.
+TEST(PictureDecoding, GivesThePixelsOfTheGenericReader)
+{
+    auto noise = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y * 3) % 256, (x ^ y) * 5 % 256));
+        return image;
+    };
+    auto genericRead = [](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        QImage image;
+        reader.read(&image);
+        return image;
+    };
+    QImage profiled = noise(40, 30);
+    profiled.setColorSpace(QColorSpace::SRgb);
+    QImage grey(33, 17, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QByteArray screen = jpegOf(noise(1024, 600), 100, false);
+    QByteArray damagedScan = screen;
+    for (qsizetype at = damagedScan.size() / 2; at < damagedScan.size() / 2 + 64; ++at)
+        damagedScan[at] = char(0x5A);
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "screen at quality 100", screen },
+        { "quality 75", jpegOf(noise(64, 48), 75, false) },
+        { "quality 30", jpegOf(noise(64, 48), 30, false) },
+        { "progressive", jpegOf(noise(100, 60), 90, true) },
+        { "one pixel", jpegOf(noise(1, 1), 100, false) },
+        { "odd size", jpegOf(noise(33, 17), 95, false) },
+        { "with a colour profile", jpegOf(profiled, 90, false) },
+        { "grey", jpegOf(grey, 90, false) },
+        { "cut inside the scan", screen.left(screen.size() / 3) },
+        { "damaged scan", damagedScan },
+    };
+    for (const Case& c : cases) {
+        CDBImage::ForgetRecentPictures();
+        const QImage ours = CDBImage::Decode(c.bytes);
+        const QImage theirs = genericRead(c.bytes);
+        ASSERT_EQ(ours.isNull(), theirs.isNull()) << c.name;
+        EXPECT_EQ(ours.format(), theirs.format()) << c.name;
+        EXPECT_EQ(ours.colorSpace(), theirs.colorSpace()) << c.name;
+        EXPECT_EQ(ours, theirs) << c.name;
+    }
+    CDBImage::ForgetRecentPictures();
 }
 
 TEST_F(ArchiveReader, EntriesRepeatingOneLargePictureStopAtTheBudget)
