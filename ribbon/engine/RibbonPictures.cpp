@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace ribbon {
 
@@ -90,8 +91,11 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, int room)
         const int wanted = list ? kMenuEntryWidth
                                 : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
                                                                                            : kDefaultWidth;
-        widths[i] = std::clamp(wanted, 4, std::max(kDefaultWidth, room - items[i].x));
+        widths[i] = wanted;
     }
+    // Nothing runs past the screen's right edge where the original's place leaves it room.
+    for (std::size_t i = 0; i < items.size(); ++i)
+        widths[i] = std::clamp(widths[i], 4, std::max({4, std::min(widths[i], kDefaultWidth), room - items[i].x}));
     return widths;
 }
 
@@ -207,14 +211,14 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
             kept = kept.expandedTo(background);
         }
-    // A tab panel fills the whole band under the tab row, as wide as the screen and as high as the
-    // ribbon's tallest, so that a frame's own ribbon hides whatever tab its screenshot shows beneath it.
+    // A tab panel fills the whole band under the tab row, as wide as the screen and at least as high as
+    // the first tab's, so that a frame's own ribbon hides the first tab its screenshot shows beneath it.
     for (const RibbonModel* sized : sharing) {
         auto isTabPanel = [](const PanelRow& row) { return row.templateId == CBkDialog::IDD_CHILD_PANEL; };
         int band = 0;
         for (const PanelRow& row : sized->panels)
-            if (isTabPanel(row))
-                band = std::max(band, backgrounds[keyOf(backgroundOf(row, sized->mainFolder))].height());
+            if (isTabPanel(row) && std::string_view(row.key) == "01")
+                band = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))].height();
         for (const PanelRow& row : sized->panels)
             if (isTabPanel(row)) {
                 QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
