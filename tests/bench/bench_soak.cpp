@@ -2,15 +2,18 @@
 // plays up to 100 questions one after another through their demonstrations, showing every mode page again
 // after each tenth; the memory of the program's processes (proportional set size, the page engine's
 // helpers included) is read after each question. Prints the curve and its first, median and last points,
-// and the growth of the last over the first.
+// and the growth of the last over the first, for all processes and for the program and the helpers apart;
+// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it.
 //
 //   bench_soak [QUESTIONS]
 #include "CommonArchives.h"
+#include "DBImage.h"
 #include "ExerPlayDlg.h"
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
+#include "LargeBlocks.h"
 #include "QuestionFactory.h"
 #include "SharedImageStore.h"
 #include "StudioApp.h"
@@ -197,6 +200,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+void printSummary(const char* what, const std::vector<double>& curve)
+{
+    std::printf("%s: first %.0f MB, median %.0f MB, last %.0f MB, growth %+.1f %%\n", what, curve.front(),
+                median(curve), curve.back(), 100.0 * (curve.back() - curve.front()) / curve.front());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -204,6 +213,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)testsupport::kHtmlEnginePrepared;
+    runtime::KeepLargeBlocksOutOfTheHeap();   // as the program's entry does
     const int wanted = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     Soak soak;
     if (!soak.ready()) {
@@ -220,6 +230,8 @@ int main(int argc, char** argv)
     std::printf("after the mode pages: %.0f MB\n", processTreePssMb(self));
     soak.playList(questions);
     std::vector<double> curve;
+    std::vector<double> program;
+    std::vector<double> helpers;
     for (int played = 0; played < wanted; ++played) {
         const int index = played % int(questions.size()) + 1;
         const bool ended = soak.demonstrate(index);
@@ -227,12 +239,17 @@ int main(int argc, char** argv)
         if ((played + 1) % 10 == 0)
             soak.visitEveryModePage();
         curve.push_back(processTreePssMb(self));
-        std::printf("question %3d (%d)%s: %.0f MB (the program itself %.0f MB)\n", played + 1,
-                    questions[std::size_t(index - 1)]->m_nTmID, ended ? "" : " demonstration unfinished",
-                    curve.back(), processPssMb(self));
+        program.push_back(processPssMb(self));
+        helpers.push_back(curve.back() - program.back());
+        std::printf("question %3d (%d)%s: %.0f MB (the program %.0f MB, recent pictures %.0f MB of it; "
+                    "the helpers %.0f MB)\n",
+                    played + 1, questions[std::size_t(index - 1)]->m_nTmID,
+                    ended ? "" : " demonstration unfinished", curve.back(), program.back(),
+                    double(CDBImage::RecentPicturesBytes()) / (1024.0 * 1024.0), helpers.back());
         std::fflush(stdout);
     }
-    std::printf("first %.0f MB, median %.0f MB, last %.0f MB, growth %+.1f %%\n", curve.front(), median(curve),
-                curve.back(), 100.0 * (curve.back() - curve.front()) / curve.front());
+    printSummary("all processes", curve);
+    printSummary("the program", program);
+    printSummary("the helpers", helpers);
     return 0;
 }
