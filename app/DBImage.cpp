@@ -1,5 +1,7 @@
 #include "DBImage.h"
 
+#include "JpegPixels.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -37,12 +39,29 @@ bool acceptableSize(const QSize& size)
            size.height() <= CDBImage::kMaxPictureSide;
 }
 
+// The frame of a JPEG whose markers walk cleanly from the start of the image to the start of the scan; see
+// plainJpegFrame below.
+struct PlainJpegFrame {
+    QSize size;
+    int components { 0 };
+    bool metadata { false };   // an EXIF or colour-profile segment, which the generic reader interprets
+};
+std::optional<PlainJpegFrame> plainJpegFrame(const QByteArray& bytes);
+
 // Reads the picture's header; decodes it too when `image` is given. False when refused.
 bool readPicture(const QByteArray& bytes, QSize& size, QImage* image)
 {
     const char* format = archivePictureFormat(bytes);
     if (!format)
         return false;
+    if (image) {
+        const std::optional<PlainJpegFrame> frame = plainJpegFrame(bytes);
+        if (frame && frame->components == 3 && !frame->metadata && acceptableSize(frame->size) &&
+            jpegpixels::decodeColour(bytes, frame->size, *image)) {
+            size = frame->size;
+            return true;
+        }
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
@@ -55,15 +74,16 @@ bool readPicture(const QByteArray& bytes, QSize& size, QImage* image)
     return !image || reader.read(image);
 }
 
-// The frame size of a JPEG whose markers walk cleanly from the start of the image to the start of the scan
-// past exactly one frame header of a kind the decoder takes; nothing otherwise.
-std::optional<QSize> plainJpegFrameSize(const QByteArray& bytes)
+// The frame of a JPEG whose markers walk cleanly from the start of the image to the start of the scan past
+// exactly one frame header of a kind the decoder takes; nothing otherwise.
+std::optional<PlainJpegFrame> plainJpegFrame(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
         return std::nullopt;
-    std::optional<QSize> size;
+    std::optional<PlainJpegFrame> frame;
+    bool metadata = false;
     qsizetype at = 2;
     while (at + 4 <= n) {
         if (p[at] != 0xFF)
@@ -76,22 +96,27 @@ std::optional<QSize> plainJpegFrameSize(const QByteArray& bytes)
         const int length = (p[at + 2] << 8) | p[at + 3];
         if (length < 2 || at + 2 + length > n)
             return std::nullopt;
-        if (marker == 0xDA)
-            return size;
+        if (marker == 0xDA) {
+            if (frame)
+                frame->metadata = metadata;
+            return frame;
+        }
         const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frameHeader) {
             const bool taken = marker == 0xC0 || marker == 0xC1 || marker == 0xC2;
             const int components = length >= 8 ? p[at + 9] : 0;
-            if (size || !taken || (components != 1 && components != 3 && components != 4) ||
+            if (frame || !taken || (components != 1 && components != 3 && components != 4) ||
                 length != 8 + 3 * components)
                 return std::nullopt;
             const int height = (p[at + 5] << 8) | p[at + 6];
             const int width = (p[at + 7] << 8) | p[at + 8];
             if (width == 0 || height == 0)
                 return std::nullopt;
-            size = QSize(width, height);
+            frame = PlainJpegFrame { QSize(width, height), components, false };
         } else if (marker == 0xD8 || marker == 0xD9 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             return std::nullopt;   // a marker without a segment where a segment must stand
+        } else if (marker == 0xE1 || marker == 0xE2) {
+            metadata = true;
         }
         at += 2 + length;
     }
@@ -102,6 +127,9 @@ std::optional<QSize> plainJpegFrameSize(const QByteArray& bytes)
 // match, so two pictures never pass for each other; a caller that draws into its picture detaches it.
 class RecentPictures {
 public:
+    explicit RecentPictures(qint64 budget) : m_budget(budget) {}
+
+
     std::optional<QImage> find(const QByteArray& bytes)
     {
         std::lock_guard guard(m_lock);
@@ -116,13 +144,13 @@ public:
 
     void keep(const QByteArray& bytes, const QImage& picture)
     {
-        if (heldBytes(bytes, picture) > CDBImage::kRecentPicturesBytes)
+        if (heldBytes(bytes, picture) > m_budget)
             return;
         std::lock_guard guard(m_lock);
         m_entries.push_back({bytes, picture});
         m_index.emplace(qHash(bytes), std::prev(m_entries.end()));
         m_heldBytes += heldBytes(bytes, picture);
-        while (m_heldBytes > CDBImage::kRecentPicturesBytes)
+        while (m_heldBytes > m_budget)
             dropOldest();
     }
 
@@ -164,47 +192,65 @@ private:
         m_entries.erase(oldest);
     }
 
+    const qint64 m_budget;
     std::mutex m_lock;
     std::list<Entry> m_entries;  // least recently used first
     std::unordered_multimap<std::size_t, std::list<Entry>::iterator> m_index;
     qint64 m_heldBytes { 0 };
 };
 
-RecentPictures& recentPictures()
+RecentPictures& recentFramePictures()
 {
-    static RecentPictures pictures;
+    static RecentPictures pictures(CDBImage::kRecentPicturesBytes);
     return pictures;
+}
+
+RecentPictures& recentSharedPictures()
+{
+    static RecentPictures pictures(CDBImage::kRecentSharedPicturesBytes);
+    return pictures;
+}
+
+QImage decodeKeepingIn(RecentPictures& recent, const QByteArray& bytes)
+{
+    if (std::optional<QImage> found = recent.find(bytes))
+        return *found;
+    QSize size;
+    QImage image;
+    if (!readPicture(bytes, size, &image) || image.size() != size)
+        return {};
+    recent.keep(bytes, image);
+    return image;
 }
 
 }  // namespace
 
 QSize CDBImage::PictureSizeFromMarkers(const QByteArray& bytes)
 {
-    if (std::optional<QSize> size = plainJpegFrameSize(bytes))
-        return acceptableSize(*size) ? *size : QSize();
+    if (std::optional<PlainJpegFrame> frame = plainJpegFrame(bytes))
+        return acceptableSize(frame->size) ? frame->size : QSize();
     return PictureSize(bytes);
 }
 
 QImage CDBImage::Decode(const QByteArray& bytes)
 {
-    if (std::optional<QImage> recent = recentPictures().find(bytes))
-        return *recent;
-    QSize size;
-    QImage image;
-    if (!readPicture(bytes, size, &image) || image.size() != size)
-        return {};
-    recentPictures().keep(bytes, image);
-    return image;
+    return decodeKeepingIn(recentFramePictures(), bytes);
+}
+
+QImage CDBImage::DecodeShared(const QByteArray& bytes)
+{
+    return decodeKeepingIn(recentSharedPictures(), bytes);
 }
 
 qint64 CDBImage::RecentPicturesBytes()
 {
-    return recentPictures().heldBytes();
+    return recentFramePictures().heldBytes() + recentSharedPictures().heldBytes();
 }
 
 void CDBImage::ForgetRecentPictures()
 {
-    recentPictures().clear();
+    recentFramePictures().clear();
+    recentSharedPictures().clear();
 }
 
 QSize CDBImage::PictureSize(const QByteArray& bytes)

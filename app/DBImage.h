@@ -19,13 +19,16 @@ public:
     // archives use (JPEG, PNG, BMP) are decoded, and a picture whose header claims more than
     // `kMaxPictureSide` pixels a side is refused before any pixel memory is taken, so a damaged or hostile
     // header cannot make the program allocate gigabytes. A null image means "cannot be decoded".
-    // Pictures decoded lately are kept with their bytes, the most recently used, up to
-    // `kRecentPicturesBytes` of pixels and bytes together: a question opened again, a frame shown again and
-    // the ribbon and menu pictures many questions share are decoded once while they stay in use. Safe from
-    // any thread.
+    // Pictures decoded lately are kept with their bytes, the most recently used first, up to a budget of
+    // pixels and bytes together: a question opened again and a frame shown again are decoded once while they
+    // stay in use. The small pictures many questions share (ribbons, menus, dialogs) are kept apart, by
+    // DecodeShared, so that the large screenshots of a few questions cannot push them out. Safe from any
+    // thread.
     static QImage Decode(const QByteArray& bytes);
-    static constexpr qint64 kRecentPicturesBytes = 48 * 1024 * 1024;
-    // What the recent pictures hold now (pixels and bytes), and letting go of them all.
+    static QImage DecodeShared(const QByteArray& bytes);
+    static constexpr qint64 kRecentPicturesBytes = 24 * 1024 * 1024;
+    static constexpr qint64 kRecentSharedPicturesBytes = 24 * 1024 * 1024;
+    // What the recent pictures hold now (pixels and bytes, both kinds), and letting go of them all.
     static qint64 RecentPicturesBytes();
     static void ForgetRecentPictures();
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.

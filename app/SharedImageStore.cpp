@@ -16,7 +16,7 @@ void CSharedImageStore::AddRawImage(const std::string& key, QByteArray bytes)
 QImage CSharedImageStore::GetSharedImage(const std::string& key)
 {
     auto found = m_mapRawImages.find(CDBImage::LowerName(key));
-    QImage picture = found == m_mapRawImages.end() ? QImage() : CDBImage::Decode(found->second->m_hData);
+    QImage picture = found == m_mapRawImages.end() ? QImage() : CDBImage::DecodeShared(found->second->m_hData);
     if (picture.isNull()) {
         if (s_pfnOnMissingImage)
             s_pfnOnMissingImage(key);

@@ -1,7 +1,7 @@
 #pragma once
 // The shared image store of a subject: the images of the simulated ribbons, menus, tool bars and dialogs
 // that many questions share. They stay encoded for the whole run; a lookup decodes through the recent
-// pictures of CDBImage::Decode, so that a piece many screens and questions show is decoded once rather
+// shared pictures of CDBImage::DecodeShared, so that a piece many screens and questions show is decoded once rather
 // than at every display; a caller that draws into its picture draws into a copy of its own. The decoded
 // list keeps every picture handed out until the current question ends.
 #include "DBImage.h"

@@ -12,6 +12,8 @@
 #include "WinApi.h"
 
 #include <algorithm>
+#include <list>
+#include <unordered_map>
 
 namespace {
 
@@ -22,7 +24,8 @@ constexpr int kMaxTipWidth = 400;
 
 QImage keyedCopy(const QImage& image)
 {
-    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A picture with an alpha channel is premultiplied first, as the button has always drawn it.
+    QImage copy = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
     makeTransparentKey(copy, kExactKey, CButtonST::kTransparentColour);
     return copy;
 }
@@ -33,6 +36,54 @@ QImage keyMask(const QImage& image)
     const QColor key(GetRValue(CButtonST::kTransparentColour), GetGValue(CButtonST::kTransparentColour),
                      GetBValue(CButtonST::kTransparentColour));
     return image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskOutColor);
+}
+
+struct KeyedImage {
+    QImage image;
+    QImage mask;
+};
+
+// The keyed copies and masks of the pictures buttons showed lately, by the picture's cache key. A ribbon
+// lays hundreds of buttons, many with the same shared picture, and every question lays the same ribbon
+// again, so each picture is keyed once while it stays in use. A picture changed in place gets a new key.
+class RecentKeyedImages {
+public:
+    KeyedImage of(const QImage& source)
+    {
+        const qint64 key = source.cacheKey();
+        if (const auto found = m_index.find(key); found != m_index.end()) {
+            m_entries.splice(m_entries.end(), m_entries, found->second);
+            return found->second->second;
+        }
+        KeyedImage keyed { keyedCopy(source), keyMask(source) };
+        const qint64 bytes = heldBytes(keyed);
+        if (keyed.mask.isNull() || bytes > kBudget)
+            return keyed;
+        m_entries.emplace_back(key, keyed);
+        m_index.emplace(key, std::prev(m_entries.end()));
+        m_heldBytes += bytes;
+        while (m_heldBytes > kBudget) {
+            m_heldBytes -= heldBytes(m_entries.front().second);
+            m_index.erase(m_entries.front().first);
+            m_entries.pop_front();
+        }
+        return keyed;
+    }
+
+private:
+    static constexpr qint64 kBudget = 16 * 1024 * 1024;
+
+    static qint64 heldBytes(const KeyedImage& keyed) { return keyed.image.sizeInBytes() + keyed.mask.sizeInBytes(); }
+
+    std::list<std::pair<qint64, KeyedImage>> m_entries;  // least recently used first
+    std::unordered_map<qint64, std::list<std::pair<qint64, KeyedImage>>::iterator> m_index;
+    qint64 m_heldBytes { 0 };
+};
+
+KeyedImage keyedImageOf(const QImage& source)
+{
+    static RecentKeyedImages recent;
+    return recent.of(source);
 }
 
 // The system's disabled look: the image's dark pixels drawn once in the highlight colour one pixel down and
@@ -114,10 +165,11 @@ int CButtonST::SetImages(const QImage& hIn, COLORREF, const QImage& hOut, COLORR
     auto take = [](const QImage& source, QImage& image, CSize& size, QImage& mask) {
         if (source.width() <= 0 || source.height() <= 0)
             return kCannotMeasure;
-        mask = keyMask(source);
-        if (mask.isNull())
+        KeyedImage keyed = keyedImageOf(source);
+        if (keyed.mask.isNull())
             return kCannotMask;
-        image = keyedCopy(source);
+        mask = std::move(keyed.mask);
+        image = std::move(keyed.image);
         size = CSize(source.width(), source.height());
         return kImagesSet;
     };

@@ -21,10 +21,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -214,6 +218,39 @@ void BM_SwitchFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchFrame)->Unit(benchmark::kMicrosecond);
 
+// Every shared picture of the course build decoded once, cold: how many there are, the bytes their pixels
+// take, and the time it takes on one thread.
+void BM_DecodeEverySharedPicture(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    BenchStage stage;
+    fs::copy(fs::path(PELORIN_BUILD_DIR) / "dat" / "common", fs::path(g_strAppPath) / "dat" / "common",
+             fs::copy_options::recursive);
+    runtime::InstallArchiveReader();
+    CKM subject;
+    g_pCurKM = &subject;
+    subject.LoadCommonArchives();
+    g_pCurKM = nullptr;
+    qint64 pixelBytes = 0;
+    std::map<std::string, qint64> byArchive;
+    for (auto _ : state) {
+        CDBImage::ForgetRecentPictures();
+        pixelBytes = 0;
+        byArchive.clear();
+        for (const auto& record : subject.m_arRawImages) {
+            const qint64 bytes = CDBImage::Decode(record->m_hData).sizeInBytes();
+            pixelBytes += bytes;
+            byArchive[record->m_strName.substr(0, record->m_strName.find('\\'))] += bytes;
+        }
+    }
+    CDBImage::ForgetRecentPictures();
+    for (const auto& [archive, bytes] : byArchive)
+        std::fprintf(stderr, "%s: %.1f MB of pixels\n", archive.c_str(), double(bytes) / (1024.0 * 1024.0));
+    state.counters["pictures"] = double(subject.m_arRawImages.size());
+    state.counters["pixel_MB"] = double(pixelBytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DecodeEverySharedPicture)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 // Every question of the course that has a class and a sample archive from the course build, opened on the
 // course's own archives and shared pictures: the open (archive read, frames built), the first display of
 // frame 1 (its screen set up and painted) and the first display of each later frame are timed apart, each
@@ -226,8 +263,14 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
     BenchStage stage;
     const fs::path built = fs::path(PELORIN_BUILD_DIR) / "dat";
     fs::copy(built / "common", fs::path(g_strAppPath) / "dat" / "common", fs::copy_options::recursive);
+    // PELORIN_BENCH_QUESTIONS="3427 3333" narrows the run to those questions, e.g. to profile them.
+    std::vector<int> only;
+    for (const QString& word : qEnvironmentVariable("PELORIN_BENCH_QUESTIONS").split(' ', Qt::SkipEmptyParts))
+        only.push_back(word.toInt());
     std::vector<int> numbers;
     for (int n = 3001; n <= 3461; ++n) {
+        if (!only.empty() && std::find(only.begin(), only.end(), n) == only.end())
+            continue;
         const fs::path archive = built / "tmdb" / (std::to_string(n) + ".dat");
         if (CQuestionFactory::Find(n) && fs::exists(archive)) {
             fs::copy_file(archive, fs::path(g_strAppPath) / "dat" / "tmdb" / archive.filename());
@@ -243,18 +286,34 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
     g_pCurKM = subject.get();
     subject->LoadCommonArchives();
 
+    constexpr double kOneRefresh = 1000.0 / 60.0;
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    // On a loaded machine wall time mostly measures the neighbours: PELORIN_BENCH_CPU_TIME=1 times the
+    // displays with this thread's processor time instead.
+    const bool cpuTime = qEnvironmentVariableIntValue("PELORIN_BENCH_CPU_TIME") != 0;
+    auto threadMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    };
     // The first display of frame `n` of the question: shown, set up, painted.
     auto display = [&](CFrameMgr* question, int n) {
         const auto t0 = Clock::now();
+        const double c0 = threadMs();
         question->ShowFrame(n);
         QCoreApplication::processEvents();
-        return ms(Clock::now() - t0);
+        return cpuTime ? threadMs() - c0 : ms(Clock::now() - t0);
     };
     std::vector<double> bestOpen(numbers.size(), 1e9), bestFirst(numbers.size(), 1e9);
     std::vector<std::vector<double>> bestFrames(numbers.size());   // frame 1 at index 0
+    // The first pass over the course stands apart: it is what a learner meets, questions taken in turn
+    // with nothing of them decoded yet, only what earlier questions left behind.
+    int round = 0;
+    double firstPassSlowest = 0;
+    int firstPassLate = 0;
     for (auto _ : state) {
+        ++round;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const auto t0 = Clock::now();
             CFrameMgr* question = stage.create(numbers[i]);
@@ -267,7 +326,15 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
             bestFrames[i].resize(std::size_t(question->m_nFrameCount), 1e9);
             for (int n = 1; n <= question->m_nFrameCount; ++n) {
                 const double shown = display(question, n);
+                if (!only.empty())
+                    std::fprintf(stderr, "%d frame %d: %.1f ms\n", numbers[i], n, shown);
                 bestFrames[i][std::size_t(n - 1)] = std::min(bestFrames[i][std::size_t(n - 1)], shown);
+                if (round == 1 && shown > kOneRefresh) {
+                    std::fprintf(stderr, "late on the first pass: %d frame %d, %.1f ms\n", numbers[i], n, shown);
+                    ++firstPassLate;
+                }
+                if (round == 1)
+                    firstPassSlowest = std::max(firstPassSlowest, shown);
             }
             BenchStage::close(question);
             bestOpen[i] = std::min(bestOpen[i], ms(t1 - t0));
@@ -293,6 +360,19 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
             }
         }
     }
+    // The frames past one 60 Hz frame, slowest first, so a run shows what they have in common.
+    std::vector<std::tuple<double, int, int>> late;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t n = 0; n < bestFrames[i].size(); ++n)
+            if (bestFrames[i][n] > kOneRefresh)
+                late.emplace_back(bestFrames[i][n], numbers[i], int(n + 1));
+    std::sort(late.rbegin(), late.rend());
+    for (std::size_t k = 0; k < std::min<std::size_t>(late.size(), 20); ++k)
+        std::fprintf(stderr, "late first display: %d frame %d, %.1f ms\n", std::get<1>(late[k]), std::get<2>(late[k]),
+                     std::get<0>(late[k]));
+    state.counters["frames_late"] = double(late.size());
+    state.counters["first_pass_frame_max_ms"] = firstPassSlowest;
+    state.counters["first_pass_frames_late"] = firstPassLate;
     const auto slowestOpen = std::max_element(bestOpen.begin(), bestOpen.end());
     const auto slowestFirst = std::max_element(bestFirst.begin(), bestFirst.end());
     state.counters["questions"] = double(numbers.size());

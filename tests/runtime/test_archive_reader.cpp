@@ -6,6 +6,8 @@
 #include "SharedImageStore.h"
 
 #include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
@@ -389,6 +391,71 @@ TEST(PictureSizeFromMarkers, GivesWhatTheDecoderReads)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDBImage::PictureSizeFromMarkers(c.bytes), CDBImage::PictureSize(c.bytes)) << c.name;
+}
+
+// Colour JPEGs are decoded without the generic reader; every picture must come out as that reader gives it,
+// pixel for pixel, damaged ones included.
+TEST(PictureDecoding, GivesThePixelsOfTheGenericReader)
+{
+    auto noise = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y * 3) % 256, (x ^ y) * 5 % 256));
+        return image;
+    };
+    auto encoded = [](const QImage& image, int quality, bool progressive) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(quality);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return bytes;
+    };
+    auto genericRead = [](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        QImage image;
+        reader.read(&image);
+        return image;
+    };
+    QImage profiled = noise(40, 30);
+    profiled.setColorSpace(QColorSpace::SRgb);
+    QImage grey(33, 17, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QByteArray screen = encoded(noise(1024, 600), 100, false);
+    QByteArray damagedScan = screen;
+    for (qsizetype at = damagedScan.size() / 2; at < damagedScan.size() / 2 + 64; ++at)
+        damagedScan[at] = char(0x5A);
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "screen at quality 100", screen },
+        { "quality 75", encoded(noise(64, 48), 75, false) },
+        { "quality 30", encoded(noise(64, 48), 30, false) },
+        { "progressive", encoded(noise(100, 60), 90, true) },
+        { "one pixel", encoded(noise(1, 1), 100, false) },
+        { "odd size", encoded(noise(33, 17), 95, false) },
+        { "with a colour profile", encoded(profiled, 90, false) },
+        { "grey", encoded(grey, 90, false) },
+        { "cut inside the scan", screen.left(screen.size() / 3) },
+        { "damaged scan", damagedScan },
+    };
+    for (const Case& c : cases) {
+        CDBImage::ForgetRecentPictures();
+        const QImage ours = CDBImage::Decode(c.bytes);
+        const QImage theirs = genericRead(c.bytes);
+        ASSERT_EQ(ours.isNull(), theirs.isNull()) << c.name;
+        EXPECT_EQ(ours.format(), theirs.format()) << c.name;
+        EXPECT_EQ(ours.colorSpace(), theirs.colorSpace()) << c.name;
+        EXPECT_EQ(ours, theirs) << c.name;
+    }
+    CDBImage::ForgetRecentPictures();
 }
 
 TEST_F(ArchiveReader, EntriesRepeatingOneLargePictureStopAtTheBudget)

@@ -233,6 +233,27 @@ TEST_F(ImageButtonTest, OnlyAHoverImageShowsInEveryStateAndSizesTheButton)
     EXPECT_EQ(pixelAt({130, 125}), kBlue);
 }
 
+TEST_F(ImageButtonTest, APictureChangedInPlaceIsKeyedAgain)
+{
+    // Buttons that share one picture share its keyed copy; once the caller draws into the picture, the
+    // next button gets the new pixels, key included.
+    QImage shared = withKeyColumn(kBlue);
+    auto* first = new CButtonST;
+    first->Create("", WS_CHILD | WS_VISIBLE, CRect(20, 20, 5, 5), m_panel, 1001);
+    first->SetImages(shared, 2, QImage(), 2);
+    shared.setPixel(5, 5, kRed);
+    shared.setPixel(6, 6, kKey);
+    auto* second = new CButtonST;
+    second->Create("", WS_CHILD | WS_VISIBLE, CRect(100, 20, 5, 5), m_panel, 1002);
+    second->SetImages(shared, 2, QImage(), 2);
+    EXPECT_EQ(first->m_hBmpIn.pixel(5, 5), kBlue);
+    EXPECT_EQ(second->m_hBmpIn.pixel(5, 5), kRed);
+    EXPECT_EQ(qAlpha(first->m_hBmpIn.pixel(6, 6)), 255);
+    EXPECT_EQ(qAlpha(second->m_hBmpIn.pixel(6, 6)), 0);
+    EXPECT_EQ(qAlpha(second->m_hBmpIn.pixel(0, 6)), 0);
+    EXPECT_NE(first->m_hMaskIn, second->m_hMaskIn);
+}
+
 TEST_F(ImageButtonTest, ColourArgumentsHaveNoEffectAndNewImagesReplaceTheOld)
 {
     CButtonST& a = button({20, 20});

@@ -98,11 +98,21 @@ TEST_F(SharedImages, RecentPicturesStayWithinTheirBoundAndAnswerOnlyForTheSameBy
         for (int i = 0; i < kPictures; ++i) {
             const QImage picture = m_store.GetSharedImage("menu\\p" + std::to_string(i) + ".jpg");
             EXPECT_NEAR(qRed(picture.pixel(5, 5)), i * 15, 4) << i;
-            EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kRecentPicturesBytes);
+            EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kRecentSharedPicturesBytes);
         }
         m_store.FreeDecodedImages();
     }
     EXPECT_GT(CDBImage::RecentPicturesBytes(), 0);
+
+    // Screenshots decoded past their own bound do not push out the shared pictures: the last one looked up is
+    // handed out again undecoded, the very same picture.
+    const qint64 lastShared = m_store.GetSharedImage("menu\\p15.jpg").cacheKey();
+    for (int i = 0; i < kPictures; ++i) {
+        CDBImage::Decode(QByteArray::fromStdString(imageBytes(qRgb(0, i * 15, 0), 1024, 1024)));
+        EXPECT_LE(CDBImage::RecentPicturesBytes(),
+                  CDBImage::kRecentPicturesBytes + CDBImage::kRecentSharedPicturesBytes);
+    }
+    EXPECT_EQ(m_store.GetSharedImage("menu\\p15.jpg").cacheKey(), lastShared);
 
     // Other bytes are another picture; the same bytes in another array are the same one.
     const QByteArray bytes = QByteArray::fromStdString(imageBytes(qRgb(0, 200, 0), 16, 16));
