@@ -350,7 +350,7 @@ bool StudyRecords::MethodFile::Append(int kmId, int tmId, int frame, int method)
 {
     if (!m_file)
         return false;
-    // The file was opened in text mode on the original system: the line ends in CR LF on disk.
+    // The method file is a text file whose lines end in CR LF on disk.
     const std::string line = formatted("<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", kmId, tmId, frame, method);
     const bool appended = std::fwrite(line.data(), 1, line.size(), m_file.get()) == line.size() &&
                           std::fclose(m_file.release()) == 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The GBK text files of the course and the study records, read and written the way a text-mode stream
-// of the original platform does: CR LF on disk, LF in memory.
+// The GBK text files of the course and the study records, read and written as text: CR LF on disk, LF in
+// memory, since the files' lines end in CR LF.
 #include <string>
 #include <vector>
 

@@ -149,7 +149,7 @@ public:
 
     bool Stop() override
     {
-        // Qt's own stop goes back to the start; the engine the player was written for stays where it is.
+        // A stop keeps the position where it is; Qt's own stop would go back to the start.
         if (!m_player)
             return false;
         m_player->pause();

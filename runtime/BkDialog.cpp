@@ -183,7 +183,7 @@ void CBkDialog::DrawFigures(CDC* pDC)
 
 BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
 {
-    // Straight onto the DC that came with the message: the original kept no off-screen buffer either.
+    // Straight onto the DC that came with the message, without an off-screen buffer.
     BOOL erased = TRUE;
     if (m_hBkBitmap.isNull()) {
         erased = CDialog::OnEraseBkgnd(pDC);
@@ -200,7 +200,7 @@ BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
 void CBkDialog::BlinkStep()
 {
     m_bBlinkOn = !m_bBlinkOn;
-    // Polylines are left to the next repaint of the area under them, as on the original.
+    // Only rectangles blink here; polylines are left to the next repaint of the area under them.
     for (const CFigure* figure : m_arHotSpots) {
         if (!figure || figure->m_nKind != CFigure::kRectangle)
             continue;

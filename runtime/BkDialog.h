@@ -41,8 +41,8 @@ public:
     // not used: the background is always drawn at the panel's top-left corner.
     void SetBackground(const QImage& hBmp, BOOL bOwned, BOOL bRedraw, CPoint pt = CPoint());
     void SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw);
-    // Sizes the window to the background, keeping its position; like the original's window-position call
-    // it also raises the window (and activates a pop-up). Nothing without a background.
+    // Sizes the window to the background, keeping its position; being one window-position call, it also
+    // raises the window (and activates a pop-up). Nothing without a background.
     void FitToBackground();
 
     void AttachChild(CWnd* pWnd, int dx, int dy);

@@ -437,7 +437,7 @@ void CButtonST::DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disa
         return;
     }
     // Key pixels are transparent in the button's copy, so the background fill shows through them: the
-    // effect of the original's AND of the mask and OR of the image.
+    // picture a mask blit (AND) followed by an image blit (OR) gives.
     pDC->DrawImage(x, y, image);
 }
 

@@ -12,8 +12,7 @@ bool CrossCursor::isNear(CPoint client, CPoint target)
 
 int CrossCursor::update(CWnd& wnd, int bCross, CPoint client, CPoint target)
 {
-    // The shape is kept in force by the window, so the next move does not reset it: the original cleared
-    // its class cursor for the same reason before each change.
+    // The shape is kept in force by the window, so the next move does not put the class cursor back.
     const bool near = isNear(client, target);
     if (!bCross && near) {
         platform::setWindowCursor(wnd.m_hWnd, IDC_CROSS);

@@ -170,7 +170,7 @@ BOOL CStudioDlg::OnInitDialog()
     if (QWidget* outer = outerWidget())
         outer->setWindowIcon(m_hIcon);
     sizeForScreen();
-    // The themed frame of the original platform has no counterpart here: the frame is always our own.
+    // No themed system frame is asked for: the frame is always our own.
     centreOnDesktop();
     ShowWindow(SW_HIDE);
     theApp.StoreWindowHandle();

@@ -12,8 +12,8 @@
 // - Space presses and releases the focused button like the mouse;
 // - owner-drawn buttons paint by WM_DRAWITEM to the parent, reflected to DrawItem. When the button's own
 //   DrawItem is the base one (a plain template button), the parent draws it.
-// Radio groups are the original platform's: a group runs from a control with WS_GROUP (or the first
-// child) to the control before the next one with WS_GROUP, in creation (tab) order, among all siblings.
+// Radio groups: a group runs from a control with WS_GROUP (or the first child) to the control before the
+// next one with WS_GROUP, in creation (tab) order, among all siblings.
 #include "CWnd.h"
 #include "ControlStyles.h"
 #include "NativeControl.h"

@@ -14,7 +14,7 @@ using platform::qText;
 
 namespace {
 
-// The original's multi-line text ends lines with CR LF; the widget's with LF.
+// The control's multi-line text ends lines with CR LF; the widget's with LF.
 QString toWidgetLines(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -28,7 +28,7 @@ QString toOriginalLines(QString text)
     return text;
 }
 
-// Positions in the original's multi-line text count CR LF as two characters.
+// Positions in the control's multi-line text count CR LF as two characters.
 int toDocumentPosition(const QString& widgetText, int position)
 {
     int original = 0;
@@ -216,8 +216,9 @@ bool CEdit::fitsWithoutScrolling(const QString& text) const
     auto* edit = lineEdit();
     if (!edit || (GetStyle() & ES_AUTOHSCROLL))
         return true;
-    // Measured as the original's fonts measure (full-width characters one em, the others half), not with
-    // the installed font: a field sized for the answer a question expects must take that answer here too.
+    // Measured with the fixed widths the fields were sized for (full-width characters one em, the others
+    // half), not with the installed font: a field sized for the answer a question expects must take that
+    // answer whatever font is installed.
     const QFont font = edit->font();
     const int em = font.pixelSize() > 0 ? font.pixelSize() : std::max(1, font.pointSize() * 4 / 3);
     int width = 0;
@@ -236,7 +237,7 @@ void CEdit::textChangedByWidget()
         return;
     }
     if (edit && !fitsWithoutScrolling(edit->text())) {
-        // The original refuses what would not fit in a field that does not scroll.
+        // A field that does not scroll refuses what would not fit: the text stays as it was.
         const int cursor = std::min(int(m_lastAccepted.size()), edit->cursorPosition());
         ++m_nSilent;
         edit->setText(m_lastAccepted);

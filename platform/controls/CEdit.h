@@ -8,7 +8,7 @@
 // is a new line in a multi-line edit and nothing in a single-line one; Ctrl+C/V/X/Z/A edit the
 // clipboard), WM_KEYDOWN moves the caret and deletes, mouse messages place the caret and select.
 // Without ES_AUTOHSCROLL a single-line edit refuses text wider than its client area. The text of a
-// multi-line edit ends its lines with "\r\n", as the original platform's does.
+// multi-line edit ends its lines with "\r\n" (the widget's "\n" is converted both ways).
 #include "CWnd.h"
 #include "ControlStyles.h"
 #include "NativeControl.h"
@@ -23,7 +23,7 @@ public:
 
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
-    // Character positions count UTF-16 code units, as the original's wide characters did.
+    // Character positions count UTF-16 code units (a character beyond the BMP counts two).
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE) { SetSel(int(LOWORD(dwSelection)), int(HIWORD(dwSelection)), bNoScroll); }
     void GetSel(int& nStartChar, int& nEndChar) const;

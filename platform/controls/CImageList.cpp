@@ -102,7 +102,7 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
 {
     if (!m_bCreated || !pbmImage || pbmImage->isNull())
         return -1;
-    // A bitmap wider than the list adds one image per slice, as the original does.
+    // A bitmap wider than the list's images is a strip of them: it adds one image per slice.
     const QImage& source = pbmImage->image();
     const int first = int(m_images.size());
     for (int x = 0; x + m_cx <= std::max(source.width(), m_cx); x += m_cx) {

@@ -3,7 +3,7 @@
 // mask colour given to Add becomes transparent. The drag image floats over the whole screen (above every
 // window, transparent to the mouse): BeginDrag picks the image and hot spot, DragEnter shows it over a
 // window at a point relative to that window's top-left corner, DragMove moves it (same coordinates),
-// DragLeave hides it, EndDrag ends the drag. One drag exists at a time, as on the original platform.
+// DragLeave hides it, EndDrag ends the drag. One drag exists at a time: there is one mouse to drag with.
 #include "CBitmap.h"
 #include "ControlStyles.h"
 

@@ -18,7 +18,7 @@ public:
     int GetPos() const { return m_nPos; }
     int OffsetPos(int nPos);
     int SetStep(int nStep);
-    int StepIt();              // wraps to the lower bound past the upper one, as the original does
+    int StepIt();              // wraps to the lower bound past the upper one, so a stepping bar starts over
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,8 +1,8 @@
 #pragma once
-// The scroll-bar control over a QScrollBar used for its look. As on the original platform the bar does not
-// move its own thumb: user actions send WM_HSCROLL (WM_VSCROLL for SBS_VERT) to the parent, reflected to the
-// bar first, with the SB_* code, the position (for SB_THUMBTRACK and SB_THUMBPOSITION) and the bar as
-// lParam, and whoever handles them sets the position:
+// The scroll-bar control over a QScrollBar used for its look. The bar does not move its own thumb: user
+// actions send WM_HSCROLL (WM_VSCROLL for SBS_VERT) to the parent, reflected to the bar first, with the SB_*
+// code, the position (for SB_THUMBTRACK and SB_THUMBPOSITION) and the bar as lParam, and whoever handles
+// them sets the position:
 // - arrows: SB_LINEUP/SB_LINEDOWN, the channel: SB_PAGEUP/SB_PAGEDOWN, both repeated while held;
 // - the thumb: SB_THUMBTRACK with each new position while dragged (the thumb follows the pointer),
 //   SB_THUMBPOSITION at the release;

@@ -35,7 +35,7 @@ BOOL CSliderCtrl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UIN
 void CSliderCtrl::build()
 {
     auto* look = new SliderLook(isVertical() ? Qt::Vertical : Qt::Horizontal);
-    // The original's vertical trackbar has its minimum at the top.
+    // A vertical slider has its minimum at the top; Qt's has it at the bottom.
     look->setInvertedAppearance(isVertical());
     look->setEnabled(IsWindowEnabled());
     m_native.attach(*this, look, false);

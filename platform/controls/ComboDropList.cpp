@@ -193,7 +193,7 @@ LRESULT ComboDropList::onRelease(CPoint point)
 
 LRESULT ComboDropList::onCaptureLost()
 {
-    // Someone else took the mouse: the list closes as the original's does.
+    // Someone else took the mouse: the list closes, as it would no longer see the press that closes it.
     if (!m_bClosing && m_hWnd) {
         m_bClosing = true;
         m_box.closeList(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The dropped list of a combo box: a pop-up window of the layer (topmost, never activated) below the box,
-// painted by itself, holding the mouse capture while it is open as the original's list does. A click on an
+// painted by itself, holding the mouse capture while it is open so that every press reaches it. A click on an
 // item chooses it; a press outside the list closes it without choosing; the wheel scrolls it.
 #include "CWnd.h"
 

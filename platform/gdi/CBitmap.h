@@ -25,8 +25,8 @@ public:
     explicit CBitmap(QImage image) : m_image(std::move(image)) {}
 
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    // Monochrome (1 bpp) or colour bitmap, optionally from rows of bits (rows padded to 16 bits, as the
-    // original expects for monochrome masks; 32-bit colour rows are BGRA).
+    // Monochrome (1 bpp) or colour bitmap, optionally from rows of bits (monochrome rows padded to 16 bits,
+    // the layout mask bits are given in; 32-bit colour rows are BGRA).
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     // Decodes a file (format sniffed from the content; allocation limited). With `keyTransparent`, the key
     // colour becomes alpha (tolerance for JPEG content).

@@ -53,7 +53,7 @@ std::vector<QPoint> toQPoints(const CPoint* points, int count)
     return converted;
 }
 
-// Text flags of the original's DrawText in Qt terms.
+// DrawText's DT_* flags in Qt terms.
 int qtTextFlags(UINT format)
 {
     int flags = 0;
@@ -365,7 +365,7 @@ BOOL CDC::Polygon(const CPoint* lpPoints, int nCount)
 
 void CDC::FillSolidRect(const CRect* lpRect, COLORREF clr)
 {
-    // The original fills through the background colour, and leaves it set.
+    // The fill goes through the background colour and leaves it set: opaque text drawn next takes it.
     SetBkColor(clr);
     DrawTarget p = target();
     if (!p || !lpRect)

@@ -5,8 +5,9 @@
 //
 // Blits: SRCCOPY draws the source over the destination, so pixels that are transparent in the source
 // (the key colour made alpha at load time) leave the destination as it was; the other raster operations
-// (SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, DSTINVERT, BLACKNESS, WHITENESS, PATCOPY) combine bits as on
-// the original platform. TransparentBlt additionally treats one colour of the source as transparent.
+// (SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, DSTINVERT, BLACKNESS, WHITENESS, PATCOPY) combine the bits of
+// source, destination and brush as their names say. TransparentBlt additionally treats one colour of the
+// source as transparent.
 #include "Messages.h"
 
 #include <QPainter>

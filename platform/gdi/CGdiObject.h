@@ -13,7 +13,7 @@ public:
 
     BOOL DeleteObject();
     virtual bool isNull() const = 0;
-    // Non-null while the object holds a value (stands in for the handle tests of the original).
+    // Non-null while the object holds a value, for callers that test the handle.
     const void* GetSafeHandle() const { return isNull() ? nullptr : this; }
     BOOL CreateStockObject(int nIndex);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The DC of WM_PAINT: draws on the window through the painter of the paint in progress. Made outside a
-// paint, it draws nothing (as painting outside BeginPaint shows nothing lasting on the original).
+// paint, it draws nothing: a drawing outside the paint would not outlast the next repaint anyway.
 #include "CDC.h"
 
 class CWnd;

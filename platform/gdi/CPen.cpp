@@ -24,7 +24,7 @@ QPen CPen::qpen() const
     if (!m_bValid || m_nStyle == PS_NULL)
         return QPen(Qt::NoPen);
     QPen pen(QColor(GetRValue(m_crColor), GetGValue(m_crColor), GetBValue(m_crColor)));
-    // Styled pens are always one pixel wide on the original platform.
+    // Styled pens are always one pixel wide: the screens were drawn with such pens.
     const bool styled = m_nStyle >= PS_DASH && m_nStyle <= PS_DASHDOTDOT;
     pen.setWidth(m_nWidth <= 1 || styled ? 0 : m_nWidth);
     switch (m_nStyle) {

@@ -14,7 +14,8 @@ public:
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
     bool isNull() const override { return !m_bValid; }
 
-    // The Qt pen (widths 0 and 1 are one pixel; wider pens have round ends, as the original's).
+    // The Qt pen (widths 0 and 1 are one pixel; wider pens have round ends, like the pens the screens were
+    // drawn with).
     QPen qpen() const;
     int style() const { return m_nStyle; }
     int width() const { return m_nWidth; }

@@ -10,7 +10,7 @@ inline constexpr const char* kCjkFamily = "WenQuanYi Zen Hei";
 
 void installFontSubstitutions();
 
-// `pixelHeight` follows the original rule: negative = character height, positive = cell height; both are
+// `pixelHeight` is a font request's height: negative = character height, positive = cell height; both are
 // taken as the pixel size here (the CJK faces have no internal leading). 0 gives the default 12 px.
 QFont fontFor(const char* faceName, int pixelHeight, int weight = 400, bool italic = false,
               bool underline = false, bool strikeOut = false);

@@ -1,5 +1,5 @@
 #pragma once
-// Turns raw input into window messages with the rules the application was written against: routing without
+// Turns raw input into window messages with the rules the windows code relies on: routing without
 // implicit grab, capture, double clicks, hover and leave tracking, the logical cursor and key state, system
 // keys, the pre-translation chain, the key hook and character translation, focus and cursor shapes.
 // Lives on the UI thread; only the synthetic entry points may be called from other threads.

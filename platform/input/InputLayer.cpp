@@ -254,7 +254,7 @@ bool InputLayer::filterWheel(QWidget* source, QWheelEvent* event)
 bool InputLayer::filterKey(QWidget* source, QKeyEvent* event)
 {
     const bool press = event->type() == QEvent::KeyPress;
-    // Auto-repeat is a run of presses on the original platform, without releases in between.
+    // Auto-repeat is a run of presses without releases in between: a held key stays down for the handlers.
     if (!press && event->isAutoRepeat())
         return true;
     QString text = press ? event->text() : QString();

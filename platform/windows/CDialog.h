@@ -3,7 +3,7 @@
 // modal loop (the owner is disabled and input goes only to the dialog and the windows it owns; timers
 // and posted messages keep running) and destroys it again, returning EndDialog's value.
 //
-// Keys: the dialog's pre-translation (the original "dialog message" handling) turns Enter into IDOK and
+// Keys: the dialog's pre-translation (its "dialog message" handling) turns Enter into IDOK and
 // Esc into IDCANCEL for messages of the dialog and its controls, and handles every other key message of
 // theirs itself (dispatching it), so windows above the dialog do not see them.
 #include "CWnd.h"

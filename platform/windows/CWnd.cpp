@@ -865,8 +865,8 @@ void CWnd::paintFromWidget(QPainter& painter, const CRect& updateRect)
     const platform::LivenessGuard alive(*this);
     m_pPaintPainter = &painter;
     m_rectPaint = updateRect;
-    // Qt may repaint any time (exposure); those paints get their background erased, as a newly exposed
-    // area does on the original platform.
+    // Qt may repaint any time (exposure); those paints get their background erased too, since a newly
+    // exposed area holds nothing of the window yet.
     m_bEraseNeeded = false;
     {
         CDC dc;
@@ -1050,8 +1050,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL: {
         // The parent's handler runs first; the default handler hands the action back to the control that
         // sent it, so a parent that handles scrolling sees the action before the control acts on it.
-        // The scroll-bar argument is the control that sent the message, whatever its class, as the
-        // handlers of the original framework receive it (control classes derive from CWnd alone).
+        // The scroll-bar argument is the control that sent the message, whatever its class (control classes
+        // derive from CWnd alone): handlers tell their controls apart by it.
         auto* bar = reinterpret_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
         if (message == WM_HSCROLL)
             OnHScroll(LOWORD(wParam), UINT(short(HIWORD(wParam))), bar);

@@ -121,9 +121,9 @@ CPoint CWndWindowTree::clientOrigin(HWND h)
 
 int CWndWindowTree::nonClientHitTest(HWND h, CPoint screen)
 {
-    // A native control (a web page, a line edit) is a child window of its own on the original platform:
-    // the point is its client area, and the window that holds it is never asked. Otherwise a window that
-    // answers "caption" for its own surface (the main window) would swallow every click on its page.
+    // A native control (a web page, a line edit) counts as a child window of its own: the point is its
+    // client area, and the window that holds it is never asked. Otherwise a window that answers "caption"
+    // for its own surface (the main window) would swallow every click on its page.
     if (const CWnd* w = CWnd::FromHandle(h); w && coveredByNativeControl(*w, screen))
         return HTCLIENT;
     return int(::SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));

@@ -8,7 +8,7 @@
 // disabled window are discarded".
 //
 // Pre-translation: the application's PreTranslateMessage is the whole chain (its base version walks the
-// target and its parents and owners, as the framework's does), so the per-window stage reports nothing.
+// target and its parents and owners), so the per-window stage reports nothing.
 #include "WindowTree.h"
 
 class CWnd;

@@ -16,7 +16,7 @@ struct FontBaseRow {
     int pixelHeight;
 };
 
-// Base units of the template fonts the program uses, as the original platform reports them at 96 dpi.
+// Base units of the template fonts the program uses, at 96 dpi: the dialog templates are laid out in them.
 constexpr FontBaseRow kFontBases[] = {
     {.face = "宋体", .pointSize = 9, .base = {6, 12}, .pixelHeight = 12},
     {.face = "宋体", .pointSize = 10, .base = {7, 14}, .pixelHeight = 13},

@@ -59,7 +59,7 @@ int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType)
     MessageBoxRequest request;
     request.owner = hWnd;
     request.text = lpText ? lpText : "";
-    // The original's default caption for a box without one.
+    // The caption of a box given none.
     request.caption = lpCaption ? lpCaption : "错误";
     request.type = uType;
     return showMessageBox(request);

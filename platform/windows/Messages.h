@@ -62,7 +62,7 @@ constexpr UINT SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2;
 // Key message flags (HIWORD of lParam)
 constexpr UINT KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000;
 
-// Timers shorter than this are lengthened to it, as the original platform does.
+// Timers shorter than this are lengthened to it, so a zero-interval timer cannot flood the queue.
 constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 

@@ -2,7 +2,7 @@
 // A nested message loop for a modal window (dialogs, message boxes). While one runs, input reaches only
 // that window, its children and the windows it owns; timers, posted messages and cross-thread sends keep
 // being handled. WM_QUIT ends every running loop (and the application's own loop), and any loop started
-// afterwards ends at once, as the quit message is passed outwards on the original platform.
+// afterwards ends at once: the quit is passed outwards until the application's own loop takes it.
 #include "Messages.h"
 
 #include <QEventLoop>

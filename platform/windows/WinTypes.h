@@ -55,7 +55,7 @@ struct CPoint {
     void Offset(int dx, int dy) { x += dx; y += dy; }
 };
 
-// Right and bottom are exclusive, as on the platform the application was written for.
+// Right and bottom are exclusive, so a rectangle's width is right - left.
 struct CRect {
     int left { 0 };
     int top { 0 };

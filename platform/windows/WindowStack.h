@@ -2,7 +2,7 @@
 // The stacking order of top-level windows and activation. Keyboard focus and mouse capture belong to the
 // input dispatcher; the functions here for them are its front door for the windowing code.
 //
-// Rules (those of the original platform):
+// Rules:
 //  - top-level windows are ordered front to back; topmost windows (WS_EX_TOPMOST, and windows owned by a
 //    topmost window) form a band in front of all others;
 //  - an owned window always stays in front of its owner; bringing an owner to the top brings its owned

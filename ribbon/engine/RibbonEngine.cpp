@@ -330,7 +330,7 @@ void RibbonEngine::buildIfMissing(int slot, int row)
 
 void RibbonEngine::showPanel(int slot)
 {
-    // The original assumed every shown panel existed; a missing one is skipped.
+    // A shown panel that was never built is skipped.
     if (CBkDialog* shown = panel(slot))
         shown->ShowWindow(kShow);
 }
@@ -468,7 +468,7 @@ void RibbonEngine::setMenuLook(int which, bool open)
 
 void RibbonEngine::restoreMenuLooks()
 {
-    // The original left the button looking pressed when another path closed its menu.
+    // A menu closed by another path than its button must not leave the button looking pressed.
     const auto& menus = m_tables.model().menuButtons;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         CBkDialog* menu = panel(menus[i].slot);

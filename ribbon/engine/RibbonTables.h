@@ -35,7 +35,7 @@ struct Segment {
     std::initializer_list<short> xy {};
     short x { 2 };
     short y { 2 };
-    float xStep { 0 };  // the original's float steps are truncated toward zero per item
+    float xStep { 0 };  // may be fractional: each item's offset is truncated toward zero
     short yStep { 0 };
     short count { 0 };  // Column: items when `ys` is empty; Grid: columns of every row without `rowLengths`
     short rows { 0 };   // Grid: rows when `ys` and `rowLengths` are empty
@@ -51,8 +51,8 @@ struct Segment {
     // Where the run's item slots begin, counted from the panel's first item slot; -1: after the previous run.
     short slotAt { -1 };
     // Grid: slots from one row's first item to the next row's; 0: the row's length (slots run on). A stride
-    // shorter than a row makes the row's last items share slots with the next row's first, as the original
-    // builders of two galleries did: the button stored last keeps such a slot.
+    // shorter than a row makes the row's last items share slots with the next row's first, as two galleries
+    // are laid out: the button stored last keeps such a slot.
     short rowSlots { 0 };
 };
 

@@ -122,8 +122,8 @@ TEST_F(EditTest, LimitsRefuseWhatDoesNotFit)
     EXPECT_EQ(edit.GetWindowText(), "abc");
     edit.DestroyWindow();
 
-    // Without ES_AUTOHSCROLL the field takes no more than it can show, measured as the original's 12-pixel
-    // font measures: full-width characters 12 pixels, the others 6, in a 50-pixel field without border.
+    // Without ES_AUTOHSCROLL the field takes no more than it can show, measured with the 12-pixel font's
+    // fixed widths: full-width characters 12 pixels, the others 6, in a 50-pixel field without border.
     struct Case {
         DWORD style;
         std::u32string typed;

@@ -128,7 +128,7 @@ TEST_F(SqliteTest, ValuesRoundTripThroughBoundParameters)
     db::Recordset video;
     ASSERT_TRUE(video.open(*connection, "select * from tb_op_video", {}, &error)) << error;
     ASSERT_FALSE(video.isEOF());
-    EXPECT_EQ(video.getText("F_FILENAME"), "第1课 it's.wmv");  // names are case-insensitive, as in the original
+    EXPECT_EQ(video.getText("F_FILENAME"), "第1课 it's.wmv");  // column names are case-insensitive
     EXPECT_EQ(video.getInt("f_kmid"), -2147483648LL);
     EXPECT_TRUE(video.isNull("f_desc"));
     EXPECT_EQ(video.getText("f_desc"), "");

@@ -352,19 +352,24 @@ TEST_F(ArchiveReader, OnlyArchivePicturesOfScreenSizeAreDecoded)
     }
 }
 
+// The image written as a JPEG; quality -1 is the writer's default.
+QByteArray jpegOf(const QImage& image, int quality, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
 // The shared archives' members are sized from their markers: every picture must get the size the decoder's
 // header reading gives, damaged and unusual ones included.
 TEST(PictureSizeFromMarkers, GivesWhatTheDecoderReads)
 {
-    auto encoded = [](QImage image, bool progressive) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(progressive);
-        writer.write(image);
-        return bytes;
-    };
+    auto encoded = [](const QImage& image, bool progressive) { return jpegOf(image, -1, progressive); };
     QImage grey(33, 17, QImage::Format_Grayscale8);
     grey.fill(90);
     const QByteArray jpeg = QByteArray::fromStdString(imageBytes(qRgb(1, 2, 3), 1024, 600, "JPEG"));
@@ -404,16 +409,6 @@ TEST(PictureDecoding, GivesThePixelsOfTheGenericReader)
                 image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y * 3) % 256, (x ^ y) * 5 % 256));
         return image;
     };
-    auto encoded = [](const QImage& image, int quality, bool progressive) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(quality);
-        writer.setProgressiveScanWrite(progressive);
-        writer.write(image);
-        return bytes;
-    };
     auto genericRead = [](const QByteArray& bytes) {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -427,7 +422,7 @@ TEST(PictureDecoding, GivesThePixelsOfTheGenericReader)
     profiled.setColorSpace(QColorSpace::SRgb);
     QImage grey(33, 17, QImage::Format_Grayscale8);
     grey.fill(90);
-    const QByteArray screen = encoded(noise(1024, 600), 100, false);
+    const QByteArray screen = jpegOf(noise(1024, 600), 100, false);
     QByteArray damagedScan = screen;
     for (qsizetype at = damagedScan.size() / 2; at < damagedScan.size() / 2 + 64; ++at)
         damagedScan[at] = char(0x5A);
@@ -436,13 +431,13 @@ TEST(PictureDecoding, GivesThePixelsOfTheGenericReader)
         QByteArray bytes;
     } cases[] = {
         { "screen at quality 100", screen },
-        { "quality 75", encoded(noise(64, 48), 75, false) },
-        { "quality 30", encoded(noise(64, 48), 30, false) },
-        { "progressive", encoded(noise(100, 60), 90, true) },
-        { "one pixel", encoded(noise(1, 1), 100, false) },
-        { "odd size", encoded(noise(33, 17), 95, false) },
-        { "with a colour profile", encoded(profiled, 90, false) },
-        { "grey", encoded(grey, 90, false) },
+        { "quality 75", jpegOf(noise(64, 48), 75, false) },
+        { "quality 30", jpegOf(noise(64, 48), 30, false) },
+        { "progressive", jpegOf(noise(100, 60), 90, true) },
+        { "one pixel", jpegOf(noise(1, 1), 100, false) },
+        { "odd size", jpegOf(noise(33, 17), 95, false) },
+        { "with a colour profile", jpegOf(profiled, 90, false) },
+        { "grey", jpegOf(grey, 90, false) },
         { "cut inside the scan", screen.left(screen.size() / 3) },
         { "damaged scan", damagedScan },
     };

@@ -45,7 +45,7 @@ bool readQuestionFile(const fs::path& path, std::string& text)
     return true;
 }
 
-// The scripts are read on the original system as text files in its code page.
+// The program reads the scripts as GBK text files whose lines end in CR LF.
 bool toScriptBytes(const std::string& utf8, std::string& bytes, std::string& error)
 {
     std::string crlf;

@@ -76,7 +76,7 @@ struct PopupView {
 // with its items and openers, then every second-level submenu.
 void Construct(const PopupView& view, const PopupSpec& spec, CBkDialog* parent, int x, int y);
 // Builds submenu nn (and the third-level panels it opens). Not idempotent: a second call makes new windows
-// and points the members at them, as the original builders did.
+// and points the members at them.
 void BuildSubmenu(const PopupView& view, const PopupSpec& spec, const char* nn);
 // (x, y) are client coordinates of the frame for every menu; panels that are top-level windows are placed
 // at the matching screen point, so a menu opens where the learner clicked wherever the stage stands.

@@ -187,7 +187,7 @@ std::span<CButtonST*> CTbXPSMenu::Items(const char* name)
     return {};
 }
 
-// Not idempotent, as the original's builders: a second build makes new windows and re-points the members.
+// Not idempotent: a second build makes new windows and re-points the members.
 void CTbXPSMenu::BuildCascade(const Cascade& cascade)
 {
     CBkDialog** word = PanelWord(cascade.key);
