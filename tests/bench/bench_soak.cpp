@@ -3,7 +3,10 @@
 // after each tenth; the memory of the program's processes (proportional set size, the page engine's
 // helpers included) is read after each question. Prints the curve and its first, median and last points,
 // and the growth of the last over the first, for all processes and for the program and the helpers apart;
-// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it.
+// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it. After the mode
+// pages the program is left alone for a second of real time before the reading, as a learner looks at a
+// page: the page engine collects what the pages left behind while it is not busy loading, and garbage not
+// yet collected is not growth. The program's own clock stands still meanwhile.
 //
 //   bench_soak [QUESTIONS]
 #include "CommonArchives.h"
@@ -146,6 +149,15 @@ public:
         }
     }
 
+    // A second of real time for the page engine; the program's clock does not move.
+    void settle()
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 1000)
+            m_host.pump();
+    }
+
     // The question played through its demonstration, until the player has started it afresh for the learner.
     bool demonstrate(int index)
     {
@@ -226,6 +238,7 @@ int main(int argc, char** argv)
         return 1;
     }
     soak.visitEveryModePage();
+    soak.settle();
     const long self = long(QCoreApplication::applicationPid());
     std::printf("after the mode pages: %.0f MB\n", processTreePssMb(self));
     soak.playList(questions);
@@ -236,8 +249,10 @@ int main(int argc, char** argv)
         const int index = played % int(questions.size()) + 1;
         const bool ended = soak.demonstrate(index);
         soak.endQuestion();
-        if ((played + 1) % 10 == 0)
+        if ((played + 1) % 10 == 0) {
             soak.visitEveryModePage();
+            soak.settle();
+        }
         curve.push_back(processTreePssMb(self));
         program.push_back(processPssMb(self));
         helpers.push_back(curve.back() - program.back());
