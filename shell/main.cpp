@@ -1,14 +1,12 @@
 #include "CommonArchives.h"
 #include "Globals.h"
 #include "HtmlScheme.h"
-#include "LargeBlocks.h"
 #include "StudioApp.h"
 
 #include <CWinApp.h>
 
 int main(int argc, char** argv)
 {
-    runtime::KeepLargeBlocksOutOfTheHeap();
     // The page engine must be set up before the Qt application exists.
     html::prepareHtmlEngine();
     html::setApplicationFolderSource([] { return g_strAppPath; });

@@ -16,7 +16,6 @@
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
-#include "LargeBlocks.h"
 #include "QuestionFactory.h"
 #include "SharedImageStore.h"
 #include "StudioApp.h"
@@ -225,7 +224,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)testsupport::kHtmlEnginePrepared;
-    runtime::KeepLargeBlocksOutOfTheHeap();   // as the program's entry does
     const int wanted = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     Soak soak;
     if (!soak.ready()) {
