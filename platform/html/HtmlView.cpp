@@ -31,9 +31,9 @@ QString readResource(const QString& path)
 // A page the program navigates away from leaves its documents to the renderer's garbage collector, which
 // waits for seconds without page work before it runs. A learner going from mode page to mode page, each
 // page loaded afresh, never leaves it those seconds, and the one renderer of all our pages grows by the
-// documents of every page shown. So once the loads of a burst are done and a moment has passed without
-// another, the renderer is asked to collect once; any of our live pages can ask, since they share the
-// renderer and its script heap.
+// documents of every page shown. So half a second after a load the renderer is asked to collect once, the
+// loads of that half second sharing it; any of our live pages can ask, since they share the renderer and
+// its script heap.
 class RendererCollection : public QObject {
 public:
     static constexpr int kQuietMs = 500;
