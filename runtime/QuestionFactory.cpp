@@ -4,7 +4,44 @@
 #include "Globals.h"
 #include "TM.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A question frees its pictures, windows and scripts at once: tens of megabytes in blocks of every size,
+// scattered among what lives on. The allocator keeps such freed pages for later, and the next questions,
+// of other sizes, leave them as a reserve that grows over a session. Handing whole free pages back to the
+// system fixes that but takes up to some tens of milliseconds, so it waits until the next question has been
+// shown and its pictures decoded; the questions ended meanwhile share it.
+constexpr int kReturnFreedMemoryAfterMs = 2000;
+
+void returnFreedMemorySoon()
+{
+#if defined(__GLIBC__)
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    static QPointer<QTimer> quiet;   // the application's child: it goes with it
+    if (!quiet) {
+        quiet = new QTimer(application);
+        quiet->setSingleShot(true);
+        quiet->setInterval(kReturnFreedMemoryAfterMs);
+        QObject::connect(quiet, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    if (!quiet->isActive())
+        quiet->start();
+#endif
+}
+
+}  // namespace
 
 std::map<int, CQuestionFactory::PFN_NEW>& CQuestionFactory::Table()
 {
@@ -67,6 +104,8 @@ void DeleteCurrentQuestion()
     g_pCurTM = nullptr;
     delete question;
     g_pCurFrame = nullptr;
+    if (question)
+        returnFreedMemorySoon();
 }
 
 void ForgetCurrentQuestion(const CFrameMgr& question)

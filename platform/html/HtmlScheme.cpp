@@ -114,8 +114,9 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 // Every page of ours is of one site in one profile: one renderer process serves them all, where the engine
 // would otherwise start one per page. The limit holds within a profile only, so the advert pages' profile
 // keeps a process of its own. No page of the program ever goes back in its history, so the engine keeps no
-// earlier documents alive for that. Flags given in the environment stand; a feature list given there is
-// extended.
+// earlier documents alive for that. The script engine offers the program a way to have the renderer collect
+// the documents pages have left behind (see HtmlView). Flags given in the environment stand; a feature list
+// given there is extended.
 void setEngineFlags()
 {
     constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
@@ -126,6 +127,8 @@ void setEngineFlags()
     };
     if (named("--renderer-process-limit") == flags.end())
         flags.append("--renderer-process-limit=1");
+    if (named("--js-flags") == flags.end())
+        flags.append(QByteArray("--js-flags=--expose-gc-as=") + kCollectGarbageFunction);
     const auto disabled = named("--disable-features=");
     if (disabled == flags.end())
         flags.append("--disable-features=BackForwardCache");

@@ -24,13 +24,17 @@ class QWebEngineProfile;
 namespace html {
 
 inline constexpr const char* kSchemeName = "app";
+// The script function that has the renderer collect its garbage at once. It exists when the environment's
+// engine flags give no script engine flags of their own.
+inline constexpr const char* kCollectGarbageFunction = "__pelorinCollectGarbage";
 
 // Registers the scheme with the engine. Must run before the QApplication is constructed; a second call does
 // nothing.
 void registerHtmlScheme();
 
-// Everything the engine needs before the QApplication exists: the scheme, shared OpenGL contexts, and the
-// sandbox switched off when running as root (the engine's sandbox refuses to start as root).
+// Everything the engine needs before the QApplication exists: the scheme, the engine's flags (one renderer
+// for our pages, the garbage collection function), shared OpenGL contexts, and the sandbox switched off when
+// running as root (the engine's sandbox refuses to start as root).
 void prepareHtmlEngine();
 
 // Where the scheme's files come from; by default the executable's folder. The source is asked at every

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -24,6 +26,52 @@ QString readResource(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A page the program navigates away from leaves its documents to the renderer's garbage collector, which
+// waits for seconds without page work before it runs. A learner going from mode page to mode page, each
+// page loaded afresh, never leaves it those seconds, and the one renderer of all our pages grows by the
+// documents of every page shown. So half a second after a load the renderer is asked to collect once, the
+// loads of that half second sharing it; any of our live pages can ask, since they share the renderer and
+// its script heap.
+class RendererCollection : public QObject {
+public:
+    static constexpr int kQuietMs = 500;
+
+    explicit RendererCollection(QObject* parent) : QObject(parent)
+    {
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(kQuietMs);
+        connect(&m_quiet, &QTimer::timeout, this, [this] { collect(); });
+    }
+
+    void afterLoad(QWebEnginePage* page)
+    {
+        m_page = page;
+        if (!m_quiet.isActive())
+            m_quiet.start();
+    }
+
+private:
+    void collect()
+    {
+        if (!m_page)
+            return;
+        const QString function = QLatin1String(html::kCollectGarbageFunction);
+        m_page->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function), kBridgeWorld);
+    }
+
+    QTimer m_quiet;
+    QPointer<QWebEnginePage> m_page;
+};
+
+// One for all views; it goes with the profile, before the engine shuts down.
+RendererCollection& rendererCollection()
+{
+    static QPointer<RendererCollection> collection;
+    if (!collection)
+        collection = new RendererCollection(html::engineProfile());
+    return *collection;
 }
 
 QJsonObject bindingJson(const HtmlMirror::Entry& entry)
@@ -246,6 +294,7 @@ void HtmlView::onLoadFinished(bool ok)
         return;
     }
     sendToPage(true, nullptr);
+    rendererCollection().afterLoad(m_page);
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
 }

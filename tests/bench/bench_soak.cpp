@@ -2,10 +2,15 @@
 // plays up to 100 questions one after another through their demonstrations, showing every mode page again
 // after each tenth; the memory of the program's processes (proportional set size, the page engine's
 // helpers included) is read after each question. Prints the curve and its first, median and last points,
-// and the growth of the last over the first.
+// and the growth of the last over the first, for all processes and for the program and the helpers apart;
+// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it. After the mode
+// pages the program is left alone for a second of real time before the reading, as a learner looks at a
+// page: the page engine collects what the pages left behind while it is not busy loading, and garbage not
+// yet collected is not growth. The program's own clock stands still meanwhile.
 //
 //   bench_soak [QUESTIONS]
 #include "CommonArchives.h"
+#include "DBImage.h"
 #include "ExerPlayDlg.h"
 #include "FrameMgr.h"
 #include "Globals.h"
@@ -143,6 +148,15 @@ public:
         }
     }
 
+    // A second of real time for the page engine; the program's clock does not move.
+    void settle()
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 1000)
+            m_host.pump();
+    }
+
     // The question played through its demonstration, until the player has started it afresh for the learner.
     bool demonstrate(int index)
     {
@@ -197,6 +211,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+void printSummary(const char* what, const std::vector<double>& curve)
+{
+    std::printf("%s: first %.0f MB, median %.0f MB, last %.0f MB, growth %+.1f %%\n", what, curve.front(),
+                median(curve), curve.back(), 100.0 * (curve.back() - curve.front()) / curve.front());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,23 +236,33 @@ int main(int argc, char** argv)
         return 1;
     }
     soak.visitEveryModePage();
+    soak.settle();
     const long self = long(QCoreApplication::applicationPid());
     std::printf("after the mode pages: %.0f MB\n", processTreePssMb(self));
     soak.playList(questions);
     std::vector<double> curve;
+    std::vector<double> program;
+    std::vector<double> helpers;
     for (int played = 0; played < wanted; ++played) {
         const int index = played % int(questions.size()) + 1;
         const bool ended = soak.demonstrate(index);
         soak.endQuestion();
-        if ((played + 1) % 10 == 0)
+        if ((played + 1) % 10 == 0) {
             soak.visitEveryModePage();
+            soak.settle();
+        }
         curve.push_back(processTreePssMb(self));
-        std::printf("question %3d (%d)%s: %.0f MB (the program itself %.0f MB)\n", played + 1,
-                    questions[std::size_t(index - 1)]->m_nTmID, ended ? "" : " demonstration unfinished",
-                    curve.back(), processPssMb(self));
+        program.push_back(processPssMb(self));
+        helpers.push_back(curve.back() - program.back());
+        std::printf("question %3d (%d)%s: %.0f MB (the program %.0f MB, recent pictures %.0f MB of it; "
+                    "the helpers %.0f MB)\n",
+                    played + 1, questions[std::size_t(index - 1)]->m_nTmID,
+                    ended ? "" : " demonstration unfinished", curve.back(), program.back(),
+                    double(CDBImage::RecentPicturesBytes()) / (1024.0 * 1024.0), helpers.back());
         std::fflush(stdout);
     }
-    std::printf("first %.0f MB, median %.0f MB, last %.0f MB, growth %+.1f %%\n", curve.front(), median(curve),
-                curve.back(), 100.0 * (curve.back() - curve.front()) / curve.front());
+    printSummary("all processes", curve);
+    printSummary("the program", program);
+    printSummary("the helpers", helpers);
     return 0;
 }

@@ -263,6 +263,16 @@ namespace {
 
 // Pages that are never shown cost no engine page; once shown, a page loads what it was last told, with the
 // values written meanwhile; all our own pages share one renderer process.
+// The script engine left to itself collects only after seconds without page work, which a learner going
+// from page to page never leaves it.
+TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterALoad)
+{
+    app.write("pf_blue/a.htm", "<p>a</p>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
+    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+}
+
 TEST_F(HtmlViewTest, AHiddenViewLoadsItsLastPageWhenShownAndOwnPagesShareOneProcess)
 {
     app.write("pf_blue/a.htm", "<input id=seat>");
