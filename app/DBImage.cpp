@@ -129,7 +129,6 @@ class RecentPictures {
 public:
     explicit RecentPictures(qint64 budget) : m_budget(budget) {}
 
-
     std::optional<QImage> find(const QByteArray& bytes)
     {
         std::lock_guard guard(m_lock);
