@@ -137,6 +137,21 @@ void setEngineFlags()
     qputenv(kFlags, flags.join(' '));
 }
 
+// Pages are drawn by the processor, not through OpenGL. Ours are text and still pictures that gain nothing
+// from a graphics processor, and where there is none (a virtual screen, a plain office machine) OpenGL is
+// itself emulated on the processor by a driver that brings a compiler with it: about 85 MB of every run,
+// before any page is shown. Without an OpenGL platform the engine composes its pages in software too. A
+// drawing choice given in the environment stands.
+void chooseSoftwareDrawing()
+{
+    constexpr const char* kQuickBackend = "QT_QUICK_BACKEND";
+    if (qEnvironmentVariableIsSet(kQuickBackend) || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    qputenv(kQuickBackend, "software");
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 }  // namespace
 
 void registerHtmlScheme()
@@ -155,6 +170,7 @@ void prepareHtmlEngine()
 {
     registerHtmlScheme();
     setEngineFlags();
+    chooseSoftwareDrawing();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

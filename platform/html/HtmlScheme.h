@@ -4,8 +4,8 @@
 // can show.
 //
 // Call order at start-up (the program's main and the test support alike):
-//   1. prepareHtmlEngine()   -- registers the scheme, shares GL contexts; BEFORE the QApplication exists,
-//                               because the engine fixes its scheme list and GL setup when it starts;
+//   1. prepareHtmlEngine()   -- registers the scheme, chooses software drawing; BEFORE the QApplication
+//                               exists, because the engine fixes its scheme list and drawing when it starts;
 //   2. construct the QApplication;
 //   3. create HtmlView widgets (the engine profile and the scheme handler are made on first use).
 // The application folder the scheme serves is asked for at each request (setApplicationFolderSource), so a
@@ -33,8 +33,9 @@ inline constexpr const char* kCollectGarbageFunction = "__pelorinCollectGarbage"
 void registerHtmlScheme();
 
 // Everything the engine needs before the QApplication exists: the scheme, the engine's flags (one renderer
-// for our pages, the garbage collection function), shared OpenGL contexts, and the sandbox switched off when
-// running as root (the engine's sandbox refuses to start as root).
+// for our pages, the garbage collection function), drawing in software rather than through OpenGL unless the
+// environment chooses, and the sandbox switched off when running as root (the engine's sandbox refuses to
+// start as root).
 void prepareHtmlEngine();
 
 // Where the scheme's files come from; by default the executable's folder. The source is asked at every

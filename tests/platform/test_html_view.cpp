@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -271,6 +273,17 @@ TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterALoad)
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
     ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
     EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+}
+
+// No OpenGL driver is loaded for pages, yet they paint: the engine composes them in software.
+TEST_F(HtmlViewTest, PagesPaintWithoutOpenGl)
+{
+    app.write("pf_blue/a.htm", "<body style='margin:0;background:#1060c0'></body>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    auto* surface = qobject_cast<QQuickWidget*>(view->webView()->focusProxy());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    EXPECT_TRUE(waitUntil([&] { return view->grab().toImage().pixel(320, 200) == qRgb(0x10, 0x60, 0xc0); }));
 }
 
 TEST_F(HtmlViewTest, AHiddenViewLoadsItsLastPageWhenShownAndOwnPagesShareOneProcess)
