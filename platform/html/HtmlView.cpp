@@ -33,26 +33,31 @@ QString readResource(const QString& path)
 // page loaded afresh, never leaves it those seconds, and the one renderer of all our pages grows by the
 // documents of every page shown. So half a second after a load the renderer is asked to collect once, the
 // loads of that half second sharing it; any of our live pages can ask, since they share the renderer and
-// its script heap.
+// its script heap. Values written into a page and the page's reports leave garbage too (each write is a
+// script of its own), and a learner playing question after question loads no page at all: two seconds
+// after such traffic the renderer is asked to collect as well, however long the traffic goes on.
 class RendererCollection : public QObject {
 public:
-    static constexpr int kQuietMs = 500;
+    static constexpr int kAfterLoadMs = 500;
+    static constexpr int kAfterTrafficMs = 2000;
 
     explicit RendererCollection(QObject* parent) : QObject(parent)
     {
         m_quiet.setSingleShot(true);
-        m_quiet.setInterval(kQuietMs);
         connect(&m_quiet, &QTimer::timeout, this, [this] { collect(); });
     }
 
-    void afterLoad(QWebEnginePage* page)
-    {
-        m_page = page;
-        if (!m_quiet.isActive())
-            m_quiet.start();
-    }
+    void afterLoad(QWebEnginePage* page) { collectWithin(page, kAfterLoadMs); }
+    void afterTraffic(QWebEnginePage* page) { collectWithin(page, kAfterTrafficMs); }
 
 private:
+    void collectWithin(QWebEnginePage* page, int ms)
+    {
+        m_page = page;
+        if (!m_quiet.isActive() || m_quiet.remainingTime() > ms)
+            m_quiet.start(ms);
+    }
+
     void collect()
     {
         if (!m_page)
@@ -301,13 +306,18 @@ void HtmlView::onLoadFinished(bool ok)
 
 void HtmlView::onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite)
 {
-    if (m_pages == Pages::Own && isOwnPage())
-        m_mirror.acceptFromPage(values, appliedWrite);
+    if (m_pages != Pages::Own || !isOwnPage())
+        return;
+    m_mirror.acceptFromPage(values, appliedWrite);
+    rendererCollection().afterTraffic(m_page);
 }
 
 void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path)
 {
-    if (m_pages != Pages::Own || !isOwnPage() || !m_onElementEvent)
+    if (m_pages != Pages::Own || !isOwnPage())
+        return;
+    rendererCollection().afterTraffic(m_page);
+    if (!m_onElementEvent)
         return;
     for (const HtmlBridge::PathElement& element : path)
         if (m_onElementEvent(event, element.id, element.cls))
@@ -335,4 +345,5 @@ void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
     QString json = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     m_page->runJavaScript(QStringLiteral("window.__pelorinApply && window.__pelorinApply(%1);").arg(json),
                           kBridgeWorld);
+    rendererCollection().afterTraffic(m_page);
 }

@@ -3,10 +3,11 @@
 // after each tenth; the memory of the program's processes (proportional set size, the page engine's
 // helpers included) is read after each question. Prints the curve and its first, median and last points,
 // and the growth of the last over the first, for all processes and for the program and the helpers apart;
-// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it. After the mode
-// pages the program is left alone for a second of real time before the reading, as a learner looks at a
-// page: the page engine collects what the pages left behind while it is not busy loading, and garbage not
-// yet collected is not growth. The program's own clock stands still meanwhile.
+// the program's figure includes the recent pictures of CDBImage::Decode, printed beside it. Before each
+// reading the program is left alone for a few seconds of real time, as a learner's question or look at a
+// page always lasts that long: the program hands the memory of a closed question back to the system, and
+// the page engine collects what the pages left behind, seconds after the event. Garbage not yet collected
+// is not growth. The program's own clock stands still meanwhile.
 //
 //   bench_soak [QUESTIONS]
 #include "CommonArchives.h"
@@ -148,12 +149,14 @@ public:
         }
     }
 
-    // A second of real time for the page engine; the program's clock does not move.
+    // Real time for the cleanups the program and the page engine make seconds after a question or a page;
+    // the program's clock does not move.
     void settle()
     {
+        constexpr int kSettleMs = 2500;
         QElapsedTimer quiet;
         quiet.start();
-        while (quiet.elapsed() < 1000)
+        while (quiet.elapsed() < kSettleMs)
             m_host.pump();
     }
 
@@ -247,10 +250,9 @@ int main(int argc, char** argv)
         const int index = played % int(questions.size()) + 1;
         const bool ended = soak.demonstrate(index);
         soak.endQuestion();
-        if ((played + 1) % 10 == 0) {
+        if ((played + 1) % 10 == 0)
             soak.visitEveryModePage();
-            soak.settle();
-        }
+        soak.settle();
         curve.push_back(processTreePssMb(self));
         program.push_back(processPssMb(self));
         helpers.push_back(curve.back() - program.back());

@@ -275,6 +275,20 @@ TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterALoad)
     EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
 }
 
+// A learner playing question after question loads no page, but the values written into the player's page
+// leave garbage all the same.
+TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterValuesGoToAPage)
+{
+    app.write("pf_blue/a.htm", "<input id=seat>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
+    ASSERT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+
+    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
+    view->setElementValue("seat", "34");
+    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 8000));
+}
+
 // No OpenGL driver is loaded for pages, yet they paint: the engine composes them in software.
 TEST_F(HtmlViewTest, PagesPaintWithoutOpenGl)
 {
