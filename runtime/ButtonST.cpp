@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kBudget = 16 * 1024 * 1024;
+    static constexpr qint64 kBudget = 8 * 1024 * 1024;
 
     static qint64 heldBytes(const KeyedImage& keyed) { return keyed.image.sizeInBytes() + keyed.mask.sizeInBytes(); }
 
