@@ -138,10 +138,10 @@ void setEngineFlags()
 }
 
 // Pages are drawn by the processor, not through OpenGL. Ours are text and still pictures that gain nothing
-// from a graphics processor, and where there is none (a virtual screen, a plain office machine) OpenGL is
-// itself emulated on the processor by a driver that brings a compiler with it: about 85 MB of every run,
-// before any page is shown. Without an OpenGL platform the engine composes its pages in software too. A
-// drawing choice given in the environment stands.
+// from a graphics processor, and where there is none to drive (a virtual screen, a machine without its
+// graphics driver) OpenGL is itself emulated on the processor by a driver that brings a compiler with it:
+// about 85 MB of every run, before any page is shown. Without an OpenGL platform the engine composes its
+// pages in software too. A drawing choice given in the environment stands.
 void chooseSoftwareDrawing()
 {
     constexpr const char* kQuickBackend = "QT_QUICK_BACKEND";
