@@ -23,12 +23,12 @@ public:
     // pixels and bytes together: a question opened again and a frame shown again are decoded once while they
     // stay in use. The small pictures many questions share (ribbons, menus, dialogs) are kept apart, by
     // DecodeShared, so that the large screenshots of a few questions cannot push them out. The budgets are
-    // what a day of study can spare: a ribbon frame's shared pictures (about 5 MB) fit three times over,
-    // while screenshots, which the open question holds anyway, are kept for a question opened again at once
-    // and little more. Safe from any thread.
+    // what a day of study can spare: a ribbon frame's shared pictures (about 5 MB) fit three times over, and
+    // the screenshots of a question opened again at once (2.4 MB a frame) are not decoded again. Safe from
+    // any thread.
     static QImage Decode(const QByteArray& bytes);
     static QImage DecodeShared(const QByteArray& bytes);
-    static constexpr qint64 kRecentPicturesBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kRecentPicturesBytes = 24 * 1024 * 1024;
     static constexpr qint64 kRecentSharedPicturesBytes = 16 * 1024 * 1024;
     // What the recent pictures hold now (pixels and bytes, both kinds), and letting go of them all.
     static qint64 RecentPicturesBytes();
