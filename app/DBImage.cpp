@@ -1,14 +1,13 @@
 #include "DBImage.h"
 
 #include "JpegPixels.h"
+#include "RecentByBudget.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-#include <list>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 
 CDBImage::CDBImage(std::string strName, QByteArray hData) : m_strName(std::move(strName)), m_hData(std::move(hData))
 {
@@ -127,75 +126,37 @@ std::optional<PlainJpegFrame> plainJpegFrame(const QByteArray& bytes)
 // match, so two pictures never pass for each other; a caller that draws into its picture detaches it.
 class RecentPictures {
 public:
-    explicit RecentPictures(qint64 budget) : m_budget(budget) {}
+    explicit RecentPictures(qint64 budget) : m_recent(budget) {}
 
     std::optional<QImage> find(const QByteArray& bytes)
     {
         std::lock_guard guard(m_lock);
-        const auto [first, last] = m_index.equal_range(qHash(bytes));
-        for (auto at = first; at != last; ++at)
-            if (at->second->bytes == bytes) {
-                m_entries.splice(m_entries.end(), m_entries, at->second);
-                return at->second->picture;
-            }
+        if (const QImage* picture = m_recent.find(bytes))
+            return *picture;
         return std::nullopt;
     }
 
     void keep(const QByteArray& bytes, const QImage& picture)
     {
-        if (heldBytes(bytes, picture) > m_budget)
-            return;
         std::lock_guard guard(m_lock);
-        m_entries.push_back({bytes, picture});
-        m_index.emplace(qHash(bytes), std::prev(m_entries.end()));
-        m_heldBytes += heldBytes(bytes, picture);
-        while (m_heldBytes > m_budget)
-            dropOldest();
+        m_recent.keep(bytes, picture, picture.sizeInBytes() + bytes.size());
     }
 
     qint64 heldBytes()
     {
         std::lock_guard guard(m_lock);
-        return m_heldBytes;
+        return m_recent.heldBytes();
     }
 
     void clear()
     {
         std::lock_guard guard(m_lock);
-        m_index.clear();
-        m_entries.clear();
-        m_heldBytes = 0;
+        m_recent.clear();
     }
 
 private:
-    struct Entry {
-        QByteArray bytes;
-        QImage picture;
-    };
-
-    static qint64 heldBytes(const QByteArray& bytes, const QImage& picture)
-    {
-        return picture.sizeInBytes() + bytes.size();
-    }
-
-    void dropOldest()
-    {
-        const auto oldest = m_entries.begin();
-        const auto [first, last] = m_index.equal_range(qHash(oldest->bytes));
-        for (auto at = first; at != last; ++at)
-            if (at->second == oldest) {
-                m_index.erase(at);
-                break;
-            }
-        m_heldBytes -= heldBytes(oldest->bytes, oldest->picture);
-        m_entries.erase(oldest);
-    }
-
-    const qint64 m_budget;
     std::mutex m_lock;
-    std::list<Entry> m_entries;  // least recently used first
-    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> m_index;
-    qint64 m_heldBytes { 0 };
+    RecentByBudget<QByteArray, QImage> m_recent;
 };
 
 RecentPictures& recentFramePictures()

@@ -8,12 +8,11 @@
 #include "Globals.h"
 #include "Input.h"
 #include "LivenessGuard.h"
+#include "RecentByBudget.h"
 #include "TransparentKey.h"
 #include "WinApi.h"
 
 #include <algorithm>
-#include <list>
-#include <unordered_map>
 
 namespace {
 
@@ -46,44 +45,17 @@ struct KeyedImage {
 // The keyed copies and masks of the pictures buttons showed lately, by the picture's cache key. A ribbon
 // lays hundreds of buttons, many with the same shared picture, and every question lays the same ribbon
 // again, so each picture is keyed once while it stays in use. A picture changed in place gets a new key.
-class RecentKeyedImages {
-public:
-    KeyedImage of(const QImage& source)
-    {
-        const qint64 key = source.cacheKey();
-        if (const auto found = m_index.find(key); found != m_index.end()) {
-            m_entries.splice(m_entries.end(), m_entries, found->second);
-            return found->second->second;
-        }
-        KeyedImage keyed { keyedCopy(source), keyMask(source) };
-        const qint64 bytes = heldBytes(keyed);
-        if (keyed.mask.isNull() || bytes > kBudget)
-            return keyed;
-        m_entries.emplace_back(key, keyed);
-        m_index.emplace(key, std::prev(m_entries.end()));
-        m_heldBytes += bytes;
-        while (m_heldBytes > kBudget) {
-            m_heldBytes -= heldBytes(m_entries.front().second);
-            m_index.erase(m_entries.front().first);
-            m_entries.pop_front();
-        }
-        return keyed;
-    }
-
-private:
-    static constexpr qint64 kBudget = 8 * 1024 * 1024;
-
-    static qint64 heldBytes(const KeyedImage& keyed) { return keyed.image.sizeInBytes() + keyed.mask.sizeInBytes(); }
-
-    std::list<std::pair<qint64, KeyedImage>> m_entries;  // least recently used first
-    std::unordered_map<qint64, std::list<std::pair<qint64, KeyedImage>>::iterator> m_index;
-    qint64 m_heldBytes { 0 };
-};
+constexpr qint64 kRecentKeyedBytes = 8 * 1024 * 1024;
 
 KeyedImage keyedImageOf(const QImage& source)
 {
-    static RecentKeyedImages recent;
-    return recent.of(source);
+    static RecentByBudget<qint64, KeyedImage> recent(kRecentKeyedBytes);
+    if (const KeyedImage* found = recent.find(source.cacheKey()))
+        return *found;
+    KeyedImage keyed { keyedCopy(source), keyMask(source) };
+    if (!keyed.mask.isNull())
+        recent.keep(source.cacheKey(), keyed, keyed.image.sizeInBytes() + keyed.mask.sizeInBytes());
+    return keyed;
 }
 
 // The system's disabled look: the image's dark pixels drawn once in the highlight colour one pixel down and

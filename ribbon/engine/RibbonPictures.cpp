@@ -56,7 +56,7 @@ int regularStepBefore(std::vector<int> before, int at)
 // Up to the next item of the same row; the last of a regular gallery row as wide as the step before it; an
 // entry of a menu as wide as a menu entry, and one standing under a gallery as wide as the gallery, as far as
 // the screen has room; anything else as wide as a small button.
-std::vector<int> widthsOf(const std::vector<ItemPlace>& items, int room)
+std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool list, int room)
 {
     std::vector<int> widths(items.size(), kDefaultWidth);
     std::vector<bool> alone(items.size(), false);
@@ -77,7 +77,6 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, int room)
         else
             alone[i] = left.empty();
     }
-    const bool list = isList(items);
     int galleryRight = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!alone[i])
@@ -93,7 +92,7 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, int room)
                                                                                            : kDefaultWidth;
         widths[i] = wanted;
     }
-    // Nothing runs past the screen's right edge where the original's place leaves it room.
+    // Nothing runs past the screen's right edge where the item's place leaves it room.
     for (std::size_t i = 0; i < items.size(); ++i)
         widths[i] = std::clamp(widths[i], 4, std::max({4, std::min(widths[i], kDefaultWidth), room - items[i].x}));
     return widths;
@@ -151,8 +150,8 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room)
 {
     PanelGeometry geometry;
-    const std::vector<int> widths = widthsOf(items, room);
     const bool list = isList(items);
+    const std::vector<int> widths = widthsOf(items, list, room);
     for (std::size_t i = 0; i < items.size(); ++i)
         geometry.items.emplace_back(widths[i], heightOf(items, i, widths[i], list));
     separate(items, geometry.items);
