@@ -154,6 +154,14 @@ public:
         m_recent.clear();
     }
 
+    // A picture held by nobody else is shared with no copy: it is this store's alone. Copies are only made
+    // from the store under the lock, so none can appear meanwhile.
+    void forgetUnheld()
+    {
+        std::lock_guard guard(m_lock);
+        m_recent.forgetIf([](const QImage& picture) { return picture.isDetached(); });
+    }
+
 private:
     std::mutex m_lock;
     RecentByBudget<QByteArray, QImage> m_recent;
@@ -205,6 +213,11 @@ QImage CDBImage::DecodeShared(const QByteArray& bytes)
 qint64 CDBImage::RecentPicturesBytes()
 {
     return recentFramePictures().heldBytes() + recentSharedPictures().heldBytes();
+}
+
+void CDBImage::ForgetUnheldScreenshots()
+{
+    recentFramePictures().forgetUnheld();
 }
 
 void CDBImage::ForgetRecentPictures()

@@ -33,6 +33,9 @@ public:
     // What the recent pictures hold now (pixels and bytes, both kinds), and letting go of them all.
     static qint64 RecentPicturesBytes();
     static void ForgetRecentPictures();
+    // Lets go of the recent pictures of Decode that nothing else holds any more: the screenshots of questions
+    // that have closed. Called a while after a question closes, when it was not opened again at once.
+    static void ForgetUnheldScreenshots();
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);

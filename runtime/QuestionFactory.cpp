@@ -1,5 +1,6 @@
 #include "QuestionFactory.h"
 
+#include "DBImage.h"
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "TM.h"
@@ -20,12 +21,22 @@ namespace {
 // scattered among what lives on. The allocator keeps such freed pages for later, and the next questions,
 // of other sizes, leave them as a reserve that grows over a session. Handing whole free pages back to the
 // system fixes that but takes up to some tens of milliseconds, so it waits until the next question has been
-// shown and its pictures decoded; the questions ended meanwhile share it.
+// shown and its pictures decoded; the questions ended meanwhile share it. By then a question opened again at
+// once (started afresh for the learner after its demonstration) has taken its screenshots back from the
+// recent pictures, and those of the questions left behind go too: a day of study holds the screenshots of the
+// question that is open, not a store full of those played earlier.
 constexpr int kReturnFreedMemoryAfterMs = 2000;
+
+void returnFreedMemory()
+{
+    CDBImage::ForgetUnheldScreenshots();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void returnFreedMemorySoon()
 {
-#if defined(__GLIBC__)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
@@ -34,11 +45,10 @@ void returnFreedMemorySoon()
         quiet = new QTimer(application);
         quiet->setSingleShot(true);
         quiet->setInterval(kReturnFreedMemoryAfterMs);
-        QObject::connect(quiet, &QTimer::timeout, [] { malloc_trim(0); });
+        QObject::connect(quiet, &QTimer::timeout, &returnFreedMemory);
     }
     if (!quiet->isActive())
         quiet->start();
-#endif
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -41,6 +42,14 @@ public:
 
     qint64 heldBytes() const { return m_heldBytes; }
 
+    // Lets go of every value `unwanted` says yes to.
+    template <class Predicate>
+    void forgetIf(Predicate unwanted)
+    {
+        for (auto entry = m_entries.begin(); entry != m_entries.end();)
+            entry = unwanted(std::as_const(entry->value)) ? drop(entry) : std::next(entry);
+    }
+
     void clear()
     {
         m_index.clear();
@@ -55,11 +64,11 @@ private:
         qint64 bytes;
     };
 
-    void drop(typename std::list<Entry>::iterator entry)
+    typename std::list<Entry>::iterator drop(typename std::list<Entry>::iterator entry)
     {
         m_heldBytes -= entry->bytes;
         m_index.erase(entry->key);
-        m_entries.erase(entry);
+        return m_entries.erase(entry);
     }
 
     const qint64 m_budget;

@@ -125,6 +125,27 @@ TEST_F(SharedImages, RecentPicturesStayWithinTheirBoundAndAnswerOnlyForTheSameBy
     EXPECT_EQ(CDBImage::RecentPicturesBytes(), 0);
 }
 
+TEST_F(SharedImages, ScreenshotsNobodyHoldsAreLetGoAndTheHeldOnesStay)
+{
+    CDBImage::ForgetRecentPictures();
+    const QByteArray heldBytes = QByteArray::fromStdString(imageBytes(qRgb(0, 90, 0), 64, 64));
+    const QByteArray droppedBytes = QByteArray::fromStdString(imageBytes(qRgb(0, 0, 90), 64, 64));
+    const QByteArray sharedBytes = QByteArray::fromStdString(imageBytes(qRgb(90, 0, 0), 64, 64));
+    const QImage held = CDBImage::Decode(heldBytes);
+    const qint64 droppedKey = CDBImage::Decode(droppedBytes).cacheKey();
+    const qint64 sharedKey = CDBImage::DecodeShared(sharedBytes).cacheKey();
+    const qint64 before = CDBImage::RecentPicturesBytes();
+
+    CDBImage::ForgetUnheldScreenshots();
+
+    EXPECT_EQ(CDBImage::RecentPicturesBytes(), before - (held.sizeInBytes() + droppedBytes.size()));
+    EXPECT_EQ(CDBImage::Decode(heldBytes).cacheKey(), held.cacheKey());
+    EXPECT_NE(CDBImage::Decode(droppedBytes).cacheKey(), droppedKey);
+    // The pictures questions share are kept for the next question, held or not.
+    EXPECT_EQ(CDBImage::DecodeShared(sharedBytes).cacheKey(), sharedKey);
+    CDBImage::ForgetRecentPictures();
+}
+
 TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)
 {
     common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
