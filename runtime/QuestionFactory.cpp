@@ -2,53 +2,27 @@
 
 #include "DBImage.h"
 #include "FrameMgr.h"
+#include "FreedMemory.h"
 #include "Globals.h"
 #include "TM.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
-
 #include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
-// A question frees its pictures, windows and scripts at once: tens of megabytes in blocks of every size,
-// scattered among what lives on. The allocator keeps such freed pages for later, and the next questions,
-// of other sizes, leave them as a reserve that grows over a session. Handing whole free pages back to the
-// system fixes that but takes up to some tens of milliseconds, so it waits until the next question has been
-// shown and its pictures decoded; the questions ended meanwhile share it. By then a question opened again at
-// once (started afresh for the learner after its demonstration) has taken its screenshots back from the
-// recent pictures, and those of the questions left behind go too: a day of study holds the screenshots of the
-// question that is open, not a store full of those played earlier.
-constexpr int kReturnFreedMemoryAfterMs = 2000;
-
-void returnFreedMemory()
-{
-    CDBImage::ForgetUnheldScreenshots();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
+// A question frees its pictures, windows and scripts at once; the freed pages go back to the system once the
+// next question has been shown and its pictures decoded. By then a question opened again at once (started
+// afresh for the learner after its demonstration) has taken its screenshots back from the recent pictures,
+// and those of the questions left behind go too: a day of study holds the screenshots of the question that
+// is open, not a store full of those played earlier.
 void returnFreedMemorySoon()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return;
-    static QPointer<QTimer> quiet;   // the application's child: it goes with it
-    if (!quiet) {
-        quiet = new QTimer(application);
-        quiet->setSingleShot(true);
-        quiet->setInterval(kReturnFreedMemoryAfterMs);
-        QObject::connect(quiet, &QTimer::timeout, &returnFreedMemory);
-    }
-    if (!quiet->isActive())
-        quiet->start();
+    static const bool screenshotsGoFirst = [] {
+        freedmemory::forgetFirst(&CDBImage::ForgetUnheldScreenshots);
+        return true;
+    }();
+    (void)screenshotsGoFirst;
+    freedmemory::returnSoon();
 }
 
 }  // namespace

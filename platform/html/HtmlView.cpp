@@ -1,8 +1,10 @@
 #include "HtmlView.h"
 
+#include "FreedMemory.h"
 #include "HtmlScheme.h"
 
 #include <QFile>
+#include <QHideEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +18,9 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,10 +36,11 @@ QString readResource(const QString& path)
 // waits for seconds without page work before it runs. A learner going from mode page to mode page, each
 // page loaded afresh, never leaves it those seconds, and the one renderer of all our pages grows by the
 // documents of every page shown. So half a second after a load the renderer is asked to collect once, the
-// loads of that half second sharing it; any of our live pages can ask, since they share the renderer and
-// its script heap. Values written into a page and the page's reports leave garbage too (each write is a
-// script of its own), and a learner playing question after question loads no page at all: two seconds
-// after such traffic the renderer is asked to collect as well, however long the traffic goes on.
+// loads of that half second sharing it; any of our running pages can ask, since they share the renderer and
+// its script heap. A page let go while hidden leaves its document behind the same way. Values written into
+// a page and the page's reports leave garbage too (each write is a script of its own), and a learner
+// playing question after question loads no page at all: two seconds after such traffic the renderer is
+// asked to collect as well, however long the traffic goes on.
 class RendererCollection : public QObject {
 public:
     static constexpr int kAfterLoadMs = 500;
@@ -47,27 +52,32 @@ public:
         connect(&m_quiet, &QTimer::timeout, this, [this] { collect(); });
     }
 
-    void afterLoad(QWebEnginePage* page) { collectWithin(page, kAfterLoadMs); }
-    void afterTraffic(QWebEnginePage* page) { collectWithin(page, kAfterTrafficMs); }
+    void add(QWebEnginePage* page) { m_pages.emplace_back(page); }
+    void afterLoad() { collectWithin(kAfterLoadMs); }
+    void afterRelease() { collectWithin(kAfterLoadMs); }
+    void afterTraffic() { collectWithin(kAfterTrafficMs); }
 
 private:
-    void collectWithin(QWebEnginePage* page, int ms)
+    void collectWithin(int ms)
     {
-        m_page = page;
         if (!m_quiet.isActive() || m_quiet.remainingTime() > ms)
             m_quiet.start(ms);
     }
 
     void collect()
     {
-        if (!m_page)
+        std::erase_if(m_pages, [](const QPointer<QWebEnginePage>& page) { return page.isNull(); });
+        const auto running = std::find_if(m_pages.begin(), m_pages.end(), [](const auto& page) {
+            return page->lifecycleState() == QWebEnginePage::LifecycleState::Active;
+        });
+        if (running == m_pages.end())
             return;
         const QString function = QLatin1String(html::kCollectGarbageFunction);
-        m_page->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function), kBridgeWorld);
+        (*running)->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function), kBridgeWorld);
     }
 
     QTimer m_quiet;
-    QPointer<QWebEnginePage> m_page;
+    std::vector<QPointer<QWebEnginePage>> m_pages;
 };
 
 // One for all views; it goes with the profile, before the engine shuts down.
@@ -92,6 +102,8 @@ HtmlView::HtmlView(QWidget* parent, Pages pages) : QWidget(parent), m_pages(page
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_releaseWhileHidden.setSingleShot(true);
+    connect(&m_releaseWhileHidden, &QTimer::timeout, this, [this] { releaseHiddenPage(); });
 }
 
 void HtmlView::createEngineView()
@@ -106,8 +118,10 @@ void HtmlView::createEngineView()
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
 
-    if (m_pages == Pages::Own)
+    if (m_pages == Pages::Own) {
         installBridge();
+        rendererCollection().add(m_page);
+    }
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { onLoadStarted(); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
     if (std::optional<PendingLoad> pending = std::exchange(m_pendingLoad, std::nullopt))
@@ -122,8 +136,66 @@ QWebEngineView* HtmlView::webView()
 
 void HtmlView::showEvent(QShowEvent* event)
 {
+    m_hiddenByProgram = false;
+    m_releaseWhileHidden.stop();
     createEngineView();
     QWidget::showEvent(event);
+}
+
+// Only a hide the program makes: a window minimised by the learner keeps its pages as they are.
+void HtmlView::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous() && m_pages == Pages::Own && m_page) {
+        m_hiddenByProgram = true;
+        m_releaseWhileHidden.start(kReleaseHiddenPageAfterMs);
+    }
+    QWidget::hideEvent(event);
+}
+
+bool HtmlView::mayReleasePage() const
+{
+    return m_page && m_hiddenByProgram && !isVisible() &&
+           m_page->lifecycleState() == QWebEnginePage::LifecycleState::Active;
+}
+
+// A page the learner typed into stays as it is: what was typed and not sent yet may not have reached the
+// engine's copy of the page's state, and would be lost with the document. Nor may the engine's copy hold
+// where the page was scrolled: the page tells, and gets it back once loaded again.
+void HtmlView::releaseHiddenPage()
+{
+    if (!mayReleasePage())
+        return;
+    const QString ask = QStringLiteral("typeof __pelorinScrolledSpots === 'function' ? __pelorinScrolledSpots() : null");
+    m_page->runJavaScript(ask, kBridgeWorld, [view = QPointer<HtmlView>(this)](const QVariant& spots) {
+        if (view && spots.typeId() == QMetaType::QVariantList)
+            view->discardHiddenPage(spots.toList());
+    });
+}
+
+// The engine advises in steps: a hidden page it may freeze, a frozen one it may discard. A page it would
+// only freeze (a load under way, say) goes back to running as it was.
+void HtmlView::discardHiddenPage(const QVariantList& scrolledSpots)
+{
+    using State = QWebEnginePage::LifecycleState;
+    if (!mayReleasePage() || m_page->recommendedState() != State::Frozen)
+        return;
+    m_page->setLifecycleState(State::Frozen);
+    if (m_page->recommendedState() != State::Discarded) {
+        m_page->setLifecycleState(State::Active);
+        return;
+    }
+    m_page->setLifecycleState(State::Discarded);
+    m_loaded = false;
+    m_scrollBack = scrolledSpots.isEmpty()
+                       ? QString()
+                       : QString::fromUtf8(QJsonDocument::fromVariant(scrolledSpots).toJson(QJsonDocument::Compact));
+    rendererCollection().afterRelease();
+    freedmemory::returnSoon();
+}
+
+bool HtmlView::pageIsReleased() const
+{
+    return m_page && m_page->lifecycleState() == QWebEnginePage::LifecycleState::Discarded;
 }
 
 void HtmlView::installBridge()
@@ -140,6 +212,7 @@ void HtmlView::installBridge()
 
 HtmlView::~HtmlView()
 {
+    m_hiddenByProgram = false;   // an answer the page still owes finds nothing to let go
     // The page must go before its profile, and before the channel it refers to.
     if (m_view)
         m_view->setPage(nullptr);
@@ -173,6 +246,7 @@ void HtmlView::showHtml(const std::string& page)
 void HtmlView::request(PendingLoad load)
 {
     m_loaded = false;
+    m_scrollBack.clear();   // another page, or the same one written again: it starts at its top
     if (m_view)
         loadNow(load);
     else
@@ -293,13 +367,20 @@ void HtmlView::onLoadStarted()
 void HtmlView::onLoadFinished(bool ok)
 {
     m_loaded = true;
+    // A page the program loaded into a hidden view is let go again in turn.
+    if (m_hiddenByProgram && !m_releaseWhileHidden.isActive())
+        m_releaseWhileHidden.start(kReleaseHiddenPageAfterMs);
     if (m_pages == Pages::RemoteOnly) {
         if (m_onLoadFinished)
             m_onLoadFinished(currentUrl(), ok);
         return;
     }
     sendToPage(true, nullptr);
-    rendererCollection().afterLoad(m_page);
+    if (!m_scrollBack.isEmpty())
+        m_page->runJavaScript(QStringLiteral("window.__pelorinScrollTo && __pelorinScrollTo(%1);")
+                                  .arg(std::exchange(m_scrollBack, QString())),
+                              kBridgeWorld);
+    rendererCollection().afterLoad();
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
 }
@@ -309,14 +390,14 @@ void HtmlView::onPageValues(const std::vector<HtmlMirror::Reported>& values, int
     if (m_pages != Pages::Own || !isOwnPage())
         return;
     m_mirror.acceptFromPage(values, appliedWrite);
-    rendererCollection().afterTraffic(m_page);
+    rendererCollection().afterTraffic();
 }
 
 void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path)
 {
     if (m_pages != Pages::Own || !isOwnPage())
         return;
-    rendererCollection().afterTraffic(m_page);
+    rendererCollection().afterTraffic();
     if (!m_onElementEvent)
         return;
     for (const HtmlBridge::PathElement& element : path)
@@ -327,8 +408,10 @@ void HtmlView::onPageEvent(const std::string& event, const std::vector<HtmlBridg
 // Writes go in order with every other script call, so the page applies them in the order they were made.
 void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
 {
-    if (m_pages != Pages::Own || !m_page)
-        return;   // no script of ours ever runs in a remote page; a page not made yet gets all at its load
+    // No script of ours ever runs in a remote page; a page not made yet, or let go while hidden, gets all
+    // at its next load.
+    if (m_pages != Pages::Own || !m_page || pageIsReleased())
+        return;
     QJsonObject message { { "flat", m_flatScrollBars }, { "upTo", m_mirror.lastWrite() } };
     QJsonArray bindings;
     QJsonArray writes;
@@ -345,5 +428,5 @@ void HtmlView::sendToPage(bool allValues, const HtmlMirror::Entry* single)
     QString json = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     m_page->runJavaScript(QStringLiteral("window.__pelorinApply && window.__pelorinApply(%1);").arg(json),
                           kBridgeWorld);
-    rendererCollection().afterTraffic(m_page);
+    rendererCollection().afterTraffic();
 }

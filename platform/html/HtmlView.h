@@ -9,10 +9,18 @@
 // The engine's view and page are made when the view is first shown (or asked for): a page that is never
 // shown costs no engine page and no page load. Until then the last navigation waits, and the values
 // exchanged live in the synchronous copy alone.
+//
+// An own page hidden for a second gives its document back to the engine (the engine's "discarded" state),
+// unless the learner typed into it or the engine advises against it (a load under way). Shown again, it
+// loads the same address afresh, gets every known value again, as after any load, and is scrolled where it
+// was: a hidden page costs next to nothing, and nothing the program wrote into it is lost.
 #include "HtmlBridge.h"
 #include "HtmlMirror.h"
 
+#include <QTimer>
+#include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QWidget>
 
 #include <functional>
@@ -82,8 +90,11 @@ public:
     // The engine's view, made on the spot when it is not there yet.
     QWebEngineView* webView();
 
+    static constexpr int kReleaseHiddenPageAfterMs = 1000;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // What the view is to show once its engine view exists: a target to navigate to, or a page as text.
@@ -103,6 +114,10 @@ private:
     void onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite);
     void onPageEvent(const std::string& event, const std::vector<HtmlBridge::PathElement>& path);
     void sendToPage(bool allValues, const HtmlMirror::Entry* single);
+    bool mayReleasePage() const;
+    void releaseHiddenPage();
+    void discardHiddenPage(const QVariantList& scrolledSpots);
+    bool pageIsReleased() const;
 
     Pages m_pages { Pages::Own };
     QWebEngineView* m_view { nullptr };
@@ -113,6 +128,9 @@ private:
     std::optional<PendingLoad> m_pendingLoad;
     bool m_loaded { false };
     bool m_flatScrollBars { false };
+    bool m_hiddenByProgram { false };
+    QString m_scrollBack;   // where a page let go was scrolled, as the page told it
     LoadFinishedHandler m_onLoadFinished;
     ElementEventHandler m_onElementEvent;
+    QTimer m_releaseWhileHidden;
 };

@@ -8,6 +8,7 @@
     var appliedWrite = 0;   // number of the last program write applied to this document
     var bridge = null;
     var waiting = [];
+    var typed = false;      // the learner has typed into this document
 
     function send(call) {
         if (bridge)
@@ -109,6 +110,36 @@
     if (!ownPage)
         return;
 
+    function indexPath(element) {
+        var path = [];
+        for (var e = element; e !== document.documentElement; e = e.parentElement)
+            path.unshift(Array.prototype.indexOf.call(e.parentElement.children, e));
+        return path;
+    }
+
+    // A hidden page is let go (see HtmlView) only when nothing the learner typed would go with it; where
+    // the page and its boxes are scrolled goes back into the same page loaded again.
+    window.__pelorinScrolledSpots = function () {
+        if (typed)
+            return null;
+        var spots = [];
+        Array.prototype.forEach.call(document.querySelectorAll('*'), function (e) {
+            if (e.scrollTop || e.scrollLeft)
+                spots.push([indexPath(e), e.scrollLeft, e.scrollTop]);
+        });
+        return spots;
+    };
+    window.__pelorinScrollTo = function (spots) {
+        spots.forEach(function (spot) {
+            var e = document.documentElement;
+            spot[0].forEach(function (i) { e = e && e.children[i]; });
+            if (e) {
+                e.scrollLeft = spot[1];
+                e.scrollTop = spot[2];
+            }
+        });
+    };
+
     new QWebChannel(qt.webChannelTransport, function (channel) {
         bridge = channel.objects.pelorinBridge;
         waiting.forEach(function (call) { call(bridge); });
@@ -129,7 +160,9 @@
             send(function (b) { b.elementEvent(name, path, upTo, values); });
         }, false);
     });
-    window.addEventListener('input', function () {
+    window.addEventListener('input', function (event) {
+        if (event.isTrusted)
+            typed = true;
         var values = snapshot();
         var upTo = appliedWrite;
         send(function (b) { b.valuesChanged(upTo, values); });

@@ -6,6 +6,7 @@
 #include "support/TestHost.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QQuickWidget>
@@ -289,6 +290,28 @@ TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterValuesGoToAPage)
     EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 8000));
 }
 
+// A page let go leaves its document to the collector too; the page still running asks for it.
+TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterAPageIsLetGo)
+{
+    app.write("pf_blue/a.htm", "<p>a</p>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    HtmlView other;
+    other.resize(320, 200);
+    other.show();
+    bool otherLoaded = false;
+    other.setLoadFinishedHandler([&](const std::string&, bool) { otherLoaded = true; });
+    other.navigate(app.path() + "/pf_blue/a.htm");
+    ASSERT_TRUE(waitUntil([&] { return otherLoaded; }));
+    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
+    ASSERT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+
+    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
+    other.hide();
+    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); },
+                          HtmlView::kReleaseHiddenPageAfterMs + 2000));
+    EXPECT_EQ(other.webView()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Discarded);
+}
+
 // No OpenGL driver is loaded for pages, yet they paint: the engine composes them in software.
 TEST_F(HtmlViewTest, PagesPaintWithoutOpenGl)
 {
@@ -298,6 +321,83 @@ TEST_F(HtmlViewTest, PagesPaintWithoutOpenGl)
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     EXPECT_TRUE(waitUntil([&] { return view->grab().toImage().pixel(320, 200) == qRgb(0x10, 0x60, 0xc0); }));
+}
+
+// A page hidden by the program gives its document back after a moment; shown again it is loaded afresh
+// with the values written meanwhile, scrolled where it was, and the bridge answers again. A quick hide and
+// show keeps it as is.
+TEST_F(HtmlViewTest, AHiddenPageIsLetGoAndComesBackWithItsValuesItsPlaceAndItsBridge)
+{
+    using State = QWebEnginePage::LifecycleState;
+    app.write("pf_blue/a.htm", "<input id=seat><a href=# id=go>go</a>"
+                               "<div id=box style='height:100px;overflow:auto'><div style='height:900px'></div></div>"
+                               "<div style='height:3000px'></div>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    view->setElementValue("seat", "34");
+    ASSERT_EQ(page("window.mark = 1").toInt(), 1);
+    QWebEnginePage* engine = view->webView()->page();
+
+    const int loadsBefore = loads;
+    view->hide();
+    view->show();
+    EXPECT_FALSE(waitUntil([&] { return engine->lifecycleState() != State::Active; },
+                           HtmlView::kReleaseHiddenPageAfterMs + 500));
+    EXPECT_EQ(loads, loadsBefore);
+    EXPECT_EQ(page("window.mark").toInt(), 1);
+
+    ASSERT_EQ(page("document.getElementById('box').scrollTop = 40; scrollTo(0, 500); 1").toInt(), 1);
+    view->hide();
+    ASSERT_TRUE(waitUntil([&] { return engine->lifecycleState() == State::Discarded; }, 5000));
+    EXPECT_FALSE(view->isLoaded());
+    view->setElementValue("seat", "56");
+
+    view->show();
+    ASSERT_TRUE(waitUntil([&] { return loads > loadsBefore && view->isLoaded(); }));
+    EXPECT_EQ(view->currentUrl(), "app:/pf_blue/a.htm");
+    EXPECT_EQ(page("typeof window.mark").toString(), "undefined");
+    EXPECT_TRUE(waitUntil([&] { return page("document.getElementById('seat').value").toString() == "56"; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return page("[scrollY, document.getElementById('box').scrollTop].join()").toString() == "500,40";
+    }));
+    std::vector<std::string> clicked;
+    view->setElementEventHandler([&](const std::string& event, const std::string& id, const std::string&) {
+        if (event == "click")
+            clicked.push_back(id);
+        return !id.empty();
+    });
+    ASSERT_EQ(page("scrollTo(0, 0); 1").toInt(), 1);
+    click("#go");
+    EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; }));
+}
+
+// What the learner typed into a page and did not send yet stays: that page is not let go while hidden,
+// until it is loaded afresh.
+TEST_F(HtmlViewTest, APageTheLearnerTypedIntoIsKeptWhileHidden)
+{
+    using State = QWebEnginePage::LifecycleState;
+    app.write("pf_blue/a.htm", "<input id=seat>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    click("#seat");
+    QWidget* input = view->webView()->focusProxy();
+    for (char key : std::string("12")) {
+        const int code = Qt::Key_0 + (key - '0');
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(key)));
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(QChar(key)));
+        QCoreApplication::sendEvent(input, &press);
+        QCoreApplication::sendEvent(input, &release);
+    }
+    ASSERT_TRUE(waitUntil([&] { return page("document.getElementById('seat').value").toString() == "12"; }));
+
+    view->hide();
+    QWebEnginePage* engine = view->webView()->page();
+    EXPECT_FALSE(waitUntil([&] { return engine->lifecycleState() != State::Active; },
+                           HtmlView::kReleaseHiddenPageAfterMs + 1000));
+    view->show();
+    EXPECT_EQ(page("document.getElementById('seat').value").toString(), "12");
+
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    view->hide();
+    EXPECT_TRUE(waitUntil([&] { return engine->lifecycleState() == State::Discarded; }));
 }
 
 TEST_F(HtmlViewTest, AHiddenViewLoadsItsLastPageWhenShownAndOwnPagesShareOneProcess)
