@@ -5,6 +5,7 @@
 #include "CPen.h"
 #include "CToolTipCtrl.h"
 #include "FrameMgr.h"
+#include "FreedMemory.h"
 #include "Globals.h"
 #include "Input.h"
 #include "LivenessGuard.h"
@@ -38,21 +39,35 @@ QImage keyMask(const QImage& image)
 }
 
 struct KeyedImage {
+    QImage source;   // held, so that a copy whose picture nobody else holds any more is known to be dead
     QImage image;
     QImage mask;
 };
 
 // The keyed copies and masks of the pictures buttons showed lately, by the picture's cache key. A ribbon
 // lays hundreds of buttons, many with the same shared picture, and every question lays the same ribbon
-// again, so each picture is keyed once while it stays in use. A picture changed in place gets a new key.
+// again, so each picture is keyed once while it stays in use. A picture changed in place gets a new key,
+// and so does one decoded again after the recent pictures let it go: the copy of a picture that nobody
+// else holds can never be asked for again, and goes when freed memory is handed back.
 constexpr qint64 kRecentKeyedBytes = 8 * 1024 * 1024;
+
+RecentByBudget<qint64, KeyedImage>& recentKeyed()
+{
+    static RecentByBudget<qint64, KeyedImage> recent(kRecentKeyedBytes);
+    static const bool deadCopiesGo = [] {
+        freedmemory::forgetFirst([] { recent.forgetIf([](const KeyedImage& k) { return k.source.isDetached(); }); });
+        return true;
+    }();
+    (void)deadCopiesGo;
+    return recent;
+}
 
 KeyedImage keyedImageOf(const QImage& source)
 {
-    static RecentByBudget<qint64, KeyedImage> recent(kRecentKeyedBytes);
+    RecentByBudget<qint64, KeyedImage>& recent = recentKeyed();
     if (const KeyedImage* found = recent.find(source.cacheKey()))
         return *found;
-    KeyedImage keyed { keyedCopy(source), keyMask(source) };
+    KeyedImage keyed { source, keyedCopy(source), keyMask(source) };
     if (!keyed.mask.isNull())
         recent.keep(source.cacheKey(), keyed, keyed.image.sizeInBytes() + keyed.mask.sizeInBytes());
     return keyed;
@@ -129,6 +144,11 @@ void CButtonST::ClearImages()
     m_hMaskOut = QImage();
     m_sizeIn = CSize();
     m_sizeOut = CSize();
+}
+
+qint64 CButtonST::RecentKeyedBytes()
+{
+    return recentKeyed().heldBytes();
 }
 
 int CButtonST::SetImages(const QImage& hIn, COLORREF, const QImage& hOut, COLORREF)

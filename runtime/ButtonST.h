@@ -37,6 +37,8 @@ public:
     // leaves the button without images. Result kImagesSet, or kCannotMeasure / kCannotMask, after which
     // the button has no image at all.
     int SetImages(const QImage& hIn, COLORREF crIn, const QImage& hOut, COLORREF crOut);
+    // What the keyed copies of the pictures buttons showed lately hold, shared by all buttons.
+    static qint64 RecentKeyedBytes();
     // Sizes the window to the hover image (0 x 0 without one), keeping its position; also raises it.
     void FitToImage();
     // Makes the tooltip on first use with the button's client area as its one tool; a null text does

@@ -20,6 +20,8 @@ std::vector<std::function<void()>>& forgetters()
     return list;
 }
 
+}  // namespace
+
 void returnNow()
 {
     for (const auto& forget : forgetters())
@@ -28,8 +30,6 @@ void returnNow()
     malloc_trim(0);
 #endif
 }
-
-}  // namespace
 
 void returnSoon()
 {

@@ -12,6 +12,7 @@ namespace freedmemory {
 inline constexpr int kReturnAfterMs = 2000;
 
 void returnSoon();
+void returnNow();
 // Called at every return, before the pages go; a holder asks once.
 void forgetFirst(std::function<void()> forget);
 

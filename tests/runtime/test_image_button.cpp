@@ -5,6 +5,7 @@
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CToolTipCtrl.h"
+#include "FreedMemory.h"
 #include "WinApi.h"
 
 #include <functional>
@@ -320,6 +321,28 @@ TEST_F(ImageButtonTest, RegistersOnlyWhileAQuestionIsCurrent)
     CButtonST own;
     g_pCurTM = question;
     EXPECT_FALSE(registered(&own));
+}
+
+// A keyed copy serves every button showing the same picture; once nobody holds the picture any more it
+// cannot be asked for again, and goes when freed memory is handed back, while the held picture's stays.
+TEST_F(ImageButtonTest, KeyedCopiesGoOnceNobodyHoldsTheirPicture)
+{
+    freedmemory::returnNow();
+    const qint64 before = CButtonST::RecentKeyedBytes();
+    QImage held = withKeyColumn(kBlue);
+    QImage dropped = withKeyColumn(kGreen);
+    auto* b = new CButtonST;
+    b->Create("", WS_CHILD | WS_VISIBLE, CRect(10, 10, 5, 5), m_panel, 1002);
+    ASSERT_EQ(b->SetImages(held, 2, dropped, 2), CButtonST::kImagesSet);
+    const qint64 perPicture = (CButtonST::RecentKeyedBytes() - before) / 2;
+    ASSERT_GT(perPicture, 0);
+
+    dropped = QImage();
+    freedmemory::returnNow();
+    EXPECT_EQ(CButtonST::RecentKeyedBytes(), before + perPicture);
+    held = QImage();
+    freedmemory::returnNow();
+    EXPECT_EQ(CButtonST::RecentKeyedBytes(), before);
 }
 
 }  // namespace
