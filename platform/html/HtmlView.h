@@ -17,8 +17,8 @@
 #include "HtmlBridge.h"
 #include "HtmlMirror.h"
 
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QWidget>
