@@ -165,7 +165,8 @@ void HtmlView::releaseHiddenPage()
 {
     if (!mayReleasePage())
         return;
-    const QString ask = QStringLiteral("typeof __pelorinScrolledSpots === 'function' ? __pelorinScrolledSpots() : null");
+    const QString ask =
+        QStringLiteral("typeof __pelorinScrolledSpots === 'function' ? __pelorinScrolledSpots() : null");
     m_page->runJavaScript(ask, kBridgeWorld, [view = QPointer<HtmlView>(this)](const QVariant& spots) {
         if (view && spots.typeId() == QMetaType::QVariantList)
             view->discardHiddenPage(spots.toList());

@@ -4,11 +4,10 @@
 // helpers included) is read after each question. Prints the curve and its first, median and last points,
 // and the growth of the last over the first, for all processes and for the program and the helpers apart;
 // the program's figure includes the recent pictures of CDBImage::Decode and the keyed copies of the button
-// pictures, printed beside it. Before each
-// reading the program is left alone for a few seconds of real time, as a learner's question or look at a
-// page always lasts that long: the program hands the memory of a closed question back to the system, and
-// the page engine collects what the pages left behind, seconds after the event. Garbage not yet collected
-// is not growth. The program's own clock stands still meanwhile.
+// pictures, printed beside it. Before each reading the program is left alone for a few seconds of real
+// time, as a learner's question or look at a page always lasts that long: the program hands the memory of a
+// closed question back to the system, and the page engine collects what the pages left behind, seconds
+// after the event. Garbage not yet collected is not growth. The program's own clock stands still meanwhile.
 //
 //   bench_soak [QUESTIONS]
 #include "ButtonST.h"
@@ -258,8 +257,8 @@ int main(int argc, char** argv)
         curve.push_back(processTreePssMb(self));
         program.push_back(processPssMb(self));
         helpers.push_back(curve.back() - program.back());
-        std::printf("question %3d (%d)%s: %.0f MB (the program %.0f MB, recent pictures %.0f MB and keyed button pictures %.0f MB of it; "
-                    "the helpers %.0f MB)\n",
+        std::printf("question %3d (%d)%s: %.0f MB (the program %.0f MB, recent pictures %.0f MB and keyed "
+                    "button pictures %.0f MB of it; the helpers %.0f MB)\n",
                     played + 1, questions[std::size_t(index - 1)]->m_nTmID,
                     ended ? "" : " demonstration unfinished", curve.back(), program.back(),
                     double(CDBImage::RecentPicturesBytes()) / (1024.0 * 1024.0),
