@@ -3,10 +3,10 @@
 #include "HtmlView.h"
 #include "support/TempFolder.h"
 #include "support/HtmlEngineAtStart.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QQuickWidget>
@@ -377,15 +377,15 @@ TEST_F(HtmlViewTest, APageTheLearnerTypedIntoIsKeptWhileHidden)
     using State = QWebEnginePage::LifecycleState;
     app.write("pf_blue/a.htm", "<input id=seat>");
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
-    click("#seat");
-    QWidget* input = view->webView()->focusProxy();
-    for (char key : std::string("12")) {
-        const int code = Qt::Key_0 + (key - '0');
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(key)));
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(QChar(key)));
-        QCoreApplication::sendEvent(input, &press);
-        QCoreApplication::sendEvent(input, &release);
-    }
+    // As the learner's mouse and keyboard reach the program: through the window system's entry.
+    const QVariantList box = page("(function(){var r=document.getElementById('seat').getBoundingClientRect();"
+                                  "return [r.left+r.width/2,r.top+r.height/2];})()")
+                                 .toList();
+    ASSERT_EQ(box.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return view->webView()->focusProxy() != nullptr; }));
+    const QPoint at = view->webView()->focusProxy()->mapTo(view.get(), QPoint(box[0].toInt(), box[1].toInt()));
+    testsupport::qtinput::click(view->windowHandle(), at);
+    testsupport::qtinput::type(view->windowHandle(), "12");
     ASSERT_TRUE(waitUntil([&] { return page("document.getElementById('seat').value").toString() == "12"; }));
 
     view->hide();

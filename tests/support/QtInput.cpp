@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QKeySequence>
 #include <QTextCharFormat>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -153,6 +154,24 @@ bool compose(const std::string& preedit, const std::string& commit)
     committed.setCommitString(QString::fromStdString(commit));
     QCoreApplication::sendEvent(target, &committed);
     return true;
+}
+
+void click(QWindow* window, QPointF local)
+{
+    const QPointF global = window->mapToGlobal(local);
+    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), local, global, Qt::LeftButton, Qt::LeftButton,
+                                                   QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                   QEvent::MouseButtonRelease);
+}
+
+void type(QWindow* window, const std::string& text)
+{
+    for (QChar c : QString::fromStdString(text)) {
+        const int key = QKeySequence(c).isEmpty() ? 0 : QKeySequence(c)[0].key();
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+            QWindowSystemInterface::handleKeyEvent<Sync>(window, timestamp(), type, key, Qt::NoModifier, QString(c));
+    }
 }
 
 bool closeRequest()

@@ -9,8 +9,12 @@
 // held in the moves that follow, as the pointer reports them.
 #include "InputTypes.h"
 
+#include <QPointF>
+
 #include <optional>
 #include <string>
+
+class QWindow;
 
 namespace testsupport::qtinput {
 
@@ -28,6 +32,11 @@ void keyUp(UINT vk, bool repeat = false);
 // `commit` put in its place. False when the focused widget takes no input method, so nothing was composed
 // (as a real input method would not come up there).
 bool compose(const std::string& preedit, const std::string& commit);
+
+// The same entry into a window of the test's own rather than the desktop host (a bare page view): a left
+// click at `local`, and `text` typed a character at a time, each a key press and release.
+void click(QWindow* window, QPointF local);
+void type(QWindow* window, const std::string& text);
 
 // The desktop's request to close the host window (Alt+F4, the title bar's close), delivered at once; true
 // when the host accepted it.
