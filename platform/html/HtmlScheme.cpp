@@ -115,10 +115,14 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 // would otherwise start one per page. The limit holds within a profile only, so the advert pages' profile
 // keeps a process of its own. No page of the program ever goes back in its history, so the engine keeps no
 // earlier documents alive for that. The script engine offers the program a way to have the renderer collect
-// the documents pages have left behind (see HtmlView). Flags given in the environment stand; a feature list
-// given there is extended.
+// the documents pages have left behind (see HtmlView), and keeps its heap lean: our pages' scripts are small
+// and short, and a young generation grown for a busy site stays grown: over a day of pages shown, let go
+// and loaded again, that was half the renderer's growth. Flags given in the environment stand; a feature
+// list given there is extended.
 void setEngineFlags()
 {
+    // The engine hands the script engine its flags separated by commas.
+    constexpr const char* kLeanScriptHeap = ",--max-semi-space-size=1,--optimize-for-size";
     constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
     QList<QByteArray> flags = qgetenv(kFlags).split(' ');
     flags.removeAll(QByteArray());
@@ -128,7 +132,7 @@ void setEngineFlags()
     if (named("--renderer-process-limit") == flags.end())
         flags.append("--renderer-process-limit=1");
     if (named("--js-flags") == flags.end())
-        flags.append(QByteArray("--js-flags=--expose-gc-as=") + kCollectGarbageFunction);
+        flags.append(QByteArray("--js-flags=--expose-gc-as=") + kCollectGarbageFunction + kLeanScriptHeap);
     const auto disabled = named("--disable-features=");
     if (disabled == flags.end())
         flags.append("--disable-features=BackForwardCache");
