@@ -24,6 +24,11 @@ constexpr int kMaxTipWidth = 400;
 
 QImage keyedCopy(const QImage& image)
 {
+    // A picture without a pixel of the key colour, opaque or keyed by its loader already, is its own keyed
+    // copy, in the form it came in.
+    const bool drawnAsItIs = !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied;
+    if (drawnAsItIs && !hasKeyPixel(image, kExactKey, CButtonST::kTransparentColour))
+        return image;
     // A picture with an alpha channel is premultiplied first, as the button has always drawn it.
     QImage copy = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
     makeTransparentKey(copy, kExactKey, CButtonST::kTransparentColour);
@@ -40,15 +45,19 @@ QImage keyMask(const QImage& image)
 
 struct KeyedImage {
     QImage source;   // held, so that a copy whose picture nobody else holds any more is known to be dead
-    QImage image;
+    QImage ownCopy;  // none where no pixel took the key: the source is then its own keyed copy
     QImage mask;
+
+    const QImage& image() const { return ownCopy.isNull() ? source : ownCopy; }
 };
 
 // The keyed copies and masks of the pictures buttons showed lately, by the picture's cache key. A ribbon
 // lays hundreds of buttons, many with the same shared picture, and every question lays the same ribbon
 // again, so each picture is keyed once while it stays in use. A picture changed in place gets a new key,
 // and so does one decoded again after the recent pictures let it go: the copy of a picture that nobody
-// else holds can never be asked for again, and goes when freed memory is handed back.
+// else holds can never be asked for again, and goes when freed memory is handed back. Most pictures have no
+// key pixel left, being keyed by their loader already or opaque throughout: such a picture is its own copy,
+// charged here its mask only, its pixels being the recent pictures' charge.
 constexpr qint64 kRecentKeyedBytes = 8 * 1024 * 1024;
 
 RecentByBudget<qint64, KeyedImage>& recentKeyed()
@@ -67,9 +76,11 @@ KeyedImage keyedImageOf(const QImage& source)
     RecentByBudget<qint64, KeyedImage>& recent = recentKeyed();
     if (const KeyedImage* found = recent.find(source.cacheKey()))
         return *found;
-    KeyedImage keyed { source, keyedCopy(source), keyMask(source) };
+    QImage copy = keyedCopy(source);
+    const bool sharesSource = copy.constBits() == source.constBits();
+    KeyedImage keyed { source, sharesSource ? QImage() : std::move(copy), keyMask(source) };
     if (!keyed.mask.isNull())
-        recent.keep(source.cacheKey(), keyed, keyed.image.sizeInBytes() + keyed.mask.sizeInBytes());
+        recent.keep(source.cacheKey(), keyed, keyed.ownCopy.sizeInBytes() + keyed.mask.sizeInBytes());
     return keyed;
 }
 
@@ -161,7 +172,7 @@ int CButtonST::SetImages(const QImage& hIn, COLORREF, const QImage& hOut, COLORR
         if (keyed.mask.isNull())
             return kCannotMask;
         mask = std::move(keyed.mask);
-        image = std::move(keyed.image);
+        image = keyed.image();
         size = CSize(source.width(), source.height());
         return kImagesSet;
     };

@@ -8,10 +8,34 @@ bool matchesKey(QRgb pixel, COLORREF key, int tolerance)
            std::abs(qBlue(pixel) - GetBValue(key)) <= tolerance;
 }
 
+bool hasKeyPixel(const QImage& image, int tolerance, COLORREF key)
+{
+    const QImage::Format format = image.format();
+    const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+    const bool direct = premultiplied || format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const QImage readable = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < readable.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(readable.constScanLine(y));
+        for (int x = 0; x < readable.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            if (matchesKey(premultiplied ? qUnpremultiply(line[x]) : line[x], key, tolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
 int makeTransparentKey(QImage& image, int tolerance, COLORREF key)
 {
     if (image.isNull())
         return 0;
+    // A picture with nothing to key, such as one keyed already, is only brought to the final form, and so
+    // goes on sharing its pixels with whoever handed it over when it is in that form already.
+    if (!hasKeyPixel(image, tolerance, key)) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return 0;
+    }
     // An opaque image reads the same premultiplied or not, so it is keyed in its final form in one pass; one
     // with an alpha channel is keyed on its straight colours and premultiplied afterwards.
     const bool opaque = !image.hasAlphaChannel();

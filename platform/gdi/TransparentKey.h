@@ -15,3 +15,6 @@ inline constexpr int kJpegKeyTolerance = 8;
 int makeTransparentKey(QImage& image, int tolerance = kExactKey, COLORREF key = kTransparentKey);
 
 bool matchesKey(QRgb pixel, COLORREF key, int tolerance);
+
+// Whether any visible pixel of the image has the key colour, read in straight (not premultiplied) colours.
+bool hasKeyPixel(const QImage& image, int tolerance = kExactKey, COLORREF key = kTransparentKey);

@@ -60,6 +60,20 @@ TEST(TransparentKey, KeyedPixelsBecomeAlphaWithTheDocumentedTolerance)
     }
 }
 
+TEST(TransparentKey, APictureWithNothingLeftToKeyKeepsSharingItsPixels)
+{
+    QImage keyed(2, 1, QImage::Format_RGB32);
+    keyed.setPixel(0, 0, kTransparentKey);
+    keyed.setPixel(1, 0, qRgb(1, 2, 3));
+    EXPECT_TRUE(hasKeyPixel(keyed));
+    EXPECT_EQ(makeTransparentKey(keyed), 1);
+    EXPECT_FALSE(hasKeyPixel(keyed));
+    QImage again = keyed;
+    EXPECT_EQ(makeTransparentKey(again), 0);
+    EXPECT_EQ(again.constBits(), keyed.constBits());
+    EXPECT_EQ(again.pixel(1, 0), qRgb(1, 2, 3));
+}
+
 TEST(Painting, BlitOfAKeyedBitmapLeavesTheBackgroundWhereTheKeyWas)
 {
     TestHost host;

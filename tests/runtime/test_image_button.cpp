@@ -6,6 +6,7 @@
 #include "ButtonST.h"
 #include "CToolTipCtrl.h"
 #include "FreedMemory.h"
+#include "TransparentKey.h"
 #include "WinApi.h"
 
 #include <functional>
@@ -253,6 +254,30 @@ TEST_F(ImageButtonTest, APictureChangedInPlaceIsKeyedAgain)
     EXPECT_EQ(qAlpha(second->m_hBmpIn.pixel(6, 6)), 0);
     EXPECT_EQ(qAlpha(second->m_hBmpIn.pixel(0, 6)), 0);
     EXPECT_NE(first->m_hMaskIn, second->m_hMaskIn);
+}
+
+// A picture with no pixel of the key colour left, opaque or keyed already by its loader, is drawn as it came:
+// the button shares its pixels, and the keyed store is charged the masks only.
+TEST_F(ImageButtonTest, APictureWithNothingToKeyIsItsOwnKeyedCopy)
+{
+    const QImage opaque = solid(40, 30, kBlue);
+    QImage loaded = withKeyColumn(kGreen);
+    makeTransparentKey(loaded);
+    const qint64 before = CButtonST::RecentKeyedBytes();
+    auto* b = new CButtonST;
+    b->Create("", WS_CHILD | WS_VISIBLE, CRect(20, 20, 5, 5), m_panel, 1001);
+    ASSERT_EQ(b->SetImages(opaque, 2, loaded, 2), CButtonST::kImagesSet);
+    EXPECT_EQ(b->m_hBmpIn.constBits(), opaque.constBits());
+    EXPECT_EQ(b->m_hBmpOut.constBits(), loaded.constBits());
+    EXPECT_LT(CButtonST::RecentKeyedBytes() - before, opaque.sizeInBytes());
+
+    b->FitToImage();
+    m_ui.moveTo({600, 600});
+    EXPECT_EQ(pixelAt({120, 125}), rgbOf(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(pixelAt({130, 125}), kGreen);
+    m_ui.moveTo({130, 130});
+    m_ui.advance(10);
+    EXPECT_EQ(pixelAt({121, 125}), kBlue);
 }
 
 TEST_F(ImageButtonTest, ColourArgumentsHaveNoEffectAndNewImagesReplaceTheOld)
