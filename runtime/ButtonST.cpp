@@ -24,10 +24,9 @@ constexpr int kMaxTipWidth = 400;
 
 QImage keyedCopy(const QImage& image)
 {
-    // A picture without a pixel of the key colour, opaque or keyed by its loader already, is its own keyed
-    // copy, in the form it came in.
-    const bool drawnAsItIs = !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied;
-    if (drawnAsItIs && !hasKeyPixel(image, kExactKey, CButtonST::kTransparentColour))
+    // An opaque picture without a pixel of the key colour is its own keyed copy, in the form it came in; one
+    // keyed by its loader already is left shared by the keying itself.
+    if (!image.hasAlphaChannel() && !hasKeyPixel(image, kExactKey, CButtonST::kTransparentColour))
         return image;
     // A picture with an alpha channel is premultiplied first, as the button has always drawn it.
     QImage copy = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
