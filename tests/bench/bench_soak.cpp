@@ -15,9 +15,11 @@
 #include "DBImage.h"
 #include "ExerPlayDlg.h"
 #include "FrameMgr.h"
+#include "FreedMemory.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
 #include "HtmlScheme.h"
+#include "HtmlView.h"
 #include "QuestionFactory.h"
 #include "SharedImageStore.h"
 #include "StudioApp.h"
@@ -151,10 +153,11 @@ public:
     }
 
     // Real time for the cleanups the program and the page engine make seconds after a question or a page;
-    // the program's clock does not move.
+    // the program's clock does not move. The last to come is that of a page hidden last: the page is let go
+    // a while after it was hidden, and its memory handed back a while after that.
     void settle()
     {
-        constexpr int kSettleMs = 2500;
+        constexpr int kSettleMs = HtmlView::kReleaseHiddenPageAfterMs + freedmemory::kReturnAfterMs + 500;
         QElapsedTimer quiet;
         quiet.start();
         while (quiet.elapsed() < kSettleMs)
