@@ -154,6 +154,12 @@ public:
         m_recent.clear();
     }
 
+    void shrinkTo(qint64 bytes)
+    {
+        std::lock_guard guard(m_lock);
+        m_recent.shrinkTo(bytes);
+    }
+
     // A picture held by nobody else is shared with no copy: it is this store's alone. Copies are only made
     // from the store under the lock, so none can appear meanwhile.
     void forgetUnheld()
@@ -218,6 +224,11 @@ qint64 CDBImage::RecentPicturesBytes()
 void CDBImage::ForgetUnheldScreenshots()
 {
     recentFramePictures().forgetUnheld();
+}
+
+void CDBImage::ForgetSharedPicturesBeyondQuietBudget()
+{
+    recentSharedPictures().shrinkTo(kQuietSharedPicturesBytes);
 }
 
 void CDBImage::ForgetRecentPictures()

@@ -24,8 +24,11 @@ public:
     // stay in use. The small pictures many questions share (ribbons, menus, dialogs) are kept apart, by
     // DecodeShared, so that the large screenshots of a few questions cannot push them out. The budgets are
     // what a day of study can spare: a ribbon frame's shared pictures (about 5 MB) fit three times over, and
-    // the screenshots of a question opened again at once (2.4 MB a frame) are not decoded again. Safe from
-    // any thread.
+    // the screenshots of a question opened again at once (2.4 MB a frame) are not decoded again. At the quiet
+    // moments after a question closes the shared pictures shrink to a smaller budget, the most recently used
+    // staying: what they keep then stays held all day long, so it is sized to what a session may grow by,
+    // while in between a question's frames may use the whole budget, as they look up the same pictures again
+    // and again. Safe from any thread.
     static QImage Decode(const QByteArray& bytes);
     static QImage DecodeShared(const QByteArray& bytes);
     static constexpr qint64 kRecentPicturesBytes = 24 * 1024 * 1024;
@@ -36,6 +39,10 @@ public:
     // Lets go of the recent pictures of Decode that nothing else holds any more: the screenshots of questions
     // that have closed. Called a while after a question closes, when it was not opened again at once.
     static void ForgetUnheldScreenshots();
+    // Lets go of the least recently used shared pictures beyond kQuietSharedPicturesBytes. Called at the
+    // same moments.
+    static void ForgetSharedPicturesBeyondQuietBudget();
+    static constexpr qint64 kQuietSharedPicturesBytes = 8 * 1024 * 1024;
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);

@@ -14,11 +14,13 @@ namespace {
 // next question has been shown and its pictures decoded. By then a question opened again at once (started
 // afresh for the learner after its demonstration) has taken its screenshots back from the recent pictures,
 // and those of the questions left behind go too: a day of study holds the screenshots of the question that
-// is open, not a store full of those played earlier.
+// is open, not a store full of those played earlier. The shared pictures shrink to what they keep from one
+// question to the next, those of the question now open being the most recently used.
 void returnFreedMemorySoon()
 {
     static const bool screenshotsGoFirst = [] {
         freedmemory::forgetFirst(&CDBImage::ForgetUnheldScreenshots);
+        freedmemory::forgetFirst(&CDBImage::ForgetSharedPicturesBeyondQuietBudget);
         return true;
     }();
     (void)screenshotsGoFirst;

@@ -36,7 +36,13 @@ public:
         m_entries.push_back({ key, std::move(value), bytes });
         m_index.emplace(key, std::prev(m_entries.end()));
         m_heldBytes += bytes;
-        while (m_heldBytes > m_budget)
+        shrinkTo(m_budget);
+    }
+
+    // Lets go of the least recently used values until what is kept takes at most `bytes`.
+    void shrinkTo(qint64 bytes)
+    {
+        while (m_heldBytes > bytes)
             drop(m_entries.begin());
     }
 

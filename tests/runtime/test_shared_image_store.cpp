@@ -146,6 +146,31 @@ TEST_F(SharedImages, ScreenshotsNobodyHoldsAreLetGoAndTheHeldOnesStay)
     CDBImage::ForgetRecentPictures();
 }
 
+TEST_F(SharedImages, BetweenQuestionsTheSharedPicturesKeepTheMostRecentlyUsedWithinTheQuietBudget)
+{
+    CDBImage::ForgetRecentPictures();
+    // Six pictures of 2 MB each: more than kept between questions, less than kept while a question is open.
+    std::vector<QByteArray> pictures;
+    std::vector<qint64> keys;
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(QByteArray::fromStdString(imageBytes(qRgb(i * 40, 0, 0), 512, 1024)));
+        keys.push_back(CDBImage::DecodeShared(pictures.back()).cacheKey());
+    }
+    ASSERT_GT(CDBImage::RecentPicturesBytes(), CDBImage::kQuietSharedPicturesBytes);
+    EXPECT_EQ(CDBImage::DecodeShared(pictures[0]).cacheKey(), keys[0]);   // kept, and now the most recent
+
+    CDBImage::ForgetSharedPicturesBeyondQuietBudget();
+
+    EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kQuietSharedPicturesBytes);
+    EXPECT_GT(CDBImage::RecentPicturesBytes(), CDBImage::kQuietSharedPicturesBytes / 2);
+    EXPECT_EQ(CDBImage::DecodeShared(pictures[0]).cacheKey(), keys[0]);
+    EXPECT_EQ(CDBImage::DecodeShared(pictures[5]).cacheKey(), keys[5]);
+    const QImage again = CDBImage::DecodeShared(pictures[1]);
+    EXPECT_NE(again.cacheKey(), keys[1]);
+    EXPECT_EQ(qRed(again.pixel(3, 3)), 40);
+    CDBImage::ForgetRecentPictures();
+}
+
 TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)
 {
     common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
