@@ -33,6 +33,7 @@ public:
     static QImage DecodeShared(const QByteArray& bytes);
     static constexpr qint64 kRecentPicturesBytes = 24 * 1024 * 1024;
     static constexpr qint64 kRecentSharedPicturesBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kQuietSharedPicturesBytes = 8 * 1024 * 1024;
     // What the recent pictures hold now (pixels and bytes, both kinds), and letting go of them all.
     static qint64 RecentPicturesBytes();
     static void ForgetRecentPictures();
@@ -42,7 +43,6 @@ public:
     // Lets go of the least recently used shared pictures beyond kQuietSharedPicturesBytes. Called at the
     // same moments.
     static void ForgetSharedPicturesBeyondQuietBudget();
-    static constexpr qint64 kQuietSharedPicturesBytes = 8 * 1024 * 1024;
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);
