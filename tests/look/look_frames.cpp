@@ -1,0 +1,191 @@
+// Pictures of questions as a learner sees them: the real main window on the course the build makes runs an
+// exercise over the given questions, and every frame of each is shown in turn and the whole screen saved,
+// once as the frame first appears and once with its hint box open. For reading the screens by eye.
+//
+//   look_frames [--size WxH] [--out FOLDER] N [N ...]      (N or FIRST-LAST)
+//
+// Writes FOLDER/N-fK.png and FOLDER/N-fK-hint.png (FOLDER: "look" in the working folder).
+#include "CommonArchives.h"
+#include "ExerCtrlDlg.h"
+#include "ExerPlayDlg.h"
+#include "ExerciseRun.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "GlobalsCatalogue.h"
+#include "HtmlScheme.h"
+#include "QuestionFactory.h"
+#include "SharedImageStore.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "TimerQueue.h"
+#include "support/CourseFolder.h"
+#include "support/HtmlEngineAtStart.h"
+#include "support/TestHost.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int chineseLanguage()
+{
+    return CStudioDlg::kChineseLanguage;
+}
+
+class Looker {
+public:
+    Looker(int width, int height) : m_host(width, height)
+    {
+        m_course.copyFromBuild("dat/tmdb");
+        m_course.copyFromBuild("dat/common");
+        m_course.copyFromBuild("pf_blue");
+        runtime::InstallArchiveReader();
+        html::setApplicationFolderSource([] { return g_strAppPath; });
+        Globals::OpenConnection();
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
+        theApp.m_pMainWnd = &m_dlg;
+        g_strUserID = "default";
+        g_strSessionID = "look";
+        m_ready = m_dlg.Create(CStudioDlg::IDD, nullptr);
+        m_host.pump();
+    }
+    ~Looker()
+    {
+        CExerCtrlDlg::DiscardBar();
+        m_dlg.DestroyWindow();
+        theApp.m_pMainWnd = nullptr;
+        html::setApplicationFolderSource(nullptr);
+        CSharedImageStore::s_pfnLoadCommonArchives = nullptr;
+        FreeCatalogue();
+        g_pCurKM = nullptr;
+        g_pConnection.reset();
+    }
+
+    bool ready() const { return m_ready; }
+
+    std::vector<CTM*> playable(const std::vector<int>& numbers) const
+    {
+        std::vector<CTM*> found;
+        for (int number : numbers)
+            for (CTM* tm : g_arrTM)
+                if (tm->m_nTmID == number && CQuestionFactory::Find(number))
+                    found.push_back(tm);
+        return found;
+    }
+
+    void look(const std::vector<CTM*>& list, const fs::path& out)
+    {
+        if (!exerciserun::TryBeginRun())
+            return;
+        exerciserun::Start(list, 1, exerciserun::kReturnToExerciseList);
+        settle();
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            if (index > 0 && m_dlg.m_pExerCtrlDlg) {
+                m_dlg.m_pExerCtrlDlg->SelectIndex(int(index + 1));
+                settle();
+            }
+            if (!g_pCurTM || g_pCurTM->m_nID != list[index]->m_nTmID) {
+                std::fprintf(stderr, "%d did not open\n", list[index]->m_nTmID);
+                continue;
+            }
+            const int number = g_pCurTM->m_nID;
+            for (int frame = 1; frame <= g_pCurTM->m_nFrameCount; ++frame) {
+                if (frame > 1) {
+                    g_pCurTM->ShowFrame(frame);
+                    settle();
+                }
+                const std::string stem = std::to_string(number) + "-f" + std::to_string(frame);
+                save(out / (stem + ".png"));
+                if (frame < g_pCurTM->m_nFrameCount) {
+                    m_dlg.m_pExerPlayDlg->ToggleHint();
+                    settle();
+                    save(out / (stem + "-hint.png"));
+                    m_dlg.m_pExerPlayDlg->ToggleHint();
+                    settle();
+                }
+            }
+        }
+    }
+
+private:
+    void save(const fs::path& file)
+    {
+        const CSize size = m_host.host().screenSize();
+        m_host.host().grabScreen(CRect(0, 0, size.cx, size.cy)).save(QString::fromStdString(file.string()));
+        std::printf("%s\n", file.string().c_str());
+    }
+
+    // Runs the UI thread a moment, the clock moved to each due timer, so that what a show starts is drawn.
+    void settle()
+    {
+        QElapsedTimer patience;
+        patience.start();
+        while (patience.elapsed() < 300) {
+            m_host.pump();
+            if (const auto due = TimerQueue::instance().nextDue(); due && *due <= m_host.clock().now() + 50)
+                m_host.advance(*due > m_host.clock().now() ? *due - m_host.clock().now() : 0);
+        }
+    }
+
+    testsupport::TestHost m_host;
+    testsupport::CourseFolder m_course { "pelorin-look" };
+    CStudioDlg m_dlg;
+    bool m_ready { false };
+};
+
+void addNumbers(const std::string& word, std::vector<int>& numbers)
+{
+    const auto dash = word.find('-');
+    const int first = std::atoi(word.c_str());
+    const int last = dash == std::string::npos ? first : std::atoi(word.c_str() + dash + 1);
+    for (int n = first; n <= last; ++n)
+        numbers.push_back(n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    (void)testsupport::kHtmlEnginePrepared;
+    int width = 1024, height = 768;
+    fs::path out = "look";
+    std::vector<int> numbers;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--size" && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        else if (word == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else
+            addNumbers(word, numbers);
+    }
+    if (numbers.empty()) {
+        std::fprintf(stderr, "usage: look_frames [--size WxH] [--out FOLDER] N [N ...]\n");
+        return 2;
+    }
+    fs::create_directories(out);
+    Looker looker(width, height);
+    if (!looker.ready()) {
+        std::fprintf(stderr, "the main window was not made\n");
+        return 1;
+    }
+    const std::vector<CTM*> list = looker.playable(numbers);
+    if (list.empty()) {
+        std::fprintf(stderr, "none of these questions is in the course\n");
+        return 1;
+    }
+    looker.look(list, fs::absolute(out));
+    return 0;
+}
