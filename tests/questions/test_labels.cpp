@@ -5,6 +5,7 @@
 #include "CQuestion.h"
 #include "FrameInfo.h"
 #include "Gbk.h"
+#include "CourseLabels.h"
 #include "Labels.h"
 #include "Paths.h"
 #include "Pictures.h"
@@ -25,17 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(PELORIN_SOURCE_DIR) / "content";
-
-const coursegen::LabelTable& courseLabels()
-{
-    static const coursegen::LabelTable table = [] {
-        coursegen::LabelTable labels;
-        std::string error;
-        EXPECT_TRUE(labels.load(kContent / "labels", error)) << error;
-        return labels;
-    }();
-    return table;
-}
 
 std::vector<std::pair<int, std::string>> questionSources()
 {
@@ -95,7 +85,7 @@ TEST(LabelTable, TextsNameButtonsByStemOnceWhateverTheirLook)
         {"单击\"{popup_ppt07\\btn_font_05}\"", "单击\"字体\""},
         {"单击\"{btn_ok}\"", "单击\"确定\""},
         {"没有按钮", "没有按钮"},
-        {"{btn_font_05}", nullptr},  // two folders, two labels
+        {"{btn_font_05}", "字体"},  // two folders: the context menu's before the tool button's
         {"{btn_07_99}", nullptr},
         {"{tab 9}", nullptr},
         {"{btn_07_06", nullptr},
@@ -109,6 +99,42 @@ TEST(LabelTable, TextsNameButtonsByStemOnceWhateverTheirLook)
     }
 }
 
+TEST(LabelTable, RefusesAStemLabelledTwiceDifferentlyInOneFolder)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"[popup_ppt07]\nbtn_tuxing_11  大小和位置 *\n[popup_ppt07]\nbtn_tuxing_11  大小和位置 *\n", true},
+        {"[popup_ppt07]\nbtn_tuxing_11  大小和位置 *\n[gjl_ppt07]\nbtn_tuxing_11  设置形状格式\n", true},
+        {"[popup_ppt07]\nbtn_tuxing_11  大小和位置 *\n[POPUP_ppt07]\nBTN_tuxing_11  设置形状格式 *\n", false},
+        {"[popup_ppt07]\nbtn_tuxing_04  编辑文字 *\nbtn_tuxing_04  编辑文字\n", false},  // the mark differs
+        {"[question]\nbtn_set  设置\n[question 3239]\nbtn_set  设置为默认图表\n", true},
+    };
+    for (const auto& c : cases) {
+        coursegen::LabelTable table;
+        std::string error;
+        EXPECT_EQ(table.parse(c.text, "case", error), c.accepted) << c.text << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("btn_tuxing"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(LabelTable, AQuestionsOwnPicturesReadItsOwnLabels)
+{
+    coursegen::LabelTable table;
+    std::string error;
+    ASSERT_TRUE(table.parse("[question]\nbtn_file  文件/磁盘\n[question 3283]\nbtn_file  文件\n", "case", error)) << error;
+    EXPECT_EQ(table.ofPicture("btn_file_in.jpg", 3283)->text, "文件");
+    EXPECT_EQ(table.ofPicture("btn_file_in.jpg", 3150)->text, "文件/磁盘");
+    std::string out;
+    ASSERT_TRUE(table.expand("单击\"{btn_file}\"", out, error, 3283)) << error;
+    EXPECT_EQ(out, "单击\"文件\"");
+    ASSERT_TRUE(table.expand("单击\"{question\\btn_file}\"", out, error, 3150)) << error;
+    EXPECT_EQ(out, "单击\"文件/磁盘\"");
+}
+
 TEST(LabelTable, EverySourceStatesItsRequirementAndNamesOnlyLabelledButtons)
 {
     for (const auto& [number, text] : questionSources()) {
@@ -119,7 +145,7 @@ TEST(LabelTable, EverySourceStatesItsRequirementAndNamesOnlyLabelledButtons)
         EXPECT_FALSE(source.requirement.empty());
         EXPECT_TRUE(coursegen::applyLabels(source, courseLabels(), error)) << error;
         for (const coursegen::SourcePicture& picture : source.pictures)
-            EXPECT_NE(courseLabels().ofPicture(picture.name), nullptr) << picture.name;
+            EXPECT_TRUE(!picture.caption.empty() || courseLabels().ofPicture(picture.name, number)) << picture.name;
         // The screen no longer outlines a hot spot, so no text may point at one that way.
         EXPECT_EQ(text.find("红框"), std::string::npos);
         EXPECT_EQ(text.find("热点"), std::string::npos);

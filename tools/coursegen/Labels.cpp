@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace coursegen {
@@ -30,6 +32,23 @@ bool endsWith(const std::string& text, const std::string& tail)
 }
 
 constexpr const char* kPresentationRibbon = "menu_ppt07main";
+// Which folder a text means by a stem alone when several hold it: the presentation program's ribbon, its
+// menus and tool bars, its tool tabs and views, then the tool tabs no question opens and the spreadsheet
+// window, whose buttons a text names with their folder.
+constexpr const char* kFolderRanks[] { "menu_ppt07main", "popup_ppt07", "gjl_ppt07", "menu_smenu", "menu_image",
+                                       "menu_tubiao", "menu_table", "menu_art", "menu_smart", "menu_muban",
+                                       "menu_mubanjy", "menu_mubanbz", "menu_print", "popup_ppt15", "poppptfont",
+                                       "poppptlink", "menu_ymyj", "menu_sjtsb", "menu_excel07main", "gjl_excel" };
+constexpr int kUnranked = int(std::size(kFolderRanks));
+
+int rankOf(const std::string& folder)
+{
+    const auto found = std::find(std::begin(kFolderRanks), std::end(kFolderRanks), folder);
+    return int(found - std::begin(kFolderRanks));
+}
+
+// The folder of a question's own pictures; "question N" holds those of question N alone.
+constexpr const char* kQuestionFolder = "question";
 
 }  // namespace
 
@@ -104,7 +123,16 @@ bool LabelTable::parse(const std::string& text, const std::string& where, std::s
             error = at + "\"" + label.text + "\" is no label a learner can read";
             return false;
         }
-        m_labels[{folder, lowerCase(line.substr(0, blank))}] = label;
+        const std::pair<std::string, std::string> key { folder, lowerCase(line.substr(0, blank)) };
+        if (const auto known = m_labels.find(key); known != m_labels.end() &&
+                                                   (known->second.text != label.text || known->second.glyph != label.glyph)) {
+            error = at + key.second + " under [" + folder + "] reads \"" + label.text + (label.glyph ? " *" : "") +
+                    "\" here and \"" + known->second.text + (known->second.glyph ? " *" : "") + "\" at " + m_where[key] +
+                    ": one picture shows one label";
+            return false;
+        }
+        m_labels[key] = label;
+        m_where.emplace(key, where + ":" + std::to_string(number));
     }
     return true;
 }
@@ -137,13 +165,21 @@ const Label* LabelTable::find(const std::string& folder, const std::string& stem
     return found == m_labels.end() ? nullptr : &found->second;
 }
 
-const Label* LabelTable::ofPicture(const std::string& name) const
+const Label* LabelTable::ofQuestion(int question, const std::string& stem) const
 {
-    const auto [folder, stem] = pictureStem(name);
-    return find(folder.empty() ? "question" : folder, stem);
+    if (question)
+        if (const Label* own = find(std::string(kQuestionFolder) + " " + std::to_string(question), stem))
+            return own;
+    return find(kQuestionFolder, stem);
 }
 
-bool LabelTable::resolve(const std::string& reference, std::string& label, std::string& error) const
+const Label* LabelTable::ofPicture(const std::string& name, int question) const
+{
+    const auto [folder, stem] = pictureStem(name);
+    return folder.empty() ? ofQuestion(question, stem) : find(folder, stem);
+}
+
+bool LabelTable::resolve(const std::string& reference, int question, std::string& label, std::string& error) const
 {
     const std::string ref = trimmed(reference);
     if (ref.rfind("tab ", 0) == 0) {
@@ -160,7 +196,9 @@ bool LabelTable::resolve(const std::string& reference, std::string& label, std::
     }
     if (ref.find('\\') != std::string::npos) {
         const auto slash = ref.find('\\');
-        const Label* found = find(ref.substr(0, slash), ref.substr(slash + 1));
+        const std::string folder = lowerCase(ref.substr(0, slash));
+        const Label* found = folder == kQuestionFolder ? ofQuestion(question, ref.substr(slash + 1))
+                                                       : find(folder, ref.substr(slash + 1));
         if (!found) {
             error = "no label for \"" + ref + "\"";
             return false;
@@ -168,12 +206,22 @@ bool LabelTable::resolve(const std::string& reference, std::string& label, std::
         label = found->text;
         return true;
     }
+    // The folders that hold the stem, nearest the presentation program's own first.
     std::vector<std::string> texts;
-    for (const auto& [key, value] : m_labels)
-        if (key.second == lowerCase(ref) && key.first != "question")
+    int nearest = kUnranked + 1;
+    for (const auto& [key, value] : m_labels) {
+        if (key.second != lowerCase(ref) || key.first.starts_with(kQuestionFolder))
+            continue;
+        const int rank = rankOf(key.first);
+        if (rank < nearest)
+            texts.clear();
+        if (rank <= nearest) {
+            nearest = rank;
             texts.push_back(value.text);
+        }
+    }
     if (texts.empty())
-        if (const Label* own = find("question", ref))
+        if (const Label* own = ofQuestion(question, ref))
             texts.push_back(own->text);
     if (texts.empty()) {
         error = "no label for \"" + ref + "\"";
@@ -187,7 +235,7 @@ bool LabelTable::resolve(const std::string& reference, std::string& label, std::
     return true;
 }
 
-bool LabelTable::expand(const std::string& text, std::string& out, std::string& error) const
+bool LabelTable::expand(const std::string& text, std::string& out, std::string& error, int question) const
 {
     out.clear();
     std::size_t pos = 0;
@@ -203,7 +251,7 @@ bool LabelTable::expand(const std::string& text, std::string& out, std::string& 
             return false;
         }
         std::string label;
-        if (!resolve(text.substr(open + 1, close - open - 1), label, error))
+        if (!resolve(text.substr(open + 1, close - open - 1), question, label, error))
             return false;
         out += text.substr(pos, open - pos) + label;
         pos = close + 1;

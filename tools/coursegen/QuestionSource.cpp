@@ -432,7 +432,7 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
 {
     auto expand = [&](std::string& text, const std::string& where) {
         std::string out;
-        if (!labels.expand(text, out, error)) {
+        if (!labels.expand(text, out, error, source.number)) {
             error = where + ": " + error;
             return false;
         }
