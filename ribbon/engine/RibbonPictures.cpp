@@ -17,10 +17,15 @@ namespace {
 
 constexpr int kDefaultWidth = 40;
 constexpr int kDefaultHeight = 20;
-constexpr int kMenuEntryWidth = 128;  // an entry of a menu that lists its entries one under another
+constexpr int kMenuEntryWidth = 180;  // an entry of a menu that lists its entries one under another
+constexpr int kBandReach = 160;       // the most a small button of a tab's band reaches across
 constexpr int kMenuLineStep = 40;     // the most a menu's lines of words lie apart
 constexpr int kRowTolerance = 8;      // items whose tops differ by less share a row
 constexpr int kUnbounded = 1 << 20;
+constexpr int kLargeButton = 40;     // a tab's large button stands at least this high above the band's foot
+constexpr int kLineHeight = 16;      // the least height that holds a line of words
+constexpr int kBandFoot = 85;        // the line of a tab's band that holds its groups' names
+constexpr int kStepWobble = 3;       // a gallery's steps, rounded where its pictures were cut, differ by this much
 
 bool sameRow(const ItemPlace& a, const ItemPlace& b)
 {
@@ -50,16 +55,18 @@ int regularStepBefore(std::vector<int> before, int at)
         return kUnbounded;
     const int last = at - before[before.size() - 1];
     const int previous = before[before.size() - 1] - before[before.size() - 2];
-    return std::abs(last - previous) <= 1 ? last : kUnbounded;
+    return std::abs(last - previous) <= kStepWobble ? last : kUnbounded;
 }
 
-// Up to the next item of the same row; the last of a regular gallery row as wide as the step before it; an
-// entry of a menu as wide as a menu entry, and one standing under a gallery as wide as the gallery, as far as
-// the screen has room; anything else as wide as a small button.
-std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool list, int room)
+// Up to the next item of the same row; the last of a regular gallery run as wide as the step before it; an
+// entry of a menu (one of a column of entries) as wide as a menu entry, one standing under a gallery as wide as the
+// gallery, an item of a tab's band as far as its neighbours let it (see narrowToNeighbours), as far as the
+// room lets it; anything else as wide as a small button.
+std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool band, int room, int entryRoom)
 {
     std::vector<int> widths(items.size(), kDefaultWidth);
     std::vector<bool> alone(items.size(), false);
+    std::vector<int> stepBefore(items.size(), kUnbounded);  // from the item before it in its row
     for (std::size_t i = 0; i < items.size(); ++i) {
         int right = kUnbounded;
         std::vector<int> left;
@@ -70,12 +77,15 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool list, int ro
                 else if (items[j].x < items[i].x)
                     left.push_back(items[j].x);
             }
-        if (right != kUnbounded)
-            widths[i] = std::clamp(right - 1, 4, 160);
-        else if (const int step = regularStepBefore(left, items[i].x); step != kUnbounded)
+        if (!left.empty())
+            stepBefore[i] = items[i].x - *std::max_element(left.begin(), left.end());
+        const int step = regularStepBefore(left, items[i].x);
+        if (step != kUnbounded && (right == kUnbounded || right > step + kStepWobble))
             widths[i] = std::clamp(step - 1, 4, 160);
+        else if (right != kUnbounded)
+            widths[i] = std::clamp(right - 1, 4, 160);
         else
-            alone[i] = left.empty();
+            alone[i] = true;
     }
     int galleryRight = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -87,10 +97,15 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool list, int ro
         const bool underGallery = std::all_of(items.begin(), items.end(), [&](const ItemPlace& other) {
             return other.x <= items[i].x || other.y <= items[i].y - kRowTolerance;
         });
-        const int wanted = list ? kMenuEntryWidth
-                                : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
-                                                                                           : kDefaultWidth;
-        widths[i] = wanted;
+        const bool stacked = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+            return &other != &items[i] && other.x == items[i].x;
+        });
+        // The last of two buttons side by side is as wide as the first.
+        widths[i] = band                        ? kBandReach
+                  : column || stacked           ? std::max(kDefaultWidth, std::min(kMenuEntryWidth, entryRoom - items[i].x))
+                  : stepBefore[i] != kUnbounded ? stepBefore[i] - 1
+                  : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
+                                                                              : kDefaultWidth;
     }
     // Nothing runs past the screen's right edge where the item's place leaves it room.
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -98,26 +113,70 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool list, int ro
     return widths;
 }
 
-// Down to the next item below that shares some of its columns; the last of a regular gallery column as high
-// as the step above it; a menu's entry no higher than the step from the entry above, so that the gap before
-// a separator or a heading is not taken for part of it.
-int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool list)
+// Down to the next item below that shares some of its columns (one that starts well left of it is held
+// back by it, not the other way round); the last of a regular gallery column as high as the step above it; a menu's
+// entry no higher than the step from the entry above, so that the gap before a separator or a heading is not
+// taken for part of it. On a tab's band an item with nothing under it is a large button: it reaches down to
+// the band's foot, where the groups' names and launchers sit.
+int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool list, int foot)
 {
     int below = kUnbounded;
     std::vector<int> above;
     for (std::size_t j = 0; j < items.size(); ++j) {
         if (j == i || items[j].x >= items[i].x + width || items[i].x >= items[j].x + kDefaultWidth)
             continue;
-        if (items[j].y >= items[i].y + kRowTolerance)
+        if (items[j].y >= items[i].y + kRowTolerance && items[j].x >= items[i].x - kLineHeight)
             below = std::min(below, items[j].y - items[i].y);
         else if (items[j].y <= items[i].y - kRowTolerance)
             above.push_back(items[j].y);
     }
     if (list && !above.empty())
         below = std::min(below, items[i].y - *std::max_element(above.begin(), above.end()));
+    else if (below == kUnbounded && foot - items[i].y >= kLargeButton)
+        below = foot - items[i].y;
     else if (below == kUnbounded)
         below = regularStepBefore(above, items[i].y);
     return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kDefaultHeight;
+}
+
+// The step between a gallery's rows that most of them keep: the rows a heading or a gap parts are no taller.
+int rowPitch(const std::vector<ItemPlace>& items)
+{
+    std::vector<int> tops;
+    for (const ItemPlace& item : items) {
+        const bool rowMate = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+            return &other != &item && sameRow(other, item);
+        });
+        if (rowMate && std::none_of(tops.begin(), tops.end(), [&](int top) { return std::abs(top - item.y) < kRowTolerance; }))
+            tops.push_back(item.y);
+    }
+    std::sort(tops.begin(), tops.end());
+    std::map<int, int> steps;
+    for (std::size_t k = 1; k < tops.size(); ++k)
+        ++steps[tops[k] - tops[k - 1]];
+    int pitch = kUnbounded, seen = 1;
+    for (const auto& [step, count] : steps)
+        if (count > seen) {
+            pitch = step;
+            seen = count;
+        }
+    return pitch;
+}
+
+// An item ends where the next one to its right begins when the two stand side by side for some of their
+// height, though their tops differ: a small button beside a large one, a row beside a taller box. Before the
+// heights are known (`firstLine`), only a neighbour whose top lies within the item's first line counts.
+void narrowToNeighbours(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes, bool firstLine)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            if (items[j].x <= items[i].x + kRowTolerance / 2)
+                continue;
+            const bool sideBySide = firstLine ? items[j].y >= items[i].y - kRowTolerance / 2 && items[j].y < items[i].y + kLineHeight
+                                              : items[j].y < items[i].y + sizes[i].height() && items[i].y < items[j].y + sizes[j].height();
+            if (sideBySide && items[j].x - items[i].x - 1 < sizes[i].width())
+                sizes[i].setWidth(std::max(4, items[j].x - items[i].x - 1));
+        }
 }
 
 // Shrinks the item that starts first (higher, or further left on the same line) until it ends before the
@@ -134,10 +193,13 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
                 const QRect rb(items[b].x, items[b].y, sizes[b].width(), sizes[b].height());
                 if (!ra.intersects(rb))
                     continue;
-                if (items[b].y > items[a].y && items[b].y - items[a].y >= 4) {
+                // Cutting a face below a line's height would leave no room for its words: narrow it instead.
+                const bool narrows = items[b].x > items[a].x && items[b].x - items[a].x >= 4;
+                if (items[b].y > items[a].y && items[b].y - items[a].y >= 4 &&
+                    (items[b].y - items[a].y >= kLineHeight || !narrows)) {
                     sizes[a].setHeight(items[b].y - items[a].y);
                     changed = true;
-                } else if (items[b].x > items[a].x && items[b].x - items[a].x >= 4) {
+                } else if (narrows) {
                     sizes[a].setWidth(items[b].x - items[a].x);
                     changed = true;
                 }
@@ -147,13 +209,35 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
 
 }  // namespace
 
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room)
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom)
 {
     PanelGeometry geometry;
     const bool list = isList(items);
-    const std::vector<int> widths = widthsOf(items, list, room);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        geometry.items.emplace_back(widths[i], heightOf(items, i, widths[i], list));
+    const bool column = std::all_of(items.begin(), items.end(), [&](const ItemPlace& item) {
+        return item.x == items.front().x;
+    });
+    std::vector<int> widths = widthsOf(items, column, band, room, entryRoom);
+    if (!list) {
+        // Each a line high for now: the heights below depend on how far the items reach across.
+        std::vector<QSize> lines;
+        for (int width : widths)
+            lines.emplace_back(width, kDefaultHeight);
+        narrowToNeighbours(items, lines, true);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            widths[i] = lines[i].width();
+    }
+    const int pitch = band || list ? kUnbounded : rowPitch(items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int height = heightOf(items, i, widths[i], list, band ? kBandFoot : 0);
+        const bool inRow = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+            return &other != &items[i] && sameRow(other, items[i]);
+        });
+        if (inRow && pitch != kUnbounded && pitch - 1 >= kLineHeight)
+            height = std::min(height, pitch - 1);
+        geometry.items.emplace_back(widths[i], height);
+    }
+    if (!list)
+        narrowToNeighbours(items, geometry.items, false);
     separate(items, geometry.items);
     int right = 20, bottom = 20;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -166,11 +250,45 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room)
 
 namespace {
 
+// A tab's panel: the band under the tab row, with its large buttons and its stacks of small ones (a child
+// panel, or a pop-up some tool tabs make of it, which its row puts in the tab panels' hide list).
+bool isBand(const PanelRow& row)
+{
+    return row.templateId == CBkDialog::IDD_CHILD_PANEL || row.level == 1;
+}
+
 // How wide a panel may grow before it runs off the screen's right edge.
 int roomOf(const PanelRow& row)
 {
     return kScreenWidth - 2 - std::max(0, int(row.dx));
 }
+
+// How wide a menu's entries may grow: not under the sub-menus they open beside the menu (the drop-down an
+// open callback keeps or shows before its target is the target's parent).
+int entryRoomOf(const RibbonModel& model, const PanelRow& row)
+{
+    int room = roomOf(row);
+    if (isBand(row))
+        return room;
+    for (const OpenRow& open : model.opens) {
+        const bool parent = open.keep2 == row.slot || std::find(std::begin(open.show), std::end(open.show), row.slot) != std::end(open.show);
+        if (!parent || open.target == row.slot)
+            continue;
+        for (const PanelRow& sub : model.panels)
+            if (sub.slot == open.target && sub.dx > row.dx)
+                room = std::min(room, sub.dx - row.dx - 2);
+    }
+    return room;
+}
+
+}  // namespace
+
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
+{
+    return panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
+}
+
+namespace {
 
 // The store looks names up without regard to case.
 std::string keyOf(std::string name)
@@ -192,7 +310,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {
             const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
-            const PanelGeometry geometry = panelGeometry(items, roomOf(row));
+            const PanelGeometry geometry = panelGeometry(items, roomOf(row), isBand(row), entryRoomOf(*sized, row));
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
                 if (!fresh)
@@ -243,3 +361,4 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
 }
 
 }  // namespace ribbon
+

@@ -31,6 +31,11 @@ struct PanelGeometry {
     std::vector<QSize> items;
     QSize background;
 };
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScreenWidth);
+// `band`: the panel is a tab's band (its large buttons reach down to its foot); `entryRoom`: how wide a menu's
+// entries may grow before they reach the sub-menus opened beside them.
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScreenWidth, bool band = false,
+                            int entryRoom = kScreenWidth);
+// The geometry the pictures of a panel row are drawn at.
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row);
 
 }  // namespace ribbon

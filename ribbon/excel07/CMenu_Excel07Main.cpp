@@ -119,8 +119,10 @@ std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
             pictures.push_back({stem + look, size, caption});
     };
     pictures.push_back({"menu_Excel07main\\bk_main.jpg", QSize(1024, 56), ""});
+    // Each tab as wide as its name: the third names the page layout in four characters.
+    constexpr int kTabWidths[7] = {40, 40, 56, 40, 40, 40, 40};
     for (int tab = 1; tab <= 7; ++tab)
-        looks(ribbon::numbered("menu_Excel07main\\btn", tab), QSize(40, 22), std::to_string(tab));
+        looks(ribbon::numbered("menu_Excel07main\\btn", tab), QSize(kTabWidths[tab - 1], 22), std::to_string(tab));
     looks("menu_Excel07main\\btn_08", QSize(44, 28), "Office");
     looks("menu_Excel07main\\btn_09", QSize(14, 18), "v");
     for (int context = 1; context <= 7; ++context)

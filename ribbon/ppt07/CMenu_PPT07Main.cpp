@@ -23,6 +23,7 @@ struct ContextTab {
     Callback click { nullptr };
     short x { 0 };
     short y { 30 };
+    short width { 48 };  // its picture's: as wide as the tab's name needs, clear of the main tabs beside it
 };
 
 struct ContextHead {
@@ -49,12 +50,12 @@ const ContextHead kContexts[] = {
      .tabs = {{9, "menu_Smart\\btn_10", M::OnTab_Smart_10, 439}, {10, "menu_Smart\\btn_11", M::OnTab_Smart_11, 491}}},
     {.mainBar = "menu_PPT07main\\bk_main.jpg",
      .tabs = {{9, "menu_Sjtsb\\btn_10", M::OnTab_Sjtsb_10, 439}, {10, "menu_Sjtsb\\btn_11", M::OnTab_Sjtsb_11, 491}}},
-    {.mainBar = "menu_Muban\\bk_main.jpg", .tabShift = 83, .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49}}},
+    {.mainBar = "menu_Muban\\bk_main.jpg", .tabShift = 83, .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49, 30, 76}}},
     {.mainBar = "menu_MubanJy\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
-     .tabs = {{9, "menu_Mubanjy\\btn_10", M::OnTab_MubanJy_10, 49}}},
+     .tabs = {{9, "menu_Mubanjy\\btn_10", M::OnTab_MubanJy_10, 49, 30, 66}}},
     {.mainBar = "menu_Mubanbz\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
-     .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49}}},
-    {.mainBar = "menu_Print\\bk_main.jpg", .withoutTabRow = true, .tabs = {{0, "menu_Print\\btn_10", M::OnTab_Print_10, 49}}},
+     .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49, 30, 66}}},
+    {.mainBar = "menu_Print\\bk_main.jpg", .withoutTabRow = true, .tabs = {{0, "menu_Print\\btn_10", M::OnTab_Print_10, 49, 30, 72}}},
 };
 
 const ContextHead& headOf(int context)
@@ -152,10 +153,12 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
             pictures.push_back({head.mainBar, QSize(1024, 56), ""});
         for (const ppt07::ContextTab& tab : head.tabs)
             if (tab.stem)
-                looks(tab.stem, QSize(48, 22), "tools");
+                looks(tab.stem, QSize(tab.width, 22), "tools");
     }
+    // Each main tab as wide as its name: the fifth names the slide show in five characters.
+    constexpr int kTabWidths[7] = {40, 40, 40, 40, 68, 40, 40};
     for (int tab = 1; tab <= 7; ++tab)
-        looks(ribbon::numbered("menu_PPT07main\\btn", tab), QSize(40, 22), std::to_string(tab));
+        looks(ribbon::numbered("menu_PPT07main\\btn", tab), QSize(kTabWidths[tab - 1], 22), std::to_string(tab));
     looks("menu_PPT07main\\btn_08", QSize(44, 28), "Office");
     looks("menu_PPT07main\\btn_09", QSize(14, 18), "v");
     // Selecting tab 9 in a context with tool tabs gives the quick-access arrow that folder's pictures.

@@ -50,7 +50,7 @@ TEST_P(EveryRibbonTables, ThePicturesTileEveryPanelWithoutOverlap)
     const ribbon::RibbonModel& model = GetParam().model();
     for (const ribbon::PanelRow& r : model.panels) {
         const auto items = ribbon::expandLayout(r, model.mainFolder);
-        const ribbon::PanelGeometry geometry = ribbon::panelGeometry(items);
+        const ribbon::PanelGeometry geometry = ribbon::rowGeometry(model, r);
         std::vector<QRect> rects;
         for (std::size_t i = 0; i < items.size(); ++i)
             rects.emplace_back(items[i].x, items[i].y, geometry.items[i].width(), geometry.items[i].height());

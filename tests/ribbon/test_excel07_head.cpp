@@ -36,9 +36,9 @@ TEST_F(ExcelTest, EachContextLaysItsTabRowBarButtonsAndToolTabs)
     const CPoint barPlaces[10] = {{51, 3}, {73, 3}, {105, 3}, {949, 0}, {974, 0}, {999, 0}, {1001, 30}, {979, 30}, {957, 30}, {935, 30}};
     for (const Case& c : cases) {
         CMenu_Excel07Main& h = head(c.context);
-        // Main tab buttons are 40 wide in the pictures, so the running x grows by 44.
+        // Main tab buttons are 40 wide in the pictures, so the running x grows by 44; the third, 56 wide, by 60.
         for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(screenRect(h.m_pTabButtons[i]).TopLeft(), CPoint(49 + 44 * i, 30)) << "context " << c.context;
+            EXPECT_EQ(screenRect(h.m_pTabButtons[i]).TopLeft(), CPoint(49 + 44 * i + (i > 2 ? 16 : 0), 30)) << "context " << c.context;
         EXPECT_EQ(screenRect(h.m_pTabButtons[7]).TopLeft(), CPoint(2, 0));
         EXPECT_EQ(screenRect(h.m_pTabButtons[8]).TopLeft(), CPoint(148, 3));
         for (int i = 0; i < 9; ++i)

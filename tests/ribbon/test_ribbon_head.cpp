@@ -16,9 +16,9 @@ TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
         int curTab;
         std::vector<std::pair<int, int>> tabLefts;  // (index, x on the screen)
     };
-    // Main tab buttons are 40 wide in the pictures, so the running x grows by 44.
+    // Main tab buttons are 40 wide in the pictures, so the running x grows by 44; the fifth, 68 wide, by 72.
     const Case cases[] = {
-        {0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}, {1, 93}, {6, 313}, {7, 2}, {8, 139}}},
+        {0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}, {1, 93}, {4, 225}, {5, 297}, {6, 341}, {7, 2}, {8, 139}}},
         {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{9, 439}}},
         {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 2, {{9, 439}, {10, 491}, {11, 543}}},
         {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {{10, 491}}},

@@ -49,10 +49,10 @@ public:
         add({ bg, w, std::max(h, 8), labelOf(bg), Picture::Kind::Panel });
     }
 
-    void items(const ItemPlace& item)
+    void items(const ItemPlace& item, bool button = false)
     {
-        add({ item.in, item.w, item.h, labelOf(item.in), Picture::Kind::ItemIn });
-        add({ item.out, item.w, item.h, labelOf(item.out), Picture::Kind::ItemOut });
+        add({ item.in, item.w, item.h, labelOf(item.in), Picture::Kind::ItemIn, button });
+        add({ item.out, item.w, item.h, labelOf(item.out), Picture::Kind::ItemOut, button });
     }
 
     void add(Picture picture)
@@ -93,14 +93,14 @@ std::vector<Picture> AllPictures()
         // The bar's face is its button's normal picture (the clip organizer's bar has one of its own).
         std::vector<Seg> bar { spec->barButtons };
         for (const ItemPlace& item : Expand(spec->barButtons))
-            collect.items(item);
+            collect.items(item, true);
         if (spec->barButtons.kind == SegKind::Row)
             collect.panel(spec->barBg, 0, bar);
         for (const tools::ToolPanel& panel : spec->panels)
             collect.panel(panel.bg, panel.w, segsOf(panel.segs));
     }
     collect.items(ItemPlace { .w = 100, .h = 30, .in = "menu_smenu\\btn_start_in.jpg",
-                              .out = "menu_smenu\\btn_start_out.jpg" });
+                              .out = "menu_smenu\\btn_start_out.jpg" }, true);
     collect.panel("menu_smenu\\bk_smenu.jpg", 0,
                   std::vector<Seg>(startmenu::StartEntries().begin(), startmenu::StartEntries().end()));
     for (const startmenu::Cascade& cascade : startmenu::Cascades()) {
@@ -109,7 +109,7 @@ std::vector<Picture> AllPictures()
     }
     // The one question that gives the effect button other faces takes them from the store too.
     collect.items(ItemPlace { .w = 60, .h = 20, .in = "gjl_ppt07\\btn_xiaoguo_ck_in.jpg",
-                              .out = "gjl_ppt07\\btn_xiaoguo_ck_out.jpg" });
+                              .out = "gjl_ppt07\\btn_xiaoguo_ck_out.jpg" }, true);
     return collect.take();
 }
 

@@ -13,6 +13,7 @@ struct Picture {
     int h { 0 };
     std::string label;  // what the picture reads: the key and number of its item or panel
     enum class Kind { Panel, ItemOut, ItemIn } kind { Kind::Panel };
+    bool button { false };  // a tool bar's own button or the Start button, not an entry of a menu
 };
 
 // Each name once, in the order the families are listed (the first size given for a name wins).

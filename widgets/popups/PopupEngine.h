@@ -234,10 +234,10 @@ namespace popups {
 // (ids 1001 upward), items as wide as the menu's pictures.
 constexpr int kItemWidth = 156;
 
-constexpr widgets::Seg MainColumn(const char* img, int n, widgets::Smalls gaps, int step = 25)
+constexpr widgets::Seg MainColumn(const char* img, int n, widgets::Smalls gaps, int step = 25, int w = kItemWidth)
 {
     return widgets::Seg { .kind = widgets::SegKind::Column, .img = img, .step = step, .n = n, .gaps = gaps,
-                          .ids = widgets::Ids::Same, .w = kItemWidth };
+                          .ids = widgets::Ids::Same, .w = w };
 }
 
 constexpr widgets::Seg SubColumn(const char* img, int n, widgets::Smalls gaps, int step = 25)

@@ -59,15 +59,18 @@ constexpr PopupPanel kTubiao[] = {
       .segs = { SubColumn("popup_ppt07\\btn_tubiao_12_%02d", 2, { 0, 1 }) } },
 };
 
-// The two tool menus share the background of the second; the first has items of its own.
+// The two tool menus share the background of the second; the first has items of its own. Their entries name
+// whole commands of the quick-access bar, wider than other menus' entries.
+constexpr int kToolMenuWidth = 230;
+
 constexpr PopupPanel kTool1[] = {
     { .tmpl = kPopup, .bg = "popup_ppt07\\bk_tool.jpg", .children = false,
-      .segs = { MainColumn("popup_ppt07\\btn_tool1_%02d", 4, { 0, 2, 0, 2 }) } },
+      .segs = { MainColumn("popup_ppt07\\btn_tool1_%02d", 4, { 0, 2, 0, 2 }, 25, kToolMenuWidth) } },
 };
 
 constexpr PopupPanel kTool[] = {
     { .tmpl = kPopup, .bg = "popup_ppt07\\bk_tool.jpg", .children = false,
-      .segs = { MainColumn("popup_ppt07\\btn_tool_%02d", 4, { 0, 2, 0, 2 }) } },
+      .segs = { MainColumn("popup_ppt07\\btn_tool_%02d", 4, { 0, 2, 0, 2 }, 25, kToolMenuWidth) } },
 };
 
 constexpr PopupPanel kTable[] = {

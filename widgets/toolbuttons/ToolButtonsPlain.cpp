@@ -34,7 +34,7 @@ constexpr ToolPanel kInsert[] = {
       .segs = { ToolColumn("gjl_ppt07\\btn_insert_%02d", 2, { 0, 1 }, 23) } },
 };
 constexpr ToolPanel kGongshi[] = {
-    { .bg = "gjl_ppt07\\bk_gongshi.jpg", .dy = 20, .segs = { ToolColumn("gjl_ppt07\\btn_gongshi_%02d", 2, {}, 20) } },
+    { .bg = "gjl_ppt07\\bk_gongshi.jpg", .dy = 20, .segs = { ToolColumn("gjl_ppt07\\btn_gongshi_%02d", 2, {}, 20, 2, 2, 1001, 150) } },
 };
 // The item pictures are named with a capital F; the store ignores case.
 constexpr ToolPanel kFont[] = {
