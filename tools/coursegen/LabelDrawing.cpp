@@ -1,44 +1,35 @@
 #include "LabelDrawing.h"
 
+#include "CommandIcons.h"
+#include "GallerySamples.h"
 #include "GuiForDrawing.h"
+#include "OfficeIcons.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <limits>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace coursegen {
 
 namespace {
 
-constexpr int kSmallestLetters = 7;
-constexpr int kNarrowestStretch = 55;
-constexpr int kTallFace = 40;   // from this height the glyph stands above the text
-constexpr int kTextMinWidth = 18;
+constexpr int kNarrowestStretch = 85;  // letters narrowed no further: still read as themselves
+constexpr int kMenuColumn = 22;       // a menu entry's picture column
+constexpr int kLineGap = 1;
+constexpr int kSmallestFace = 10;     // a face narrower or lower shows nothing
 
 // Signs of controls every program draws alike.
 const std::map<std::string, QString>& knownSigns()
 {
     static const std::map<std::string, QString> signs {
-        {"关闭", QString::fromUtf8("×")},   {"最小化", QString::fromUtf8("—")}, {"最大化", QString::fromUtf8("□")},
-        {"还原", QString::fromUtf8("❐")},   {"帮助", "?"},                       {"撤消", QString::fromUtf8("↶")},
-        {"恢复", QString::fromUtf8("↷")},   {"保存", QString::fromUtf8("▣")},   {"上移", QString::fromUtf8("▲")},
-        {"颜色", QString::fromUtf8("▼")},   {"开始", QString::fromUtf8("❖")},
+        {"关闭", QString::fromUtf8("×")}, {"最小化", QString::fromUtf8("—")}, {"最大化", QString::fromUtf8("□")},
+        {"还原", QString::fromUtf8("❐")}, {"帮助", "?"},
     };
     return signs;
-}
-
-// The standard colours a palette cell is named by: a cell too small for its name shows the colour itself.
-const std::map<std::string, QColor>& namedColours()
-{
-    static const std::map<std::string, QColor> colours {
-        {"深红", QColor(192, 0, 0)},   {"红色", QColor(255, 0, 0)},    {"橙色", QColor(255, 192, 0)},
-        {"黄色", QColor(255, 255, 0)}, {"浅绿", QColor(146, 208, 80)}, {"绿色", QColor(0, 176, 80)},
-        {"浅蓝", QColor(0, 176, 240)}, {"蓝色", QColor(0, 112, 192)},  {"深蓝", QColor(0, 32, 96)},
-        {"紫色", QColor(112, 48, 160)},
-    };
-    return colours;
 }
 
 QColor tintOf(const std::string& label)
@@ -49,83 +40,415 @@ QColor tintOf(const std::string& label)
     return QColor::fromHsv(int(hash % 360), 120, 190);
 }
 
+// A piece of words no line breaks inside: a Chinese character with the punctuation that clings to it, or
+// a Latin word.
+struct Token {
+    QString text;
+    bool spaceBefore { false };
+};
+
+bool isWide(QChar c)
+{
+    return c.unicode() >= 0x2E80;
+}
+
+bool clingsToPrevious(QChar c)
+{
+    return QStringLiteral("，。、；：？！）》」』】%．,.;:!?)…").contains(c);
+}
+
+bool clingsToNext(QChar c)
+{
+    return QStringLiteral("（《「『【(“\"").contains(c);
+}
+
+std::vector<Token> tokensOf(const QString& text)
+{
+    std::vector<Token> tokens;
+    bool space = false, joinNext = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            space = true;
+            continue;
+        }
+        const bool startsToken = tokens.empty() || space || isWide(c) || isWide(tokens.back().text.back());
+        if (startsToken && !joinNext && !(clingsToPrevious(c) && !tokens.empty() && !space))
+            tokens.push_back({QString(c), space && !tokens.empty()});
+        else
+            tokens.back().text += c;
+        joinNext = clingsToNext(c);
+        space = false;
+    }
+    return tokens;
+}
+
+QString joined(const std::vector<Token>& tokens, std::size_t from, std::size_t to)
+{
+    QString line;
+    for (std::size_t k = from; k < to; ++k)
+        line += (k > from && tokens[k].spaceBefore ? QStringLiteral(" ") : QString()) + tokens[k].text;
+    return line;
+}
+
+// The words broken into at most `most` lines no wider than `width`: two lines as even as can be, more filled
+// line by line. Empty when they need more.
+std::vector<QString> breakLines(const std::vector<Token>& tokens, const QFontMetrics& metrics, int width, int most)
+{
+    if (tokens.empty())
+        return {};
+    const QString all = joined(tokens, 0, tokens.size());
+    if (metrics.horizontalAdvance(all) <= width)
+        return {all};
+    if (most < 2)
+        return {};
+    std::optional<std::pair<int, std::size_t>> even;  // widest line, break
+    for (std::size_t at = 1; at < tokens.size(); ++at) {
+        const int widest = std::max(metrics.horizontalAdvance(joined(tokens, 0, at)),
+                                    metrics.horizontalAdvance(joined(tokens, at, tokens.size())));
+        if (widest <= width && (!even || widest < even->first))
+            even = std::make_pair(widest, at);
+    }
+    if (even)
+        return {joined(tokens, 0, even->second), joined(tokens, even->second, tokens.size())};
+    std::vector<QString> lines;
+    std::size_t start = 0;
+    for (std::size_t k = 1; k <= tokens.size(); ++k) {
+        if (k < tokens.size() && metrics.horizontalAdvance(joined(tokens, start, k + 1)) <= width)
+            continue;
+        const QString line = joined(tokens, start, k);
+        if (metrics.horizontalAdvance(line) > width || int(lines.size()) == most)
+            return {};
+        lines.push_back(line);
+        start = k;
+    }
+    return lines;
+}
+
+// The lines in the box: the ink of the whole block centred (or at the box's top or bottom), each line at the
+// alignment's side.
+TextSetting placed(const QRect& box, const QFont& font, const std::vector<QString>& lines, Qt::Alignment align, bool fits)
+{
+    TextSetting setting;
+    setting.font = font;
+    const QFontMetrics metrics(font);
+    const int step = metrics.height() + kLineGap;
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const QRect ink = metrics.tightBoundingRect(lines[k]).translated(0, int(k) * step);
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
+    int baseline = box.top() + (box.height() - (bottom - top + 1)) / 2 - top;
+    if (align & Qt::AlignTop)
+        baseline = box.top() + 1 - top;
+    else if (align & Qt::AlignBottom)
+        baseline = box.bottom() - 1 - bottom;
+    bool inside = true;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        // Placed by its ink, which may reach a pixel past the letters' advance on either side.
+        const int advance = metrics.horizontalAdvance(lines[k]);
+        const QRect tight = metrics.tightBoundingRect(lines[k]);
+        const int left = std::min(0, tight.left()), right = std::max(advance - 1, tight.right());
+        int x = box.left() + (box.width() - (right - left + 1)) / 2 - left;
+        if (align & Qt::AlignLeft)
+            x = box.left() - left;
+        else if (align & Qt::AlignRight)
+            x = box.right() - right;
+        const QPoint at(x, baseline + int(k) * step);
+        const QRect ink = tight.translated(at);
+        inside = inside && advance <= box.width() && box.contains(ink);
+        setting.lines.push_back({lines[k], at, ink});
+    }
+    setting.whole = fits && inside;
+    return setting;
+}
+
+// The picture a face shows beside or above its words.
+struct FaceArt {
+    FacePlan::Art art { FacePlan::Art::None };
+    std::string icon;
+    Sample sample;
+};
+
+// A gallery's choice shows its sample even on a control marked as a command (a colour, a theme or a style
+// picked from a tool bar).
+bool isChoiceSample(const Sample& sample)
+{
+    using Kind = Sample::Kind;
+    return sample.kind == Kind::Colour || sample.kind == Kind::Theme || sample.kind == Kind::ShapeStyle ||
+           sample.kind == Kind::WordArt || sample.kind == Kind::TableStyle || sample.kind == Kind::SmartArt;
+}
+
+FaceArt artOf(const Label& label)
+{
+    if (label.glyph && knownSigns().contains(label.text))
+        return {FacePlan::Art::Sign, {}, {}};
+    // A choice the icon set pictures shows that picture; one it does not, its drawn sample.
+    if (const std::string_view choice = choiceOf(label.text); !choice.empty() && OfficeIcons::installed().has(choice))
+        if (!label.glyph || iconOf(label) == choice)
+            return {FacePlan::Art::Icon, std::string(choice), {}};
+    const Sample sample = sampleOf(label.text);
+    const std::string_view icon = iconOf(label);
+    const bool hasIcon = !icon.empty() && OfficeIcons::installed().has(icon);
+    if (isChoiceSample(sample) && !(hasIcon && label.glyph))
+        return {FacePlan::Art::Sample, {}, sample};
+    if (hasIcon)
+        return {FacePlan::Art::Icon, std::string(icon), {}};
+    if (sample.kind != Sample::Kind::None && (!label.glyph || isChoiceSample(sample)))
+        return {FacePlan::Art::Sample, {}, sample};
+    if (label.glyph)
+        return {FacePlan::Art::Glyph, {}, {}};
+    return {};
+}
+
+// Samples a menu line shows beside its words: the colours, themes and lines it offers.
+bool suitsALine(const Sample& sample)
+{
+    using Kind = Sample::Kind;
+    return sample.kind == Kind::Colour || sample.kind == Kind::Theme || sample.kind == Kind::LineWeight ||
+           sample.kind == Kind::Dash;
+}
+
+int iconSideFor(const QSize& room)
+{
+    const int side = std::min(room.width(), room.height());
+    return side >= 32 ? 32 : side >= 24 ? 24 : 16;
+}
+
+QRect centred(const QRect& area, QSize size)
+{
+    return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+
+// No room for the words: the picture alone, as a narrow button shows it (a gallery's cell its sample, a
+// control without an icon its tinted letter).
+FacePlan pictureAlone(const QRect& inner, const FaceArt& art)
+{
+    FacePlan plan;
+    plan.art = art.art == FacePlan::Art::None ? FacePlan::Art::Glyph : art.art;
+    plan.icon = art.icon;
+    const int side = std::min({iconSideFor(inner.size()), inner.width(), inner.height()});
+    plan.artRect = art.art == FacePlan::Art::Sample ? inner : centred(inner, QSize(side, side));
+    return plan;
+}
+
+FacePlan lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style)
+{
+    FacePlan plan;
+    plan.art = art.art;
+    plan.icon = art.icon;
+    const bool showsArt = art.art != FacePlan::Art::None && (art.art != FacePlan::Art::Sample || suitsALine(art.sample));
+    if (!showsArt)
+        plan.art = FacePlan::Art::None;
+    int artWidth = 0;
+    if (showsArt) {
+        const int side = std::min(16, inner.height());
+        artWidth = side;
+        if (art.art == FacePlan::Art::Sample && isWideSample(art.sample))
+            artWidth = std::min(64, inner.width() / 2);
+        else if (art.art == FacePlan::Art::Sample && art.sample.kind == Sample::Kind::Theme)
+            artWidth = std::min(inner.width() / 2, 8 * (side - 2));
+        plan.artRect = QRect(inner.left() + (style == FaceStyle::MenuEntry ? std::max(0, (kMenuColumn - artWidth) / 2) : 0),
+                             inner.center().y() - side / 2 + (side % 2 ? 0 : 1), artWidth, side);
+    }
+    const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn, artWidth + 4) : showsArt ? artWidth + 4 : 0;
+    const QRect words(inner.left() + gutter, inner.top(), inner.width() - gutter, inner.height());
+    const bool left = style == FaceStyle::MenuEntry || showsArt;
+    plan.text = setText(words, QString::fromStdString(label.text), kSmallestLetters,
+                        left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2);
+    if (!plan.text.whole)
+        return pictureAlone(inner, art);
+    return plan;
+}
+
+FacePlan tallFace(const QRect& inner, const Label& label, const FaceArt& art)
+{
+    FacePlan plan;
+    plan.art = art.art;
+    plan.icon = art.icon;
+    const QString words = QString::fromStdString(label.text);
+    if (art.art == FacePlan::Art::None) {
+        plan.text = setText(inner, words, kSmallestLetters, Qt::AlignCenter, 3);
+        return plan.text.whole ? plan : pictureAlone(inner, art);
+    }
+    const bool sample = art.art == FacePlan::Art::Sample;
+    const int lineHeight = QFontMetrics([] {
+                               QFont font(kFontFamily);
+                               font.setPixelSize(kSmallestLetters);
+                               return font;
+                           }())
+                               .height();
+    // The picture on top; what is left under it holds the words on up to two lines.
+    QSize artSize;
+    if (sample) {
+        const int height = std::max(12, std::min(inner.height() - lineHeight - 2, inner.width() * 3 / 4));
+        artSize = QSize(inner.width(), height);
+    } else {
+        const int side = iconSideFor(QSize(inner.width(), inner.height() - lineHeight - 2));
+        artSize = QSize(side, side);
+    }
+    plan.artRect = QRect(inner.left() + (inner.width() - artSize.width()) / 2, inner.top() + 1, artSize.width(),
+                         artSize.height());
+    const QRect under(inner.left(), plan.artRect.bottom() + 2, inner.width(), inner.bottom() - plan.artRect.bottom() - 1);
+    if (under.height() >= lineHeight)
+        plan.text = setText(under, words, kSmallestLetters, Qt::AlignHCenter | Qt::AlignTop, 2);
+    return plan.text.whole ? plan : pictureAlone(inner, art);
+}
+
+void drawSign(QPainter& painter, const QRect& rect, const QString& sign)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawFittedText(painter, rect, sign, std::max(kSmallestLetters, rect.height()));
+    painter.restore();
+}
+
+void drawTintedLetter(QPainter& painter, const QRect& rect, const std::string& label)
+{
+    const int side = std::min(rect.width(), rect.height());
+    const QRect box(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(tintOf(label).darker(150));
+    painter.setBrush(tintOf(label));
+    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), side / 5.0, side / 5.0);
+    painter.setPen(Qt::white);
+    QFont font(kFontFamily);
+    font.setPixelSize(std::max(6, side * 2 / 3));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(label).left(1));
+    painter.restore();
+}
+
+void drawIcon(QPainter& painter, const QRect& rect, const std::string& name)
+{
+    const int side = std::min(rect.width(), rect.height());
+    const IconSize size = side >= 32 ? IconSize::Large : side >= 24 ? IconSize::Medium : IconSize::Small;
+    QImage picture = OfficeIcons::installed().picture(name, size);
+    if (picture.isNull())
+        return;
+    if (picture.width() > rect.width() || picture.height() > rect.height() || name.find('/') != std::string::npos)
+        picture = picture.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(centred(rect, picture.size()), picture);
+}
+
 }  // namespace
+
+// How many lines the box holds: the letters of the last need only their own height below the others' steps.
+int linesIn(const QRect& box, const QFontMetrics& metrics, int most)
+{
+    const int letters = metrics.ascent();
+    return std::clamp((box.height() - letters) / (metrics.height() + kLineGap) + 1, 1, std::max(1, most));
+}
+
+TextSetting setText(const QRect& box, const QString& text, int maxPixels, Qt::Alignment align, int maxLines)
+{
+    QFont font(kFontFamily);
+    const std::vector<Token> tokens = tokensOf(text);
+    const int largest = std::max(maxPixels, kSmallestLetters);
+    for (int pixels = largest; pixels >= kSmallestLetters; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines));
+            !broken.empty())
+            if (TextSetting setting = placed(box, font, broken, align, true); setting.whole)
+                return setting;
+    }
+    font.setPixelSize(kSmallestLetters);
+    for (int stretch = 95; stretch >= kNarrowestStretch; stretch -= 5) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines));
+            !broken.empty())
+            if (TextSetting setting = placed(box, font, broken, align, true); setting.whole)
+                return setting;
+    }
+    font.setStretch(100);
+    return placed(box, font, {text}, align, false);
+}
+
+void drawText(QPainter& painter, const TextSetting& setting)
+{
+    painter.setFont(setting.font);
+    for (const TextLine& line : setting.lines)
+        painter.drawText(line.baseline, line.text);
+}
 
 void drawFittedText(QPainter& painter, const QRect& rect, const QString& text, int maxPixels, Qt::Alignment align)
 {
     if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0)
         return;
-    QFont font(kFontFamily);
-    int pixels = std::clamp(std::min(maxPixels, rect.height() - 2), kSmallestLetters, std::max(maxPixels, kSmallestLetters));
-    const auto width = [&](int size, int stretch) {
-        font.setPixelSize(size);
-        font.setStretch(stretch);
-        return QFontMetrics(font).horizontalAdvance(text);
-    };
-    while (pixels > kSmallestLetters + 2 && width(pixels, 100) > rect.width())
-        --pixels;
-    int stretch = 100;
-    const int full = width(pixels, 100);
-    if (full > rect.width())
-        stretch = std::max(kNarrowestStretch, rect.width() * 100 / std::max(full, 1));
-    width(pixels, stretch);
-    painter.setFont(font);
-    painter.drawText(rect, int(align) | Qt::TextSingleLine, text);
+    drawText(painter, setText(rect, text, maxPixels, align));
 }
 
 void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label)
 {
     if (rect.width() < 6 || rect.height() < 6)
         return;
-    const int side = std::min(rect.width(), rect.height());
-    const QRect box(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto sign = knownSigns().find(label);
-    if (sign != knownSigns().end()) {
-        drawFittedText(painter, box, sign->second, side);
-    } else {
-        painter.setPen(tintOf(label).darker(150));
-        painter.setBrush(tintOf(label));
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), side / 5.0, side / 5.0);
-        painter.setPen(Qt::white);
-        drawFittedText(painter, box, QString::fromStdString(label).left(1), side * 2 / 3);
+    if (const auto sign = knownSigns().find(label); sign != knownSigns().end()) {
+        drawSign(painter, rect, sign->second);
+        return;
     }
-    painter.restore();
+    if (const std::string_view icon = iconOfWords(label); !icon.empty() && OfficeIcons::installed().has(icon)) {
+        drawIcon(painter, rect, std::string(icon));
+        return;
+    }
+    drawTintedLetter(painter, rect, label);
 }
 
-void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink)
+FacePlan planFace(const QRect& face, const Label& label, FaceStyle style)
+{
+    if (face.width() < kSmallestFace || face.height() < kSmallestFace)
+        return {};  // a sliver: the gap between two controls, nothing a learner reads
+    const QRect inner = face.adjusted(2, 1, -2, -1);
+    const FaceArt art = artOf(label);
+    if (art.art == FacePlan::Art::Sample && art.sample.kind == Sample::Kind::Colour &&
+        (inner.width() < 40 || inner.height() < 16)) {
+        FacePlan swatch;
+        swatch.art = FacePlan::Art::Swatch;
+        swatch.artRect = face.adjusted(1, 1, -1, -1);
+        return swatch;
+    }
+    const bool line = face.height() < 30 || face.width() * 2 >= face.height() * 5;
+    return line ? lineFace(inner, label, art, style) : tallFace(inner, label, art);
+}
+
+bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error)
+{
+    if (labels.ofPicture(picture))
+        return true;
+    const auto [folder, stem] = pictureStem(picture);
+    error = "picture " + picture + " has no label and no icon: name " + stem + " under [" +
+            (folder.empty() ? std::string("question") : folder) + "] in content/labels";
+    return false;
+}
+
+void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink, FaceStyle style)
 {
     if (!label)
         return;
-    const QString text = QString::fromStdString(label->text);
-    painter.setPen(ink);
-    const QRect inner = face.adjusted(2, 1, -2, -1);
-    if (const auto colour = namedColours().find(label->text); colour != namedColours().end() && face.width() < kTallFace) {
-        painter.fillRect(inner, colour->second);
-        return;
-    }
-    if (!label->glyph) {
-        drawFittedText(painter, inner, text, 12);
-        return;
-    }
-    if (inner.width() < kTextMinWidth + inner.height() && face.height() < kTallFace) {
-        drawGlyph(painter, inner, label->text);  // a small square button: its icon alone
-        return;
-    }
-    if (face.height() >= kTallFace && face.width() * 2 < face.height() * 5) {
-        const int side = std::min(24, inner.height() / 2);
-        drawGlyph(painter, QRect(inner.center().x() - side / 2, inner.top() + 2, side, side), label->text);
+    const FacePlan plan = planFace(face, *label, style);
+    switch (plan.art) {
+    case FacePlan::Art::None:
+        break;
+    case FacePlan::Art::Icon:
+        drawIcon(painter, plan.artRect, plan.icon);
+        break;
+    case FacePlan::Art::Sample:
+    case FacePlan::Art::Swatch:
+        drawSample(painter, plan.artRect, sampleOf(label->text));
+        break;
+    case FacePlan::Art::Sign:
         painter.setPen(ink);
-        drawFittedText(painter, QRect(inner.left(), inner.top() + side + 4, inner.width(), inner.bottom() - inner.top() - side - 4),
-                       text, 12, Qt::AlignHCenter | Qt::AlignTop);
-        return;
+        drawSign(painter, plan.artRect.isEmpty() ? face : plan.artRect, knownSigns().at(label->text));
+        break;
+    case FacePlan::Art::Glyph:
+        drawTintedLetter(painter, plan.artRect, label->text);
+        break;
     }
-    const int side = std::min(face.height() >= kTallFace ? 24 : 16, inner.height());
-    drawGlyph(painter, QRect(inner.left(), inner.center().y() - side / 2, side, side), label->text);
     painter.setPen(ink);
-    drawFittedText(painter, QRect(inner.left() + side + 3, inner.top(), inner.width() - side - 3, inner.height()), text, 12,
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    drawText(painter, plan.text);
 }
 
 }  // namespace coursegen

@@ -1,25 +1,77 @@
 #pragma once
-// Drawing a simulated control's label: the text fitted into the control's face (narrowed rather than cut
-// where the face is small) and, where the real control has an icon, a small glyph beside or above it.
+// Drawing a simulated control's label: its words set whole in the control's face (on more lines, or in a
+// smaller size down to 12 px, where one line does not fit), beside or under its picture from the office
+// icon set (CommandIcons.h), or the small sample a gallery shows of its choice (GallerySamples.h). A face
+// too small for its words shows its picture alone, as the program's narrow buttons do.
 #include "Labels.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace coursegen {
 
-// Text fitted into the rectangle: the largest size up to maxPixels, then narrower letters, never clipped
-// unless even the narrowest letters do not fit.
+// The smallest letters a learner is asked to read.
+inline constexpr int kSmallestLetters = 12;
+
+// The documents the simulated windows have open, as their title bars read them.
+inline constexpr const char* kPresentationTitle = "演示文稿1 - PowerPoint";
+inline constexpr const char* kWorkbookTitle = "图表中的数据 - 电子表格";
+
+// Words set in a box: their font and their lines, each drawn from its baseline and covering its ink (what
+// its letters paint).
+struct TextLine {
+    QString text;
+    QPoint baseline;
+    QRect ink;
+};
+struct TextSetting {
+    QFont font;
+    std::vector<TextLine> lines;
+    bool whole { false };  // every word drawn, every letter's ink inside the box, at 12 px or more
+};
+
+// The words in the box: on one line at the largest size from maxPixels down to 12 px, else broken into as
+// many lines as the box holds (between Chinese characters and at spaces, never inside a Latin word), else
+// in slightly narrower letters; not whole when even that does not fit.
+TextSetting setText(const QRect& box, const QString& text, int maxPixels, Qt::Alignment align = Qt::AlignCenter,
+                    int maxLines = 3);
+void drawText(QPainter& painter, const TextSetting& setting);
+
+// The words fitted into the rectangle (setText), drawn whole even where they run past it.
 void drawFittedText(QPainter& painter, const QRect& rect, const QString& text, int maxPixels,
                     Qt::Alignment align = Qt::AlignCenter);
 
-// A small icon for the label: a sign where the control has a well-known one (close, minimise, undo…),
-// else a tinted square with the label's first letter.
+// A small picture for the words: a sign where every program draws one alike (close, minimise…), the icon
+// set's picture of the command, else a tinted square with the words' first letter.
 void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label);
 
-// A control face's label: glyph above the text on a tall face, beside it on a wide one, alone on a face
-// too small for text; nothing without a label.
-void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink);
+// How a face lays out its label: a button centres its words, a menu entry keeps a column for its picture
+// and sets its words after it.
+enum class FaceStyle { Button, MenuEntry };
+
+// What a face shows.
+struct FacePlan {
+    enum class Art { None, Icon, Sample, Sign, Glyph, Swatch };
+    Art art { Art::None };
+    QRect artRect;
+    std::string icon;   // Art::Icon: the set's name
+    TextSetting text;   // no lines: the picture alone (or nothing without a label)
+};
+
+FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
+
+// Whether the control of that picture shows the learner something to find it by (its label: its picture is
+// chosen by its words); false with a message naming the picture when it would be a blank face.
+bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error);
+
+// A control face's label as planned; nothing without a label.
+void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,
+               FaceStyle style = FaceStyle::Button);
 
 }  // namespace coursegen

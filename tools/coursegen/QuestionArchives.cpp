@@ -172,8 +172,8 @@ std::string jpegOf(const QImage& image)
 }
 
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
-// with its label.
-std::string questionPicture(const coursegen::SourcePicture& picture, const coursegen::LabelTable& labels)
+// with its label and its picture.
+std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
 {
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const bool lit = picture.name.find("_in.") != std::string::npos;
@@ -183,7 +183,7 @@ std::string questionPicture(const coursegen::SourcePicture& picture, const cours
     painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
     const coursegen::Label own { picture.caption };
     coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height),
-                         picture.caption.empty() ? labels.ofPicture(picture.name) : &own, QColor(20, 20, 20));
+                         picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own, QColor(20, 20, 20));
     painter.end();
     return jpegOf(image);
 }
@@ -207,11 +207,12 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     for (std::size_t i = 0; i < source.frames.size(); ++i)
         archive.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(coursegen::frameScreen(source, int(i + 1), labels)));
     for (const coursegen::SourcePicture& picture : source.pictures) {
-        if (!labels.ofPicture(picture.name)) {
-            error = "picture " + picture.name + " has no label";
+        if (picture.caption.empty() && !labels.ofPicture(picture.name, number)) {
+            error = "picture " + picture.name + " has no label and no icon: name it under [question] or [question " +
+                    std::to_string(number) + "] in content/labels";
             return false;
         }
-        archive.AddFile(picture.name, questionPicture(picture, labels));
+        archive.AddFile(picture.name, questionPicture(picture, number, labels));
     }
     if (!coursegen::LiveStage::playable(number))
         return true;

@@ -1,9 +1,11 @@
 // The pictures of the presentation and spreadsheet ribbons, drawn from their tables for the shared image
 // archives: the main bars, tab and title-bar buttons, every panel background and every item in its "in" and
 // "out" look, each at the size the tables give it so that the items tile their panels, each reading its
-// label from the label table (an item without one is drawn as a bare face).
+// label from the label table with its picture from the office icon set. An item with neither fails the
+// build: the learner would find a blank box.
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "CourseFaces.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
@@ -40,7 +42,14 @@ Look lookOf(const std::string& name)
     return Look::Normal;
 }
 
-QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels)
+// The window the bar heads reads its document: the spreadsheet's own workbook, or the presentation.
+QString titleOf(const std::string& mainBar)
+{
+    return QString::fromUtf8(coursegen::pictureStem(mainBar).first == "menu_excel07main" ? coursegen::kWorkbookTitle
+                                                                                         : coursegen::kPresentationTitle);
+}
+
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry)
 {
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
@@ -55,11 +64,11 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(all, fill);
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
         painter.setPen(QColor(30, 50, 90));
-        coursegen::drawFittedText(painter, QRect(0, 0, size.width(), 28), QString::fromUtf8("演示文稿1 - PowerPoint"), 13);
+        coursegen::drawFittedText(painter, QRect(0, 0, size.width(), 28), titleOf(picture.name), 13);
         break;
     }
     case Look::Background:
-        painter.fillRect(all, QColor(226, 236, 250));
+        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
@@ -74,13 +83,16 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
     case Look::Normal:
-        painter.fillRect(all, QColor(240, 245, 252));
-        painter.setPen(QColor(170, 190, 220));
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
+        if (!menuEntry) {
+            painter.setPen(QColor(200, 212, 230));
+            painter.drawRect(all.adjusted(0, 0, -1, -1));
+        }
         break;
     }
     if (look != Look::Background && look != Look::MainBar)
-        coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90));
+        coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90),
+                             menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
     painter.end();
     return image;
 }
@@ -94,9 +106,14 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
     std::vector<coursegen::NamedPicture> pictures;
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
-        for (const ribbon::PictureSpec& picture : specs)
-            if (picture.name.find('\\') != std::string::npos && !picture.size.isEmpty())
-                pictures.emplace_back(picture.name, draw(picture, labels));
+        for (const ribbon::PictureSpec& picture : specs) {
+            if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
+                continue;
+            const Look look = lookOf(picture.name);
+            if (look != Look::Background && look != Look::MainBar && !coursegen::hasFace(labels, picture.name, error))
+                return false;
+            pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name)));
+        }
     coursegen::AddSharedPictures(pictures);
     return true;
 }

@@ -1,5 +1,6 @@
 // The faces questions give to a ribbon item already built (kit::kSharedFaces), drawn for the shared image
-// archives at the size of the item they stand in for, in its lit and plain looks, each reading its label.
+// archives at the size of the item they stand in for, in its lit and plain looks, each reading its label
+// beside its picture.
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
@@ -56,6 +57,8 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
         }
         for (const bool lit : {true, false}) {
             const std::string name = std::string(shared.stem) + (lit ? "_in.jpg" : "_out.jpg");
+            if (!coursegen::hasFace(labels, name, error))
+                return false;
             pictures.emplace_back(name, face(size, lit, labels.ofPicture(name)));
         }
     }

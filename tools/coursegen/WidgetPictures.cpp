@@ -1,7 +1,8 @@
 // The pictures of the simulated context menus, tool buttons and Start menu, drawn from the widgets' own
 // tables in a light menu style: every panel background as large as its items need, every item's normal and
-// hover faces at the size of its spot, each reading its label from the label table (an entry without one is
-// drawn as a bare face).
+// hover faces at the size of its spot, each reading its label from the label table with its picture from the
+// office icon set (a palette's cell shows the colour it names). An entry with neither fails the build.
+#include "CourseFaces.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
@@ -10,22 +11,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cstdint>
-
 namespace {
-
-
-// Cells too small for a label (colour swatches) get a colour of their own instead.
-constexpr int kSmallestLabelled = 30;
-
-QColor swatchColour(const std::string& name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : name)
-        hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    return QColor::fromHsv(int(hash % 360), 90 + int((hash >> 9) % 140), 120 + int((hash >> 17) % 130));
-}
 
 bool isStartMenu(const std::string& name)
 {
@@ -51,16 +37,6 @@ QImage drawPanel(const widgets::Picture& picture)
     return image;
 }
 
-QImage drawSwatch(const widgets::Picture& picture, bool hover)
-{
-    QImage image(picture.w, picture.h, QImage::Format_RGB32);
-    image.fill(swatchColour(picture.name.substr(0, picture.name.rfind('_'))));
-    QPainter painter(&image);
-    painter.setPen(hover ? QColor(255, 140, 0) : QColor(200, 200, 200));
-    painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
-    return image;
-}
-
 // A menu entry: its label on a light face, on the hover face with the highlight of a selected entry.
 QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
 {
@@ -70,7 +46,7 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         // The Start button: white letters on the task bar's green button.
         image.fill(hover ? QColor(74, 160, 74) : QColor(56, 140, 56));
         QPainter painter(&image);
-        coursegen::drawLabel(painter, QRect(4, 0, picture.w - 8, picture.h), labels.ofPicture(picture.name), Qt::white);
+        coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), Qt::white);
         return image;
     }
     image.fill(hover ? (start ? QColor(49, 106, 197) : QColor(255, 231, 162)) : QColor(250, 250, 250));
@@ -79,8 +55,9 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         painter.setPen(QColor(255, 189, 105));
         painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
-    coursegen::drawLabel(painter, QRect(2, 0, picture.w - 4, picture.h), labels.ofPicture(picture.name),
-                         hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60));
+    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name),
+                         hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60),
+                         coursegen::widgetFaceStyle(picture));
     return image;
 }
 
@@ -88,10 +65,7 @@ QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels
 {
     if (picture.kind == widgets::Picture::Kind::Panel)
         return drawPanel(picture);
-    const bool hover = picture.kind == widgets::Picture::Kind::ItemIn;
-    const coursegen::Label* label = labels.ofPicture(picture.name);
-    return picture.w < kSmallestLabelled && !(label && label->glyph) ? drawSwatch(picture, hover)
-                                                                     : drawEntry(picture, hover, labels);
+    return drawEntry(picture, picture.kind == widgets::Picture::Kind::ItemIn, labels);
 }
 
 bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
@@ -101,8 +75,11 @@ bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
         return false;
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
-    for (const widgets::Picture& picture : widgets::AllPictures())
+    for (const widgets::Picture& picture : widgets::AllPictures()) {
+        if (picture.kind != widgets::Picture::Kind::Panel && !coursegen::hasFace(labels, picture.name, error))
+            return false;
         pictures.emplace_back(picture.name, draw(picture, labels));
+    }
     coursegen::AddSharedPictures(pictures);
     return true;
 }

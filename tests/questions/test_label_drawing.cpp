@@ -1,0 +1,234 @@
+// How the course build draws the simulated programs' controls: every label of the ribbons, menus, tool bars,
+// the Start menu and the dialog pictures set whole (measured with the font's metrics) or, on a face too small
+// for its words, a picture that shows the control; the icon tables naming only pictures the office icon set
+// holds; and the build refusing a control that would show nothing.
+#include "CMenu_Excel07Main.h"
+#include "CMenu_PPT07Main.h"
+#include "CommandIcons.h"
+#include "CourseFaces.h"
+#include "GallerySamples.h"
+#include "LabelDrawing.h"
+#include "CourseLabels.h"
+#include "Labels.h"
+#include "OfficeIcons.h"
+#include "Paths.h"
+#include "Pictures.h"
+#include "QuestionSource.h"
+#include "SharedFaces.h"
+#include "support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCourseContent = fs::path(PELORIN_SOURCE_DIR) / "content";
+
+// The words a setting draws, run together as the label reads them (a break between two Latin words drops
+// the space between them).
+QString drawnWords(const coursegen::TextSetting& setting)
+{
+    QString words;
+    for (const coursegen::TextLine& line : setting.lines)
+        words += line.text;
+    return words.remove(' ');
+}
+
+// What is wrong with the way the face shows its label; empty when nothing is.
+std::string faultOf(const QRect& face, const coursegen::Label& label, coursegen::FaceStyle style)
+{
+    if (face.width() < 10 || face.height() < 10)
+        return {};  // a sliver between two controls
+    const coursegen::FacePlan plan = coursegen::planFace(face, label, style);
+    if (plan.text.lines.empty()) {
+        if (plan.art == coursegen::FacePlan::Art::None)
+            return "shows nothing";
+        // A line of a menu is read by its words, unless it offers a sample (a line's dash or weight); a
+        // button too narrow for its words shows its picture, as the program's narrow buttons do.
+        if (style == coursegen::FaceStyle::MenuEntry && face.width() >= 3 * face.height() &&
+            plan.art != coursegen::FacePlan::Art::Swatch && plan.art != coursegen::FacePlan::Art::Sample)
+            return "a menu line without its words";
+        return {};
+    }
+    if (!plan.text.whole)
+        return "words do not fit";
+    if (plan.text.font.pixelSize() < coursegen::kSmallestLetters)
+        return "letters smaller than 12 px";
+    for (const coursegen::TextLine& line : plan.text.lines)
+        if (!face.contains(line.ink))
+            return "line \"" + line.text.toStdString() + "\" cut at the face's edge";
+    if (drawnWords(plan.text) != QString::fromStdString(label.text).remove(' '))
+        return "draws \"" + drawnWords(plan.text).toStdString() + "\"";
+    return {};
+}
+
+TEST(LabelDrawing, TextIsBrokenBetweenCharactersAndKeptWholeOrNotAtAll)
+{
+    testsupport::ensureApplication();
+    const struct {
+        const char* text;
+        QSize box;
+        int lines;  // 0: does not fit
+    } cases[] = {
+        {"复制", {60, 20}, 1},
+        {"新建幻灯片", {40, 34}, 2},                  // two lines of a tall button
+        {"转换为 SmartArt 图形", {90, 34}, 2},        // "SmartArt" kept whole on one line
+        {"PowerPoint 97-2003 演示文稿", {150, 20}, 1},
+        {"PowerPoint 97-2003 演示文稿", {100, 20}, 0},  // one line high, too narrow: not cut
+        {"显示模拟运算表和图例项标示", {40, 60}, 0},    // four lines would be needed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const coursegen::TextSetting setting = coursegen::setText(QRect(QPoint(0, 0), c.box), QString::fromUtf8(c.text), 12,
+                                                                  Qt::AlignCenter, 2);
+        EXPECT_EQ(setting.whole, c.lines > 0);
+        if (c.lines == 0)
+            continue;
+        EXPECT_EQ(int(setting.lines.size()), c.lines);
+        EXPECT_EQ(drawnWords(setting), QString::fromUtf8(c.text).remove(' '));
+        EXPECT_GE(setting.font.pixelSize(), coursegen::kSmallestLetters);
+        for (const coursegen::TextLine& line : setting.lines) {
+            EXPECT_LE(QFontMetrics(setting.font).horizontalAdvance(line.text), c.box.width()) << line.text.toStdString();
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.box).contains(line.ink)) << line.text.toStdString();
+            EXPECT_FALSE(line.text.startsWith(' ') || line.text.endsWith(' ')) << line.text.toStdString();
+            EXPECT_FALSE(line.text.contains("Smart") && !line.text.contains("SmartArt")) << line.text.toStdString();
+        }
+    }
+}
+
+TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture)
+{
+    testsupport::ensureApplication();
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& picture, const QRect& face, coursegen::FaceStyle style) {
+        const coursegen::Label* label = courseLabels().ofPicture(picture);
+        if (!label) {
+            faults.push_back(picture + ": no label");
+            return;
+        }
+        if (const std::string fault = faultOf(face, *label, style); !fault.empty())
+            faults.push_back(picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) + ", \"" +
+                             label->text + "\"): " + fault);
+    };
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs)
+            if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty())
+                check(picture.name, QRect(QPoint(0, 0), picture.size), coursegen::ribbonFaceStyle(picture.name));
+    for (const widgets::Picture& picture : widgets::AllPictures())
+        if (picture.kind != widgets::Picture::Kind::Panel)
+            check(picture.name, coursegen::widgetFace(picture), coursegen::widgetFaceStyle(picture));
+    std::string listed;
+    for (std::size_t k = 0; k < faults.size() && k < 40; ++k)
+        listed += "\n" + faults[k];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faces:" << listed;
+}
+
+TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
+{
+    testsupport::ensureApplication();
+    for (const auto& entry : fs::directory_iterator(kCourseContent / "questions")) {
+        std::string text;
+        if (!paths::readWholeFile((entry.path() / "question.txt").string(), text))
+            continue;
+        const int number = std::stoi(entry.path().filename().string());
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text, number, source, error)) << error;
+        for (const coursegen::SourcePicture& picture : source.pictures) {
+            const coursegen::Label own { picture.caption };
+            const coursegen::Label* label = picture.caption.empty() ? courseLabels().ofPicture(picture.name, number) : &own;
+            ASSERT_NE(label, nullptr) << number << " " << picture.name;
+            EXPECT_EQ(faultOf(QRect(0, 0, picture.width, picture.height), *label, coursegen::FaceStyle::Button), "")
+                << number << " " << picture.name << " \"" << label->text << "\"";
+        }
+    }
+}
+
+TEST(CommandIcons, EveryPictureTheTablesNameIsInTheIconSet)
+{
+    coursegen::OfficeIcons icons;
+    std::string error;
+    ASSERT_TRUE(icons.open(coursegen::OfficeIcons::installedPath(), error)) << error;
+    for (const auto table : {coursegen::commandIcons(), coursegen::choicePictures()})
+        for (const coursegen::IconChoice& choice : table) {
+            EXPECT_TRUE(icons.has(choice.icon)) << choice.words << " -> " << choice.icon;
+            EXPECT_FALSE(icons.picture(choice.icon, coursegen::IconSize::Small).isNull()) << choice.icon;
+        }
+    EXPECT_FALSE(icons.has("no-such-command"));
+    coursegen::OfficeIcons missing;
+    EXPECT_FALSE(missing.open("/nonexistent/icons.zip", error));
+    EXPECT_NE(error.find("/nonexistent/icons.zip"), std::string::npos) << error;
+}
+
+TEST(CommandIcons, ALabelsWordsChooseItsPicture)
+{
+    const struct {
+        coursegen::Label label;
+        std::string_view icon;
+    } cases[] = {
+        {{"剪切", true}, "cut"},
+        {{"剪切", false}, ""},                          // a label without the mark shows no command icon
+        {{"新建收藏集(N)...", true}, ""},
+        {{"椭圆", false}, "basicshapes.ellipse"},        // a gallery's choice, marked or not
+        {{"比较", true}, "comparedocuments"},            // the command, not the layout of that name
+        {{"比较", false}, "sd/res/layout_head03b"},
+        {{"其他选项...", true}, "optionstreedialog"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::iconOf(c.label), c.icon) << c.label.text << (c.label.glyph ? " *" : "");
+}
+
+TEST(GallerySamples, ChoicesAreRecognisedByTheirNames)
+{
+    using Kind = coursegen::Sample::Kind;
+    const struct {
+        const char* words;
+        Kind kind;
+    } cases[] = {
+        {"红色", Kind::Colour},
+        {"蓝色，强调文字颜色 1，淡色 40%", Kind::Colour},
+        {"白色，背景 1，深色 15%", Kind::Colour},
+        {"沉稳", Kind::Theme},
+        {"Office 主题", Kind::Theme},
+        {"强烈效果 - 强调文字颜色 5", Kind::ShapeStyle},
+        {"填充 - 强调文字颜色 2，暖色粗糙棱台", Kind::WordArt},
+        {"中度样式 2 - 强调 1", Kind::TableStyle},
+        {"表样式中等深浅 9", Kind::TableStyle},
+        {"基本循环", Kind::SmartArt},
+        {"向左擦除", Kind::Transition},
+        {"2.25 磅", Kind::LineWeight},
+        {"长划线-点", Kind::Dash},
+        {"其他颜色...", Kind::None},
+        {"复制", Kind::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::sampleOf(c.words).kind, c.kind) << c.words;
+    EXPECT_EQ(coursegen::colourNamed("蓝色，强调文字颜色 1，淡色 40%"), QColor(0x95, 0xB3, 0xD7));
+    EXPECT_EQ(coursegen::colourNamed("深红"), QColor(0xC0, 0x00, 0x00));
+}
+
+TEST(LabelDrawing, TheBuildRefusesAPictureThatWouldShowNothing)
+{
+    coursegen::LabelTable labels;
+    std::string error;
+    ASSERT_TRUE(labels.parse("[menu_PPT07main]\nbtn_01_03  复制 *\n", "case", error)) << error;
+    EXPECT_TRUE(coursegen::hasFace(labels, "menu_PPT07main\\btn_01_03_in.jpg", error));
+    EXPECT_FALSE(coursegen::hasFace(labels, "menu_PPT07main\\btn_01_04_in.jpg", error));
+    EXPECT_NE(error.find("menu_PPT07main\\btn_01_04_in.jpg"), std::string::npos) << error;
+    EXPECT_NE(error.find("btn_01_04"), std::string::npos) << error;
+}
+
+TEST(LabelDrawing, EverySharedFaceOfTheQuestionKitReadsALabel)
+{
+    for (const kit::SharedFace& face : kit::kSharedFaces) {
+        std::string error;
+        EXPECT_TRUE(coursegen::hasFace(courseLabels(), std::string(face.stem) + "_in.jpg", error)) << error;
+    }
+}
+
+}  // namespace

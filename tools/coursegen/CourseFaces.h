@@ -1,0 +1,27 @@
+#pragma once
+// Where and how the course build sets each control's label: the face a picture's label is drawn in and the
+// way it lays the label out. The drawing steps and the tests that check every label is drawn whole ask here,
+// so they measure the faces that are drawn.
+#include "LabelDrawing.h"
+
+#include <QRect>
+
+#include <string>
+
+namespace widgets {
+struct Picture;
+}
+
+namespace coursegen {
+
+// A ribbon picture's layout: the entries of a drop-down whose items stand one under another are a menu's,
+// every other item a button or a gallery's cell.
+FaceStyle ribbonFaceStyle(const std::string& picture);
+bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
+
+// The face of a context menu's, tool button's or Start menu's entry within its picture, and its layout: a
+// tool bar's button as a button, any other as a menu's entry.
+QRect widgetFace(const widgets::Picture& picture);
+FaceStyle widgetFaceStyle(const widgets::Picture& picture);
+
+}  // namespace coursegen
