@@ -2,9 +2,12 @@
 // exercise over the given questions, and every frame of each is shown in turn and the whole screen saved,
 // once as the frame first appears and once with its hint box open. For reading the screens by eye.
 //
-//   look_frames [--size WxH] [--out FOLDER] N [N ...]      (N or FIRST-LAST)
+//   look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] N [N ...]  (N or FIRST-LAST)
 //
-// Writes FOLDER/N-fK.png and FOLDER/N-fK-hint.png (FOLDER: "look" in the working folder).
+// Writes FOLDER/N-fK.png and FOLDER/N-fK-hint.png (FOLDER: "look" in the working folder). Each --click,
+// --rclick or --hover (screen coordinates) is then done on the frame in turn, as real input, and the screen
+// saved after it as N-fK-sJ.png: a tab, a drop-down, a context menu or a sub-menu opened the way a learner
+// opens it.
 #include "CommonArchives.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,12 @@ public:
         return found;
     }
 
-    void look(const std::vector<CTM*>& list, const fs::path& out)
+    struct Step {
+        enum class Kind { Click, RightClick, Hover } kind;
+        CPoint at;
+    };
+
+    void look(const std::vector<CTM*>& list, const fs::path& out, const std::vector<Step>& steps)
     {
         if (!exerciserun::TryBeginRun())
             return;
@@ -106,6 +115,10 @@ public:
                 }
                 const std::string stem = std::to_string(number) + "-f" + std::to_string(frame);
                 save(out / (stem + ".png"));
+                for (std::size_t k = 0; k < steps.size(); ++k) {
+                    play(steps[k]);
+                    save(out / (stem + "-s" + std::to_string(k + 1) + ".png"));
+                }
                 if (frame < g_pCurTM->m_nFrameCount) {
                     m_dlg.m_pExerPlayDlg->ToggleHint();
                     settle();
@@ -118,6 +131,22 @@ public:
     }
 
 private:
+    void play(const Step& step)
+    {
+        switch (step.kind) {
+        case Step::Kind::Click:
+            m_host.click(step.at);
+            break;
+        case Step::Kind::RightClick:
+            m_host.click(step.at, platform::MouseButton::Right);
+            break;
+        case Step::Kind::Hover:
+            m_host.moveTo(step.at);
+            break;
+        }
+        settle();
+    }
+
     void save(const fs::path& file)
     {
         const CSize size = m_host.host().screenSize();
@@ -162,9 +191,18 @@ int main(int argc, char** argv)
     int width = 1024, height = 768;
     fs::path out = "look";
     std::vector<int> numbers;
+    std::vector<Looker::Step> steps;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--size" && i + 1 < argc)
+        const auto kind = word == "--click"    ? std::optional(Looker::Step::Kind::Click)
+                        : word == "--rclick" ? std::optional(Looker::Step::Kind::RightClick)
+                        : word == "--hover"  ? std::optional(Looker::Step::Kind::Hover)
+                                             : std::nullopt;
+        if (kind && i + 1 < argc) {
+            int x = 0, y = 0;
+            std::sscanf(argv[++i], "%d,%d", &x, &y);
+            steps.push_back({*kind, CPoint(x, y)});
+        } else if (word == "--size" && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         else if (word == "--out" && i + 1 < argc)
             out = argv[++i];
@@ -172,7 +210,7 @@ int main(int argc, char** argv)
             addNumbers(word, numbers);
     }
     if (numbers.empty()) {
-        std::fprintf(stderr, "usage: look_frames [--size WxH] [--out FOLDER] N [N ...]\n");
+        std::fprintf(stderr, "usage: look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] N [N ...]\n");
         return 2;
     }
     fs::create_directories(out);
@@ -186,6 +224,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "none of these questions is in the course\n");
         return 1;
     }
-    looker.look(list, fs::absolute(out));
+    looker.look(list, fs::absolute(out), steps);
     return 0;
 }
