@@ -105,7 +105,7 @@ const char* gridColour(int state)
 
 }  // namespace
 
-CTest4Dlg::CTest4Dlg(CWnd* pParent) : CDialog(IDD, pParent)
+CTest4Dlg::CTest4Dlg(CWnd* pParent) : CStageBar(IDD, pParent)
 {
     g_pTest4Dlg = this;
 }
@@ -216,7 +216,7 @@ void CTest4Dlg::OnDestroy()
 {
     KillTimer(kCountdownTimer);
     m_inputMethodMenu.Close();
-    CDialog::OnDestroy();
+    CStageBar::OnDestroy();
 }
 
 void CTest4Dlg::GoToQuestion(int n)

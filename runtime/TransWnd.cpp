@@ -50,6 +50,7 @@ void CTransWnd::CreateOver(const CRect& rect)
         m_pParent->ClientToScreen(&screen);
     CaptureScreenRect(screen);
     m_tinted = QImage();
+    m_band.holdIfPressed(*this);
 }
 
 void CTransWnd::CaptureScreenRect(const CRect& screenRect)
@@ -113,14 +114,27 @@ void CTransWnd::OnMouseMove(UINT nFlags, CPoint point)
 void CTransWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const platform::LivenessGuard alive(*this);
-    ShowWindow(SW_HIDE);
-    m_pfnOnDone(this);
+    finish();
     // The done slot usually moves the question on; the overlay may be gone by now.
     if (alive())
         CWnd::OnLButtonDown(nFlags, point);
 }
 
 void CTransWnd::OnLButtonUp(UINT, CPoint)
+{
+    m_band.release();
+    finish();
+}
+
+void CTransWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse in the middle of the band: the band ends as a release there would.
+    if (m_band.lost())
+        finish();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CTransWnd::finish()
 {
     ShowWindow(SW_HIDE);
     m_pfnOnDone(this);

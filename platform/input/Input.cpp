@@ -6,6 +6,9 @@
 #include "InputLayer.h"
 #include "MessageSink.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -16,7 +19,45 @@ Dispatcher* dispatcher()
     return layer ? &layer->dispatcher() : nullptr;
 }
 
+std::vector<const std::function<void()>*>& watches()
+{
+    static std::vector<const std::function<void()>*> list;
+    return list;
+}
+
+bool& watchCallPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
+// A burst of changes (a frame built window by window) reaches the watches as one call, after it.
+void tellWatchesLater()
+{
+    if (watches().empty() || watchCallPending())
+        return;
+    watchCallPending() = true;
+    MessageSink::postCall([] {
+        watchCallPending() = false;
+        // A watch may end another (a bar that goes) while the list is walked: walk a copy, check each.
+        const std::vector<const std::function<void()>*> now = watches();
+        for (const std::function<void()>* watch : now)
+            if (std::find(watches().begin(), watches().end(), watch) != watches().end())
+                (*watch)();
+    });
+}
+
 }  // namespace
+
+WindowsWatch::WindowsWatch(std::function<void()> onChange) : m_onChange(std::move(onChange))
+{
+    watches().push_back(&m_onChange);
+}
+
+WindowsWatch::~WindowsWatch()
+{
+    std::erase(watches(), &m_onChange);
+}
 
 BOOL runPreTranslate(MSG& msg)
 {
@@ -83,6 +124,7 @@ void windowsChanged()
 {
     if (Dispatcher* d = dispatcher())
         d->windowsChanged();
+    tellWatchesLater();
 }
 
 void windowDestroyed(HWND hwnd)

@@ -45,6 +45,20 @@ void windowsChanged();           // shown, hidden, moved, restacked, enabled or 
 void windowDestroyed(HWND hwnd);
 void windowDeactivated(HWND topLevel);
 
+// Tells its holder, on the UI thread once the change in hand is over (one call for a burst of them), that
+// windows were shown, hidden, moved or restacked: for a window that keeps its place in step with the
+// screen, such as a floating bar that keeps out of the learner's way. Watches stop with their objects.
+class WindowsWatch {
+public:
+    explicit WindowsWatch(std::function<void()> onChange);
+    ~WindowsWatch();
+    WindowsWatch(const WindowsWatch&) = delete;
+    WindowsWatch& operator=(const WindowsWatch&) = delete;
+
+private:
+    std::function<void()> m_onChange;
+};
+
 // The shape a window keeps in force over itself and its children (the cross of a drawing overlay); the
 // dispatcher owns the shape, so nothing else sets one. Without a host there is no cursor to shape.
 void setWindowCursor(HWND hwnd, int shape);

@@ -19,6 +19,11 @@ namespace kit {
 // does not tell how the judge is satisfied.
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap);
 
+// Every place of the current frame a judge or an opener watches, in the frame's client coordinates: hot
+// spots, areas, the ends of drags and bands, the triggers of menus, and the judged controls and opener
+// buttons (a judged item in a closed menu by the shown button that opens the way to it).
+std::vector<CRect> judgedPlaces(const CQuestion& question);
+
 // A point of the current frame off every judged place, trigger and window; none when the frame has none.
 std::optional<CPoint> freePoint(const CQuestion& question);
 
