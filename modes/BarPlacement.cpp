@@ -16,23 +16,25 @@ namespace {
 // Steps of the search for a free place beyond the corners: fine enough to find a gap beside a menu.
 constexpr int kSearchStep = 8;
 
+long long areaOf(const CRect& rect)
+{
+    return rect.IsRectEmpty() ? 0 : static_cast<long long>(rect.Width()) * rect.Height();
+}
+
 long long coveredArea(const CRect& bar, const std::vector<CRect>& keepClear)
 {
     long long area = 0;
     for (const CRect& place : keepClear) {
         CRect both;
         if (both.IntersectRect(bar, place))
-            area += static_cast<long long>(both.Width()) * both.Height();
+            area += areaOf(both);
     }
     return area;
 }
 
-bool covers(const CRect& bar, const std::vector<CRect>& keepClear)
+bool coversAny(const CRect& bar, const std::vector<CRect>& keepClear)
 {
-    return std::any_of(keepClear.begin(), keepClear.end(), [&](const CRect& place) {
-        CRect both;
-        return both.IntersectRect(bar, place);
-    });
+    return std::any_of(keepClear.begin(), keepClear.end(), [&](const CRect& place) { return Covers(bar, place); });
 }
 
 // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
@@ -55,6 +57,15 @@ std::vector<CPoint> candidates(CSize screen, CSize bar, CPoint home)
 
 }  // namespace
 
+bool Covers(const CRect& bar, const CRect& place)
+{
+    CRect both;
+    if (!both.IntersectRect(bar, place))
+        return false;
+    const bool wide = areaOf(place) >= areaOf(bar);
+    return !wide || bar.PtInRect(place.CenterPoint()) || 4 * areaOf(both) > areaOf(place);
+}
+
 CPoint OnScreen(CSize screen, CSize bar, CPoint at)
 {
     return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
@@ -67,7 +78,7 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
     long long least = std::numeric_limits<long long>::max();
     for (const CPoint place : candidates(screen, bar, home)) {
         const CRect rect(place, bar);
-        if (!covers(rect, keepClear))
+        if (!coversAny(rect, keepClear))
             return place;
         if (const long long area = coveredArea(rect, keepClear); area < least) {
             least = area;

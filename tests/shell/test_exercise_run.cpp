@@ -513,13 +513,15 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
     EXPECT_EQ(methodRows(), 0);
     EXPECT_FALSE(fs::exists(methodFile()));
 
-    // The end message records the demonstrated question and starts it afresh for the learner, bar back.
+    // The end message records the demonstrated question and starts it afresh for the learner, bar back: two
+    // runs are recorded, the learner's before the demonstration (which starts from a fresh question) and the
+    // demonstrated one.
     ASSERT_TRUE(runDemonstrationUntil([&] { return bar->IsWindowVisible(); }));
     m_host.pump();
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
     EXPECT_EQ(g_pCurTM->m_bDemo, 0);
-    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 2);
 
     // The learner's own click after the demonstration is what solves the question and records its method.
     clickTheFirstHotSpot(m_host);
