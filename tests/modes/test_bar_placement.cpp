@@ -84,6 +84,16 @@ protected:
 
     std::vector<CStageBar*> bars() { return {&m_exerciseBar, &m_examBar}; }
 
+    // Question `number` on the stage with both bars, on a 1024 x 768 screen.
+    void startWithBars(int number)
+    {
+        ASSERT_TRUE(installBuiltArchive(number)) << "no sample archive for " << number;
+        addRecord(number);
+        start(number);
+        ASSERT_NO_FATAL_FAILURE(makeBars());
+        placeStageAndBars({1024, 768});
+    }
+
     void makeBars()
     {
         ASSERT_TRUE(m_exerciseBar.Create(CExerCtrlDlg::IDD, nullptr));
@@ -96,6 +106,13 @@ protected:
         m_exerciseBar.DestroyWindow();
         m_examBar.DestroyWindow();
         QuestionTest::TearDown();
+    }
+
+    static CRect placeOf(const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect;
     }
 
     CExerCtrlDlg m_exerciseBar { nullptr };
@@ -170,21 +187,8 @@ protected:
     void SetUp() override
     {
         BarsOverTheStage::SetUp();
-        ASSERT_TRUE(installBuiltArchive(kNumber));
-        addRecord(kNumber);
-        start(kNumber);
-        ASSERT_NO_FATAL_FAILURE(makeBars());
-        placeStageAndBars({1024, 768});
+        startWithBars(3220);
     }
-
-    static CRect placeOf(const CWnd& window)
-    {
-        CRect rect;
-        window.GetWindowRect(&rect);
-        return rect;
-    }
-
-    static constexpr int kNumber = 3220;
 };
 
 // A menu opened where the bar stands (a panel of the question shown after its frame appeared) sends the bar
@@ -224,6 +228,61 @@ TEST_F(BarsAndPopups, ABarDraggedPastTheScreensEdgeStaysThereWhollyOnTheScreen)
     g_pCurTM->ShowFrame(g_pCurTM->m_nFrameCount);
     m_host.pump();
     EXPECT_EQ(placeOf(m_exerciseBar), dropped);
+}
+
+}  // namespace
+
+namespace {
+
+class GesturesEndingOnTheBar : public BarsOverTheStage {};
+
+// A band, a rubber band and an image drag whose release lands on the bar, through the window system: the
+// gesture ends as a release outside its target (nothing recorded), no overlay is left to take the next
+// press, and the learner's retry then counts.
+TEST_F(GesturesEndingOnTheBar, EndAsAMissAndTheRetryCounts)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+        CPoint from;   // frame client coordinates
+        CPoint to;
+        int landing;
+    } cases[] = {
+        {"selection band", 3110, 1, {403, 262}, {774, 442}, 2},
+        {"image drag", 3110, 3, {433, 166}, {461, 171}, 4},
+        {"rubber band", 3174, 1, {390, 214}, {770, 414}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!g_pCurTM || g_pCurTM->m_nID != c.number) {
+            closeQuestion();
+            m_exerciseBar.DestroyWindow();
+            m_examBar.DestroyWindow();
+            createStage();
+            ASSERT_NO_FATAL_FAILURE(startWithBars(c.number));
+        }
+        g_pCurTM->ShowFrame(c.frame);
+        m_host.pump();
+        const CPoint from = onScreen(c.from);
+        const CPoint onBar = placeOf(m_exerciseBar).CenterPoint();
+        m_host.press(from);
+        m_host.moveTo(CPoint((from.x + onBar.x) / 2, (from.y + onBar.y) / 2));
+        m_host.moveTo(onBar);
+        m_host.release(onBar);
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, c.frame) << "a release on the bar is no release in the target";
+        EXPECT_EQ(CWnd::WindowFromPoint(from), g_pCurFrame) << "something is left over the frame";
+
+        const CPoint to = onScreen(c.to);
+        m_host.advance(1000);  // a new press, not the second of a double click
+        m_host.press(from);
+        m_host.moveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        m_host.moveTo(to);
+        m_host.release(to);
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, c.landing) << "the retry counts";
+    }
 }
 
 }  // namespace
