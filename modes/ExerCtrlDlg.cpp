@@ -227,9 +227,10 @@ std::string CExerCtrlDlg::SelectGridPage(int count)
         page += "<tr height=\"30px\">";
         const int rowEnd = std::min(row * kExerCtrlGridColumns + kExerCtrlGridColumns, count);
         for (int i = row * kExerCtrlGridColumns; i < rowEnd; ++i) {
+            // Without the button's own padding a number of three digits fits in its 30 pixels.
             char cell[200];
             std::snprintf(cell, sizeof cell,
-                          "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;"
+                          "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;padding:0;"
                           "background-color:lightgrey\" ID=\"%d\">%02d</BUTTON></td>",
                           i + 1, i + 1);
             page += cell;

@@ -47,7 +47,44 @@ void tellWatchesLater()
     });
 }
 
+std::function<bool()>& learnerInputWatch()
+{
+    static std::function<bool()> watch;
+    return watch;
+}
+
+// The buttons and keys whose press was withheld: their release is withheld too.
+std::vector<std::pair<RawInput::Kind, UINT>>& withheldPresses()
+{
+    static std::vector<std::pair<RawInput::Kind, UINT>> presses;
+    return presses;
+}
+
 }  // namespace
+
+void setLearnerInputWatch(std::function<bool()> watch)
+{
+    learnerInputWatch() = std::move(watch);
+}
+
+bool withheldFromWindows(const RawInput& raw)
+{
+    using Kind = RawInput::Kind;
+    const bool button = raw.kind == Kind::ButtonDown || raw.kind == Kind::ButtonUp;
+    const UINT which = button ? UINT(raw.button) : raw.vk;
+    if (raw.kind == Kind::ButtonUp || raw.kind == Kind::KeyUp) {
+        const auto press = std::pair(raw.kind == Kind::ButtonUp ? Kind::ButtonDown : Kind::KeyDown, which);
+        return std::erase(withheldPresses(), press) > 0;
+    }
+    if (raw.synthetic || (raw.kind != Kind::ButtonDown && raw.kind != Kind::KeyDown) || !learnerInputWatch())
+        return false;
+    // A copy: the watch may remove itself.
+    const std::function<bool()> watch = learnerInputWatch();
+    if (!watch())
+        return false;
+    withheldPresses().emplace_back(raw.kind, which);
+    return true;
+}
 
 WindowsWatch::WindowsWatch(std::function<void()> onChange) : m_onChange(std::move(onChange))
 {

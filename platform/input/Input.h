@@ -66,6 +66,14 @@ void setWindowCursor(HWND hwnd, int shape);
 // A window's default handling of mouse and key messages: its native control takes them (see above).
 void forwardToNativeControl(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// What plays on its own on the screen (a demonstration) hears of the learner's own input: `watch` sees each
+// real button press and key press (never synthetic input, never a move) before any window does; when it
+// answers true that press and the release that belongs to it go no further. One watch at a time; an empty
+// function removes it.
+void setLearnerInputWatch(std::function<bool()> watch);
+// The input layer asks this of each real input: true when it is withheld.
+bool withheldFromWindows(const RawInput& raw);
+
 // Dispatches the synthetic input queued so far (UI thread); the layer also does it on its own soon after
 // each queued input.
 void drainSyntheticInput();

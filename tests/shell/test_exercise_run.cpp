@@ -927,3 +927,47 @@ TEST_F(ExerciseRunTest, TheBarsDemonstrationAfterALearnersTryReachesTheLastFrame
 }
 
 }  // namespace
+
+namespace {
+
+// Esc, Enter or a click of the learner's at any moment of a demonstration ends it at once: the question
+// starts afresh in normal mode and the bar is back; the learner's press itself does nothing more.
+TEST_F(ExerciseRunTest, TheLearnersKeyOrClickEndsADemonstrationAtOnce)
+{
+    CTM* record = catalogueQuestion(3409);
+    ASSERT_NE(record, nullptr);
+    const struct {
+        const char* name;
+        std::function<void(testsupport::TestHost&)> input;
+    } inputs[] = {
+        {"Esc", [](testsupport::TestHost& host) { host.key(VK_ESCAPE); }},
+        {"Enter", [](testsupport::TestHost& host) { host.key(VK_RETURN); }},
+        {"a click on the slide", [](testsupport::TestHost& host) { host.click(CPoint(600, 400)); }},
+    };
+    exerciserun::Start({ record }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    for (const auto& input : inputs)
+        for (const std::uint64_t moment : { 300u, 2500u, 5000u }) {
+            SCOPED_TRACE(std::string(input.name) + " at " + std::to_string(moment) + " ms");
+            m_host.advance(1000);
+            clickControl(*bar, CExerCtrlDlg::IDC_DEMO);
+            ASSERT_FALSE(bar->IsWindowVisible());
+            const std::uint64_t started = m_host.clock().now();
+            ASSERT_TRUE(runDemonstrationUntil([&] { return m_host.clock().now() - started >= moment; }));
+            ASSERT_FALSE(bar->IsWindowVisible()) << "the demonstration is still playing";
+            input.input(m_host);
+            m_host.pump();
+            EXPECT_TRUE(bar->IsWindowVisible());
+            ASSERT_NE(g_pCurTM, nullptr);
+            EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+            EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+            // Nothing of the replay is left to play on the learner's question.
+            m_host.advance(60000);
+            m_host.pump();
+            EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+        }
+}
+
+}  // namespace
