@@ -200,8 +200,8 @@ TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 {
     CQuestion& question = fresh();
     question.SetupAllFrames();
-    // A hint box the learner reads stays on the screen and off the instruction bar, which it would hide.
-    const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kInstructionBarTop);
+    // A hint box the learner reads stays on the screen and off the program's status bar.
+    const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kStatusBarTop);
     for (const CFrameInfo* info : question.m_arFrames)
         if (!info->m_helpInfo.m_arLines.empty()) {
             const CRect hint = hintBoxOf(*info);
