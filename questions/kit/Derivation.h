@@ -29,7 +29,9 @@ int landingOf(const Satisfier& judge, int frame, int frameCount);
 // lower methods first. Empty when no chain of judges leads there (or the target is frame 1).
 std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount);
 
-// The manifest as a frame table: one row per judge (frame, what satisfies it, method, where it leads).
+// The manifest as a frame table: one row per judge (frame, what satisfies it with every condition, method,
+// where it leads), then one per menu opening; Markdown. The head says once how to read every table.
 std::string frameTable(const CQuestion& question);
+extern const char* const kFrameTableHead;
 
 }  // namespace kit
