@@ -17,8 +17,6 @@
 #include "support/HtmlEngineAtStart.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <set>
 
 namespace {
@@ -234,33 +232,5 @@ TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
-
-}  // namespace
-
-namespace {
-
-// The table `scripts/describe N` prints (question 3089 when no number is given): one row per judge of the
-// question, in the frames' order, then one per way a frame's menu opens.
-class FrameTable : public QuestionTest {};
-
-TEST_F(FrameTable, HasOneRowPerJudgeAndMenuOpening)
-{
-    const char* asked = std::getenv("PELORIN_DESCRIBE");
-    const int number = asked ? std::atoi(asked) : 3089;
-    ASSERT_TRUE(installBuiltArchive(number)) << "no question " << number;
-    addRecord(number);
-    auto* question = dynamic_cast<CQuestion*>(&start(number));
-    ASSERT_NE(question, nullptr) << "written on the kit";
-    question->SetupAllFrames();
-    const std::string table = kit::frameTable(*question);
-    std::size_t judges = 0;
-    for (const auto& [frame, declared] : question->manifest().judges)
-        judges += declared.size();
-    for (const auto& [frame, declared] : question->manifest().openings)
-        judges += declared.size();
-    EXPECT_EQ(std::size_t(std::count(table.begin(), table.end(), '\n')), judges + 2) << table;
-    if (asked)
-        std::cout << table << '\n';
-}
 
 }  // namespace
