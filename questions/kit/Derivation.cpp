@@ -1,5 +1,6 @@
 #include "Derivation.h"
 
+#include "ButtonST.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
@@ -127,17 +128,6 @@ std::vector<std::string> choosing(const CComboBox* combo, int entry)
     return actions;
 }
 
-// A click into the control, what it holds taken away from both sides of the caret, then the text.
-std::vector<std::string> typing(const CWnd* control, const std::string& text)
-{
-    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(control)))};
-    const std::size_t length = characters(control->GetWindowText());
-    for (std::size_t k = 0; k < length; ++k)
-        actions.insert(actions.end(), {"key Delete", "key BackSpace"});
-    actions.push_back("type " + text);
-    return actions;
-}
-
 // Clicks in a scroll bar's channel past the thumb, a page (6) each, paused so that no two make a double
 // click, until the position reaches `wanted`.
 std::vector<std::string> scrolling(const CScrollBar& bar, const CRect& rect, int wanted)
@@ -169,7 +159,7 @@ std::vector<std::string> preparingOne(const Want& want)
 {
     const CWnd* control = want.control;
     if (!want.texts.empty())
-        return typing(control, want.texts.front());
+        return typingInto(*control, want.texts.front());
     if (const auto* combo = dynamic_cast<const CComboBox*>(control); combo && want.selection >= 0)
         return choosing(combo, want.selection);
     if (const auto* box = dynamic_cast<const CButton*>(control); box && want.check >= 0 && box->GetCheck() != want.check)
@@ -303,7 +293,7 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
             return {};
         }
         std::vector<std::string> actions = own.texts.empty() ? std::vector<std::string> {"click " + pointText(centre)}
-                                                             : typing(judge.window, own.texts.front());
+                                                             : typingInto(*judge.window, own.texts.front());
         if (judge.act == Act::Key)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
@@ -396,6 +386,16 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
 }
 
 }  // namespace
+
+std::vector<std::string> typingInto(const CWnd& control, const std::string& text)
+{
+    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(&control)))};
+    const std::size_t length = characters(control.GetWindowText());
+    for (std::size_t k = 0; k < length; ++k)
+        actions.insert(actions.end(), {"key Delete", "key BackSpace"});
+    actions.push_back("type " + text);
+    return actions;
+}
 
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap)
 {
@@ -494,15 +494,21 @@ std::string areaText(const Area& area)
     return out.str();
 }
 
-// The window's rectangle (left, top, right, bottom) in the window it stands on, as a class places it.
-std::string placeText(const CWnd& window)
+// The window's rectangle in the window it stands on, as a class places it.
+CRect rectInParent(const CWnd& window)
 {
     CRect rect;
     window.GetWindowRect(&rect);
     if (const CWnd* parent = window.GetParent())
         parent->ScreenToClient(&rect);
-    return '(' + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) + ", " +
-           std::to_string(rect.bottom) + ')';
+    return rect;
+}
+
+// "(left, top, right, bottom)", or "(x, y)" of the top-left corner alone.
+std::string placeText(const CRect& rect, bool corner = false)
+{
+    const std::string topLeft = '(' + std::to_string(rect.left) + ", " + std::to_string(rect.top);
+    return corner ? topLeft + ')' : topLeft + ", " + std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ')';
 }
 
 std::string kindOf(const CWnd& window)
@@ -529,12 +535,15 @@ std::string kindOf(const CWnd& window)
     return "window";
 }
 
-// What the frame table calls a window: its name, else its kind and place.
+// What the frame table calls a window: its name, else its kind and place; an image button, sized by its
+// picture, by its top-left point alone.
 std::string windowText(const Manifest& manifest, const CWnd* window)
 {
     if (const auto named = manifest.names.find(window); named != manifest.names.end())
         return named->second;
-    return kindOf(*window) + ' ' + placeText(*window);
+    if (dynamic_cast<const CButtonST*>(window))
+        return "image button " + placeText(rectInParent(*window), true);
+    return kindOf(*window) + ' ' + placeText(rectInParent(*window));
 }
 
 std::string quoted(const std::vector<std::string>& texts)
