@@ -560,8 +560,11 @@ std::string conditionText(const Manifest& manifest, const Want& want, const Sati
 {
     std::vector<std::string> said;
     if (!want.parts.empty()) {
+        // The judge's own area is said once, in the row; among alternatives it is one of them.
+        Satisfier alternative = judge;
+        alternative.area.reset();
         for (const Want& part : want.parts)
-            if (std::string text = conditionText(manifest, part, judge, true); !text.empty())
+            if (std::string text = conditionText(manifest, part, want.either ? alternative : judge, true); !text.empty())
                 said.push_back(std::move(text));
     } else {
         const std::string control = !want.control ? std::string()
