@@ -57,11 +57,12 @@ std::string literalOf(const kit::Satisfier& judge)
     return {};
 }
 
-class WordsAgree : public sourced::SourcedQuestionTest {
+class WordsAgree : public sourced::SourcedQuestion, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        sourced::SourcedQuestionTest::SetUp();
+        sourced::SourcedQuestion::SetUp();
+        load(GetParam());
         coursegen::LabelTable labels;
         std::string error;
         ASSERT_TRUE(labels.load(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "labels", error)) << error;
