@@ -16,8 +16,9 @@ namespace {
 constexpr int kGreyShare = 51;
 constexpr int kOwnShare = 204;
 
-// Weights of 256 for blue, green and red. Their sum exceeds 256, so bright pixels would wrap past white;
-// the grey is held at white instead.
+// Weights of 256 for blue, green and red. Their sum exceeds 256, so the grey of a bright pixel wraps round
+// to a middle grey: a band over the white slide is tinted visibly darker, as the learner needs to see it.
+// (Held at white, the tint would leave white untouched and the band unseen.)
 constexpr int kBlueWeight = 5;
 constexpr int kGreenWeight = 200;
 constexpr int kRedWeight = 200;
@@ -25,7 +26,7 @@ constexpr int kRedWeight = 200;
 int greyOf(QRgb pixel)
 {
     const int sum = kBlueWeight * qBlue(pixel) + kGreenWeight * qGreen(pixel) + kRedWeight * qRed(pixel);
-    return std::min(255, sum >> 8);
+    return (sum >> 8) & 0xFF;
 }
 
 int towardGrey(int channel, int grey)
