@@ -179,6 +179,15 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"text 283,212\n", false},
         {"text 中文字体\n", false},
         {"requirement 一\nrequirement 二\n", false},
+        {"table 400,240,780,440 rows=3 cols=4 地区|一季度\n", true},
+        {"table 400,240 rows=3\n", false},
+        {"table 780,240,400,440\n", false},
+        {"chart 380,240,900,530 type=pie axis=465\n", true},
+        {"caption 474,134 自动\n", true},
+        {"caption 474,134\n", false},
+        {"radio 474,134 固定 on\n", true},
+        {"tabel 400,240,780,440\n", false},
+        {"screen same\n", false},
     };
     for (const auto& c : cases) {
         coursegen::QuestionSource source;
@@ -193,8 +202,60 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_EQ(source.frames[0].screen, "window");
     EXPECT_EQ(source.frames[0].window->left, 240);
     EXPECT_EQ(source.frames[0].windowTitle, "字体");
-    ASSERT_EQ(source.frames[0].texts.size(), 1u);
-    EXPECT_EQ(source.frames[0].texts[0].at, CPoint(283, 212));
+    ASSERT_EQ(source.frames[0].scene.size(), 1u);
+    EXPECT_EQ(source.frames[0].scene[0].kind, "text");
+    EXPECT_EQ(source.frames[0].scene[0].point, CPoint(283, 212));
+    EXPECT_EQ(source.frames[0].scene[0].words, std::vector<std::string> {"中文字体："});
+}
+
+// What a frame shows is what its statements add to what the frames before it left: the slide's objects stay
+// (a later statement of one name replaces the earlier), a dialog window goes with its frame unless the next
+// says "screen same", and a caption goes with the control of its own frame.
+TEST(QuestionSource, AFramesSceneKeepsWhatEarlierFramesMade)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\n"
+                                               "table 400,240,780,440 rows=2 cols=2 甲|乙 px=14\n"
+                                               "shape#1 100,100,200,200 type=ellipse\n"
+                                               "screen window 300,60,760,550 设置\n"
+                                               "radio 474,155 自动 on\n"
+                                               "caption 547,134 固定\n"
+                                               "frame b\n"
+                                               "screen same\n"
+                                               "radio 474,155 自动\n"
+                                               "selected table\n"
+                                               "frame c\n"
+                                               "remove shape#1\n"
+                                               "frame d\n",
+                                               3434, source, error))
+        << error;
+    ASSERT_EQ(source.frames.size(), 4u);
+    EXPECT_EQ(source.frames[1].windowTitle, "设置");
+    const coursegen::SceneStatement& table = source.frames[0].scene[0];
+    EXPECT_EQ(table.number("rows", 0), 2);
+    EXPECT_EQ(table.option("px"), "14");  // options may follow the words
+    EXPECT_EQ(table.words, (std::vector<std::string> {"甲", "乙"}));
+
+    std::vector<coursegen::Scene> scenes;
+    coursegen::Scene scene;
+    for (const coursegen::SourceFrame& frame : source.frames) {
+        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
+        scenes.push_back(scene);
+    }
+    auto names = [](const std::vector<coursegen::SceneStatement>& list) {
+        std::vector<std::string> out;
+        for (const auto& s : list)
+            out.push_back(s.name + (s.flag("on") || s.flag("selected") ? "+" : ""));
+        return out;
+    };
+    EXPECT_EQ(names(scenes[0].slide), (std::vector<std::string> {"table", "shape#1"}));
+    EXPECT_EQ(names(scenes[0].window), (std::vector<std::string> {"radio+", "caption"}));
+    EXPECT_EQ(names(scenes[1].slide), (std::vector<std::string> {"table+", "shape#1"}));
+    EXPECT_EQ(names(scenes[1].window), (std::vector<std::string> {"radio"}));
+    EXPECT_EQ(names(scenes[2].slide), (std::vector<std::string> {"table+"}));
+    EXPECT_TRUE(scenes[2].window.empty());
+    EXPECT_EQ(names(scenes[3].slide), names(scenes[2].slide));
 }
 
 // A stem some dialogs use for another button: the question's own picture says what its dialog shows.

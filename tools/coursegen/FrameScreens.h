@@ -1,22 +1,48 @@
 #pragma once
-// A frame's screenshot: a window of the simulated program as the learner sees it before acting — its title
-// bar and ribbon (the Home tab, drawn from the ribbon's tables and the label table; a frame that builds a
-// live ribbon lays it over this one), the slide pane, the slide with its placeholders, a status bar with the
-// step's instruction — or the desktop, a slide show or a dialog window over the program. Each hot spot is
-// drawn as the thing its label names; none is outlined, so the screen does not give the answer away.
+// A frame's screenshot: the simulated program in the state the step finds it and nothing else — its title
+// bar and ribbon (the tab the learner last chose, as the class's own ribbon looked on an earlier frame; the
+// Home tab before any), the slide pane, the slide with what earlier steps made on it, panes and views, the
+// status bar; or the desktop, a slide show, the spreadsheet; and a dialog window over it with its items and
+// the boxes of the controls the class lays there. No instruction and no word that names a place: what a
+// step asks for is told by the hint lines. Everything is drawn where the class judges it (FrameSurvey.h);
+// what does not show, or shows words too small or cut, is a problem of the frame.
+#include "FrameSurvey.h"
 #include "Labels.h"
 #include "QuestionSource.h"
+#include "Scene.h"
+#include "ScreenPainter.h"
 
 #include <QImage>
 
+#include <string>
+#include <vector>
+
 namespace coursegen {
 
-// A frame's screen is this wide and high; the instruction bar runs along its foot from kInstructionBarTop, so
-// whatever a frame shows for the learner to read or click stays above it.
+// A frame's screen is this wide and high; the program's status bar runs along its foot from kStatusBarTop,
+// so whatever a frame shows for the learner to read or click stays above it.
 inline constexpr int kFrameScreenWidth = 1024;
 inline constexpr int kFrameScreenHeight = 600;
-inline constexpr int kInstructionBarTop = 566;
+inline constexpr int kStatusBarTop = 566;
 
-QImage frameScreen(const QuestionSource& source, int frame, const LabelTable& labels);
+// The ribbon a frame without a ribbon of its own shows: as an earlier frame's ribbon looked (band in frame
+// coordinates); a null picture: the Home tab.
+struct StaticRibbon {
+    QImage picture;
+    CRect band;
+};
+
+struct FrameScreen {
+    QImage image;
+    std::vector<std::string> problems;
+};
+
+FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
+                        const StaticRibbon& ribbon, const LabelTable& labels);
+
+// The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, a check box
+// or radio button of the class without its caption beside it.
+std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std::vector<DrawnThing>& drawn,
+                                           int ribbonBottom);
 
 }  // namespace coursegen

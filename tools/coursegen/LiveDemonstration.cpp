@@ -2,6 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "CQuestion.h"
+#include "CMenu_PPT07Main.h"
 #include "Clock.h"
 #include "CommonArchives.h"
 #include "DemoOrigin.h"
@@ -10,6 +11,8 @@
 #include "ExtractFiles.h"
 #include "Fonts.h"
 #include "Frame.h"
+#include "FrameInfo.h"
+#include "FrameSurveyLive.h"
 #include "Gbk.h"
 #include "Globals.h"
 #include "Input.h"
@@ -68,6 +71,26 @@ struct LiveStage::Parts {
     std::string savedAppPath { g_strAppPath };
     CKM* savedSubject { g_pCurKM };
     CExtractFiles::PFN_MESSAGEBOX savedArchiveBox { CExtractFiles::s_pfnMessageBox };
+    StaticRibbon home;  // the Home tab of a new ribbon, as every question's frames show it before any other
+
+    // A ribbon as a new document shows it (Home chosen) laid on the question's frame now shown, grabbed; the
+    // ribbon enters the current question's owned objects as it is made, and goes with the question.
+    void grabHomeRibbon()
+    {
+        if (!home.picture.isNull() || !g_pCurFrame || !g_pCurTM)
+            return;
+        auto* ribbon = new CMenu_PPT07Main(g_pCurFrame, 0, 0, 0);
+        ribbon->BuildPanel_01();
+        ribbon->m_pPanels[0]->ShowWindow(SW_SHOW);
+        ribbon->SelectTab(1);
+        settle();
+        if (const auto shown = ribbonOn(*g_pCurFrame, ribbon)) {
+            home.band = shown->band;
+            CRect onScreen = shown->band;
+            g_pCurFrame->ClientToScreen(&onScreen);
+            home.picture = host->grabScreen(onScreen);
+        }
+    }
 
     // Plays demonstration script lines on the question's current frame as the demonstration replay does,
     // on the synthetic input, the clock moving with the script's pauses; stops once the question is gone.
@@ -230,6 +253,72 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
     if (!finished)
         error = "the demonstration does not reach the last frame";
     return finished;
+}
+
+const StaticRibbon& LiveStage::homeRibbon() const
+{
+    return m_parts->home;
+}
+
+bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
+                       std::string& error)
+{
+    Parts& parts = *m_parts;
+    frames.clear();
+    complaints().clear();
+    const int number = source.number;
+    if (!archive.WriteFile(g_strAppPath + "/dat/tmdb/" + std::to_string(number) + ".dat")) {
+        error = "cannot write the working copy of its archive";
+        return false;
+    }
+    CQuestion* question = parts.open(number);
+    if (!question) {
+        error = "its class is not written on the kit";
+        return false;
+    }
+    question->SetupAllFrames();
+    const int count = std::min<int>(question->m_nFrameCount, int(source.frames.size()));
+    frames.resize(source.frames.size());
+    for (int k = 1; k <= count && g_pCurTM == question; ++k) {
+        FrameSurvey& frame = frames[std::size_t(k - 1)];
+        const CFrame* window = question->m_arFrames[std::size_t(k - 1)]->m_pFrame;
+        std::vector<CRect> spots;
+        for (const SourceSpot& spot : source.frames[std::size_t(k - 1)].spots)
+            spots.push_back(spot.rect);
+        frame.places = judgedPlaces(question->manifest(), k, spots, window);
+        if (!window)
+            continue;
+        frame.controls = liveControls(*window, frame.liveFaces);
+        if (question->m_nCurFrame != k)
+            question->ShowFrame(k);
+        settle();
+        const auto ribbon = ribbonOn(*window);
+        if (!ribbon)
+            continue;
+        frame.liveRibbon = true;
+        frame.ribbonBand = ribbon->band;
+        CRect onScreen = ribbon->band;
+        window->ClientToScreen(&onScreen);
+        frame.ribbonShown = frame.ribbonChosen = parts.host->grabScreen(onScreen);
+        if (const CWnd* tab = tabOfFirstWay(*question, k)) {
+            CRect face;
+            tab->GetWindowRect(&face);
+            SetCursorPos(face.CenterPoint().x, face.CenterPoint().y);
+            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+            settle();
+            if (g_pCurTM == question && question->m_nCurFrame == k)
+                frame.ribbonChosen = parts.host->grabScreen(onScreen);
+        }
+    }
+    if (g_pCurTM == question)
+        parts.grabHomeRibbon();
+    DeleteCurrentQuestion();
+    if (!complaints().empty()) {
+        error = "survey: " + complaints();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace coursegen

@@ -8,11 +8,14 @@
 //     coursegen::LiveStage stage(options.out);     // after the shared archives are written
 //     std::string script, error;
 //     if (!stage.demonstrate(source, archive, script, error)) …
+#include "FrameScreens.h"
+#include "FrameSurvey.h"
 #include "WinTypes.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CArchiveWriter;
 
@@ -36,6 +39,13 @@ public:
     // `archive` holds; false with the frame and the reason when the class does not tell how to go on.
     bool demonstrate(const QuestionSource& source, const CArchiveWriter& archive, std::string& script,
                      std::string& error);
+
+    // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
+    // (its screenshots may be blank): one survey per frame of the source.
+    bool survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
+                std::string& error);
+    // The ribbon of a new document, Home chosen, as grabbed during the first survey (null before).
+    const StaticRibbon& homeRibbon() const;
 
 private:
     struct Parts;

@@ -23,9 +23,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -188,10 +190,89 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     return jpegOf(image);
 }
 
+// Each frame's scene: what the slide holds after the frames before it, and the frame's own window.
+std::vector<coursegen::Scene> scenesOf(const coursegen::QuestionSource& source)
+{
+    std::vector<coursegen::Scene> scenes;
+    coursegen::Scene scene;
+    for (const coursegen::SourceFrame& frame : source.frames) {
+        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
+        scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+std::string rectText(const CRect& r)
+{
+    return "x " + std::to_string(r.left) + ".." + std::to_string(r.right - 1) + ", y " + std::to_string(r.top) + ".." +
+           std::to_string(r.bottom - 1);
+}
+
+// What the class puts on each frame, for the author of the question's screens: the judged places by frame
+// table row, the controls by their corner (which a caption names), where the ribbon ends.
+std::string surveyListing(const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    static const char* const kControlNames[] { "edit", "combo", "check box", "radio button", "slider", "scroll bar", "control" };
+    std::ostringstream out;
+    for (std::size_t i = 0; i < surveys.size(); ++i) {
+        const coursegen::FrameSurvey& survey = surveys[i];
+        out << "frame " << i + 1;
+        if (survey.liveRibbon)
+            out << " (its own ribbon, down to y " << survey.ribbonBand.bottom << ")";
+        out << '\n';
+        for (const coursegen::JudgedPlace& place : survey.places)
+            out << "  row " << place.row << ' ' << coursegen::kindName(place.kind) << ' ' << rectText(place.rect) << '\n';
+        for (const coursegen::LiveControl& control : survey.controls)
+            out << "  " << kControlNames[int(control.kind)] << " at " << control.rect.left << ',' << control.rect.top << " ("
+                << control.rect.Width() << 'x' << control.rect.Height() << ")\n";
+        for (const CRect& face : survey.liveFaces)
+            out << "  live face " << rectText(face) << '\n';
+    }
+    return out.str();
+}
+
+// The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
+// to `problems` as "frame K: …".
+std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                                 const coursegen::StaticRibbon& home, const coursegen::LabelTable& labels,
+                                 std::vector<std::string>& problems)
+{
+    std::vector<QImage> screens;
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    coursegen::StaticRibbon ribbon = home;
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        const coursegen::FrameSurvey& survey = surveys.at(i);
+        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
+        for (const std::string& problem : screen.problems)
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
+        screens.push_back(std::move(screen.image));
+        // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
+        if (survey.liveRibbon)
+            ribbon = {survey.ribbonChosen, survey.ribbonBand};
+    }
+    return screens;
+}
+
+// The image a drag shows under the pointer is what the learner takes hold of: the screen where the drag
+// starts, at the picture's size.
+std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                  const std::vector<QImage>& screens)
+{
+    if (picture.name.rfind("bk_drag", 0) != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
+        for (const coursegen::JudgedPlace& place : surveys[i].places)
+            if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
+                return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    return std::nullopt;
+}
+
 // The texts and pictures of a question source, and its demonstration derived from its class (when one
-// is registered) on the archive that holds the rest.
+// is registered) on the archive that holds the rest. The class is surveyed first, on blank screenshots, so
+// that each screenshot shows what the class judges where it judges it.
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const coursegen::LabelTable& labels,
-                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::string& error)
+                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::vector<std::string>& problems,
+                        std::string& listing, std::string& error)
 {
     coursegen::QuestionSource source;
     if (!coursegen::parseQuestionSource(text, number, source, error)) {
@@ -200,23 +281,45 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     if (!coursegen::applyLabels(source, labels, error))
         return false;
-    std::string bytes;
-    if (!toScriptBytes(coursegen::frameScript(source), bytes, error))
+    std::string script;
+    if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
-    archive.AddFile("course.ini", bytes);
-    for (std::size_t i = 0; i < source.frames.size(); ++i)
-        archive.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(coursegen::frameScreen(source, int(i + 1), labels)));
+    std::vector<std::pair<std::string, std::string>> pictures;
     for (const coursegen::SourcePicture& picture : source.pictures) {
         if (picture.caption.empty() && !labels.ofPicture(picture.name, number)) {
             error = "picture " + picture.name + " has no label and no icon: name it under [question] or [question " +
                     std::to_string(number) + "] in content/labels";
             return false;
         }
-        archive.AddFile(picture.name, questionPicture(picture, number, labels));
+        pictures.emplace_back(picture.name, questionPicture(picture, number, labels));
     }
-    if (!coursegen::LiveStage::playable(number))
+    QImage blankScreen(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight, QImage::Format_RGB32);
+    blankScreen.fill(Qt::white);
+    auto archiveWith = [&](const std::vector<QImage>& screens, CArchiveWriter& out) {
+        out.AddFile("course.ini", script);
+        for (std::size_t i = 0; i < source.frames.size(); ++i)
+            out.AddFile(coursegen::backgroundName(int(i + 1)),
+                        jpegOf(i < screens.size() ? screens[i] : blankScreen));
+        for (const auto& [name, bytes] : pictures)
+            out.AddFile(name, bytes);
+    };
+    std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
+    const bool playable = coursegen::LiveStage::playable(number);
+    if (playable) {
+        CArchiveWriter blank;
+        archiveWith({}, blank);
+        if (!stage.survey(source, blank, surveys, error))
+            return false;
+        listing = surveyListing(surveys);
+    }
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage.homeRibbon(), labels, problems);
+    for (std::size_t k = 0; k < source.pictures.size(); ++k)
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+            pictures[k].second = jpegOf(*dragged);
+    archiveWith(screens, archive);
+    if (!playable)
         return true;
-    std::string slide;
+    std::string slide, bytes;
     if (!stage.demonstrate(source, archive, slide, error) || !toScriptBytes(slide, bytes, error))
         return false;
     archive.AddFile("slide.scr", bytes);
@@ -224,11 +327,11 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
 }
 
 bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, coursegen::LiveStage& stage,
-                   const fs::path& target, std::string& error)
+                   const fs::path& target, std::vector<std::string>& problems, std::string& listing, std::string& error)
 {
     CArchiveWriter archive;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, folder / "question.txt", number, labels, stage, archive, error))
+        if (!generateFromSource(source, folder / "question.txt", number, labels, stage, archive, problems, listing, error))
             return false;
     } else {
         std::string script, slide, bytes;
@@ -269,15 +372,35 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     coursegen::LiveStage stage(options.out);
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
+    std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
-        if (!entry.is_directory() || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit))
-            continue;
-        if (!buildQuestion(entry.path(), std::stoi(number), labels, stage, tmdb / (number + ".dat"), error)) {
+        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit))
+            folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
+    const fs::path listings = options.out / "screens";
+    fs::create_directories(listings);
+    int withProblems = 0;
+    for (const fs::path& folder : folders) {
+        const std::string number = folder.filename().string();
+        std::vector<std::string> problems;
+        std::string listing;
+        if (!buildQuestion(folder, std::stoi(number), labels, stage, tmdb / (number + ".dat"), problems, listing, error)) {
             error = "question " + number + ": " + error;
             return false;
         }
+        for (const std::string& problem : problems) {
+            report << number << ' ' << problem << '\n';
+            listing += "problem: " + problem + '\n';
+        }
+        std::ofstream(listings / (number + ".txt"), std::ios::trunc) << listing;
+        withProblems += problems.empty() ? 0 : 1;
     }
+    if (withProblems > 0)
+        std::fprintf(stderr, "coursegen: the screens of %d questions have problems (%s)\n", withProblems,
+                     (options.out / "screen-check.txt").string().c_str());
     return true;
 }
 

@@ -393,6 +393,19 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         } else if (word == "screen") {
             const auto [kind, place] = split(rest);
             SourceFrame& frame = source.frames.back();
+            if (kind == "same") {
+                if (source.frames.size() < 2)
+                    return fail("\"screen same\" on the first frame");
+                const SourceFrame& before = source.frames[source.frames.size() - 2];
+                frame.keepWindow = true;
+                frame.screen = before.screen;
+                frame.sheet = before.sheet;
+                frame.window = before.window;
+                frame.windowTitle = before.windowTitle;
+                if (!frame.hintBox)
+                    frame.hintBox = before.hintBox;
+                continue;
+            }
             frame.screen = kind;
             if (kind == "window") {
                 const auto [numbers, title] = split(place);
@@ -406,12 +419,12 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             } else if (kind != "desktop" && kind != "show") {
                 return fail("unknown screen \"" + kind + "\"");
             }
-        } else if (word == "text") {
-            const auto [numbers, words] = split(rest);
-            std::vector<int> v;
-            if (!parseInts(numbers, v, 2) || words.empty())
-                return fail("a text reads \"text x,y WORDS\"");
-            source.frames.back().texts.push_back({CPoint(v[0], v[1]), words});
+        } else if (isSceneKind(word)) {
+            SceneStatement statement;
+            std::string why;
+            if (!parseSceneStatement(line, statement, why))
+                return fail(why);
+            source.frames.back().scene.push_back(statement);
         } else if (word == "hintbox") {
             CRect box;
             if (!parseRect(rest, box))
@@ -454,9 +467,10 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
                 return false;
         if (!expand(frame.windowTitle, where))
             return false;
-        for (SourceText& text : frame.texts)
-            if (!expand(text.words, where))
-                return false;
+        for (SceneStatement& statement : frame.scene)
+            for (std::string& words : statement.words)
+                if (!expand(words, where))
+                    return false;
     }
     return true;
 }

@@ -11,7 +11,11 @@
 //                                        that place and title over the program
 //     screen sheet                       the spreadsheet window and its worksheet instead of the program's
 //                                        (a "screen window" line after it lays a dialog over the sheet)
-//     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions)
+//     screen same                        the previous frame's dialog window again, with what it showed (and
+//                                        its hint box, unless the frame gives its own)
+//     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
+//                                        this and every other statement of what the screenshot shows are
+//                                        described in Scene.h
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
@@ -31,6 +35,7 @@
 // named button of a simulated component, placed from the components' tables (ComponentPoints.h):
 // "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P [limit X]" (or
 // "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
+#include "Scene.h"
 #include "WinTypes.h"
 
 #include <functional>
@@ -46,18 +51,14 @@ struct SourceSpot {
     std::string label;
 };
 
-struct SourceText {
-    CPoint at;
-    std::string words;
-};
-
 struct SourceFrame {
     std::string instruction;
     std::string screen;                 // empty: the program window; "desktop", "show" or "window"
     bool sheet { false };               // the spreadsheet window under any dialog
     std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
     std::string windowTitle;
-    std::vector<SourceText> texts;      // captions the screenshot shows
+    std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
+    bool keepWindow { false };          // "screen same": the previous frame's window stays
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::optional<CRect> hintBox;

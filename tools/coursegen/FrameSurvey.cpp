@@ -1,0 +1,207 @@
+#include "FrameSurveyLive.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CEdit.h"
+#include "CMenu_Excel07Main.h"
+#include "CMenu_PPT07Main.h"
+#include "CQuestion.h"
+#include "CScrollBar.h"
+#include "CSliderCtrl.h"
+#include "ControlStyles.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace coursegen {
+
+namespace {
+
+using Kind = JudgedPlace::Kind;
+
+CRect rectOf(const kit::Area& area)
+{
+    return CRect(area.left, area.top, area.right + 1, area.bottom + 1);
+}
+
+CRect inFrame(const CWnd& frame, const CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    frame.ScreenToClient(&rect);
+    return rect;
+}
+
+LiveControl::Kind controlKind(const CWnd* window)
+{
+    if (dynamic_cast<const CButtonST*>(window))
+        return LiveControl::Kind::Other;
+    if (dynamic_cast<const CEdit*>(window))
+        return LiveControl::Kind::Edit;
+    if (dynamic_cast<const CComboBox*>(window))
+        return LiveControl::Kind::Combo;
+    if (dynamic_cast<const CSliderCtrl*>(window))
+        return LiveControl::Kind::Slider;
+    if (dynamic_cast<const CScrollBar*>(window))
+        return LiveControl::Kind::Scroll;
+    if (const auto* button = dynamic_cast<const CButton*>(window)) {
+        switch (button->GetStyle() & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE: return LiveControl::Kind::Check;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return LiveControl::Kind::Radio;
+        default: break;
+        }
+    }
+    return LiveControl::Kind::Other;
+}
+
+bool isControl(const CWnd* window)
+{
+    return window && controlKind(window) != LiveControl::Kind::Other;
+}
+
+template <class Ribbon>
+bool owns(const Ribbon* ribbon, const CWnd* panel)
+{
+    return ribbon && std::find(std::begin(ribbon->m_pPanels), std::end(ribbon->m_pPanels), panel) != std::end(ribbon->m_pPanels);
+}
+
+template <class Ribbon>
+std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& frame)
+{
+    if (!ribbon || !ribbon->m_pMainBar || !ribbon->m_pMainBar->IsWindowVisible() || ribbon->m_pParent != &frame)
+        return std::nullopt;
+    RibbonOnFrame found;
+    found.band = inFrame(frame, *ribbon->m_pMainBar);
+    // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar.
+    for (const CBkDialog* panel : ribbon->m_pPanels) {
+        if (!panel || !panel->IsWindowVisible())
+            continue;
+        const CRect rect = inFrame(frame, *panel);
+        if (rect.top <= found.band.bottom + 2 && rect.top >= found.band.top) {
+            found.band.right = std::max(found.band.right, rect.right);
+            found.band.bottom = std::max(found.band.bottom, rect.bottom);
+        }
+    }
+    found.band.left = 0;
+    return found;
+}
+
+// The panel a button stands on, by its parents.
+const CWnd* panelOf(const CWnd* button)
+{
+    return button ? button->GetParent() : nullptr;
+}
+
+}  // namespace
+
+std::string kindName(JudgedPlace::Kind kind)
+{
+    switch (kind) {
+    case Kind::Spot: return "hot spot";
+    case Kind::Press: return "press area";
+    case Kind::Trigger: return "menu trigger";
+    case Kind::DragFrom: return "drag start";
+    case Kind::DragTo: return "drop area";
+    case Kind::BandFrom: return "band start";
+    case Kind::BandTo: return "band end";
+    case Kind::Control: return "control";
+    }
+    return "place";
+}
+
+std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, const std::vector<CRect>& spots,
+                                      const CWnd* frameWindow)
+{
+    std::vector<JudgedPlace> places;
+    int row = 0;
+    if (const auto judges = manifest.judges.find(frame); judges != manifest.judges.end())
+        for (const kit::Satisfier& judge : judges->second) {
+            ++row;
+            auto add = [&](Kind kind, const CRect& rect) { places.push_back({kind, rect, row}); };
+            if (judge.figure >= 0 && judge.figure < int(spots.size()))
+                add(Kind::Spot, spots[std::size_t(judge.figure)]);
+            const bool moves = judge.act == kit::Act::Drag || judge.act == kit::Act::Draw || judge.act == kit::Act::Select;
+            if (judge.area)
+                add(judge.act == kit::Act::Drag ? Kind::DragFrom : Kind::Press, rectOf(*judge.area));
+            if (judge.want.area)
+                add(Kind::Press, rectOf(*judge.want.area));
+            if (moves) {
+                if (judge.act != kit::Act::Drag)
+                    add(Kind::BandFrom, CRect(judge.from.x - 4, judge.from.y - 4, judge.from.x + 5, judge.from.y + 5));
+                add(judge.act == kit::Act::Drag ? Kind::DragTo : Kind::BandTo, rectOf(judge.target));
+            }
+            if (frameWindow && isControl(judge.window))
+                add(Kind::Control, inFrame(*frameWindow, *judge.window));
+        }
+    if (const auto openings = manifest.openings.find(frame); openings != manifest.openings.end())
+        for (const kit::Opening& opening : openings->second) {
+            ++row;
+            for (const kit::Area& trigger : opening.triggers)
+                places.push_back({Kind::Trigger, rectOf(trigger), row});
+        }
+    return places;
+}
+
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces)
+{
+    std::vector<LiveControl> controls;
+    for (const CWnd* child : frame.GetChildWindows()) {
+        // The frame itself is not shown while it is surveyed: what it will show is what is marked visible.
+        if ((child->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        const LiveControl::Kind kind = controlKind(child);
+        const CRect rect = inFrame(frame, *child);
+        if (kind != LiveControl::Kind::Other) {
+            controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0});
+        } else if (dynamic_cast<const CButtonST*>(child) || dynamic_cast<const CBkDialog*>(child)) {
+            liveFaces.push_back(rect);
+        }
+    }
+    return controls;
+}
+
+std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given)
+{
+    if (given)
+        return ribbonLaidOn(given, frame);
+    if (auto found = ribbonLaidOn(g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr, frame))
+        return found;
+    return ribbonLaidOn(g_pfnGetMenu_Excel07Main ? g_pfnGetMenu_Excel07Main() : nullptr, frame);
+}
+
+const CWnd* tabOfFirstWay(const CQuestion& question, int frame)
+{
+    const auto judges = question.manifest().judges.find(frame);
+    if (judges == question.manifest().judges.end() || judges->second.empty())
+        return nullptr;
+    const auto first = std::min_element(judges->second.begin(), judges->second.end(),
+                                        [](const kit::Satisfier& a, const kit::Satisfier& b) { return a.method < b.method; });
+    const CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+    if (!ribbon)
+        return nullptr;
+    const auto isTab = [ribbon](const CWnd* button) {
+        return std::find(std::begin(ribbon->m_pTabButtons), std::end(ribbon->m_pTabButtons), button) !=
+               std::end(ribbon->m_pTabButtons);
+    };
+    // A judged tab button is clicked by the step itself; clicking it here would answer the judge.
+    if (isTab(first->window))
+        return nullptr;
+    const CWnd* panel = panelOf(first->window);
+    for (int depth = 0; depth < 6 && owns(ribbon, panel); ++depth) {
+        const kit::OpenBy by = question.OpenerOf(panel);
+        if (!by.button)
+            return nullptr;
+        if (isTab(by.button))
+            return by.button;
+        panel = panelOf(by.button);
+    }
+    return nullptr;
+}
+
+}  // namespace coursegen

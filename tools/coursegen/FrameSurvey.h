@@ -1,0 +1,53 @@
+#pragma once
+// What a question's class puts on each of its frames, read off the class played live before its screenshots
+// are drawn: the places its judges and menu openers watch, the controls it lays over the screenshot, and
+// the ribbon as the learner sees it on the frame and once the step's tab is chosen. The screenshot draws
+// what the source names at those places, so words and judged places cannot drift apart.
+#include "WinTypes.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+// A place of the frame that a judge or an opener watches, in the frame's client coordinates.
+struct JudgedPlace {
+    enum class Kind {
+        Spot,      // a hot spot of the frame script
+        Press,     // where a press, click or hover must land
+        Trigger,   // where a right press opens a menu
+        DragFrom,  // where a drag starts
+        DragTo,    // where it must be dropped
+        BandFrom,  // where a rubber band or selection starts (a point, as a small square)
+        BandTo,    // where it must end
+        Control,   // a control the judge reads (typed into, chosen, ticked, moved)
+    };
+    Kind kind { Kind::Press };
+    CRect rect;
+    int row { 0 };  // the judge's row in the frame table (from 1); openers follow the judges
+};
+
+// A control the class lays over the frame.
+struct LiveControl {
+    enum class Kind { Edit, Combo, Check, Radio, Slider, Scroll, Other };
+    Kind kind { Kind::Other };
+    CRect rect;
+    bool multiLine { false };
+};
+
+struct FrameSurvey {
+    std::vector<JudgedPlace> places;
+    std::vector<LiveControl> controls;
+    // Image buttons and shown panels of live components, which draw themselves over the screenshot.
+    std::vector<CRect> liveFaces;
+    bool liveRibbon { false };   // the frame lays a ribbon of its own
+    CRect ribbonBand;            // where the ribbon stands (frame coordinates)
+    QImage ribbonShown;          // the ribbon as the frame shows it
+    QImage ribbonChosen;         // the ribbon once the tab of the step's first way is chosen (or as shown)
+};
+
+std::string kindName(JudgedPlace::Kind kind);
+
+}  // namespace coursegen

@@ -1,0 +1,33 @@
+#pragma once
+// The parts of a frame's survey read off the live question (see FrameSurvey.h and LiveStage::survey).
+#include "FrameSurvey.h"
+#include "Manifest.h"
+
+#include <optional>
+#include <vector>
+
+class CMenu_PPT07Main;
+class CQuestion;
+class CWnd;
+
+namespace coursegen {
+
+// The places the frame's judges and openers watch, in frame table order; `spots` are the frame script's
+// hot spots, `frameWindow` the frame's window (for the rectangles of judged controls).
+std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, const std::vector<CRect>& spots,
+                                      const CWnd* frameWindow);
+
+// The controls laid on the frame's window, and the rectangles of its image buttons and panels.
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces);
+
+struct RibbonOnFrame {
+    CRect band;  // frame coordinates
+};
+// The ribbon the frame shows now, if one stands on it (the question's own, or the one given).
+std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given = nullptr);
+
+// The tab button a learner clicks first on the way to the frame's first judged ribbon item; null when the
+// step's first way does not pass through a tab of the ribbon.
+const CWnd* tabOfFirstWay(const CQuestion& question, int frame);
+
+}  // namespace coursegen

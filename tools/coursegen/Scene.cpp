@@ -1,0 +1,261 @@
+#include "Scene.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace coursegen {
+
+namespace {
+
+struct KindRule {
+    const char* kind;
+    int place;        // 0: none, 2: x,y, 4: l,t,r,b, 5: either
+    bool window;      // belongs to the dialog window
+    bool needsWords;
+};
+
+constexpr std::array kKinds {
+    KindRule {"layout", 0, false, true},   KindRule {"title", 0, false, true},     KindRule {"body", 0, false, true},
+    KindRule {"slides", 0, false, false},  KindRule {"textbox", 4, false, true},   KindRule {"line", 2, false, true},
+    KindRule {"table", 4, false, false},   KindRule {"chart", 4, false, false},    KindRule {"shape", 4, false, false},
+    KindRule {"picture", 4, false, false}, KindRule {"clipart", 4, false, false},  KindRule {"wordart", 4, false, true},
+    KindRule {"smartart", 4, false, false}, KindRule {"equation", 4, false, true}, KindRule {"dashed", 4, false, false},
+    KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
+    KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
+    KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},
+    KindRule {"text", 2, true, true},      KindRule {"caption", 2, true, true},    KindRule {"button", 4, true, true},
+    KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
+    KindRule {"check", 2, true, true},     KindRule {"group", 4, true, true},      KindRule {"tabs", 2, true, true},
+    KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
+};
+
+// Bare words that are flags of a statement rather than the start of its words.
+constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim" };
+
+const KindRule* ruleOf(const std::string& kind)
+{
+    for (const KindRule& rule : kKinds)
+        if (kind == rule.kind)
+            return &rule;
+    return nullptr;
+}
+
+std::vector<std::string> tokens(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+bool parseNumbers(const std::string& text, std::vector<int>& values)
+{
+    values.clear();
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        if (part.empty() || part.find_first_not_of("-0123456789") != std::string::npos || part == "-")
+            return false;
+        try {
+            values.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return values.size() == 2 || values.size() == 4;
+}
+
+bool isOption(const std::string& token)
+{
+    if (std::find(kFlags.begin(), kFlags.end(), token) != kFlags.end())
+        return true;
+    const auto equals = token.find('=');
+    return equals != std::string::npos && equals > 0 &&
+           std::all_of(token.begin(), token.begin() + std::ptrdiff_t(equals), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::vector<std::string> splitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    if (text.empty())
+        return words;
+    std::size_t start = 0;
+    while (true) {
+        const auto bar = text.find('|', start);
+        words.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return words;
+}
+
+// Statements that change the slide's objects rather than adding one.
+bool isCommand(const std::string& kind)
+{
+    return kind == "remove" || kind == "clear" || kind == "selected";
+}
+
+void replaceOrAdd(std::vector<SceneStatement>& list, const SceneStatement& statement,
+                  bool (*same)(const SceneStatement&, const SceneStatement&))
+{
+    for (SceneStatement& earlier : list)
+        if (same(earlier, statement)) {
+            // A statement that says nothing of the selection keeps what an earlier one said of it.
+            const bool wasSelected = earlier.flag("selected");
+            earlier = statement;
+            if (wasSelected)
+                earlier.options.emplace("selected", "1");
+            return;
+        }
+    list.push_back(statement);
+}
+
+bool sameName(const SceneStatement& a, const SceneStatement& b)
+{
+    return a.name == b.name;
+}
+
+bool samePlace(const SceneStatement& a, const SceneStatement& b)
+{
+    return a.kind == b.kind && a.place().TopLeft() == b.place().TopLeft();
+}
+
+}  // namespace
+
+int SceneStatement::number(const std::string& key, int fallback) const
+{
+    const auto found = options.find(key);
+    if (found == options.end())
+        return fallback;
+    try {
+        return std::stoi(found->second);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+std::string SceneStatement::option(const std::string& key, const std::string& fallback) const
+{
+    const auto found = options.find(key);
+    return found == options.end() ? fallback : found->second;
+}
+
+CRect SceneStatement::place() const
+{
+    if (rect)
+        return *rect;
+    if (point)
+        return CRect(point->x, point->y, point->x, point->y);
+    return {};
+}
+
+bool isSceneKind(const std::string& word)
+{
+    return ruleOf(word.substr(0, word.find('#'))) != nullptr;
+}
+
+bool belongsToWindow(const std::string& kind)
+{
+    const KindRule* rule = ruleOf(kind);
+    return rule && rule->window;
+}
+
+bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error)
+{
+    statement = SceneStatement {};
+    const std::vector<std::string> parts = tokens(line);
+    if (parts.empty())
+        return false;
+    const std::string head = parts[0];
+    statement.kind = head.substr(0, head.find('#'));
+    statement.name = head;
+    const KindRule* rule = ruleOf(statement.kind);
+    if (!rule) {
+        error = "unknown scene statement \"" + statement.kind + "\"";
+        return false;
+    }
+    std::size_t next = 1;
+    if (rule->place != 0) {
+        std::vector<int> v;
+        if (next >= parts.size() || !parseNumbers(parts[next], v) || (rule->place == 2 && v.size() != 2) ||
+            (rule->place == 4 && v.size() != 4)) {
+            error = "\"" + statement.kind + "\" needs " + (rule->place == 2 ? "a point x,y" : "a rectangle l,t,r,b");
+            return false;
+        }
+        if (v.size() == 2) {
+            statement.point = CPoint(v[0], v[1]);
+        } else {
+            if (v[2] <= v[0] || v[3] <= v[1]) {
+                error = "\"" + statement.kind + "\": an empty rectangle";
+                return false;
+            }
+            statement.rect = CRect(v[0], v[1], v[2], v[3]);
+        }
+        ++next;
+    }
+    for (; next < parts.size() && isOption(parts[next]); ++next) {
+        const auto equals = parts[next].find('=');
+        if (equals == std::string::npos)
+            statement.options[parts[next]] = "1";
+        else
+            statement.options[parts[next].substr(0, equals)] = parts[next].substr(equals + 1);
+    }
+    // Options may follow the words too.
+    std::size_t end = parts.size();
+    for (; end > next && isOption(parts[end - 1]); --end) {
+        const auto equals = parts[end - 1].find('=');
+        if (equals == std::string::npos)
+            statement.options[parts[end - 1]] = "1";
+        else
+            statement.options[parts[end - 1].substr(0, equals)] = parts[end - 1].substr(equals + 1);
+    }
+    std::string rest;
+    for (; next < end; ++next)
+        rest += (rest.empty() ? "" : " ") + parts[next];
+    statement.words = splitWords(rest);
+    if (rule->needsWords && statement.words.empty()) {
+        error = "\"" + statement.kind + "\" needs its words";
+        return false;
+    }
+    return true;
+}
+
+void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow)
+{
+    if (!keepWindow)
+        scene.window.clear();
+    // A caption belongs to the control the frame lays; the next frame lays its own.
+    scene.window.erase(std::remove_if(scene.window.begin(), scene.window.end(),
+                                      [](const SceneStatement& s) { return s.kind == "caption"; }),
+                       scene.window.end());
+    for (const SceneStatement& statement : statements) {
+        if (statement.kind == "clear") {
+            scene.slide.clear();
+        } else if (statement.kind == "remove" || statement.kind == "selected") {
+            const std::string target = statement.words.front();
+            // One thing is selected at a time: choosing one lets the others go.
+            if (statement.kind == "selected")
+                for (SceneStatement& s : scene.slide)
+                    s.options.erase("selected");
+            for (auto it = scene.slide.begin(); it != scene.slide.end();) {
+                if (it->name != target) {
+                    ++it;
+                } else if (statement.kind == "remove") {
+                    it = scene.slide.erase(it);
+                } else {
+                    it->options["selected"] = "1";
+                    ++it;
+                }
+            }
+        } else if (belongsToWindow(statement.kind)) {
+            replaceOrAdd(scene.window, statement, samePlace);
+        } else if (!isCommand(statement.kind)) {
+            replaceOrAdd(scene.slide, statement, sameName);
+        }
+    }
+}
+
+}  // namespace coursegen

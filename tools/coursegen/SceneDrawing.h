@@ -1,0 +1,42 @@
+#pragma once
+// Drawing what a scene names (Scene.h) on a frame's screenshot: the slide with its objects, the program
+// window's panes and views, and a dialog window's items, each recorded with the painter as drawn where it
+// stands.
+#include "FrameSurvey.h"
+#include "Scene.h"
+#include "ScreenPainter.h"
+
+#include <QRect>
+
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+// The slide of the program window in normal view.
+inline const QRect kSlideCanvas(200, 160, 780, 380);
+
+// The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
+void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
+// A slide drawn small (a thumbnail, a sorter cell): its objects scaled, nothing recorded.
+void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box);
+
+// The program window's things beside the slide: ruler, task panes and their entries, selected text.
+void drawProgramParts(ScreenPainter& screen, const Scene& scene);
+// The view the scene names instead of the normal one ("sorter", "master", "notes", "outline"); false for the
+// normal view.
+bool drawOtherView(ScreenPainter& screen, const Scene& scene);
+// The slide pane's thumbnails, the current one showing the scene's slide.
+void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom);
+
+// A dialog window's frame and title.
+void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
+// The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
+void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vector<LiveControl>& controls);
+
+// A chart of the named type drawn into the rectangle ("column", "bar", "line", "pie", "area", "scatter",
+// "doughnut", "radar", "stock", "surface", "bubble"); false for a type it does not know. `axisX`: where the
+// value axis stands (frame x; 0: where the chart puts it).
+bool drawChart(QPainter& painter, const QRect& box, const std::string& type, const QString& title, int axisX = 0);
+
+}  // namespace coursegen

@@ -1,0 +1,104 @@
+#include "ScreenPainter.h"
+
+#include "GuiForDrawing.h"
+
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace coursegen {
+
+namespace {
+
+std::string quoted(const QString& words)
+{
+    return "\"" + words.toStdString() + "\"";
+}
+
+}  // namespace
+
+ScreenPainter::ScreenPainter(QImage& image) : m_image(image), m_painter(&image)
+{
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QFont ScreenPainter::fontOf(int pixels, bool bold)
+{
+    QFont font(kFontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+int ScreenPainter::widthOf(const QString& words, int pixels, bool bold)
+{
+    return QFontMetrics(fontOf(pixels, bold)).horizontalAdvance(words);
+}
+
+QRect ScreenPainter::text(const QRect& box, const QString& words, int pixels, Qt::Alignment align, const QColor& ink,
+                          bool bold)
+{
+    if (words.isEmpty())
+        return {};
+    if (pixels < kSmallestReadable)
+        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
+    const QFont font = fontOf(std::max(pixels, kSmallestReadable), bold);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(words);
+    if (width > box.width() + 1)
+        problem("the words " + quoted(words) + " need " + std::to_string(width) + " px where " +
+                std::to_string(box.width()) + " px stand");
+    if (metrics.height() > box.height() + 4)
+        problem("the words " + quoted(words) + " need " + std::to_string(metrics.height()) + " px of height where " +
+                std::to_string(box.height()) + " px stand");
+    m_painter.save();
+    m_painter.setFont(font);
+    m_painter.setPen(ink);
+    QRect used;
+    m_painter.drawText(box, int(align) | Qt::TextSingleLine | Qt::TextDontClip, words, &used);
+    m_painter.restore();
+    if (!QRect(0, 0, m_image.width(), m_image.height()).contains(used))
+        problem("the words " + quoted(words) + " run off the screen");
+    return used;
+}
+
+QRect ScreenPainter::textAt(const QPoint& topLeft, const QString& words, int pixels, const QColor& ink, bool bold)
+{
+    const int width = widthOf(words, std::max(pixels, kSmallestReadable), bold);
+    return text(QRect(topLeft, QSize(width + 2, std::max(pixels, kSmallestReadable) + 6)), words, pixels,
+                Qt::AlignLeft | Qt::AlignVCenter, ink, bold);
+}
+
+QRect ScreenPainter::paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink, Qt::Alignment align)
+{
+    if (words.isEmpty())
+        return {};
+    if (pixels < kSmallestReadable)
+        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
+    const QFont font = fontOf(std::max(pixels, kSmallestReadable));
+    const QRect needed = QFontMetrics(font).boundingRect(box, int(align) | Qt::TextWordWrap, words);
+    if (needed.height() > box.height() + 2 || needed.width() > box.width() + 1)
+        problem("the words " + quoted(words) + " do not fit their box of " + std::to_string(box.width()) + " x " +
+                std::to_string(box.height()) + " px");
+    m_painter.save();
+    m_painter.setFont(font);
+    m_painter.setPen(ink);
+    m_painter.drawText(box, int(align) | Qt::TextWordWrap, words);
+    m_painter.restore();
+    return needed;
+}
+
+void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backdrop)
+{
+    if (!rect.isEmpty())
+        m_things.push_back({rect, what, backdrop});
+}
+
+void ScreenPainter::problem(const std::string& text)
+{
+    if (std::find(m_problems.begin(), m_problems.end(), text) == m_problems.end())
+        m_problems.push_back(text);
+}
+
+}  // namespace coursegen

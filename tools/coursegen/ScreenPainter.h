@@ -1,0 +1,59 @@
+#pragma once
+// The painter of a frame's screenshot. Besides painting it keeps a list of what it drew where, so that the
+// course build can check that every place a judge watches shows something, and it refuses words a learner
+// could not read: a text is drawn at 12 pixels or more and whole, or it is a problem of the frame.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+// What the screenshot shows at a place.
+struct DrawnThing {
+    QRect rect;
+    std::string what;
+    bool backdrop { false };  // the slide or a window's face: counts only for areas that mean "anywhere on it"
+};
+
+class ScreenPainter {
+public:
+    static constexpr int kSmallestReadable = 12;
+
+    explicit ScreenPainter(QImage& image);
+
+    QPainter& painter() { return m_painter; }
+
+    // Words in the box at `pixels` (12 or more), single line, never narrowed or cut: words that do not fit
+    // are a problem of the frame. Returns where the words stand.
+    QRect text(const QRect& box, const QString& words, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+               const QColor& ink = QColor(20, 20, 20), bool bold = false);
+    // Words starting at a point, as wide as they are (their baseline box is `pixels` + 6 high).
+    QRect textAt(const QPoint& topLeft, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
+                 bool bold = false);
+    // Words wrapped into the box, line by line; what does not fit in the box's height is a problem.
+    QRect paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    // The width of words at a size.
+    static int widthOf(const QString& words, int pixels, bool bold = false);
+    static QFont fontOf(int pixels, bool bold = false);
+
+    void drawn(const QRect& rect, const std::string& what, bool backdrop = false);
+    void problem(const std::string& text);
+
+    const std::vector<DrawnThing>& things() const { return m_things; }
+    const std::vector<std::string>& problems() const { return m_problems; }
+
+private:
+    QImage& m_image;
+    QPainter m_painter;
+    std::vector<DrawnThing> m_things;
+    std::vector<std::string> m_problems;
+};
+
+}  // namespace coursegen
