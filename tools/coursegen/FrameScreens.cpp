@@ -150,7 +150,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.image.fill(QColor(236, 240, 246));
     ScreenPainter screen(result.image);
     int ribbonBottom = 0;
-    if (step.screen == "desktop") {
+    if (step.screen == "desktop" || step.desktop) {
         drawDesktop(screen.painter());
         screen.drawn(QRect(0, 0, kWidth, kHeight - 30), "the desktop", true);
     } else if (step.screen == "show") {
