@@ -137,6 +137,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     }
     drawProgramParts(screen, scene);
     drawStatusBar(screen, scene);
+    drawTaskBar(screen, scene);
 }
 
 }  // namespace

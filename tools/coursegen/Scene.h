@@ -27,6 +27,8 @@
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   view normal|sorter|master|notes|outline
+//   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
+//                                    program's window at L,T,R,B
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):

@@ -29,6 +29,9 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene);
 // The slide pane's thumbnails, the current one showing the scene's slide.
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom);
 
+// The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
+void drawTaskBar(ScreenPainter& screen, const Scene& scene);
+
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

@@ -609,6 +609,27 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
     }
 }
 
+void drawTaskBar(ScreenPainter& screen, const Scene& scene)
+{
+    const SceneStatement* bar = find(scene, "taskbar");
+    if (!bar)
+        return;
+    QPainter& painter = screen.painter();
+    const int height = bar->rect->bottom + 4 - bar->rect->top;
+    const QRect strip(0, bar->rect->top - 2, 1024, height);
+    painter.fillRect(strip, QColor(36, 94, 220));
+    const QRect start(0, strip.top(), 99, strip.height());
+    painter.fillRect(start, QColor(60, 160, 60));
+    screen.text(start, QString::fromUtf8("开始"), 13, Qt::AlignCenter, Qt::white, true);
+    const QRect button = box(*bar->rect);
+    painter.fillRect(button, QColor(60, 130, 240));
+    painter.setPen(QColor(20, 60, 160));
+    painter.drawRect(button.adjusted(0, 0, -1, -1));
+    screen.text(button.adjusted(6, 0, -4, 0), q(bar->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    screen.drawn(button, "a window's button on the task bar");
+    screen.drawn(strip, "the task bar", true);
+}
+
 bool drawOtherView(ScreenPainter& screen, const Scene& scene)
 {
     const SceneStatement* view = find(scene, "view");
