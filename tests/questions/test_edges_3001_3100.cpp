@@ -5,6 +5,18 @@
 namespace edges {
 
 const Row kEdges3001To3100[] {
+    {3005, 1, "rclick 45,90; click 60,12", 1, "x 45, the trigger's left bound, opens the menu (at the top: the pointer is higher than the menu)"},
+    {3005, 1, "rclick 44,90; click 60,12", 0, "x 44, left of the trigger, opens no menu"},
+    {3013, 1, "key Enter", 0, "Enter on frame 1 does nothing"},
+    {3013, 2, "fill 320,69 宏; key Enter", 2, "Enter with the box reading 宏"},
+    {3013, 2, "fill 320,69 宏宏; key Enter", 0, "any other text is refused"},
+    {3016, 1, "key N", 0, "N without Ctrl does nothing"},
+    {3016, 1, "key Ctrl+N", 2, "Ctrl+N skips the dialog"},
+    {3021, 3, "click 760,504", 0, "the preset name is refused"},
+    {3021, 3, "fill 400,441 铁塔.potx; click 760,504", 0, "the name with its extension added is refused"},
+    {3021, 3, "fill 400,441 铁塔; click 760,504", 1, "the name alone"},
+    {3022, 1, "key Ctrl+O", 2, "O with Ctrl held opens the dialog too"},
+    {3028, 1, "key S", 0, "S without Ctrl does nothing"},
     {3029, 3, "click spot 0", 0, "a single click in the spot that takes only a double click"},
     {3029, 3, "dblclick spot 0", 1, "a double click in the same spot"},
     {3042, 2, "click 2,450 holding Shift", 2, "x 2, the left bound of the area, is inside"},
