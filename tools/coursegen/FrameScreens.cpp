@@ -131,7 +131,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
 {
     const int top = drawRibbon(screen, ribbon);
     screen.painter().fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
-    if (!drawOtherView(screen, scene)) {
+    if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, top, kStatusBarTop);
         drawSlide(screen, scene, kSlideCanvas);
     }

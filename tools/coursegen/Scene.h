@@ -16,7 +16,7 @@
 //
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
-//   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
+//   slides N [current=K] [picked=K,K] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected too)
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
@@ -27,6 +27,7 @@
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   view normal|sorter|master|notes|outline
+//   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
 //                                    program's window at L,T,R,B
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)

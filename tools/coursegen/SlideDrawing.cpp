@@ -1,6 +1,8 @@
 // The slide and the program window's parts beside it, as a scene names them.
 #include "SceneDrawing.h"
 
+#include "FrameScreens.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygon>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 
 namespace coursegen {
 
@@ -501,6 +504,87 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
             drawObject(w, s);
 }
 
+// The slides the scene names as selected besides the current one ("picked=1,3").
+std::vector<int> pickedSlides(const SceneStatement* slides)
+{
+    std::vector<int> picked;
+    if (!slides)
+        return picked;
+    std::istringstream in(slides->option("picked"));
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
+            picked.push_back(std::stoi(part));
+    return picked;
+}
+
+bool isPicked(const SceneStatement* slides, int slide)
+{
+    const std::vector<int> picked = pickedSlides(slides);
+    return std::find(picked.begin(), picked.end(), slide) != picked.end();
+}
+
+void selectionFrame(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(240, 170, 60), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(-2, -2, 2, 2));
+    painter.restore();
+}
+
+// The slide sorter's cells: "cols", the first cell's "left" and "top", each cell's "width" and "height",
+// and the steps "dx" and "dy" from one cell to the next, as the view statement gives them.
+struct SorterGrid {
+    int cols, left, top, width, height, dx, dy;
+
+    QRect cell(int k) const { return QRect(left + (k % cols) * dx, top + (k / cols) * dy, width, height); }
+};
+
+SorterGrid sorterGridOf(const SceneStatement& view)
+{
+    SorterGrid grid {};
+    grid.cols = std::max(1, view.number("cols", 4));
+    grid.left = view.number("left", 40);
+    grid.top = view.number("top", 170);
+    grid.width = view.number("width", 200);
+    grid.height = view.number("height", 130);
+    grid.dx = view.number("dx", grid.width + 40);
+    grid.dy = view.number("dy", grid.height + 40);
+    return grid;
+}
+
+// Every slide as a cell of the sorter, numbered below; a slide the "slides" statement titles shows its title,
+// the current one what the scene holds; the current and the picked slides are framed as selected.
+void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement& view)
+{
+    QPainter& painter = screen.painter();
+    const SceneStatement* slides = find(scene, "slides");
+    const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
+    const int current = slides ? slides->number("current", 1) : 1;
+    const SorterGrid grid = sorterGridOf(view);
+    for (int k = 0; k < count; ++k) {
+        const QRect cell = grid.cell(k);
+        const bool titled = slides && std::size_t(k) < slides->words.size() && k + 1 != current;
+        if (titled) {
+            painter.fillRect(cell, Qt::white);
+            screen.text(cell.adjusted(4, 4, -4, -cell.height() / 2), q(slides->words[std::size_t(k)]), 12, Qt::AlignCenter);
+        } else {
+            drawSlideThumbnail(painter, scene, cell);
+        }
+        painter.setPen(QColor(150, 150, 150));
+        painter.drawRect(cell);
+        if (k + 1 == current || isPicked(slides, k + 1))
+            selectionFrame(painter, cell);
+        screen.text(QRect(cell.left(), cell.bottom() + 3, 30, 18), QString::number(k + 1), 12);
+        screen.drawn(cell, "slide " + std::to_string(k + 1));
+    }
+    // A row of cells is one strip of slides: a right click or a drop between two of them lands on the row.
+    for (int first = 0; first < count; first += grid.cols) {
+        const int last = std::min(count, first + grid.cols) - 1;
+        screen.drawn(grid.cell(first).united(grid.cell(last)), "a row of slides");
+    }
+}
+
 }  // namespace
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
@@ -541,6 +625,8 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             painter.setPen(QColor(150, 150, 150));
             painter.drawRect(thumbnail);
         }
+        if (k + 1 != current && isPicked(slides, k + 1))
+            selectionFrame(painter, thumbnail);
         screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail, "slide thumbnail " + std::to_string(k + 1));
     }
@@ -630,26 +716,17 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene)
     screen.drawn(strip, "the task bar", true);
 }
 
-bool drawOtherView(ScreenPainter& screen, const Scene& scene)
+bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
     const SceneStatement* view = find(scene, "view");
     const std::string name = view ? view->words.front() : "normal";
     if (name == "normal")
         return false;
     QPainter& painter = screen.painter();
-    const QRect area(0, 150, 1024, 416);
+    const QRect area(0, top, 1024, kStatusBarTop - top);
     painter.fillRect(area, QColor(222, 228, 236));
     if (name == "sorter") {
-        const SceneStatement* slides = find(scene, "slides");
-        const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
-        for (int k = 0; k < count; ++k) {
-            const QRect cell(40 + (k % 4) * 240, 170 + (k / 4) * 170, 200, 130);
-            drawSlideThumbnail(painter, scene, cell);
-            painter.setPen(QColor(150, 150, 150));
-            painter.drawRect(cell);
-            screen.text(QRect(cell.left(), cell.bottom() + 4, 30, 18), QString::number(k + 1), 12);
-            screen.drawn(cell, "slide " + std::to_string(k + 1));
-        }
+        drawSorter(screen, scene, *view);
         return true;
     }
     if (name == "master") {

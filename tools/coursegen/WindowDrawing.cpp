@@ -388,6 +388,12 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
+        } else if (control.kind == LiveControl::Kind::Check) {
+            // A small check box paints only its white square: the screen gives it the border a box to tick has.
+            painter.setPen(QColor(28, 81, 128));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(-1, -1, 0, 0));
+            screen.drawn(r, "a control");
         } else {
             screen.drawn(r, "a control");
         }
