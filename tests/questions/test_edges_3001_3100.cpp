@@ -31,9 +31,17 @@ const Row kEdges3001To3100[] {
     {3040, 3, "drag 600,230 to 700,400", 0, "a press left of the source starts no drag"},
     {3040, 3, "drag 700,230 to 394,400", 0, "x 394, left of the target, drops nothing"},
     {3040, 3, "drag 700,230 to 395,400", 1, "x 395, the target's left bound, takes the drop"},
+    {3041, 3, "key Ctrl+V", 0, "Ctrl+V belongs to frame 5"},
+    {3041, 3, "key C", 0, "C without Ctrl does nothing"},
+    {3041, 5, "key Ctrl+C", 0, "Ctrl+C belongs to frame 3"},
     {3042, 2, "click 2,450 holding Shift", 2, "x 2, the left bound of the area, is inside"},
     {3042, 2, "click 1,450 holding Shift", 0, "x 1, one less than the left bound, is outside"},
     {3042, 2, "click 80,450", 0, "inside the area without Shift or Ctrl"},
+    {3043, 2, "click 613,400 holding Shift", 2, "x 613, the left bound of the area, is inside"},
+    {3043, 2, "click 612,400 holding Shift", 0, "x 612, one less than the left bound, is outside"},
+    {3048, 1, "key Shift+F5", 0, "Shift+F5 belongs to frame 2"},
+    {3048, 2, "key F5", 0, "F5 without Shift does nothing"},
+    {3048, 2, "key Shift+F5", 3, "Shift+F5 starts the show from the current slide"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3001To3100, EdgeCase, ::testing::ValuesIn(kEdges3001To3100), rowName);
