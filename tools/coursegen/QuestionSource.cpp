@@ -403,6 +403,8 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.desktop = before.desktop;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
+                if (!frame.hintBox)
+                    frame.hintBox = before.hintBox;
                 continue;
             }
             frame.screen = kind;
