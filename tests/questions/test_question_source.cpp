@@ -206,6 +206,15 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_EQ(source.frames[0].scene[0].kind, "text");
     EXPECT_EQ(source.frames[0].scene[0].point, CPoint(283, 212));
     EXPECT_EQ(source.frames[0].scene[0].words, std::vector<std::string> {"中文字体："});
+
+    // A window laid over the desktop keeps the desktop under it, and "screen same" keeps both.
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen desktop\nscreen window 100,50,700,500 我的文档\n"
+                                               "frame b\nscreen same\nframe c\n",
+                                               3434, source, error));
+    EXPECT_EQ(source.frames[0].screen, "window");
+    EXPECT_TRUE(source.frames[0].desktop);
+    EXPECT_TRUE(source.frames[1].desktop);
+    EXPECT_FALSE(source.frames[2].desktop);
 }
 
 // What a frame shows is what its statements add to what the frames before it left: the slide's objects stay

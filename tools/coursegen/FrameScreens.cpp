@@ -64,10 +64,14 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
                              Qt::AlignRight | Qt::AlignVCenter, kInk),
                  "the zoom");
     screen.drawn(QRect(0, kStatusBarTop, kWidth, high), "the status bar", true);
-    // The view buttons: normal, sorter, show.
+    // The view buttons: normal, sorter, show; the one of the view shown is lit.
+    int lit = 0;
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "view")
+            lit = s.words.front() == "sorter" ? 1 : 0;
     for (int k = 0; k < 3; ++k) {
         const QRect button(820 + 26 * k, kStatusBarTop + 8, 22, 18);
-        painter.fillRect(button, k == 0 ? QColor(255, 226, 150) : QColor(230, 238, 250));
+        painter.fillRect(button, k == lit ? QColor(255, 226, 150) : QColor(230, 238, 250));
         painter.setPen(QColor(130, 150, 180));
         painter.drawRect(button);
         painter.fillRect(button.adjusted(5, 4, -5, -4), QColor(90, 110, 150));
@@ -131,12 +135,13 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
 {
     const int top = drawRibbon(screen, ribbon);
     screen.painter().fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
-    if (!drawOtherView(screen, scene)) {
+    if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, top, kStatusBarTop);
         drawSlide(screen, scene, kSlideCanvas);
     }
     drawProgramParts(screen, scene);
     drawStatusBar(screen, scene);
+    drawTaskBar(screen, scene);
 }
 
 }  // namespace
@@ -150,7 +155,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.image.fill(QColor(236, 240, 246));
     ScreenPainter screen(result.image);
     int ribbonBottom = 0;
-    if (step.screen == "desktop") {
+    if (step.screen == "desktop" || step.desktop) {
         drawDesktop(screen.painter());
         screen.drawn(QRect(0, 0, kWidth, kHeight - 30), "the desktop", true);
     } else if (step.screen == "show") {

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 namespace coursegen {
 
@@ -72,6 +73,7 @@ struct LiveStage::Parts {
     CKM* savedSubject { g_pCurKM };
     CExtractFiles::PFN_MESSAGEBOX savedArchiveBox { CExtractFiles::s_pfnMessageBox };
     StaticRibbon home;  // the Home tab of a new ribbon, as every question's frames show it before any other
+    std::map<int, StaticRibbon> tabs;  // the other main tabs of that ribbon, chosen by its tab buttons
 
     // A ribbon as a new document shows it (Home chosen) laid on the question's frame now shown, grabbed; the
     // ribbon enters the current question's owned objects as it is made, and goes with the question.
@@ -89,7 +91,26 @@ struct LiveStage::Parts {
             CRect onScreen = shown->band;
             g_pCurFrame->ClientToScreen(&onScreen);
             home.picture = host->grabScreen(onScreen);
+            grabOtherTabs(*ribbon, onScreen);
         }
+    }
+
+    // Each other main tab of the grabbed ribbon, chosen as a learner's click on its tab button chooses it.
+    void grabOtherTabs(CMenu_PPT07Main& ribbon, const CRect& onScreen)
+    {
+        static CMenu_PPT07Main* grabbed = nullptr;
+        grabbed = &ribbon;
+        const auto savedGetter = g_pfnGetMenu_PPT07Main;
+        g_pfnGetMenu_PPT07Main = [] { return grabbed; };
+        for (int tab = 2; tab <= 7; ++tab) {
+            if (!ribbon.m_pTabButtons[tab - 1] || !ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick)
+                continue;
+            ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick(ribbon.m_pTabButtons[tab - 1]);
+            settle();
+            tabs[tab] = {host->grabScreen(onScreen), home.band};
+        }
+        g_pfnGetMenu_PPT07Main = savedGetter;
+        grabbed = nullptr;
     }
 
     // Plays demonstration script lines on the question's current frame as the demonstration replay does,
@@ -258,6 +279,12 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
 const StaticRibbon& LiveStage::homeRibbon() const
 {
     return m_parts->home;
+}
+
+const StaticRibbon& LiveStage::tabRibbon(int tab) const
+{
+    const auto found = m_parts->tabs.find(tab);
+    return found == m_parts->tabs.end() ? m_parts->home : found->second;
 }
 
 bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,

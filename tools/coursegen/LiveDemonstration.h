@@ -46,6 +46,8 @@ public:
                 std::string& error);
     // The ribbon of a new document, Home chosen, as grabbed during the first survey (null before).
     const StaticRibbon& homeRibbon() const;
+    // The same ribbon with main tab `tab` (1 to 7) chosen instead; Home for any other number.
+    const StaticRibbon& tabRibbon(int tab) const;
 
 private:
     struct Parts;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -234,14 +235,18 @@ std::string surveyListing(const std::vector<coursegen::FrameSurvey>& surveys)
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …".
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
-                                 const coursegen::StaticRibbon& home, const coursegen::LabelTable& labels,
+                                 const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
                                  std::vector<std::string>& problems)
 {
     std::vector<QImage> screens;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
-    coursegen::StaticRibbon ribbon = home;
+    coursegen::StaticRibbon ribbon = stage.homeRibbon();
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
+        // A frame without a ribbon of its own shows the tab its source names ("ribbon N"), and so do the next.
+        for (const coursegen::SceneStatement& statement : source.frames[i].scene)
+            if (statement.kind == "ribbon" && !survey.liveRibbon)
+                ribbon = stage.tabRibbon(std::atoi(statement.words.front().c_str()));
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
@@ -312,7 +317,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         listing = surveyListing(surveys);
     }
-    const std::vector<QImage> screens = frameScreens(source, surveys, stage.homeRibbon(), labels, problems);
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
     for (std::size_t k = 0; k < source.pictures.size(); ++k)
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*dragged);

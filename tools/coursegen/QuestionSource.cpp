@@ -400,6 +400,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.keepWindow = true;
                 frame.screen = before.screen;
                 frame.sheet = before.sheet;
+                frame.desktop = before.desktop;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
                 if (!frame.hintBox)
@@ -416,7 +417,9 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.windowTitle = title;
             } else if (kind == "sheet") {
                 frame.sheet = true;
-            } else if (kind != "desktop" && kind != "show") {
+            } else if (kind == "desktop") {
+                frame.desktop = true;
+            } else if (kind != "show") {
                 return fail("unknown screen \"" + kind + "\"");
             }
         } else if (isSceneKind(word)) {

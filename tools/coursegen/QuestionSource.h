@@ -11,6 +11,8 @@
 //                                        that place and title over the program
 //     screen sheet                       the spreadsheet window and its worksheet instead of the program's
 //                                        (a "screen window" line after it lays a dialog over the sheet)
+//     screen desktop                     the desktop instead of the program (a "screen window" line after it
+//                                        lays a window over the desktop: a folder's window, a dialog)
 //     screen same                        the previous frame's dialog window again, with what it showed (and
 //                                        its hint box, unless the frame gives its own)
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
@@ -55,6 +57,7 @@ struct SourceFrame {
     std::string instruction;
     std::string screen;                 // empty: the program window; "desktop", "show" or "window"
     bool sheet { false };               // the spreadsheet window under any dialog
+    bool desktop { false };             // the desktop under any window
     std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
     std::string windowTitle;
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)

@@ -16,7 +16,8 @@
 //
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
-//   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
+//   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
+//                                    too; first: the pane scrolled down to slide F)
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
@@ -27,14 +28,22 @@
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   view normal|sorter|master|notes|outline
+//   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
+//   view sorter … insert=K           the insertion point in the gap before slide K
+//   ribbon N                         the ribbon with main tab N chosen, on a frame without a ribbon of its
+//                                    own and on the frames after it
+//   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
+//                                    program's window at L,T,R,B
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):
-//   text X,Y WORDS                   caption X,Y WORDS   (beside the live control whose corner is X,Y)
+//   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
+//   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
-//   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
+//   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
+//   files L,T,R,B NAME|NAME
 #include "WinTypes.h"
 
 #include <map>

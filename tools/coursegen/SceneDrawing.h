@@ -23,11 +23,14 @@ void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
 
 // The program window's things beside the slide: ruler, task panes and their entries, selected text.
 void drawProgramParts(ScreenPainter& screen, const Scene& scene);
-// The view the scene names instead of the normal one ("sorter", "master", "notes", "outline"); false for the
-// normal view.
-bool drawOtherView(ScreenPainter& screen, const Scene& scene);
+// The view the scene names instead of the normal one ("sorter", "master", "notes", "outline") below the
+// ribbon's foot at `top`; false for the normal view.
+bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top = 150);
 // The slide pane's thumbnails, the current one showing the scene's slide.
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom);
+
+// The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
+void drawTaskBar(ScreenPainter& screen, const Scene& scene);
 
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);

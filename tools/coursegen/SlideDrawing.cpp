@@ -1,6 +1,8 @@
 // The slide and the program window's parts beside it, as a scene names them.
 #include "SceneDrawing.h"
 
+#include "FrameScreens.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygon>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 
 namespace coursegen {
 
@@ -501,6 +504,128 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
             drawObject(w, s);
 }
 
+// The slides the scene names as selected besides the current one ("picked=1,3").
+std::vector<int> pickedSlides(const SceneStatement* slides)
+{
+    std::vector<int> picked;
+    if (!slides)
+        return picked;
+    std::istringstream in(slides->option("picked"));
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
+            picked.push_back(std::stoi(part));
+    return picked;
+}
+
+bool isPicked(const SceneStatement* slides, int slide)
+{
+    const std::vector<int> picked = pickedSlides(slides);
+    return std::find(picked.begin(), picked.end(), slide) != picked.end();
+}
+
+void selectionFrame(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(240, 170, 60), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(-2, -2, 2, 2));
+    painter.restore();
+}
+
+// The slide sorter's cells: "cols", the first cell's "left" and "top", each cell's "width" and "height",
+// and the steps "dx" and "dy" from one cell to the next, as the view statement gives them.
+struct SorterGrid {
+    int cols, left, top, width, height, dx, dy;
+
+    QRect cell(int k) const { return QRect(left + (k % cols) * dx, top + (k / cols) * dy, width, height); }
+};
+
+SorterGrid sorterGridOf(const SceneStatement& view)
+{
+    SorterGrid grid {};
+    grid.cols = std::max(1, view.number("cols", 4));
+    grid.left = view.number("left", 40);
+    grid.top = view.number("top", 170);
+    grid.width = view.number("width", 200);
+    grid.height = view.number("height", 130);
+    grid.dx = view.number("dx", grid.width + 40);
+    grid.dy = view.number("dy", grid.height + 40);
+    return grid;
+}
+
+// Every slide as a cell of the sorter, numbered below; a slide the "slides" statement titles shows its title,
+// the current one what the scene holds; the current and the picked slides are framed as selected.
+void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, const QRect& area)
+{
+    QPainter& painter = screen.painter();
+    const SceneStatement* slides = find(scene, "slides");
+    const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
+    const int current = slides ? slides->number("current", 1) : 1;
+    const SorterGrid grid = sorterGridOf(view);
+    // Cells below the view's foot are out of sight; the last row in sight may show only its top.
+    painter.save();
+    painter.setClipRect(area);
+    int shown = 0;
+    for (int k = 0; k < count && grid.cell(k).top() < area.bottom() - 16; ++k, ++shown) {
+        const QRect cell = grid.cell(k);
+        const bool titled = slides && std::size_t(k) < slides->words.size() && k + 1 != current;
+        if (titled) {
+            painter.fillRect(cell, Qt::white);
+            screen.text(cell.adjusted(4, 4, -4, -cell.height() / 2), q(slides->words[std::size_t(k)]), 12, Qt::AlignCenter);
+        } else {
+            drawSlideThumbnail(painter, scene, cell);
+        }
+        painter.setPen(QColor(150, 150, 150));
+        painter.drawRect(cell);
+        if (k + 1 == current || isPicked(slides, k + 1))
+            selectionFrame(painter, cell);
+        if (cell.bottom() + 21 <= area.bottom())
+            screen.text(QRect(cell.left(), cell.bottom() + 3, 30, 18), QString::number(k + 1), 12);
+        screen.drawn(cell.intersected(area), "slide " + std::to_string(k + 1));
+    }
+    painter.restore();
+    // Where the next paste or drop goes: a bar in the gap before slide "insert".
+    if (const int insert = view.number("insert", 0); insert >= 1 && insert <= count + 1) {
+        // At a row's start (or past the last slide) the bar stands after the slide before, at the row's end.
+        const bool afterPrevious = insert > 1 && (insert > count || (insert - 1) % grid.cols == 0);
+        const QRect before = grid.cell(afterPrevious ? insert - 2 : insert - 1);
+        const int half = (grid.dx - grid.width) / 2;
+        const int x = afterPrevious ? before.right() + half : before.left() - half;
+        painter.fillRect(QRect(x - 1, before.top() - 4, 3, before.height() + 8), QColor(20, 20, 20));
+        screen.drawn(QRect(x - 4, before.top(), 9, before.height()), "the insertion point");
+    }
+    // A row of cells is one strip of slides: a right click or a drop between two of them lands on the row.
+    for (int first = 0; first < shown; first += grid.cols) {
+        const int last = std::min(shown, first + grid.cols) - 1;
+        screen.drawn(grid.cell(first).united(grid.cell(last)).intersected(area), "a row of slides");
+    }
+}
+
+// The slide pane's scroll bar, when its thumbnails do not all fit: arrows at both ends, the thumb where
+// the first thumbnail shown lies among all of them.
+void drawPaneScrollBar(ScreenPainter& screen, const QRect& pane, int first, int count)
+{
+    QPainter& painter = screen.painter();
+    const QRect bar(pane.right() - 13, pane.top(), 14, pane.height());
+    painter.fillRect(bar, QColor(238, 240, 244));
+    const QRect up(bar.left(), bar.top(), bar.width(), 16), down(bar.left(), bar.bottom() - 15, bar.width(), 16);
+    const QRect track(bar.left(), up.bottom() + 1, bar.width(), down.top() - up.bottom() - 1);
+    const int thumbHeight = std::max(20, track.height() * 3 / std::max(3, count));
+    const int thumbTop = track.top() + (track.height() - thumbHeight) * (first - 1) / std::max(1, count - 1);
+    painter.fillRect(QRect(bar.left() + 2, thumbTop, bar.width() - 4, thumbHeight), QColor(190, 200, 215));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 60, 60));
+    const QPoint a = up.center(), b = down.center();
+    painter.drawPolygon(QPolygon({QPoint(a.x() - 4, a.y() + 2), QPoint(a.x() + 4, a.y() + 2), QPoint(a.x(), a.y() - 3)}));
+    painter.drawPolygon(QPolygon({QPoint(b.x() - 4, b.y() - 2), QPoint(b.x() + 4, b.y() - 2), QPoint(b.x(), b.y() + 3)}));
+    painter.restore();
+    screen.drawn(up, "the slide pane's up arrow");
+    screen.drawn(down, "the slide pane's down arrow");
+    screen.drawn(bar, "the slide pane's scroll bar");
+}
+
 }  // namespace
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
@@ -519,14 +644,23 @@ void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
     QPainter& painter = screen.painter();
-    painter.fillRect(0, top, 180, bottom - top, QColor(226, 230, 236));
+    const QRect pane(0, top, 180, bottom - top);
+    painter.fillRect(pane, QColor(226, 230, 236));
     const SceneStatement* slides = find(scene, "slides");
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
-    for (int k = 0; k < count; ++k) {
-        const QRect thumbnail(22, top + 10 + 110 * k, 140, 96);
-        if (thumbnail.bottom() > bottom)
+    // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
+    const int first = slides ? std::clamp(slides->number("first", 1), 1, count) : 1;
+    bool allShown = first == 1;
+    for (int k = first - 1, row = 0; k < count; ++k, ++row) {
+        const QRect thumbnail(22, top + 10 + 110 * row, 140, 96);
+        if (thumbnail.top() > bottom - 16) {
+            allShown = false;
             break;
+        }
+        allShown = allShown && thumbnail.bottom() <= bottom;
+        painter.save();
+        painter.setClipRect(pane);
         if (k + 1 == current) {
             drawSlideThumbnail(painter, scene, thumbnail);
             painter.setPen(QPen(QColor(240, 170, 60), 3));
@@ -541,11 +675,15 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             painter.setPen(QColor(150, 150, 150));
             painter.drawRect(thumbnail);
         }
+        if (k + 1 != current && isPicked(slides, k + 1))
+            selectionFrame(painter, thumbnail);
+        painter.restore();
         screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
-        screen.drawn(thumbnail, "slide thumbnail " + std::to_string(k + 1));
+        screen.drawn(thumbnail.intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
+    if (!allShown)
+        drawPaneScrollBar(screen, pane, first, count);
 }
-
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
@@ -609,26 +747,38 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
     }
 }
 
-bool drawOtherView(ScreenPainter& screen, const Scene& scene)
+void drawTaskBar(ScreenPainter& screen, const Scene& scene)
+{
+    const SceneStatement* bar = find(scene, "taskbar");
+    if (!bar)
+        return;
+    QPainter& painter = screen.painter();
+    const int height = bar->rect->bottom + 4 - bar->rect->top;
+    const QRect strip(0, bar->rect->top - 2, 1024, height);
+    painter.fillRect(strip, QColor(36, 94, 220));
+    const QRect start(0, strip.top(), 99, strip.height());
+    painter.fillRect(start, QColor(60, 160, 60));
+    screen.text(start, QString::fromUtf8("开始"), 13, Qt::AlignCenter, Qt::white, true);
+    const QRect button = box(*bar->rect);
+    painter.fillRect(button, QColor(60, 130, 240));
+    painter.setPen(QColor(20, 60, 160));
+    painter.drawRect(button.adjusted(0, 0, -1, -1));
+    screen.text(button.adjusted(6, 0, -4, 0), q(bar->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    screen.drawn(button, "a window's button on the task bar");
+    screen.drawn(strip, "the task bar", true);
+}
+
+bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
     const SceneStatement* view = find(scene, "view");
     const std::string name = view ? view->words.front() : "normal";
     if (name == "normal")
         return false;
     QPainter& painter = screen.painter();
-    const QRect area(0, 150, 1024, 416);
+    const QRect area(0, top, 1024, kStatusBarTop - top);
     painter.fillRect(area, QColor(222, 228, 236));
     if (name == "sorter") {
-        const SceneStatement* slides = find(scene, "slides");
-        const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
-        for (int k = 0; k < count; ++k) {
-            const QRect cell(40 + (k % 4) * 240, 170 + (k / 4) * 170, 200, 130);
-            drawSlideThumbnail(painter, scene, cell);
-            painter.setPen(QColor(150, 150, 150));
-            painter.drawRect(cell);
-            screen.text(QRect(cell.left(), cell.bottom() + 4, 30, 18), QString::number(k + 1), 12);
-            screen.drawn(cell, "slide " + std::to_string(k + 1));
-        }
+        drawSorter(screen, scene, *view, area);
         return true;
     }
     if (name == "master") {

@@ -27,6 +27,20 @@ QRect box(const CRect& r)
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
+// The colour a statement's words are written in: "ink=white" on the desktop's blue, "ink=blue" for a link
+// of a help page or a web page, "ink=grey" for a control that cannot be used now.
+QColor inkOf(const SceneStatement& s, const QColor& fallback)
+{
+    const std::string ink = s.option("ink");
+    if (ink == "white")
+        return Qt::white;
+    if (ink == "blue")
+        return QColor(0, 80, 180);
+    if (ink == "grey")
+        return QColor(140, 140, 140);
+    return fallback;
+}
+
 QPoint at(const SceneStatement& s)
 {
     return QPoint(s.point->x, s.point->y);
@@ -93,7 +107,24 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
 }
 
-// A picture for an icon of a file, folder or drive, drawn in the box.
+// The presentation program's own icon: a tile in the program's colour with a slide on it.
+void programIcon(QPainter& painter, const QRect& r)
+{
+    painter.setPen(QColor(150, 60, 20));
+    painter.setBrush(QColor(214, 92, 40));
+    painter.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.width() / 6.0, r.height() / 6.0);
+    const QRect slide = r.adjusted(r.width() / 5, r.height() / 4, -r.width() / 5, -r.height() / 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(slide);
+    painter.setBrush(QColor(214, 92, 40));
+    painter.drawRect(QRect(slide.left() + slide.width() / 6, slide.top() + slide.height() / 5, slide.width() * 2 / 3,
+                           slide.height() / 5));
+    painter.drawRect(QRect(slide.left() + slide.width() / 6, slide.top() + slide.height() * 3 / 5, slide.width() / 3,
+                           slide.height() / 6));
+}
+
+// A picture for an icon of a file, folder, drive or the program, drawn in the box.
 void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
 {
     painter.save();
@@ -103,6 +134,8 @@ void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
         painter.setBrush(QColor(250, 214, 100));
         painter.drawRoundedRect(r.adjusted(0, r.height() / 5, 0, 0), 3, 3);
         painter.drawRect(QRect(r.left(), r.top() + r.height() / 10, r.width() / 2, r.height() / 5));
+    } else if (type == "program") {
+        programIcon(painter, r);
     } else if (type == "drive") {
         painter.setPen(QColor(90, 90, 90));
         painter.setBrush(QColor(200, 204, 210));
@@ -276,7 +309,7 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
     const QString words = q(name);
     const int width = std::max(r.width(), ScreenPainter::widthOf(words, kTextPixels) + 4);
     screen.text(QRect(r.center().x() - width / 2, r.top() + side + 1, width, 18), words, kTextPixels, Qt::AlignCenter,
-                s.flag("selected") ? QColor(Qt::white) : kInk);
+                s.flag("selected") ? QColor(Qt::white) : inkOf(s, kInk));
     screen.drawn(r, "an icon");
 }
 
@@ -355,6 +388,12 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
+        } else if (control.kind == LiveControl::Kind::Check) {
+            // A small check box paints only its white square: the screen gives it the border a box to tick has.
+            painter.setPen(QColor(28, 81, 128));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(-1, -1, 0, 0));
+            screen.drawn(r, "a control");
         } else {
             screen.drawn(r, "a control");
         }
@@ -362,7 +401,7 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
     for (const SceneStatement& s : scene.window) {
         const std::string& kind = s.kind;
         if (kind == "text") {
-            const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), kInk, s.flag("bold"));
+            const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
             screen.drawn(used, "words");
         } else if (kind == "caption") {
             drawCaption(screen, s, controls);
