@@ -206,6 +206,13 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_EQ(source.frames[0].scene[0].kind, "text");
     EXPECT_EQ(source.frames[0].scene[0].point, CPoint(283, 212));
     EXPECT_EQ(source.frames[0].scene[0].words, std::vector<std::string> {"中文字体："});
+
+    // The slide pane's count may stand bare before the titles, as the grammar writes it.
+    coursegen::SceneStatement slides;
+    ASSERT_TRUE(coursegen::parseSceneStatement("slides 5 current=2 封面|目录", slides, error)) << error;
+    EXPECT_EQ(slides.number("count", 0), 5);
+    EXPECT_EQ(slides.number("current", 0), 2);
+    EXPECT_EQ(slides.words, (std::vector<std::string> {"封面", "目录"}));
 }
 
 // What a frame shows is what its statements add to what the frames before it left: the slide's objects stay

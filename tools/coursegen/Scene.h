@@ -17,7 +17,8 @@
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
 //   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
-//   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
+//   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
+//   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
@@ -33,7 +34,9 @@
 //   text X,Y WORDS                   caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
-//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
+//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
+//                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
+//                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
 #include "WinTypes.h"
 

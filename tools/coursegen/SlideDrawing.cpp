@@ -416,6 +416,26 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         dashedFrame(painter, w.map(r), QColor(90, 120, 170));
 }
 
+// How a text box sets its paragraphs: "align=center" or "align=right", else from the left.
+Qt::Alignment paragraphAlignment(const SceneStatement& s)
+{
+    const std::string align = s.option("align", "left");
+    return align == "center" ? Qt::AlignHCenter : align == "right" ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// Where a text box's first paragraph stands: at its top, or "valign=middle|bottom" with the paragraphs'
+// height, each px + 8 high and 2 apart.
+int firstParagraphTop(const SceneStatement& s, const QRect& r, int px)
+{
+    const int used = int(s.words.size()) * (px + 10) - 2;
+    const std::string valign = s.option("valign", "top");
+    if (valign == "middle")
+        return r.top() + (r.height() - used) / 2;
+    if (valign == "bottom")
+        return r.bottom() - 4 - used;
+    return r.top() + 4;
+}
+
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
@@ -448,9 +468,10 @@ void drawObject(Writer& w, const SceneStatement& s)
     } else if (kind == "textbox") {
         const QRect r = box(*s.rect);
         const int px = s.number("px", 18);
-        int y = r.top() + 4;
+        int y = firstParagraphTop(s, r, px);
         for (const std::string& paragraph : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, paragraphAlignment(s) | Qt::AlignVCenter,
+                   kInk);
             y += px + 10;
         }
         dashedFrame(painter, w.map(r), s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
