@@ -314,20 +314,6 @@ void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
     painter.restore();
 }
 
-// A clip-art drawing: a few bold-outlined shapes on white.
-void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
-{
-    const int hue = int(hashOf(subject) % 360);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, Qt::white);
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
-    painter.setBrush(QColor::fromHsv(hue, 160, 230));
-    painter.drawEllipse(r.adjusted(r.width() / 4, r.height() / 8, -r.width() / 4, -r.height() * 3 / 8));
-    painter.setBrush(QColor::fromHsv((hue + 120) % 360, 160, 210));
-    painter.drawRoundedRect(r.adjusted(r.width() / 6, r.height() / 2, -r.width() / 6, -r.height() / 10), 6, 6);
-    painter.restore();
-}
 
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
@@ -523,6 +509,21 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
 }
 
 }  // namespace
+
+// A clip-art drawing: a few bold-outlined shapes on white.
+void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
+{
+    const int hue = int(hashOf(subject) % 360);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(QColor::fromHsv(hue, 160, 230));
+    painter.drawEllipse(r.adjusted(r.width() / 4, r.height() / 8, -r.width() / 4, -r.height() * 3 / 8));
+    painter.setBrush(QColor::fromHsv((hue + 120) % 360, 160, 210));
+    painter.drawRoundedRect(r.adjusted(r.width() / 6, r.height() / 2, -r.width() / 6, -r.height() / 10), 6, 6);
+    painter.restore();
+}
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {

@@ -307,7 +307,9 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.setPen(QColor(230, 170, 70));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
-        if (s.option("type") == "text") {
+        if (s.option("type") == "clipart") {
+            drawClipart(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+        } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
         } else {
