@@ -187,6 +187,7 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"caption 474,134\n", false},
         {"radio 474,134 固定 on\n", true},
         {"tabel 400,240,780,440\n", false},
+        {"picture 400,240,780,440 荷花\n", true},  // a picture on the slide, not one the archive carries
         {"screen same\n", false},
     };
     for (const auto& c : cases) {

@@ -247,7 +247,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
         screens.push_back(std::move(screen.image));
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
-        if (survey.liveRibbon)
+        if (survey.ownRibbon())
             ribbon = {survey.ribbonChosen, survey.ribbonBand};
     }
     return screens;

@@ -28,6 +28,8 @@
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   view normal|sorter|master|notes|outline
+//   ribbon home|insert|picture|drawing|chart   the ribbon on that tab (a tool's format tab), for a frame
+//                                    whose class lays none; the frames after it show it too
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):
