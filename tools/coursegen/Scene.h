@@ -39,7 +39,8 @@
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
 //                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
-//                                    type=clipart: clips of those subjects, a picture each and no words)
+//                                    type=clipart, type=photo: clips or photographs of those subjects, a
+//                                    picture each and no words)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
 #include "WinTypes.h"
 

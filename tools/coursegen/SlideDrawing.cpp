@@ -282,37 +282,6 @@ void drawShape(Writer& w, const SceneStatement& s)
     w.record(r, "a shape");
 }
 
-// A photograph: sky, sun, hills and water in colours of its own.
-void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
-{
-    const int hue = int(hashOf(subject) % 360);
-    painter.save();
-    painter.setClipRect(r);
-    QLinearGradient sky(r.topLeft(), r.bottomLeft());
-    sky.setColorAt(0, QColor::fromHsv((hue + 200) % 360, 90, 240));
-    sky.setColorAt(1, QColor::fromHsv((hue + 180) % 360, 40, 255));
-    painter.fillRect(r, sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 230, 120));
-    const int sun = std::max(6, r.height() / 6);
-    painter.drawEllipse(QRect(r.right() - sun * 2, r.top() + sun / 2, sun, sun));
-    painter.setBrush(QColor::fromHsv((hue + 100) % 360, 140, 150));
-    painter.drawEllipse(QRect(r.left() - r.width() / 4, r.top() + r.height() / 2, r.width(), r.height()));
-    painter.setBrush(QColor::fromHsv((hue + 80) % 360, 160, 120));
-    painter.drawEllipse(QRect(r.left() + r.width() / 3, r.top() + r.height() * 3 / 5, r.width(), r.height()));
-    if (subject.find("花") != std::string::npos || subject.find("荷") != std::string::npos) {
-        painter.setBrush(QColor(240, 120, 170));
-        for (int k = 0; k < 5; ++k) {
-            const double angle = k * 2 * M_PI / 5;
-            const QPointF c(r.center().x() + std::cos(angle) * r.width() / 10, r.center().y() + std::sin(angle) * r.height() / 10);
-            painter.drawEllipse(c, r.width() / 9.0, r.height() / 9.0);
-        }
-        painter.setBrush(QColor(250, 210, 80));
-        painter.drawEllipse(QPointF(r.center()), r.width() / 14.0, r.height() / 14.0);
-    }
-    painter.restore();
-}
 
 
 void drawWordArt(Writer& w, const SceneStatement& s)
@@ -509,6 +478,38 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
 }
 
 }  // namespace
+
+// A photograph: sky, sun, hills and water in colours of its own.
+void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
+{
+    const int hue = int(hashOf(subject) % 360);
+    painter.save();
+    painter.setClipRect(r);
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor::fromHsv((hue + 200) % 360, 90, 240));
+    sky.setColorAt(1, QColor::fromHsv((hue + 180) % 360, 40, 255));
+    painter.fillRect(r, sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 230, 120));
+    const int sun = std::max(6, r.height() / 6);
+    painter.drawEllipse(QRect(r.right() - sun * 2, r.top() + sun / 2, sun, sun));
+    painter.setBrush(QColor::fromHsv((hue + 100) % 360, 140, 150));
+    painter.drawEllipse(QRect(r.left() - r.width() / 4, r.top() + r.height() / 2, r.width(), r.height()));
+    painter.setBrush(QColor::fromHsv((hue + 80) % 360, 160, 120));
+    painter.drawEllipse(QRect(r.left() + r.width() / 3, r.top() + r.height() * 3 / 5, r.width(), r.height()));
+    if (subject.find("花") != std::string::npos || subject.find("荷") != std::string::npos) {
+        painter.setBrush(QColor(240, 120, 170));
+        for (int k = 0; k < 5; ++k) {
+            const double angle = k * 2 * M_PI / 5;
+            const QPointF c(r.center().x() + std::cos(angle) * r.width() / 10, r.center().y() + std::sin(angle) * r.height() / 10);
+            painter.drawEllipse(c, r.width() / 9.0, r.height() / 9.0);
+        }
+        painter.setBrush(QColor(250, 210, 80));
+        painter.drawEllipse(QPointF(r.center()), r.width() / 14.0, r.height() / 14.0);
+    }
+    painter.restore();
+}
 
 // A clip-art drawing: a few bold-outlined shapes on white.
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)

@@ -309,6 +309,8 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
         }
         if (s.option("type") == "clipart") {
             drawClipart(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+        } else if (s.option("type") == "photo") {
+            drawPhoto(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
