@@ -32,6 +32,10 @@ const Row kEdges3101To3200[] {
     {3150, 4, "click 634,88 holding Shift", 1, "the corner (634, 88) with Shift held is inside"},
     {3150, 4, "click 633,88 holding Shift", 0, "x 633 is outside"},
     {3150, 4, "click 680,150", 0, "inside without Shift"},
+    {3151, 5, "click 752,351 holding Shift", 1, "the Shift-click area's corner (752, 351)"},
+    {3151, 5, "click 753,351 holding Shift", 0, "x 753 is outside"},
+    {3154, 2, "click 178,218; wait 600; click 450,405", 0, "one option ticked: browsing does not lead on"},
+    {3154, 2, "click 178,218; wait 600; click 178,237; wait 600; click 450,405", 1, "both options ticked"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3101To3200, EdgeCase, ::testing::ValuesIn(kEdges3101To3200), rowName);
