@@ -9,7 +9,7 @@ const Row kEdges3101To3200[] {
     {3106, 7, "click 166,300", 1, "x 166 is its left edge"},
     {3110, 3, "drag 430,165 to 471,170", 0, "a release at x 471 is right of the marker's drop"},
     {3110, 3, "drag 430,165 to 453,163", 1, "the drop's corner (453, 163) takes the marker"},
-    {3112, 1, "drag 415,273 to 830,411", 1, "a release past x 799 but in the end square records: the band covers the frame"},
+    {3112, 1, "drag 415,273 to 830,411", 1, "a release past the overlay's x 799 but in the end square records: the band holds the mouse"},
     {3112, 1, "drag 415,273 to 834,411", 0, "x 834 is beyond the end square"},
     {3113, 2, "fill 353,336 8磅; click 620,401", 0, "the second box still reads its preset 0 磅"},
     {3113, 2, "fill 353,336 8磅; fill 353,357 4 磅; click 620,401", 1, "8磅 and 4 磅, with and without the blank"},

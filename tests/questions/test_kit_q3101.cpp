@@ -104,7 +104,7 @@ TEST_F(Questions3101, ThePaletteOpensFromTheColourButtonOnlyWhileTheSizeReadsExa
     EXPECT_EQ(allRecords(), 0);
 }
 
-TEST_F(Questions3101, TheSelectionOverlayCoversTheWholeFrameAndEachPressReplacesTheLast)
+TEST_F(Questions3101, ABandReleasedPastItsOverlayStillRecordsAndEachPressReplacesTheLast)
 {
     CQuestion& question = open(3112);
     auto overlays = [&question] {
@@ -120,7 +120,8 @@ TEST_F(Questions3101, TheSelectionOverlayCoversTheWholeFrameAndEachPressReplaces
     }
     EXPECT_EQ(question.m_nCurFrame, 1) << "released far from the target";
     EXPECT_EQ(overlays(), 1) << "each press freed the overlay before it";
-    // Both 50 from the target; x 833 lies past the 800 pixels an overlay used to cover.
+    // Both 50 from the target; x 833 lies past the 800 pixels the overlay covers, but the band holds the
+    // mouse until the release.
     m_ui.drag(onScreen({415, 273}), onScreen({833, 461}));
     m_ui.advance(600);
     EXPECT_EQ(question.m_nCurFrame, 2);
