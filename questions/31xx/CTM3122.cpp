@@ -1,7 +1,7 @@
 // Question 3122: in the clip organizer, a collection opened (double click or a click on its sign), a clip
 // chosen, then deleted by the Delete key, btn_delete, the tool bar, the clip's menu or its arrow, and
-// confirmed. The menu keeps to 1021 pixels and opens upward near the bottom; frame 2's single-click area
-// ends at the frame's right edge.
+// confirmed. The menu keeps to 1021 pixels and opens upward near the bottom; frame 2's single click
+// opens the collection anywhere on its row of the collection list.
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
 
@@ -10,6 +10,7 @@ using namespace kit;
 namespace q3122 {
 constexpr Area kClipArrow = range(425, 444, 86, 160);
 constexpr Placement kOrganizerPlacement { .xLimit = 1021, .bottom = Bottom::OpenUpward };
+constexpr int kListRight = 330;  // the collection list's right edge, where the clips begin
 }  // namespace q3122
 
 class CTM3122 : public CTextStepsQuestion {
@@ -24,14 +25,13 @@ public:
             onDoubleClick(areaClick(range(165, 273, 249, 268), next(1)));
             onLeftDown(areaClick(range(148, 164, 247, 267), next(2)));
             break;
-        case 2: {
+        case 2:
             doubleClickMode();
-            CRect client;
-            SetupWindow()->GetClientRect(&client);
             onDoubleClick(areaClick(range(184, 238, 250, 267), next(1)));
-            onLeftDown(areaClick(range(164, client.right - 1, 247, 265), next(2)));
+            // A click on the collection's row opens it; the row ends where the collection list does, so a
+            // click among the clips beside it opens nothing.
+            onLeftDown(areaClick(range(164, q3122::kListRight, 247, 265), next(2)));
             break;
-        }
         case 3:
             onLeftDown(hotSpot(0, 1));
             break;

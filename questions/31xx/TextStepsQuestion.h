@@ -173,13 +173,14 @@ protected:
     }
 
     // The selection drag of a paragraph: a press within 50 pixels of the anchor starts a tinted rectangle
-    // over the whole frame, a release within 50 pixels of the target accepts it (method 1); the cross
-    // cursor shows within 200 pixels of the anchor.
+    // over (0, 0, 800, 600), a release within 50 pixels of the target accepts it (method 1), wherever it
+    // happens, since the band holds the mouse until then; the cross cursor shows within 200 pixels of the
+    // anchor.
     void selectText(CPoint anchor, CPoint target)
     {
         using namespace kit;
         selectArea({.anchor = anchor, .anchorReach = 50, .overlayTarget = target, .end = square(target, 50),
-                    .outcome = next(1), .over = kWholeFrame});
+                    .outcome = next(1)});
         onMouseMove(crossOver({square(anchor, 200)}));
     }
 

@@ -104,7 +104,7 @@ TEST_F(Questions3101, ThePaletteOpensFromTheColourButtonOnlyWhileTheSizeReadsExa
     EXPECT_EQ(allRecords(), 0);
 }
 
-TEST_F(Questions3101, TheSelectionOverlayCoversTheWholeFrameAndEachPressReplacesTheLast)
+TEST_F(Questions3101, ABandReleasedPastItsOverlayStillRecordsAndEachPressReplacesTheLast)
 {
     CQuestion& question = open(3112);
     auto overlays = [&question] {
@@ -120,7 +120,8 @@ TEST_F(Questions3101, TheSelectionOverlayCoversTheWholeFrameAndEachPressReplaces
     }
     EXPECT_EQ(question.m_nCurFrame, 1) << "released far from the target";
     EXPECT_EQ(overlays(), 1) << "each press freed the overlay before it";
-    // Both 50 from the target; x 833 lies past the 800 pixels an overlay used to cover.
+    // Both 50 from the target; x 833 lies past the 800 pixels the overlay covers, but the band holds the
+    // mouse until the release.
     m_ui.drag(onScreen({415, 273}), onScreen({833, 461}));
     m_ui.advance(600);
     EXPECT_EQ(question.m_nCurFrame, 2);
@@ -277,15 +278,15 @@ TEST_F(Questions3101, ADragWhoseCaptureIsTakenAwayEndsUnansweredAndMayStartAgain
     EXPECT_EQ(records(1, 1), 1);
 }
 
-TEST_F(Questions3101, TheOrganizersSingleClickReachesTheFramesRightEdgeAfterTheDoubleClickTime)
+TEST_F(Questions3101, TheOrganizersSingleClickOpensTheCollectionOnItsRowOfTheListAfterTheDoubleClickTime)
 {
     CQuestion& question = open(3122, 2);
-    CRect client;
-    g_pCurFrame->GetClientRect(&client);
-    m_ui.click(onScreen({163, 256}));
-    m_ui.advance(600);
-    EXPECT_EQ(question.m_nCurFrame, 2) << "left of the area";
-    m_ui.click(onScreen({client.right - 1, 256}));
+    for (const CPoint off : {CPoint(163, 256), CPoint(331, 256), CPoint(600, 256)}) {
+        m_ui.click(onScreen(off));
+        m_ui.advance(600);
+        EXPECT_EQ(question.m_nCurFrame, 2) << "off the row of the list at " << off.x;
+    }
+    m_ui.click(onScreen({330, 256}));
     EXPECT_EQ(question.m_nCurFrame, 2) << "judged only once the double-click time has passed";
     m_ui.advance(600);
     EXPECT_EQ(question.m_nCurFrame, 3);

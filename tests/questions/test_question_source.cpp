@@ -187,6 +187,7 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"caption 474,134\n", false},
         {"radio 474,134 固定 on\n", true},
         {"tabel 400,240,780,440\n", false},
+        {"picture 400,240,780,440 荷花\n", true},  // a picture on the slide, not one the archive carries
         {"screen same\n", false},
     };
     for (const auto& c : cases) {
@@ -215,6 +216,13 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_TRUE(source.frames[0].desktop);
     EXPECT_TRUE(source.frames[1].desktop);
     EXPECT_FALSE(source.frames[2].desktop);
+
+    // The slide pane's count may stand bare before the titles, as the grammar writes it.
+    coursegen::SceneStatement slides;
+    ASSERT_TRUE(coursegen::parseSceneStatement("slides 5 current=2 封面|目录", slides, error)) << error;
+    EXPECT_EQ(slides.number("count", 0), 5);
+    EXPECT_EQ(slides.number("current", 0), 2);
+    EXPECT_EQ(slides.words, (std::vector<std::string> {"封面", "目录"}));
 }
 
 // What a frame shows is what its statements add to what the frames before it left: the slide's objects stay

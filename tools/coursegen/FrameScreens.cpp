@@ -164,8 +164,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawSheet(screen, labels);
         ribbonBottom = 150;
     } else {
-        drawProgramWindow(screen, scene, survey.liveRibbon ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon);
-        ribbonBottom = survey.liveRibbon ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
+        drawProgramWindow(screen, scene, survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon);
+        ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
     }
     if (step.window)

@@ -43,9 +43,12 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     bool liveRibbon { false };   // the frame lays a ribbon of its own
+    bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)
     QImage ribbonShown;          // the ribbon as the frame shows it
     QImage ribbonChosen;         // the ribbon once the tab of the step's first way is chosen (or as shown)
+
+    bool ownRibbon() const { return liveRibbon || statedRibbon; }
 };
 
 std::string kindName(JudgedPlace::Kind kind);

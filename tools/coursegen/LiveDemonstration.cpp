@@ -41,6 +41,31 @@ namespace {
 constexpr int kQuestionModule = 32;
 constexpr std::uint64_t kDoubleClickGapMs = 10;
 
+// The main tabs a source may state for a frame by name, in the ribbon's order: they are grabbed from the new
+// document's ribbon, chosen by its tab buttons.
+constexpr const char* kMainTabs[] {"home", "insert", "design", "animation", "slideshow", "review", "view"};
+
+int mainTabNumber(const std::string& name)
+{
+    const auto found = std::find(std::begin(kMainTabs), std::end(kMainTabs), name);
+    return found == std::end(kMainTabs) ? 0 : int(found - std::begin(kMainTabs)) + 1;
+}
+
+// The tool tabs a source may state for a frame: a tool's format tab, laid on the frame's window as the
+// program builds it.
+struct StatedRibbon {
+    const char* name;
+    int context;
+    void (CMenu_PPT07Main::*builder)();
+    int panel;
+    int tab;
+};
+constexpr StatedRibbon kStatedRibbons[] {
+    {"picture", 1, &CMenu_PPT07Main::BuildPanel_Image_10, 76, 10},
+    {"drawing", 5, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
+    {"chart", 2, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
+};
+
 // What the play showed in a message box or an archive's complaint: a play that needs one is broken.
 std::string& complaints()
 {
@@ -111,6 +136,37 @@ struct LiveStage::Parts {
         }
         g_pfnGetMenu_PPT07Main = savedGetter;
         grabbed = nullptr;
+    }
+
+    // The ribbon a source states for a frame whose class lays none ("ribbon picture"), laid on the frame's
+    // window as the program shows that tab, and grabbed; nothing for a frame that states none, false with a
+    // message for a name the table lacks.
+    bool grabStatedRibbon(const SourceFrame& source, CFrame& window, FrameSurvey& frame, std::string& error)
+    {
+        const auto stated = std::find_if(source.scene.begin(), source.scene.end(),
+                                         [](const SceneStatement& s) { return s.kind == "ribbon"; });
+        if (stated == source.scene.end() || mainTabNumber(stated->words.front()) != 0)
+            return true;
+        const auto tab = std::find_if(std::begin(kStatedRibbons), std::end(kStatedRibbons),
+                                      [&](const StatedRibbon& r) { return stated->words.front() == r.name; });
+        if (tab == std::end(kStatedRibbons)) {
+            error = "no ribbon \"" + stated->words.front() + "\"";
+            return false;
+        }
+        auto* ribbon = new CMenu_PPT07Main(&window, 0, 0, tab->context);  // in the question's owned objects
+        (ribbon->*tab->builder)();
+        ribbon->m_pPanels[std::size_t(tab->panel)]->ShowWindow(SW_SHOW);
+        ribbon->SelectTab(tab->tab);
+        settle();
+        const auto shown = ribbonOn(window, ribbon);
+        if (!shown)
+            return true;
+        CRect onScreen = shown->band;
+        window.ClientToScreen(&onScreen);
+        frame.statedRibbon = true;
+        frame.ribbonBand = shown->band;
+        frame.ribbonShown = frame.ribbonChosen = host->grabScreen(onScreen);
+        return true;
     }
 
     // Plays demonstration script lines on the question's current frame as the demonstration replay does,
@@ -281,9 +337,9 @@ const StaticRibbon& LiveStage::homeRibbon() const
     return m_parts->home;
 }
 
-const StaticRibbon& LiveStage::tabRibbon(int tab) const
+const StaticRibbon& LiveStage::tabRibbon(const std::string& name) const
 {
-    const auto found = m_parts->tabs.find(tab);
+    const auto found = m_parts->tabs.find(mainTabNumber(name));
     return found == m_parts->tabs.end() ? m_parts->home : found->second;
 }
 
@@ -320,8 +376,12 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             question->ShowFrame(k);
         settle();
         const auto ribbon = ribbonOn(*window);
-        if (!ribbon)
+        if (!ribbon) {
+            if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,
+                                        frame, error))
+                break;
             continue;
+        }
         frame.liveRibbon = true;
         frame.ribbonBand = ribbon->band;
         CRect onScreen = ribbon->band;
@@ -341,6 +401,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
     if (g_pCurTM == question)
         parts.grabHomeRibbon();
     DeleteCurrentQuestion();
+    if (!error.empty())
+        return false;
     if (!complaints().empty()) {
         error = "survey: " + complaints();
         return false;

@@ -46,8 +46,9 @@ public:
                 std::string& error);
     // The ribbon of a new document, Home chosen, as grabbed during the first survey (null before).
     const StaticRibbon& homeRibbon() const;
-    // The same ribbon with main tab `tab` (1 to 7) chosen instead; Home for any other number.
-    const StaticRibbon& tabRibbon(int tab) const;
+    // The same ribbon with the main tab named `name` ("insert", "design" … "view") chosen instead; Home for
+    // any other name.
+    const StaticRibbon& tabRibbon(const std::string& name) const;
 
 private:
     struct Parts;

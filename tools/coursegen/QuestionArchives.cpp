@@ -243,16 +243,17 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
-        // A frame without a ribbon of its own shows the tab its source names ("ribbon N"), and so do the next.
+        // A frame without a ribbon of its own shows the main tab its source names ("ribbon design"), and so
+        // do the next.
         for (const coursegen::SceneStatement& statement : source.frames[i].scene)
-            if (statement.kind == "ribbon" && !survey.liveRibbon)
-                ribbon = stage.tabRibbon(std::atoi(statement.words.front().c_str()));
+            if (statement.kind == "ribbon" && !survey.ownRibbon())
+                ribbon = stage.tabRibbon(statement.words.front());
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
         screens.push_back(std::move(screen.image));
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
-        if (survey.liveRibbon)
+        if (survey.ownRibbon())
             ribbon = {survey.ribbonChosen, survey.ribbonBand};
     }
     return screens;

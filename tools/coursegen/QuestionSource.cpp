@@ -339,6 +339,15 @@ bool StepWriter::expandPlain(const std::string& action, std::string& error)
     delay(kAfterMs);
     return true;
 }
+
+// Whether a statement's rest begins with a place "x,y" or "l,t,r,b": a picture drawn on the slide rather than
+// one the archive carries ("picture btn_ok_in.jpg 75 23").
+bool startsWithPlace(const std::string& rest)
+{
+    const std::string first = rest.substr(0, rest.find(' '));
+    return first.find(',') != std::string::npos && first.find_first_not_of("-0123456789,") == std::string::npos;
+}
+
 }  // namespace
 
 std::string backgroundName(int frame)
@@ -372,7 +381,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             source.requirement = rest;
         } else if (word == "do" || word == "road") {
             return fail("\"" + word + "\": the course build derives what a learner does from the class");
-        } else if (word == "picture") {
+        } else if (word == "picture" && !startsWithPlace(rest)) {
             std::istringstream fields(rest);
             SourcePicture picture;
             fields >> picture.name >> picture.width >> picture.height;

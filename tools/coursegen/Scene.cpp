@@ -124,6 +124,16 @@ bool samePlace(const SceneStatement& a, const SceneStatement& b)
     return a.kind == b.kind && a.place().TopLeft() == b.place().TopLeft();
 }
 
+// "slides N …": a bare number after the kind is how many slides the pane shows; 1 when it took one.
+std::size_t takeSlideCount(const std::vector<std::string>& parts, SceneStatement& statement)
+{
+    if (parts.size() < 2 || parts[1].empty() || parts[1].size() > 3 ||
+        parts[1].find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    statement.options["count"] = parts[1];
+    return 1;
+}
+
 }  // namespace
 
 int SceneStatement::number(const std::string& key, int fallback) const
@@ -179,6 +189,8 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
         return false;
     }
     std::size_t next = 1;
+    if (statement.kind == "slides")
+        next += takeSlideCount(parts, statement);
     if (rule->place != 0) {
         std::vector<int> v;
         if (next >= parts.size() || !parseNumbers(parts[next], v) || (rule->place == 2 && v.size() != 2) ||

@@ -18,7 +18,8 @@
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
-//   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
+//   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
+//   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
@@ -30,8 +31,9 @@
 //   view normal|sorter|master|notes|outline
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
-//   ribbon N                         the ribbon with main tab N chosen, on a frame without a ribbon of its
-//                                    own and on the frames after it
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
+//                                    (the last three: a tool's format tab), for a frame whose class lays
+//                                    none; the frames after it show it too
 //   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
 //                                    program's window at L,T,R,B
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
@@ -41,7 +43,11 @@
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
-//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
+//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
+//                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
+//                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
+//                                    type=clipart, type=photo: clips or photographs of those subjects, a
+//                                    picture each and no words)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
 #include "WinTypes.h"

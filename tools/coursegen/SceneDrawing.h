@@ -37,6 +37,11 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& tit
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
 void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vector<LiveControl>& controls);
 
+// A photograph of the subject in the box: sky, sun and hills in colours of its own (flowers for "花", "荷").
+void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);
+// A clip-art drawing of the subject in the box: a few bold-outlined shapes on white, in colours of its own.
+void drawClipart(QPainter& painter, const QRect& r, const std::string& subject);
+
 // A chart of the named type drawn into the rectangle ("column", "bar", "line", "pie", "area", "scatter",
 // "doughnut", "radar", "stock", "surface", "bubble"); false for a type it does not know. `axisX`: where the
 // value axis stands (frame x; 0: where the chart puts it).

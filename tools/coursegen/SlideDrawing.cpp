@@ -285,52 +285,7 @@ void drawShape(Writer& w, const SceneStatement& s)
     w.record(r, "a shape");
 }
 
-// A photograph: sky, sun, hills and water in colours of its own.
-void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
-{
-    const int hue = int(hashOf(subject) % 360);
-    painter.save();
-    painter.setClipRect(r);
-    QLinearGradient sky(r.topLeft(), r.bottomLeft());
-    sky.setColorAt(0, QColor::fromHsv((hue + 200) % 360, 90, 240));
-    sky.setColorAt(1, QColor::fromHsv((hue + 180) % 360, 40, 255));
-    painter.fillRect(r, sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 230, 120));
-    const int sun = std::max(6, r.height() / 6);
-    painter.drawEllipse(QRect(r.right() - sun * 2, r.top() + sun / 2, sun, sun));
-    painter.setBrush(QColor::fromHsv((hue + 100) % 360, 140, 150));
-    painter.drawEllipse(QRect(r.left() - r.width() / 4, r.top() + r.height() / 2, r.width(), r.height()));
-    painter.setBrush(QColor::fromHsv((hue + 80) % 360, 160, 120));
-    painter.drawEllipse(QRect(r.left() + r.width() / 3, r.top() + r.height() * 3 / 5, r.width(), r.height()));
-    if (subject.find("花") != std::string::npos || subject.find("荷") != std::string::npos) {
-        painter.setBrush(QColor(240, 120, 170));
-        for (int k = 0; k < 5; ++k) {
-            const double angle = k * 2 * M_PI / 5;
-            const QPointF c(r.center().x() + std::cos(angle) * r.width() / 10, r.center().y() + std::sin(angle) * r.height() / 10);
-            painter.drawEllipse(c, r.width() / 9.0, r.height() / 9.0);
-        }
-        painter.setBrush(QColor(250, 210, 80));
-        painter.drawEllipse(QPointF(r.center()), r.width() / 14.0, r.height() / 14.0);
-    }
-    painter.restore();
-}
 
-// A clip-art drawing: a few bold-outlined shapes on white.
-void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
-{
-    const int hue = int(hashOf(subject) % 360);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, Qt::white);
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
-    painter.setBrush(QColor::fromHsv(hue, 160, 230));
-    painter.drawEllipse(r.adjusted(r.width() / 4, r.height() / 8, -r.width() / 4, -r.height() * 3 / 8));
-    painter.setBrush(QColor::fromHsv((hue + 120) % 360, 160, 210));
-    painter.drawRoundedRect(r.adjusted(r.width() / 6, r.height() / 2, -r.width() / 6, -r.height() / 10), 6, 6);
-    painter.restore();
-}
 
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
@@ -419,6 +374,26 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         dashedFrame(painter, w.map(r), QColor(90, 120, 170));
 }
 
+// How a text box sets its paragraphs: "align=center" or "align=right", else from the left.
+Qt::Alignment paragraphAlignment(const SceneStatement& s)
+{
+    const std::string align = s.option("align", "left");
+    return align == "center" ? Qt::AlignHCenter : align == "right" ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// Where a text box's first paragraph stands: at its top, or "valign=middle|bottom" with the paragraphs'
+// height, each px + 8 high and 2 apart.
+int firstParagraphTop(const SceneStatement& s, const QRect& r, int px)
+{
+    const int used = int(s.words.size()) * (px + 10) - 2;
+    const std::string valign = s.option("valign", "top");
+    if (valign == "middle")
+        return r.top() + (r.height() - used) / 2;
+    if (valign == "bottom")
+        return r.bottom() - 4 - used;
+    return r.top() + 4;
+}
+
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
@@ -451,9 +426,10 @@ void drawObject(Writer& w, const SceneStatement& s)
     } else if (kind == "textbox") {
         const QRect r = box(*s.rect);
         const int px = s.number("px", 18);
-        int y = r.top() + 4;
+        int y = firstParagraphTop(s, r, px);
         for (const std::string& paragraph : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, paragraphAlignment(s) | Qt::AlignVCenter,
+                   kInk);
             y += px + 10;
         }
         dashedFrame(painter, w.map(r), s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
@@ -627,6 +603,53 @@ void drawPaneScrollBar(ScreenPainter& screen, const QRect& pane, int first, int 
 }
 
 }  // namespace
+
+// A photograph: sky, sun, hills and water in colours of its own.
+void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
+{
+    const int hue = int(hashOf(subject) % 360);
+    painter.save();
+    painter.setClipRect(r);
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor::fromHsv((hue + 200) % 360, 90, 240));
+    sky.setColorAt(1, QColor::fromHsv((hue + 180) % 360, 40, 255));
+    painter.fillRect(r, sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 230, 120));
+    const int sun = std::max(6, r.height() / 6);
+    painter.drawEllipse(QRect(r.right() - sun * 2, r.top() + sun / 2, sun, sun));
+    painter.setBrush(QColor::fromHsv((hue + 100) % 360, 140, 150));
+    painter.drawEllipse(QRect(r.left() - r.width() / 4, r.top() + r.height() / 2, r.width(), r.height()));
+    painter.setBrush(QColor::fromHsv((hue + 80) % 360, 160, 120));
+    painter.drawEllipse(QRect(r.left() + r.width() / 3, r.top() + r.height() * 3 / 5, r.width(), r.height()));
+    if (subject.find("花") != std::string::npos || subject.find("荷") != std::string::npos) {
+        painter.setBrush(QColor(240, 120, 170));
+        for (int k = 0; k < 5; ++k) {
+            const double angle = k * 2 * M_PI / 5;
+            const QPointF c(r.center().x() + std::cos(angle) * r.width() / 10, r.center().y() + std::sin(angle) * r.height() / 10);
+            painter.drawEllipse(c, r.width() / 9.0, r.height() / 9.0);
+        }
+        painter.setBrush(QColor(250, 210, 80));
+        painter.drawEllipse(QPointF(r.center()), r.width() / 14.0, r.height() / 14.0);
+    }
+    painter.restore();
+}
+
+// A clip-art drawing: a few bold-outlined shapes on white.
+void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
+{
+    const int hue = int(hashOf(subject) % 360);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(QColor::fromHsv(hue, 160, 230));
+    painter.drawEllipse(r.adjusted(r.width() / 4, r.height() / 8, -r.width() / 4, -r.height() * 3 / 8));
+    painter.setBrush(QColor::fromHsv((hue + 120) % 360, 160, 210));
+    painter.drawRoundedRect(r.adjusted(r.width() / 6, r.height() / 2, -r.width() / 6, -r.height() / 10), 6, 6);
+    painter.restore();
+}
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {

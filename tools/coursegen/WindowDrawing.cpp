@@ -272,6 +272,55 @@ void drawTabs(ScreenPainter& screen, const SceneStatement& s)
     }
 }
 
+// A SmartArt layout's picture in a gallery cell, by the kind its name tells: a ring, a tree, a pyramid, a
+// process of boxes and arrows, or a list of bars.
+void smartArtPicture(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const auto names = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
+    };
+    const QColor fill(79, 129, 189);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(fill);
+    const int side = std::min(r.width(), r.height());
+    if (names({"循环", "射线", "维恩", "目标"})) {
+        const QPoint c = r.center();
+        const int dot = side / 3;
+        for (int k = 0; k < 5; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / 5;
+            const QPoint at(c.x() + int(std::cos(angle) * (side - dot) / 2), c.y() + int(std::sin(angle) * (side - dot) / 2));
+            painter.drawEllipse(QRect(at.x() - dot / 2, at.y() - dot / 2, dot, dot));
+        }
+    } else if (names({"层次", "组织"})) {
+        const int w = r.width() / 4, h = r.height() / 4;
+        painter.drawRect(QRect(r.center().x() - w / 2, r.top(), w, h));
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + k * r.width() / 3 + 2, r.bottom() - h, w, h));
+    } else if (names({"棱锥"})) {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.center().x() - (k + 1) * r.width() / 6, r.top() + k * r.height() / 3,
+                                   (k + 1) * r.width() / 3, r.height() / 3 - 2));
+    } else if (names({"流程", "流", "箭头"})) {
+        const int w = r.width() / 4;
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + k * (r.width() - w) / 2, r.center().y() - w / 2, w, w));
+    } else {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left(), r.top() + k * r.height() / 3, r.width(), r.height() / 3 - 3));
+    }
+    painter.restore();
+}
+
+// A gallery choice that is its own words (a bullet, a numbering style): a framed white cell they stand in.
+void wordsCell(ScreenPainter& screen, const QRect& cell)
+{
+    QPainter& painter = screen.painter();
+    painter.setPen(QColor(200, 204, 210));
+    painter.drawRect(cell.adjusted(2, 2, -3, -3));
+}
+
 void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -291,8 +340,20 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.setPen(QColor(230, 170, 70));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
-        galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
-        screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
+        if (s.option("type") == "clipart") {
+            drawClipart(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+        } else if (s.option("type") == "photo") {
+            drawPhoto(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+        } else if (s.option("type") == "text") {
+            wordsCell(screen, cell);
+            screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
+        } else {
+            if (s.option("type") == "smartart")
+                smartArtPicture(painter, cell.adjusted(8, 4, -8, -20), s.words[k]);
+            else
+                galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
+            screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
+        }
         screen.drawn(cell, "a gallery choice");
     }
     screen.drawn(r, "a gallery");
