@@ -15,10 +15,11 @@
 // statement shows the program window alone.
 //
 // Slide and program window (kept):
-//   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
+//   layout title-body|title|title-only|blank|title-content   title WORDS      body PARA|PARA
+//                                    (title-content: an empty body shows the six insert icons at its centre)
 //   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
-//   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
+//   table L,T,R,B rows=R cols=C [style=NAME|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
@@ -26,7 +27,10 @@
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
-//   view normal|sorter|master|notes|outline
+//   view normal|sorter|master|notes|outline|handout [per=N]   (handout: the handout master, N slides a page)
+//   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
+//   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
+//                                    picture's name, a style's number)
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):

@@ -135,6 +135,45 @@ std::string iconTypeOf(const std::string& name, const std::string& given)
     return "file";
 }
 
+// A SmartArt layout's face in a gallery cell, by the kind its name says: blocks in steps with arrows, a
+// ring, a tree, a pyramid, frames with pictures, or bars of a list.
+void smartArtFace(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const QColor fill(79, 129, 189);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(fill);
+    const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    if (has("流程") || has("箭头")) {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + k * r.width() / 3 + 2, r.center().y() - 6, r.width() / 4, 12));
+    } else if (has("循环") || has("射线") || has("环")) {
+        for (int k = 0; k < 5; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / 5;
+            painter.drawEllipse(QPoint(r.center().x() + int(std::cos(angle) * r.width() / 3),
+                                       r.center().y() + int(std::sin(angle) * r.height() / 3)),
+                                4, 4);
+        }
+    } else if (has("层次") || has("组织") || has("树")) {
+        painter.drawRect(QRect(r.center().x() - 8, r.top() + 2, 16, 9));
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + 4 + k * (r.width() - 8) / 3, r.bottom() - 11, (r.width() - 8) / 3 - 3, 9));
+    } else if (has("棱锥") || has("金字塔")) {
+        painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top() + 2), QPoint(r.right() - 4, r.bottom() - 2),
+                                      QPoint(r.left() + 4, r.bottom() - 2)}));
+    } else if (has("图片")) {
+        for (int k = 0; k < 3; ++k) {
+            const QRect cell(r.left() + 2 + k * r.width() / 3, r.top() + 2, r.width() / 3 - 4, r.height() * 2 / 3);
+            painter.setBrush(QColor(200, 220, 240));
+            painter.drawRect(cell);
+            painter.setBrush(fill);
+            painter.drawRect(QRect(cell.left(), cell.bottom() + 2, cell.width(), r.bottom() - cell.bottom() - 3));
+        }
+    } else {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + 4, r.top() + 2 + k * r.height() / 3, r.width() - 8, r.height() / 3 - 3));
+    }
+}
+
 // A chart type's picture in a gallery cell.
 void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
@@ -186,6 +225,8 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
                     painter.drawRect(QRect(r.left() + 6 + k * r.width() / 3, r.bottom() - length, r.width() / 5, length));
             }
         }
+    } else if (type == "smartart") {
+        smartArtFace(painter, r, name);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         std::uint32_t hash = 2166136261u;
