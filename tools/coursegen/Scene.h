@@ -19,7 +19,7 @@
 //                                    (title-content: an empty body shows the six insert icons at its centre)
 //   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
-//   table L,T,R,B rows=R cols=C [style=NAME|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
+//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
@@ -37,7 +37,8 @@
 //   text X,Y WORDS                   caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
-//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
+//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=CELL] [h=CELL]
+//                                    (type: chart, smartart, pattern, gradient; others a sample face)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
 #include "WinTypes.h"
 

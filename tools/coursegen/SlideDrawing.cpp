@@ -295,6 +295,10 @@ TableColours tableColours(const std::string& style)
         return {kAccent, QColor(208, 216, 232), QColor(233, 237, 244), Qt::white, Qt::white};
     if (style == "sheet")
         return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kInk};
+    if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
+        const QColor ink = shading.lightness() > 150 ? kInk : QColor(Qt::white);
+        return {shading, shading, shading, Qt::white, ink};
+    }
     return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
 }
 
@@ -326,7 +330,7 @@ void drawTable(Writer& w, const SceneStatement& s)
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
             if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, q(s.words[index]), head ? colours.headInk : kInk, row == 0);
+                cellWords(w, cell, q(s.words[index]), head || colours.odd == colours.head ? colours.headInk : kInk, row == 0);
         }
     painter.restore();
     w.record(r, "a table");

@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPolygon>
 
 #include <algorithm>
@@ -174,6 +175,28 @@ void smartArtFace(QPainter& painter, const QRect& r, const std::string& name)
     }
 }
 
+// A fill's face in a gallery cell: a pattern of fine strokes, or a shade running from one side or corner,
+// each name its own.
+void fillFace(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char ch : name)
+        hash = (hash ^ std::uint8_t(ch)) * 16777619u;
+    painter.fillRect(r, Qt::white);
+    if (type == "pattern") {
+        painter.fillRect(r, QBrush(QColor(40, 40, 40), Qt::BrushStyle(Qt::Dense1Pattern + int(hash % 13))));
+    } else {
+        const QPoint corners[5] { r.bottomRight(), r.bottomLeft(), r.center(), r.topRight(), r.topLeft() };
+        const QPoint from = corners[hash % 5];
+        QRadialGradient shade(from, std::max(r.width(), r.height()));
+        shade.setColorAt(0, QColor(255, 255, 255));
+        shade.setColorAt(1, QColor(79, 129, 189));
+        painter.fillRect(r, shade);
+    }
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
 // A chart type's picture in a gallery cell.
 void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
@@ -227,6 +250,8 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
+    } else if (type == "pattern" || type == "gradient") {
+        fillFace(painter, r, type, name);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         std::uint32_t hash = 2166136261u;
