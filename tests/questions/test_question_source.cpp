@@ -185,6 +185,7 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"chart 380,240,900,530 type=pie axis=465\n", true},
         {"theme 沉稳\nbackground type=texture 羊皮纸\nview handout per=2\n", true},
         {"theme\n", false},
+        {"worksheet 515,167,1000,540 cell=551,209 cols=4 |系列 1|系列 2|系列 3\n", true},
         {"smartart 260,240,940,500 type=piclist filled=1 文本|文本|文本\n", true},
         {"caption 474,134 自动\n", true},
         {"caption 474,134\n", false},

@@ -20,13 +20,17 @@
 //   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
-//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
+//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [color=#RRGGBB] [fill=none] [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
-//   chart … [axis=X] puts the value axis at X
+//   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
+//   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
+//   the bars take, [max=V]
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
+//   worksheet L,T,R,B cell=X,Y cols=N [w=72] [h=18] CELL|CELL…   the chart's data in a spreadsheet window
+//                                    beside the slide: cell A1's corner at X,Y, the cells row by row, N a row
 //   view normal|sorter|master|notes|outline|handout [per=N]   (handout: the handout master, N slides a page)
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace coursegen {
@@ -384,8 +386,10 @@ void drawShape(Writer& w, const SceneStatement& s)
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(type == "line" ? kAccent : kAccentDark, type == "line" ? 3 : 2));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(kAccent));
+    const QColor given(QString::fromStdString(s.option("color")));
+    const QColor face = given.isValid() ? given : kAccent;
+    painter.setPen(QPen(type == "line" ? face : face.darker(140), type == "line" ? 3 : 2));
+    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(face));
     if (s.option("fill") == "none")
         painter.setBrush(Qt::NoBrush);
     drawShapeOutline(painter, w.map(r), type);
@@ -562,6 +566,36 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         dashedFrame(painter, w.map(r), QColor(90, 120, 170));
 }
 
+// A rectangle written "l,t,r,b" in an option; empty when the option is missing or does not read.
+QRect rectOption(const SceneStatement& s, const std::string& key)
+{
+    int v[4] {};
+    if (std::sscanf(s.option(key).c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4 || v[2] <= v[0] || v[3] <= v[1])
+        return {};
+    return box(CRect(v[0], v[1], v[2], v[3]));
+}
+
+// A chart statement's look: its type and title, and the options that place its parts (axis=X, plot=l,t,r,b,
+// legend=SIDE|none, cats= and series=NAME,NAME… with "_" for a blank, bars=PERCENT, max=VALUE).
+ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
+{
+    ChartLook look;
+    look.type = s.option("type", "column");
+    look.title = s.words.empty() ? QString() : q(s.words.front());
+    const int axis = s.number("axis", 0);
+    look.axisX = axis > 0 ? map(QRect(axis, s.rect->top, 1, 1)).left() : 0;
+    if (const QRect plot = rectOption(s, "plot"); !plot.isEmpty())
+        look.plot = map(plot);
+    look.legend = s.option("legend");
+    if (!s.option("cats").empty())
+        look.categories = q(s.option("cats")).replace('_', ' ').split(',');
+    if (!s.option("series").empty())
+        look.series = q(s.option("series")).replace('_', ' ').split(',');
+    look.barWidth = s.number("bars", 0) / 100.0;
+    look.maximum = s.number("max", 0);
+    return look;
+}
+
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
@@ -572,9 +606,7 @@ void drawObject(Writer& w, const SceneStatement& s)
         const QRect r = box(*s.rect);
         painter.fillRect(w.map(r), Qt::white);
         const int axis = s.number("axis", 0);
-        const int axisX = axis > 0 ? w.map(QRect(axis, r.top(), 1, 1)).left() : 0;
-        if (!drawChart(painter, w.map(r), s.option("type", "column"), s.words.empty() ? QString() : q(s.words.front()), axisX) &&
-            w.screen)
+        if (!drawChart(painter, w.map(r), chartLookOf(s, w.map)) && w.screen)
             w.screen->problem("no chart of type \"" + s.option("type") + "\"");
         w.record(r, "a chart");
         if (axis > 0)
@@ -743,11 +775,55 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     }
 }
 
+// The spreadsheet window a chart's data opens in, beside the slide: its title, the column letters and row
+// numbers about cell A1 at `cell=X,Y`, a grid of `w` x `h` cells to the window's edges, the cells' words.
+void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    const std::string corner = s.option("cell");
+    const auto comma = corner.find(',');
+    if (comma == std::string::npos) {
+        screen.problem("a worksheet needs cell=X,Y");
+        return;
+    }
+    const QPoint a1(std::atoi(corner.c_str()), std::atoi(corner.c_str() + comma + 1));
+    const int w = s.number("w", 72), h = s.number("h", 18), cols = std::max(1, s.number("cols", 4)), header = 32;
+    painter.fillRect(r, Qt::white);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
+    screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8("图表中的数据 - 电子表格"), 13,
+                Qt::AlignLeft | Qt::AlignVCenter, kInk);
+    painter.fillRect(QRect(r.left(), a1.y() - h, r.width(), h), QColor(228, 234, 242));
+    painter.fillRect(QRect(a1.x() - header, a1.y(), header, r.bottom() - a1.y()), QColor(228, 234, 242));
+    painter.setPen(QColor(200, 206, 214));
+    for (int x = a1.x(), k = 0; x < r.right(); x += w, ++k) {
+        painter.drawLine(x, a1.y() - h, x, r.bottom());
+        if (x + w <= r.right() + 1)
+            screen.text(QRect(x, a1.y() - h, w, h), QString(QChar('A' + k)), 12, Qt::AlignCenter, kInk);
+    }
+    for (int y = a1.y(), k = 1; y < r.bottom(); y += h, ++k) {
+        painter.drawLine(a1.x() - header, y, r.right(), y);
+        if (y + h <= r.bottom() + 1)
+            screen.text(QRect(a1.x() - header, y, header, h), QString::number(k), 12, Qt::AlignCenter, kInk);
+    }
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const QRect cell(a1.x() + int(k) % cols * w, a1.y() + int(k) / cols * h, w, h);
+        if (!s.words[k].empty())
+            screen.text(cell.adjusted(3, 0, -3, 0), q(s.words[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+        screen.drawn(cell, "a cell");
+    }
+    painter.setPen(QColor(120, 150, 130));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "the worksheet", true);
+}
+
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
     for (const SceneStatement& s : scene.slide) {
-        if (s.kind == "highlight") {
+        if (s.kind == "worksheet") {
+            drawWorksheet(screen, s);
+        } else if (s.kind == "highlight") {
             painter.fillRect(box(*s.rect), QColor(51, 153, 255, 90));
             screen.drawn(box(*s.rect), "selected text");
         } else if (s.kind == "ruler") {
