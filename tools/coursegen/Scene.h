@@ -44,6 +44,7 @@
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=CELL] [h=CELL]
 //                                    (type: chart, smartart, pattern, gradient; others a sample face)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
+//   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
 #include "WinTypes.h"
 
 #include <map>

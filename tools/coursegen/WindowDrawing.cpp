@@ -367,6 +367,29 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a file list");
 }
 
+// A box of small cells, each with its word, filled row by row; the chosen one lit.
+void drawGrid(ScreenPainter& screen, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    QPainter& painter = screen.painter();
+    sunkenBox(painter, r);
+    const int w = s.number("w", 20), h = s.number("h", 20), selected = s.number("sel", 0);
+    const int perRow = std::max(1, r.width() / w);
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const QRect cell(r.left() + int(k) % perRow * w, r.top() + int(k) / perRow * h, w, h);
+        if (cell.bottom() > r.bottom())
+            break;
+        const bool lit = int(k) + 1 == selected;
+        if (lit)
+            painter.fillRect(cell, QColor(51, 153, 255));
+        painter.setPen(QColor(220, 224, 230));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        screen.text(cell, q(s.words[k]), kTextPixels, Qt::AlignCenter, lit ? QColor(Qt::white) : kInk);
+        screen.drawn(cell, "a grid cell");
+    }
+    screen.drawn(r, "a grid");
+}
+
 // A caption set beside the control whose corner the statement names: after a box to tick, before a box to
 // fill in.
 void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
@@ -467,6 +490,8 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             drawIcon(screen, s);
         } else if (kind == "files") {
             drawFiles(screen, s);
+        } else if (kind == "grid") {
+            drawGrid(screen, s);
         }
     }
 }
