@@ -11,6 +11,7 @@ inline constexpr PressOrSelect kSelection {
     .target = {600, 428},
     .press = range(508, 601, 271, 429),
     .item = 10086,
+    .start = {484, 290},
 };
 }  // namespace q3217
 

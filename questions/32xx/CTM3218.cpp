@@ -11,6 +11,7 @@ inline constexpr PressOrSelect kSelection {
     .target = {786, 426},
     .press = range(413, 787, 387, 429),
     .item = 10087,
+    .start = {430, 372},
 };
 }  // namespace q3218
 

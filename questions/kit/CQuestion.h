@@ -133,6 +133,9 @@ struct SelectSpec {
     // A press inside this area is judged first, with its own outcome, and starts no overlay.
     std::optional<Area> pressFirst {};
     Outcome pressOutcome {};
+    // Where the demonstration starts the band: by default the anchor, or the corner of its reach when the
+    // press area takes the anchor.
+    std::optional<CPoint> start {};
 };
 
 // A selection overlay over the frame's whole client area, whatever its size.

@@ -162,7 +162,7 @@ void CQuestion::selectArea(const SelectSpec& spec)
         if (spec.pressFirst->contains(from))
             from = CPoint(spec.anchor.x - spec.anchorReach, spec.anchor.y - spec.anchorReach);
     }
-    NoteOutcome(spec.outcome, {.act = Act::Select, .from = from, .target = spec.end});
+    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.start.value_or(from), .target = spec.end});
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;

@@ -26,7 +26,8 @@ struct PressOrSelect {
     CPoint anchor;
     CPoint target;
     Area press;
-    int item;  // the item of drop-down bk_11_01 that frame 2 judges
+    int item;     // the item of drop-down bk_11_01 that frame 2 judges
+    CPoint start;  // where the demonstration starts the band: near the anchor, outside the press area
 };
 
 // The chart dialog after tab-2 item 7: `spots` frames with a hot spot, then a btn_set frame when `set`,
@@ -70,7 +71,7 @@ public:
             SetupWindow()->GetClientRect(&client);
             selectArea({.anchor = R.anchor, .anchorReach = 50, .overlayTarget = R.target,
                         .end = kit::square(R.target, 50), .outcome = kit::go(2, 3), .over = client,
-                        .pressFirst = R.press, .pressOutcome = kit::next(1)});
+                        .pressFirst = R.press, .pressOutcome = kit::next(1), .start = R.start});
         } else if (n == 2) {
             tableRibbon(m_pMenu, 11, {&CMenu_PPT07Main::BuildPanel_Table_11, &CMenu_PPT07Main::BuildPanel_Table_11_01},
                         R.item, {kit::item(10057), kit::item(R.item), kit::tabButton(10)});

@@ -45,21 +45,33 @@ QStringList quarters()
     return list;
 }
 
+QStringList categoriesOf(const ChartLook& look)
+{
+    return look.categories.isEmpty() ? quarters() : look.categories;
+}
+
+QString seriesName(const ChartLook& look, std::size_t r)
+{
+    return r < std::size_t(look.series.size()) ? look.series[qsizetype(r)] : QString::fromUtf8(kRegions[r]);
+}
+
 template <class Series>
-void addBars(QChart& chart, bool horizontal)
+void addBars(QChart& chart, bool horizontal, const ChartLook& look)
 {
     auto* series = new Series;
+    if (look.barWidth > 0)
+        series->setBarWidth(look.barWidth);
     for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        auto* set = new QBarSet(QString::fromUtf8(kRegions[r]));
+        auto* set = new QBarSet(seriesName(look, r));
         for (double value : kSales[r])
             *set << value;
         series->append(set);
     }
     chart.addSeries(series);
     auto* categories = new QBarCategoryAxis;
-    categories->append(quarters());
+    categories->append(categoriesOf(look));
     auto* values = new QValueAxis;
-    values->setRange(0, 100);
+    values->setRange(0, look.maximum > 0 ? look.maximum : 100);
     values->setTickCount(6);
     values->setLabelFormat("%d");
     chart.addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
@@ -69,11 +81,11 @@ void addBars(QChart& chart, bool horizontal)
 }
 
 template <class Series>
-void addPoints(QChart& chart)
+void addPoints(QChart& chart, const ChartLook& look)
 {
     for (std::size_t r = 0; r < kRegions.size(); ++r) {
         auto* series = new Series;
-        series->setName(QString::fromUtf8(kRegions[r]));
+        series->setName(seriesName(look, r));
         for (int q = 0; q < 4; ++q)
             series->append(q, kSales[r][q]);
         chart.addSeries(series);
@@ -81,44 +93,46 @@ void addPoints(QChart& chart)
     chart.createDefaultAxes();
 }
 
-void addArea(QChart& chart)
+void addArea(QChart& chart, const ChartLook& look)
 {
     for (std::size_t r = kRegions.size(); r-- > 0;) {
         auto* upper = new QLineSeries;
         for (int q = 0; q < 4; ++q)
             upper->append(q, kSales[r][q]);
         auto* area = new QAreaSeries(upper);
-        area->setName(QString::fromUtf8(kRegions[r]));
+        area->setName(seriesName(look, r));
         chart.addSeries(area);
     }
     chart.createDefaultAxes();
 }
 
-void addPie(QChart& chart, double hole)
+void addPie(QChart& chart, double hole, const ChartLook& look)
 {
     auto* series = new QPieSeries;
+    const QStringList names = categoriesOf(look);
     for (int q = 0; q < 4; ++q)
-        series->append(QString::fromUtf8(kQuarters[std::size_t(q)]), kSales[0][q]);
+        series->append(names.value(q), kSales[0][q]);
     series->setHoleSize(hole);
     chart.addSeries(series);
 }
 
-bool fill(QChart& chart, const std::string& type)
+bool fill(QChart& chart, const ChartLook& look)
 {
+    const std::string& type = look.type;
     if (type == "column")
-        addBars<QBarSeries>(chart, false);
+        addBars<QBarSeries>(chart, false, look);
     else if (type == "bar")
-        addBars<QHorizontalBarSeries>(chart, true);
+        addBars<QHorizontalBarSeries>(chart, true, look);
     else if (type == "line" || type == "radar" || type == "stock")
-        addPoints<QLineSeries>(chart);
+        addPoints<QLineSeries>(chart, look);
     else if (type == "scatter" || type == "bubble")
-        addPoints<QScatterSeries>(chart);
+        addPoints<QScatterSeries>(chart, look);
     else if (type == "area" || type == "surface")
-        addArea(chart);
+        addArea(chart, look);
     else if (type == "pie")
-        addPie(chart, 0);
+        addPie(chart, 0, look);
     else if (type == "doughnut")
-        addPie(chart, 0.45);
+        addPie(chart, 0.45, look);
     else
         return false;
     return true;
@@ -126,7 +140,20 @@ bool fill(QChart& chart, const std::string& type)
 
 }  // namespace
 
-bool drawChart(QPainter& painter, const QRect& box, const std::string& type, const QString& title, int axisX)
+Qt::Alignment legendSide(const ChartLook& look, const QRect& box)
+{
+    if (look.legend == "top")
+        return Qt::AlignTop;
+    if (look.legend == "bottom")
+        return Qt::AlignBottom;
+    if (look.legend == "left")
+        return Qt::AlignLeft;
+    if (look.legend == "right")
+        return Qt::AlignRight;
+    return box.width() > box.height() ? Qt::AlignRight : Qt::AlignBottom;
+}
+
+bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look)
 {
     QGraphicsScene scene;
     auto* chart = new QChart;  // the scene owns it
@@ -135,23 +162,28 @@ bool drawChart(QPainter& painter, const QRect& box, const std::string& type, con
     chart->setTheme(QChart::ChartThemeLight);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    if (!fill(*chart, type))
+    if (!fill(*chart, look))
         return false;
     const int pixels = box.height() >= 200 ? 13 : 12;
-    for (QAbstractAxis* axis : chart->axes())
+    for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(chartFont(pixels));
+        axis->setTruncateLabels(false);  // a learner reads the names whole, as the program shows them
+    }
     chart->legend()->setFont(chartFont(pixels));
-    chart->legend()->setAlignment(box.width() > box.height() ? Qt::AlignRight : Qt::AlignBottom);
-    if (!title.isEmpty()) {
+    chart->legend()->setAlignment(legendSide(look, box));
+    chart->legend()->setVisible(look.legend != "none");
+    if (!look.title.isEmpty()) {
         chart->setTitleFont(chartFont(pixels + 4));
-        chart->setTitle(title);
+        chart->setTitle(look.title);
     }
     chart->setGeometry(QRectF(0, 0, box.width(), box.height()));
+    if (!look.plot.isEmpty())
+        chart->setPlotArea(QRectF(look.plot.translated(-box.topLeft())));
     // Laid out now, so that the plot area is known: the value axis stands where the question judges it.
     QCoreApplication::sendPostedEvents();
     if (chart->layout())
         chart->layout()->activate();
-    const int shift = axisX > box.left() ? axisX - box.left() - int(chart->plotArea().left()) : 0;
+    const int shift = look.axisX > box.left() ? look.axisX - box.left() - int(chart->plotArea().left()) : 0;
     scene.setSceneRect(0, 0, box.width(), box.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

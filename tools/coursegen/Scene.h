@@ -15,22 +15,30 @@
 // statement shows the program window alone.
 //
 // Slide and program window (kept):
-//   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
+//   layout title-body|title|title-only|blank|title-content   title WORDS      body PARA|PARA
+//                                    (title-content: an empty body shows the six insert icons at its centre)
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
-//   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
-//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
+//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
+//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [color=#RRGGBB] [fill=none] [WORDS]
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
-//   chart … [axis=X] puts the value axis at X
+//   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
+//   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
+//   the bars take, [max=V]
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
-//   view normal|sorter|master|notes|outline
+//   worksheet L,T,R,B cell=X,Y cols=N [w=72] [h=18] CELL|CELL…   the chart's data in a spreadsheet window
+//                                    beside the slide: cell A1's corner at X,Y, the cells row by row, N a row
+//   view normal|sorter|master|notes|outline|handout [per=N]   (handout: the handout master, N slides a page)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
+//   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
+//   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
+//                                    picture's name, a style's number)
 //   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
 //                                    (the last three: a tool's format tab), for a frame whose class lays
 //                                    none; the frames after it show it too
@@ -47,9 +55,11 @@
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
 //                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
 //                                    type=clipart, type=photo: clips or photographs of those subjects, a
-//                                    picture each and no words)
+//                                    picture each and no words; type=chart, pattern, gradient: a sample of
+//                                    each; others a sample face)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
+//   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
 #include "WinTypes.h"
 
 #include <map>

@@ -42,9 +42,21 @@ void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);
 // A clip-art drawing of the subject in the box: a few bold-outlined shapes on white, in colours of its own.
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject);
 
-// A chart of the named type drawn into the rectangle ("column", "bar", "line", "pie", "area", "scatter",
-// "doughnut", "radar", "stock", "surface", "bubble"); false for a type it does not know. `axisX`: where the
-// value axis stands (frame x; 0: where the chart puts it).
-bool drawChart(QPainter& painter, const QRect& box, const std::string& type, const QString& title, int axisX = 0);
+// How a chart looks: its type ("column", "bar", "line", "pie", "area", "scatter", "doughnut", "radar",
+// "stock", "surface", "bubble"), title, and where its parts stand when a question judges them there.
+struct ChartLook {
+    std::string type { "column" };
+    QString title;
+    int axisX { 0 };            // where the value axis stands (frame x; 0: where the chart puts it)
+    QRect plot;                 // the plot area (frame coordinates; empty: where the chart puts it)
+    std::string legend;         // "right", "top", "bottom", "left", "none"; empty: right when wide, else bottom
+    QStringList categories;     // the category names; empty: the four quarters
+    QStringList series;         // the series' names; empty: the three regions
+    double barWidth { 0 };      // the share of a category its bars take (0: the chart's own)
+    double maximum { 0 };       // the value axis's top (0: 100)
+};
+
+// A chart drawn into the rectangle as it looks; false for a type it does not know.
+bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look);
 
 }  // namespace coursegen

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -38,6 +40,12 @@ std::uint32_t hashOf(const std::string& text)
     for (char c : text)
         hash = (hash ^ std::uint8_t(c)) * 16777619u;
     return hash;
+}
+
+// A colour of the theme or style of that name: each name its own hue.
+QColor tintOf(const std::string& name, int saturation, int value)
+{
+    return QColor::fromHsv(int(hashOf(name) % 360), saturation, value);
 }
 
 // Scales the slide's own coordinates (the normal view's canvas) into another box.
@@ -157,6 +165,77 @@ struct Writer {
     }
 };
 
+// The icon an empty picture shape shows: a small framed landscape a click on which opens the picture dialog.
+void insertPictureIcon(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawRect(r);
+    const QRect inner = r.adjusted(4, 4, -4, -4);
+    painter.fillRect(inner, QColor(170, 205, 240));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 150, 70));
+    painter.drawPolygon(QPolygon({inner.bottomLeft(), QPoint(inner.left() + inner.width() / 3, inner.center().y()),
+                                  QPoint(inner.center().x() + 2, inner.bottom() - inner.height() / 4),
+                                  QPoint(inner.right() - inner.width() / 5, inner.top() + inner.height() / 3),
+                                  inner.bottomRight()}));
+    painter.setBrush(QColor(250, 210, 80));
+    painter.drawEllipse(QRect(inner.left() + 3, inner.top() + 2, 6, 6));
+    painter.restore();
+}
+
+// The six insert icons of an empty content placeholder, two rows of three about its centre, each 40 x 36
+// with 48 px between centres across and 44 down: table, chart, SmartArt; picture, clip art, media.
+void drawContentIcons(Writer& w, const QRect& body)
+{
+    QPainter& painter = w.painter;
+    const char* const names[6] { "the insert-table icon", "the insert-chart icon", "the insert-SmartArt icon",
+                                 "the insert-picture icon", "the clip-art icon", "the media icon" };
+    for (int k = 0; k < 6; ++k) {
+        const QPoint c(body.center().x() + (k % 3 - 1) * 48, body.center().y() + (k < 3 ? -22 : 22));
+        const QRect icon(c.x() - 20, c.y() - 18, 40, 36);
+        const QRect face = w.map(icon.adjusted(6, 6, -6, -6));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(w.map(icon), QColor(242, 246, 252));
+        painter.setPen(QColor(170, 180, 195));
+        painter.drawRect(w.map(icon));
+        painter.setPen(QColor(60, 80, 110));
+        if (k == 0) {
+            painter.fillRect(QRect(face.left(), face.top(), face.width(), face.height() / 4), kAccent);
+            for (int i = 0; i <= 3; ++i) {
+                painter.drawLine(face.left() + face.width() * i / 3, face.top(), face.left() + face.width() * i / 3, face.bottom());
+                painter.drawLine(face.left(), face.top() + face.height() * i / 3, face.right(), face.top() + face.height() * i / 3);
+            }
+        } else if (k == 1) {
+            for (int i = 0; i < 3; ++i)
+                painter.fillRect(QRect(face.left() + 2 + i * face.width() / 3, face.bottom() - (i + 1) * face.height() / 3,
+                                       face.width() / 4, (i + 1) * face.height() / 3), i == 1 ? QColor(192, 80, 77) : kAccent);
+        } else if (k == 2) {
+            painter.setBrush(QColor(120, 190, 90));
+            painter.drawRoundedRect(QRect(face.left(), face.top(), face.width() / 2, face.height() / 2), 2, 2);
+            painter.drawRoundedRect(QRect(face.center().x(), face.center().y(), face.width() / 2, face.height() / 2), 2, 2);
+        } else if (k == 3) {
+            insertPictureIcon(painter, face);
+        } else if (k == 4) {
+            painter.setBrush(QColor(250, 200, 80));
+            painter.drawEllipse(face.adjusted(face.width() / 4, 0, -face.width() / 4, -face.height() / 2));
+            painter.setBrush(QColor(90, 160, 220));
+            painter.drawRect(face.adjusted(face.width() / 5, face.height() / 2, -face.width() / 5, 0));
+        } else {
+            painter.setBrush(QColor(60, 60, 60));
+            painter.drawRect(face);
+            painter.setBrush(Qt::white);
+            painter.drawPolygon(QPolygon({QPoint(face.center().x() - 4, face.top() + 3), QPoint(face.center().x() + 6, face.center().y()),
+                                          QPoint(face.center().x() - 4, face.bottom() - 3)}));
+        }
+        painter.restore();
+        w.record(icon, names[k]);
+    }
+}
+
 void drawPlaceholders(Writer& w, const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
@@ -177,6 +256,14 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     if (!p.hasBody)
         return;
     const SceneStatement* body = find(scene, "body");
+    if (!body && layout && layout->words.front() == "title-content") {
+        dashedFrame(painter, w.map(p.body));
+        w.line(QRect(p.body.left() + 28, p.body.top() + 8, p.body.width() - 36, 30), QString::fromUtf8("单击此处添加文本"), 18,
+               Qt::AlignLeft | Qt::AlignVCenter, kPrompt);
+        w.record(p.body, "the content placeholder", true);
+        drawContentIcons(w, p.body);
+        return;
+    }
     if (!body) {
         dashedFrame(painter, w.map(p.body));
         w.line(p.body, QString::fromUtf8(p.subtitle ? "单击此处添加副标题" : "单击此处添加文本"), 18, Qt::AlignCenter, kPrompt);
@@ -201,10 +288,40 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         dashedFrame(painter, w.map(p.body), QColor(90, 120, 170));
 }
 
+// The colours of a table's cells by its style: the theme's accent (no style), a style of that name in its
+// own colours, or "sheet": a worksheet's white cells and grey grid.
+struct TableColours {
+    QColor head, odd, even, grid, headInk;
+};
+
+TableColours tableColours(const std::string& style)
+{
+    if (style.empty())
+        return {kAccent, QColor(208, 216, 232), QColor(233, 237, 244), Qt::white, Qt::white};
+    if (style == "sheet")
+        return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kInk};
+    if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
+        const QColor ink = shading.lightness() > 150 ? kInk : QColor(Qt::white);
+        return {shading, shading, shading, Qt::white, ink};
+    }
+    return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
+}
+
+// A cell's words on one line, or wrapped at a smaller size where one line does not hold them.
+void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor& ink, bool bold)
+{
+    if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, 14, bold) > cell.width() - 8) {
+        w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
+        return;
+    }
+    w.line(cell.adjusted(4, 0, -4, 0), words, 14, Qt::AlignCenter, ink, bold);
+}
+
 void drawTable(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const int rows = std::max(1, s.number("rows", 3)), cols = std::max(1, s.number("cols", 3));
+    const TableColours colours = tableColours(s.option("style"));
     QPainter& painter = w.painter;
     painter.save();
     for (int row = 0; row < rows; ++row)
@@ -212,14 +329,13 @@ void drawTable(Writer& w, const SceneStatement& s)
             const QRect cell(r.left() + r.width() * col / cols, r.top() + r.height() * row / rows,
                              r.width() * (col + 1) / cols - r.width() * col / cols,
                              r.height() * (row + 1) / rows - r.height() * row / rows);
-            const QColor fill = row == 0 ? kAccent : row % 2 ? QColor(208, 216, 232) : QColor(233, 237, 244);
-            painter.fillRect(w.map(cell), fill);
-            painter.setPen(Qt::white);
+            const bool head = row == 0 || (s.option("style") == "sheet" && col == 0);
+            painter.fillRect(w.map(cell), head ? colours.head : row % 2 ? colours.odd : colours.even);
+            painter.setPen(colours.grid);
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
             if (index < s.words.size() && !s.words[index].empty())
-                w.line(cell.adjusted(4, 0, -4, 0), q(s.words[index]), 14, Qt::AlignCenter,
-                       row == 0 ? QColor(Qt::white) : kInk, row == 0);
+                cellWords(w, cell, q(s.words[index]), head || colours.odd == colours.head ? colours.headInk : kInk, row == 0);
         }
     painter.restore();
     w.record(r, "a table");
@@ -273,8 +389,10 @@ void drawShape(Writer& w, const SceneStatement& s)
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(type == "line" ? kAccent : kAccentDark, type == "line" ? 3 : 2));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(kAccent));
+    const QColor given(QString::fromStdString(s.option("color")));
+    const QColor face = given.isValid() ? given : kAccent;
+    painter.setPen(QPen(type == "line" ? face : face.darker(140), type == "line" ? 3 : 2));
+    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(face));
     if (s.option("fill") == "none")
         painter.setBrush(Qt::NoBrush);
     drawShapeOutline(painter, w.map(r), type);
@@ -311,10 +429,42 @@ void drawWordArt(Writer& w, const SceneStatement& s)
     w.record(box(*s.rect), "WordArt");
 }
 
+// A picture list ("piclist"): a picture frame over a caption bar per shape; the first `filled` shapes hold
+// their photographs, the others the insert-picture icon at the frame's centre. The frame of shape k of n
+// spans the k-th n-th of the width less 8 px each side and the upper 70 % of the height.
+void drawPictureList(Writer& w, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    const int n = std::max<int>(1, int(s.words.size()));
+    const int filled = s.number("filled", 0);
+    QPainter& painter = w.painter;
+    for (int k = 0; k < n; ++k) {
+        const int left = r.left() + r.width() * k / n + 8, right = r.left() + r.width() * (k + 1) / n - 8;
+        const QRect frame(left, r.top(), right - left, r.height() * 7 / 10);
+        const QRect caption(left, frame.bottom() + 1, right - left, r.bottom() - frame.bottom());
+        if (k < filled) {
+            drawPhoto(painter, w.map(frame), s.words[std::size_t(k)] + std::to_string(k));
+        } else {
+            painter.fillRect(w.map(frame), QColor(220, 230, 242));
+            const QPoint c = frame.center();
+            insertPictureIcon(painter, w.map(QRect(c.x() - 18, c.y() - 15, 36, 30)));
+        }
+        painter.fillRect(w.map(caption), kAccent);
+        w.line(caption.adjusted(2, 0, -2, 0), q(s.words[std::size_t(k)]), 14, Qt::AlignCenter, Qt::white);
+    }
+    w.record(r, "a SmartArt graphic");
+    if (s.flag("selected") || s.flag("frame"))
+        dashedFrame(painter, w.map(r), QColor(90, 120, 170));
+}
+
 void drawSmartArt(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const std::string type = s.option("type", "list");
+    if (type == "piclist") {
+        drawPictureList(w, s);
+        return;
+    }
     const int n = std::max<int>(1, int(s.words.size()));
     QPainter& painter = w.painter;
     std::vector<QRect> shapes;
@@ -394,6 +544,36 @@ int firstParagraphTop(const SceneStatement& s, const QRect& r, int px)
     return r.top() + 4;
 }
 
+// A rectangle written "l,t,r,b" in an option; empty when the option is missing or does not read.
+QRect rectOption(const SceneStatement& s, const std::string& key)
+{
+    int v[4] {};
+    if (std::sscanf(s.option(key).c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4 || v[2] <= v[0] || v[3] <= v[1])
+        return {};
+    return box(CRect(v[0], v[1], v[2], v[3]));
+}
+
+// A chart statement's look: its type and title, and the options that place its parts (axis=X, plot=l,t,r,b,
+// legend=SIDE|none, cats= and series=NAME,NAME… with "_" for a blank, bars=PERCENT, max=VALUE).
+ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
+{
+    ChartLook look;
+    look.type = s.option("type", "column");
+    look.title = s.words.empty() ? QString() : q(s.words.front());
+    const int axis = s.number("axis", 0);
+    look.axisX = axis > 0 ? map(QRect(axis, s.rect->top, 1, 1)).left() : 0;
+    if (const QRect plot = rectOption(s, "plot"); !plot.isEmpty())
+        look.plot = map(plot);
+    look.legend = s.option("legend");
+    if (!s.option("cats").empty())
+        look.categories = q(s.option("cats")).replace('_', ' ').split(',');
+    if (!s.option("series").empty())
+        look.series = q(s.option("series")).replace('_', ' ').split(',');
+    look.barWidth = s.number("bars", 0) / 100.0;
+    look.maximum = s.number("max", 0);
+    return look;
+}
+
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
@@ -404,9 +584,7 @@ void drawObject(Writer& w, const SceneStatement& s)
         const QRect r = box(*s.rect);
         painter.fillRect(w.map(r), Qt::white);
         const int axis = s.number("axis", 0);
-        const int axisX = axis > 0 ? w.map(QRect(axis, r.top(), 1, 1)).left() : 0;
-        if (!drawChart(painter, w.map(r), s.option("type", "column"), s.words.empty() ? QString() : q(s.words.front()), axisX) &&
-            w.screen)
+        if (!drawChart(painter, w.map(r), chartLookOf(s, w.map)) && w.screen)
             w.screen->problem("no chart of type \"" + s.option("type") + "\"");
         w.record(r, "a chart");
         if (axis > 0)
@@ -470,10 +648,61 @@ bool isSlideObject(const std::string& kind)
     return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
+// A texture's face: a paper or cloth colour crossed by fine strokes of a darker shade.
+void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const QColor base = name.find("羊皮") != std::string::npos ? QColor(236, 222, 184) : tintOf(name, 60, 225);
+    painter.fillRect(r, base);
+    painter.save();
+    painter.setClipRect(r);
+    painter.setPen(QPen(base.darker(112), 1));
+    std::uint32_t seed = hashOf(name);
+    for (int k = 0; k < r.width() * r.height() / 900; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const int x = r.left() + int(seed % std::uint32_t(std::max(1, r.width())));
+        const int y = r.top() + int((seed >> 12) % std::uint32_t(std::max(1, r.height())));
+        painter.drawLine(x, y, x + 6, y + int(seed >> 28) % 3 - 1);
+    }
+    painter.restore();
+}
+
+// The slide's fill: its background when one is set, else the theme's (white with a band of the theme's
+// colour along the foot), else white.
+void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
+{
+    painter.fillRect(target, Qt::white);
+    const SceneStatement* theme = find(scene, "theme");
+    const SceneStatement* background = find(scene, "background");
+    if (background) {
+        const std::string type = background->option("type", "solid");
+        const std::string name = background->words.empty() ? type : background->words.front();
+        if (type == "texture") {
+            drawTexture(painter, target, name);
+        } else if (type == "picture") {
+            drawPhoto(painter, target, name);
+        } else if (type == "gradient" || type == "style") {
+            QLinearGradient fill(target.topLeft(), target.bottomLeft());
+            fill.setColorAt(0, tintOf(name, 30, 250));
+            fill.setColorAt(1, tintOf(name, 90, 200));
+            painter.fillRect(target, fill);
+        } else {
+            painter.fillRect(target, tintOf(name, 40, 245));
+        }
+        return;
+    }
+    if (theme) {
+        const std::string& name = theme->words.front();
+        painter.fillRect(target, tintOf(name, 18, 252));
+        painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
+                         tintOf(name, 150, 170));
+        painter.fillRect(QRect(target.left(), target.top(), target.width() / 40 + 1, target.height()), tintOf(name, 110, 200));
+    }
+}
+
 void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& target)
 {
     Writer w { screen, painter, SlideMap { kSlideCanvas, target } };
-    painter.fillRect(target, Qt::white);
+    drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
         if (isSlideObject(s.kind))
@@ -707,11 +936,56 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     if (!allShown)
         drawPaneScrollBar(screen, pane, first, count);
 }
+
+// The spreadsheet window a chart's data opens in, beside the slide: its title, the column letters and row
+// numbers about cell A1 at `cell=X,Y`, a grid of `w` x `h` cells to the window's edges, the cells' words.
+void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    const std::string corner = s.option("cell");
+    const auto comma = corner.find(',');
+    if (comma == std::string::npos) {
+        screen.problem("a worksheet needs cell=X,Y");
+        return;
+    }
+    const QPoint a1(std::atoi(corner.c_str()), std::atoi(corner.c_str() + comma + 1));
+    const int w = s.number("w", 72), h = s.number("h", 18), cols = std::max(1, s.number("cols", 4)), header = 32;
+    painter.fillRect(r, Qt::white);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
+    screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8("图表中的数据 - 电子表格"), 13,
+                Qt::AlignLeft | Qt::AlignVCenter, kInk);
+    painter.fillRect(QRect(r.left(), a1.y() - h, r.width(), h), QColor(228, 234, 242));
+    painter.fillRect(QRect(a1.x() - header, a1.y(), header, r.bottom() - a1.y()), QColor(228, 234, 242));
+    painter.setPen(QColor(200, 206, 214));
+    for (int x = a1.x(), k = 0; x < r.right(); x += w, ++k) {
+        painter.drawLine(x, a1.y() - h, x, r.bottom());
+        if (x + w <= r.right() + 1)
+            screen.text(QRect(x, a1.y() - h, w, h), QString(QChar('A' + k)), 12, Qt::AlignCenter, kInk);
+    }
+    for (int y = a1.y(), k = 1; y < r.bottom(); y += h, ++k) {
+        painter.drawLine(a1.x() - header, y, r.right(), y);
+        if (y + h <= r.bottom() + 1)
+            screen.text(QRect(a1.x() - header, y, header, h), QString::number(k), 12, Qt::AlignCenter, kInk);
+    }
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const QRect cell(a1.x() + int(k) % cols * w, a1.y() + int(k) / cols * h, w, h);
+        if (!s.words[k].empty())
+            screen.text(cell.adjusted(3, 0, -3, 0), q(s.words[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+        screen.drawn(cell, "a cell");
+    }
+    painter.setPen(QColor(120, 150, 130));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "the worksheet", true);
+}
+
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
     for (const SceneStatement& s : scene.slide) {
-        if (s.kind == "highlight") {
+        if (s.kind == "worksheet") {
+            drawWorksheet(screen, s);
+        } else if (s.kind == "highlight") {
             painter.fillRect(box(*s.rect), QColor(51, 153, 255, 90));
             screen.drawn(box(*s.rect), "selected text");
         } else if (s.kind == "ruler") {
@@ -791,6 +1065,37 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene)
     screen.drawn(strip, "the task bar", true);
 }
 
+// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9) and the header, date,
+// footer and number placeholders at its corners.
+void drawHandoutView(ScreenPainter& screen, int per)
+{
+    QPainter& painter = screen.painter();
+    const QRect page(352, 160, 320, 396);
+    painter.fillRect(page, Qt::white);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(page);
+    const int columns = per <= 3 ? 1 : per <= 6 ? 2 : 3;
+    const int rows = std::max(1, (per + columns - 1) / columns);
+    const QRect area = page.adjusted(40, 48, -40, -48);
+    for (int k = 0; k < per; ++k) {
+        const QRect cell(area.left() + area.width() * (k % columns) / columns, area.top() + area.height() * (k / columns) / rows,
+                         area.width() / columns, area.height() / rows);
+        QRect slide = cell.adjusted(8, 8, -8, -8);
+        slide.setHeight(std::min(slide.height(), slide.width() * 3 / 4));
+        slide.moveCenter(cell.center());
+        dashedFrame(painter, slide);
+        screen.drawn(slide, "a slide's place on the handout");
+    }
+    const char* const corners[4] { "页眉", "日期", "页脚", "‹#›" };
+    for (int k = 0; k < 4; ++k) {
+        const QRect corner(k % 2 ? page.right() - 110 : page.left() + 10, k < 2 ? page.top() + 8 : page.bottom() - 32, 100, 24);
+        dashedFrame(painter, corner);
+        screen.text(corner, QString::fromUtf8(corners[k]), 12, k % 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                    kPrompt);
+    }
+    screen.drawn(page, "the handout page", true);
+}
+
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
     const SceneStatement* view = find(scene, "view");
@@ -816,6 +1121,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
             screen.drawn(thumbnail, "a master thumbnail");
         }
         drawSlide(screen, scene, kSlideCanvas);
+        return true;
+    }
+    if (name == "handout") {
+        drawHandoutView(screen, view->number("per", 6));
         return true;
     }
     if (name == "notes") {

@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPolygon>
 
 #include <algorithm>
@@ -168,6 +169,67 @@ std::string iconTypeOf(const std::string& name, const std::string& given)
     return "file";
 }
 
+// A SmartArt layout's face in a gallery cell, by the kind its name says: blocks in steps with arrows, a
+// ring, a tree, a pyramid, frames with pictures, or bars of a list.
+void smartArtFace(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const QColor fill(79, 129, 189);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(fill);
+    const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    if (has("流程") || has("箭头")) {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + k * r.width() / 3 + 2, r.center().y() - 6, r.width() / 4, 12));
+    } else if (has("循环") || has("射线") || has("环")) {
+        for (int k = 0; k < 5; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / 5;
+            painter.drawEllipse(QPoint(r.center().x() + int(std::cos(angle) * r.width() / 3),
+                                       r.center().y() + int(std::sin(angle) * r.height() / 3)),
+                                4, 4);
+        }
+    } else if (has("层次") || has("组织") || has("树")) {
+        painter.drawRect(QRect(r.center().x() - 8, r.top() + 2, 16, 9));
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + 4 + k * (r.width() - 8) / 3, r.bottom() - 11, (r.width() - 8) / 3 - 3, 9));
+    } else if (has("棱锥") || has("金字塔")) {
+        painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top() + 2), QPoint(r.right() - 4, r.bottom() - 2),
+                                      QPoint(r.left() + 4, r.bottom() - 2)}));
+    } else if (has("图片")) {
+        for (int k = 0; k < 3; ++k) {
+            const QRect cell(r.left() + 2 + k * r.width() / 3, r.top() + 2, r.width() / 3 - 4, r.height() * 2 / 3);
+            painter.setBrush(QColor(200, 220, 240));
+            painter.drawRect(cell);
+            painter.setBrush(fill);
+            painter.drawRect(QRect(cell.left(), cell.bottom() + 2, cell.width(), r.bottom() - cell.bottom() - 3));
+        }
+    } else {
+        for (int k = 0; k < 3; ++k)
+            painter.drawRect(QRect(r.left() + 4, r.top() + 2 + k * r.height() / 3, r.width() - 8, r.height() / 3 - 3));
+    }
+}
+
+// A fill's face in a gallery cell: a pattern of fine strokes, or a shade running from one side or corner,
+// each name its own.
+void fillFace(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char ch : name)
+        hash = (hash ^ std::uint8_t(ch)) * 16777619u;
+    painter.fillRect(r, Qt::white);
+    if (type == "pattern") {
+        painter.fillRect(r, QBrush(QColor(40, 40, 40), Qt::BrushStyle(Qt::Dense1Pattern + int(hash % 13))));
+    } else {
+        const QPoint corners[5] { r.bottomRight(), r.bottomLeft(), r.center(), r.topRight(), r.topLeft() };
+        const QPoint from = corners[hash % 5];
+        QRadialGradient shade(from, std::max(r.width(), r.height()));
+        shade.setColorAt(0, QColor(255, 255, 255));
+        shade.setColorAt(1, QColor(79, 129, 189));
+        painter.fillRect(r, shade);
+    }
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
 // A chart type's picture in a gallery cell.
 void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
@@ -219,6 +281,10 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
                     painter.drawRect(QRect(r.left() + 6 + k * r.width() / 3, r.bottom() - length, r.width() / 5, length));
             }
         }
+    } else if (type == "smartart") {
+        smartArtFace(painter, r, name);
+    } else if (type == "pattern" || type == "gradient") {
+        fillFace(painter, r, type, name);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         std::uint32_t hash = 2166136261u;
@@ -395,6 +461,29 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a file list");
 }
 
+// A box of small cells, each with its word, filled row by row; the chosen one lit.
+void drawGrid(ScreenPainter& screen, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    QPainter& painter = screen.painter();
+    sunkenBox(painter, r);
+    const int w = s.number("w", 20), h = s.number("h", 20), selected = s.number("sel", 0);
+    const int perRow = std::max(1, r.width() / w);
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const QRect cell(r.left() + int(k) % perRow * w, r.top() + int(k) / perRow * h, w, h);
+        if (cell.bottom() > r.bottom())
+            break;
+        const bool lit = int(k) + 1 == selected;
+        if (lit)
+            painter.fillRect(cell, QColor(51, 153, 255));
+        painter.setPen(QColor(220, 224, 230));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        screen.text(cell, q(s.words[k]), kTextPixels, Qt::AlignCenter, lit ? QColor(Qt::white) : kInk);
+        screen.drawn(cell, "a grid cell");
+    }
+    screen.drawn(r, "a grid");
+}
+
 // A caption set beside the control whose corner the statement names: after a box to tick, before a box to
 // fill in.
 void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
@@ -501,6 +590,8 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             drawIcon(screen, s);
         } else if (kind == "files") {
             drawFiles(screen, s);
+        } else if (kind == "grid") {
+            drawGrid(screen, s);
         }
     }
 }
