@@ -72,6 +72,14 @@ bool parseRect(const std::string& text, CRect& rect)
     return true;
 }
 
+// Whether the text begins with a place "l,t,r,b": a "picture" statement with a place is a picture on the
+// slide, one with a file name a picture the class asks for.
+bool startsWithPlace(const std::string& text)
+{
+    CRect place;
+    return parseRect(split(text).first, place);
+}
+
 // A hint box that keeps clear of the frame's first hot spot.
 CRect defaultHintBox(const SourceFrame& frame)
 {
@@ -372,7 +380,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             source.requirement = rest;
         } else if (word == "do" || word == "road") {
             return fail("\"" + word + "\": the course build derives what a learner does from the class");
-        } else if (word == "picture") {
+        } else if (word == "picture" && !startsWithPlace(rest)) {
             std::istringstream fields(rest);
             SourcePicture picture;
             fields >> picture.name >> picture.width >> picture.height;

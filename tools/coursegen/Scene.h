@@ -26,6 +26,7 @@
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
+//   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   view normal|sorter|master|notes|outline
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)

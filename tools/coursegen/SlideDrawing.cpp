@@ -165,6 +165,8 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         if (title) {
             w.line(p.title, q(title->words.front()), 32, Qt::AlignCenter, kInk);
             w.record(p.title, "the title");
+            if (title->flag("selected"))
+                dashedFrame(painter, r, QColor(90, 120, 170));
         } else {
             dashedFrame(painter, r);
             w.line(p.title, QString::fromUtf8("单击此处添加标题"), 28, Qt::AlignCenter, kPrompt);
@@ -546,6 +548,21 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     }
 }
 
+namespace {
+
+// A task pane's list: a white sunken box; the entries drawn over it are its rows, and a right click anywhere
+// in it is a click in the list.
+void drawPaneListBox(ScreenPainter& screen, const QRect& r)
+{
+    QPainter& painter = screen.painter();
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QColor(127, 157, 185));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "a task pane's list");
+}
+
+}  // namespace
+
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
@@ -582,6 +599,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
                         Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
+        } else if (s.kind == "listbox") {
+            drawPaneListBox(screen, box(*s.rect));
         } else if (s.kind == "entry") {
             const QRect r = box(*s.rect);
             if (s.flag("selected")) {
