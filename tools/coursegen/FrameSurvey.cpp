@@ -78,12 +78,13 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
         return std::nullopt;
     RibbonOnFrame found;
     found.band = inFrame(frame, *ribbon->m_pMainBar);
-    // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar.
+    // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar (the
+    // animation tab's panel hangs three pixels below it).
     for (const CBkDialog* panel : ribbon->m_pPanels) {
         if (!panel || !panel->IsWindowVisible())
             continue;
         const CRect rect = inFrame(frame, *panel);
-        if (rect.top <= found.band.bottom + 2 && rect.top >= found.band.top) {
+        if (rect.top <= found.band.bottom + 4 && rect.top >= found.band.top) {
             found.band.right = std::max(found.band.right, rect.right);
             found.band.bottom = std::max(found.band.bottom, rect.bottom);
         }
