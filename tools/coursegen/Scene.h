@@ -17,9 +17,11 @@
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
 //   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
+//   slides … [chosen=K,K] [pitch=P] [height=H]      more slides chosen; thumbnails P apart and H high
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
-//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [WORDS]
+//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|path|sound|… [WORDS]
+//                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 
 namespace coursegen {
 
@@ -265,10 +266,56 @@ void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type
     painter.drawPath(path);
 }
 
+// A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
+void drawMotionPath(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path(r.topLeft());
+    path.cubicTo(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()), QPointF(r.left() + r.width() / 2.0, r.bottom()));
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 170, 60));
+    painter.drawPolygon(QPolygon({r.topLeft() + QPoint(-5, -6), r.topLeft() + QPoint(-5, 6), r.topLeft() + QPoint(5, 0)}));
+    painter.setBrush(QColor(210, 50, 40));
+    const QPoint end(r.left() + r.width() / 2, r.bottom());
+    painter.drawPolygon(QPolygon({end + QPoint(5, -6), end + QPoint(5, 6), end + QPoint(-5, 0)}));
+    painter.restore();
+}
+
+// A sound on the slide: the loudspeaker icon it shows, with two waves in front of it.
+void drawSoundIcon(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 60, 100), 2));
+    painter.setBrush(QColor(90, 130, 200));
+    const double w = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
+                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
+    painter.restore();
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const std::string type = s.option("type", "rect");
+    if (type == "path") {
+        drawMotionPath(w.painter, w.map(r));
+        w.record(r, "a motion path");
+        return;
+    }
+    if (type == "sound") {
+        drawSoundIcon(w.painter, w.map(r));
+        w.record(r, "a sound");
+        return;
+    }
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -518,6 +565,22 @@ void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
     paintSlide(nullptr, painter, scene, box);
 }
 
+namespace {
+
+// Whether thumbnail k (1-based) is among the slides chosen besides the current one ("chosen=1,3").
+bool alsoChosen(const SceneStatement* slides, int k)
+{
+    if (!slides)
+        return false;
+    std::istringstream in(slides->option("chosen"));
+    for (std::string part; std::getline(in, part, ',');)
+        if (part == std::to_string(k))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
     QPainter& painter = screen.painter();
@@ -525,23 +588,27 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     const SceneStatement* slides = find(scene, "slides");
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
+    const int pitch = slides ? slides->number("pitch", 110) : 110;
+    const int high = slides ? slides->number("height", 96) : 96;
     for (int k = 0; k < count; ++k) {
-        const QRect thumbnail(22, top + 10 + 110 * k, 140, 96);
+        const QRect thumbnail(22, top + 10 + pitch * k, 140, high);
         if (thumbnail.bottom() > bottom)
             break;
         if (k + 1 == current) {
             drawSlideThumbnail(painter, scene, thumbnail);
-            painter.setPen(QPen(QColor(240, 170, 60), 3));
-            painter.drawRect(thumbnail.adjusted(-2, -2, 2, 2));
         } else {
             painter.fillRect(thumbnail, Qt::white);
             if (slides && std::size_t(k) < slides->words.size()) {
                 painter.setPen(kInk);
                 painter.setFont(ScreenPainter::fontOf(9));
-                painter.drawText(thumbnail.adjusted(4, 4, -4, -40), Qt::AlignCenter, q(slides->words[std::size_t(k)]));
+                painter.drawText(thumbnail.adjusted(4, 4, -4, -high / 3), Qt::AlignCenter, q(slides->words[std::size_t(k)]));
             }
             painter.setPen(QColor(150, 150, 150));
             painter.drawRect(thumbnail);
+        }
+        if (k + 1 == current || alsoChosen(slides, k + 1)) {
+            painter.setPen(QPen(QColor(240, 170, 60), 3));
+            painter.drawRect(thumbnail.adjusted(-2, -2, 2, 2));
         }
         screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail, "slide thumbnail " + std::to_string(k + 1));
