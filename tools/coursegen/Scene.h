@@ -16,8 +16,8 @@
 //
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank      title WORDS      body PARA|PARA
-//   slides N [current=K] [TITLE|TITLE…]             the slide pane's thumbnails
-//   slides … [chosen=K,K] [pitch=P] [height=H]      more slides chosen; thumbnails P apart and H high
+//   slides N [current=K] [picked=K,K] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected too)
+//   slides … [pitch=P] [height=H]    thumbnails P apart and H high
 //   textbox L,T,R,B PARA|PARA        line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|path|sound|… [WORDS]

@@ -550,6 +550,34 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
             drawObject(w, s);
 }
 
+// The slides the scene names as selected besides the current one ("picked=1,3").
+std::vector<int> pickedSlides(const SceneStatement* slides)
+{
+    std::vector<int> picked;
+    if (!slides)
+        return picked;
+    std::istringstream in(slides->option("picked"));
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
+            picked.push_back(std::stoi(part));
+    return picked;
+}
+
+bool isPicked(const SceneStatement* slides, int slide)
+{
+    const std::vector<int> picked = pickedSlides(slides);
+    return std::find(picked.begin(), picked.end(), slide) != picked.end();
+}
+
+void selectionFrame(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(240, 170, 60), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(-2, -2, 2, 2));
+    painter.restore();
+}
+
 }  // namespace
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
@@ -564,22 +592,6 @@ void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
 {
     paintSlide(nullptr, painter, scene, box);
 }
-
-namespace {
-
-// Whether thumbnail k (1-based) is among the slides chosen besides the current one ("chosen=1,3").
-bool alsoChosen(const SceneStatement* slides, int k)
-{
-    if (!slides)
-        return false;
-    std::istringstream in(slides->option("chosen"));
-    for (std::string part; std::getline(in, part, ',');)
-        if (part == std::to_string(k))
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
@@ -596,6 +608,8 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             break;
         if (k + 1 == current) {
             drawSlideThumbnail(painter, scene, thumbnail);
+            painter.setPen(QPen(QColor(240, 170, 60), 3));
+            painter.drawRect(thumbnail.adjusted(-2, -2, 2, 2));
         } else {
             painter.fillRect(thumbnail, Qt::white);
             if (slides && std::size_t(k) < slides->words.size()) {
@@ -606,10 +620,8 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             painter.setPen(QColor(150, 150, 150));
             painter.drawRect(thumbnail);
         }
-        if (k + 1 == current || alsoChosen(slides, k + 1)) {
-            painter.setPen(QPen(QColor(240, 170, 60), 3));
-            painter.drawRect(thumbnail.adjusted(-2, -2, 2, 2));
-        }
+        if (k + 1 != current && isPicked(slides, k + 1))
+            selectionFrame(painter, thumbnail);
         screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail, "slide thumbnail " + std::to_string(k + 1));
     }
