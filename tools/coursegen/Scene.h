@@ -35,6 +35,7 @@
 // Dialog window (with its window):
 //   text X,Y WORDS                   caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
+//                                    (a button tall enough for two lines wraps its words onto them)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
