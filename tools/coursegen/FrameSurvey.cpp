@@ -110,6 +110,7 @@ std::string kindName(JudgedPlace::Kind kind)
     case Kind::DragFrom: return "drag start";
     case Kind::DragTo: return "drop area";
     case Kind::BandFrom: return "band start";
+    case Kind::DrawFrom: return "drawing start";
     case Kind::BandTo: return "band end";
     case Kind::Control: return "control";
     }
@@ -134,7 +135,8 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
                 add(Kind::Press, rectOf(*judge.want.area));
             if (moves) {
                 if (judge.act != kit::Act::Drag)
-                    add(Kind::BandFrom, CRect(judge.from.x - 4, judge.from.y - 4, judge.from.x + 5, judge.from.y + 5));
+                    add(judge.act == kit::Act::Draw ? Kind::DrawFrom : Kind::BandFrom,
+                        CRect(judge.from.x - 4, judge.from.y - 4, judge.from.x + 5, judge.from.y + 5));
                 add(judge.act == kit::Act::Drag ? Kind::DragTo : Kind::BandTo, rectOf(judge.target));
             }
             if (frameWindow && isControl(judge.window))
