@@ -6,6 +6,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "HostTeardown.h"
+#include "Input.h"
 #include "MessageSink.h"
 #include "PlatformReplayOutput.h"
 #include "RecEvent.h"
@@ -49,11 +50,27 @@ void DemoReplay::start(HWND stage)
     m_running = true;
     // The host's teardown ends the replay before the windows and the input it plays into go.
     hostteardown::stopAtTeardown(this, [this] { stop(); });
+    platform::setLearnerInputWatch([this] { return endForTheLearner(); });
+    m_watchingTheLearner = true;
     m_thread = std::thread(&DemoReplay::run, this);
+}
+
+bool DemoReplay::endForTheLearner()
+{
+    // After the script's end the end message is on its way: the learner's input is the learner's again.
+    if (!m_running)
+        return false;
+    stop();
+    postEndMessageNow();
+    return true;
 }
 
 void DemoReplay::stop()
 {
+    if (m_watchingTheLearner) {
+        platform::setLearnerInputWatch({});
+        m_watchingTheLearner = false;
+    }
     if (!m_thread.joinable())
         return;
     m_waiter->cancel();
@@ -237,10 +254,13 @@ void DemoReplay::postText(std::string text)
 void DemoReplay::postEndMessage()
 {
     // Decided at the message's turn on the UI thread, from the question current then.
-    m_waiter->post([output = m_output, stage = m_stage] {
-        const bool exam = g_pCurTM && g_pCurTM->m_bExam;
-        output->postMessage(stage, exam ? WM_TESTGOTO : WM_EXERPLAY, 0, 1);
-    });
+    m_waiter->post([this] { postEndMessageNow(); });
+}
+
+void DemoReplay::postEndMessageNow()
+{
+    const bool exam = g_pCurTM && g_pCurTM->m_bExam;
+    m_output->postMessage(m_stage, exam ? WM_TESTGOTO : WM_EXERPLAY, 0, 1);
 }
 
 namespace {

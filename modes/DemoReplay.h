@@ -9,6 +9,11 @@
 // modifier keys it holds are released, it pauses a second and posts its end message to the stage
 // (WM_TESTGOTO (0, 1) when the current question then is an exam question, else WM_EXERPLAY (0, 1)).
 //
+// The learner's own press or key while it plays (Esc, Enter, a click) ends it at once, as its end does: the
+// press goes no further, and the stage starts the question afresh and brings its bar back. Left to play
+// on, a replay whose question the learner's input had moved off its road would click on for the rest of
+// its script with nothing happening on the screen.
+//
 // stop() ends it at once instead, for an owner that takes the stage back (a new demonstration, the end of
 // the run, the stage going away, the desktop host's teardown, which stops a running replay before anything
 // else goes): from then on nothing of this replay reaches the stage, neither input nor
@@ -63,6 +68,10 @@ private:
     void post(UINT message, WPARAM wParam, LPARAM lParam);
     void postText(std::string text);
     void postEndMessage();
+    // The end message for the question current now.
+    void postEndMessageNow();
+    // UI thread: the learner's press or key during the replay.
+    bool endForTheLearner();
 
     std::shared_ptr<ReplayOutput> m_output;
     HWND m_stage { nullptr };
@@ -73,6 +82,7 @@ private:
     // Held modifiers in release order: Ctrl, Shift, Alt. Written by the thread; read after it is joined.
     std::array<bool, 3> m_held {};
     bool m_markerShown { false };  // a WM_SHOWCLICK reached the stage and its WM_HIDECLICK did not
+    bool m_watchingTheLearner { false };
     std::atomic<bool> m_running { false };
     std::thread m_thread;
 };

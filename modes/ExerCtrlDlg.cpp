@@ -3,7 +3,6 @@
 #include "CButton.h"
 #include "ConfigFile.h"
 #include "ControlStyles.h"
-#include "DemoReplay.h"
 #include "DesktopHost.h"
 #include "ExerPlayDlg.h"
 #include "ExerciseRun.h"
@@ -72,7 +71,7 @@ constexpr int kExerCtrlGridColumns = 10;
 
 }  // namespace
 
-CExerCtrlDlg::CExerCtrlDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CExerCtrlDlg::CExerCtrlDlg(CWnd* pParent) : CStageBar(IDD, pParent)
 {
     m_bAutoShow = cfg::readInt("ExerPlay", "AutoHelp", "0");
 }
@@ -115,7 +114,7 @@ void CExerCtrlDlg::OnDestroy()
     m_inputMethodMenu.Close();
     if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
         main->m_pExerCtrlDlg = nullptr;
-    CDialog::OnDestroy();
+    CStageBar::OnDestroy();
 }
 
 void CExerCtrlDlg::UpdateControls(BOOL bSaveAndValidate)
@@ -207,14 +206,13 @@ void CExerCtrlDlg::ToggleHint()
 
 void CExerCtrlDlg::StartDemonstration()
 {
-    if (!g_pCurTM || g_pCurTM->m_bDemo)
-        return;
     CStudioWindow* main = exerciserun::MainWindow();
     if (!main || !main->m_pExerPlayDlg)
         return;
-    g_pCurTM->m_bDemo = 1;
-    ReplayDemonstration(main->m_pExerPlayDlg->GetSafeHwnd());
-    ShowWindow(SW_HIDE);
+    // The replay starts from a fresh question, as it ends with one: played over what the learner left (a
+    // box ticked, a value typed, a slider moved) it would undo it and fall short of the last frame.
+    if (main->m_pExerPlayDlg->PlayDemonstration(CExerPlayDlg::DemoHint::Closed))
+        ShowWindow(SW_HIDE);
 }
 
 std::string CExerCtrlDlg::SelectGridPage(int count)
@@ -229,9 +227,10 @@ std::string CExerCtrlDlg::SelectGridPage(int count)
         page += "<tr height=\"30px\">";
         const int rowEnd = std::min(row * kExerCtrlGridColumns + kExerCtrlGridColumns, count);
         for (int i = row * kExerCtrlGridColumns; i < rowEnd; ++i) {
+            // Without the button's own padding a number of three digits fits in its 30 pixels.
             char cell[200];
             std::snprintf(cell, sizeof cell,
-                          "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;"
+                          "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;padding:0;"
                           "background-color:lightgrey\" ID=\"%d\">%02d</BUTTON></td>",
                           i + 1, i + 1);
             page += cell;

@@ -1,7 +1,7 @@
 #pragma once
 // The exercise control bar: a small topmost window over the stage during an exercise run, over the run the
 // player plays. It drives the player by posting WM_EXERPLAY and ends the run with its return button.
-#include "CDialog.h"
+#include "StageBar.h"
 #include "ExerciseRun.h"
 #include "InputMethodProvider.h"
 
@@ -16,7 +16,7 @@ class CStudioWindow;
 class CHtmlDlg;
 class QMenu;
 
-class CExerCtrlDlg : public CDialog {
+class CExerCtrlDlg : public CStageBar {
 public:
     enum { IDD = 274 };
     enum ControlId {

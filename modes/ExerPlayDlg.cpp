@@ -260,22 +260,23 @@ HRESULT CExerPlayDlg::ToggleHint(const HtmlElement&)
     return 0;
 }
 
-void CExerPlayDlg::openHintOfCurrentFrame()
+bool CExerPlayDlg::PlayDemonstration(DemoHint hint)
 {
-    if (g_pCurFrame)
+    if (!g_pCurTM || g_pCurTM->m_bDemo)
+        return false;
+    PlayQuestion(m_nCurIndex);
+    if (!g_pCurTM)
+        return false;
+    g_pCurTM->m_bDemo = 1;
+    if (hint == DemoHint::Open && g_pCurFrame)
         g_pCurFrame->StartHint();
+    ReplayDemonstration(GetSafeHwnd());
+    return true;
 }
 
 HRESULT CExerPlayDlg::StartDemonstration(const HtmlElement&)
 {
-    if (!g_pCurTM || g_pCurTM->m_bDemo)
-        return 0;
-    PlayQuestion(m_nCurIndex);
-    if (!g_pCurTM)
-        return 0;
-    g_pCurTM->m_bDemo = 1;
-    openHintOfCurrentFrame();
-    ReplayDemonstration(GetSafeHwnd());
+    PlayDemonstration(DemoHint::Open);
     return 0;
 }
 

@@ -27,6 +27,11 @@ public:
     HRESULT StopExercise(const HtmlElement& element = {});
     HRESULT ToggleHint(const HtmlElement& element = {});
     HRESULT StartDemonstration(const HtmlElement& element = {});
+    // The demonstration of the question on the stage, from a fresh start of it: the learner's attempt so far
+    // is recorded and nothing of it is left for the replay to trip over. False when no demonstration began
+    // (no question, or one already running).
+    enum class DemoHint { Open, Closed };
+    bool PlayDemonstration(DemoHint hint);
 
     void ClearPlayList() { m_arrTM.clear(); }
     void AddToPlayList(CTM* pTM) { m_arrTM.push_back(pTM); }
@@ -75,7 +80,6 @@ protected:
 private:
     void createQuestion();
     void showTexts(int n);
-    static void openHintOfCurrentFrame();
 
     stage::PageKeyGuard m_pageKeyGuard;
 };

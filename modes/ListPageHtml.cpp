@@ -116,7 +116,10 @@ std::string RowSelectionScript(const char* tableId)
 {
     return std::string("<script type=\"text/javascript\">\n(function(){var t=document.getElementById('") + tableId
         + "');if(!t)return;var sel=null;for(var i=1;i<t.rows.length;i++){(function(r,n){r.onclick=function(){"
-          "if(sel)sel.className='bgOut';r.className='bgSelect';sel=r;var s=document.getElementById('seq');"
+          // The marks go beside the row's own class, whose cell padding the style sheet keeps: put in its
+          // place they would let the rows shift up.
+          "if(sel){sel.classList.remove('bgSelect');sel.classList.add('bgOut');}"
+          "r.classList.remove('bgOut');r.classList.add('bgSelect');sel=r;var s=document.getElementById('seq');"
           "if(s){s.value=String(n);s.dispatchEvent(new Event('input',{bubbles:true}));}};})(t.rows[i],i);}})();\n"
           "</script>\n";
 }

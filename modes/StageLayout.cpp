@@ -6,6 +6,7 @@
 #include "DesktopHost.h"
 #include "Globals.h"
 #include "HtmlDlg.h"
+#include "StageBar.h"
 #include "StudioWindow.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ StageLayout ComputeStageLayout(const StageScreen& screen)
     return layout;
 }
 
-StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar, bool examStage)
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CStageBar& bar, bool examStage)
 {
     CRect barRect;
     bar.GetWindowRect(&barRect);
@@ -73,6 +74,7 @@ StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar, bool e
                        SWP_NOZORDER | SWP_SHOWWINDOW);
     main.ShowOnlyPage(&stage);
     PlaceStageAdverts(main, layout, examStage);
+    bar.SetHome(layout.bar);
     return layout;
 }
 

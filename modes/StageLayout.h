@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class CStageBar;
 class CWnd;
 class CStudioWindow;
 
@@ -30,10 +31,10 @@ struct StageScreen {
 int StageWidth(int moduleId);
 StageLayout ComputeStageLayout(const StageScreen& screen);
 
-// Puts the bar (topmost, shown) and the stage (shown alone among the main window's pages) in place for the
+// Puts the bar (topmost, shown; from then on it keeps out of the learner's way) and the stage (shown alone among the main window's pages) in place for the
 // current screen, then the advert panels the configuration and the screen allow (exam panels on an exam
 // stage), each hidden until its first showing.
-StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CWnd& bar, bool examStage = false);
+StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CStageBar& bar, bool examStage = false);
 // The advert panels of a stage start where `layout` leaves room.
 void PlaceStageAdverts(CStudioWindow& main, const StageLayout& layout, bool examStage);
 // A stage left through its bar: the bottom, the right and the left panel go.

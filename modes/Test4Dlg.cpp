@@ -105,7 +105,7 @@ const char* gridColour(int state)
 
 }  // namespace
 
-CTest4Dlg::CTest4Dlg(CWnd* pParent) : CDialog(IDD, pParent)
+CTest4Dlg::CTest4Dlg(CWnd* pParent) : CStageBar(IDD, pParent)
 {
     g_pTest4Dlg = this;
 }
@@ -176,14 +176,13 @@ void CTest4Dlg::layOutWithoutAnswers()
     CWnd* favourite = GetDlgItem(IDC_FAVORITE);
     if (hint)
         hint->SetWindowText("操作提示");
-    if (favourite) {
-        favourite->MoveWindow(132, 144, 60, 23, TRUE);
-        favourite->ShowWindow(SW_SHOW);
-    }
-    if (hint) {
-        hint->MoveWindow(235, 144, 60, 23, TRUE);
-        hint->ShowWindow(SW_SHOW);
-    }
+    // At these places the two buttons reach 7 pixels into the text box above them: in front of it they
+    // show whole.
+    constexpr UINT kInFront = SWP_SHOWWINDOW | SWP_NOACTIVATE;
+    if (favourite)
+        favourite->SetWindowPos(HWND_TOP, 132, 144, 60, 23, kInFront);
+    if (hint)
+        hint->SetWindowPos(HWND_TOP, 235, 144, 60, 23, kInFront);
 }
 
 void CTest4Dlg::UpdateControls()
@@ -216,7 +215,7 @@ void CTest4Dlg::OnDestroy()
 {
     KillTimer(kCountdownTimer);
     m_inputMethodMenu.Close();
-    CDialog::OnDestroy();
+    CStageBar::OnDestroy();
 }
 
 void CTest4Dlg::GoToQuestion(int n)

@@ -5,7 +5,7 @@
 // learner's hand-in or by the time-up. Either end happens once: while one of the bar's questions or its
 // time-up message is open the countdown does not end the exam, and after the end nothing else does; a time
 // that runs out under a hand-in question ends the exam as a time-up when the question closes.
-#include "CDialog.h"
+#include "StageBar.h"
 #include "InputMethodProvider.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class CHtmlDlg;
 class CStudioWindow;
 class CTest;
 
-class CTest4Dlg : public CDialog {
+class CTest4Dlg : public CStageBar {
 public:
     enum { IDD = 158 };
     enum ControlId {

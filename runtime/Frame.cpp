@@ -23,6 +23,21 @@ bool CFrame::HasHintLines() const
     return m_pFrameInfo && !m_pFrameInfo->m_helpInfo.m_arLines.empty();
 }
 
+CRect CFrame::HintPlace() const
+{
+    CRect place;
+    if (m_pHelpDlg && m_pHelpDlg->GetSafeHwnd()) {
+        m_pHelpDlg->GetWindowRect(&place);
+        return place;
+    }
+    if (!HasHintLines() || !GetSafeHwnd())
+        return {};
+    // As the hint window is made: attached at its TISHI offset from the frame, at the size its lines take.
+    GetWindowRect(&place);
+    const int* tishi = m_pFrameInfo->m_helpInfo.m_rcHint;
+    return CRect(CPoint(place.left + tishi[0], place.top + tishi[1]), CHelpDlg::HintSize(*m_pFrameInfo));
+}
+
 void CFrame::StartHint()
 {
     OnBeforeHint();

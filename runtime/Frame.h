@@ -30,6 +30,9 @@ public:
     void StartHint();
     void StopHint();
     bool HasHintLines() const;
+    // Where the hint window stands on the screen, or will stand once it is opened; empty for a frame
+    // without hint lines.
+    CRect HintPlace() const;
 
     // The finish panel of the last frame: centred on the background, hidden until the last frame shows.
     void CreateFinishPanel();

@@ -39,6 +39,9 @@ public:
     // Builds frame n's simulated screen on its first display; 0 (the factory's call) does nothing.
     virtual void SetupFrame(int nFrame) {}
     virtual void SpareHook() {}
+    // The places of the current frame that its judges and the openers of its menus watch, on the screen:
+    // what a learner must be able to reach. A question class that describes its judges fills it.
+    virtual std::vector<CRect> JudgedPlaces() const { return {}; }
 
     // --- stepping ------------------------------------------------------------------------------------
     void ShowFrame(int n);

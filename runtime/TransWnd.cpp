@@ -16,8 +16,9 @@ namespace {
 constexpr int kGreyShare = 51;
 constexpr int kOwnShare = 204;
 
-// Weights of 256 for blue, green and red. Their sum exceeds 256, so bright pixels would wrap past white;
-// the grey is held at white instead.
+// Weights of 256 for blue, green and red. Their sum exceeds 256, so the grey of a bright pixel wraps round
+// to a middle grey: a band over the white slide is tinted visibly darker, as the learner needs to see it.
+// (Held at white, the tint would leave white untouched and the band unseen.)
 constexpr int kBlueWeight = 5;
 constexpr int kGreenWeight = 200;
 constexpr int kRedWeight = 200;
@@ -25,7 +26,7 @@ constexpr int kRedWeight = 200;
 int greyOf(QRgb pixel)
 {
     const int sum = kBlueWeight * qBlue(pixel) + kGreenWeight * qGreen(pixel) + kRedWeight * qRed(pixel);
-    return std::min(255, sum >> 8);
+    return (sum >> 8) & 0xFF;
 }
 
 int towardGrey(int channel, int grey)
@@ -50,6 +51,7 @@ void CTransWnd::CreateOver(const CRect& rect)
         m_pParent->ClientToScreen(&screen);
     CaptureScreenRect(screen);
     m_tinted = QImage();
+    m_band.holdIfPressed(*this);
 }
 
 void CTransWnd::CaptureScreenRect(const CRect& screenRect)
@@ -113,14 +115,27 @@ void CTransWnd::OnMouseMove(UINT nFlags, CPoint point)
 void CTransWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const platform::LivenessGuard alive(*this);
-    ShowWindow(SW_HIDE);
-    m_pfnOnDone(this);
+    finish();
     // The done slot usually moves the question on; the overlay may be gone by now.
     if (alive())
         CWnd::OnLButtonDown(nFlags, point);
 }
 
 void CTransWnd::OnLButtonUp(UINT, CPoint)
+{
+    m_band.release();
+    finish();
+}
+
+void CTransWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse in the middle of the band: the band ends as a release there would.
+    if (m_band.lost())
+        finish();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CTransWnd::finish()
 {
     ShowWindow(SW_HIDE);
     m_pfnOnDone(this);

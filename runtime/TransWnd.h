@@ -1,9 +1,11 @@
 #pragma once
 // The selection overlay: shows a copy of the screen under it and tints the rectangle from a fixed corner to
 // the cursor toward grey. A press on it hides it and reports the end of the gesture; the overlay itself
-// stays until the question that was current at its construction ends.
+// stays until the question that was current at its construction ends. Made while the button of a press is
+// down, it holds the mouse until that button comes up, so the band ends at its release wherever it lands.
 #include "CWnd.h"
 #include "CallbackSlot.h"
+#include "GestureCapture.h"
 
 #include <QImage>
 
@@ -33,10 +35,15 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
 
 private:
+    // Hides the overlay and reports the end of the gesture.
+    void finish();
+
     CWnd* m_pParent { nullptr };
     QImage m_captured;
     QImage m_tinted;
     CPoint m_ptCaptured;   // client position of the captured image's top-left pixel
+    GestureCapture m_band;
 };

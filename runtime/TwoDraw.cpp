@@ -18,6 +18,7 @@ BOOL CTwoDraw::Create(CWnd* pParent)
         return FALSE;
     // The new window paints nothing yet, so its own DC still shows what lies under it.
     m_snapshot = CClientDC(this).sourceImage();
+    m_band.holdIfPressed(*this);
     return TRUE;
 }
 
@@ -45,6 +46,22 @@ void CTwoDraw::OnMouseMove(UINT nFlags, CPoint point)
 }
 
 void CTwoDraw::OnLButtonUp(UINT, CPoint)
+{
+    m_band.release();
+    finish();
+}
+
+void CTwoDraw::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse in the middle of the drawing: it ends as a release there would.
+    if (m_band.lost()) {
+        finish();
+        return;
+    }
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CTwoDraw::finish()
 {
     ShowWindow(SW_HIDE);
     m_snapshot = QImage();

@@ -2,9 +2,11 @@
 // The drawing overlay: lies over the stage while the learner drags out a line or shape. It keeps a
 // snapshot of what it covers; on every mouse move it puts the snapshot back and lets the question draw the
 // rubber band over the clean picture. On the release of the left button it reports the end of the gesture
-// and deletes itself, so it never registers with the question.
+// and deletes itself, so it never registers with the question. It holds the mouse from the press that made
+// it, so that release ends it wherever it lands.
 #include "CWnd.h"
 #include "CallbackSlot.h"
+#include "GestureCapture.h"
 
 #include <QImage>
 
@@ -33,11 +35,15 @@ protected:
     void OnPaint() override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
     void PostNcDestroy() override;
 
 private:
     static CSize StageSize();
+    // Hides the overlay, reports the end of the gesture and deletes the overlay.
+    void finish();
 
     QImage m_snapshot;
     bool m_bMoved { false };   // the rubber band is drawn from the first mouse move on
+    GestureCapture m_band;
 };

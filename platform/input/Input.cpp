@@ -6,6 +6,9 @@
 #include "InputLayer.h"
 #include "MessageSink.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -16,7 +19,82 @@ Dispatcher* dispatcher()
     return layer ? &layer->dispatcher() : nullptr;
 }
 
+std::vector<const std::function<void()>*>& watches()
+{
+    static std::vector<const std::function<void()>*> list;
+    return list;
+}
+
+bool& watchCallPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
+// A burst of changes (a frame built window by window) reaches the watches as one call, after it.
+void tellWatchesLater()
+{
+    if (watches().empty() || watchCallPending())
+        return;
+    watchCallPending() = true;
+    MessageSink::postCall([] {
+        watchCallPending() = false;
+        // A watch may end another (a bar that goes) while the list is walked: walk a copy, check each.
+        const std::vector<const std::function<void()>*> now = watches();
+        for (const std::function<void()>* watch : now)
+            if (std::find(watches().begin(), watches().end(), watch) != watches().end())
+                (*watch)();
+    });
+}
+
+std::function<bool()>& learnerInputWatch()
+{
+    static std::function<bool()> watch;
+    return watch;
+}
+
+// The buttons and keys whose press was withheld: their release is withheld too.
+std::vector<std::pair<RawInput::Kind, UINT>>& withheldPresses()
+{
+    static std::vector<std::pair<RawInput::Kind, UINT>> presses;
+    return presses;
+}
+
 }  // namespace
+
+void setLearnerInputWatch(std::function<bool()> watch)
+{
+    learnerInputWatch() = std::move(watch);
+}
+
+bool withheldFromWindows(const RawInput& raw)
+{
+    using Kind = RawInput::Kind;
+    const bool button = raw.kind == Kind::ButtonDown || raw.kind == Kind::ButtonUp;
+    const UINT which = button ? UINT(raw.button) : raw.vk;
+    if (raw.kind == Kind::ButtonUp || raw.kind == Kind::KeyUp) {
+        const auto press = std::pair(raw.kind == Kind::ButtonUp ? Kind::ButtonDown : Kind::KeyDown, which);
+        return std::erase(withheldPresses(), press) > 0;
+    }
+    if (raw.synthetic || (raw.kind != Kind::ButtonDown && raw.kind != Kind::KeyDown) || !learnerInputWatch())
+        return false;
+    // A copy: the watch may remove itself.
+    const std::function<bool()> watch = learnerInputWatch();
+    if (!watch())
+        return false;
+    withheldPresses().emplace_back(raw.kind, which);
+    return true;
+}
+
+WindowsWatch::WindowsWatch(std::function<void()> onChange) : m_onChange(std::move(onChange))
+{
+    watches().push_back(&m_onChange);
+}
+
+WindowsWatch::~WindowsWatch()
+{
+    std::erase(watches(), &m_onChange);
+}
 
 BOOL runPreTranslate(MSG& msg)
 {
@@ -83,6 +161,7 @@ void windowsChanged()
 {
     if (Dispatcher* d = dispatcher())
         d->windowsChanged();
+    tellWatchesLater();
 }
 
 void windowDestroyed(HWND hwnd)

@@ -45,12 +45,34 @@ void windowsChanged();           // shown, hidden, moved, restacked, enabled or 
 void windowDestroyed(HWND hwnd);
 void windowDeactivated(HWND topLevel);
 
+// Tells its holder, on the UI thread once the change in hand is over (one call for a burst of them), that
+// windows were shown, hidden, moved or restacked: for a window that keeps its place in step with the
+// screen, such as a floating bar that keeps out of the learner's way. Watches stop with their objects.
+class WindowsWatch {
+public:
+    explicit WindowsWatch(std::function<void()> onChange);
+    ~WindowsWatch();
+    WindowsWatch(const WindowsWatch&) = delete;
+    WindowsWatch& operator=(const WindowsWatch&) = delete;
+
+private:
+    std::function<void()> m_onChange;
+};
+
 // The shape a window keeps in force over itself and its children (the cross of a drawing overlay); the
 // dispatcher owns the shape, so nothing else sets one. Without a host there is no cursor to shape.
 void setWindowCursor(HWND hwnd, int shape);
 
 // A window's default handling of mouse and key messages: its native control takes them (see above).
 void forwardToNativeControl(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What plays on its own on the screen (a demonstration) hears of the learner's own input: `watch` sees each
+// real button press and key press (never synthetic input, never a move) before any window does; when it
+// answers true that press and the release that belongs to it go no further. One watch at a time; an empty
+// function removes it.
+void setLearnerInputWatch(std::function<bool()> watch);
+// The input layer asks this of each real input: true when it is withheld.
+bool withheldFromWindows(const RawInput& raw);
 
 // Dispatches the synthetic input queued so far (UI thread); the layer also does it on its own soon after
 // each queued input.

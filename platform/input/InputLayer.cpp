@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Clock.h"
 #include "DesktopHost.h"
+#include "Input.h"
 #include "KeyMap.h"
 #include "MessageSink.h"
 #include "TimerQueue.h"
@@ -274,6 +275,8 @@ bool InputLayer::filterKey(QWidget* source, QKeyEvent* event)
 
 void InputLayer::dispatchReal(const RawInput& raw, QKeyEvent* realKey, QWidget* receiver)
 {
+    if (withheldFromWindows(raw))
+        return;
     m_realKey = realKey;
     m_realReceiver = receiver;
     m_realKeyPasses = false;

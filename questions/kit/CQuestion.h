@@ -169,6 +169,8 @@ public:
     void SetupAllFrames();
     // The button of a live component that brings up the hidden panel, the latest built first.
     kit::OpenBy OpenerOf(const CWnd* panel) const;
+    // The current frame's judged places on the screen, as the manifest tells them.
+    std::vector<CRect> JudgedPlaces() const override;
 
     // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
     static void ShowArrow();

@@ -2,11 +2,22 @@
 // the frame's rules open, and every frame set up at once for the course build and the tests.
 #include "CQuestion.h"
 
+#include "Derivation.h"
 #include "FrameInfo.h"
 
 using namespace kit;
 
 // ---- manifest -------------------------------------------------------------------------------------------
+
+std::vector<CRect> CQuestion::JudgedPlaces() const
+{
+    if (g_pCurTM != this || !g_pCurFrame)
+        return {};
+    std::vector<CRect> places = judgedPlaces(*this);
+    for (CRect& place : places)
+        g_pCurFrame->ClientToScreen(&place);
+    return places;
+}
 
 void CQuestion::NoteOutcome(const Outcome& outcome, Satisfier satisfier)
 {

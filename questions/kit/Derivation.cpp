@@ -358,8 +358,8 @@ std::vector<std::string> onFrame(const CQuestion& question, const Satisfier& jud
     return {};
 }
 
-// Every place of the frame a judge or an opener watches.
-std::vector<CRect> judgedPlaces(const CQuestion& question)
+// The areas of the frame a judge or an opener watches (hot spots, areas, drag and band ends, triggers).
+std::vector<CRect> watchedAreas(const CQuestion& question)
 {
     std::vector<CRect> places;
     auto add = [&places](const Area& area) { places.push_back(rectOf(area)); };
@@ -383,6 +383,25 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
             for (const Area& trigger : opening.triggers)
                 add(trigger);
     return places;
+}
+
+// The shown window a learner reaches the hidden window through: the button that opens its panel, or the
+// one that opens that button's panel, and so on; none when nothing shown opens it.
+const CWnd* shownOpener(const CQuestion& question, const CWnd* window, int depth = 0)
+{
+    const CWnd* hidden = window;
+    while (hidden && (hidden->GetStyle() & WS_VISIBLE))
+        hidden = hidden->GetParent();
+    if (!hidden || depth > 4)
+        return nullptr;
+    if (const auto openings = question.manifest().openings.find(question.m_nCurFrame); openings != question.manifest().openings.end())
+        for (const Opening& opening : openings->second)
+            if (opening.panel == hidden && opening.button && shownOnScreen(opening.button))
+                return opening.button;
+    const OpenBy by = question.OpenerOf(hidden);
+    if (!by.button)
+        return nullptr;
+    return shownOnScreen(by.button) ? by.button : shownOpener(question, by.button, depth + 1);
 }
 
 }  // namespace
@@ -412,11 +431,35 @@ std::vector<std::string> actionsToward(const CQuestion& question, const Satisfie
     return actions;
 }
 
+std::vector<CRect> judgedPlaces(const CQuestion& question)
+{
+    std::vector<CRect> places = watchedAreas(question);
+    auto add = [&places, &question](const CWnd* window) {
+        if (!window)
+            return;
+        const CWnd* shown = shownOnScreen(window) ? window : shownOpener(question, window);
+        if (const std::optional<CRect> rect = rectInFrame(shown))
+            places.push_back(*rect);
+    };
+    const int frame = question.m_nCurFrame;
+    if (const auto judges = question.manifest().judges.find(frame); judges != question.manifest().judges.end())
+        for (const Satisfier& judge : judges->second) {
+            add(judge.window);
+            add(judge.want.control);
+            for (const Want& part : judge.want.parts)
+                add(part.control);
+        }
+    if (const auto openings = question.manifest().openings.find(frame); openings != question.manifest().openings.end())
+        for (const Opening& opening : openings->second)
+            add(opening.button);
+    return places;
+}
+
 std::optional<CPoint> freePoint(const CQuestion& question)
 {
     if (!g_pCurFrame)
         return std::nullopt;
-    const std::vector<CRect> places = judgedPlaces(question);
+    const std::vector<CRect> places = watchedAreas(question);
     CRect client;
     g_pCurFrame->GetClientRect(&client);
     std::vector<CPoint> candidates;

@@ -20,6 +20,11 @@ namespace kit {
 // does not tell how the judge is satisfied.
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap);
 
+// Every place of the current frame a judge or an opener watches, in the frame's client coordinates: hot
+// spots, areas, the ends of drags and bands, the triggers of menus, and the judged controls and opener
+// buttons (a judged item in a closed menu by the shown button that opens the way to it).
+std::vector<CRect> judgedPlaces(const CQuestion& question);
+
 // The actions that make the control hold `text`: a click into it, what it holds taken away from both sides
 // of the caret, then the text.
 std::vector<std::string> typingInto(const CWnd& control, const std::string& text);

@@ -18,6 +18,17 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+// The number of every question class that is registered.
+inline std::vector<int> registeredQuestions()
+{
+    std::vector<int> numbers;
+    for (int n = 3001; n <= 3461; ++n)
+        if (CQuestionFactory::IsQuestionNumber(n) && CQuestionFactory::Find(n))
+            numbers.push_back(n);
+    return numbers;
+}
 
 class QuestionTest : public testsupport::StageFixture {
 protected:

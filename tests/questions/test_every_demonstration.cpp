@@ -8,15 +8,6 @@
 
 namespace {
 
-std::vector<int> registeredQuestions()
-{
-    std::vector<int> numbers;
-    for (int n = 3001; n <= 3461; ++n)
-        if (CQuestionFactory::IsQuestionNumber(n) && CQuestionFactory::Find(n))
-            numbers.push_back(n);
-    return numbers;
-}
-
 class EveryDemonstration : public QuestionTest, public ::testing::WithParamInterface<int> {
 protected:
     void solve(testsupport::InputRoute route)

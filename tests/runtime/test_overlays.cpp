@@ -147,8 +147,9 @@ TEST_F(OverlayTest, SelectionOverlayTintsOnlyStrictlyBetweenAnchorAndACursorBelo
     EXPECT_EQ(selection->Captured().pixel(60, 60) | 0xFF000000u, kBlue);
     selection->m_ptAnchor = CPoint(10, 10);
 
-    // Grey 200: g = min(255, (5 + 200 + 200) * 200 >> 8) = 255; (255 * 51 + 200 * 204) >> 8 = 210.
-    const QRgb tinted = qRgb(210, 210, 210);
+    // Grey 200: g = ((5 + 200 + 200) * 200 >> 8) & 255 = 60; (60 * 51 + 200 * 204) >> 8 = 171. White: g = 147,
+    // tinted to 232, so a band over a white slide shows.
+    const QRgb tinted = qRgb(171, 171, 171);
     struct Case {
         const char* name;
         CPoint cursor;

@@ -28,6 +28,7 @@
 #include "support/HtmlEngineAtStart.h"
 #include "support/PageInput.h"
 #include "support/TestHost.h"
+#include "questions/DemoPlayer.h"
 
 #include "Frame.h"
 #include "HelpDlg.h"
@@ -38,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -60,7 +62,7 @@ protected:
     void SetUp() override
     {
         (void)testsupport::kHtmlEnginePrepared;
-        for (const char* archive : { "0000.dat", "0001.dat", "3434.dat" })
+        for (const char* archive : { "0000.dat", "0001.dat", "3434.dat", "3130.dat", "3348.dat", "3409.dat" })
             m_course.copyFromBuild(std::string("dat/tmdb/") + archive);
         m_course.copyFromBuild("pf_blue");
         m_course.copyFromBuild("dat/common");
@@ -513,13 +515,15 @@ TEST_F(ExerciseRunTest, EndToEndThroughTheDemonstration)
     EXPECT_EQ(methodRows(), 0);
     EXPECT_FALSE(fs::exists(methodFile()));
 
-    // The end message records the demonstrated question and starts it afresh for the learner, bar back.
+    // The end message records the demonstrated question and starts it afresh for the learner, bar back: two
+    // runs are recorded, the learner's before the demonstration (which starts from a fresh question) and the
+    // demonstrated one.
     ASSERT_TRUE(runDemonstrationUntil([&] { return bar->IsWindowVisible(); }));
     m_host.pump();
     ASSERT_NE(g_pCurTM, nullptr);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
     EXPECT_EQ(g_pCurTM->m_bDemo, 0);
-    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 1);
+    EXPECT_EQ(queryNumber("select count(*) as n from tb_op_tm where f_id = 3434 and f_result = -1"), 2);
 
     // The learner's own click after the demonstration is what solves the question and records its method.
     clickTheFirstHotSpot(m_host);
@@ -859,6 +863,111 @@ TEST_F(ExerciseRunTest, RefusalsOfTheExercisePages)
         ASSERT_EQ(m_host.messageBoxes().size(), before + 1) << message;
         EXPECT_EQ(m_host.messageBoxes().back().text, message);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The learner's own try at the question on the stage, through the window system: the demonstration's
+// steps up to, not including, its last press; boxes ticked, values typed and sliders moved stay as left.
+void partialAttempt(testsupport::TestHost& host)
+{
+    std::vector<std::unique_ptr<CRecEvent>> steps;
+    for (const auto& event : g_pCurTM->m_arRecEvents) {
+        auto step = std::make_unique<CRecEvent>();
+        step->m_nType = event->m_nType;
+        step->m_nParam1 = event->m_nParam1;
+        step->m_nParam2 = event->m_nParam2;
+        step->m_pszText = event->m_pszText;
+        steps.push_back(std::move(step));
+    }
+    const auto lastPress = std::find_if(steps.rbegin(), steps.rend(), [](const auto& step) {
+        return step->m_nType == CRecEvent::LeftDown || step->m_nType == CRecEvent::LeftClick ||
+               step->m_nType == CRecEvent::LeftDoubleClick || step->m_nType == CRecEvent::RightClick ||
+               step->m_nType == CRecEvent::RightDown || step->m_nType == CRecEvent::KeyDown;
+    });
+    steps.erase(std::prev(lastPress.base()), steps.end());
+    demo::replay(host, *g_pCurTM, steps, testsupport::InputRoute::QtEvents);
+}
+
+// 全程演示 after the learner's own try: the demonstration starts from a fresh question, so it reaches the last
+// frame however the learner left the question.
+TEST_F(ExerciseRunTest, TheBarsDemonstrationAfterALearnersTryReachesTheLastFrame)
+{
+    for (const int number : { 3409, 3130, 3348 }) {
+        SCOPED_TRACE(number);
+        CTM* record = catalogueQuestion(number);
+        ASSERT_NE(record, nullptr);
+        g_bExerRunning = 0;
+        exerciserun::Start({ record }, 1, exerciserun::kReturnToExerciseList);
+        m_host.pump();
+        CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(g_pCurTM, nullptr);
+        g_pCurTM->LoadSlideScript();
+        partialAttempt(m_host);
+        ASSERT_NE(g_pCurTM, nullptr);
+        ASSERT_GT(g_pCurTM->m_nCurFrame, 1) << "the learner's try got somewhere";
+        ASSERT_LT(g_pCurTM->m_nCurFrame, g_pCurTM->m_nFrameCount);
+
+        m_host.advance(1000);
+        clickControl(*bar, CExerCtrlDlg::IDC_DEMO);
+        ASSERT_NE(g_pCurTM, nullptr);
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, 1) << "the demonstration starts from frame 1";
+        bool reachedTheEnd = false;
+        ASSERT_TRUE(runDemonstrationUntil([&] {
+            reachedTheEnd = reachedTheEnd || (g_pCurTM && g_pCurTM->m_nCurFrame == g_pCurTM->m_nFrameCount);
+            return bar->IsWindowVisible();
+        }));
+        EXPECT_TRUE(reachedTheEnd);
+        bar->StopExercise();
+        m_host.pump();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Esc, Enter or a click of the learner's at any moment of a demonstration ends it at once: the question
+// starts afresh in normal mode and the bar is back; the learner's press itself does nothing more.
+TEST_F(ExerciseRunTest, TheLearnersKeyOrClickEndsADemonstrationAtOnce)
+{
+    CTM* record = catalogueQuestion(3409);
+    ASSERT_NE(record, nullptr);
+    const struct {
+        const char* name;
+        std::function<void(testsupport::TestHost&)> input;
+    } inputs[] = {
+        {"Esc", [](testsupport::TestHost& host) { host.key(VK_ESCAPE); }},
+        {"Enter", [](testsupport::TestHost& host) { host.key(VK_RETURN); }},
+        {"a click on the slide", [](testsupport::TestHost& host) { host.click(CPoint(600, 400)); }},
+    };
+    exerciserun::Start({ record }, 1, exerciserun::kReturnToExerciseList);
+    m_host.pump();
+    CExerCtrlDlg* bar = m_dlg.m_pExerCtrlDlg;
+    ASSERT_NE(bar, nullptr);
+    for (const auto& input : inputs)
+        for (const std::uint64_t moment : { 300u, 2500u, 5000u }) {
+            SCOPED_TRACE(std::string(input.name) + " at " + std::to_string(moment) + " ms");
+            m_host.advance(1000);
+            clickControl(*bar, CExerCtrlDlg::IDC_DEMO);
+            ASSERT_FALSE(bar->IsWindowVisible());
+            const std::uint64_t started = m_host.clock().now();
+            ASSERT_TRUE(runDemonstrationUntil([&] { return m_host.clock().now() - started >= moment; }));
+            ASSERT_FALSE(bar->IsWindowVisible()) << "the demonstration is still playing";
+            input.input(m_host);
+            m_host.pump();
+            EXPECT_TRUE(bar->IsWindowVisible());
+            ASSERT_NE(g_pCurTM, nullptr);
+            EXPECT_EQ(g_pCurTM->m_bDemo, 0);
+            EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+            // Nothing of the replay is left to play on the learner's question.
+            m_host.advance(60000);
+            m_host.pump();
+            EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+        }
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx)
 
 void Show(CWnd* window)
 {
+    // An open menu or drop-down lies in front of every window beside it (a dialog's buttons made after it).
     if (window && window->GetSafeHwnd())
-        window->ShowWindow(SW_SHOW);
+        window->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 void Hide(CWnd* window)

@@ -30,6 +30,7 @@ CBkDialog* NewPanel(CBkDialog* parent, UINT tmpl, const std::string& background)
 // item's tooltip when it has one. A missing picture leaves a 0 x 0 button nobody can see or click.
 CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx = 0);
 
+// Shows the panel in front of the windows beside it.
 void Show(CWnd* window);
 void Hide(CWnd* window);
 bool Visible(const CWnd* window);

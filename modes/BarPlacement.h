@@ -1,0 +1,34 @@
+#pragma once
+// Where a stage's control bar stands so that it never hides what the learner must reach: at home (the
+// stage layout's place, or the place the learner dragged it to, wholly on the screen) unless the bar would
+// cover a judged place of the frame now shown, the frame's hint box (open or not, so that opening it never
+// makes the bar jump) or a pop-up opened since the frame appeared (a menu, a drop-down, a sub-menu, a
+// list); then at the first free place of the screen's corners and, failing those, the free place nearest
+// home. Where no place is free the bar covers as little of them as it can.
+//
+// A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
+// reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
+// than a quarter of it. On a 1024 x 768 screen the stage leaves the bar too little room to keep off such an
+// area whole.
+#include "WinTypes.h"
+
+#include <vector>
+
+class CWnd;
+
+namespace barplace {
+
+// The top-left corner that puts a bar of `bar` size wholly on the screen, as near `at` as it can.
+CPoint OnScreen(CSize screen, CSize bar, CPoint at);
+
+// Whether a bar standing at `bar` keeps the learner from `place` (see above for wide places).
+bool Covers(const CRect& bar, const CRect& place);
+
+// The top-left corner of the bar: home (put on the screen), else the first place that covers none of
+// `keepClear`, else the one that covers least of them.
+CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear);
+
+// What the current question's frame keeps clear on the screen: its judged places and its hint box.
+std::vector<CRect> FramePlaces();
+
+}  // namespace barplace

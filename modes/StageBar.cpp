@@ -1,0 +1,98 @@
+#include "StageBar.h"
+
+#include "BarPlacement.h"
+#include "BkDialog.h"
+#include "DesktopHost.h"
+#include "Frame.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "HelpDlg.h"
+#include "Input.h"
+
+CStageBar::CStageBar(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+
+CStageBar::~CStageBar() = default;
+
+void CStageBar::SetHome(CPoint home)
+{
+    m_home = home;
+    if (!m_watch)
+        m_watch = std::make_unique<platform::WindowsWatch>([this] { KeepOutOfTheWay(); });
+    KeepOutOfTheWay();
+}
+
+std::vector<CRect> CStageBar::openPopups()
+{
+    if (!g_pCurTM || !g_pCurFrame)
+        return {};
+    auto isPanel = [](const CWnd* window) {
+        return dynamic_cast<const CBkDialog*>(window) && !dynamic_cast<const CFrame*>(window) &&
+               !dynamic_cast<const CHelpDlg*>(window) && window->IsWindowVisible();
+    };
+    // What the frame shows as it appears is part of its screen; what opens later lies over it.
+    const bool newFrame = g_pCurTM->Serial() != m_seenQuestion || g_pCurTM->m_nCurFrame != m_seenFrame;
+    if (newFrame) {
+        m_seenQuestion = g_pCurTM->Serial();
+        m_seenFrame = g_pCurTM->m_nCurFrame;
+        m_steadyPanels.clear();
+    }
+    std::vector<CRect> popups;
+    for (const CWnd* window : g_pCurTM->m_arWindows) {
+        if (!isPanel(window))
+            continue;
+        if (newFrame) {
+            m_steadyPanels.insert(window->GetSafeHwnd());
+        } else if (!m_steadyPanels.count(window->GetSafeHwnd())) {
+            CRect rect;
+            window->GetWindowRect(&rect);
+            popups.push_back(rect);
+        }
+    }
+    return popups;
+}
+
+void CStageBar::KeepOutOfTheWay()
+{
+    if (!GetSafeHwnd() || !m_home)
+        return;
+    std::vector<CRect> keepClear = barplace::FramePlaces();
+    const std::vector<CRect> popups = openPopups();
+    keepClear.insert(keepClear.end(), popups.begin(), popups.end());
+    // Hidden during a demonstration; and while the learner drags it, the bar is where the learner puts it.
+    if (!IsWindowVisible() || platform::nonClientTracking() == this)
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear);
+    m_placed = place;
+    if (place != rect.TopLeft())
+        SetWindowPos(static_cast<HWND>(nullptr), place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CStageBar::takeDraggedPlace()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    if (!m_home || (m_placed && rect.TopLeft() == *m_placed))
+        return;
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    m_home = barplace::OnScreen(screen, rect.Size(), rect.TopLeft());
+    KeepOutOfTheWay();
+}
+
+LRESULT CStageBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool dragging = message == WM_NCLBUTTONUP && platform::nonClientTracking() == this;
+    const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    if (dragging && GetSafeHwnd())
+        takeDraggedPlace();
+    return result;
+}
+
+void CStageBar::OnDestroy()
+{
+    m_watch.reset();
+    m_home.reset();
+    CDialog::OnDestroy();
+}

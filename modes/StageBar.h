@@ -1,0 +1,46 @@
+#pragma once
+// What the exercise bar and the exam bar share as windows: once the stage layout has put the bar at its
+// place, the bar keeps out of the learner's way on every frame (BarPlacement.h). It watches the screen and
+// moves aside when its place would cover a judged place of the frame, the frame's hint box, or a pop-up
+// opened since the frame appeared, and comes back when the place is free again. A place the learner drags
+// it to, wholly on the screen, becomes its place from then on.
+#include "CDialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace platform {
+class WindowsWatch;
+}
+
+class CStageBar : public CDialog {
+public:
+    CStageBar(UINT nIDTemplate, CWnd* pParent);
+    ~CStageBar() override;
+
+    // The stage layout's place for the bar; from now on the bar keeps out of the way.
+    void SetHome(CPoint home);
+    // Puts the bar where it belongs now; done by itself whenever windows are shown, hidden or moved.
+    void KeepOutOfTheWay();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
+
+private:
+    // The question's panels shown since its current frame appeared: its menus, drop-downs and sub-menus.
+    std::vector<CRect> openPopups();
+    // The learner let go of the bar after dragging it by its caption.
+    void takeDraggedPlace();
+
+    std::optional<CPoint> m_home;
+    std::optional<CPoint> m_placed;  // where the bar last put itself
+    std::unique_ptr<platform::WindowsWatch> m_watch;
+    // The frame whose steady panels are known (question serial and frame number) and those panels.
+    std::uint64_t m_seenQuestion { 0 };
+    int m_seenFrame { 0 };
+    std::set<HWND> m_steadyPanels;
+};

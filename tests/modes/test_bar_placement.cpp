@@ -1,0 +1,288 @@
+// The control bars keep out of the learner's way: where the bar stands among the things a frame keeps
+// clear (a wide area of the slide only partly), and on every frame of every question, at the screen sizes of the stage layout, the exercise bar
+// and the exam bar cover none of the frame's judged places and not its hint box; a pop-up opened under a
+// bar moves it aside, and a bar the learner drags stays there, wholly on the screen.
+#include "BarPlacement.h"
+#include "ExerCtrlDlg.h"
+#include "HelpDlg.h"
+#include "StageLayout.h"
+#include "Test.h"
+#include "Test4Dlg.h"
+#include "questions/QuestionFixture.h"
+#include "support/HtmlEngineAtStart.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool meet(const CRect& a, const CRect& b)
+{
+    CRect both;
+    return both.IntersectRect(a, b);
+}
+
+std::string text(const CRect& r)
+{
+    std::ostringstream out;
+    out << '(' << r.left << ',' << r.top << ")-(" << r.right << ',' << r.bottom << ')';
+    return out.str();
+}
+
+TEST(BarPlace, HomeWhenFreeElseTheFirstFreePlaceElseTheLeastCovered)
+{
+    const CSize screen(1024, 768);
+    const CSize bar(336, 269);
+    const CPoint home(686, 331);
+    const struct Case {
+        const char* name;
+        CPoint home;
+        std::vector<CRect> keepClear;
+        CPoint expected;
+    } cases[] = {
+        {"nothing to keep clear: home", home, {}, home},
+        {"a place beside home: home", home, {{100, 100, 680, 600}}, home},
+        {"home beyond the screen's edge comes back onto it", {900, 700}, {}, {688, 499}},
+        {"home covered: the bottom-right corner", home, {{700, 400, 720, 420}}, {688, 499}},
+        {"home and the bottom-right corner covered: the bottom-left one", home, {{700, 400, 720, 600}}, {0, 499}},
+        {"every corner covered: the free place nearest home", home,
+         {{0, 0, 1024, 60}, {0, 590, 1024, 650}}, {688, 320}},
+        {"a wide area all over the screen: home, off its middle", home, {{0, 0, 1024, 768}}, {686, 331}},
+        {"the edge of a wide area: home", home, {{100, 100, 800, 560}}, home},
+        {"over a quarter of a wide area: the bottom-right corner", home, {{400, 200, 1000, 590}}, {688, 499}},
+        {"the middle of a wide area: the bottom-left corner", home, {{500, 100, 1024, 780}}, {0, 499}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(screen, bar, c.home, c.keepClear);
+        EXPECT_EQ(place.x, c.expected.x) << c.name;
+        EXPECT_EQ(place.y, c.expected.y) << c.name;
+    }
+    // Nowhere free on a screen hardly larger than the bar: home, which covers no more than any other place.
+    EXPECT_EQ(barplace::Choose({400, 300}, bar, home, {{0, 0, 200, 300}, {200, 0, 400, 300}}), CPoint(64, 31));
+}
+
+// The two bars of the program as the stage layout puts them, on a screen of the case's size, over a stage
+// where the layout stands it.
+class BarsOverTheStage : public QuestionTest {
+protected:
+    void placeStageAndBars(CSize screen)
+    {
+        m_host.host().setFixedSize(screen.cx, screen.cy);
+        for (CStageBar* bar : bars()) {
+            CRect rect;
+            bar->GetWindowRect(&rect);
+            const StageLayout layout = ComputeStageLayout({.cx = screen.cx, .cy = screen.cy, .barSize = rect.Size()});
+            m_stage.MoveWindow(layout.stage.left, layout.stage.top, 1024, 602);
+            bar->SetWindowPos(HWND_TOPMOST, layout.bar.x, layout.bar.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            bar->SetHome(layout.bar);
+        }
+        m_host.pump();
+    }
+
+    std::vector<CStageBar*> bars() { return {&m_exerciseBar, &m_examBar}; }
+
+    // Question `number` on the stage with both bars, on a 1024 x 768 screen.
+    void startWithBars(int number)
+    {
+        ASSERT_TRUE(installBuiltArchive(number)) << "no sample archive for " << number;
+        addRecord(number);
+        start(number);
+        ASSERT_NO_FATAL_FAILURE(makeBars());
+        placeStageAndBars({1024, 768});
+    }
+
+    void makeBars()
+    {
+        ASSERT_TRUE(m_exerciseBar.Create(CExerCtrlDlg::IDD, nullptr));
+        m_examBar.m_pTest = &m_paper;
+        ASSERT_TRUE(m_examBar.Create(CTest4Dlg::IDD, nullptr));
+    }
+
+    void TearDown() override
+    {
+        m_exerciseBar.DestroyWindow();
+        m_examBar.DestroyWindow();
+        QuestionTest::TearDown();
+    }
+
+    static CRect placeOf(const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect;
+    }
+
+    CExerCtrlDlg m_exerciseBar { nullptr };
+    CTest m_paper;
+    CTest4Dlg m_examBar { nullptr };
+};
+
+class EveryFrame : public BarsOverTheStage, public ::testing::WithParamInterface<int> {};
+
+// What each bar covers of the frame now shown: its judged places and its hint box when open.
+std::vector<std::string> coveredBy(CStageBar& bar)
+{
+    std::vector<std::string> covered;
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (rect.left < 0 || rect.top < 0 || rect.right > screen.cx || rect.bottom > screen.cy)
+        covered.push_back("the screen's edge");
+    for (const CRect& place : g_pCurTM->JudgedPlaces())
+        if (barplace::Covers(rect, place))
+            covered.push_back("judged place " + text(place));
+    if (CHelpDlg* hint = g_pCurFrame->m_pHelpDlg; hint && hint->IsWindowVisible()) {
+        CRect box;
+        hint->GetWindowRect(&box);
+        if (meet(rect, box))
+            covered.push_back("the hint box " + text(box));
+    }
+    return covered;
+}
+
+TEST_P(EveryFrame, TheBarsCoverNoJudgedPlaceAndNoHintBox)
+{
+    const int number = GetParam();
+    ASSERT_TRUE(installBuiltArchive(number)) << "no sample archive for " << number;
+    addRecord(number);
+    CFrameMgr& question = start(number);
+    ASSERT_NO_FATAL_FAILURE(makeBars());
+    for (const CSize screen : {CSize(1024, 768), CSize(1280, 1024)}) {
+        placeStageAndBars(screen);
+        for (int frame = 1; frame <= question.m_nFrameCount; ++frame) {
+            question.ShowFrame(frame);
+            m_host.pump();
+            const bool hinted = frame < question.m_nFrameCount && g_pCurFrame->HasHintLines();
+            for (const bool hint : {false, true}) {
+                if (hint && !hinted)
+                    continue;
+                if (hint) {
+                    g_pCurFrame->StartHint();
+                    m_host.pump();
+                }
+                for (CStageBar* bar : bars())
+                    for (const std::string& what : coveredBy(*bar))
+                        ADD_FAILURE() << (bar == &m_examBar ? "exam" : "exercise") << " bar at " << screen.cx << 'x'
+                                      << screen.cy << ", frame " << frame << (hint ? " with its hint" : "")
+                                      << " covers " << what;
+            }
+            if (hinted)
+                g_pCurFrame->StopHint();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryFrame, ::testing::ValuesIn(registeredQuestions()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Q" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+class BarsAndPopups : public BarsOverTheStage {
+protected:
+    void SetUp() override
+    {
+        BarsOverTheStage::SetUp();
+        startWithBars(3220);
+    }
+};
+
+// A menu opened where the bar stands (a panel of the question shown after its frame appeared) sends the bar
+// aside; once it closes the bar comes back.
+TEST_F(BarsAndPopups, APopupOpenedUnderTheBarMovesItAsideUntilItCloses)
+{
+    const CRect home = placeOf(m_exerciseBar);
+    auto* menu = new CBkDialog(g_pCurFrame);  // in the question's window list
+    ASSERT_TRUE(menu->Create(CBkDialog::IDD_POPUP_PANEL, g_pCurFrame));
+    menu->MoveWindow(home.left + 20, home.top + 20, 160, 240);
+    menu->ShowWindow(SW_SHOW);
+    m_host.pump();
+    for (CStageBar* bar : bars())
+        EXPECT_FALSE(meet(placeOf(*bar), placeOf(*menu))) << "the open menu lies beneath a bar";
+
+    menu->ShowWindow(SW_HIDE);
+    m_host.pump();
+    EXPECT_EQ(placeOf(m_exerciseBar), home);
+}
+
+// Dragged by its caption through the window system past the bottom of the screen, the bar stays where the
+// learner let it go, wholly on the screen, also on the next frame.
+TEST_F(BarsAndPopups, ABarDraggedPastTheScreensEdgeStaysThereWhollyOnTheScreen)
+{
+    const CRect before = placeOf(m_exerciseBar);
+    const CPoint caption(before.left + 60, before.top + GetSystemMetrics(SM_CYCAPTION) / 2);
+    const CPoint letGo(caption.x + 100, 760);
+    m_host.press(caption);
+    m_host.moveTo(CPoint(caption.x + 50, caption.y + 150));
+    m_host.moveTo(letGo);
+    m_host.release(letGo);
+    m_host.pump();
+    const CRect dropped = placeOf(m_exerciseBar);
+    EXPECT_EQ(dropped.left, before.left + 100);
+    EXPECT_EQ(dropped.bottom, 768) << "the bar is pushed back onto the screen";
+
+    g_pCurTM->ShowFrame(g_pCurTM->m_nFrameCount);
+    m_host.pump();
+    EXPECT_EQ(placeOf(m_exerciseBar), dropped);
+}
+
+}  // namespace
+
+namespace {
+
+class GesturesEndingOnTheBar : public BarsOverTheStage {};
+
+// A band, a rubber band and an image drag whose release lands on the bar, through the window system: the
+// gesture ends as a release outside its target (nothing recorded), no overlay is left to take the next
+// press, and the learner's retry then counts.
+TEST_F(GesturesEndingOnTheBar, EndAsAMissAndTheRetryCounts)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+        CPoint from;   // frame client coordinates
+        CPoint to;
+        int landing;
+    } cases[] = {
+        {"selection band", 3110, 1, {403, 262}, {774, 442}, 2},
+        {"image drag", 3110, 3, {433, 166}, {461, 171}, 4},
+        {"rubber band", 3174, 1, {390, 214}, {770, 414}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!g_pCurTM || g_pCurTM->m_nID != c.number) {
+            closeQuestion();
+            m_exerciseBar.DestroyWindow();
+            m_examBar.DestroyWindow();
+            createStage();
+            ASSERT_NO_FATAL_FAILURE(startWithBars(c.number));
+        }
+        g_pCurTM->ShowFrame(c.frame);
+        m_host.pump();
+        const CPoint from = onScreen(c.from);
+        const CPoint onBar = placeOf(m_exerciseBar).CenterPoint();
+        m_host.press(from);
+        m_host.moveTo(CPoint((from.x + onBar.x) / 2, (from.y + onBar.y) / 2));
+        m_host.moveTo(onBar);
+        m_host.release(onBar);
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, c.frame) << "a release on the bar is no release in the target";
+        EXPECT_EQ(CWnd::WindowFromPoint(from), g_pCurFrame) << "something is left over the frame";
+
+        const CPoint to = onScreen(c.to);
+        m_host.advance(1000);  // a new press, not the second of a double click
+        m_host.press(from);
+        m_host.moveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        m_host.moveTo(to);
+        m_host.release(to);
+        m_host.pump();
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, c.landing) << "the retry counts";
+    }
+}
+
+}  // namespace
