@@ -190,6 +190,8 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"caption 474,134 自动\n", true},
         {"caption 474,134\n", false},
         {"radio 474,134 固定 on\n", true},
+        {"listbox 812,306,1014,440\nentry 813,308,1013,331 1 图片 1 arrow selected\n", true},
+        {"listbox 812,306\n", false},
         {"tabel 400,240,780,440\n", false},
         {"picture 400,240,780,440 荷花\n", true},  // a picture on the slide, not one the archive carries
         {"screen same\n", false},
@@ -279,17 +281,21 @@ TEST(QuestionSource, AFramesSceneKeepsWhatEarlierFramesMade)
     EXPECT_EQ(names(scenes[3].slide), names(scenes[2].slide));
 }
 
-// A stem some dialogs use for another button: the question's own picture says what its dialog shows.
+// A stem some dialogs use for another button: the question's own picture says what its dialog shows. A
+// picture with a place is one on the slide, not one the class asks for.
 TEST(QuestionSource, AQuestionsPictureMayReadOtherThanItsStemsLabel)
 {
     coursegen::QuestionSource source;
     std::string error;
-    ASSERT_TRUE(coursegen::parseQuestionSource(
-        "frame a\nframe b\npicture btn_all_in.jpg 75 23 全部 替换\npicture btn_ok_in.jpg 60 20\n", 3434, source, error))
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\npicture 360,260,660,470 校园\nframe b\n"
+                                               "picture btn_all_in.jpg 75 23 全部 替换\npicture btn_ok_in.jpg 60 20\n",
+                                               3434, source, error))
         << error;
     ASSERT_EQ(source.pictures.size(), 2u);
     EXPECT_EQ(source.pictures[0].caption, "全部 替换");
     EXPECT_EQ(source.pictures[1].caption, "");
+    ASSERT_EQ(source.frames[0].scene.size(), 1u);
+    EXPECT_EQ(source.frames[0].scene[0].kind, "picture");
 }
 
 }  // namespace

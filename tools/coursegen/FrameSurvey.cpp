@@ -78,12 +78,13 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
         return std::nullopt;
     RibbonOnFrame found;
     found.band = inFrame(frame, *ribbon->m_pMainBar);
-    // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar.
+    // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar (the
+    // animation tab's panel hangs three pixels below it).
     for (const CBkDialog* panel : ribbon->m_pPanels) {
         if (!panel || !panel->IsWindowVisible())
             continue;
         const CRect rect = inFrame(frame, *panel);
-        if (rect.top <= found.band.bottom + 2 && rect.top >= found.band.top) {
+        if (rect.top <= found.band.bottom + 4 && rect.top >= found.band.top) {
             found.band.right = std::max(found.band.right, rect.right);
             found.band.bottom = std::max(found.band.bottom, rect.bottom);
         }
@@ -109,6 +110,7 @@ std::string kindName(JudgedPlace::Kind kind)
     case Kind::DragFrom: return "drag start";
     case Kind::DragTo: return "drop area";
     case Kind::BandFrom: return "band start";
+    case Kind::DrawFrom: return "drawing start";
     case Kind::BandTo: return "band end";
     case Kind::Control: return "control";
     }
@@ -133,7 +135,8 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
                 add(Kind::Press, rectOf(*judge.want.area));
             if (moves) {
                 if (judge.act != kit::Act::Drag)
-                    add(Kind::BandFrom, CRect(judge.from.x - 4, judge.from.y - 4, judge.from.x + 5, judge.from.y + 5));
+                    add(judge.act == kit::Act::Draw ? Kind::DrawFrom : Kind::BandFrom,
+                        CRect(judge.from.x - 4, judge.from.y - 4, judge.from.x + 5, judge.from.y + 5));
                 add(judge.act == kit::Act::Drag ? Kind::DragTo : Kind::BandTo, rectOf(judge.target));
             }
             if (frameWindow && isControl(judge.window))

@@ -21,6 +21,7 @@ struct JudgedPlace {
         DragFrom,  // where a drag starts
         DragTo,    // where it must be dropped
         BandFrom,  // where a rubber band or selection starts (a point, as a small square)
+        DrawFrom,  // where a shape is drawn from: a point of the slide, whatever it shows there
         BandTo,    // where it must end
         Control,   // a control the judge reads (typed into, chosen, ticked, moved)
     };

@@ -19,10 +19,12 @@
 //                                    (title-content: an empty body shows the six insert icons at its centre)
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
+//   slides … [pitch=P] [height=H]    thumbnails P apart and H high
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
-//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|… [color=#RRGGBB] [fill=none] [WORDS]
+//   shape L,T,R,B type=rect|ellipse|roundrect|triangle|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
+//                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
@@ -31,6 +33,7 @@
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
+//   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   worksheet L,T,R,B cell=X,Y cols=N [w=72] [h=18] CELL|CELL…   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y, the cells row by row, N a row
 //   view normal|sorter|master|notes|outline|handout [per=N]   (handout: the handout master, N slides a page)
@@ -50,6 +53,7 @@
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
+//                                    (a button tall enough for two lines wraps its words onto them)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;

@@ -30,6 +30,9 @@ double area(const QRect& r)
 bool shows(const DrawnThing& thing, const QRect& place, JudgedPlace::Kind kind)
 {
     const QPoint centre = place.center();
+    // A shape is drawn from wherever the press lands near its start: the slide there is what it starts on.
+    if (kind == JudgedPlace::Kind::DrawFrom)
+        return thing.rect.contains(centre);
     if (thing.backdrop)
         return thing.rect.contains(centre) && area(place) >= kAnywhereShare * area(thing.rect);
     if (kind == JudgedPlace::Kind::BandFrom)

@@ -247,6 +247,8 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         if (title) {
             w.line(p.title, q(title->words.front()), 32, Qt::AlignCenter, kInk);
             w.record(p.title, "the title");
+            if (title->flag("selected"))
+                dashedFrame(painter, r, QColor(90, 120, 170));
         } else {
             dashedFrame(painter, r);
             w.line(p.title, QString::fromUtf8("单击此处添加标题"), 28, Qt::AlignCenter, kPrompt);
@@ -382,10 +384,56 @@ void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type
     painter.drawPath(path);
 }
 
+// A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
+void drawMotionPath(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path(r.topLeft());
+    path.cubicTo(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()), QPointF(r.left() + r.width() / 2.0, r.bottom()));
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 170, 60));
+    painter.drawPolygon(QPolygon({r.topLeft() + QPoint(-5, -6), r.topLeft() + QPoint(-5, 6), r.topLeft() + QPoint(5, 0)}));
+    painter.setBrush(QColor(210, 50, 40));
+    const QPoint end(r.left() + r.width() / 2, r.bottom());
+    painter.drawPolygon(QPolygon({end + QPoint(5, -6), end + QPoint(5, 6), end + QPoint(-5, 0)}));
+    painter.restore();
+}
+
+// A sound on the slide: the loudspeaker icon it shows, with two waves in front of it.
+void drawSoundIcon(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 60, 100), 2));
+    painter.setBrush(QColor(90, 130, 200));
+    const double w = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
+                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
+    painter.restore();
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const std::string type = s.option("type", "rect");
+    if (type == "path") {
+        drawMotionPath(w.painter, w.map(r));
+        w.record(r, "a motion path");
+        return;
+    }
+    if (type == "sound") {
+        drawSoundIcon(w.painter, w.map(r));
+        w.record(r, "a sound");
+        return;
+    }
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -903,9 +951,11 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     const int current = slides ? slides->number("current", 1) : 1;
     // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
     const int first = slides ? std::clamp(slides->number("first", 1), 1, count) : 1;
+    const int pitch = slides ? slides->number("pitch", 110) : 110;
+    const int high = slides ? slides->number("height", 96) : 96;
     bool allShown = first == 1;
     for (int k = first - 1, row = 0; k < count; ++k, ++row) {
-        const QRect thumbnail(22, top + 10 + 110 * row, 140, 96);
+        const QRect thumbnail(22, top + 10 + pitch * row, 140, high);
         if (thumbnail.top() > bottom - 16) {
             allShown = false;
             break;
@@ -922,7 +972,7 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             if (slides && std::size_t(k) < slides->words.size()) {
                 painter.setPen(kInk);
                 painter.setFont(ScreenPainter::fontOf(9));
-                painter.drawText(thumbnail.adjusted(4, 4, -4, -40), Qt::AlignCenter, q(slides->words[std::size_t(k)]));
+                painter.drawText(thumbnail.adjusted(4, 4, -4, -high / 3), Qt::AlignCenter, q(slides->words[std::size_t(k)]));
             }
             painter.setPen(QColor(150, 150, 150));
             painter.drawRect(thumbnail);
@@ -979,6 +1029,21 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "the worksheet", true);
 }
 
+namespace {
+
+// A task pane's list: a white sunken box; the entries drawn over it are its rows, and a right click anywhere
+// in it is a click in the list.
+void drawPaneListBox(ScreenPainter& screen, const QRect& r)
+{
+    QPainter& painter = screen.painter();
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QColor(127, 157, 185));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "a task pane's list");
+}
+
+}  // namespace
+
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
@@ -1017,6 +1082,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
                         Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
+        } else if (s.kind == "listbox") {
+            drawPaneListBox(screen, box(*s.rect));
         } else if (s.kind == "entry") {
             const QRect r = box(*s.rect);
             if (s.flag("selected")) {

@@ -79,7 +79,12 @@ void pushButton(ScreenPainter& screen, const QRect& r, const QString& words)
     painter.fillRect(r, fill);
     painter.setPen(QColor(112, 112, 112));
     painter.drawRoundedRect(r.adjusted(0, 0, -1, -1), 2, 2);
-    screen.text(r.adjusted(2, 0, -2, 0), words, kTextPixels, Qt::AlignCenter);
+    // A tall button (a dialog's column of places) takes words too long for one line on two.
+    const QRect inside = r.adjusted(2, 0, -2, 0);
+    if (ScreenPainter::widthOf(words, kTextPixels) > inside.width() && r.height() >= 2 * (kTextPixels + 6))
+        screen.paragraph(inside, words, kTextPixels, kInk, Qt::AlignCenter);
+    else
+        screen.text(inside, words, kTextPixels, Qt::AlignCenter);
 }
 
 void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on)
