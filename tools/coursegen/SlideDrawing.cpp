@@ -263,6 +263,17 @@ void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type
     painter.drawPath(path);
 }
 
+// A colour a statement names ("purple", "#7030a0"), else the fallback; "alpha=N" (percent) makes it show
+// the slide through.
+QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
+{
+    const std::string name = s.option(key);
+    QColor colour = name.empty() || !QColor::isValidColorName(q(name)) ? fallback : QColor::fromString(q(name));
+    if (s.options.count("alpha") != 0)
+        colour.setAlpha(std::clamp(s.number("alpha", 100), 0, 100) * 255 / 100);
+    return colour;
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -270,8 +281,9 @@ void drawShape(Writer& w, const SceneStatement& s)
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(type == "line" ? kAccent : kAccentDark, type == "line" ? 3 : 2));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(kAccent));
+    const int weight = std::max(1, s.number("weight", type == "line" ? 3 : 2));
+    painter.setPen(QPen(colourOption(s, "line", type == "line" ? kAccent : kAccentDark), weight * w.map.scale()));
+    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(colourOption(s, "fill", kAccent)));
     if (s.option("fill") == "none")
         painter.setBrush(Qt::NoBrush);
     drawShapeOutline(painter, w.map(r), type);
@@ -339,12 +351,13 @@ void drawWordArt(Writer& w, const SceneStatement& s)
     QPainterPath path;
     const int width = QFontMetrics(font).horizontalAdvance(words);
     path.addText(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2, font, words);
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(120, 170, 240));
-    fill.setColorAt(1, QColor(30, 80, 170));
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, QColor(120, 170, 240));
+    gradient.setColorAt(1, QColor(30, 80, 170));
+    const QBrush fill = s.option("fill").empty() ? QBrush(gradient) : QBrush(colourOption(s, "fill", QColor(30, 80, 170)));
     w.painter.save();
     w.painter.setRenderHint(QPainter::Antialiasing);
-    w.painter.setPen(QPen(QColor(20, 40, 90), 1.5));
+    w.painter.setPen(QPen(colourOption(s, "line", QColor(20, 40, 90)), 1.5));
     w.painter.setBrush(fill);
     w.painter.drawPath(path);
     w.painter.restore();
@@ -546,6 +559,26 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     }
 }
 
+namespace {
+
+// A task pane's entry that shows a picture (a clip found, a photo) rather than words; the words name its subject.
+void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    painter.fillRect(r, s.flag("selected") ? QColor(255, 231, 162) : QColor(Qt::white));
+    const QRect inner = r.adjusted(4, 4, -4, -4);
+    if (s.option("picture") == "photo")
+        drawPhoto(painter, inner, s.words.front());
+    else
+        drawClipart(painter, inner, s.words.front());
+    painter.setPen(s.flag("selected") ? QColor(230, 170, 70) : QColor(200, 205, 212));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "a list entry");
+}
+
+}  // namespace
+
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
 {
     QPainter& painter = screen.painter();
@@ -582,6 +615,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
                         Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
+        } else if (s.kind == "entry" && !s.option("picture").empty()) {
+            drawPictureEntry(screen, s);
         } else if (s.kind == "entry") {
             const QRect r = box(*s.rect);
             if (s.flag("selected")) {
