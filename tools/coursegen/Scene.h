@@ -25,8 +25,9 @@
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X
-//   shape … [fill=COLOUR|none] [line=COLOUR] [weight=N]   wordart … [fill=COLOUR] [line=COLOUR]   [alpha=N]: the
-//   colours N percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
+//   shape … [fill=COLOUR|none] [line=COLOUR] [weight=N]   smartart … [fill=COLOUR] [line=COLOUR] [weight=N]
+//   wordart … [fill=COLOUR] [line=COLOUR]             [alpha=N]: the colours N percent opaque; a COLOUR is a
+//   name ("purple") or "#rrggbb"
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
 //   view normal|sorter|master|notes|outline

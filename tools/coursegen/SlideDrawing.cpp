@@ -397,11 +397,12 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             shapes.push_back(QRect(r.left() + r.width() * k / n + (process ? 14 : 4), r.top() + r.height() / 4,
                                    r.width() / n - (process ? 28 : 8), r.height() / 2));
     }
+    const QPen outline(colourOption(s, "line", Qt::white), std::max(1, s.number("weight", 2)) * w.map.scale());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 255), 2));
+    painter.setPen(outline);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
-        painter.setBrush(kAccent);
+        painter.setBrush(colourOption(s, "fill", kAccent));
         if (type == "cycle")
             painter.drawEllipse(w.map(shapes[k]));
         else
@@ -411,13 +412,13 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             painter.setBrush(QColor(170, 190, 220));
             painter.setPen(Qt::NoPen);
             drawShapeOutline(painter, w.map(a), "arrow");
-            painter.setPen(QPen(QColor(255, 255, 255), 2));
+            painter.setPen(outline);
         }
         if (type == "hierarchy" && k > 0) {
             painter.setPen(QPen(QColor(120, 140, 170), 1));
             painter.drawLine(w.map(QRect(shapes[0].center().x(), shapes[0].bottom(), 1, 1)).topLeft(),
                              w.map(QRect(shapes[k].center().x(), shapes[k].top(), 1, 1)).topLeft());
-            painter.setPen(QPen(QColor(255, 255, 255), 2));
+            painter.setPen(outline);
         }
     }
     painter.restore();
