@@ -186,6 +186,8 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"caption 474,134 自动\n", true},
         {"caption 474,134\n", false},
         {"radio 474,134 固定 on\n", true},
+        {"theme 活力\n", true},
+        {"theme\n", false},
         {"tabel 400,240,780,440\n", false},
         {"screen same\n", false},
     };

@@ -86,6 +86,17 @@ const SceneStatement* find(const Scene& scene, const std::string& name)
     return nullptr;
 }
 
+// A colour a statement names ("purple", "#7030a0"), else the fallback; "alpha=N" (percent) makes it show
+// the slide through.
+QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
+{
+    const std::string name = s.option(key);
+    QColor colour = name.empty() || !QColor::isValidColorName(q(name)) ? fallback : QColor::fromString(q(name));
+    if (s.options.count("alpha") != 0)
+        colour.setAlpha(std::clamp(s.number("alpha", 100), 0, 100) * 255 / 100);
+    return colour;
+}
+
 void dashedFrame(QPainter& painter, const QRect& r, const QColor& colour = QColor(150, 150, 150))
 {
     painter.save();
@@ -163,7 +174,8 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         const SceneStatement* title = find(scene, "title");
         const QRect r = w.map(p.title);
         if (title) {
-            w.line(p.title, q(title->words.front()), 32, Qt::AlignCenter, kInk);
+            w.line(p.title, q(title->words.front()), title->number("px", 32), Qt::AlignCenter,
+                   colourOption(*title, "ink", kInk));
             w.record(p.title, "the title");
         } else {
             dashedFrame(painter, r);
@@ -180,9 +192,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         w.record(p.body, "the text placeholder", true);
         return;
     }
+    const int px = body->number("px", 20), rowHeight = std::max(30, px + 10);
     int y = p.body.top() + 8;
     for (const std::string& paragraph : body->words) {
-        const QRect row(p.body.left() + 28, y, p.body.width() - 36, 30);
+        const QRect row(p.body.left() + 28, y, p.body.width() - 36, rowHeight);
         if (!p.subtitle) {
             painter.save();
             painter.setBrush(kInk);
@@ -190,9 +203,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
             painter.drawEllipse(w.map(QRect(p.body.left() + 10, y + 12, 7, 7)));
             painter.restore();
         }
-        w.line(row, q(paragraph), 20, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter, kInk);
-        w.record(QRect(p.body.left(), y, p.body.width(), 30), "a paragraph of the text");
-        y += 36;
+        w.line(row, q(paragraph), px, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+               colourOption(*body, "ink", kInk));
+        w.record(QRect(p.body.left(), y, p.body.width(), rowHeight), "a paragraph of the text");
+        y += rowHeight + 6;
     }
     if (body->flag("selected"))
         dashedFrame(painter, w.map(p.body), QColor(90, 120, 170));
@@ -263,16 +277,6 @@ void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type
     painter.drawPath(path);
 }
 
-// A colour a statement names ("purple", "#7030a0"), else the fallback; "alpha=N" (percent) makes it show
-// the slide through.
-QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
-{
-    const std::string name = s.option(key);
-    QColor colour = name.empty() || !QColor::isValidColorName(q(name)) ? fallback : QColor::fromString(q(name));
-    if (s.options.count("alpha") != 0)
-        colour.setAlpha(std::clamp(s.number("alpha", 100), 0, 100) * 255 / 100);
-    return colour;
-}
 
 void drawShape(Writer& w, const SceneStatement& s)
 {
@@ -464,7 +468,8 @@ void drawObject(Writer& w, const SceneStatement& s)
         const int px = s.number("px", 18);
         int y = r.top() + 4;
         for (const std::string& paragraph : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, Qt::AlignLeft | Qt::AlignVCenter,
+                   colourOption(s, "ink", kInk));
             y += px + 10;
         }
         dashedFrame(painter, w.map(r), s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
@@ -473,7 +478,7 @@ void drawObject(Writer& w, const SceneStatement& s)
         const int px = s.number("px", 20);
         const QString words = q(s.words.front());
         const QRect r(QPoint(s.point->x, s.point->y), QSize(ScreenPainter::widthOf(words, px, s.flag("bold")) + 2, px + 8));
-        w.line(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, kInk, s.flag("bold"));
+        w.line(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, colourOption(s, "ink", kInk), s.flag("bold"));
         w.record(r, "slide text");
     } else if (kind == "equation") {
         const QRect r = box(*s.rect);
@@ -505,10 +510,27 @@ bool isSlideObject(const std::string& kind)
     return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
+// A theme's background: a soft wash and a band at the foot in colours of the theme's own.
+void paintThemeBackground(QPainter& painter, const Scene& scene, const QRect& target)
+{
+    const SceneStatement* theme = find(scene, "theme");
+    if (!theme) {
+        painter.fillRect(target, Qt::white);
+        return;
+    }
+    const QColor tint = QColor::fromHsv(int(hashOf(theme->words.front()) % 360), 70, 240);
+    QLinearGradient wash(target.topLeft(), target.bottomLeft());
+    wash.setColorAt(0, tint.lighter(115));
+    wash.setColorAt(1, tint);
+    painter.fillRect(target, wash);
+    painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
+                     tint.darker(140));
+}
+
 void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& target)
 {
     Writer w { screen, painter, SlideMap { kSlideCanvas, target } };
-    painter.fillRect(target, Qt::white);
+    paintThemeBackground(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
         if (isSlideObject(s.kind))
