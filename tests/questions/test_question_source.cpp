@@ -188,6 +188,8 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"radio 474,134 固定 on\n", true},
         {"theme 活力\n", true},
         {"theme\n", false},
+        {"notes 167,508,1006,552 单击此处添加备注 dim\n", true},
+        {"notes 167,508 备注\n", false},
         {"tabel 400,240,780,440\n", false},
         {"screen same\n", false},
     };

@@ -24,6 +24,7 @@ constexpr std::array kKinds {
     KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},     KindRule {"theme", 0, false, true},
+    KindRule {"notes", 4, false, true},
     KindRule {"text", 2, true, true},      KindRule {"caption", 2, true, true},    KindRule {"button", 4, true, true},
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
     KindRule {"check", 2, true, true},     KindRule {"group", 4, true, true},      KindRule {"tabs", 2, true, true},

@@ -30,7 +30,8 @@
 //   name ("purple") or "#rrggbb"
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
-//   view normal|sorter|master|notes|outline
+//   view normal|sorter|master|notes|outline|page   (page: a master's or a handout's page, the canvas alone)
+//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   theme NAME                       (the slides' background in that theme's colours; the status bar names it)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)

@@ -600,6 +600,19 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a list entry");
 }
 
+// The normal view's notes pane under the slide: the notes, or the pane's prompt.
+void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QColor(160, 170, 185));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.text(r.adjusted(8, 2, -8, -2), q(s.words.front()), 14, Qt::AlignLeft | Qt::AlignVCenter,
+                s.flag("dim") ? kPrompt : kInk);
+    screen.drawn(r, "the notes pane");
+}
+
 }  // namespace
 
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
@@ -638,6 +651,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
                         Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
+        } else if (s.kind == "notes") {
+            drawNotesPane(screen, s);
         } else if (s.kind == "entry" && !s.option("picture").empty()) {
             drawPictureEntry(screen, s);
         } else if (s.kind == "entry") {
@@ -714,6 +729,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene)
         screen.text(notes.adjusted(8, 8, -8, -8), QString::fromUtf8("单击此处添加备注"), 14, Qt::AlignLeft | Qt::AlignTop, kPrompt);
         screen.drawn(notes, "the notes");
         screen.drawn(slide, "the slide");
+        return true;
+    }
+    if (name == "page") {
+        drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
     if (name == "outline") {
