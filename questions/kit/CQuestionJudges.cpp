@@ -107,7 +107,7 @@ Rule CQuestion::areaClick(Area area, Outcome outcome, Condition also)
 
 Rule CQuestion::accept(Condition condition, Outcome outcome)
 {
-    NoteOutcome(outcome, {.area = condition.want.area, .want = condition.want});
+    NoteOutcome(outcome, {.area = askedArea(condition.want), .want = condition.want});
     return Accepting(std::move(condition), outcome);
 }
 

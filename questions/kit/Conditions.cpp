@@ -23,7 +23,7 @@ std::string lowerAscii(std::string text)
 Condition textAmong(const CWnd* control, std::initializer_list<const char*> literals, bool lower)
 {
     std::vector<std::string> accepted(literals.begin(), literals.end());
-    Want want { .texts = accepted, .control = control };
+    Want want { .texts = accepted, .anyCase = lower, .control = control };
     return Condition([control, accepted = std::move(accepted), lower] {
         if (!control)
             return false;
@@ -74,52 +74,73 @@ Condition cursorIn(Area area)
     return Condition([area] { return area.holdsCursor(); }, Want { .area = area });
 }
 
-// The wants of every part, each field from the part that states it.
-static Want wantsOfAll(const std::vector<Condition>& conditions)
+// The wants of the parts, each kept whole: a part that joins the same way gives its own parts, one that
+// states nothing is left out, and a join of a single part is that part.
+static Want joined(const std::vector<Condition>& conditions, bool either)
 {
-    Want all;
+    Want all { .either = either };
     for (const Condition& part : conditions) {
         const Want& want = part.want;
-        if (!want.texts.empty())
-            all.texts = want.texts;
-        const std::pair<int*, int> fields[] { {&all.selection, want.selection}, {&all.check, want.check},
-                                               {&all.scroll, want.scroll}, {&all.slider, want.slider} };
-        for (const auto& [field, given] : fields)
-            if (given >= 0)
-                *field = given;
-        all.held.insert(all.held.end(), want.held.begin(), want.held.end());
-        if (want.area)
-            all.area = want.area;
-        if (want.control)
-            all.control = want.control;
-        all.opaque = all.opaque || want.opaque;
-        if (want.parts.empty())
-            all.parts.push_back(want);
-        else
+        if (want == Want {})
+            continue;
+        if (!want.parts.empty() && want.either == either)
             all.parts.insert(all.parts.end(), want.parts.begin(), want.parts.end());
+        else
+            all.parts.push_back(want);
     }
+    if (all.parts.size() == 1)
+        return all.parts.front();
+    const std::vector<const Want*> learnt = asked(all);
+    all.opaque = std::any_of(learnt.begin(), learnt.end(), [](const Want* want) { return want->opaque; });
     return all;
 }
 
 Condition allOf(std::vector<Condition> conditions)
 {
-    Want want = wantsOfAll(conditions);
+    Want want = joined(conditions, false);
     return Condition([conditions = std::move(conditions)] {
         return std::all_of(conditions.begin(), conditions.end(), [](const Condition& c) { return !c || c(); });
     }, std::move(want));
 }
 
-}  // namespace kit
-
-namespace kit {
-
 Condition anyOf(std::vector<Condition> conditions)
 {
-    // Satisfying the first is one way a learner makes the whole hold.
-    Want want = conditions.empty() ? Want {} : conditions.front().want;
+    Want want = joined(conditions, true);
     return Condition([conditions = std::move(conditions)] {
         return std::any_of(conditions.begin(), conditions.end(), [](const Condition& c) { return c && c(); });
     }, std::move(want));
+}
+
+std::vector<const Want*> asked(const Want& want)
+{
+    if (want.parts.empty())
+        return {&want};
+    std::vector<const Want*> single;
+    for (const Want& part : want.parts) {
+        const std::vector<const Want*> inner = asked(part);
+        single.insert(single.end(), inner.begin(), inner.end());
+        if (want.either)
+            break;  // satisfying the first is one way a learner makes the whole hold
+    }
+    return single;
+}
+
+const Want* askedOf(const Want& want, const CWnd* control)
+{
+    if (!control)
+        return nullptr;
+    for (const Want* single : asked(want))
+        if (single->control == control)
+            return single;
+    return nullptr;
+}
+
+std::optional<Area> askedArea(const Want& want)
+{
+    for (const Want* single : asked(want))
+        if (single->area)
+            return single->area;
+    return std::nullopt;
 }
 
 }  // namespace kit

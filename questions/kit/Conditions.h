@@ -1,7 +1,7 @@
 #pragma once
 // The conditions judges test before they accept an action: typed texts, check states, selections, scroll
-// positions, held keys and cursor areas. Several conditions join with allOf: all must hold. A condition
-// reads its control when the judge runs, so it judges the state at that moment.
+// positions, held keys and cursor areas. Several conditions join with allOf (all must hold) or anyOf (one
+// must). A condition reads its control when the judge runs, so it judges the state at that moment.
 #include "Area.h"
 
 #include <functional>
@@ -22,8 +22,13 @@ namespace kit {
 // What makes a condition hold, as far as its maker knows it: what a learner types, selects, checks or
 // holds down, and where the cursor must be. A condition written as a bare function says nothing
 // (`opaque`): no road to its judge and no demonstration through it can be derived.
+//
+// A single condition states its own fields; joined conditions state nothing themselves but keep each
+// condition whole in `parts` (allOf), or each alternative (anyOf, `either`), so that every control and
+// what it must hold stays known.
 struct Want {
-    std::vector<std::string> texts {};  // any one of them, typed into the judged control
+    std::vector<std::string> texts {};  // any one of them, typed into `control`
+    bool anyCase { false };             // the texts compared after lower-casing the ASCII letters typed
     int selection { -1 };
     int check { -1 };
     int scroll { -1 };
@@ -31,12 +36,21 @@ struct Want {
     std::vector<int> held {};           // keys down while the judge runs
     std::optional<Area> area {};        // where the cursor stands
     const CWnd* control { nullptr };    // the control whose text, selection or check it reads
-    std::vector<Want> parts {};         // of conditions joined by allOf, each with its own control
+    std::vector<Want> parts {};         // the conditions joined
+    bool either { false };              // one of the parts must hold (anyOf), not all of them
     int openedBy { -1 };                // the frame's menu opening that must have brought the judged window up
-    bool opaque { false };
+    bool opaque { false };              // it, or a part a learner is asked for, says nothing
 
     bool operator==(const Want&) const = default;
 };
+
+// The single conditions a learner makes hold to satisfy the want, in order: every part of a join, the
+// first of alternatives; the want itself when it joins nothing.
+std::vector<const Want*> asked(const Want& want);
+// What the want asks of the control (its texts, selection, check, position); none when it asks nothing of it.
+const Want* askedOf(const Want& want, const CWnd* control);
+// The first cursor area the want asks for.
+std::optional<Area> askedArea(const Want& want);
 
 struct Condition : std::function<bool()> {
     Condition() = default;

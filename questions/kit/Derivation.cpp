@@ -1,7 +1,10 @@
 #include "Derivation.h"
 
+#include "ButtonST.h"
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CEdit.h"
+#include "ControlStyles.h"
 #include "CScrollBar.h"
 #include "CSliderCtrl.h"
 #include "CQuestion.h"
@@ -93,10 +96,13 @@ std::optional<CRect> figureRect(int figure)
     return spot->m_rect;
 }
 
-// " holding Ctrl" for every key the judge wants down; the sources' grammar holds one key an action.
+// " holding Ctrl" for the first key the judge wants down; the sources' grammar holds one key an action.
 std::string holding(const Want& want)
 {
-    return want.held.empty() ? std::string() : " holding " + slidescript::keyName(want.held.front());
+    for (const Want* single : asked(want))
+        if (!single->held.empty())
+            return " holding " + slidescript::keyName(single->held.front());
+    return {};
 }
 
 std::string keyChord(int modifier, int key)
@@ -119,17 +125,6 @@ std::vector<std::string> choosing(const CComboBox* combo, int entry)
     const int moves = entry - combo->GetCurSel();
     for (int k = 0; k < std::abs(moves); ++k)
         actions.push_back(moves > 0 ? "key Down" : "key Up");
-    return actions;
-}
-
-// A click into the control, what it holds taken away from both sides of the caret, then the text.
-std::vector<std::string> typing(const CWnd* control, const std::string& text)
-{
-    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(control)))};
-    const std::size_t length = characters(control->GetWindowText());
-    for (std::size_t k = 0; k < length; ++k)
-        actions.insert(actions.end(), {"key Delete", "key BackSpace"});
-    actions.push_back("type " + text);
     return actions;
 }
 
@@ -158,19 +153,13 @@ std::vector<std::string> sliding(const CSliderCtrl& slider, const CRect& rect, i
     return actions;
 }
 
-// What the judge's condition wants of a control other than the judged one, done first: its text typed, its
-// entry chosen, its box checked.
-std::vector<std::string> preparing(const Want& want, const CWnd* judged)
+// What a single condition wants of its control: its text typed, its entry chosen, its box checked, its
+// slider or bar moved.
+std::vector<std::string> preparingOne(const Want& want)
 {
-    std::vector<std::string> actions;
-    for (const Want& part : want.parts)
-        for (const std::string& action : preparing(part, judged))
-            actions.push_back(action);
     const CWnd* control = want.control;
-    if (!want.parts.empty() || !control || control == judged)
-        return actions;
     if (!want.texts.empty())
-        return typing(control, want.texts.front());
+        return typingInto(*control, want.texts.front());
     if (const auto* combo = dynamic_cast<const CComboBox*>(control); combo && want.selection >= 0)
         return choosing(combo, want.selection);
     if (const auto* box = dynamic_cast<const CButton*>(control); box && want.check >= 0 && box->GetCheck() != want.check)
@@ -180,6 +169,19 @@ std::vector<std::string> preparing(const Want& want, const CWnd* judged)
     if (const auto* bar = dynamic_cast<const CScrollBar*>(control); bar && want.scroll >= 0)
         return scrolling(*bar, *rectInFrame(control), want.scroll);
     return {};
+}
+
+// What the judge's condition wants of every control other than the judged one, done first, in the order
+// the condition names them.
+std::vector<std::string> preparing(const Want& want, const CWnd* judged)
+{
+    std::vector<std::string> actions;
+    for (const Want* single : asked(want))
+        if (single->control && single->control != judged) {
+            const std::vector<std::string> more = preparingOne(*single);
+            actions.insert(actions.end(), more.begin(), more.end());
+        }
+    return actions;
 }
 
 std::string verbOf(Act act)
@@ -267,6 +269,9 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
 {
     const CRect rect = *rectInFrame(judge.window);
     const CPoint centre = centreOf(rect);
+    // What the condition asks of the judged window itself; the rest was prepared before.
+    const Want* asksOwn = askedOf(judge.want, judge.window);
+    const Want own = asksOwn ? *asksOwn : Want {};
     switch (judge.act) {
     case Act::LeftDown:
     case Act::LeftUp:
@@ -275,30 +280,30 @@ std::vector<std::string> onWindow(const Satisfier& judge, std::string& gap)
     case Act::DoubleClick: return {verbOf(judge.act) + pointText(centre) + holding(judge.want)};
     case Act::Choose: {
         const auto* combo = dynamic_cast<const CComboBox*>(judge.window);
-        if (!combo || judge.want.selection < 0) {
+        if (!combo || own.selection < 0) {
             gap = "a list whose wanted entry is not known";
             return {};
         }
-        return choosing(combo, judge.want.selection);
+        return choosing(combo, own.selection);
     }
     case Act::Type:
     case Act::Key: {
-        if (judge.act == Act::Type && judge.want.texts.empty()) {
+        if (judge.act == Act::Type && own.texts.empty()) {
             gap = "a text the judge does not fix";
             return {};
         }
-        std::vector<std::string> actions = judge.want.texts.empty() ? std::vector<std::string> {"click " + pointText(centre)}
-                                                                    : typing(judge.window, judge.want.texts.front());
+        std::vector<std::string> actions = own.texts.empty() ? std::vector<std::string> {"click " + pointText(centre)}
+                                                             : typingInto(*judge.window, own.texts.front());
         if (judge.act == Act::Key)
             actions.push_back(keyChord(judge.modifier, judge.key));
         return actions;
     }
     case Act::Scroll:
     case Act::Slide: {
-        if (const auto* bar = dynamic_cast<const CScrollBar*>(judge.window); bar && judge.want.scroll >= 0)
-            return scrolling(*bar, rect, judge.want.scroll);
-        if (const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window); slider && judge.want.slider >= 0)
-            return sliding(*slider, rect, judge.want.slider);
+        if (const auto* bar = dynamic_cast<const CScrollBar*>(judge.window); bar && own.scroll >= 0)
+            return scrolling(*bar, rect, own.scroll);
+        if (const auto* slider = dynamic_cast<const CSliderCtrl*>(judge.window); slider && own.slider >= 0)
+            return sliding(*slider, rect, own.slider);
         gap = "a position the judge does not fix";
         return {};
     }
@@ -322,8 +327,8 @@ std::vector<std::string> onFrame(const CQuestion& question, const Satisfier& jud
     switch (judge.act) {
     case Act::Key: {
         std::vector<std::string> actions;
-        if (judge.want.area)
-            actions.push_back("hover " + pointText(inFrame(*judge.want.area)));
+        if (const std::optional<Area> hovered = askedArea(judge.want))
+            actions.push_back("hover " + pointText(inFrame(*hovered)));
         actions.push_back(keyChord(judge.modifier, judge.key) + holding(judge.want));
         return actions;
     }
@@ -363,9 +368,11 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
         for (const Satisfier& judge : judges->second) {
             if (const auto spot = figureRect(judge.figure))
                 places.push_back(*spot);
-            for (const std::optional<Area>& area : {judge.area, judge.want.area})
-                if (area)
-                    add(*area);
+            if (judge.area)
+                add(*judge.area);
+            for (const Want* single : asked(judge.want))
+                if (single->area)
+                    add(*single->area);
             if (judge.act == Act::Drag || judge.act == Act::Draw || judge.act == Act::Select) {
                 add(judge.target);
                 add(square(judge.from, 30));
@@ -380,10 +387,23 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
 
 }  // namespace
 
+std::vector<std::string> typingInto(const CWnd& control, const std::string& text)
+{
+    std::vector<std::string> actions {"click " + pointText(centreOf(*rectInFrame(&control)))};
+    const std::size_t length = characters(control.GetWindowText());
+    for (std::size_t k = 0; k < length; ++k)
+        actions.insert(actions.end(), {"key Delete", "key BackSpace"});
+    actions.push_back("type " + text);
+    return actions;
+}
+
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap)
 {
-    if (judge.window && !shownOnScreen(judge.window))
-        return revealing(question, judge.window, gap, 0, judge.want.openedBy);
+    if (judge.window && !shownOnScreen(judge.window)) {
+        const std::vector<const Want*> singles = asked(judge.want);
+        const auto opened = std::find_if(singles.begin(), singles.end(), [](const Want* w) { return w->openedBy >= 0; });
+        return revealing(question, judge.window, gap, 0, opened == singles.end() ? -1 : (*opened)->openedBy);
+    }
     std::vector<std::string> actions = preparing(judge.want, judge.window);
     const std::vector<std::string> own = judge.window ? onWindow(judge, gap) : onFrame(question, judge, gap);
     if (own.empty())
@@ -461,33 +481,157 @@ std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int ta
     return path;
 }
 
+namespace {
+
+// A range as the judge tests it: both ends held, an excluded edge moved one pixel in.
+std::string areaText(const Area& area)
+{
+    const int open = area.edges == Edges::OpenLeftTop ? 1 : 0;
+    std::ostringstream out;
+    out << "x " << area.left + open << ".." << area.right << ", y " << area.top + open << ".." << area.bottom;
+    if (area.coords == Coords::Screen)
+        out << " on the screen";
+    return out.str();
+}
+
+// The window's rectangle in the window it stands on, as a class places it.
+CRect rectInParent(const CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    if (const CWnd* parent = window.GetParent())
+        parent->ScreenToClient(&rect);
+    return rect;
+}
+
+// "(left, top, right, bottom)", or "(x, y)" of the top-left corner alone.
+std::string placeText(const CRect& rect, bool corner = false)
+{
+    const std::string topLeft = '(' + std::to_string(rect.left) + ", " + std::to_string(rect.top);
+    return corner ? topLeft + ')' : topLeft + ", " + std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ')';
+}
+
+std::string kindOf(const CWnd& window)
+{
+    if (dynamic_cast<const CComboBox*>(&window))
+        return "list";
+    if (dynamic_cast<const CEdit*>(&window))
+        return "edit box";
+    if (dynamic_cast<const CScrollBar*>(&window))
+        return "scroll bar";
+    if (dynamic_cast<const CSliderCtrl*>(&window))
+        return "slider";
+    if (dynamic_cast<const CButton*>(&window)) {
+        switch (window.GetStyle() & BS_TYPEMASK) {
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return "radio button";
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE: return "check box";
+        default: return "button";
+        }
+    }
+    return "window";
+}
+
+// What the frame table calls a window: its name, else its kind and place; an image button, sized by its
+// picture, by its top-left point alone.
+std::string windowText(const Manifest& manifest, const CWnd* window)
+{
+    if (const auto named = manifest.names.find(window); named != manifest.names.end())
+        return named->second;
+    if (dynamic_cast<const CButtonST*>(window))
+        return "image button " + placeText(rectInParent(*window), true);
+    return kindOf(*window) + ' ' + placeText(rectInParent(*window));
+}
+
+std::string quoted(const std::vector<std::string>& texts)
+{
+    std::string out;
+    for (const std::string& text : texts)
+        out += (out.empty() ? "\"" : " or \"") + text + '"';
+    return out;
+}
+
+// One condition in words: each control and what it must hold ("it" for the judged window), joined by
+// "and", alternatives by "or".
+std::string conditionText(const Manifest& manifest, const Want& want, const Satisfier& judge, bool inJoin = false)
+{
+    std::vector<std::string> said;
+    if (!want.parts.empty()) {
+        // The judge's own area is said once, in the row; among alternatives it is one of them.
+        Satisfier alternative = judge;
+        alternative.area.reset();
+        for (const Want& part : want.parts)
+            if (std::string text = conditionText(manifest, part, want.either ? alternative : judge, true); !text.empty())
+                said.push_back(std::move(text));
+    } else {
+        const std::string control = !want.control ? std::string()
+                                    : want.control == judge.window ? std::string("it")
+                                                                   : windowText(manifest, want.control);
+        if (!want.texts.empty())
+            said.push_back(control + " reads " + quoted(want.texts) +
+                           (want.anyCase ? " (letters in any case)" : ""));
+        if (want.selection >= 0) {
+            std::string entry = control + " is on entry " + std::to_string(want.selection);
+            if (const auto* combo = dynamic_cast<const CComboBox*>(want.control); combo && want.selection < combo->GetCount())
+                entry += " \"" + combo->GetLBText(want.selection) + '"';
+            said.push_back(entry);
+        }
+        if (want.check >= 0)
+            said.push_back(control + (want.check == 1   ? " is checked"
+                                      : want.check == 0 ? " is unchecked"
+                                                        : " is in check state " + std::to_string(want.check)));
+        if (want.scroll >= 0)
+            said.push_back(control + " is at " + std::to_string(want.scroll) + " or further");
+        if (want.slider >= 0)
+            said.push_back(control + " is at " + std::to_string(want.slider));
+        for (const int key : want.held)
+            said.push_back(slidescript::keyName(key) + " is held");
+        if (want.area && !(judge.area && *judge.area == *want.area))
+            said.push_back("the cursor is in " + areaText(*want.area));
+        if (want.openedBy >= 0)
+            said.push_back("its menu came up by menu opening " + std::to_string(want.openedBy + 1));
+        if (want.opaque)
+            said.push_back("a condition of its own holds");
+    }
+    std::string text;
+    for (const std::string& one : said)
+        text += (text.empty() ? "" : want.either ? " or " : " and ") + one;
+    return want.either && inJoin && said.size() > 1 ? '(' + text + ')' : text;
+}
+
+}  // namespace
+
+const char* const kFrameTableHead =
+    "Each judge of a frame is a row: what satisfies it, the method it records and the frame it shows then "
+    "(\"next\" or a frame number). A range x a..b, y c..d holds both its ends, in the frame's client "
+    "coordinates unless it says \"on the screen\": where the judge leaves out an area's left and top edges, "
+    "the range starts one pixel in. An image button is named by its picture stem and top-left point, a "
+    "component's item by its slot, any other control by its kind and rectangle (left, top, right, bottom) in "
+    "the window it stands on (a list by its closed box); a hot spot is the frame script's figure. What must "
+    "hold besides follows \"while\" (\"it\" is the judged control); \"a condition of its own\" is one the "
+    "class tells nothing of. The frames' menu openings follow their judges.";
+
 std::string frameTable(const CQuestion& question)
 {
     static constexpr const char* kActNames[] { "(none)", "click", "left release", "double click", "right click",
                                                 "right release", "quick clicks", "cursor move", "key", "selection",
                                                 "text", "drag", "rubber band", "selection rectangle", "scroll",
                                                 "slider release" };
+    const Manifest& manifest = question.manifest();
     std::ostringstream out;
     out << "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n";
-    for (const auto& [frame, judges] : question.manifest().judges)
+    for (const auto& [frame, judges] : manifest.judges)
         for (const Satisfier& judge : judges) {
             out << "| " << frame << " | " << kActNames[int(judge.act)];
-            if (const auto named = question.manifest().names.find(judge.window); named != question.manifest().names.end()) {
-                out << " of " << named->second;
-            } else if (dynamic_cast<const CComboBox*>(judge.window)) {
-                CRect rect;
-                judge.window->GetWindowRect(&rect);
-                out << " of the list at " << pointText(rect.TopLeft());
-            } else if (judge.window) {
-                CRect rect;
-                judge.window->GetWindowRect(&rect);
-                out << " of the window at " << pointText(rect.TopLeft()) << " (" << rect.Width() << 'x' << rect.Height() << ')';
-            }
+            if (judge.window)
+                out << " of " << windowText(manifest, judge.window);
             if (judge.figure >= 0)
                 out << " in hot spot " << judge.figure;
             if (judge.area)
-                out << " in x " << judge.area->left << ".." << judge.area->right << ", y " << judge.area->top << ".."
-                    << judge.area->bottom;
+                out << " in " << areaText(*judge.area);
             if (judge.key)
                 out << ' ' << keyChord(judge.modifier, judge.key).substr(4);
             if (judge.count)
@@ -495,22 +639,9 @@ std::string frameTable(const CQuestion& question)
             if (judge.act == Act::Draw || judge.act == Act::Select)
                 out << " from " << pointText(judge.from);
             if (judge.act == Act::Drag || judge.act == Act::Draw || judge.act == Act::Select)
-                out << " to x " << judge.target.left << ".." << judge.target.right << ", y " << judge.target.top
-                    << ".." << judge.target.bottom;
-            for (const std::string& text : judge.want.texts)
-                out << " \"" << text << '"';
-            if (judge.want.selection >= 0)
-                out << " entry " << judge.want.selection;
-            if (judge.want.check >= 0)
-                out << " checked " << judge.want.check;
-            if (judge.want.scroll >= 0)
-                out << " to " << judge.want.scroll << " or further";
-            if (judge.want.slider >= 0)
-                out << " slider at " << judge.want.slider;
-            for (const int key : judge.want.held)
-                out << " holding " << slidescript::keyName(key);
-            if (judge.want.opaque)
-                out << " (and a condition of its own)";
+                out << " to " << areaText(judge.target);
+            if (const std::string condition = conditionText(manifest, judge.want, judge); !condition.empty())
+                out << " while " << condition;
             out << " | " << judge.method << " | ";
             if (judge.jump == kNextFrame)
                 out << "next";
@@ -518,17 +649,16 @@ std::string frameTable(const CQuestion& question)
                 out << "frame " << judge.jump << (judge.thenNext ? ", then next" : "");
             out << " |\n";
         }
-    for (const auto& [frame, openings] : question.manifest().openings)
-        for (const Opening& opening : openings) {
-            out << "| " << frame << " | a menu opens on " << kActNames[int(opening.act)];
-            if (const auto named = question.manifest().names.find(opening.button); named != question.manifest().names.end())
-                out << " of " << named->second;
-            else if (opening.button)
-                out << " of a button";
-            for (const Area& trigger : opening.triggers)
-                out << " in x " << trigger.left << ".." << trigger.right << ", y " << trigger.top << ".." << trigger.bottom;
-            for (const std::string& text : opening.want.texts)
-                out << " while a box reads \"" << text << '"';
+    for (const auto& [frame, openings] : manifest.openings)
+        for (std::size_t k = 0; k < openings.size(); ++k) {
+            const Opening& opening = openings[k];
+            out << "| " << frame << " | menu opening " << k + 1 << ": " << kActNames[int(opening.act)];
+            if (opening.button)
+                out << " of " << windowText(manifest, opening.button);
+            for (std::size_t t = 0; t < opening.triggers.size(); ++t)
+                out << (t ? " or " : " in ") << areaText(opening.triggers[t]);
+            if (const std::string condition = conditionText(manifest, opening.want, Satisfier {}); !condition.empty())
+                out << " while " << condition;
             out << " | – | – |\n";
         }
     return out.str();

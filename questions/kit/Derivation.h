@@ -11,6 +11,7 @@
 #include <vector>
 
 class CQuestion;
+class CWnd;
 
 namespace kit {
 
@@ -18,6 +19,10 @@ namespace kit {
 // its opener comes back: derive again once it is open. Empty, with the reason in `gap`, when the manifest
 // does not tell how the judge is satisfied.
 std::vector<std::string> actionsToward(const CQuestion& question, const Satisfier& judge, std::string& gap);
+
+// The actions that make the control hold `text`: a click into it, what it holds taken away from both sides
+// of the caret, then the text.
+std::vector<std::string> typingInto(const CWnd& control, const std::string& text);
 
 // A point of the current frame off every judged place, trigger and window; none when the frame has none.
 std::optional<CPoint> freePoint(const CQuestion& question);
@@ -29,7 +34,9 @@ int landingOf(const Satisfier& judge, int frame, int frameCount);
 // lower methods first. Empty when no chain of judges leads there (or the target is frame 1).
 std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount);
 
-// The manifest as a frame table: one row per judge (frame, what satisfies it, method, where it leads).
+// The manifest as a frame table: one row per judge (frame, what satisfies it with every condition, method,
+// where it leads), then one per menu opening; Markdown. The head says once how to read every table.
 std::string frameTable(const CQuestion& question);
+extern const char* const kFrameTableHead;
 
 }  // namespace kit

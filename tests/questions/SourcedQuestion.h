@@ -31,18 +31,19 @@ inline std::vector<int> questionsWithSources()
     return numbers;
 }
 
-class SourcedQuestionTest : public QuestionTest, public ::testing::WithParamInterface<int> {
+class SourcedQuestion : public QuestionTest {
 protected:
-    void SetUp() override
+    // The source of `number` parsed, its built archive and its catalogue record installed.
+    void load(int number)
     {
-        QuestionTest::SetUp();
-        std::ifstream in(sourceOf(GetParam()), std::ios::binary);
+        m_number = number;
+        std::ifstream in(sourceOf(number), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         std::string error;
-        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), GetParam(), m_source, error)) << error;
-        ASSERT_TRUE(installBuiltArchive(GetParam()));
-        addRecord(GetParam());
+        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), number, m_source, error)) << error;
+        ASSERT_TRUE(installBuiltArchive(number));
+        addRecord(number);
     }
 
     Pairs recorded() const
@@ -63,6 +64,7 @@ protected:
             connection->execute("delete from tb_op_tm_detail");
     }
 
+    int m_number { 0 };
     coursegen::QuestionSource m_source;
 };
 

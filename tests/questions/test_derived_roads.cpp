@@ -3,92 +3,34 @@
 // stand) records exactly its methods and shows the frame the judge leads to; and on every frame a click off
 // every judged place changes nothing; through the platform's synthetic input and through what Qt delivers
 // from the window system. The source gives the class what it asks for: hint lines, hot spots, pictures.
-#include "SourcedQuestion.h"
+#include "QuestionRoad.h"
 
 #include "CQuestion.h"
 #include "Derivation.h"
 #include "Figure.h"
 #include "FrameInfo.h"
 #include "FrameScreens.h"
-#include "Gbk.h"
 #include "HelpDlg.h"
-#include "JudgeActions.h"
-#include "SlideScript.h"
 #include "support/HtmlEngineAtStart.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <set>
 
 namespace {
 
-using sourced::Pairs;
+using roads::Pairs;
 using testsupport::InputRoute;
 
-class DerivedRoad : public sourced::SourcedQuestionTest {
+class DerivedRoad : public roads::QuestionRoad, public ::testing::WithParamInterface<int> {
 protected:
-    // A fresh question on frame 1, with no records.
-    CQuestion& fresh()
+    void SetUp() override
     {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-        forgetRecords();
-        auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
-        if (!question)
-            throw std::runtime_error("not written on the kit");
-        return *question;
-    }
-
-    void play(CQuestion& question, const std::string& lines)
-    {
-        demo::replay(m_host, question, slidescript::parse(gbk::fromUtf8(lines)), m_route);
-    }
-
-    // Plays one action on from where the road left the pointer.
-    void act(CQuestion& question, const std::string& action)
-    {
-        std::string error;
-        const std::size_t before = m_script.size();
-        ASSERT_TRUE(coursegen::expandAction(m_source, question.m_nCurFrame, action, m_script, error)) << error;
-        play(question, m_script.substr(before));
-    }
-
-    // Derives and plays the judge's actions until the judge has recorded, as the course build's
-    // demonstration does, the pointer travelling on from where the road left it; false with the reason when
-    // the manifest tells no way.
-    bool settle(CQuestion& question, int frame, std::size_t index, std::string& why)
-    {
-        const std::size_t before = recorded().size();
-        return coursegen::followJudge(
-            m_source, question, frame, index, m_script,
-            [&](const std::string& lines) { play(question, lines); },
-            [&] { return g_pCurTM != &question || question.m_nCurFrame != frame || recorded().size() != before; },
-            why);
-    }
-
-    // Plays the first methods from frame 1 to `frame`; the pairs they record.
-    Pairs reach(CQuestion& question, const kit::Manifest& scouted, int frame)
-    {
-        Pairs expected;
-        for (const auto& [step, index] : kit::pathTo(scouted, frame, question.m_nFrameCount)) {
-            std::string why;
-            EXPECT_EQ(question.m_nCurFrame, step);
-            if (question.m_nCurFrame != step || !settle(question, step, index, why)) {
-                ADD_FAILURE() << "on the way, frame " << step << " judge " << index + 1 << ": " << why << '\n' << m_script;
-                return {};
-            }
-            expected.emplace_back(step, scouted.judges.at(step).at(index).method);
-        }
-        return expected;
+        QuestionRoad::SetUp();
+        load(GetParam());
     }
 
     void everyJudgeRecordsItsMethodAndLeadsWhereItSays();
     void aClickOffEveryJudgedPlaceChangesNothing();
-
-    std::string m_script;  // the road played so far, as script lines
-    InputRoute m_route { InputRoute::Synthetic };
 };
 
 void DerivedRoad::everyJudgeRecordsItsMethodAndLeadsWhereItSays()
@@ -234,33 +176,5 @@ TEST_P(DerivedRoad, TheContentHoldsWhatTheClassAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, DerivedRoad, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
-
-}  // namespace
-
-namespace {
-
-// The table `scripts/describe N` prints (question 3089 when no number is given): one row per judge of the
-// question, in the frames' order, then one per way a frame's menu opens.
-class FrameTable : public QuestionTest {};
-
-TEST_F(FrameTable, HasOneRowPerJudgeAndMenuOpening)
-{
-    const char* asked = std::getenv("PELORIN_DESCRIBE");
-    const int number = asked ? std::atoi(asked) : 3089;
-    ASSERT_TRUE(installBuiltArchive(number)) << "no question " << number;
-    addRecord(number);
-    auto* question = dynamic_cast<CQuestion*>(&start(number));
-    ASSERT_NE(question, nullptr) << "written on the kit";
-    question->SetupAllFrames();
-    const std::string table = kit::frameTable(*question);
-    std::size_t judges = 0;
-    for (const auto& [frame, declared] : question->manifest().judges)
-        judges += declared.size();
-    for (const auto& [frame, declared] : question->manifest().openings)
-        judges += declared.size();
-    EXPECT_EQ(std::size_t(std::count(table.begin(), table.end(), '\n')), judges + 2) << table;
-    if (asked)
-        std::cout << table << '\n';
-}
 
 }  // namespace

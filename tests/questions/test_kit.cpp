@@ -15,6 +15,7 @@
 #include "SliderCtrlEx.h"
 #include "ComboBox_Ex.h"
 #include "ComponentPoints.h"
+#include "Derivation.h"
 #include "PopupColor.h"
 #include "PopupsGallery.h"
 #include "TbXPSMenu.h"
@@ -651,6 +652,45 @@ TEST_F(KitTest, TheManifestListsWhatEveryFrameAsksForAndTheButtonRowJudges)
 
     click({405, 305});
     EXPECT_EQ(question.m_nCurFrame, 3) << "the second button of the row";
+    EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+// A condition that joins several controls: the derived actions give every control its own text (the
+// judged edit its own, whatever part comes last), the road they make records, and the frame table names
+// every control and what it must hold, an area by the pixels its judge takes, and every alternative.
+TEST_F(KitTest, AJoinedConditionIsDerivedAndPrintedPartByPart)
+{
+    static CEditEx* judged = nullptr;
+    static CEditEx* other = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            judged = q.edit(CRect(300, 300, 400, 320), "32");
+            other = q.edit(CRect(300, 340, 400, 360));
+            q.judgeChange(judged, next(1), allOf({textIs(judged, {"6"}), lowerTextIs(other, {"pjxw"})}));
+            q.onLeftDown(q.areaClick(openLeftTop(25, 172, 151, 204), next(1)));
+            q.onRightDown(q.accept(anyOf({cursorIn(range(10, 20, 10, 20)), cursorIn(range(30, 40, 30, 40))}), next(1)));
+        }
+    });
+    const std::vector<Satisfier>& judges = question.manifest().judges.at(1);
+    ASSERT_EQ(judges.size(), 3u);
+    std::string gap;
+    const std::vector<std::string> actions = actionsToward(question, judges[0], gap);
+    EXPECT_EQ(actions, (std::vector<std::string> {"click 350,350", "type pjxw", "click 350,310", "key Delete",
+                                                  "key BackSpace", "key Delete", "key BackSpace", "type 6"}))
+        << gap;
+    EXPECT_EQ(frameTable(question),
+              "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n"
+              "| 1 | text of edit box (300, 300, 400, 320) while it reads \"6\" and edit box (300, 340, 400, 360) reads "
+              "\"pjxw\" (letters in any case) | 1 | next |\n"
+              "| 1 | click in x 26..151, y 173..204 | 1 | next |\n"
+              "| 1 | right click in x 10..20, y 10..20 while the cursor is in x 10..20, y 10..20 or the cursor is in "
+              "x 30..40, y 30..40 | 1 | next |\n");
+    other->SetFocus();
+    m_ui.type("PJXW");
+    judged->SetFocus();
+    judged->SetWindowText("");
+    m_ui.type("6");
+    EXPECT_EQ(question.m_nCurFrame, 2);
     EXPECT_EQ(detailRows(1, 1), 1);
 }
 

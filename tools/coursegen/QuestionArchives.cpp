@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -252,6 +253,20 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     return screens;
 }
 
+// The image a drag shows under the pointer is what the learner takes hold of: the screen where the drag
+// starts, at the picture's size.
+std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                  const std::vector<QImage>& screens)
+{
+    if (picture.name.rfind("bk_drag", 0) != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
+        for (const coursegen::JudgedPlace& place : surveys[i].places)
+            if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
+                return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    return std::nullopt;
+}
+
 // The texts and pictures of a question source, and its demonstration derived from its class (when one
 // is registered) on the archive that holds the rest. The class is surveyed first, on blank screenshots, so
 // that each screenshot shows what the class judges where it judges it.
@@ -296,7 +311,11 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         listing = surveyListing(surveys);
     }
-    archiveWith(frameScreens(source, surveys, stage.homeRibbon(), labels, problems), archive);
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage.homeRibbon(), labels, problems);
+    for (std::size_t k = 0; k < source.pictures.size(); ++k)
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+            pictures[k].second = jpegOf(*dragged);
+    archiveWith(screens, archive);
     if (!playable)
         return true;
     std::string slide, bytes;

@@ -402,6 +402,8 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.sheet = before.sheet;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
+                if (!frame.hintBox)
+                    frame.hintBox = before.hintBox;
                 continue;
             }
             frame.screen = kind;

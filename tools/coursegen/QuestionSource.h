@@ -11,7 +11,8 @@
 //                                        that place and title over the program
 //     screen sheet                       the spreadsheet window and its worksheet instead of the program's
 //                                        (a "screen window" line after it lays a dialog over the sheet)
-//     screen same                        the previous frame's dialog window again, with what it showed
+//     screen same                        the previous frame's dialog window again, with what it showed (and
+//                                        its hint box, unless the frame gives its own)
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
 //                                        this and every other statement of what the screenshot shows are
 //                                        described in Scene.h

@@ -1,0 +1,23 @@
+// Edge cases of questions 3301–3400 that guard a real fault, one row each (EdgeCases.h tells how a
+// row is read and played). Readers of this range add the rows their questions need.
+#include "EdgeCases.h"
+
+namespace edges {
+
+const Row kEdges3301To3400[] {
+    {3365, 3, "fill 385,172 6; fill 560,202 E:\\; click 700,545", 1, "the folder typed with an upper-case E"},
+    {3365, 3, "fill 385,172 6.0; fill 560,202 e:\\; click 700,545", 0, "the number 6.0 is refused"},
+    {3365, 3, "fill 385,172 6; fill 560,202 e:; click 700,545", 0, "the folder without its backslash is refused"},
+    {3348, 6, "click spot 0", 0, "a single click in the spot that takes only a double click"},
+    {3348, 6, "dblclick spot 0", 1, "a double click in the same spot"},
+    {3371, 5, "click 209,162; click 25,180", 0, "x 25, the open left edge of the category, is outside"},
+    {3371, 5, "click 209,162; click 26,180", 1, "x 26 is inside"},
+    {3371, 5, "click 209,162; click 100,172", 0, "y 172, the open top edge, is outside"},
+    {3371, 5, "click 26,180", 0, "the category clicked while radio button 3 is clear"},
+    {3392, 4, "click 184,300", 0, "x 184 is outside the slide area"},
+    {3392, 4, "click 185,300", 1, "x 185 is inside"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions3301To3400, EdgeCase, ::testing::ValuesIn(kEdges3301To3400), rowName);
+
+}  // namespace edges

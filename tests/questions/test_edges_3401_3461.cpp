@@ -1,0 +1,20 @@
+// Edge cases of questions 3401–3461 that guard a real fault, one row each (EdgeCases.h tells how a
+// row is read and played). Readers of this range add the rows their questions need.
+#include "EdgeCases.h"
+
+namespace edges {
+
+const Row kEdges3401To3461[] {
+    {3413, 3, "fill 556,225 pjxw; fill 556,268 3952; click 377,314; click 530,415", 1, "both passwords and the box ticked"},
+    {3413, 3, "fill 556,225 3952; fill 556,268 pjxw; click 377,314; click 530,415", 0, "the passwords in the wrong boxes"},
+    {3413, 3, "fill 556,225 pjxw; fill 556,268 3952; click 530,415", 0, "the box left unticked"},
+    {3445, 5, "drag 303,520 to 600,520", 0, "a press at x 303, the left edge of the source, starts no drag"},
+    {3445, 5, "drag 304,520 to 732,546", 1, "from x 304 to (732, 546), the corner of the target"},
+    {3445, 5, "drag 304,520 to 733,546", 0, "a release at x 733 is outside the target"},
+    {3449, 4, "fill 502,187 6磅; click 610,435", 0, "6 with its unit is refused"},
+    {3449, 4, "fill 502,187 6; click 610,435", 1, "the bare number 6"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Questions3401To3461, EdgeCase, ::testing::ValuesIn(kEdges3401To3461), rowName);
+
+}  // namespace edges

@@ -1,0 +1,146 @@
+// A learner reads only the requirement and the hint lines: every literal a judge compares is named in the
+// requirement and in the hint line of its method, the requirement names the box the step's first way ticks
+// and the entry it chooses, and the demonstration types the literal the requirement names rather than
+// whatever a box may hold.
+#include "SourcedQuestion.h"
+
+#include "CComboBox.h"
+#include "CQuestion.h"
+#include "Derivation.h"
+#include "Labels.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+std::string withoutBlanks(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+bool names(const std::string& text, const std::vector<std::string>& literals)
+{
+    const std::string plain = withoutBlanks(text);
+    return std::any_of(literals.begin(), literals.end(),
+                       [&](const std::string& literal) { return plain.find(withoutBlanks(literal)) != std::string::npos; });
+}
+
+// An entry as a requirement would name it: without its access key, its trailing dots and the file patterns
+// of a file type; or by its last word ("PowerPoint 模板" is named by "模板").
+std::vector<std::string> namingsOf(std::string entry)
+{
+    for (const char* cut : {"(&", "(*", " (*", "...", "…"})
+        if (const auto at = entry.find(cut); at != std::string::npos)
+            entry.erase(at);
+    while (!entry.empty() && entry.back() == ' ')
+        entry.pop_back();
+    std::vector<std::string> namings { entry };
+    if (const auto blank = entry.rfind(' '); blank != std::string::npos)
+        namings.push_back(entry.substr(blank + 1));
+    return namings;
+}
+
+// The conditions a judge joins, each with its own control; a single condition is its own part.
+std::vector<kit::Want> partsOf(const kit::Want& want)
+{
+    return want.parts.empty() ? std::vector<kit::Want> {want} : want.parts;
+}
+
+// The first literal the judge compares, or nothing.
+std::string literalOf(const kit::Satisfier& judge)
+{
+    for (const kit::Want& part : partsOf(judge.want))
+        if (!part.texts.empty())
+            return part.texts.front();
+    return {};
+}
+
+class WordsAgree : public sourced::SourcedQuestion, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        sourced::SourcedQuestion::SetUp();
+        load(GetParam());
+        coursegen::LabelTable labels;
+        std::string error;
+        ASSERT_TRUE(labels.load(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "labels", error)) << error;
+        ASSERT_TRUE(coursegen::applyLabels(m_source, labels, error)) << error;
+    }
+
+    // The caption the source sets beside the frame's control, if any.
+    std::string captionOf(int frame, const CWnd* control) const
+    {
+        if (!control || !g_pCurTM || frame < 1 || frame > int(g_pCurTM->m_arFrames.size()))
+            return {};
+        const CWnd* window = g_pCurTM->m_arFrames[std::size_t(frame - 1)]->m_pFrame;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        window->ScreenToClient(&rect);
+        for (const coursegen::SceneStatement& s : m_source.frames.at(std::size_t(frame - 1)).scene)
+            if (s.kind == "caption" && std::abs(s.point->x - rect.left) <= 3 && std::abs(s.point->y - rect.top) <= 3)
+                return s.words.front();
+        return {};
+    }
+
+    std::vector<std::string> disagreements(const kit::Manifest& manifest)
+    {
+        std::vector<std::string> found;
+        const std::string& requirement = m_source.requirement;
+        for (const auto& [frame, judges] : manifest.judges) {
+            const coursegen::SourceFrame& source = m_source.frames.at(std::size_t(frame - 1));
+            for (const kit::Satisfier& judge : judges)
+                for (const kit::Want& part : partsOf(judge.want)) {
+                    const std::string where = "frame " + std::to_string(frame) + " method " + std::to_string(judge.method);
+                    if (!part.texts.empty() && !names(requirement, part.texts))
+                        found.push_back(where + ": the requirement does not name \"" + part.texts.front() + "\"");
+                    const bool hinted = judge.method >= 1 && judge.method <= int(source.methods.size()) &&
+                                        names(source.methods[std::size_t(judge.method - 1)], part.texts);
+                    if (!part.texts.empty() && !hinted)
+                        found.push_back(where + ": its hint line does not name \"" + part.texts.front() + "\"");
+                    if (judge.method != 1)
+                        continue;
+                    if (const std::string caption = captionOf(frame, part.control); part.check == 1 && !caption.empty() &&
+                                                                                   !names(requirement, {caption}))
+                        found.push_back(where + ": the requirement does not name what it ticks, \"" + caption + "\"");
+                    // A file type chosen to see a file is a way to the file, not a setting the step asks for.
+                    if (const auto* combo = dynamic_cast<const CComboBox*>(part.control); combo && part.selection >= 0) {
+                        const std::string entry = combo->GetLBText(part.selection);
+                        if (!entry.empty() && entry.find("(*") == std::string::npos && !names(requirement, namingsOf(entry)))
+                            found.push_back(where + ": the requirement does not name the entry \"" + entry + "\"");
+                    }
+                }
+        }
+        // The demonstration takes each step's first way: where that way types nothing in particular while
+        // another judge of the same way wants a literal, the demonstration would skip what is asked.
+        for (const auto& [frame, index] : kit::pathTo(manifest, g_pCurTM->m_nFrameCount, g_pCurTM->m_nFrameCount)) {
+            const std::vector<kit::Satisfier>& judges = manifest.judges.at(frame);
+            const kit::Satisfier& taken = judges.at(index);
+            if (!literalOf(taken).empty())
+                continue;
+            for (const kit::Satisfier& other : judges)
+                if (&other != &taken && other.method == taken.method && !literalOf(other).empty())
+                    found.push_back("frame " + std::to_string(frame) +
+                                    ": the demonstration takes a judge that wants no text over one that wants \"" +
+                                    literalOf(other) + "\"");
+        }
+        return found;
+    }
+};
+
+TEST_P(WordsAgree, TheRequirementAndTheHintsNameWhatTheJudgesCompare)
+{
+    auto* question = dynamic_cast<CQuestion*>(&start(GetParam()));
+    ASSERT_NE(question, nullptr);
+    question->SetupAllFrames();
+    const std::vector<std::string> found = disagreements(question->manifest());
+    std::ostringstream text;
+    for (const std::string& line : found)
+        text << "\n  " << line;
+    EXPECT_TRUE(found.empty()) << "requirement: " << m_source.requirement << text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, WordsAgree, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
+
+}  // namespace
