@@ -30,6 +30,8 @@
 //   name ("purple") or "#rrggbb"
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
+//   entry … eye=on|off              (the button at its end that shows or hides its object)
+//   slides … width=0                 (the slide pane closed)
 //   view normal|sorter|master|notes|outline|page   (page: a master's or a handout's page, the canvas alone)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   theme NAME                       (the slides' background in that theme's colours; the status bar names it)

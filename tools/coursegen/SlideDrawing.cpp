@@ -555,8 +555,10 @@ void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
     QPainter& painter = screen.painter();
-    painter.fillRect(0, top, 180, bottom - top, QColor(226, 230, 236));
     const SceneStatement* slides = find(scene, "slides");
+    if (slides && slides->number("width", 180) == 0)
+        return;  // the pane closed: the window's face shows there
+    painter.fillRect(0, top, 180, bottom - top, QColor(226, 230, 236));
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
     for (int k = 0; k < count; ++k) {
@@ -598,6 +600,31 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
     painter.setPen(s.flag("selected") ? QColor(230, 170, 70) : QColor(200, 205, 212));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     screen.drawn(r, "a list entry");
+}
+
+// The button at an entry's end that shows or hides its object: an open eye, or an empty box when hidden.
+void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
+{
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(150, 160, 175));
+    painter.setBrush(QColor(245, 247, 250));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    if (shown) {
+        const QPoint c = r.center();
+        QPainterPath lid;
+        lid.moveTo(c.x() - 7, c.y());
+        lid.quadTo(c.x(), c.y() - 7, c.x() + 7, c.y());
+        lid.quadTo(c.x(), c.y() + 7, c.x() - 7, c.y());
+        painter.setPen(QPen(QColor(40, 60, 90), 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawPath(lid);
+        painter.setBrush(QColor(40, 60, 90));
+        painter.drawEllipse(c, 2, 2);
+    }
+    painter.restore();
+    screen.drawn(r, "the entry's eye");
 }
 
 // The normal view's notes pane under the slide: the notes, or the pane's prompt.
@@ -664,8 +691,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             } else {
                 painter.fillRect(r, Qt::white);
             }
-            const int arrow = s.flag("arrow") ? 16 : 0;
+            const int arrow = s.flag("arrow") ? 16 : !s.option("eye").empty() ? 22 : 0;
             screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter);
+            if (!s.option("eye").empty())
+                drawEntryEye(screen, QRect(r.right() - 20, r.top() + 1, 20, r.height() - 2), s.option("eye") == "on");
             if (arrow) {
                 const QRect a(r.right() - arrow, r.top() + 1, arrow - 1, r.height() - 2);
                 painter.setPen(QColor(150, 150, 150));
