@@ -190,6 +190,8 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"theme\n", false},
         {"notes 167,508,1006,552 单击此处添加备注 dim\n", true},
         {"notes 167,508 备注\n", false},
+        {"slot 290,274,340,300\n", true},
+        {"slot 290,274 2\n", false},
         {"tabel 400,240,780,440\n", false},
         {"screen same\n", false},
     };

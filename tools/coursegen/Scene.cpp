@@ -29,6 +29,7 @@ constexpr std::array kKinds {
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
     KindRule {"check", 2, true, true},     KindRule {"group", 4, true, true},      KindRule {"tabs", 2, true, true},
     KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
+    KindRule {"slot", 4, true, false},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.

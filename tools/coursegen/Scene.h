@@ -44,6 +44,7 @@
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K]
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive]          files L,T,R,B NAME|NAME
+//   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
 #include "WinTypes.h"
 
 #include <map>
