@@ -192,6 +192,12 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"radio 474,134 固定 on\n", true},
         {"listbox 812,306,1014,440\nentry 813,308,1013,331 1 图片 1 arrow selected\n", true},
         {"listbox 812,306\n", false},
+        {"theme 活力\n", true},
+        {"theme\n", false},
+        {"notes 167,508,1006,552 单击此处添加备注 dim\n", true},
+        {"notes 167,508 备注\n", false},
+        {"slot 290,274,340,300\n", true},
+        {"slot 290,274 2\n", false},
         {"tabel 400,240,780,440\n", false},
         {"picture 400,240,780,440 荷花\n", true},  // a picture on the slide, not one the archive carries
         {"screen same\n", false},

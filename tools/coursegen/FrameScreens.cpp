@@ -49,18 +49,19 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
     painter.drawLine(0, kStatusBarTop, kWidth, kStatusBarTop);
     int count = 3, current = 1;
     QString theme = QString::fromUtf8("Office 主题");
-    for (const SceneStatement& s : scene.slide)
+    for (const SceneStatement& s : scene.slide) {
         if (s.kind == "slides") {
             count = std::max(1, s.number("count", int(s.words.size())));
             current = s.number("current", 1);
         } else if (s.kind == "theme") {
             theme = QString::fromStdString(s.words.front());
         }
+    }
     const int high = kHeight - kStatusBarTop;
     screen.drawn(screen.text(QRect(12, kStatusBarTop, 160, high), QString::fromUtf8("幻灯片 %1/%2").arg(current).arg(count), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the slide number");
-    screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), "\"" + theme + "\"", 12,
+    screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), QString::fromUtf8("\"%1\"").arg(theme), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the theme's name");
     screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromUtf8("100%"), 12,

@@ -27,11 +27,12 @@ constexpr std::array kKinds {
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},
     KindRule {"worksheet", 4, false, false},
+    KindRule {"notes", 4, false, true},
     KindRule {"text", 2, true, true},      KindRule {"caption", 2, true, true},    KindRule {"button", 4, true, true},
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
     KindRule {"check", 2, true, true},     KindRule {"group", 4, true, true},      KindRule {"tabs", 2, true, true},
     KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
-    KindRule {"grid", 4, true, true},
+    KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.

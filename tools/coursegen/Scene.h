@@ -32,11 +32,20 @@
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
+//   shape … [fill=COLOUR|none] [line=COLOUR] [weight=N]   smartart … [fill=COLOUR] [line=COLOUR] [weight=N]
+//   wordart … [fill=COLOUR] [line=COLOUR]             [alpha=N]: the colours N percent opaque; a COLOUR is a
+//   name ("purple") or "#rrggbb"
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
+//   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
+//   entry … eye=on|off              (the button at its end that shows or hides its object)
+//   slides … width=0                 (the slide pane closed)
+//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
+//   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   worksheet L,T,R,B cell=X,Y cols=N [w=72] [h=18] CELL|CELL…   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y, the cells row by row, N a row
-//   view normal|sorter|master|notes|outline|handout [per=N]   (handout: the handout master, N slides a page)
+//   view normal|sorter|master|notes|outline|handout|page [per=N]   (handout: the handout master, N slides a
+//                                    page; page: a master's or a handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
@@ -64,6 +73,7 @@
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
+//   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
 #include "WinTypes.h"
 
 #include <map>

@@ -97,6 +97,17 @@ const SceneStatement* find(const Scene& scene, const std::string& name)
     return nullptr;
 }
 
+// A colour a statement names ("purple", "#7030a0"), else the fallback; "alpha=N" (percent) makes it show
+// the slide through.
+QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
+{
+    const std::string name = s.option(key);
+    QColor colour = name.empty() || !QColor::isValidColorName(q(name)) ? fallback : QColor::fromString(q(name));
+    if (s.options.count("alpha") != 0)
+        colour.setAlpha(std::clamp(s.number("alpha", 100), 0, 100) * 255 / 100);
+    return colour;
+}
+
 void dashedFrame(QPainter& painter, const QRect& r, const QColor& colour = QColor(150, 150, 150))
 {
     painter.save();
@@ -245,7 +256,8 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         const SceneStatement* title = find(scene, "title");
         const QRect r = w.map(p.title);
         if (title) {
-            w.line(p.title, q(title->words.front()), 32, Qt::AlignCenter, kInk);
+            w.line(p.title, q(title->words.front()), title->number("px", 32), Qt::AlignCenter,
+                   colourOption(*title, "ink", kInk));
             w.record(p.title, "the title");
             if (title->flag("selected"))
                 dashedFrame(painter, r, QColor(90, 120, 170));
@@ -272,9 +284,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         w.record(p.body, "the text placeholder", true);
         return;
     }
+    const int px = body->number("px", 20), rowHeight = std::max(30, px + 10);
     int y = p.body.top() + 8;
     for (const std::string& paragraph : body->words) {
-        const QRect row(p.body.left() + 28, y, p.body.width() - 36, 30);
+        const QRect row(p.body.left() + 28, y, p.body.width() - 36, rowHeight);
         if (!p.subtitle) {
             painter.save();
             painter.setBrush(kInk);
@@ -282,9 +295,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
             painter.drawEllipse(w.map(QRect(p.body.left() + 10, y + 12, 7, 7)));
             painter.restore();
         }
-        w.line(row, q(paragraph), 20, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter, kInk);
-        w.record(QRect(p.body.left(), y, p.body.width(), 30), "a paragraph of the text");
-        y += 36;
+        w.line(row, q(paragraph), px, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+               colourOption(*body, "ink", kInk));
+        w.record(QRect(p.body.left(), y, p.body.width(), rowHeight), "a paragraph of the text");
+        y += rowHeight + 6;
     }
     if (body->flag("selected"))
         dashedFrame(painter, w.map(p.body), QColor(90, 120, 170));
@@ -437,10 +451,9 @@ void drawShape(Writer& w, const SceneStatement& s)
     QPainter& painter = w.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor given(QString::fromStdString(s.option("color")));
-    const QColor face = given.isValid() ? given : kAccent;
-    painter.setPen(QPen(type == "line" ? face : face.darker(140), type == "line" ? 3 : 2));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(face));
+    const int weight = std::max(1, s.number("weight", type == "line" ? 3 : 2));
+    painter.setPen(QPen(colourOption(s, "line", type == "line" ? kAccent : kAccentDark), weight * w.map.scale()));
+    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(colourOption(s, "fill", kAccent)));
     if (s.option("fill") == "none")
         painter.setBrush(Qt::NoBrush);
     drawShapeOutline(painter, w.map(r), type);
@@ -463,12 +476,13 @@ void drawWordArt(Writer& w, const SceneStatement& s)
     QPainterPath path;
     const int width = QFontMetrics(font).horizontalAdvance(words);
     path.addText(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2, font, words);
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(120, 170, 240));
-    fill.setColorAt(1, QColor(30, 80, 170));
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, QColor(120, 170, 240));
+    gradient.setColorAt(1, QColor(30, 80, 170));
+    const QBrush fill = s.option("fill").empty() ? QBrush(gradient) : QBrush(colourOption(s, "fill", QColor(30, 80, 170)));
     w.painter.save();
     w.painter.setRenderHint(QPainter::Antialiasing);
-    w.painter.setPen(QPen(QColor(20, 40, 90), 1.5));
+    w.painter.setPen(QPen(colourOption(s, "line", QColor(20, 40, 90)), 1.5));
     w.painter.setBrush(fill);
     w.painter.drawPath(path);
     w.painter.restore();
@@ -540,11 +554,12 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             shapes.push_back(QRect(r.left() + r.width() * k / n + (process ? 14 : 4), r.top() + r.height() / 4,
                                    r.width() / n - (process ? 28 : 8), r.height() / 2));
     }
+    const QPen outline(colourOption(s, "line", Qt::white), std::max(1, s.number("weight", 2)) * w.map.scale());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 255), 2));
+    painter.setPen(outline);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
-        painter.setBrush(kAccent);
+        painter.setBrush(colourOption(s, "fill", kAccent));
         if (type == "cycle")
             painter.drawEllipse(w.map(shapes[k]));
         else
@@ -554,13 +569,13 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             painter.setBrush(QColor(170, 190, 220));
             painter.setPen(Qt::NoPen);
             drawShapeOutline(painter, w.map(a), "arrow");
-            painter.setPen(QPen(QColor(255, 255, 255), 2));
+            painter.setPen(outline);
         }
         if (type == "hierarchy" && k > 0) {
             painter.setPen(QPen(QColor(120, 140, 170), 1));
             painter.drawLine(w.map(QRect(shapes[0].center().x(), shapes[0].bottom(), 1, 1)).topLeft(),
                              w.map(QRect(shapes[k].center().x(), shapes[k].top(), 1, 1)).topLeft());
-            painter.setPen(QPen(QColor(255, 255, 255), 2));
+            painter.setPen(outline);
         }
     }
     painter.restore();
@@ -655,7 +670,7 @@ void drawObject(Writer& w, const SceneStatement& s)
         int y = firstParagraphTop(s, r, px);
         for (const std::string& paragraph : s.words) {
             w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, paragraphAlignment(s) | Qt::AlignVCenter,
-                   kInk);
+                   colourOption(s, "ink", kInk));
             y += px + 10;
         }
         dashedFrame(painter, w.map(r), s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
@@ -664,7 +679,7 @@ void drawObject(Writer& w, const SceneStatement& s)
         const int px = s.number("px", 20);
         const QString words = q(s.words.front());
         const QRect r(QPoint(s.point->x, s.point->y), QSize(ScreenPainter::widthOf(words, px, s.flag("bold")) + 2, px + 8));
-        w.line(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, kInk, s.flag("bold"));
+        w.line(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, colourOption(s, "ink", kInk), s.flag("bold"));
         w.record(r, "slide text");
     } else if (kind == "equation") {
         const QRect r = box(*s.rect);
@@ -945,8 +960,10 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
 {
     QPainter& painter = screen.painter();
     const QRect pane(0, top, 180, bottom - top);
-    painter.fillRect(pane, QColor(226, 230, 236));
     const SceneStatement* slides = find(scene, "slides");
+    if (slides && slides->number("width", 180) == 0)
+        return;  // the pane closed: the window's face shows there
+    painter.fillRect(pane, QColor(226, 230, 236));
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
     // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
@@ -1042,6 +1059,60 @@ void drawPaneListBox(ScreenPainter& screen, const QRect& r)
     screen.drawn(r, "a task pane's list");
 }
 
+// A task pane's entry that shows a picture (a clip found, a photo) rather than words; the words name its subject.
+void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    painter.fillRect(r, s.flag("selected") ? QColor(255, 231, 162) : QColor(Qt::white));
+    const QRect inner = r.adjusted(4, 4, -4, -4);
+    if (s.option("picture") == "photo")
+        drawPhoto(painter, inner, s.words.front());
+    else
+        drawClipart(painter, inner, s.words.front());
+    painter.setPen(s.flag("selected") ? QColor(230, 170, 70) : QColor(200, 205, 212));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.drawn(r, "a list entry");
+}
+
+// The button at an entry's end that shows or hides its object: an open eye, or an empty box when hidden.
+void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
+{
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(150, 160, 175));
+    painter.setBrush(QColor(245, 247, 250));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    if (shown) {
+        const QPoint c = r.center();
+        QPainterPath lid;
+        lid.moveTo(c.x() - 7, c.y());
+        lid.quadTo(c.x(), c.y() - 7, c.x() + 7, c.y());
+        lid.quadTo(c.x(), c.y() + 7, c.x() - 7, c.y());
+        painter.setPen(QPen(QColor(40, 60, 90), 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawPath(lid);
+        painter.setBrush(QColor(40, 60, 90));
+        painter.drawEllipse(c, 2, 2);
+    }
+    painter.restore();
+    screen.drawn(r, "the entry's eye");
+}
+
+// The normal view's notes pane under the slide: the notes, or the pane's prompt.
+void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect r = box(*s.rect);
+    painter.fillRect(r, Qt::white);
+    painter.setPen(QColor(160, 170, 185));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    screen.text(r.adjusted(8, 2, -8, -2), q(s.words.front()), 14, Qt::AlignLeft | Qt::AlignVCenter,
+                s.flag("dim") ? kPrompt : kInk);
+    screen.drawn(r, "the notes pane");
+}
+
 }  // namespace
 
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
@@ -1084,6 +1155,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(r, "the task pane", true);
         } else if (s.kind == "listbox") {
             drawPaneListBox(screen, box(*s.rect));
+        } else if (s.kind == "notes") {
+            drawNotesPane(screen, s);
+        } else if (s.kind == "entry" && !s.option("picture").empty()) {
+            drawPictureEntry(screen, s);
         } else if (s.kind == "entry") {
             const QRect r = box(*s.rect);
             if (s.flag("selected")) {
@@ -1093,8 +1168,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             } else {
                 painter.fillRect(r, Qt::white);
             }
-            const int arrow = s.flag("arrow") ? 16 : 0;
+            const int arrow = s.flag("arrow") ? 16 : !s.option("eye").empty() ? 22 : 0;
             screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter);
+            if (!s.option("eye").empty())
+                drawEntryEye(screen, QRect(r.right() - 20, r.top() + 1, 20, r.height() - 2), s.option("eye") == "on");
             if (arrow) {
                 const QRect a(r.right() - arrow, r.top() + 1, arrow - 1, r.height() - 2);
                 painter.setPen(QColor(150, 150, 150));
@@ -1205,6 +1282,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         screen.text(notes.adjusted(8, 8, -8, -8), QString::fromUtf8("单击此处添加备注"), 14, Qt::AlignLeft | Qt::AlignTop, kPrompt);
         screen.drawn(notes, "the notes");
         screen.drawn(slide, "the slide");
+        return true;
+    }
+    if (name == "page") {
+        drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
     if (name == "outline") {

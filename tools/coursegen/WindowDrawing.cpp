@@ -489,6 +489,21 @@ void drawGrid(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a grid");
 }
 
+// An equation's slot: the dotted box the editor shows where something may be typed, with what it holds.
+void drawSlot(ScreenPainter& screen, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.restore();
+    if (!s.words.empty())
+        screen.text(r, q(s.words.front()), s.number("px", kTextPixels), Qt::AlignCenter);
+    screen.drawn(r, "an equation's slot");
+}
+
 // A caption set beside the control whose corner the statement names: after a box to tick, before a box to
 // fill in.
 void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
@@ -597,6 +612,8 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             drawFiles(screen, s);
         } else if (kind == "grid") {
             drawGrid(screen, s);
+        } else if (kind == "slot") {
+            drawSlot(screen, s);
         }
     }
 }
