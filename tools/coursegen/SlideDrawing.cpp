@@ -367,6 +367,10 @@ void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type
     } else if (type == "triangle") {
         path.addPolygon(QPolygonF(QPolygon({r.bottomLeft(), QPoint(r.center().x(), r.top()), r.bottomRight()})));
         path.closeSubpath();
+    } else if (type == "diamond") {
+        path.addPolygon(QPolygonF(QPolygon({QPoint(r.center().x(), r.top()), QPoint(r.right(), r.center().y()),
+                                            QPoint(r.center().x(), r.bottom()), QPoint(r.left(), r.center().y())})));
+        path.closeSubpath();
     } else if (type == "arrow") {
         const int head = r.width() / 3, shaft = r.height() / 4;
         path.addPolygon(QPolygonF(QPolygon({QPoint(r.left(), r.top() + shaft), QPoint(r.right() - head, r.top() + shaft),
