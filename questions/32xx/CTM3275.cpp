@@ -32,7 +32,7 @@ public:
             break;
         case 3:
             m_pColour2 = colourPicker(kit::range(450, 496, 142, 165), CPoint(450, 165), "btn_color1", 63,
-                                      kit::GetterStyle::FrameSelecting);
+                                      kit::GetterStyle::FrameSelecting, CPoint(450, 143));
             saveOrCancel(go(1, 1));
             break;
         case 4:

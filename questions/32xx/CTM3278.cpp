@@ -1,4 +1,5 @@
-// Question 3278: item 3 of a theme's context menu, then btn_yes of the box that asks.
+// Question 3278: item 3 of a theme's context menu (opened on 沉稳, the design tab's third theme), then btn_yes
+// of the box that asks.
 #include "ChartToolFrames.h"
 #include "PopupsPizhuToZiti.h"
 #include "QuestionFactory.h"
@@ -14,7 +15,7 @@ public:
         switch (n) {
         case 1:
             m_pPopup = component<CPopPPTZhuti>(g_pfnGetPopPPTZhuti, kit::GetterStyle::LastStored, 23, 361);
-            onRightDown(contextMenu(m_pPopup, {kit::range(190, 260, 63, 121)}));
+            onRightDown(contextMenu(m_pPopup, {kit::range(334, 403, 63, 121)}));
             judgeItem(m_pPopup, m_pPopup->m_pItems[2], kit::next(1));
             blink({m_pPopup->m_pItems[2]});
             break;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,11 +129,12 @@ protected:
         return {a, b};
     }
 
-    // A colour button `stem` at the area's corner, kept and blinking: its click or a right press in the area
-    // shows the colour pop-up at `at`; the swatch, or a left press in the area, closes the pop-up and
-    // moves on (every left press on the frame closes the pop-up first).
+    // A colour button `stem` at `corner` (the area's corner unless given), kept and blinking: its click or a
+    // right press in the area shows the colour pop-up at `at`; the swatch, or a left press in the area,
+    // closes the pop-up and moves on (every left press on the frame closes the pop-up first).
     CPopPPT07Color* colourPicker(kit::Area area, CPoint at, const char* stem, int swatch,
-                                 kit::GetterStyle getter = kit::GetterStyle::LastStored)
+                                 kit::GetterStyle getter = kit::GetterStyle::LastStored,
+                                 std::optional<CPoint> corner = std::nullopt)
     {
         auto* popup = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, getter, 23, 361);
         const kit::Rule opener = fixedMenu(popup, {area}, at);
@@ -141,7 +143,8 @@ protected:
         onLeftDown(areaClick(area, kit::next(1).closing(kit::closerOf(popup))));
         judgeItem(popup, popup->m_pItems[swatch], kit::next(1));
         blink({popup->m_pItems[swatch]});
-        CButtonST* face = imageButton(stem, area.left, area.top);
+        const CPoint faceCorner = corner.value_or(CPoint(area.left, area.top));
+        CButtonST* face = imageButton(stem, faceCorner.x, faceCorner.y);
         onClick(face, opener);
         blink({face}, true);
         return popup;

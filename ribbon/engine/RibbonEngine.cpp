@@ -46,15 +46,19 @@ namespace {
 constexpr DWORD kItemStyle = 0x54000000;
 
 // Panels open without taking the activation: a pop-up that took it would end the hover of the item the
-// pointer rests on, and the next small move would hover it again and toggle its sub-menu shut.
-constexpr int kShow = SW_SHOWNA;
+// pointer rests on, and the next small move would hover it again and toggle its sub-menu shut. They open in
+// front of the panels beside them: a sub-menu reopened after its menu was raised would lie under it.
+void showInFront(CBkDialog* panel)
+{
+    panel->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
 
 void toggle(CBkDialog* panel, Final final)
 {
     if (final == Final::Toggle && panel->IsWindowVisible())
         panel->ShowWindow(SW_HIDE);
     else
-        panel->ShowWindow(kShow);
+        showInFront(panel);
 }
 
 int idFor(const Segment& seg, int k, int row, int column)
@@ -332,7 +336,7 @@ void RibbonEngine::showPanel(int slot)
 {
     // A shown panel that was never built is skipped.
     if (CBkDialog* shown = panel(slot))
-        shown->ShowWindow(kShow);
+        showInFront(shown);
 }
 
 CBkDialog* RibbonEngine::keptPanel(short keep, int target) const

@@ -48,6 +48,7 @@
 //                                    page; page: a master's or a handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
+//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)

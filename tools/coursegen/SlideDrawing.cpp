@@ -1272,11 +1272,13 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "notes") {
-        const QRect slide(312, 160, 400, 196);
+        const QRect placed = rectOption(*view, "slide");
+        const QRect slide = placed.isEmpty() ? QRect(312, 160, 400, 196) : placed;
         drawSlideThumbnail(painter, scene, slide);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(slide);
-        const QRect notes(312, 370, 400, 180);
+        const QRect placedNotes = rectOption(*view, "box");
+        const QRect notes = placedNotes.isEmpty() ? QRect(312, 370, 400, 180) : placedNotes;
         painter.fillRect(notes, Qt::white);
         dashedFrame(painter, notes);
         screen.text(notes.adjusted(8, 8, -8, -8), QString::fromUtf8("单击此处添加备注"), 14, Qt::AlignLeft | Qt::AlignTop, kPrompt);
