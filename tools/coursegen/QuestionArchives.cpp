@@ -23,7 +23,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +388,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     const fs::path listings = options.out / "screens";
     fs::create_directories(listings);
     int withProblems = 0;
+    std::string firstProblem;
     for (const fs::path& folder : folders) {
         const std::string number = folder.filename().string();
         std::vector<std::string> problems;
@@ -400,13 +400,19 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         for (const std::string& problem : problems) {
             report << number << ' ' << problem << '\n';
             listing += "problem: " + problem + '\n';
+            if (firstProblem.empty())
+                firstProblem = number + ' ' + problem;
         }
         std::ofstream(listings / (number + ".txt"), std::ios::trunc) << listing;
         withProblems += problems.empty() ? 0 : 1;
     }
-    if (withProblems > 0)
-        std::fprintf(stderr, "coursegen: the screens of %d questions have problems (%s)\n", withProblems,
-                     (options.out / "screen-check.txt").string().c_str());
+    // A screen that hides what its step judges, or shows cut or tiny words, fails the course: a learner could
+    // not find the step by reading it.
+    if (withProblems > 0) {
+        error = "the screens of " + std::to_string(withProblems) + " questions have problems (" +
+                (options.out / "screen-check.txt").string() + "), the first: " + firstProblem;
+        return false;
+    }
     return true;
 }
 
