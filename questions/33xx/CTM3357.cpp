@@ -20,8 +20,8 @@ public:
         case 2: {
             radio(CRect(302, 148, 314, 162), true, 1);
             CButtonEx* second = radio(CRect(302, 190, 314, 203), false);
-            for (int top : {232, 274, 316})
-                radio(CRect(302, top, 314, top + 13), false);
+            for (const CRect& place : {CRect(302, 232, 314, 245), CRect(302, 274, 314, 288), CRect(302, 316, 314, 329)})
+                radio(place, false);
             stepButton("btn_ok", 366, 410, next(1), checkIs(second, 1));
             backButton("btn_quxiao", 450, 410, 1);
             break;
