@@ -282,3 +282,13 @@ void StopDemonstration()
 {
     processReplay().stop();
 }
+
+bool DemonstrationRunning()
+{
+    return processReplay().running();
+}
+
+std::optional<std::uint64_t> DemonstrationWakeDue()
+{
+    return processReplay().wakeDue();
+}

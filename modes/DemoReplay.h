@@ -93,3 +93,6 @@ private:
 // itself back (a new run, its stop, its destruction).
 void ReplayDemonstration(HWND stage);
 void StopDemonstration();
+// UI thread. Whether that replay's thread is at work, and while it pauses, the clock time its pause ends.
+bool DemonstrationRunning();
+std::optional<std::uint64_t> DemonstrationWakeDue();

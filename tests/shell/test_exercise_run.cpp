@@ -6,6 +6,7 @@
 #include "ChineseSystem.h"
 #include "SampleCourse.h"
 #include "CommonArchives.h"
+#include "DemoReplay.h"
 #include "ErrorDlg.h"
 #include "ExerCtrlDlg.h"
 #include "ExerDlg.h"
@@ -36,6 +37,7 @@
 #include "Figure.h"
 #include "HtmlView.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWebEngineView>
 
@@ -152,7 +154,16 @@ protected:
             if (patience.elapsed() > 60000)
                 return false;
             m_host.pump();
-            if (const auto due = TimerQueue::instance().nextDue())
+            // The replay plays on its own thread: the clock moves only while it pauses, to the first thing due,
+            // so a pause of 10 ms between a double click's two clicks is never stretched by a later timer.
+            if (DemonstrationRunning() && !DemonstrationWakeDue()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+                continue;
+            }
+            std::optional<std::uint64_t> due = TimerQueue::instance().nextDue();
+            if (const auto wake = DemonstrationWakeDue())
+                due = due ? std::min(*due, *wake) : *wake;
+            if (due)
                 m_host.advance(*due > m_host.clock().now() ? *due - m_host.clock().now() : 0);
         }
         return true;
@@ -916,11 +927,13 @@ TEST_F(ExerciseRunTest, TheBarsDemonstrationAfterALearnersTryReachesTheLastFrame
         ASSERT_NE(g_pCurTM, nullptr);
         EXPECT_EQ(g_pCurTM->m_nCurFrame, 1) << "the demonstration starts from frame 1";
         bool reachedTheEnd = false;
+        int furthest = 0;
         ASSERT_TRUE(runDemonstrationUntil([&] {
+            furthest = g_pCurTM ? std::max(furthest, g_pCurTM->m_nCurFrame) : furthest;
             reachedTheEnd = reachedTheEnd || (g_pCurTM && g_pCurTM->m_nCurFrame == g_pCurTM->m_nFrameCount);
             return bar->IsWindowVisible();
         }));
-        EXPECT_TRUE(reachedTheEnd);
+        EXPECT_TRUE(reachedTheEnd) << "the demonstration went no further than frame " << furthest;
         bar->StopExercise();
         m_host.pump();
     }
