@@ -241,6 +241,14 @@ class GesturesEndingOnTheBar : public BarsOverTheStage {};
 // press, and the learner's retry then counts.
 TEST_F(GesturesEndingOnTheBar, EndAsAMissAndTheRetryCounts)
 {
+    // A press, a move through the middle and a release, as a hand drags.
+    auto drag = [this](CPoint from, CPoint to) {
+        m_host.press(from);
+        m_host.moveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        m_host.moveTo(to);
+        m_host.release(to);
+        m_host.pump();
+    };
     const struct Case {
         const char* name;
         int number;
@@ -266,21 +274,13 @@ TEST_F(GesturesEndingOnTheBar, EndAsAMissAndTheRetryCounts)
         m_host.pump();
         const CPoint from = onScreen(c.from);
         const CPoint onBar = placeOf(m_exerciseBar).CenterPoint();
-        m_host.press(from);
-        m_host.moveTo(CPoint((from.x + onBar.x) / 2, (from.y + onBar.y) / 2));
-        m_host.moveTo(onBar);
-        m_host.release(onBar);
-        m_host.pump();
+        drag(from, onBar);
         EXPECT_EQ(g_pCurTM->m_nCurFrame, c.frame) << "a release on the bar is no release in the target";
         EXPECT_EQ(CWnd::WindowFromPoint(from), g_pCurFrame) << "something is left over the frame";
 
         const CPoint to = onScreen(c.to);
         m_host.advance(1000);  // a new press, not the second of a double click
-        m_host.press(from);
-        m_host.moveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
-        m_host.moveTo(to);
-        m_host.release(to);
-        m_host.pump();
+        drag(from, to);
         EXPECT_EQ(g_pCurTM->m_nCurFrame, c.landing) << "the retry counts";
     }
 }
