@@ -24,7 +24,8 @@ constexpr int kRowTolerance = 8;      // items whose tops differ by less share a
 constexpr int kUnbounded = 1 << 20;
 constexpr int kLargeButton = 40;     // a tab's large button stands at least this high above the band's foot
 constexpr int kLineHeight = 16;      // the least height that holds a line of words
-constexpr int kBandFoot = 85;        // the line of a tab's band that holds its groups' names
+constexpr int kLargeButtonWidth = 52;  // a tab's large button: its icon over two short lines of words
+constexpr int kFootTolerance = 3;     // an item whose top lies this close to the band's foot stands on it
 constexpr int kStepWobble = 3;       // a gallery's steps, rounded where its pictures were cut, differ by this much
 
 bool sameRow(const ItemPlace& a, const ItemPlace& b)
@@ -58,6 +59,31 @@ int regularStepBefore(std::vector<int> before, int at)
     return std::abs(last - previous) <= kStepWobble ? last : kUnbounded;
 }
 
+bool standsOnFoot(const ItemPlace& item)
+{
+    return item.y >= kBandFoot - kFootTolerance;
+}
+
+// How far an item of a tab's band with nothing close beside it reaches: a large button (one starting on the
+// band's first line with nothing under it down to the foot) as wide as a large button; a small one as far as
+// its words may need, within its group.
+int bandReach(const std::vector<ItemPlace>& items, std::size_t i)
+{
+    const bool large = items[i].y < kLineHeight &&
+                       std::none_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+                           return other.y >= items[i].y + kRowTolerance && !standsOnFoot(other) &&
+                                  other.x >= items[i].x - kLineHeight && other.x < items[i].x + kBandReach;
+                       });
+    if (large)
+        return kLargeButtonWidth;
+    // A small one stops before the next column of items, within its group.
+    int reach = kBandReach;
+    for (const ItemPlace& other : items)
+        if (!standsOnFoot(other) && other.x > items[i].x + kDefaultWidth)
+            reach = std::min(reach, other.x - items[i].x - 1);
+    return reach;
+}
+
 // Up to the next item of the same row; the last of a regular gallery run as wide as the step before it; an
 // entry of a menu (one of a column of entries) as wide as a menu entry, one standing under a gallery as wide as the
 // gallery, an item of a tab's band as far as its neighbours let it (see narrowToNeighbours), as far as the
@@ -68,10 +94,15 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
     std::vector<bool> alone(items.size(), false);
     std::vector<int> stepBefore(items.size(), kUnbounded);  // from the item before it in its row
     for (std::size_t i = 0; i < items.size(); ++i) {
+        // The launchers along a band's foot share a line but not a row: each is a small square.
+        if (band && standsOnFoot(items[i])) {
+            widths[i] = kLauncherSize;
+            continue;
+        }
         int right = kUnbounded;
         std::vector<int> left;
         for (std::size_t j = 0; j < items.size(); ++j)
-            if (j != i && sameRow(items[i], items[j])) {
+            if (j != i && sameRow(items[i], items[j]) && !(band && standsOnFoot(items[j]))) {
                 if (items[j].x > items[i].x)
                     right = std::min(right, items[j].x - items[i].x);
                 else if (items[j].x < items[i].x)
@@ -82,7 +113,7 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
         const int step = regularStepBefore(left, items[i].x);
         if (step != kUnbounded && (right == kUnbounded || right > step + kStepWobble))
             widths[i] = std::clamp(step - 1, 4, 160);
-        else if (right != kUnbounded)
+        else if (right != kUnbounded && !(band && right - 1 > kBandReach))
             widths[i] = std::clamp(right - 1, 4, 160);
         else
             alone[i] = true;
@@ -101,7 +132,7 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
             return &other != &items[i] && other.x == items[i].x;
         });
         // The last of two buttons side by side is as wide as the first.
-        widths[i] = band                        ? kBandReach
+        widths[i] = band                        ? bandReach(items, i)
                   : column || stacked           ? std::max(kDefaultWidth, std::min(kMenuEntryWidth, entryRoom - items[i].x))
                   : stepBefore[i] != kUnbounded ? stepBefore[i] - 1
                   : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
@@ -228,12 +259,15 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
     }
     const int pitch = band || list ? kUnbounded : rowPitch(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        int height = heightOf(items, i, widths[i], list, band ? kBandFoot : 0);
+        int height = band && standsOnFoot(items[i]) ? kLauncherSize : heightOf(items, i, widths[i], list, band ? kBandFoot : 0);
         const bool inRow = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
             return &other != &items[i] && sameRow(other, items[i]);
         });
         if (inRow && pitch != kUnbounded && pitch - 1 >= kLineHeight)
             height = std::min(height, pitch - 1);
+        // Nothing above a band's foot reaches into the line of its groups' names.
+        if (band && !standsOnFoot(items[i]))
+            height = std::min(height, std::max(4, kBandFoot - items[i].y - 1));
         geometry.items.emplace_back(widths[i], height);
     }
     if (!list)
@@ -248,14 +282,17 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
     return geometry;
 }
 
-namespace {
+bool isLauncher(const PanelRow& row, const ItemPlace& item)
+{
+    return isBand(row) && standsOnFoot(item);
+}
 
-// A tab's panel: the band under the tab row, with its large buttons and its stacks of small ones (a child
-// panel, or a pop-up some tool tabs make of it, which its row puts in the tab panels' hide list).
 bool isBand(const PanelRow& row)
 {
     return row.templateId == CBkDialog::IDD_CHILD_PANEL || row.level == 1;
 }
+
+namespace {
 
 // How wide a panel may grow before it runs off the screen's right edge.
 int roomOf(const PanelRow& row)
@@ -325,6 +362,9 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
                 const QSize size = itemSizes.at(keyOf(item.picture));
                 background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
             }
+            // A band holds its groups' names under its items.
+            if (isBand(row))
+                background = background.expandedTo(QSize(background.width(), kBandFoot + kGroupNameLine));
             QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
             kept = kept.expandedTo(background);
         }
@@ -344,17 +384,18 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     }
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption) {
+    auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false) {
         if (named.insert(keyOf(name)).second)
-            pictures.push_back({std::move(name), size, std::move(caption)});
+            pictures.push_back({std::move(name), size, std::move(caption), launcher});
     };
     for (const PanelRow& row : model.panels) {
         const std::string background = backgroundOf(row, model.mainFolder);
         add(background, backgrounds[keyOf(background)], positionOf(row));
         for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
             const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
-            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption);
-            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption);
+            const bool launcher = isLauncher(row, item);
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
         }
     }
     return pictures;

@@ -16,7 +16,14 @@ struct PictureSpec {
     std::string name;     // the store's key, e.g. "menu_PPT07main\\btn_01_06_0102_in.jpg"
     QSize size;
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
+    bool launcher { false };  // a group's dialog launcher on a band's foot: a small square with its sign
 };
+
+// The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,
+// at its right end.
+inline constexpr int kBandFoot = 85;
+inline constexpr int kLauncherSize = 15;
+inline constexpr int kGroupNameLine = 22;  // the band reaches this far below its foot
 
 // Every background and item picture of the model's panels, each name once. The shared store holds one
 // picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,
@@ -35,6 +42,11 @@ struct PanelGeometry {
 // entries may grow before they reach the sub-menus opened beside them.
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScreenWidth, bool band = false,
                             int entryRoom = kScreenWidth);
+// A tab's panel: the band under the tab row, with its large buttons and its stacks of small ones (a child
+// panel, or a pop-up some tool tabs make of it, which its row puts in the tab panels' hide list).
+bool isBand(const PanelRow& row);
+// A group's dialog launcher: an item standing on a band's foot.
+bool isLauncher(const PanelRow& row, const ItemPlace& item);
 // The geometry the pictures of a panel row are drawn at.
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row);
 

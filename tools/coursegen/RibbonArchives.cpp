@@ -1,12 +1,15 @@
 // The pictures of the presentation and spreadsheet ribbons, drawn from their tables for the shared image
 // archives: the main bars, tab and title-bar buttons, every panel background and every item in its "in" and
 // "out" look, each at the size the tables give it so that the items tile their panels, each reading its
-// label from the label table with its picture from the office icon set. An item with neither fails the
-// build: the learner would find a blank box.
+// label from the label table with its picture from the office icon set (a group's launcher shows its sign),
+// each band with its groups' names. An item with neither label nor icon fails the build: the learner would
+// find a blank box.
+#include "BandDrawing.h"
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
 #include "CourseStep.h"
+#include "DBImage.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "SharedArchives.h"
@@ -16,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -49,7 +53,20 @@ QString titleOf(const std::string& mainBar)
                                                                                          : coursegen::kPresentationTitle);
 }
 
-QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry)
+// The left edges of the launchers on each band's foot, by the band's background picture.
+std::map<std::string, std::vector<int>> bandLaunchers()
+{
+    std::map<std::string, std::vector<int>> launchers;
+    for (const ribbon::RibbonModel* model : {&CMenu_PPT07Main::Tables().model(), &CMenu_Excel07Main::Tables().model()})
+        for (const ribbon::PanelRow& row : model->panels)
+            for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model->mainFolder))
+                if (ribbon::isLauncher(row, item))
+                    launchers[CDBImage::LowerName(ribbon::backgroundOf(row, model->mainFolder))].push_back(item.x);
+    return launchers;
+}
+
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry,
+            std::span<const int> launchers)
 {
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
@@ -71,6 +88,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
+        if (!menuEntry)
+            coursegen::drawBandGroups(painter, picture.name, size, launchers);
         break;
     case Look::Hover:
         painter.fillRect(all, QColor(255, 226, 150));
@@ -83,14 +102,16 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
     case Look::Normal:
-        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
-        if (!menuEntry) {
+        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
+        if (!menuEntry && !picture.launcher) {
             painter.setPen(QColor(200, 212, 230));
             painter.drawRect(all.adjusted(0, 0, -1, -1));
         }
         break;
     }
-    if (look != Look::Background && look != Look::MainBar)
+    if (picture.launcher)
+        coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
+    else if (look != Look::Background && look != Look::MainBar)
         coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90),
                              menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
     painter.end();
@@ -103,6 +124,7 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
     if (!labels.load(options.content / "labels", error))
         return false;
     coursegen::GuiForDrawing gui;
+    const std::map<std::string, std::vector<int>> launchers = bandLaunchers();
     std::vector<coursegen::NamedPicture> pictures;
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
@@ -110,9 +132,14 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
                 continue;
             const Look look = lookOf(picture.name);
-            if (look != Look::Background && look != Look::MainBar && !coursegen::hasFace(labels, picture.name, error))
+            // A launcher's sign is its face; its label names it.
+            if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
+                !coursegen::hasFace(labels, picture.name, error))
                 return false;
-            pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name)));
+            const auto band = launchers.find(CDBImage::LowerName(picture.name));
+            pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name),
+                                                     band != launchers.end() ? std::span<const int>(band->second)
+                                                                             : std::span<const int>()));
         }
     coursegen::AddSharedPictures(pictures);
     return true;

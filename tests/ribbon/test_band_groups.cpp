@@ -1,0 +1,101 @@
+// Every tab's band shows its groups' names under the right items, with each group's launcher a small square
+// inside it; no other item reaches into the line of the names or runs off the screen.
+#include "RibbonModels.h"
+
+#include "BandGroups.h"
+#include "DBImage.h"
+#include "RibbonPictures.h"
+
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+using namespace ribbontest;
+
+namespace {
+
+struct Band {
+    const ribbon::RibbonModel* model;
+    const ribbon::PanelRow* row;
+};
+
+std::vector<Band> everyBand()
+{
+    std::vector<Band> bands;
+    for (const ribbon::RibbonModel* model : {&presentationModel(), &spreadsheetModel()})
+        for (const ribbon::PanelRow& row : model->panels)
+            if (ribbon::isBand(row))
+                bands.push_back({model, &row});
+    return bands;
+}
+
+std::string placesOf(const Band& band)
+{
+    std::string places;
+    for (const ribbon::ItemPlace& item : ribbon::expandLayout(*band.row, band.model->mainFolder))
+        places += item.picture.substr(item.picture.rfind('\\')) + std::to_string(item.x) + "," + std::to_string(item.y) + " ";
+    return places;
+}
+
+}  // namespace
+
+TEST(BandGroups, EveryBandItemLiesInsideExactlyOneGroupOfItsBand)
+{
+    // The picture a band is drawn on is the presentation's where both programs name it.
+    std::map<std::string, std::string> firstPlaces;
+    for (const Band& band : everyBand()) {
+        const std::string background = ribbon::backgroundOf(*band.row, band.model->mainFolder);
+        SCOPED_TRACE(background + " (" + band.row->key + ")");
+        const auto groups = ribbon::bandGroupsOf(background);
+        ASSERT_FALSE(groups.empty());
+        for (std::size_t g = 1; g < groups.size(); ++g)
+            EXPECT_LE(groups[g - 1].right, groups[g].left) << groups[g].name;
+        const auto [first, fresh] = firstPlaces.emplace(CDBImage::LowerName(background), placesOf(band));
+        if (!fresh && first->second != placesOf(band))
+            continue;
+        const auto items = ribbon::expandLayout(*band.row, band.model->mainFolder);
+        const ribbon::PanelGeometry geometry = ribbon::rowGeometry(*band.model, *band.row);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int left = items[i].x, right = items[i].x + geometry.items[i].width();
+            int holders = 0;
+            for (const ribbon::BandGroup& group : groups)
+                holders += group.left <= left && right <= group.right;
+            EXPECT_EQ(holders, 1) << items[i].picture << " at " << left << ".." << right;
+        }
+    }
+    EXPECT_TRUE(ribbon::bandGroupsOf("menu_PPT07main\\bk_01_01.jpg").empty());
+}
+
+TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
+{
+    for (const Band& band : everyBand()) {
+        const auto items = ribbon::expandLayout(*band.row, band.model->mainFolder);
+        const ribbon::PanelGeometry geometry = ribbon::rowGeometry(*band.model, *band.row);
+        const int room = ribbon::kScreenWidth - std::max(0, int(band.row->dx));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].picture);
+            if (items[i].y >= ribbon::kBandFoot - 3) {
+                EXPECT_EQ(geometry.items[i], QSize(ribbon::kLauncherSize, ribbon::kLauncherSize));
+                continue;
+            }
+            EXPECT_LT(items[i].y + geometry.items[i].height(), ribbon::kBandFoot);
+            if (items[i].x + 52 <= room) {
+                EXPECT_LE(items[i].x + geometry.items[i].width(), room);
+            }
+        }
+    }
+    int launchers = 0;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs)
+            if (picture.launcher) {
+                ++launchers;
+                EXPECT_EQ(picture.size, QSize(ribbon::kLauncherSize, ribbon::kLauncherSize)) << picture.name;
+            } else if (picture.name.find("\\bk_") != std::string::npos && !ribbon::bandGroupsOf(picture.name).empty()) {
+                EXPECT_GE(picture.size.height(), ribbon::kBandFoot + ribbon::kGroupNameLine) << picture.name;
+            }
+    EXPECT_GT(launchers, 0);
+}
