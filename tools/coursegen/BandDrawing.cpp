@@ -22,20 +22,25 @@ namespace {
 const QColor kSeparator(160, 184, 218);
 const QColor kNameInk(50, 72, 110);
 
-// Where a group's name goes: centred under the group, moved left of its launcher where the two would meet,
-// and within the picture (a band wider than the screen keeps the names of its visible groups on it).
+// Where a group's name goes: centred under the group and within the picture (a band wider than the screen
+// keeps the names of its visible groups on it), moved off its launcher where the two would meet.
 QRect nameBox(const ribbon::BandGroup& group, QSize size, std::span<const int> launchers, int width)
 {
-    const int left = group.left + kNameMargin;
+    int left = group.left + kNameMargin;
     int right = std::min<int>(group.right, std::min(size.width(), ribbon::kScreenWidth)) - kNameMargin;
-    int centre = (left + right) / 2;
-    for (int launcher : launchers)
-        if (launcher >= group.left && launcher < group.right && centre + width / 2 > launcher - kNameMargin) {
+    for (int launcher : launchers) {
+        const int centre = (left + right) / 2;
+        if (launcher < group.left || launcher >= group.right || centre + width / 2 <= launcher - kNameMargin ||
+            centre - width / 2 >= launcher + ribbon::kLauncherSize + kNameMargin)
+            continue;
+        if (launcher > centre)
             right = launcher - kNameMargin;
-            centre = std::max(left + width / 2, right - width / 2);
-        }
+        else
+            left = launcher + ribbon::kLauncherSize + kNameMargin;
+    }
+    const int centre = std::clamp((left + right) / 2, left + width / 2, std::max(left + width / 2, right - width / 2));
     return QRect(centre - width / 2, ribbon::kBandFoot, width, ribbon::kLauncherSize + 1)
-        .intersected(QRect(group.left + 1, 0, std::max(0, right + kNameMargin - group.left - 2), size.height()));
+        .intersected(QRect(group.left + 1, 0, group.right - group.left - 2, size.height()));
 }
 
 }  // namespace
