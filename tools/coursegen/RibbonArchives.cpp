@@ -110,7 +110,9 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
                 continue;
             const Look look = lookOf(picture.name);
-            if (look != Look::Background && look != Look::MainBar && !coursegen::hasFace(labels, picture.name, error))
+            if (look != Look::Background && look != Look::MainBar &&
+                !coursegen::hasFace(labels, picture.name, QRect(QPoint(0, 0), picture.size),
+                                    coursegen::ribbonFaceStyle(picture.name), error))
                 return false;
             pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name)));
         }
