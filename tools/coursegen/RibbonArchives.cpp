@@ -9,6 +9,8 @@
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
+#include "MenuBackdrops.h"
+#include "RibbonBackdrops.h"
 #include "SharedArchives.h"
 
 #include <QImage>
@@ -49,7 +51,7 @@ QString titleOf(const std::string& mainBar)
                                                                                          : coursegen::kPresentationTitle);
 }
 
-QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry)
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry, std::string& error)
 {
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
@@ -71,6 +73,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
+        if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
+            return {};
         break;
     case Look::Hover:
         painter.fillRect(all, QColor(255, 226, 150));
@@ -90,9 +94,11 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         }
         break;
     }
-    if (look != Look::Background && look != Look::MainBar)
-        coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90),
-                             menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+    const coursegen::Label* label = labels.ofPicture(picture.name);
+    const QColor ink(30, 50, 90);
+    if (look != Look::Background && look != Look::MainBar &&
+        !(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
+        coursegen::drawLabel(painter, all, label, ink, menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
     painter.end();
     return image;
 }
@@ -114,7 +120,10 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
                 !coursegen::hasFace(labels, picture.name, QRect(QPoint(0, 0), picture.size),
                                     coursegen::ribbonFaceStyle(picture.name), error))
                 return false;
-            pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name)));
+            QImage image = draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name), error);
+            if (image.isNull())
+                return false;
+            pictures.emplace_back(picture.name, std::move(image));
         }
     coursegen::AddSharedPictures(pictures);
     return true;
