@@ -363,7 +363,8 @@ protected:
         return built;
     }
     // A ribbon in the template's order: constructed with (frame, 0, 0, context), getter stored, the frame's
-    // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected.
+    // attached windows moved, the builders run, one tab panel shown (-1: none) and the tab selected (the
+    // panel's own tab marked when that left the tab row without one).
     template <class Ribbon, class Getter>
     Ribbon* ribbon(Getter& getter, int context, std::initializer_list<void (Ribbon::*)()> builders,
                    int shownPanel, int tab, kit::GetterStyle style = kit::GetterStyle::LastStored)
@@ -375,6 +376,7 @@ protected:
         if (shownPanel >= 0 && built->m_pPanels[shownPanel])
             built->m_pPanels[shownPanel]->ShowWindow(SW_SHOW);
         built->SelectTab(tab);
+        built->MarkTabOfShownPanel(shownPanel);
         return built;
     }
 

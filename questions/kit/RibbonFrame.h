@@ -2,9 +2,10 @@
 // The ribbon shortcut and the "ribbon frame" recipe. Questions lay the presentation ribbon over a frame in
 // one of a few orders: constructed with (frame, 0, 0, context), its getter stored, then either the frame's
 // attached windows moved before the panel builders run (the template's order) or after them, one tab panel
-// shown, and the tab selected or left as the new ribbon has it. A ribbon frame is that, plus the judged
-// ribbon buttons (each closes the ribbon, records and moves on), the frame's blink list and a click on the
-// frame (and, in some classes, on the ribbon's main bar) that closes the ribbon's menus:
+// shown, and the tab selected or left as the new ribbon has it (the shown panel's tab is marked when the tab
+// row marks none). A ribbon frame is that, plus the judged ribbon buttons (each closes the ribbon, records
+// and moves on), the frame's blink list and a click on the frame (and, in some classes, on the ribbon's main
+// bar) that closes the ribbon's menus:
 //
 //     ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_08, &M::BuildPanel_02}},
 //                 {{item(1540), next(1)}}, {item(1540), tabButton(7)});
@@ -104,6 +105,7 @@ protected:
             built->m_pPanels[setup.shownPanel]->ShowWindow(SW_SHOW);
         if (setup.selectTab)
             built->SelectTab(setup.tab);
+        built->MarkTabOfShownPanel(setup.shownPanel);
         return built;
     }
 

@@ -29,6 +29,7 @@ protected:
         if (CBkDialog* panel = window->m_pPanels[kTabPanel2])
             panel->ShowWindow(SW_SHOW);
         window->SelectTab(2);
+        window->MarkTabOfShownPanel(kTabPanel2);
         CButtonST* target = window->m_pItems[judgedItem];
         nameWindow(target, "spreadsheet item " + std::to_string(judgedItem));
         judge(target, outcome.closing(spreadsheetCloser()));

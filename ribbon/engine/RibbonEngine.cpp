@@ -399,7 +399,32 @@ void RibbonEngine::selectTab(int n)
     if (!oldStem.empty() && old >= 1 && old <= int(m_storage.tabs.size()))
         setLook(m_storage.tabs[std::size_t(old - 1)], oldStem + "_ro.jpg", oldStem + "_out.jpg");
     m_nCurTab = n;
-    setLook(m_storage.tabs[std::size_t(n - 1)], newStem + "_in.jpg", newStem + "_in.jpg");
+    markTab(n, newStem);
+}
+
+void RibbonEngine::markTab(int n, const std::string& stem)
+{
+    setLook(m_storage.tabs[std::size_t(n - 1)], stem + "_in.jpg", stem + "_in.jpg");
+    // The Office button and the quick-access arrow take the look too, but are no tab of the row.
+    m_markedTab = n != 8 && n != 9 ? n : 0;
+}
+
+void RibbonEngine::MarkTabOfShownPanel(int slot)
+{
+    const CBkDialog* shown = panel(slot);
+    if (m_markedTab != 0 || !shown || (shown->GetStyle() & WS_VISIBLE) == 0)
+        return;
+    const auto& rows = m_tables.model().tabs;
+    const auto row = std::find_if(rows.begin(), rows.end(), [slot](const TabRow& r) { return r.slot == slot && r.tab != 0; });
+    if (row == rows.end())
+        return;
+    if (row->tab != m_nCurTab) {
+        selectTab(row->tab);
+        return;
+    }
+    const std::string stem = tabStem(row->tab);
+    if (!stem.empty() && row->tab <= int(m_storage.tabs.size()) && m_storage.tabs[std::size_t(row->tab - 1)])
+        markTab(row->tab, stem);
 }
 
 void RibbonEngine::hideList(int level, CBkDialog* keep)

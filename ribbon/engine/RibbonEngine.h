@@ -95,6 +95,14 @@ public:
     // The picture of the current subject's shared store, or a null image.
     static QImage picture(const std::string& name);
 
+    // A question that shows a tab panel itself leaves a new ribbon's tab row with no tab marked (the
+    // current tab of a new ribbon carries no selected look): the tab of the panel in `slot`, when that
+    // panel is shown and belongs to a tab, is marked then, so the learner sees the panel under its tab.
+    // A tab row that marks a tab already is left as it is.
+    void MarkTabOfShownPanel(int slot);
+    // The tab whose button shows the selected look; 0 for none.
+    int MarkedTab() const { return m_markedTab; }
+
 protected:
     struct Storage {
         std::span<CBkDialog*> panels;
@@ -131,11 +139,13 @@ private:
     void buildIfMissing(int slot, int row = -1);
     CBkDialog* keptPanel(short keep, int target) const;
     std::string tabStem(int tab) const;
+    void markTab(int n, const std::string& stem);
     // Gives each menu button whose menu has been hidden by any path its closed look back.
     void restoreMenuLooks();
     void setMenuLook(int menuButton, bool open);
 
     std::vector<bool> m_menuOpenLook;
+    int m_markedTab { 0 };
 };
 
 }  // namespace ribbon

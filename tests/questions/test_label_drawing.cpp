@@ -39,34 +39,6 @@ QString drawnWords(const coursegen::TextSetting& setting)
     return words.remove(' ');
 }
 
-// What is wrong with the way the face shows its label; empty when nothing is.
-std::string faultOf(const QRect& face, const coursegen::Label& label, coursegen::FaceStyle style)
-{
-    if (face.width() < 10 || face.height() < 10)
-        return {};  // a sliver between two controls
-    const coursegen::FacePlan plan = coursegen::planFace(face, label, style);
-    if (plan.text.lines.empty()) {
-        if (plan.art == coursegen::FacePlan::Art::None)
-            return "shows nothing";
-        // A line of a menu is read by its words, unless it offers a sample (a line's dash or weight); a
-        // button too narrow for its words shows its picture, as the program's narrow buttons do.
-        if (style == coursegen::FaceStyle::MenuEntry && face.width() >= 3 * face.height() &&
-            plan.art != coursegen::FacePlan::Art::Swatch && plan.art != coursegen::FacePlan::Art::Sample)
-            return "a menu line without its words";
-        return {};
-    }
-    if (!plan.text.whole)
-        return "words do not fit";
-    if (plan.text.font.pixelSize() < coursegen::kSmallestLetters)
-        return "letters smaller than 12 px";
-    for (const coursegen::TextLine& line : plan.text.lines)
-        if (!face.contains(line.ink))
-            return "line \"" + line.text.toStdString() + "\" cut at the face's edge";
-    if (drawnWords(plan.text) != QString::fromStdString(label.text).remove(' '))
-        return "draws \"" + drawnWords(plan.text).toStdString() + "\"";
-    return {};
-}
-
 TEST(LabelDrawing, TextIsBrokenBetweenCharactersAndKeptWholeOrNotAtAll)
 {
     testsupport::ensureApplication();
@@ -101,6 +73,51 @@ TEST(LabelDrawing, TextIsBrokenBetweenCharactersAndKeptWholeOrNotAtAll)
     }
 }
 
+// A large button keeps its name under a smaller icon, a small stacked one beside its icon; only a face too
+// narrow for any name shows its icon alone, and none shows a letter on a tile.
+TEST(LabelDrawing, FacesNameTheirCommandsWhereTheProgramDoes)
+{
+    testsupport::ensureApplication();
+    using Art = coursegen::FacePlan::Art;
+    const struct {
+        const char* text;
+        bool command;
+        QSize face;
+        Art art;
+        bool words;
+    } cases[] = {
+        {"SmartArt", true, {41, 78}, Art::Icon, true},  // a large button: "Smart" over "Art" under its icon
+        {"底纹", true, {41, 21}, Art::Icon, true},       // a small stacked button: its words beside a 16 px icon
+        {"关闭计算机", true, {75, 26}, Art::Icon, true},
+        {"分布行", true, {72, 32}, Art::Icon, true},     // too low for words under an icon: beside it
+        {"加粗", true, {23, 20}, Art::Icon, false},      // a row's small button: its icon alone
+        {"自定义动画", true, {53, 20}, Art::None, true}, // a name the icon leaves no room for: the name alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const coursegen::Label label { c.text, c.command };
+        const QRect face(QPoint(0, 0), c.face);
+        const coursegen::FacePlan plan = coursegen::planFace(face, label);
+        EXPECT_EQ(plan.art, c.art);
+        EXPECT_EQ(!plan.text.lines.empty(), c.words);
+        EXPECT_EQ(coursegen::faceFault(face, label), "");
+        if (plan.art == Art::Icon && c.words) {
+            EXPECT_LE(plan.artRect.width(), 32);
+        }
+    }
+    // A command without an icon on a face too narrow for its words would show one letter on a tile.
+    const coursegen::Label nameless { "没有图标的命令", true };
+    EXPECT_NE(coursegen::faceFault(QRect(0, 0, 36, 20), nameless).find("tile"), std::string::npos);
+    // A face wide enough for the name must not drop it for the icon.
+    EXPECT_EQ(coursegen::faceFault(QRect(0, 0, 90, 21), { "复制", true }), "");
+    coursegen::LabelTable labels;
+    std::string error;
+    ASSERT_TRUE(labels.parse("[menu_PPT07main]\nbtn_05_99  没有图标的命令 *\n", "case", error)) << error;
+    EXPECT_FALSE(coursegen::hasFace(labels, "menu_PPT07main\\btn_05_99_in.jpg", QRect(0, 0, 36, 20),
+                                    coursegen::FaceStyle::Button, error));
+    EXPECT_NE(error.find("btn_05_99"), std::string::npos) << error;
+}
+
 TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture)
 {
     testsupport::ensureApplication();
@@ -111,7 +128,7 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
             faults.push_back(picture + ": no label");
             return;
         }
-        if (const std::string fault = faultOf(face, *label, style); !fault.empty())
+        if (const std::string fault = coursegen::faceFault(face, *label, style); !fault.empty())
             faults.push_back(picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) + ", \"" +
                              label->text + "\"): " + fault);
     };
@@ -143,7 +160,7 @@ TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
             const coursegen::Label own { picture.caption };
             const coursegen::Label* label = picture.caption.empty() ? courseLabels().ofPicture(picture.name, number) : &own;
             ASSERT_NE(label, nullptr) << number << " " << picture.name;
-            EXPECT_EQ(faultOf(QRect(0, 0, picture.width, picture.height), *label, coursegen::FaceStyle::Button), "")
+            EXPECT_EQ(coursegen::faceFault(QRect(0, 0, picture.width, picture.height), *label, coursegen::FaceStyle::Button), "")
                 << number << " " << picture.name << " \"" << label->text << "\"";
         }
     }

@@ -157,4 +157,23 @@ TEST_F(RibbonFrameTest, TwoMenusOfOneClassEachCloseThemselvesAndSurviveTheSearch
     }
 }
 
+// Questions whose first frame shows the Insert panel before the learner clicks the step's tab: the panel
+// stands under its own tab, marked, not under a tab row that marks none.
+TEST_F(RibbonFrameTest, TheInsertPanelAQuestionShowsFirstStandsUnderItsMarkedTab)
+{
+    for (const int number : {3302, 3179, 3344, 3051, 3333}) {
+        installBuiltArchive(number);
+        addRecord(number);
+        start(number);
+        CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+        ASSERT_NE(ribbon, nullptr) << number;
+        ASSERT_NE(ribbon->m_pPanels[40], nullptr) << number;
+        EXPECT_TRUE(ribbon->m_pPanels[40]->IsWindowVisible()) << number;
+        EXPECT_EQ(ribbon->MarkedTab(), 2) << number;
+        delete g_pCurTM;  // the stage stays for the next question
+        g_pCurTM = nullptr;
+        g_pCurFrame = nullptr;
+    }
+}
+
 }  // namespace

@@ -110,6 +110,46 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
     EXPECT_EQ(picture.m_pTabButtons[8]->m_sizeOut, CSize(14, 18));
 }
 
+// A question that shows a tab panel itself: the panel's tab is marked when the tab row marks none (a new
+// ribbon's current tab 2 carries no selected look), and a row that marks a tab already is left alone.
+TEST_F(RibbonTest, AShownTabPanelMarksItsTabWhenTheRowMarksNone)
+{
+    struct Case {
+        int context;
+        void (CMenu_PPT07Main::*builder)();
+        int slot;
+        int selected;  // the tab the question selects first
+        int marked;
+    };
+    const Case cases[] = {
+        {0, &CMenu_PPT07Main::BuildPanel_02, 40, 2, 2},        // Insert: tab 2 is current from construction
+        {0, &CMenu_PPT07Main::BuildPanel_04, 56, 2, 4},        // another tab's panel under the current tab 2
+        {8, &CMenu_PPT07Main::BuildPanel_Muban_10, 296, 2, 10},  // the master view's own tab
+        {0, &CMenu_PPT07Main::BuildPanel_02, 40, 5, 5},        // a tab marked already stays
+    };
+    for (const Case& c : cases) {
+        CMenu_PPT07Main& menu = ribbon(c.context);
+        (menu.*c.builder)();
+        menu.MarkTabOfShownPanel(c.slot);
+        EXPECT_EQ(menu.MarkedTab(), 0) << "a hidden panel marks nothing (slot " << c.slot << ")";
+        menu.m_pPanels[c.slot]->ShowWindow(SW_SHOW);
+        menu.SelectTab(c.selected);
+        menu.MarkTabOfShownPanel(c.slot);
+        EXPECT_EQ(menu.MarkedTab(), c.marked) << "slot " << c.slot;
+        EXPECT_EQ(menu.m_nCurTab, c.marked) << "slot " << c.slot;
+        EXPECT_EQ(restingColour(menu.m_pTabButtons[c.marked - 1]), kInColour) << "slot " << c.slot;
+    }
+    // The quick-access arrow's look marks no tab: a tool tab's panel then marks its own.
+    CMenu_PPT07Main& picture = ribbon(1);
+    picture.BuildPanel_Image_10();
+    picture.m_pPanels[76]->ShowWindow(SW_SHOW);
+    picture.SelectTab(9);
+    EXPECT_EQ(picture.MarkedTab(), 0);
+    picture.MarkTabOfShownPanel(76);
+    EXPECT_EQ(picture.MarkedTab(), 10);
+    EXPECT_EQ(restingColour(picture.m_pTabButtons[9]), kInColour);
+}
+
 TEST_F(RibbonTest, TheOfficeButtonTogglesItsMenuOverTheTabPanel)
 {
     CMenu_PPT07Main& menu = ribbon();

@@ -78,6 +78,12 @@ constexpr IconChoice kCommands[] {
     {"添加效果", "animationeffects"}, {"更改", "animationeffects"}, {"进入", "animationeffects"},
     {"强调", "animationeffects"}, {"退出", "animationeffects"}, {"动作路径", "animationeffects"},
     {"单击开始", "diatime"}, {"从上一项之后开始", "diatime"},
+    // Check boxes and small buttons too narrow for their names, shown by their pictures.
+    {"自动预览", "diamode"}, {"使用排练计时", "rehearsetimings"}, {"显示演示者视图", "presentation"},
+    {"放映时不加旁白", "mediamute"}, {"放映时不加动画", "animationmode"}, {"显示媒体控件", "avmediaplayer"},
+    {"限制权限", "protect"}, {"锁定纵横比", "transformdialog"}, {"增加高度", "arrowshapes.up-arrow"},
+    {"增加宽度", "arrowshapes.right-arrow"}, {"无轮廓", "linestyle"}, {"艺术字样式", "fontworkgalleryfloater"},
+    {"其他表格样式", "autoformat"}, {"缩放比例", "zoom"}, {"打印标题行和列", "defineprintarea"},
     // Slide show, review and view.
     {"从头开始", "presentation"}, {"从当前幻灯片开始", "presentationcurrentslide"},
     {"自定义幻灯片放映", "customshowdialog"}, {"自定义放映", "customshowdialog"}, {"设置幻灯片放映", "presentationdialog"},
@@ -370,6 +376,8 @@ constexpr IconChoice kChoices[] {
     {"簇状圆锥图", "chart2/res/cone_52x60"}, {"簇状棱锥图", "chart2/res/pyramind_52x60"},
     {"折线图", "chart2/res/nostackdirectlines_52x60"}, {"带数据标记的折线图", "chart2/res/nostackdirectboth_52x60"},
     {"堆积折线图", "chart2/res/stackdirectlines_52x60"}, {"三维折线图", "chart2/res/nostackdirect3d_52x60"},
+    {"带数据标记的堆积折线图", "chart2/res/stackdirectboth_52x60"},
+    {"带数据标记的百分比堆积折线图", "chart2/res/stackdirectboth_52x60"},
     {"饼图", "chart2/res/pie_52x60"}, {"三维饼图", "chart2/res/pie3d_52x60"}, {"分离型饼图", "chart2/res/pieexploded_52x60"},
     {"簇状条形图", "chart2/res/bar_52x60"}, {"堆积条形图", "chart2/res/barstack_52x60"},
     {"百分比堆积条形图", "chart2/res/barpercent_52x60"}, {"三维簇状条形图", "chart2/res/bar3d_52x60"},
@@ -380,6 +388,15 @@ constexpr IconChoice kChoices[] {
     {"气泡图", "chart2/res/bubble_52x60"}, {"雷达图", "chart2/res/net_52x60"}, {"填充雷达图", "chart2/res/netfill_52x60"},
     {"曲面图", "chart2/res/areasfull3d_52x60"}, {"柱形图", "chart2/res/columns_52x60"}, {"条形图", "chart2/res/bar_52x60"},
     {"散点图", "chart2/res/valueaxisdirectpoints_52x60"}, {"其他图表", "chart2/res/typecolumnline_16"},
+    // The spreadsheet's conditional formats, recent workbooks and the table grid's cell.
+    {"浅蓝色数据条", "databarformatdialog"}, {"紫色数据条", "databarformatdialog"},
+    {"红-白-蓝色阶", "colorscaleformatdialog"}, {"白-红色阶", "colorscaleformatdialog"},
+    {"红-白色阶", "colorscaleformatdialog"}, {"三向箭头（灰色）", "iconsetformatdialog"},
+    {"四向箭头（灰色）", "iconsetformatdialog"}, {"五向箭头（灰色）", "iconsetformatdialog"},
+    {"三色交通灯（有边框）", "iconsetformatdialog"}, {"三个符号（无圆圈）", "iconsetformatdialog"},
+    {"1 销售表.xlsx", "res/ods_32_8"}, {"2 图表中的数据.xlsx", "res/ods_32_8"}, {"3 预算.xlsx", "res/ods_32_8"},
+    {"4 工资表.xlsx", "res/ods_32_8"}, {"5 库存.xlsx", "res/ods_32_8"}, {"6 成绩表.xlsx", "res/ods_32_8"},
+    {"表格单元格", "inserttable"}, {"剪辑箭头", "arrowshapes.down-arrow"}, {"拖动的对象", "move"},
     // Slide layouts.
     {"标题幻灯片", "sd/res/layout_head01"}, {"标题和内容", "sd/res/layout_head02"}, {"节标题", "sd/res/layout_head01"},
     {"两栏内容", "sd/res/layout_head03"}, {"比较", "sd/res/layout_head03b"}, {"仅标题", "sd/res/layout_head01"},

@@ -36,7 +36,7 @@ int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
     fill.setColorAt(0, QColor(214, 228, 246));
     fill.setColorAt(1, QColor(190, 210, 238));
     painter.fillRect(0, 0, kWidth, kHomeRibbonBottom, fill);
-    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8("演示文稿1 - PowerPoint"), 13, Qt::AlignCenter, kInk);
+    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8(kPresentationTitle), 13, Qt::AlignCenter, kInk);
     return kHomeRibbonBottom;
 }
 
@@ -101,7 +101,7 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels)
     fill.setColorAt(0, QColor(214, 236, 220));
     fill.setColorAt(1, QColor(190, 222, 200));
     painter.fillRect(0, 0, kWidth, 56, fill);
-    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8("图表中的数据 - 电子表格"), 13, Qt::AlignCenter, kInk);
+    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8(kWorkbookTitle), 13, Qt::AlignCenter, kInk);
     for (int tab = 1; tab <= 7; ++tab) {
         const std::string stem = "menu_Excel07main\\btn_0" + std::to_string(tab);
         const QRect face(49 + 64 * (tab - 1), 30, 60, 24);

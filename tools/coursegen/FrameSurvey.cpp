@@ -21,6 +21,10 @@ namespace {
 
 using Kind = JudgedPlace::Kind;
 
+// The tab-row buttons that are no tabs, by their index in the ribbon's tab-button array.
+constexpr int kOfficeButton = 7;
+constexpr int kQuickAccessArrow = 8;
+
 CRect rectOf(const kit::Area& area)
 {
     return CRect(area.left, area.top, area.right + 1, area.bottom + 1);
@@ -192,6 +196,11 @@ const CWnd* tabOfFirstWay(const CQuestion& question, int frame)
         return std::find(std::begin(ribbon->m_pTabButtons), std::end(ribbon->m_pTabButtons), button) !=
                std::end(ribbon->m_pTabButtons);
     };
+    // The Office button and the quick-access arrow open a menu over the tab panel and leave the tab shown:
+    // the ribbon the learner leaves is the one the frame shows, with no menu hanging from it.
+    const auto opensAMenu = [ribbon](const CWnd* button) {
+        return button == ribbon->m_pTabButtons[kOfficeButton] || button == ribbon->m_pTabButtons[kQuickAccessArrow];
+    };
     // A judged tab button is clicked by the step itself; clicking it here would answer the judge.
     if (isTab(first->window))
         return nullptr;
@@ -201,7 +210,7 @@ const CWnd* tabOfFirstWay(const CQuestion& question, int frame)
         if (!by.button)
             return nullptr;
         if (isTab(by.button))
-            return by.button;
+            return opensAMenu(by.button) ? nullptr : by.button;
         panel = panelOf(by.button);
     }
     return nullptr;

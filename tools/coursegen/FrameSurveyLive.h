@@ -27,7 +27,8 @@ struct RibbonOnFrame {
 std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given = nullptr);
 
 // The tab button a learner clicks first on the way to the frame's first judged ribbon item; null when the
-// step's first way does not pass through a tab of the ribbon.
+// step's first way does not pass through a tab of the ribbon (the Office button and the quick-access arrow,
+// which open menus, are none).
 const CWnd* tabOfFirstWay(const CQuestion& question, int frame);
 
 }  // namespace coursegen

@@ -95,9 +95,11 @@ constexpr std::string_view kTransitionWords[] { "切换效果", "淡出", "切�
 
 // Words naming a shape's effects, and a picture's colour and corrections.
 constexpr std::string_view kEffectWords[] { "阴影", "映像", "发光", "柔化", "棱台", "三维", "透视", "等轴",
-                                            "倾斜", "预设", "外部", "内部", "偏移", "凹凸", "角度" };
+                                            "倾斜", "预设", "外部", "内部", "偏移", "凹凸", "角度", "范围",
+                                            "从标题", "上角", "下角", "从中心" };
 constexpr std::string_view kPictureWords[] { "亮度", "对比度", "灰度", "褐色", "冲蚀", "黑白", "框架", "相框", "投影",
-                                             "对角", "透视", "，白色", "，黑色", "矩形", "椭圆" };
+                                             "对角", "透视", "，白色", "，黑色", "矩形", "椭圆", " 浅色",
+                                             "媒体样式" };
 
 // The styles of SmartArt graphics, shown as the shape styles they resemble (row of the shape-style gallery).
 struct SmartStyle {
@@ -260,6 +262,10 @@ Sample familySample(const std::string& words)
     for (std::string_view word : kPictureWords)
         if (contains(words, word))
             return {Kind::Picture, themeSlot(words).isValid() ? themeSlot(words) : accentOf(words), int(hashOf(words) % 4)};
+    // A cell style of the spreadsheet: the accent lightened to that share ("20% - 强调文字颜色 6").
+    static const QRegularExpression cellStyle(QStringLiteral("^(\\d+)% - 强调文字颜色 \\d$"));
+    if (const auto match = cellStyle.match(QString::fromStdString(words)); match.hasMatch())
+        return {Kind::Colour, lighter(accentOf(words), 100 - match.captured(1).toInt()), 0};
     static const QRegularExpression numbered(QStringLiteral("^(样式|布局|预设|背景样式) \\d+$"));
     if (const auto match = numbered.match(QString::fromStdString(words)); match.hasMatch())
         return {match.captured(1) == QStringLiteral("布局") ? Kind::Chart : Kind::Generic,

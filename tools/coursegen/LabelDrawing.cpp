@@ -21,6 +21,9 @@ constexpr int kNarrowestStretch = 85;  // letters narrowed no further: still rea
 constexpr int kMenuColumn = 22;       // a menu entry's picture column
 constexpr int kLineGap = 1;
 constexpr int kSmallestFace = 10;     // a face narrower or lower shows nothing
+// Faces narrower than this show a command's icon alone, as the small buttons of a row do (bold, italic,
+// alignment): they cannot hold a 16 px icon beside a name of two characters at 12 px.
+constexpr int kIconButtonWidth = 44;
 
 // Signs of controls every program draws alike.
 const std::map<std::string, QString>& knownSigns()
@@ -62,7 +65,7 @@ bool clingsToNext(QChar c)
     return QStringLiteral("（《「『【(“\"").contains(c);
 }
 
-std::vector<Token> tokensOf(const QString& text)
+std::vector<Token> tokensOf(const QString& text, bool splitCamelCase = false)
 {
     std::vector<Token> tokens;
     bool space = false, joinNext = false;
@@ -71,7 +74,12 @@ std::vector<Token> tokensOf(const QString& text)
             space = true;
             continue;
         }
-        const bool startsToken = tokens.empty() || space || isWide(c) || isWide(tokens.back().text.back());
+        // A Latin word joined of capitalised words ("SmartArt") may break before its inner capital, as a narrow
+        // button breaks it.
+        const bool innerCapital = splitCamelCase && !tokens.empty() && !space && c.isUpper() &&
+                                  tokens.back().text.back().isLower();
+        const bool startsToken =
+            tokens.empty() || space || innerCapital || isWide(c) || isWide(tokens.back().text.back());
         if (startsToken && !joinNext && !(clingsToPrevious(c) && !tokens.empty() && !space))
             tokens.push_back({QString(c), space && !tokens.empty()});
         else
@@ -223,17 +231,20 @@ QRect centred(const QRect& area, QSize size)
 
 // No room for the words: the picture alone, as a narrow button shows it (a gallery's cell its sample, a
 // control without an icon its tinted letter).
-FacePlan pictureAlone(const QRect& inner, const FaceArt& art)
+FacePlan pictureAlone(const QRect& inner, const Label& label, const FaceArt& art)
 {
     FacePlan plan;
     plan.art = art.art == FacePlan::Art::None ? FacePlan::Art::Glyph : art.art;
+    if (plan.art == FacePlan::Art::Glyph && knownSigns().contains(label.text))
+        plan.art = FacePlan::Art::Sign;  // a window's close button, however its label is marked
     plan.icon = art.icon;
     const int side = std::min({iconSideFor(inner.size()), inner.width(), inner.height()});
     plan.artRect = art.art == FacePlan::Art::Sample ? inner : centred(inner, QSize(side, side));
     return plan;
 }
 
-FacePlan lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style)
+// A face's words beside its picture (or alone), on up to two lines; none when they do not fit whole.
+std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style, int gap)
 {
     FacePlan plan;
     plan.art = art.art;
@@ -252,17 +263,19 @@ FacePlan lineFace(const QRect& inner, const Label& label, const FaceArt& art, Fa
         plan.artRect = QRect(inner.left() + (style == FaceStyle::MenuEntry ? std::max(0, (kMenuColumn - artWidth) / 2) : 0),
                              inner.center().y() - side / 2 + (side % 2 ? 0 : 1), artWidth, side);
     }
-    const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn, artWidth + 4) : showsArt ? artWidth + 4 : 0;
+    const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn, artWidth + gap) : showsArt ? artWidth + gap : 0;
     const QRect words(inner.left() + gutter, inner.top(), inner.width() - gutter, inner.height());
     const bool left = style == FaceStyle::MenuEntry || showsArt;
     plan.text = setText(words, QString::fromStdString(label.text), kSmallestLetters,
                         left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2);
     if (!plan.text.whole)
-        return pictureAlone(inner, art);
+        return std::nullopt;
     return plan;
 }
 
-FacePlan tallFace(const QRect& inner, const Label& label, const FaceArt& art)
+// A large button: its picture on top, as large as leaves room for its words on up to two lines under it (a
+// smaller icon where the largest leaves too little); none when the words do not fit whole under any.
+std::optional<FacePlan> tallFace(const QRect& inner, const Label& label, const FaceArt& art)
 {
     FacePlan plan;
     plan.art = art.art;
@@ -270,7 +283,7 @@ FacePlan tallFace(const QRect& inner, const Label& label, const FaceArt& art)
     const QString words = QString::fromStdString(label.text);
     if (art.art == FacePlan::Art::None) {
         plan.text = setText(inner, words, kSmallestLetters, Qt::AlignCenter, 3);
-        return plan.text.whole ? plan : pictureAlone(inner, art);
+        return plan.text.whole ? std::optional(plan) : std::nullopt;
     }
     const bool sample = art.art == FacePlan::Art::Sample;
     const int lineHeight = QFontMetrics([] {
@@ -279,21 +292,25 @@ FacePlan tallFace(const QRect& inner, const Label& label, const FaceArt& art)
                                return font;
                            }())
                                .height();
-    // The picture on top; what is left under it holds the words on up to two lines.
-    QSize artSize;
-    if (sample) {
-        const int height = std::max(12, std::min(inner.height() - lineHeight - 2, inner.width() * 3 / 4));
-        artSize = QSize(inner.width(), height);
-    } else {
-        const int side = iconSideFor(QSize(inner.width(), inner.height() - lineHeight - 2));
-        artSize = QSize(side, side);
-    }
-    plan.artRect = QRect(inner.left() + (inner.width() - artSize.width()) / 2, inner.top() + 1, artSize.width(),
-                         artSize.height());
-    const QRect under(inner.left(), plan.artRect.bottom() + 2, inner.width(), inner.bottom() - plan.artRect.bottom() - 1);
-    if (under.height() >= lineHeight)
+    const int largest = iconSideFor(QSize(inner.width(), inner.height() - lineHeight - 2));
+    for (const int side : {32, 24, 16}) {
+        if (side > largest)
+            continue;
+        QSize artSize(side, side);
+        if (sample)
+            artSize = QSize(inner.width(), std::max(12, std::min(inner.height() - lineHeight - 2, inner.width() * 3 / 4)));
+        plan.artRect = QRect(inner.left() + (inner.width() - artSize.width()) / 2, inner.top() + 1, artSize.width(),
+                             artSize.height());
+        const QRect under(inner.left(), plan.artRect.bottom() + 2, inner.width(), inner.bottom() - plan.artRect.bottom() - 1);
+        if (under.height() < lineHeight)
+            continue;
         plan.text = setText(under, words, kSmallestLetters, Qt::AlignHCenter | Qt::AlignTop, 2);
-    return plan.text.whole ? plan : pictureAlone(inner, art);
+        if (plan.text.whole)
+            return plan;
+        if (sample)
+            break;
+    }
+    return std::nullopt;
 }
 
 void drawSign(QPainter& painter, const QRect& rect, const QString& sign)
@@ -342,29 +359,45 @@ int linesIn(const QRect& box, const QFontMetrics& metrics, int most)
     return std::clamp((box.height() - letters) / (metrics.height() + kLineGap) + 1, 1, std::max(1, most));
 }
 
-TextSetting setText(const QRect& box, const QString& text, int maxPixels, Qt::Alignment align, int maxLines)
+namespace {
+
+// The tokens set in the box at the largest size from maxPixels down to 12 px, else in narrower letters.
+std::optional<TextSetting> settingOf(const QRect& box, const std::vector<Token>& tokens, int maxPixels,
+                                     Qt::Alignment align, int maxLines)
 {
     QFont font(kFontFamily);
-    const std::vector<Token> tokens = tokensOf(text);
-    const int largest = std::max(maxPixels, kSmallestLetters);
-    for (int pixels = largest; pixels >= kSmallestLetters; --pixels) {
-        font.setPixelSize(pixels);
+    auto tryFont = [&]() -> std::optional<TextSetting> {
         const QFontMetrics metrics(font);
         if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines));
             !broken.empty())
             if (TextSetting setting = placed(box, font, broken, align, true); setting.whole)
                 return setting;
+        return std::nullopt;
+    };
+    for (int pixels = std::max(maxPixels, kSmallestLetters); pixels >= kSmallestLetters; --pixels) {
+        font.setPixelSize(pixels);
+        if (auto setting = tryFont())
+            return setting;
     }
     font.setPixelSize(kSmallestLetters);
     for (int stretch = 95; stretch >= kNarrowestStretch; stretch -= 5) {
         font.setStretch(stretch);
-        const QFontMetrics metrics(font);
-        if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines));
-            !broken.empty())
-            if (TextSetting setting = placed(box, font, broken, align, true); setting.whole)
-                return setting;
+        if (auto setting = tryFont())
+            return setting;
     }
-    font.setStretch(100);
+    return std::nullopt;
+}
+
+}  // namespace
+
+TextSetting setText(const QRect& box, const QString& text, int maxPixels, Qt::Alignment align, int maxLines)
+{
+    if (auto setting = settingOf(box, tokensOf(text), maxPixels, align, maxLines))
+        return *setting;
+    if (auto setting = settingOf(box, tokensOf(text, true), maxPixels, align, maxLines))
+        return *setting;
+    QFont font(kFontFamily);
+    font.setPixelSize(kSmallestLetters);
     return placed(box, font, {text}, align, false);
 }
 
@@ -402,7 +435,7 @@ FacePlan planFace(const QRect& face, const Label& label, FaceStyle style)
     if (face.width() < kSmallestFace || face.height() < kSmallestFace)
         return {};  // a sliver: the gap between two controls, nothing a learner reads
     const QRect inner = face.adjusted(2, 1, -2, -1);
-    const FaceArt art = artOf(label);
+    FaceArt art = artOf(label);
     if (art.art == FacePlan::Art::Sample && art.sample.kind == Sample::Kind::Colour &&
         (inner.width() < 40 || inner.height() < 16)) {
         FacePlan swatch;
@@ -410,8 +443,70 @@ FacePlan planFace(const QRect& face, const Label& label, FaceStyle style)
         swatch.artRect = face.adjusted(1, 1, -1, -1);
         return swatch;
     }
+    if (art.art == FacePlan::Art::Glyph)
+        art = {};  // a command the icon set has no picture for reads by its words alone
+    // A large button shows its name under its picture; a small one, or a large one too low for that, beside
+    // it, with less room around the words where the usual room leaves too little.
     const bool line = face.height() < 30 || face.width() * 2 >= face.height() * 5;
-    return line ? lineFace(inner, label, art, style) : tallFace(inner, label, art);
+    if (!line)
+        if (std::optional<FacePlan> plan = tallFace(inner, label, art))
+            return *plan;
+    for (const auto& [margin, gap] : {std::pair(2, 4), std::pair(1, 2)})
+        if (std::optional<FacePlan> plan = lineFace(face.adjusted(margin, 1, -margin, -1), label, art, style, gap))
+            return *plan;
+    // A face as wide as a named button names its command even where its picture leaves the words no room.
+    if (art.art != FacePlan::Art::None && face.width() >= kIconButtonWidth)
+        if (std::optional<FacePlan> plan = lineFace(face.adjusted(1, 1, -1, -1), label, {}, style, 0))
+            return *plan;
+    return pictureAlone(inner, label, art);
+}
+
+std::string faceFault(const QRect& face, const Label& label, FaceStyle style)
+{
+    if (face.width() < kSmallestFace || face.height() < kSmallestFace)
+        return {};
+    const FacePlan plan = planFace(face, label, style);
+    if (plan.art == FacePlan::Art::Glyph)
+        return "a tile with one letter: its words need room, or an icon (CommandIcons.cpp), or a gallery sample";
+    if (plan.text.lines.empty()) {
+        if (plan.art == FacePlan::Art::None)
+            return "shows nothing";
+        // A line of a menu is read by its words, unless it offers a sample (a line's dash or weight).
+        if (style == FaceStyle::MenuEntry && face.width() >= 3 * face.height() && plan.art != FacePlan::Art::Swatch &&
+            plan.art != FacePlan::Art::Sample)
+            return "a menu line without its words";
+        // Only a small button of a row, or a face too small for its name, shows a command's icon without the
+        // name; a gallery shows its choices' pictures.
+        if (plan.art == FacePlan::Art::Icon && face.width() >= kIconButtonWidth && choiceOf(label.text).empty() &&
+            lineFace(face.adjusted(1, 1, -1, -1), label, {}, style, 0))
+            return "its name dropped for its icon";
+        return {};
+    }
+    if (!plan.text.whole)
+        return "words do not fit";
+    if (plan.text.font.pixelSize() < kSmallestLetters)
+        return "letters smaller than 12 px";
+    for (const TextLine& line : plan.text.lines)
+        if (!face.contains(line.ink))
+            return "line \"" + line.text.toStdString() + "\" cut at the face's edge";
+    QString drawn;
+    for (const TextLine& line : plan.text.lines)
+        drawn += line.text;
+    if (drawn.remove(' ') != QString::fromStdString(label.text).remove(' '))
+        return "draws \"" + drawn.toStdString() + "\"";
+    return {};
+}
+
+bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error)
+{
+    if (!hasFace(labels, picture, error))
+        return false;
+    if (const std::string fault = faceFault(face, *labels.ofPicture(picture), style); !fault.empty()) {
+        error = "picture " + picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) +
+                ", \"" + labels.ofPicture(picture)->text + "\"): " + fault;
+        return false;
+    }
+    return true;
 }
 
 bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error)

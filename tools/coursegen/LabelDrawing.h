@@ -1,8 +1,9 @@
 #pragma once
 // Drawing a simulated control's label: its words set whole in the control's face (on more lines, or in a
 // smaller size down to 12 px, where one line does not fit), beside or under its picture from the office
-// icon set (CommandIcons.h), or the small sample a gallery shows of its choice (GallerySamples.h). A face
-// too small for its words shows its picture alone, as the program's narrow buttons do.
+// icon set (CommandIcons.h), or the small sample a gallery shows of its choice (GallerySamples.h). A large
+// button shrinks its icon to keep its name under it; only a face too narrow for any name (a small button
+// of a row) shows its picture alone.
 #include "Labels.h"
 
 #include <QFont>
@@ -66,9 +67,16 @@ struct FacePlan {
 
 FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
 
+// What is wrong with the way the face shows its label (a tile with one letter, words cut or too small, a
+// named button's words dropped for its icon); empty when nothing is.
+std::string faceFault(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
+
 // Whether the control of that picture shows the learner something to find it by (its label: its picture is
-// chosen by its words); false with a message naming the picture when it would be a blank face.
+// chosen by its words); false with a message naming the picture when it would be a blank face. With the
+// face: also whether the face shows its label well (faceFault).
 bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error);
+bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style,
+             std::string& error);
 
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,

@@ -12,6 +12,8 @@
 #include "DBImage.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
+#include "MenuBackdrops.h"
+#include "RibbonBackdrops.h"
 #include "SharedArchives.h"
 
 #include <QImage>
@@ -66,7 +68,7 @@ std::map<std::string, std::vector<int>> bandLaunchers()
 }
 
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry,
-            std::span<const int> launchers)
+            std::span<const int> launchers, std::string& error)
 {
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
@@ -88,6 +90,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
+        if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
+            return {};
         if (!menuEntry)
             coursegen::drawBandGroups(painter, picture.name, size, launchers);
         break;
@@ -109,11 +113,13 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         }
         break;
     }
+    const coursegen::Label* label = labels.ofPicture(picture.name);
+    const QColor ink(30, 50, 90);
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
-    else if (look != Look::Background && look != Look::MainBar)
-        coursegen::drawLabel(painter, all, labels.ofPicture(picture.name), QColor(30, 50, 90),
-                             menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+    else if (look != Look::Background && look != Look::MainBar &&
+             !(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
+        coursegen::drawLabel(painter, all, label, ink, menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
     painter.end();
     return image;
 }
@@ -134,12 +140,15 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
-                !coursegen::hasFace(labels, picture.name, error))
+                !coursegen::hasFace(labels, picture.name, QRect(QPoint(0, 0), picture.size),
+                                    coursegen::ribbonFaceStyle(picture.name), error))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
-            pictures.emplace_back(picture.name, draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name),
-                                                     band != launchers.end() ? std::span<const int>(band->second)
-                                                                             : std::span<const int>()));
+            QImage image = draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name),
+                                band != launchers.end() ? std::span<const int>(band->second) : std::span<const int>(), error);
+            if (image.isNull())
+                return false;
+            pictures.emplace_back(picture.name, std::move(image));
         }
     coursegen::AddSharedPictures(pictures);
     return true;

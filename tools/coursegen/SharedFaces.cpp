@@ -57,7 +57,7 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
         }
         for (const bool lit : {true, false}) {
             const std::string name = std::string(shared.stem) + (lit ? "_in.jpg" : "_out.jpg");
-            if (!coursegen::hasFace(labels, name, error))
+            if (!coursegen::hasFace(labels, name, QRect(QPoint(0, 0), size), coursegen::FaceStyle::Button, error))
                 return false;
             pictures.emplace_back(name, face(size, lit, labels.ofPicture(name)));
         }

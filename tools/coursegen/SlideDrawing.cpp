@@ -1024,7 +1024,7 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
     const int w = s.number("w", 72), h = s.number("h", 18), cols = std::max(1, s.number("cols", 4)), header = 32;
     painter.fillRect(r, Qt::white);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
-    screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8("图表中的数据 - 电子表格"), 13,
+    screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8(kWorkbookTitle), 13,
                 Qt::AlignLeft | Qt::AlignVCenter, kInk);
     painter.fillRect(QRect(r.left(), a1.y() - h, r.width(), h), QColor(228, 234, 242));
     painter.fillRect(QRect(a1.x() - header, a1.y(), header, r.bottom() - a1.y()), QColor(228, 234, 242));

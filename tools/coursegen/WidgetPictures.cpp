@@ -76,7 +76,9 @@ bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
     for (const widgets::Picture& picture : widgets::AllPictures()) {
-        if (picture.kind != widgets::Picture::Kind::Panel && !coursegen::hasFace(labels, picture.name, error))
+        if (picture.kind != widgets::Picture::Kind::Panel &&
+            !coursegen::hasFace(labels, picture.name, coursegen::widgetFace(picture), coursegen::widgetFaceStyle(picture),
+                                error))
             return false;
         pictures.emplace_back(picture.name, draw(picture, labels));
     }

@@ -1,0 +1,168 @@
+// What the menus show around their entries (the Office menu's recent documents, the quick-access drop-down's
+// heading, the shapes gallery's section headings, large icons in tall rows), drawn alone and as the course
+// build draws them into the shared pictures; and the frames after a quick-access step showing the ribbon
+// without the menu the step opened.
+#include "QuestionFixture.h"
+
+#include "ExtractFiles.h"
+#include "Labels.h"
+#include "MenuBackdrops.h"
+#include "QuestionImageStore.h"
+#include "support/TestHost.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pixels dark enough to be letters or a picture's lines.
+int inkIn(const QImage& image, const QRect& area)
+{
+    int ink = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 150)
+                ++ink;
+    return ink;
+}
+
+// How many rows of the area a picture covers, top to bottom: rows with a pixel set off from the face's fill
+// (the area's top left pixel), as a light icon is.
+int pictureHeight(const QImage& image, const QRect& area)
+{
+    const QColor fill = image.pixelColor(area.topLeft());
+    auto setOff = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue()) > 60;
+    };
+    int top = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (setOff(x, y)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+QImage blank(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+class MenuBackdrops : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::ensureApplication(); }
+};
+
+TEST_F(MenuBackdrops, HeadingsStandInTheGapsAboveTheirSectionsAndLeaveTheRowsClear)
+{
+    QImage image = blank(QSize(240, 120));
+    const coursegen::GallerySection sections[] {{24, "线条"}, {66, "矩形"}};
+    {
+        QPainter painter(&image);
+        coursegen::drawSectionHeadings(painter, image.width(), sections);
+    }
+    EXPECT_GT(inkIn(image, QRect(0, 2, 240, 21)), 20) << "线条 above the first row";
+    EXPECT_GT(inkIn(image, QRect(0, 45, 240, 21)), 20) << "矩形 in the gap above the second section";
+    EXPECT_EQ(inkIn(image, QRect(0, 24, 240, 20)), 0) << "the cells of the first row are left clear";
+    EXPECT_EQ(inkIn(image, QRect(0, 66, 240, 20)), 0);
+}
+
+TEST_F(MenuBackdrops, TheRecentDocumentsFillTheirAreaAndStayInIt)
+{
+    QImage image = blank(QSize(464, 440));
+    const QRect area(136, 2, 326, 414);
+    {
+        QPainter painter(&image);
+        coursegen::drawRecentDocuments(painter, area);
+    }
+    EXPECT_GT(inkIn(image, QRect(136, 2, 326, 30)), 40) << "the heading";
+    EXPECT_GT(inkIn(image, QRect(136, 40, 326, 120)), 200) << "a few documents";
+    EXPECT_EQ(inkIn(image, QRect(0, 0, 136, 440)), 0) << "the entries' column is left to them";
+    EXPECT_EQ(inkIn(image, QRect(0, 417, 464, 23)), 0) << "the foot's buttons are left to them";
+}
+
+TEST_F(MenuBackdrops, ATallRowTakesTheLargeIconAndOtherFacesAreLeftToTheLabel)
+{
+    const coursegen::Label open {"打开", true};
+    QImage row = blank(QSize(132, 42));
+    {
+        QPainter painter(&row);
+        ASSERT_TRUE(coursegen::drawTallMenuEntry(painter, row.rect(), open, Qt::black));
+    }
+    EXPECT_GT(pictureHeight(row, QRect(3, 2, 36, 38)), 20) << "a 32 px picture, not a 16 px one";
+    EXPECT_GT(inkIn(row, QRect(44, 0, 88, 42)), 20) << "the words beside it";
+
+    QImage image = blank(QSize(132, 42));
+    QPainter painter(&image);
+    EXPECT_FALSE(coursegen::drawTallMenuEntry(painter, QRect(0, 0, 132, 22), open, Qt::black)) << "a low row";
+    EXPECT_FALSE(coursegen::drawTallMenuEntry(painter, QRect(0, 0, 40, 66), open, Qt::black)) << "a button";
+    EXPECT_FALSE(coursegen::drawTallMenuEntry(painter, QRect(0, 0, 132, 42), {"打开", false}, Qt::black))
+        << "a label that asks for no picture";
+    painter.end();
+    EXPECT_EQ(inkIn(image, image.rect()), 0);
+}
+
+class BuiltMenus : public QuestionTest {
+protected:
+    QImage stored(const std::string& name) { return courseStore().GetSharedImage(name); }
+
+    // A picture of a question's archive as the course build wrote it.
+    static QImage questionPicture(int number, const std::string& name)
+    {
+        CExtractFiles extractor(std::string(PELORIN_BUILD_DIR) + "/dat/tmdb/" + std::to_string(number) + ".dat");
+        std::vector<FileInfo> list;
+        CQuestionImageStore images;
+        extractor.m_pQuestionImages = &images;
+        if (!extractor.ReadFileList(list) || !extractor.ExtractAll(list, "unused"))
+            return {};
+        return images.FindImage(name);
+    }
+};
+
+TEST_F(BuiltMenus, TheMenusShowTheirWordsWhereTheEntriesLeaveRoom)
+{
+    const QImage office = stored("menu_PPT07main\\bk_08.jpg");
+    ASSERT_FALSE(office.isNull());
+    EXPECT_GT(inkIn(office, QRect(140, 4, office.width() - 144, 200)), 300) << "the recent documents";
+    const QImage quickAccess = stored("menu_PPT07main\\bk_09.jpg");
+    ASSERT_FALSE(quickAccess.isNull());
+    EXPECT_GT(inkIn(quickAccess, QRect(0, 2, quickAccess.width(), 24)), 40) << "the heading row";
+    const QImage shapes = stored("menu_PPT07main\\bk_01_39.jpg");
+    ASSERT_FALSE(shapes.isNull());
+    for (const int gapTop : {2, 45, 97, 538})
+        EXPECT_GT(inkIn(shapes, QRect(0, gapTop, shapes.width(), 20)), 20) << "heading above y " << gapTop + 21;
+    const QImage entry = stored("menu_PPT07main\\btn_08_02_out.jpg");
+    ASSERT_FALSE(entry.isNull());
+    EXPECT_GT(pictureHeight(entry, QRect(3, 2, 36, entry.height() - 4)), 20) << "the Office menu's entries take large icons";
+}
+
+// Question 3004 opens the quick-access drop-down on frame 1; frame 2 shows the ribbon as the learner leaves
+// it, with no column of the drop-down hanging over the tab panel.
+TEST_F(BuiltMenus, TheFrameAfterAQuickAccessStepShowsNoMenuOverTheRibbon)
+{
+    const QImage frame = questionPicture(3004, "bk_2.jpg");
+    ASSERT_FALSE(frame.isNull());
+    // Where the drop-down hangs (x 139, 25 below the bar's top) its neutral white would cover the tab panel,
+    // whose faces are tinted blue.
+    const QRect place(150, 70, 160, 90);
+    int menuFill = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor pixel = frame.pixelColor(x, y);
+            if (pixel.red() >= 244 && std::abs(pixel.blue() - pixel.red()) <= 4)
+                ++menuFill;
+        }
+    EXPECT_LT(menuFill, place.width() * place.height() / 2);
+}
+
+}  // namespace

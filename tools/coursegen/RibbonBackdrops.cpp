@@ -1,0 +1,96 @@
+#include "RibbonBackdrops.h"
+
+#include "CMenu_PPT07Main.h"
+#include "MenuBackdrops.h"
+#include "RibbonEngine.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace coursegen {
+
+namespace {
+
+using ribbon::PanelRow;
+using ribbon::Segment;
+
+// The shapes gallery's sections, top to bottom, as its rows of cells group them.
+constexpr std::array<const char*, 9> kShapeSections {"线条", "矩形", "基本形状", "箭头总汇", "公式形状",
+                                                     "流程图", "星与旗帜", "标注", "动作按钮"};
+constexpr int kShapeCell = 20;
+
+const PanelRow* rowOf(std::string_view key)
+{
+    for (const PanelRow& row : CMenu_PPT07Main::Tables().model().panels)
+        if (key == row.key)
+            return &row;
+    return nullptr;
+}
+
+bool isBackgroundOf(const std::string& picture, std::string_view key)
+{
+    const PanelRow* row = rowOf(key);
+    return row && picture == ribbon::backgroundOf(*row, CMenu_PPT07Main::Tables().model().mainFolder);
+}
+
+// The recent documents fill the menu's right part: from where its sub-menus open down to the buttons
+// along its foot.
+void drawOfficeMenu(QPainter& painter, QSize size)
+{
+    const PanelRow& menu = *rowOf("08");
+    const PanelRow* subMenu = rowOf("08_04");
+    int footTop = size.height();
+    for (const Segment& segment : menu.layout)
+        if (segment.kind == Segment::Points)
+            for (auto xy = segment.xy.begin(); xy + 1 < segment.xy.end(); xy += 2)
+                if (*xy > segment.xy.begin()[0])
+                    footTop = std::min<int>(footTop, xy[1]);
+    const int left = subMenu ? subMenu->dx - menu.dx : size.width() / 3;
+    drawRecentDocuments(painter, QRect(left, 2, size.width() - left - 2, footTop - 6));
+}
+
+void drawQuickAccessMenu(QPainter& painter, QSize size)
+{
+    const PanelRow& menu = *rowOf("09");
+    const int firstEntry = menu.layout.size() ? menu.layout.begin()->y : 28;
+    drawMenuHeading(painter, QRect(1, 1, size.width() - 2, firstEntry - 3), QString::fromUtf8("自定义快速访问工具栏"));
+}
+
+// A section begins where a row stands further below the one before than a cell is high.
+bool drawShapeGallery(QPainter& painter, QSize size, std::string& error)
+{
+    const PanelRow& gallery = *rowOf("01_39");
+    const std::initializer_list<short>& tops = gallery.layout.begin()->ys;
+    std::vector<GallerySection> sections;
+    for (auto top = tops.begin(); top != tops.end(); ++top)
+        if (top == tops.begin() || *top - top[-1] > kShapeCell + 1) {
+            if (sections.size() == kShapeSections.size()) {
+                error = "the shapes gallery has more sections than headings";
+                return false;
+            }
+            sections.push_back({*top, kShapeSections[sections.size()]});
+        }
+    if (sections.size() != kShapeSections.size()) {
+        error = "the shapes gallery has fewer sections than headings";
+        return false;
+    }
+    drawSectionHeadings(painter, size.width(), sections);
+    return true;
+}
+
+}  // namespace
+
+bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize size, std::string& error)
+{
+    if (isBackgroundOf(picture, "08"))
+        drawOfficeMenu(painter, size);
+    else if (isBackgroundOf(picture, "09"))
+        drawQuickAccessMenu(painter, size);
+    else if (isBackgroundOf(picture, "01_39"))
+        return drawShapeGallery(painter, size, error);
+    return true;
+}
+
+}  // namespace coursegen
