@@ -343,12 +343,16 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         sharing = alone;
     // An item picture takes the smallest size any panel naming it gives it, so it overlaps nothing in any
     // of them; a background then holds every item of every panel built on it at those sizes.
+    // A launcher in any of them is drawn as one (and sized as one) in all.
     std::map<std::string, QSize> itemSizes;
+    std::set<std::string> launchers;
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {
             const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
             const PanelGeometry geometry = panelGeometry(items, roomOf(row), isBand(row), entryRoomOf(*sized, row));
             for (std::size_t i = 0; i < items.size(); ++i) {
+                if (isLauncher(row, items[i]))
+                    launchers.insert(keyOf(items[i].picture));
                 const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
                 if (!fresh)
                     it->second = it->second.boundedTo(geometry.items[i]);
@@ -393,7 +397,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         add(background, backgrounds[keyOf(background)], positionOf(row));
         for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
             const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
-            const bool launcher = isLauncher(row, item);
+            const bool launcher = launchers.contains(keyOf(item.picture));
             add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
             add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
         }
