@@ -20,7 +20,7 @@ public:
             return;
         switch (n) {
         case 6:
-            artFrame(m_pMenu6, {&M::BuildPanel_Art_10, &M::BuildPanel_Art_10_17}, 4947, {item(4573), item(4947)});
+            artFrame(m_pMenu6, {&M::BuildPanel_Art_10, &M::BuildPanel_Art_10_27}, 5739, {item(4583), item(5739)});
             break;
         case 7:
             artFrame(m_pMenu7, {&M::BuildPanel_Art_10, &M::BuildPanel_Art_10_30, &M::BuildPanel_Art_10_30_05}, 6320,

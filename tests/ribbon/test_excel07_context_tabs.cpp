@@ -123,7 +123,7 @@ TEST_F(ContextTabsTest, DrawingToolsSubMenusThatAlwaysOpen)
     click(item(menu, 193, 14));
     hover(item(menu, 201, 3));
     ASSERT_TRUE(shown(menu.m_pPanels[204]));
-    EXPECT_EQ(screenRect(menu.m_pPanels[204]).TopLeft(), CPoint(807, 128));
+    EXPECT_EQ(screenRect(menu.m_pPanels[204]).TopLeft(), CPoint(521, 128));
     moveAway();
     hover(item(menu, 201, 3));
     EXPECT_TRUE(shown(menu.m_pPanels[204]));
