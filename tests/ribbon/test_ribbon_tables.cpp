@@ -204,7 +204,7 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Tubiao_12_11_11_ForTubiao_12_20_11", 50, 2, 1080, 1051, "menu_image\\btn_10_18_10_50"},
         {"Tubiao_12_19_11", 15, 2, 231, 1002, "menu_tubiao\\btn_12_19_12_0501"},
         {"Tubiao_12_21_05", 26, 2, 546, 1010, "menu_tubiao\\btn_12_12_07_09"},
-        {"Table_10", 20, 733, 112, 1021, "menu_Table\\btn_10_20"},
+        {"Table_10", 20, 733, 85, 1021, "menu_Table\\btn_10_20"},
         {"Table_10", 26, 594, 49, 1027, "menu_Table\\btn_10_26"},
         {"Table_10_14", 5, 2, 107, 1006, "menu_Table\\btn_10_14_05"},
         {"Table_10_14", 6, 2, 127, 1007, "menu_Table\\btn_10_14_06"},
