@@ -10,15 +10,11 @@
 
 namespace coursegen {
 
-namespace {
-
-constexpr int kNameMargin = 3;  // between a group's name and its edges or launcher
-}  // namespace
-
 const QColor kNameStrip(204, 220, 242);
 
 namespace {
 
+constexpr int kNameMargin = 3;  // between a group's name and its edges or launcher
 const QColor kSeparator(160, 184, 218);
 const QColor kNameInk(50, 72, 110);
 
