@@ -475,11 +475,8 @@ std::string faceFault(const QRect& face, const Label& label, FaceStyle style)
         if (style == FaceStyle::MenuEntry && face.width() >= 3 * face.height() && plan.art != FacePlan::Art::Swatch &&
             plan.art != FacePlan::Art::Sample)
             return "a menu line without its words";
-        // Only a small button of a row, or a face too small for its name, shows a command's icon without the
-        // name; a gallery shows its choices' pictures.
-        if (plan.art == FacePlan::Art::Icon && face.width() >= kIconButtonWidth && choiceOf(label.text).empty() &&
-            lineFace(face.adjusted(1, 1, -1, -1), label, {}, style, 0))
-            return "its name dropped for its icon";
+        // A command's icon alone: planFace names the command wherever a face as wide as a named button holds
+        // its words, so only a small button of a row, or a face too small for its name, comes here.
         return {};
     }
     if (!plan.text.whole)

@@ -67,8 +67,8 @@ struct FacePlan {
 
 FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
 
-// What is wrong with the way the face shows its label (a tile with one letter, words cut or too small, a
-// named button's words dropped for its icon); empty when nothing is.
+// What is wrong with the way the face shows its label (a tile with one letter, a menu line without its words,
+// words cut or too small); empty when nothing is.
 std::string faceFault(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
 
 // Whether the control of that picture shows the learner something to find it by (its label: its picture is
