@@ -15,11 +15,18 @@ if(NOT status EQUAL 0)
   return()
 endif()
 
+# Runs that take minutes start first, so that a parallel ctest does not end waiting for one of them alone.
+set(long_runs "PageRoundsTest.TheListStartsWhatItShowsRoundAfterRound")
+
 # Adds the run of `names` (a list of Suite.Test) as the test `name`.
 function(add_suite_run name names)
   list(JOIN names ":" filter)
   add_test("${name}" "${binary}" "--gtest_filter=${filter}")
   set_tests_properties("${name}" PROPERTIES LABELS "${label}" ENVIRONMENT "${environment}")
+  list(FIND long_runs "${name}" long)
+  if(NOT long EQUAL -1)
+    set_tests_properties("${name}" PROPERTIES COST 1000)
+  endif()
 endfunction()
 
 function(add_suite suite tests)

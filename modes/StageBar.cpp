@@ -21,14 +21,27 @@ void CStageBar::SetHome(CPoint home)
     KeepOutOfTheWay();
 }
 
+namespace {
+
+bool isShownPanel(const CWnd* window)
+{
+    return dynamic_cast<const CBkDialog*>(window) && !dynamic_cast<const CFrame*>(window) &&
+           !dynamic_cast<const CHelpDlg*>(window) && window->IsWindowVisible();
+}
+
+}  // namespace
+
+std::optional<std::pair<std::uint64_t, int>> CStageBar::currentFrame()
+{
+    if (!g_pCurTM || !g_pCurFrame)
+        return std::nullopt;
+    return std::make_pair(g_pCurTM->Serial(), g_pCurTM->m_nCurFrame);
+}
+
 std::vector<CRect> CStageBar::openPopups()
 {
     if (!g_pCurTM || !g_pCurFrame)
         return {};
-    auto isPanel = [](const CWnd* window) {
-        return dynamic_cast<const CBkDialog*>(window) && !dynamic_cast<const CFrame*>(window) &&
-               !dynamic_cast<const CHelpDlg*>(window) && window->IsWindowVisible();
-    };
     // What the frame shows as it appears is part of its screen; what opens later lies over it.
     const bool newFrame = g_pCurTM->Serial() != m_seenQuestion || g_pCurTM->m_nCurFrame != m_seenFrame;
     if (newFrame) {
@@ -38,7 +51,7 @@ std::vector<CRect> CStageBar::openPopups()
     }
     std::vector<CRect> popups;
     for (const CWnd* window : g_pCurTM->m_arWindows) {
-        if (!isPanel(window))
+        if (!isShownPanel(window))
             continue;
         if (newFrame) {
             m_steadyPanels.insert(window->GetSafeHwnd());
@@ -55,8 +68,9 @@ void CStageBar::KeepOutOfTheWay()
 {
     if (!GetSafeHwnd() || !m_home)
         return;
-    std::vector<CRect> keepClear = barplace::FramePlaces();
     const std::vector<CRect> popups = openPopups();
+    const bool droppedHere = m_droppedOn && m_droppedOn == currentFrame();
+    std::vector<CRect> keepClear = droppedHere ? std::vector<CRect> {} : barplace::FramePlaces();
     keepClear.insert(keepClear.end(), popups.begin(), popups.end());
     // Hidden during a demonstration; and while the learner drags it, the bar is where the learner puts it.
     if (!IsWindowVisible() || platform::nonClientTracking() == this)
@@ -78,6 +92,14 @@ void CStageBar::takeDraggedPlace()
         return;
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     m_home = barplace::OnScreen(screen, rect.Size(), rect.TopLeft());
+    // The learner saw what lies under the bar where it was let go: that frame's places and the pop-ups open
+    // then no longer send it away.
+    openPopups();
+    m_droppedOn = currentFrame();
+    if (g_pCurTM)
+        for (const CWnd* window : g_pCurTM->m_arWindows)
+            if (isShownPanel(window))
+                m_steadyPanels.insert(window->GetSafeHwnd());
     KeepOutOfTheWay();
 }
 

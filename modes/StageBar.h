@@ -3,13 +3,16 @@
 // place, the bar keeps out of the learner's way on every frame (BarPlacement.h). It watches the screen and
 // moves aside when its place would cover a judged place of the frame, the frame's hint box, or a pop-up
 // opened since the frame appeared, and comes back when the place is free again. A place the learner drags
-// it to, wholly on the screen, becomes its place from then on.
+// it to, wholly on the screen, becomes its place from then on: on the frame it was dropped on it stays there
+// over whatever that frame shows; a later frame's judged places, or a pop-up opened after the drop, move it
+// aside again.
 #include "CDialog.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -31,13 +34,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The question's panels shown since its current frame appeared: its menus, drop-downs and sub-menus.
+    // The question's panels shown since its current frame appeared (or since the bar was dropped on it): its
+    // menus, drop-downs and sub-menus.
     std::vector<CRect> openPopups();
+    // The current question's frame: its serial and frame number; none without a question.
+    static std::optional<std::pair<std::uint64_t, int>> currentFrame();
     // The learner let go of the bar after dragging it by its caption.
     void takeDraggedPlace();
 
     std::optional<CPoint> m_home;
     std::optional<CPoint> m_placed;  // where the bar last put itself
+    std::optional<std::pair<std::uint64_t, int>> m_droppedOn;  // the frame the learner last dropped the bar on
     std::unique_ptr<platform::WindowsWatch> m_watch;
     // The frame whose steady panels are known (question serial and frame number) and those panels.
     std::uint64_t m_seenQuestion { 0 };

@@ -89,6 +89,23 @@ RendererCollection& rendererCollection()
     return *collection;
 }
 
+// The bridge's source, run once in each document of our pages. The engine runs it as the page's script as
+// each document is made; it keeps a page's scripts badly across letting a page go and bringing it back
+// (copies that ran two or more times in one document, each with a channel of its own on the one transport,
+// or none at all), so the source makes one bridge a document however often it runs, and every completed load
+// runs it once more for a document that was left without one.
+const QString& bridgeSource()
+{
+    static const QString source =
+        QStringLiteral("(function () {\nif (window.__pelorinBridgeInstalled)\n    return;\n"
+                       "window.__pelorinBridgeInstalled = true;\n") +
+        readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
+        readResource(QStringLiteral(":/pelorin/bridge.js"))
+            .replace(QLatin1String("%SCHEME%"), QLatin1String(html::kSchemeName)) +
+        QStringLiteral("\n})();\n");
+    return source;
+}
+
 QJsonObject bindingJson(const HtmlMirror::Entry& entry)
 {
     return QJsonObject { { "id", QString::fromStdString(entry.id) },
@@ -222,12 +239,9 @@ HtmlView::~HtmlView()
 
 void HtmlView::installBridgeScript()
 {
-    QString source = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
-                     readResource(QStringLiteral(":/pelorin/bridge.js"))
-                         .replace(QLatin1String("%SCHEME%"), QLatin1String(html::kSchemeName));
     QWebEngineScript script;
     script.setName(QStringLiteral("pelorin-bridge"));
-    script.setSourceCode(source);
+    script.setSourceCode(bridgeSource());
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(kBridgeWorld);
     script.setRunsOnSubFrames(false);
@@ -376,6 +390,7 @@ void HtmlView::onLoadFinished(bool ok)
             m_onLoadFinished(currentUrl(), ok);
         return;
     }
+    m_page->runJavaScript(bridgeSource(), kBridgeWorld);
     sendToPage(true, nullptr);
     if (!m_scrollBack.isEmpty())
         m_page->runJavaScript(QStringLiteral("window.__pelorinScrollTo && __pelorinScrollTo(%1);")
@@ -384,6 +399,7 @@ void HtmlView::onLoadFinished(bool ok)
     rendererCollection().afterLoad();
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
+    ++m_completedLoads;
 }
 
 void HtmlView::onPageValues(const std::vector<HtmlMirror::Reported>& values, int appliedWrite)

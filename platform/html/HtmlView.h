@@ -60,6 +60,8 @@ public:
     void showHtml(const std::string& page);
     std::string currentUrl() const;
     bool isLoaded() const { return m_loaded; }
+    // Completed loads of own pages since the view was made, each counted once its values were written into it.
+    int completedLoads() const { return m_completedLoads; }
     bool isOwnPage() const;
     Pages pages() const { return m_pages; }
 
@@ -127,6 +129,7 @@ private:
     HtmlMirror m_mirror;
     std::optional<PendingLoad> m_pendingLoad;
     bool m_loaded { false };
+    int m_completedLoads { 0 };
     bool m_flatScrollBars { false };
     bool m_hiddenByProgram { false };
     QString m_scrollBack;   // where a page let go was scrolled, as the page told it

@@ -1,6 +1,7 @@
-// Runs in the program's own script world of every page (page scripts cannot see it). On the program's own
-// pages it reports element events by the path from the event's target up to the document, keeps the
-// program's copy of the exchanged values current and writes the program's values into the page.
+// Runs in the program's own script world of every page (page scripts cannot see it), once a document (see
+// HtmlView). On the program's own pages it reports element events by the path from the event's target up to
+// the document, keeps the program's copy of the exchanged values current and writes the program's values into
+// the page.
 (function () {
     'use strict';
     var ownPage = location.protocol === '%SCHEME%:';
@@ -140,7 +141,34 @@
         });
     };
 
-    new QWebChannel(qt.webChannelTransport, function (channel) {
+    // The engine answers on the page's transport whichever document is in the page by then: a reply to a
+    // call the document before made would reach this one and run a callback it never gave. The calls of
+    // this document carry its own mark in their numbers, and only replies with that mark get through.
+    function documentTransport(shared) {
+        var mark = Date.now().toString(36) + Math.random().toString(36).slice(2) + ':';
+        var transport = {
+            send: function (data) {
+                var message = JSON.parse(data);
+                if (message.id !== undefined)
+                    message.id = mark + message.id;
+                shared.send(JSON.stringify(message));
+            },
+            onmessage: null
+        };
+        shared.onmessage = function (event) {
+            var message = typeof event.data === 'string' ? JSON.parse(event.data) : event.data;
+            if (message.id !== undefined) {
+                if (typeof message.id !== 'string' || message.id.indexOf(mark) !== 0)
+                    return;
+                message.id = Number(message.id.slice(mark.length));
+            }
+            if (transport.onmessage)
+                transport.onmessage({ data: message });
+        };
+        return transport;
+    }
+
+    new QWebChannel(documentTransport(qt.webChannelTransport), function (channel) {
         bridge = channel.objects.pelorinBridge;
         waiting.forEach(function (call) { call(bridge); });
         waiting = [];

@@ -230,6 +230,51 @@ TEST_F(BarsAndPopups, ABarDraggedPastTheScreensEdgeStaysThereWhollyOnTheScreen)
     EXPECT_EQ(placeOf(m_exerciseBar), dropped);
 }
 
+// Dragged by its caption through the window system, the bar follows the pointer, and where it is let go it
+// stays on that frame, over the frame's judged place, or over a menu open then; the next frame whose judged
+// place lies under it moves it aside.
+TEST_F(BarsAndPopups, ABarDroppedOverWhatTheFrameShowsStaysThereUntilALaterFrameNeedsThePlace)
+{
+    g_pCurTM->ShowFrame(2);
+    m_host.pump();
+    ASSERT_FALSE(g_pCurTM->JudgedPlaces().empty());
+    const CRect laterPlace = g_pCurTM->JudgedPlaces().front();
+    g_pCurTM->ShowFrame(1);
+    m_host.pump();
+
+    auto* menu = new CBkDialog(g_pCurFrame);  // in the question's window list
+    ASSERT_TRUE(menu->Create(CBkDialog::IDD_POPUP_PANEL, g_pCurFrame));
+    menu->MoveWindow(laterPlace.left, laterPlace.top, 160, 240);
+    menu->ShowWindow(SW_SHOW);
+    m_host.pump();
+    const CRect menuPlace = placeOf(*menu);
+    const CRect before = placeOf(m_exerciseBar);
+    ASSERT_FALSE(meet(before, menuPlace)) << "the open menu sends the bar aside";
+
+    // The caption's middle is taken to the later frame's judged place, over the open menu.
+    const CPoint caption(before.left + before.Width() / 2, before.top + GetSystemMetrics(SM_CYCAPTION) / 2);
+    const CPoint letGo = laterPlace.CenterPoint();
+    m_host.press(caption);
+    for (int step = 1; step <= 4; ++step) {
+        const CPoint at(caption.x + (letGo.x - caption.x) * step / 4, caption.y + (letGo.y - caption.y) * step / 4);
+        m_host.moveTo(at);
+        EXPECT_EQ(placeOf(m_exerciseBar).TopLeft(), CPoint(before.left + at.x - caption.x, before.top + at.y - caption.y))
+            << "step " << step;
+    }
+    m_host.release(letGo);
+    m_host.pump();
+    const CRect dropped = placeOf(m_exerciseBar);
+    EXPECT_TRUE(dropped.PtInRect(letGo)) << "where it was let go: " << text(dropped);
+    EXPECT_TRUE(meet(dropped, menuPlace));
+
+    menu->ShowWindow(SW_HIDE);
+    m_host.pump();
+    EXPECT_EQ(placeOf(m_exerciseBar), dropped);
+    g_pCurTM->ShowFrame(2);
+    m_host.pump();
+    EXPECT_FALSE(barplace::Covers(placeOf(m_exerciseBar), laterPlace)) << "the later frame's judged place is free";
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include "HtmlView.h"
 #include "support/TempFolder.h"
 #include "support/HtmlEngineAtStart.h"
+#include "support/PageConsole.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
@@ -12,10 +13,14 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -60,6 +65,17 @@ protected:
         return waitUntil([&] { return loads > before; });
     }
     QVariant page(const std::string& script) { return evaluateInPage(view->webView()->page(), script); }
+
+    // The ids of the elements clicked from now on, as the view reports them.
+    std::vector<std::string> clicked;
+    void recordClicks()
+    {
+        view->setElementEventHandler([this](const std::string& event, const std::string& id, const std::string&) {
+            if (event == "click")
+                clicked.push_back(id);
+            return !id.empty();
+        });
+    }
 
     // A real mouse click in the middle of the element, through the widget that takes the view's input.
     void click(const std::string& selector, Qt::MouseButton button = Qt::LeftButton)
@@ -359,15 +375,111 @@ TEST_F(HtmlViewTest, AHiddenPageIsLetGoAndComesBackWithItsValuesItsPlaceAndItsBr
     EXPECT_TRUE(waitUntil([&] {
         return page("[scrollY, document.getElementById('box').scrollTop].join()").toString() == "500,40";
     }));
-    std::vector<std::string> clicked;
-    view->setElementEventHandler([&](const std::string& event, const std::string& id, const std::string&) {
-        if (event == "click")
-            clicked.push_back(id);
-        return !id.empty();
-    });
+    recordClicks();
     ASSERT_EQ(page("scrollTo(0, 0); 1").toInt(), 1);
     click("#go");
     EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; }));
+}
+
+// However often pages are let go and brought back, each document has one bridge: every click is heard
+// once, the values reach it, and no reply meant for one channel reaches another.
+TEST_F(HtmlViewTest, EachDocumentHasOneBridgeHoweverOftenItsPageIsLetGoAndBroughtBack)
+{
+    using State = QWebEnginePage::LifecycleState;
+    testsupport::PageConsoleErrors console;
+    app.write("pf_blue/a.htm", "<input id=seat><a href=# id=go>go</a>");
+    app.write("pf_blue/b.htm", "<p>b</p>");
+    // Several pages let go and brought back together, as the main window's pages are.
+    std::vector<std::unique_ptr<HtmlView>> others;
+    for (int i = 0; i < 4; ++i) {
+        others.push_back(std::make_unique<HtmlView>());
+        others.back()->resize(320, 200);
+        others.back()->show();
+        others.back()->navigate(app.path() + "/pf_blue/b.htm");
+    }
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(others.begin(), others.end(), [](const auto& v) { return v->isLoaded(); });
+    }));
+    int clicks = 0;
+    view->setElementEventHandler([&](const std::string& event, const std::string& id, const std::string&) {
+        clicks += event == "click" && id == "go";
+        return !id.empty();
+    });
+    QWebEnginePage* engine = view->webView()->page();
+    for (int round = 1; round <= 3; ++round) {
+        // Pages made and gone meanwhile, as a question's hint pages are.
+        for (int i = 0; i < 3; ++i) {
+            HtmlView passing;
+            passing.resize(320, 200);
+            passing.show();
+            passing.navigate(app.path() + "/pf_blue/b.htm");
+            ASSERT_TRUE(waitUntil([&] { return passing.isLoaded(); }));
+        }
+        for (auto& other : others)
+            other->hide();
+        view->hide();
+        ASSERT_TRUE(waitUntil([&] {
+            return engine->lifecycleState() == State::Discarded &&
+                   std::all_of(others.begin(), others.end(), [](const auto& v) {
+                       return v->webView()->page()->lifecycleState() == State::Discarded;
+                   });
+        }, 5000)) << round;
+        view->setElementValue("seat", std::to_string(round));
+        const int loadsBefore = loads;
+        for (auto& other : others)
+            other->show();
+        view->show();
+        ASSERT_TRUE(waitUntil([&] { return loads > loadsBefore && view->isLoaded(); })) << round;
+        EXPECT_TRUE(waitUntil([&] {
+            return page("document.getElementById('seat').value").toString().toStdString() == std::to_string(round);
+        })) << round;
+        click("#go");
+        EXPECT_TRUE(waitUntil([&] { return clicks == round; })) << round;
+    }
+    EXPECT_FALSE(waitUntil([&] { return clicks > 3; }, 300));
+    EXPECT_EQ(console.take(), std::vector<std::string> {});
+}
+
+// A document the engine left without the page's script gets its bridge once it has loaded.
+TEST_F(HtmlViewTest, ADocumentWithoutThePagesScriptGetsItsBridgeOnceLoaded)
+{
+    app.write("pf_blue/a.htm", "<input id=seat><a href=# id=go>go</a>");
+    view->webView()->page()->scripts().clear();
+    view->setElementValue("seat", "34");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    EXPECT_TRUE(waitUntil([&] { return page("document.getElementById('seat').value").toString() == "34"; }));
+    recordClicks();
+    click("#go");
+    EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; }));
+}
+
+// The engine answers on the page's one transport whichever document is in the page: a reply to a call the
+// document before made is dropped, not run as a callback of this one.
+TEST_F(HtmlViewTest, AReplyToAnotherDocumentsCallIsDropped)
+{
+    testsupport::PageConsoleErrors console;
+    app.write("pf_blue/a.htm", "<a href=# id=go>go</a>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    recordClicks();
+    click("#go");
+    ASSERT_TRUE(waitUntil([&] { return clicked.size() == 1; }));
+
+    bool answered = false;
+    QVariant outcome;
+    view->webView()->page()->runJavaScript(
+        "(function () { try { [0, 1, 2, 'elsewhere:1'].forEach(function (id) {"
+        "  qt.webChannelTransport.onmessage({ data: JSON.stringify({ type: 10, id: id, data: null }) }); });"
+        "  return 'dropped'; } catch (e) { return String(e); } })()",
+        QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+            outcome = value;
+            answered = true;
+        });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_EQ(outcome.toString().toStdString(), "dropped");
+    click("#go");
+    EXPECT_TRUE(waitUntil([&] { return clicked.size() == 2; }));
+    EXPECT_EQ(console.take(), std::vector<std::string> {});
 }
 
 // What the learner typed into a page and did not send yet stays: that page is not let go while hidden,
