@@ -101,8 +101,8 @@ protected:
         return loaded;
     }
 
-    // A click on the element once the page shows it: a page brought back may load twice, its own document
-    // again and then the one the program writes.
+    // A click on the element once the page shows it (a page brought back may load twice, its own document
+    // again and then the one the program writes), done when the page's own handlers have run.
     ::testing::AssertionResult click(CDHtmlDialog& page, const std::string& selector)
     {
         waitUntil([&] {
@@ -112,9 +112,25 @@ protected:
                                                 "document.querySelector('" + selector + "') !== null")
                        .toBool();
         }, 5000);
+        const int clicksBefore = clicksIn(page);
+        const int loadsBefore = loads(page);
         ::testing::AssertionResult clicked = testsupport::clickPageElement(m_host, page, selector);
+        if (clicked)
+            waitUntil([&] {
+                m_host.pump();
+                return loads(page) != loadsBefore || clicksIn(page) > clicksBefore;
+            }, 5000);
         m_host.pump();
         return clicked;
+    }
+
+    // The clicks the page's document has dispatched, counted from the first question.
+    int clicksIn(CDHtmlDialog& page)
+    {
+        return evaluateInPage(engine(page), "if (window.__clicks === undefined) { window.__clicks = 0;"
+                                            " addEventListener('click', function () { ++window.__clicks; }, true); }"
+                                            " window.__clicks")
+            .toInt();
     }
 
     // A click that makes `shown` load a document afresh.
@@ -297,7 +313,8 @@ TEST_F(PageRoundsTest, TheListStartsWhatItShowsRoundAfterRound)
 }
 
 // Eight starts by position, a chapter searched by a word, both rows started, then every chapter again: the
-// list starts its first question.
+// list shows no keyword, no filter and the first position, starts its first question, and the first row of
+// the search (4-60) once chosen.
 TEST_F(PageRoundsTest, AfterAChapterSearchAllChaptersStartsItsFirstQuestion)
 {
     ASSERT_TRUE(clickToLoad(m_dlg, "#ButtonExer", list()));
@@ -322,6 +339,10 @@ TEST_F(PageRoundsTest, AfterAChapterSearchAllChaptersStartsItsFirstQuestion)
     EXPECT_EQ(pageText(list(), "document.getElementById('seq').value"), "1");
     EXPECT_GT(list().m_arrTM.size(), 2u);
     EXPECT_EQ(start(list()), list().m_arrTM.front()->m_nTmID);
+    ASSERT_NO_FATAL_FAILURE(returnThroughTheBar(list()));
+    // 4-60, chosen among all chapters, starts.
+    ASSERT_TRUE(click(list(), "#tmtable tr[id=\"" + std::to_string(rows.front()) + "\"]"));
+    EXPECT_EQ(start(list()), rows.front());
     EXPECT_EQ(m_console.take(), std::vector<std::string> {});
 }
 
