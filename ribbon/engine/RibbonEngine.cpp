@@ -356,8 +356,7 @@ void RibbonEngine::openPanel(int rowIndex)
         if (keeps[level - 1] != kOmit)
             hideList(level, keptPanel(keeps[level - 1], row.target));
     for (short slot : row.show)
-        if (slot != kOmit)
-            showPanel(slot);
+        showPanel(slot);
     buildIfMissing(row.target, m_tables.openBuilder(rowIndex));
     if (CBkDialog* target = panel(row.target))
         toggle(target, row.final);
@@ -374,10 +373,19 @@ void RibbonEngine::tabClick(int rowIndex)
     buildIfMissing(row.slot);
     if (CBkDialog* shown = panel(row.slot))
         toggle(shown, row.final);
+    // Selecting the tab that is current already changes no look: a new ribbon's tab row marks none yet.
+    MarkTabOfShownPanel(row.slot);
+}
+
+std::string RibbonEngine::ownTabStem(int) const
+{
+    return {};
 }
 
 std::string RibbonEngine::tabStem(int tab) const
 {
+    if (std::string own = ownTabStem(tab); !own.empty())
+        return own;
     const RibbonModel& model = m_tables.model();
     const char* folder = nullptr;
     if (tab >= 1 && tab <= 8)
@@ -425,6 +433,24 @@ void RibbonEngine::MarkTabOfShownPanel(int slot)
     const std::string stem = tabStem(row->tab);
     if (!stem.empty() && row->tab <= int(m_storage.tabs.size()) && m_storage.tabs[std::size_t(row->tab - 1)])
         markTab(row->tab, stem);
+}
+
+bool RibbonEngine::TabAndBodyAgree() const
+{
+    const RibbonModel& model = m_tables.model();
+    for (short slot : m_tables.hideList(1)) {
+        const CBkDialog* shown = panel(slot);
+        if (!shown || !shown->IsWindowVisible())
+            continue;
+        if (std::any_of(model.menuButtons.begin(), model.menuButtons.end(), [slot](const MenuButton& m) { return m.slot == slot; }))
+            continue;
+        const bool marked = std::any_of(model.tabs.begin(), model.tabs.end(), [&](const TabRow& row) {
+            return row.slot == slot && row.tab != 0 && row.tab == m_markedTab;
+        });
+        if (!marked)
+            return false;
+    }
+    return true;
 }
 
 void RibbonEngine::hideList(int level, CBkDialog* keep)

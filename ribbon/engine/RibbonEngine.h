@@ -102,6 +102,9 @@ public:
     void MarkTabOfShownPanel(int slot);
     // The tab whose button shows the selected look; 0 for none.
     int MarkedTab() const { return m_markedTab; }
+    // Whether every tab-level panel shown (the Office and quick-access menus aside) is the marked tab's own:
+    // a learner reads the body under the marked tab as that tab's.
+    bool TabAndBodyAgree() const;
 
 protected:
     struct Storage {
@@ -124,6 +127,9 @@ protected:
     // menu is built on first use and toggles, and the button shows whether it is open.
     void menuButtonClick(int menuButton);
     CBkDialog* panel(int slot) const;
+    // The picture stem of the button of tab n that the ribbon class laid itself (a view's own tab), or empty:
+    // the tab's pictures follow from the tables' folders.
+    virtual std::string ownTabStem(int n) const;
 
     // A button of the head: child of `parent`, style 0x54000000, fitted to its "in" picture.
     static CButtonST* makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,

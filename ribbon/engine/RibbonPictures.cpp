@@ -308,7 +308,7 @@ int entryRoomOf(const RibbonModel& model, const PanelRow& row)
     if (isBand(row))
         return room;
     for (const OpenRow& open : model.opens) {
-        const bool parent = open.keep2 == row.slot || std::find(std::begin(open.show), std::end(open.show), row.slot) != std::end(open.show);
+        const bool parent = open.keep2 == row.slot || std::find(open.show.begin(), open.show.end(), row.slot) != open.show.end();
         if (!parent || open.target == row.slot)
             continue;
         for (const PanelRow& sub : model.panels)

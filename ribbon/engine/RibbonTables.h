@@ -99,7 +99,7 @@ struct OpenRow {
     short keep1 { kOmit };         // kept by the hide steps of lists 1, 2 and 3
     short keep2 { kOmit };
     short keep3 { kOmit };
-    short show[4] { kOmit, kOmit, kOmit, kOmit };  // slots shown before the target, in order
+    std::initializer_list<short> show {};  // slots shown before the target, in order
     Final final { Final::Toggle };
     // The key of the panel row that builds the target while its slot is empty, where several rows build
     // into that slot; null: the first row with the target's slot.

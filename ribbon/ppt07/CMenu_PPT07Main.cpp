@@ -141,6 +141,16 @@ void CMenu_PPT07Main::buildContextTabs()
         m_nCurTab = 1;
 }
 
+// A context's own tab button keeps its pictures in its own folder, whatever its number: print preview's
+// single tab is tab 1.
+std::string CMenu_PPT07Main::ownTabStem(int n) const
+{
+    for (const ppt07::ContextTab& tab : ppt07::headOf(m_nContext).tabs)
+        if (tab.stem && tab.index == n - 1)
+            return tab.stem;
+    return {};
+}
+
 std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
 {
     std::vector<ribbon::PictureSpec> pictures;

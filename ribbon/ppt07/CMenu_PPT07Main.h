@@ -40,6 +40,8 @@ public:
 #undef RIBBON_CLASS
 #undef RIBBON_ROWS
 
+    std::string ownTabStem(int n) const override;
+
     void buildMainBar();
     void buildTabRow();
     void buildTitleBar();

@@ -178,9 +178,9 @@ protected:
 
     static bool shown(const CWnd* window) { return window && window->IsWindowVisible(); }
 
-    // Every panel of `Target` opened the way a learner opens it: the tab button, then each opener item on the
-    // way, clicked or rested on as its callbacks say. Each panel must appear at its place with all its items
-    // inside it, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question;
+    // Every panel of `Target` opened the way a learner opens it: the tab button (the other tabs' panels built
+    // before), then each opener item on the way, clicked or rested on as its callbacks say. Each panel must
+    // appear at its place with all its items inside it, under the marked tab's body alone, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question;
     // m_panelsWalked counts the panels walked to the end.
     template <class Target, class MakeRibbon>
     void walkEveryPanel(const PanelWalk& walk, MakeRibbon ribbonOf)
@@ -213,6 +213,12 @@ protected:
             }
             ASSERT_NE(tabButton, nullptr) << panel.key;
 
+            // The other tabs' panels built first, as questions build them in advance: opening a drop-down
+            // must leave them hidden under its own tab.
+            for (CButtonST* other : menu->m_pTabButtons)
+                if (other && other != tabButton && other->m_pfnOnClick != &Target::OnOfficeButton &&
+                    other->m_pfnOnClick != &Target::OnQuickAccessArrow && other->m_pfnOnClick)
+                    other->m_pfnOnClick(other);
             click(tabButton);
             for (const Step& step : chain) {
                 const ribbon::PanelRow& holder = model.panels[std::size_t(step.panelRow)];
@@ -232,6 +238,7 @@ protected:
             }
             CBkDialog* opened = menu->m_pPanels[panel.slot];
             ASSERT_TRUE(shown(opened)) << panel.key;
+            EXPECT_TRUE(menu->TabAndBodyAgree()) << panel.key << ": the body shown is not the marked tab's";
             const CRect place = screenRect(opened);
             EXPECT_EQ(place.TopLeft(), CPoint(panel.dx, panel.dy)) << panel.key;
             EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;

@@ -100,14 +100,14 @@ TEST_F(ContextTabsTest, RestingOnOpenersShowsAndSwapsTheSubMenus)
     EXPECT_FALSE(shown(menu.m_pPanels[138]));
 }
 
-// The drawing tools: the tab keeps the tab row's selection; the gallery sub-menu of 10_10 never toggles
-// shut; the effect galleries always open.
+// The drawing tools: the tab takes the selected look with its panel; the gallery sub-menu of 10_10 never
+// toggles shut; the effect galleries always open.
 TEST_F(ContextTabsTest, DrawingToolsSubMenusThatAlwaysOpen)
 {
     M& menu = ribbon(5);
     click(menu.m_pTabButtons[9]);
     ASSERT_TRUE(shown(menu.m_pPanels[193]));
-    EXPECT_EQ(menu.m_nCurTab, 2);
+    EXPECT_EQ(menu.m_nCurTab, 10);
     click(item(menu, 193, 4));
     click(item(menu, 195, 1));
     ASSERT_TRUE(shown(menu.m_pPanels[196]));
@@ -199,7 +199,7 @@ TEST_F(ContextTabsTest, PictureTableAndHeaderFooterToolsOpenTheirDropDowns)
     newQuestion();
     M& table = ribbon(4);
     click(table.m_pTabButtons[9]);
-    EXPECT_EQ(table.m_nCurTab, 2);
+    EXPECT_EQ(table.m_nCurTab, 10);
     click(item(table, 189, 24));
     ASSERT_TRUE(shown(table.m_pPanels[192]));
     EXPECT_EQ(screenRect(table.m_pPanels[192]).TopLeft(), CPoint(548, 144));

@@ -305,14 +305,16 @@ TEST_F(ExcelTest, TheTwoMenusCloseEachOtherAndTheirButtonsLookClosed)
     EXPECT_EQ(restingColour(h.m_pTabButtons[7]), kOutColour);
 }
 
-TEST_F(ExcelTest, ToolTabsSelectOrKeepTheTabRowAndCloseTheOtherPanels)
+// Every tool tab takes the selected look as it shows its panel: a body under a tab that keeps another's look
+// reads as that other tab's.
+TEST_F(ExcelTest, ToolTabsSelectTheirTabAndCloseTheOtherPanels)
 {
     struct Case {
         int context;
         int index;
         int curTab;  // after the click; tab 1 was selected before
     };
-    for (const Case& c : {Case {1, 9, 10}, Case {2, 11, 12}, Case {3, 9, 10}, Case {4, 9, 1}, Case {7, 10, 1}}) {
+    for (const Case& c : {Case {1, 9, 10}, Case {2, 11, 12}, Case {3, 9, 10}, Case {4, 9, 10}, Case {7, 10, 11}}) {
         CMenu_Excel07Main& h = head(c.context);
         click(h.m_pTabButtons[0]);
         click(h.m_pItems[0]);  // item 1: bk_01_01
@@ -321,7 +323,8 @@ TEST_F(ExcelTest, ToolTabsSelectOrKeepTheTabRowAndCloseTheOtherPanels)
         EXPECT_EQ(h.m_nCurTab, c.curTab) << "context " << c.context;
         EXPECT_FALSE(shown(h.m_pPanels[0])) << "context " << c.context;
         EXPECT_FALSE(shown(h.m_pPanels[1])) << "context " << c.context;
-        EXPECT_EQ(restingColour(h.m_pTabButtons[c.index]), c.curTab == c.index + 1 ? kInColour : kOutColour);
+        EXPECT_EQ(restingColour(h.m_pTabButtons[c.index]), kInColour) << "context " << c.context;
+        EXPECT_TRUE(h.TabAndBodyAgree()) << "context " << c.context;
     }
 }
 

@@ -140,23 +140,30 @@ TEST_F(RibbonTest, TheLevel4MenuOpensFromItsSubmenuAndClosesWithIt)
     EXPECT_TRUE(shown(menu.m_pPanels[0]));
 }
 
-TEST_F(RibbonTest, TheViewsTabsSelectOrNotAsEachViewDoes)
+// Each view's single tab takes the selected look as it shows its panel, the notes master's and print
+// preview's too: a body under an unmarked tab reads as no tab's.
+TEST_F(RibbonTest, EveryViewsTabIsMarkedWhileItsPanelShows)
 {
     struct Case {
         int context;
+        int button;  // its index in the tab-button array
         int panel;
-        bool selects;
+        int tab;
+        CPoint place;
     };
-    const Case cases[] = {{8, 296, true}, {9, 304, true}, {10, 313, false}};
+    const Case cases[] = {{8, 9, 296, 10, {0, 56}}, {9, 9, 304, 10, {0, 56}}, {10, 9, 313, 10, {0, 56}},
+                          {11, 0, 321, 1, {0, 55}}};
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
-        click(menu.m_pTabButtons[9]);
+        click(menu.m_pTabButtons[c.button]);
         ASSERT_TRUE(shown(menu.m_pPanels[c.panel])) << c.context;
-        EXPECT_EQ(screenRect(menu.m_pPanels[c.panel]).TopLeft(), CPoint(0, 56));
-        EXPECT_EQ(menu.m_nCurTab, c.selects ? 10 : 2) << c.context;
-        EXPECT_EQ(restingColour(menu.m_pTabButtons[9]), c.selects ? kInColour : kOutColour) << c.context;
-        click(menu.m_pTabButtons[9]);
+        EXPECT_EQ(screenRect(menu.m_pPanels[c.panel]).TopLeft(), c.place);
+        EXPECT_EQ(menu.m_nCurTab, c.tab) << c.context;
+        EXPECT_EQ(menu.MarkedTab(), c.tab) << c.context;
+        EXPECT_EQ(restingColour(menu.m_pTabButtons[c.button]), kInColour) << c.context;
+        click(menu.m_pTabButtons[c.button]);
         EXPECT_TRUE(shown(menu.m_pPanels[c.panel]));
+        EXPECT_TRUE(menu.TabAndBodyAgree()) << c.context;
         moveAway();
     }
 }
