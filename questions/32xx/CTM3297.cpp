@@ -8,7 +8,7 @@ namespace q3297 {
 using namespace chart;
 using kit::item;
 using kit::tabButton;
-inline constexpr RibbonStep kNumbers { .builders = {&M::BuildPanel_02}, .target = 914,
+inline constexpr RibbonStep kNumbers { .context = kit::kSlideMasterView, .builders = {&M::BuildPanel_02}, .target = 914,
                                        .blinking = {item(914), tabButton(1), kNoButton, kNoButton} };
 inline constexpr RibbonStep kMasterLast { .context = 8, .builders = {&M::BuildPanel_Muban_10}, .shownPanel = kMasterPanel,
                                           .target = 10135, .blinking = {item(10135), tabButton(9), kNoButton, kNoButton} };

@@ -12,7 +12,7 @@ using kit::tabButton;
 inline constexpr RibbonStep kPicture { .builders = {&M::BuildPanel_02}, .target = 902,
                                        .blinking = {item(902), tabButton(1), kNoButton, kNoButton} };
 inline constexpr RibbonStep kPictureTools { .context = 1, .builders = {&M::BuildPanel_Image_10_21, &M::BuildPanel_Image_10},
-                                            .shownPanel = 76, .tab = 1, .target = 2557,
+                                            .shownPanel = 76, .tab = 10, .target = 2557,
                                             .blinking = {item(2557), item(1593), tabButton(9), kNoButton} };
 inline constexpr RibbonStep kSorter { .builders = {&M::BuildPanel_07, &M::BuildPanel_02}, .target = 1507,
                                       .blinking = {item(1507), tabButton(6), kNoButton, kNoButton} };

@@ -33,7 +33,7 @@ public:
         }
         case 3:
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_02}, .tab = 3, .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_02}, .shownPanel = 49, .tab = 3, .getter = GetterStyle::FrameSelecting},
                         {{item(1255), next(1)}}, {item(1255), tabButton(2)});
             break;
         case 4: {

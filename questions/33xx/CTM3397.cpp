@@ -15,7 +15,7 @@ public:
         switch (n) {
         case 1:
             ribbonFrame(m_pMenu,
-                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_01}, .shownPanel = 0, .tab = 3,
+                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_01}, .shownPanel = 0, .tab = 1,
                          .getter = GetterStyle::FrameSelecting},
                         {{item(1264), next(1)}}, {item(1264), tabButton(2)});
             break;

@@ -48,7 +48,7 @@ public:
 private:
     static RibbonSetup frameRibbon(std::initializer_list<void (M::*)()> builders, int tab)
     {
-        return {.builders = builders, .shownPanel = 0, .tab = tab, .getter = GetterStyle::FrameSelecting};
+        return {.builders = builders, .context = kSlideMasterView, .shownPanel = 0, .tab = tab, .getter = GetterStyle::FrameSelecting};
     }
 
     M* m_pMenu { nullptr };

@@ -29,7 +29,7 @@ public:
             onMouseMove(crossOver({square(q3399::kAnchor, 200)}));
             break;
         case 3:
-            fontDialogOpeners(m_pMenu2, m_pTextMenu, openLeftTop(380, 257, 655, 376));
+            fontDialogOpeners(m_pMenu2, m_pTextMenu, openLeftTop(380, 257, 655, 376), kSlideMasterView);
             break;
         case 4:
             m_pFonts = combo(CRect(283, 230, 490, 347), kFontNames, 1);

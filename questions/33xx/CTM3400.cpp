@@ -24,7 +24,7 @@ public:
                 buttonRow({{"btn_ok", 497, 448, go(1, 4)}, {"btn_quxiao", 581, 448, go(1, 4)}});
             break;
         case 3:
-            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_24}, .shownPanel = 0, .tab = 1,
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_24}, .context = kSlideMasterView, .shownPanel = 0, .tab = 1,
                                    .getter = GetterStyle::FrameSelecting},
                         {{item(205), next(1)}}, {item(205), item(23), tabButton(0)});
             m_pTextMenu = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);

@@ -20,7 +20,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(400, 265, 797, 429));
+            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(400, 265, 797, 429), kNotesMasterView);
             break;
         case 3:
             m_pFonts = combo(CRect(283, 230, 490, 347), kFontNames, 1);

@@ -22,7 +22,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 3:
-            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42}, .shownPanel = 0,
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42}, .context = kNotesMasterView, .shownPanel = 0,
                                    .getter = GetterStyle::FrameSelecting},
                         {{item(573), next(1)}}, {item(41), item(573), tabButton(0)});
             break;

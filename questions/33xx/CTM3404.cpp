@@ -31,7 +31,7 @@ public:
             onMouseMove(crossOver({square(q3404::kAnchor, 200)}));
             break;
         case 3:
-            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(352, 501, 491, 539));
+            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(352, 501, 491, 539), kHandoutMasterView);
             break;
         case 4:
             m_pStyles = combo(CRect(515, 194, 624, 319), kFontStyles, 0);

@@ -29,11 +29,12 @@ inline constexpr const char* kFontStyles[] { "常规", "倾斜", "加粗", "加�
 class CFormatDialogQuestion : public CStepButtonsQuestion {
 protected:
     // The font dialog from tab-1 item btn_01_23 (method 1) or text-menu item btn_font_05 (method 2), the
-    // menu opened by a right click in the trigger area; the ribbon of this frame alone.
-    void fontDialogOpeners(CMenu_PPT07Main*& ribbon, CPopPPTFont*& textMenu, kit::Area trigger)
+    // menu opened by a right click in the trigger area; the ribbon of this frame alone, in the ribbon context
+    // of the view the step is played in.
+    void fontDialogOpeners(CMenu_PPT07Main*& ribbon, CPopPPTFont*& textMenu, kit::Area trigger, int context = 0)
     {
         ribbonFrame(ribbon,
-                    {.builders = {&CMenu_PPT07Main::BuildPanel_01}, .shownPanel = 0, .tab = 1,
+                    {.builders = {&CMenu_PPT07Main::BuildPanel_01}, .context = context, .shownPanel = 0, .tab = 1,
                      .getter = kit::GetterStyle::FrameSelecting},
                     {{kit::item(22), kit::next(1)}}, {kit::item(22), kit::tabButton(0)});
         textMenu = component<CPopPPTFont>(g_pfnGetPopPPTFont, kit::GetterStyle::LastStored, 23, 361);

@@ -7,7 +7,7 @@ class CObjectDialogQuestion : public CStepButtonsQuestion {
 protected:
     void objectRibbonFrame()
     {
-        ribbonFrame(m_pMenu, {.builders = {&CMenu_PPT07Main::BuildPanel_02}, .tab = 1},
+        ribbonFrame(m_pMenu, {.builders = {&CMenu_PPT07Main::BuildPanel_02}},
                     {{kit::item(916), kit::next(1)}}, {kit::item(916), kit::tabButton(1)});
     }
 

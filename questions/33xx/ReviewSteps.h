@@ -1,6 +1,6 @@
 #pragma once
-// The review questions 3335 to 3341: a ribbon whose shown panel is tab 1's or tab 6's while the tab row
-// marks tab 1, one tab-6 item judged and tab 6's button blinking (its own click opens tab 6).
+// The review questions 3335 to 3341: a ribbon whose shown panel is tab 1's or tab 6's under its own marked
+// tab, one tab-6 item judged and tab 6's button blinking (its own click opens tab 6).
 #include "DialogButtons.h"
 #include "RibbonFrame.h"
 
@@ -10,12 +10,13 @@ protected:
     static constexpr int kTabOnePanel = 0;
     static constexpr int kTabSixPanel = 64;
 
-    // The ribbon with `shownPanel` shown and tab 1 selected; `slot` moves on (method 1), `opener` (when
+    // The ribbon with `shownPanel` shown and its tab selected; `slot` moves on (method 1), `opener` (when
     // given) blinks before it.
     M* reviewItem(M*& member, std::initializer_list<void (M::*)()> builders, int shownPanel, int slot, int opener = -1)
     {
         using namespace kit;
-        return ribbonFrame(member, {.builders = builders, .shownPanel = shownPanel, .tab = 1}, {{item(slot), next(1)}},
+        return ribbonFrame(member, {.builders = builders, .shownPanel = shownPanel, .tab = shownPanel == kTabSixPanel ? 6 : 1},
+                           {{item(slot), next(1)}},
                            {item(opener), item(slot), tabButton(5)});
     }
     M* reviewItem(M*& member, int slot)

@@ -41,6 +41,12 @@ inline CButtonST* buttonOf(CMenu_PPT07Main* ribbon, RibbonButton button)
     return button.index < int(array.size()) ? array[std::size_t(button.index)] : nullptr;
 }
 
+// The contexts of the master views' ribbons: a step played in a master view lays its view's ribbon, whichever
+// tab it shows.
+inline constexpr int kSlideMasterView = 8;
+inline constexpr int kHandoutMasterView = 9;
+inline constexpr int kNotesMasterView = 10;
+
 struct RibbonSetup {
     std::initializer_list<void (CMenu_PPT07Main::*)()> builders {};
     int context { 0 };

@@ -135,6 +135,31 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels)
     screen.drawn(QRect(0, kTop, kWidth, kStatusBarTop - kTop), "the worksheet", true);
 }
 
+// The contexts of the presentation ribbon: the document's (with or without a tool's tabs) below the views'.
+constexpr int kSlideMasterRibbon = 8, kHandoutMasterRibbon = 9, kPrintPreviewRibbon = 11;
+
+// What is wrong with showing the ribbon of `context` in the scene's view: a master view or print preview shows
+// its own ribbon, every other view the document's. Empty when nothing is.
+std::string viewRibbonFault(const Scene& scene, int context)
+{
+    if (context < 0)
+        return {};  // the spreadsheet's window
+    std::string view = "normal";
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty())
+            view = s.words.front();
+    const bool viewsOwn = context >= kSlideMasterRibbon && context <= kPrintPreviewRibbon;
+    const bool fits = view == "master"    ? context == kSlideMasterRibbon
+                      : view == "handout" ? context == kHandoutMasterRibbon
+                      : view == "page"    ? viewsOwn
+                                          : !viewsOwn;
+    if (fits)
+        return {};
+    return "the " + view + " view under the ribbon of context " + std::to_string(context) +
+           " (a master view and print preview show their own ribbon, the other views the document's; \"ribbon\" "
+           "states it for a frame whose class lays none)";
+}
+
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
 {
     const int top = drawRibbon(screen, ribbon);
@@ -168,15 +193,21 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawSheet(screen, labels);
         ribbonBottom = 150;
     } else {
-        drawProgramWindow(screen, scene, survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon);
+        const StaticRibbon shown = survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext}
+                                                      : ribbon;
+        drawProgramWindow(screen, scene, shown);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
+        if (!survey.tabAndBodyAgree)
+            result.problems.push_back("the ribbon marks one tab and shows another's body");
+        if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())
+            result.problems.push_back(fault);
     }
     if (step.window)
         drawWindowFrame(screen, box(*step.window), QString::fromStdString(step.windowTitle));
     drawWindowItems(screen, scene, survey.controls);
     screen.painter().end();
-    result.problems = screen.problems();
+    result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
     return result;

@@ -26,10 +26,12 @@ inline constexpr int kFrameScreenHeight = 600;
 inline constexpr int kStatusBarTop = 566;
 
 // The ribbon a frame without a ribbon of its own shows: as an earlier frame's ribbon looked (band in frame
-// coordinates); a null picture: the Home tab.
+// coordinates; context: the presentation ribbon's construction context, -1 the spreadsheet's); a null
+// picture: the Home tab.
 struct StaticRibbon {
     QImage picture;
     CRect band;
+    int context { 0 };
 };
 
 struct FrameScreen {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 namespace coursegen {
 
@@ -82,6 +83,8 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
         return std::nullopt;
     RibbonOnFrame found;
     found.band = inFrame(frame, *ribbon->m_pMainBar);
+    found.context = std::is_same_v<Ribbon, CMenu_PPT07Main> ? ribbon->m_nContext : -1;
+    found.tabAndBodyAgree = ribbon->TabAndBodyAgree();
     // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar (the
     // animation tab's panel hangs three pixels below it).
     for (const CBkDialog* panel : ribbon->m_pPanels) {

@@ -48,6 +48,9 @@ struct FrameSurvey {
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)
     QImage ribbonShown;          // the ribbon as the frame shows it
     QImage ribbonChosen;         // the ribbon once the tab of the step's first way is chosen (or as shown)
+    int ribbonContext { 0 };     // the construction context of the presentation ribbon it lays or states; -1:
+                                 // the spreadsheet's
+    bool tabAndBodyAgree { true };  // its own ribbon's marked tab shows its own body, as shown and once chosen
 
     bool ownRibbon() const { return liveRibbon || statedRibbon; }
 };

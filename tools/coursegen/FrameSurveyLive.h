@@ -22,6 +22,8 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
 
 struct RibbonOnFrame {
     CRect band;  // frame coordinates
+    int context { 0 };  // the presentation ribbon's construction context; -1: the spreadsheet's ribbon
+    bool tabAndBodyAgree { true };
 };
 // The ribbon the frame shows now, if one stands on it (the question's own, or the one given).
 std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given = nullptr);

@@ -64,6 +64,10 @@ constexpr StatedRibbon kStatedRibbons[] {
     {"picture", 1, &CMenu_PPT07Main::BuildPanel_Image_10, 76, 10},
     {"drawing", 5, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
     {"chart", 2, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
+    {"slidemaster", 8, &CMenu_PPT07Main::BuildPanel_Muban_10, 296, 10},
+    {"handoutmaster", 9, &CMenu_PPT07Main::BuildPanel_MubanJy_10, 304, 10},
+    {"notesmaster", 10, &CMenu_PPT07Main::BuildPanel_MubanBz_10, 313, 10},
+    {"printpreview", 11, &CMenu_PPT07Main::BuildPanel_Print_10, 321, 1},
 };
 
 // What the play showed in a message box or an archive's complaint: a play that needs one is broken.
@@ -157,6 +161,7 @@ struct LiveStage::Parts {
         (ribbon->*tab->builder)();
         ribbon->m_pPanels[std::size_t(tab->panel)]->ShowWindow(SW_SHOW);
         ribbon->SelectTab(tab->tab);
+        ribbon->MarkTabOfShownPanel(tab->panel);
         settle();
         const auto shown = ribbonOn(window, ribbon);
         if (!shown)
@@ -165,6 +170,8 @@ struct LiveStage::Parts {
         window.ClientToScreen(&onScreen);
         frame.statedRibbon = true;
         frame.ribbonBand = shown->band;
+        frame.ribbonContext = shown->context;
+        frame.tabAndBodyAgree = shown->tabAndBodyAgree;
         frame.ribbonShown = frame.ribbonChosen = host->grabScreen(onScreen);
         return true;
     }
@@ -384,6 +391,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         }
         frame.liveRibbon = true;
         frame.ribbonBand = ribbon->band;
+        frame.ribbonContext = ribbon->context;
+        frame.tabAndBodyAgree = ribbon->tabAndBodyAgree;
         CRect onScreen = ribbon->band;
         window->ClientToScreen(&onScreen);
         frame.ribbonShown = frame.ribbonChosen = parts.host->grabScreen(onScreen);
@@ -394,8 +403,11 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
             mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
             settle();
-            if (g_pCurTM == question && question->m_nCurFrame == k)
+            if (g_pCurTM == question && question->m_nCurFrame == k) {
                 frame.ribbonChosen = parts.host->grabScreen(onScreen);
+                if (const auto chosen = ribbonOn(*window))
+                    frame.tabAndBodyAgree = frame.tabAndBodyAgree && chosen->tabAndBodyAgree;
+            }
         }
     }
     if (g_pCurTM == question)

@@ -253,7 +253,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         screens.push_back(std::move(screen.image));
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
         if (survey.ownRibbon())
-            ribbon = {survey.ribbonChosen, survey.ribbonBand};
+            ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext};
     }
     return screens;
 }

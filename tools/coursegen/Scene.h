@@ -53,8 +53,11 @@
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
 //   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
-//                                    (the last three: a tool's format tab), for a frame whose class lays
-//                                    none; the frames after it show it too
+//                                    (picture, drawing, chart: a tool's format tab), for a frame whose class
+//                                    lays none; the frames after it show it too
+//   ribbon slidemaster|handoutmaster|notesmaster|printpreview   a view's own ribbon on its tab: a frame in
+//                                    that view shows its view's ribbon, as "view" names it (master: the
+//                                    slide master's, handout: the handout master's, page: one of the four)
 //   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
 //                                    program's window at L,T,R,B
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)

@@ -1,0 +1,163 @@
+// Every question that lays the presentation ribbon, played as a learner plays it through the window system:
+// on every frame it reaches, and after each pick in a ribbon drop-down (a cell the step refuses, then the
+// one it judges), the body under the ribbon is the marked tab's, so the next click at a tab's item finds
+// that item. A refused pick once left another tab's body in front of the marked one.
+#include "QuestionRoad.h"
+
+#include "BkDialog.h"
+#include "ButtonST.h"
+#include "CMenu_PPT07Main.h"
+#include "Frame.h"
+#include "FrameInfo.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using testsupport::InputRoute;
+
+// The ribbon the current frame lays, or null.
+CMenu_PPT07Main* ribbonOnFrame(const CQuestion& question)
+{
+    CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+    if (!ribbon || question.m_nCurFrame < 1 || question.m_nCurFrame > int(question.m_arFrames.size()))
+        return nullptr;
+    return ribbon->m_pParent == question.m_arFrames[std::size_t(question.m_nCurFrame - 1)]->m_pFrame ? ribbon : nullptr;
+}
+
+// The frames whose windows hold a ribbon of the question.
+std::set<const CWnd*> framesWithRibbons(const CQuestion& question)
+{
+    std::set<const CWnd*> frames;
+    for (const CObject* owned : question.m_arOwnedObjects)
+        if (const auto* ribbon = dynamic_cast<const CMenu_PPT07Main*>(owned))
+            frames.insert(ribbon->m_pParent);
+    return frames;
+}
+
+// Whether the window is an item of one of the ribbon's drop-downs or sub-menus.
+bool inDropDown(const CMenu_PPT07Main& ribbon, const CWnd* window)
+{
+    const CWnd* parent = window ? window->GetParent() : nullptr;
+    for (int level : {2, 3})
+        for (short slot : CMenu_PPT07Main::Tables().hideList(level))
+            if (parent && ribbon.m_pPanels[slot] == parent)
+                return true;
+    return false;
+}
+
+// A shown item of the judged item's panel that no judge of the frame takes and that opens nothing: a pick
+// the step refuses.
+const CButtonST* refusedNeighbour(const CQuestion& question, int frame, const CWnd* judged)
+{
+    std::set<const CWnd*> taken;
+    for (const kit::Satisfier& judge : question.manifest().judges.at(frame))
+        taken.insert(judge.window);
+    const auto* panel = dynamic_cast<const CBkDialog*>(judged->GetParent());
+    if (!panel)
+        return nullptr;
+    for (const CWnd* child : panel->m_arChildren) {
+        const auto* button = dynamic_cast<const CButtonST*>(child);
+        if (button && !taken.contains(button) && button->IsWindowVisible() &&
+            button->m_pfnOnClick == &CMenu_PPT07Main::OnItemClick && !button->m_pfnOnHover)
+            return button;
+    }
+    return nullptr;
+}
+
+class RibbonTabsAgree : public roads::QuestionRoad, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        QuestionRoad::SetUp();
+        load(GetParam());
+        m_route = InputRoute::QtEvents;
+    }
+
+    void expectAgreement(const CQuestion& question, const std::string& when)
+    {
+        if (const CMenu_PPT07Main* ribbon = ribbonOnFrame(question)) {
+            EXPECT_TRUE(ribbon->TabAndBodyAgree())
+                << "frame " << question.m_nCurFrame << ", " << when << ": the body shown is not the marked tab's (tab "
+                << ribbon->MarkedTab() << ")\n"
+                << m_script;
+        }
+    }
+
+    // Opens the way to the judged item, as the learner does before picking it.
+    bool openTo(CQuestion& question, int frame, std::size_t index, const CWnd* judged)
+    {
+        if (judged->IsWindowVisible())
+            return true;
+        std::string why;
+        const bool opened = coursegen::followJudge(
+            m_source, question, frame, index, m_script, [&](const std::string& lines) { play(question, lines); },
+            [&] { return question.m_nCurFrame != frame || judged->IsWindowVisible(); }, why);
+        return opened && question.m_nCurFrame == frame;
+    }
+
+    void click(CQuestion& question, const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        question.m_arFrames[std::size_t(question.m_nCurFrame - 1)]->m_pFrame->ScreenToClient(&rect);
+        act(question, "click " + std::to_string(rect.CenterPoint().x) + ',' + std::to_string(rect.CenterPoint().y));
+    }
+};
+
+TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
+{
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;
+    const std::set<const CWnd*> ribbonFrames = framesWithRibbons(scout);
+    std::set<int> laid;
+    for (int frame = 1; frame <= frameCount; ++frame)
+        if (ribbonFrames.contains(scout.m_arFrames[std::size_t(frame - 1)]->m_pFrame))
+            laid.insert(frame);
+    if (laid.empty())
+        GTEST_SKIP() << "no frame lays the ribbon";
+    for (const int frame : laid) {
+        if (frame != 1 && kit::pathTo(scouted, frame, frameCount).empty())
+            continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        m_script.clear();
+        CQuestion& question = fresh();
+        reach(question, scouted, frame);
+        if (question.m_nCurFrame != frame)
+            continue;
+        expectAgreement(question, "as it appears");
+        const auto judges = scouted.judges.find(frame);
+        if (judges == scouted.judges.end())
+            continue;
+        for (std::size_t index = 0; index < judges->second.size(); ++index) {
+            m_script.clear();
+            CQuestion& picking = fresh();
+            const roads::Pairs before = reach(picking, scouted, frame);
+            const CMenu_PPT07Main* ribbon = ribbonOnFrame(picking);
+            const kit::Satisfier& judge = picking.manifest().judges.at(frame).at(index);
+            if (picking.m_nCurFrame != frame || !ribbon || !inDropDown(*ribbon, judge.window))
+                continue;
+            SCOPED_TRACE("judge " + std::to_string(index + 1));
+            ASSERT_TRUE(openTo(picking, frame, index, judge.window)) << m_script;
+            expectAgreement(picking, "with the drop-down open");
+            if (const CButtonST* refused = refusedNeighbour(picking, frame, judge.window)) {
+                click(picking, *refused);
+                EXPECT_EQ(picking.m_nCurFrame, frame) << m_script;
+                EXPECT_EQ(recorded(), before) << m_script;
+                expectAgreement(picking, "after a refused pick");
+            }
+            std::string why;
+            ASSERT_TRUE(settle(picking, frame, index, why)) << why << '\n' << m_script;
+            EXPECT_EQ(picking.m_nCurFrame, kit::landingOf(judge, frame, frameCount)) << m_script;
+            expectAgreement(picking, "after the judged pick");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, RibbonTabsAgree, ::testing::ValuesIn(sourced::questionsWithSources()),
+                         sourced::questionName);
+
+}  // namespace
