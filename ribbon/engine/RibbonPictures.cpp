@@ -334,6 +334,32 @@ std::string keyOf(std::string name)
     return name;
 }
 
+// The items of the ribbons' bands whose click opens a drop-down: a split button or a box with its arrow. The
+// ribbons that share a picture draw it alike, so an item shows its arrow only where every band naming it
+// opens a drop-down with it.
+std::set<std::string> bandDropDownOpeners(std::span<const RibbonModel* const> sharing)
+{
+    std::map<std::string, bool> opens;
+    for (const RibbonModel* model : sharing)
+        for (const PanelRow& row : model->panels) {
+            if (!isBand(row))
+                continue;
+            const std::vector<ItemPlace> items = expandLayout(row, model->mainFolder);
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                const bool opening = std::any_of(row.openers.begin(), row.openers.end(), [&](const Opener& opener) {
+                    return opener.click != keepDefault && opener.item == int(k + 1);
+                });
+                const auto [it, fresh] = opens.emplace(keyOf(items[k].picture), opening);
+                it->second = it->second && opening;
+            }
+        }
+    std::set<std::string> opening;
+    for (const auto& [picture, opensDropDown] : opens)
+        if (opensDropDown)
+            opening.insert(picture);
+    return opening;
+}
+
 }  // namespace
 
 std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing)
@@ -386,11 +412,13 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
                 kept = kept.expandedTo(QSize(kScreenWidth - std::max(0, int(row.dx)), band));
             }
     }
+    const std::set<std::string> dropDownOpeners = bandDropDownOpeners(sharing);
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false) {
+    auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false, bool opens = false) {
         if (named.insert(keyOf(name)).second)
-            pictures.push_back({std::move(name), size, std::move(caption), launcher});
+            pictures.push_back({.name = std::move(name), .size = size, .caption = std::move(caption), .launcher = launcher,
+                                .opensDropDown = opens});
     };
     for (const PanelRow& row : model.panels) {
         const std::string background = backgroundOf(row, model.mainFolder);
@@ -398,8 +426,9 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
             const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
             const bool launcher = launchers.contains(keyOf(item.picture));
-            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
-            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher);
+            const bool opens = dropDownOpeners.contains(keyOf(item.picture));
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens);
         }
     }
     return pictures;

@@ -4,6 +4,7 @@
 // with them. Sizes are the implementer's: the names are the contract.
 #include "RibbonEngine.h"
 
+#include <QRect>
 #include <QSize>
 
 #include <span>
@@ -17,6 +18,8 @@ struct PictureSpec {
     QSize size;
     std::string caption;  // a short label for the drawing: the item's number or the panel's position
     bool launcher { false };  // a group's dialog launcher on a band's foot: a small square with its sign
+    QRect toolCaption {};     // a main bar's: where the caption of its tool tabs stands (empty: none)
+    bool opensDropDown { false };  // an item of a tab's band whose click opens a drop-down: it shows an arrow
 };
 
 // The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,

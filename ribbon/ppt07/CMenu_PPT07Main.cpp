@@ -36,19 +36,21 @@ struct ContextHead {
 
 using M = CMenu_PPT07Main;
 
+// A tool's context lays its own main bar: the tool's caption stands over its tabs there, as the program names
+// the tabs it adds for the object selected.
 const ContextHead kContexts[] = {
     {.mainBar = "menu_PPT07main\\bk_main.jpg"},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_image\\btn_10", M::OnTab_Image_10, 439}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+    {.mainBar = "menu_image\\bk_main.jpg", .tabs = {{9, "menu_image\\btn_10", M::OnTab_Image_10, 439}}},
+    {.mainBar = "menu_tubiao\\bk_main.jpg",
      .tabs = {{9, "menu_tubiao\\btn_10", M::OnTab_Tubiao_10, 439}, {10, "menu_tubiao\\btn_11", M::OnTab_Tubiao_11, 491},
               {11, "menu_tubiao\\btn_12", M::OnTab_Tubiao_12, 543}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_ymyj\\btn_10", M::OnTab_Ymyj_10, 439}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+    {.mainBar = "menu_ymyj\\bk_main.jpg", .tabs = {{9, "menu_ymyj\\btn_10", M::OnTab_Ymyj_10, 439}}},
+    {.mainBar = "menu_Table\\bk_main.jpg",
      .tabs = {{9, "menu_Table\\btn_10", M::OnTab_Table_10, 439}, {10, "menu_Table\\btn_11", M::OnTab_Table_11, 491}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg", .tabs = {{9, "menu_Art\\btn_10", M::OnTab_Art_10, 439}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+    {.mainBar = "menu_Art\\bk_main.jpg", .tabs = {{9, "menu_Art\\btn_10", M::OnTab_Art_10, 439}}},
+    {.mainBar = "menu_Smart\\bk_main.jpg",
      .tabs = {{9, "menu_Smart\\btn_10", M::OnTab_Smart_10, 439}, {10, "menu_Smart\\btn_11", M::OnTab_Smart_11, 491}}},
-    {.mainBar = "menu_PPT07main\\bk_main.jpg",
+    {.mainBar = "menu_Sjtsb\\bk_main.jpg",
      .tabs = {{9, "menu_Sjtsb\\btn_10", M::OnTab_Sjtsb_10, 439}, {10, "menu_Sjtsb\\btn_11", M::OnTab_Sjtsb_11, 491}}},
     {.mainBar = "menu_Muban\\bk_main.jpg", .tabShift = 83, .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49, 30, 76}}},
     {.mainBar = "menu_MubanJy\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
@@ -57,6 +59,18 @@ const ContextHead kContexts[] = {
      .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49, 30, 66}}},
     {.mainBar = "menu_Print\\bk_main.jpg", .withoutTabRow = true, .tabs = {{0, "menu_Print\\btn_10", M::OnTab_Print_10, 49, 30, 72}}},
 };
+
+// Where the caption over a context's tool tabs stands on its main bar: from the first tool tab's left to the
+// last one's right, over the tab row and the title bar above it; empty for a context without tool tabs (the
+// views' tabs replace the main tabs and carry no caption).
+QRect toolCaptionOf(const ContextHead& head)
+{
+    QRect span;
+    for (const ContextTab& tab : head.tabs)
+        if (tab.stem && tab.x > 49)
+            span |= QRect(tab.x, 0, tab.width, 52);
+    return span;
+}
 
 const ContextHead& headOf(int context)
 {
@@ -160,7 +174,8 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
     };
     for (const ppt07::ContextHead& head : ppt07::kContexts) {
         if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == head.mainBar; }))
-            pictures.push_back({head.mainBar, QSize(1024, 56), ""});
+            pictures.push_back({.name = head.mainBar, .size = QSize(1024, 56), .caption = "", .launcher = false,
+                                .toolCaption = ppt07::toolCaptionOf(head)});
         for (const ppt07::ContextTab& tab : head.tabs)
             if (tab.stem)
                 looks(tab.stem, QSize(tab.width, 22), "tools");

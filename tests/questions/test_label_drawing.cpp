@@ -135,7 +135,7 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
             if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty() && !picture.launcher)
-                check(picture.name, QRect(QPoint(0, 0), picture.size), coursegen::ribbonFaceStyle(picture.name));
+                check(picture.name, coursegen::ribbonFace(picture), coursegen::ribbonFaceStyle(picture.name));
     for (const widgets::Picture& picture : widgets::AllPictures())
         if (picture.kind != widgets::Picture::Kind::Panel)
             check(picture.name, coursegen::widgetFace(picture), coursegen::widgetFaceStyle(picture));

@@ -5,8 +5,11 @@
 #include "RibbonPictures.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 
 namespace coursegen {
 
@@ -39,10 +42,134 @@ QRect nameBox(const ribbon::BandGroup& group, QSize size, std::span<const int> l
         .intersected(QRect(group.left + 1, 0, group.right - group.left - 2, size.height()));
 }
 
+// What a group shows where its band lays no item: the drawing tools' shapes gallery, and the height and width
+// boxes of a tool's size group beside its launcher or button. Their commands are reached by the items the
+// band lays and the launcher; these make the group read as the program's.
+struct GroupContent {
+    const char* background;  // lower case, as the store names it
+    enum class Kind { Shapes, SizeBoxes } kind;
+    QRect area;  // in the band
+};
+const GroupContent kGroupContents[] {
+    {"menu_art\\bk_10.jpg", GroupContent::Kind::Shapes, QRect(6, 8, 120, 60)},
+    {"menu_art\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(958, 10, 62, 50)},
+    {"menu_image\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(898, 10, 116, 50)},
+};
+
+// The shapes the gallery starts with, each an outline on a 10 x 10 grid: lines, rectangles, basic shapes,
+// block arrows, a star, a callout and a text box, as its first rows show them.
+struct ShapeOutline {
+    enum class Kind { Open, Closed, Oval, Rounded } kind;
+    std::initializer_list<float> xy;  // Open, Closed: the corners in turn
+};
+const ShapeOutline kShapes[] {
+    {ShapeOutline::Kind::Open, {0, 10, 10, 0}},
+    {ShapeOutline::Kind::Open, {0, 5, 10, 5, 7, 2, 10, 5, 7, 8}},
+    {ShapeOutline::Kind::Open, {0, 10, 3, 2, 7, 8, 10, 0}},
+    {ShapeOutline::Kind::Closed, {0, 0, 10, 0, 10, 10, 0, 10}},
+    {ShapeOutline::Kind::Rounded, {}},
+    {ShapeOutline::Kind::Oval, {}},
+    {ShapeOutline::Kind::Closed, {5, 0, 10, 10, 0, 10}},
+    {ShapeOutline::Kind::Closed, {0, 0, 0, 10, 10, 10}},
+    {ShapeOutline::Kind::Closed, {3, 0, 10, 0, 7, 10, 0, 10}},
+    {ShapeOutline::Kind::Closed, {2, 0, 8, 0, 10, 5, 8, 10, 2, 10, 0, 5}},
+    {ShapeOutline::Kind::Closed, {5, 0, 10, 5, 5, 10, 0, 5}},
+    {ShapeOutline::Kind::Closed, {0, 3, 6, 3, 6, 0, 10, 5, 6, 10, 6, 7, 0, 7}},
+    {ShapeOutline::Kind::Closed, {3, 0, 7, 0, 7, 6, 10, 6, 5, 10, 0, 6, 3, 6}},
+    {ShapeOutline::Kind::Closed, {5, 0, 6, 4, 10, 4, 7, 6, 8, 10, 5, 8, 2, 10, 3, 6, 0, 4, 4, 4}},
+    {ShapeOutline::Kind::Closed, {0, 0, 10, 0, 10, 7, 5, 7, 2, 10, 3, 7, 0, 7}},
+    {ShapeOutline::Kind::Closed, {0, 2, 5, 0, 10, 2, 10, 8, 5, 10, 0, 8}},
+    {ShapeOutline::Kind::Closed, {0, 0, 7, 0, 10, 3, 10, 10, 0, 10}},
+    {ShapeOutline::Kind::Open, {3, 0, 1, 2, 1, 8, 3, 10}},
+};
+
+void drawShape(QPainter& painter, const ShapeOutline& shape, const QRectF& cell)
+{
+    const QRectF r = cell.adjusted(4, 4, -4, -4);
+    auto at = [&](float x, float y) { return QPointF(r.left() + x * r.width() / 10, r.top() + y * r.height() / 10); };
+    switch (shape.kind) {
+    case ShapeOutline::Kind::Oval:
+        painter.drawEllipse(r);
+        return;
+    case ShapeOutline::Kind::Rounded:
+        painter.drawRoundedRect(r, 3, 3);
+        return;
+    case ShapeOutline::Kind::Open:
+    case ShapeOutline::Kind::Closed: {
+        QPolygonF corners;
+        for (auto xy = shape.xy.begin(); xy + 1 < shape.xy.end(); xy += 2)
+            corners << at(xy[0], xy[1]);
+        shape.kind == ShapeOutline::Kind::Closed ? painter.drawPolygon(corners) : painter.drawPolyline(corners);
+        return;
+    }
+    }
+}
+
+void drawShapes(QPainter& painter, const QRect& area)
+{
+    constexpr int kCell = 20;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, QColor(252, 253, 255));
+    painter.setPen(QColor(180, 198, 224));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(40, 70, 130), 1.2));
+    painter.setBrush(Qt::NoBrush);
+    const int columns = area.width() / kCell;
+    for (std::size_t k = 0; k < std::size(kShapes); ++k)
+        drawShape(painter, kShapes[k], QRectF(area.left() + int(k) % columns * kCell, area.top() + int(k) / columns * kCell, kCell, kCell));
+    painter.restore();
+}
+
+// A spin box with its value and the sign of its dimension: an arrow between two bars, upright for the
+// height, lying for the width.
+void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString& value)
+{
+    const QRect sign(row.left(), row.top() + (row.height() - 14) / 2, 14, 14);
+    painter.save();
+    painter.setPen(QPen(kNameInk, 1));
+    const QPoint a = height ? QPoint(sign.center().x(), sign.top() + 1) : QPoint(sign.left() + 1, sign.center().y());
+    const QPoint b = height ? QPoint(sign.center().x(), sign.bottom() - 1) : QPoint(sign.right() - 1, sign.center().y());
+    painter.drawLine(a, b);
+    const QPoint across = height ? QPoint(4, 0) : QPoint(0, 4);
+    painter.drawLine(a - across, a + across);
+    painter.drawLine(b - across, b + across);
+    const QRect field(sign.right() + 3, row.top(), row.right() - sign.right() - 3, row.height());
+    painter.fillRect(field, Qt::white);
+    painter.setPen(QColor(170, 190, 215));
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.setPen(kNameInk);
+    drawFittedText(painter, field.adjusted(3, 0, -2, 0), value, kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter);
+    painter.restore();
+}
+
+void drawSizeBoxes(QPainter& painter, const QRect& area)
+{
+    const int rowHeight = 20;
+    drawSizeBox(painter, QRect(area.left(), area.top(), area.width(), rowHeight), true, QString::fromUtf8("5 厘米"));
+    drawSizeBox(painter, QRect(area.left(), area.top() + rowHeight + 6, area.width(), rowHeight), false,
+                QString::fromUtf8("8 厘米"));
+}
+
+void drawGroupContents(QPainter& painter, const std::string& background)
+{
+    std::string name = background;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const GroupContent& content : kGroupContents) {
+        if (name != content.background)
+            continue;
+        if (content.kind == GroupContent::Kind::Shapes)
+            drawShapes(painter, content.area);
+        else
+            drawSizeBoxes(painter, content.area);
+    }
+}
+
 }  // namespace
 
 void drawBandGroups(QPainter& painter, const std::string& background, QSize size, std::span<const int> launchers)
 {
+    drawGroupContents(painter, background);
     const auto groups = ribbon::bandGroupsOf(background);
     for (const ribbon::BandGroup& group : groups) {
         if (group.left >= size.width())

@@ -4,6 +4,7 @@
 #include "CMenu_PPT07Main.h"
 #include "Labels.h"
 #include "Pictures.h"
+#include "RibbonPictures.h"
 
 #include <algorithm>
 #include <set>
@@ -43,6 +44,93 @@ const std::set<std::string>& menuStems()
 }
 
 }  // namespace
+
+namespace {
+
+struct ControlFace {
+    const char* folder;  // lower case, as pictureStem gives it
+    const char* stem;
+    RibbonControl control;
+};
+
+using ControlKind = RibbonControl::Kind;
+
+// The boxes show the theme's body font and size; the check boxes the state a new presentation, workbook or
+// table starts in.
+const ControlFace kControlFaces[] {
+    {"menu_ppt07main", "btn_01_10", {ControlKind::ValueBox, "宋体 (正文)"}},
+    {"menu_ppt07main", "btn_01_11", {ControlKind::ValueBox, "18"}},
+    {"menu_excel07main", "btn_01_05", {ControlKind::ValueBox, "宋体"}},
+    {"menu_excel07main", "btn_01_06", {ControlKind::ValueBox, "11"}},
+    {"menu_ppt07main", "btn_03_16", {ControlKind::CheckBox}},
+    {"menu_ppt07main", "btn_07_08", {ControlKind::CheckBox}},
+    {"menu_ppt07main", "btn_07_09", {ControlKind::CheckBox}},
+    {"menu_ppt07main", "btn_07_10", {ControlKind::CheckBox}},
+    {"menu_muban", "btn_10_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_muban", "btn_10_09", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_muban", "btn_10_15", {ControlKind::CheckBox}},
+    {"menu_mubanjy", "btn_10_05", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanjy", "btn_10_06", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanjy", "btn_10_07", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanjy", "btn_10_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanjy", "btn_10_14", {ControlKind::CheckBox}},
+    {"menu_mubanbz", "btn_10_04", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_05", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_06", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_07", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_09", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_mubanbz", "btn_10_15", {ControlKind::CheckBox}},
+    {"menu_sjtsb", "btn_11_05", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_sjtsb", "btn_11_06", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_sjtsb", "btn_11_07", {ControlKind::CheckBox}},
+    {"menu_sjtsb", "btn_11_08", {ControlKind::CheckBox}},
+    {"menu_excel07main", "btn_07_06", {ControlKind::CheckBox}},
+    {"menu_excel07main", "btn_07_07", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_excel07main", "btn_07_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_excel07main", "btn_07_09", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_excel07main", "btn_07_10", {ControlKind::CheckBox}},
+};
+
+constexpr int kTickRoom = 16;   // a check box's square and the gap after it
+constexpr int kArrowRoom = 8;   // a drop-down's arrow beside or under the words
+constexpr int kTallFace = 40;   // a button this high sets its words under its picture
+constexpr int kSmallFace = 30;  // a button this narrow keeps its whole face for its picture
+
+}  // namespace
+
+RibbonControl ribbonControlOf(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    for (const ControlFace& face : kControlFaces)
+        if (folder == face.folder && stem == face.stem)
+            return face.control;
+    return {};
+}
+
+QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
+{
+    const QRect all(QPoint(0, 0), picture.size);
+    const ControlKind kind = ribbonControlOf(picture.name).kind;
+    if (!picture.opensDropDown || kind == ControlKind::CheckBox)
+        return {};
+    if (kind == ControlKind::ValueBox || (all.height() < kTallFace && all.width() >= kSmallFace))
+        return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, all.height());
+    if (all.height() >= kTallFace)
+        return QRect(all.left(), all.bottom() + 1 - kArrowRoom, all.width(), kArrowRoom);
+    return QRect(all.right() - 6, all.bottom() - 5, 6, 5);
+}
+
+QRect ribbonFace(const ribbon::PictureSpec& picture)
+{
+    const QRect all(QPoint(0, 0), picture.size);
+    if (ribbonControlOf(picture.name).kind == ControlKind::CheckBox)
+        return all.adjusted(kTickRoom, 0, 0, 0);
+    const QRect arrow = ribbonArrowOf(picture);
+    if (arrow.isEmpty() || (arrow.width() < all.width() && arrow.height() < all.height()))
+        return all;  // no arrow, or one over a small button's corner
+    return arrow.width() == all.width() ? all.adjusted(0, 0, 0, -kArrowRoom) : all.adjusted(0, 0, -kArrowRoom, 0);
+}
 
 bool isRibbonMenuPicture(const std::string& picture)
 {

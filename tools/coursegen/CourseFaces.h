@@ -11,6 +11,9 @@
 namespace widgets {
 struct Picture;
 }
+namespace ribbon {
+struct PictureSpec;
+}
 
 namespace coursegen {
 
@@ -18,6 +21,23 @@ namespace coursegen {
 // every other item a button or a gallery's cell.
 FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
+
+// What a ribbon item shows besides its label: a box the value it holds (its label names it in the texts), a
+// check box its tick square and state; and, where its click opens a drop-down, its arrow.
+struct RibbonControl {
+    enum class Kind { Button, ValueBox, CheckBox };
+    Kind kind { Kind::Button };
+    const char* value { nullptr };  // a value box's
+    bool ticked { false };          // a check box's state as the program starts
+};
+RibbonControl ribbonControlOf(const std::string& picture);
+
+// Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
+// its lower right corner. Empty for an item that opens no drop-down.
+QRect ribbonArrowOf(const ribbon::PictureSpec& picture);
+
+// The face a ribbon item's label is drawn in: the picture, less its tick square's or its arrow's room.
+QRect ribbonFace(const ribbon::PictureSpec& picture);
 
 // The face of a context menu's, tool button's or Start menu's entry within its picture, and its layout: a
 // tool bar's button as a button, any other as a menu's entry.

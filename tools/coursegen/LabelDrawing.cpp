@@ -244,6 +244,14 @@ FacePlan pictureAlone(const QRect& inner, const Label& label, const FaceArt& art
 }
 
 // A face's words beside its picture (or alone), on up to two lines; none when they do not fit whole.
+// Words set one character a line beside a picture read as a column of letters, not as the command's name: the
+// picture alone names it better.
+bool brokenToSingleCharacters(const TextSetting& text)
+{
+    return text.lines.size() > 1 &&
+           std::any_of(text.lines.begin(), text.lines.end(), [](const TextLine& line) { return line.text.trimmed().size() <= 1; });
+}
+
 std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style, int gap)
 {
     FacePlan plan;
@@ -268,7 +276,7 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
     const bool left = style == FaceStyle::MenuEntry || showsArt;
     plan.text = setText(words, QString::fromStdString(label.text), kSmallestLetters,
                         left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2);
-    if (!plan.text.whole)
+    if (!plan.text.whole || (showsArt && brokenToSingleCharacters(plan.text)))
         return std::nullopt;
     return plan;
 }

@@ -28,11 +28,130 @@ namespace {
 
 enum class Look { Background, Hover, Normal, Selected, MainBar };
 
+constexpr int kTitleLeft = 160;  // right of the quick-access buttons and their arrow
+
+// The tint of each tool's caption and tabs, by the picture folder of its tabs: each tool in its own colour, as
+// the program tells the tools apart.
+struct ToolTint {
+    const char* folder;
+    QColor tint;
+};
+const ToolTint kToolTints[] {
+    {"menu_image", QColor(190, 160, 220)},  {"menu_tubiao", QColor(150, 205, 140)}, {"menu_ymyj", QColor(150, 200, 215)},
+    {"menu_table", QColor(240, 200, 110)},  {"menu_art", QColor(245, 170, 110)},    {"menu_smart", QColor(140, 200, 170)},
+    {"menu_sjtsb", QColor(215, 170, 190)},
+};
+
+QColor toolTintOf(const std::string& picture)
+{
+    const std::string folder = CDBImage::LowerName(coursegen::pictureStem(picture).first);
+    for (const ToolTint& tool : kToolTints)
+        if (folder == tool.folder)
+            return tool.tint;
+    return QColor(200, 200, 210);
+}
+
+// The caption over a context's tool tabs: a band of the tool's tint behind the tabs, its name in the title
+// bar above them; the document's title moves left of it, as the program keeps both readable.
+void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint, const coursegen::Label* name)
+{
+    QLinearGradient fill(0, caption.top(), 0, caption.bottom());
+    fill.setColorAt(0, tint.lighter(125));
+    fill.setColorAt(1, tint);
+    painter.fillRect(caption, fill);
+    painter.setPen(tint.darker(160));
+    painter.drawRect(caption.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(40, 40, 60));
+    if (name)
+        coursegen::drawFittedText(painter, QRect(caption.left(), 2, caption.width(), 26), QString::fromStdString(name->text), 13);
+}
+
+// A box's value in its white field, as the box shows what it holds; its words name it in the texts alone.
+void drawValueBox(QPainter& painter, const QRect& all, const char* value, const QColor& ink)
+{
+    const QRect field = all.adjusted(1, 2, -1, -2);
+    painter.fillRect(field, Qt::white);
+    painter.setPen(QColor(170, 190, 215));
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.setPen(ink);
+    coursegen::drawFittedText(painter, field.adjusted(4, 0, -coursegen::kSmallestLetters, 0), QString::fromUtf8(value),
+                              coursegen::kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A check box: its square, ticked or empty, and its words after it.
+void drawCheckBox(QPainter& painter, const QRect& face, bool ticked, const coursegen::Label* label, const QColor& ink)
+{
+    const QRect square(2, face.center().y() - 6, 12, 12);
+    painter.fillRect(square, Qt::white);
+    painter.setPen(QColor(110, 130, 160));
+    painter.drawRect(square.adjusted(0, 0, -1, -1));
+    if (ticked) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(30, 60, 120), 2));
+        painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
+                                       square.topLeft() + QPoint(10, 3)}));
+        painter.restore();
+    }
+    if (!label)
+        return;
+    // The words start right after the square, where the program sets them.
+    coursegen::FacePlan plan = coursegen::planFace(face, *label);
+    int left = face.right();
+    for (const coursegen::TextLine& line : plan.text.lines)
+        left = std::min(left, line.ink.left());
+    for (coursegen::TextLine& line : plan.text.lines) {
+        line.baseline.rx() -= left - face.left();
+        line.ink.translate(face.left() - left, 0);
+    }
+    painter.setPen(ink);
+    coursegen::drawText(painter, plan.text);
+}
+
+// The small arrow of an item that opens a drop-down.
+void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink)
+{
+    const QPoint tip(room.center().x(), room.center().y() + 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(QPolygon({tip + QPoint(-3, -3), tip + QPoint(3, -3), tip}));
+    painter.restore();
+}
+
+// An item of a ribbon: a box shows its value, a check box its square; every other item its label, in the
+// face its arrow leaves it.
+void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const coursegen::Label* label, const QColor& ink,
+                  bool menuEntry)
+{
+    const QRect all(QPoint(0, 0), picture.size);
+    const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
+    if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
+        drawValueBox(painter, all, control.value, ink);
+    else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
+        drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
+    else if (!(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
+        coursegen::drawLabel(painter, coursegen::ribbonFace(picture), label, ink,
+                             menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+    if (const QRect arrow = coursegen::ribbonArrowOf(picture); !arrow.isEmpty())
+        drawDropDownArrow(painter, arrow, ink);
+}
+
 // Tab buttons are named by their tab alone (btn_03_in.jpg); items carry their panel's position as well.
 bool isTabButton(const std::string& name)
 {
     const std::size_t start = name.find("\\btn_");
     return start != std::string::npos && name.find('_', start + 5) == name.rfind('_');
+}
+
+// A tool's tab button, which wears its tool's tint until it is selected (the quick-access arrow its folder
+// holds too stays in the title bar's colours).
+bool isToolTab(const std::string& name)
+{
+    const auto [folder, stem] = coursegen::pictureStem(name);
+    return isTabButton(name) && stem != "btn_09" && std::any_of(std::begin(kToolTints), std::end(kToolTints),
+                                            [&](const ToolTint& tool) { return CDBImage::LowerName(folder) == tool.folder; });
 }
 
 Look lookOf(const std::string& name)
@@ -82,8 +201,14 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         fill.setColorAt(1, QColor(190, 210, 238));
         painter.fillRect(all, fill);
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
+        QRect title(0, 0, size.width(), 28);
+        if (!picture.toolCaption.isEmpty()) {
+            drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name), labels.ofPicture(picture.name));
+            title.setLeft(kTitleLeft);
+            title.setRight(picture.toolCaption.left() - 8);
+        }
         painter.setPen(QColor(30, 50, 90));
-        coursegen::drawFittedText(painter, QRect(0, 0, size.width(), 28), titleOf(picture.name), 13);
+        coursegen::drawFittedText(painter, title, titleOf(picture.name), 13);
         break;
     }
     case Look::Background:
@@ -106,6 +231,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
     case Look::Normal:
+        if (isToolTab(picture.name)) {
+            painter.fillRect(all, toolTintOf(picture.name).lighter(130));
+            break;
+        }
         painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
         if (!menuEntry && !picture.launcher) {
             painter.setPen(QColor(200, 212, 230));
@@ -117,9 +246,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const QColor ink(30, 50, 90);
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
-    else if (look != Look::Background && look != Look::MainBar &&
-             !(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
-        coursegen::drawLabel(painter, all, label, ink, menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+    else if (look != Look::Background && look != Look::MainBar)
+        drawItemFace(painter, picture, label, ink, menuEntry);
     painter.end();
     return image;
 }
@@ -140,7 +268,7 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
-                !coursegen::hasFace(labels, picture.name, QRect(QPoint(0, 0), picture.size),
+                !coursegen::hasFace(labels, picture.name, coursegen::ribbonFace(picture),
                                     coursegen::ribbonFaceStyle(picture.name), error))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
