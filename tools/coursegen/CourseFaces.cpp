@@ -81,6 +81,12 @@ const ControlFace kControlFaces[] {
     {"menu_mubanbz", "btn_10_08", {ControlKind::CheckBox, nullptr, true}},
     {"menu_mubanbz", "btn_10_09", {ControlKind::CheckBox, nullptr, true}},
     {"menu_mubanbz", "btn_10_15", {ControlKind::CheckBox}},
+    // 镶边列 (btn_10_06) shares its picture with the spreadsheet's pen colour drop-down, too narrow for a square.
+    {"menu_table", "btn_10_01", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_table", "btn_10_02", {ControlKind::CheckBox}},
+    {"menu_table", "btn_10_03", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_table", "btn_10_04", {ControlKind::CheckBox}},
+    {"menu_table", "btn_10_05", {ControlKind::CheckBox}},
     {"menu_sjtsb", "btn_11_05", {ControlKind::CheckBox, nullptr, true}},
     {"menu_sjtsb", "btn_11_06", {ControlKind::CheckBox, nullptr, true}},
     {"menu_sjtsb", "btn_11_07", {ControlKind::CheckBox}},
