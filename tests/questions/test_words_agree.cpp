@@ -1,7 +1,8 @@
 // A learner reads only the requirement and the hint lines: every literal a judge compares is named in the
-// requirement and in the hint line of its method, the requirement names the box the step's first way ticks
-// and the entry it chooses, and the demonstration types the literal the requirement names rather than
-// whatever a box may hold.
+// requirement and in the hint line of its method, every judged item of a ribbon, menu, gallery or tool bar
+// by what its picture reads in one of them, the requirement names the box the step's first way ticks and
+// the entry it chooses, and the demonstration types the literal the requirement names rather than whatever
+// a box may hold.
 #include "CourseLabels.h"
 #include "SourcedQuestion.h"
 
