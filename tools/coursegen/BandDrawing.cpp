@@ -121,9 +121,10 @@ void drawShapes(QPainter& painter, const QRect& area)
     painter.restore();
 }
 
-// A spin box with its value and the sign of its dimension: an arrow between two bars, upright for the
-// height, lying for the width.
-void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString& value)
+// A spin box with the sign of its dimension: an arrow between two bars, upright for the height, lying for the
+// width. Its field stays empty: the band is one picture for every question, and a size in it would contradict
+// the selected object's own in the size dialog.
+void drawSizeBox(QPainter& painter, const QRect& row, bool height)
 {
     const QRect sign(row.left(), row.top() + (row.height() - 14) / 2, 14, 14);
     painter.save();
@@ -138,17 +139,14 @@ void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString
     painter.fillRect(field, Qt::white);
     painter.setPen(QColor(170, 190, 215));
     painter.drawRect(field.adjusted(0, 0, -1, -1));
-    painter.setPen(kNameInk);
-    drawFittedText(painter, field.adjusted(3, 0, -2, 0), value, kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter);
     painter.restore();
 }
 
 void drawSizeBoxes(QPainter& painter, const QRect& area)
 {
     const int rowHeight = 20;
-    drawSizeBox(painter, QRect(area.left(), area.top(), area.width(), rowHeight), true, QString::fromUtf8("5 厘米"));
-    drawSizeBox(painter, QRect(area.left(), area.top() + rowHeight + 6, area.width(), rowHeight), false,
-                QString::fromUtf8("8 厘米"));
+    drawSizeBox(painter, QRect(area.left(), area.top(), area.width(), rowHeight), true);
+    drawSizeBox(painter, QRect(area.left(), area.top() + rowHeight + 6, area.width(), rowHeight), false);
 }
 
 void drawGroupContents(QPainter& painter, const std::string& background)

@@ -43,10 +43,6 @@ const std::set<std::string>& menuStems()
     return stems;
 }
 
-}  // namespace
-
-namespace {
-
 struct ControlFace {
     const char* folder;  // lower case, as pictureStem gives it
     const char* stem;
