@@ -139,13 +139,20 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Into a box as the learner types: a click in it, all of it chosen, the new text over it.
+    // Into a box as the learner types: a click in it, all of it chosen and deleted, the new text typed; done
+    // when the page's box holds it (on a loaded machine the keys reach the page after a script run meanwhile).
     void typeInto(CDHtmlDialog& page, const std::string& selector, const std::string& text)
     {
         ASSERT_TRUE(click(page, selector));
         m_ui.keyCombo({ VK_CONTROL, 'A' });
+        m_ui.key(VK_DELETE);
         m_ui.type(text);
-        m_host.pump();
+        const std::string value = "document.querySelector('" + selector + "').value";
+        const bool typed = waitUntil([&] {
+            m_host.pump();
+            return pageText(page, value) == text;
+        }, 5000);
+        ASSERT_TRUE(typed) << selector << " holds \"" << pageText(page, value) << "\", not \"" << text << "\"";
     }
 
     std::string pageText(CDHtmlDialog& page, const std::string& script)
