@@ -1,5 +1,6 @@
 #include "FrameScreens.h"
 
+#include "ChartData.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "SceneDrawing.h"
@@ -93,8 +94,9 @@ void drawDesktop(QPainter& painter)
 }
 
 // The spreadsheet window the chart's data opens in: its title bar and tab row (Insert selected), an empty
-// panel, and a worksheet with column letters, row numbers and the chart's data in its first cells.
-void drawSheet(ScreenPainter& screen, const LabelTable& labels)
+// panel, and a worksheet with column letters, row numbers and the chart's data in its first cells (the
+// slide's chart's, else the regions' sales a chart starts from).
+void drawSheet(ScreenPainter& screen, const LabelTable& labels, const Scene& scene)
 {
     QPainter& painter = screen.painter();
     QLinearGradient fill(0, 0, 0, 56);
@@ -125,14 +127,112 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels)
     for (int row = 0; kTop + (row + 1) * kRowHeight <= kStatusBarTop; ++row)
         screen.text(QRect(0, kTop + row * kRowHeight, kHeaderWidth, kRowHeight), QString::number(row + 1), 12,
                     Qt::AlignCenter, kInk);
-    const char* const data[3][4] { {"", "销售额", "成本", "利润"}, {"第一季度", "8.2", "5.1", "3.1"}, {"第二季度", "9.6", "6.0", "3.6"} };
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column) {
-            const QRect cell(kHeaderWidth + column * kColumnWidth + 2, kTop + row * kRowHeight, kColumnWidth - 4, kRowHeight);
-            screen.text(cell, QString::fromUtf8(data[row][column]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
-            screen.drawn(cell, "a cell");
-        }
+    SceneStatement sales;
+    sales.kind = sales.name = "chart";
+    const SceneStatement* chart = chartOf(scene);
+    const ChartData data = sheetDataOf(chart ? *chart : sales);
+    const std::vector<std::string> cells = data.cells();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int row = int(k) / data.columns(), column = int(k) % data.columns();
+        const QRect cell(kHeaderWidth + column * kColumnWidth + 2, kTop + row * kRowHeight, kColumnWidth - 4, kRowHeight);
+        screen.text(cell, QString::fromStdString(cells[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+        screen.drawn(cell, "a cell");
+    }
     screen.drawn(QRect(0, kTop, kWidth, kStatusBarTop - kTop), "the worksheet", true);
+}
+
+const SceneStatement* findKind(const Scene& scene, const std::string& kind)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
+// The title bar's words for a document: its name and the program's, as the bar reads them.
+QString titleFor(const std::string& document)
+{
+    const QString bar = QString::fromUtf8(kPresentationTitle);
+    return QString::fromStdString(document) + bar.mid(bar.indexOf(QStringLiteral(" - ")));
+}
+
+// The title bar's words centred on the bar, with the bar's own colours put back under the words they
+// replace (each row's colour taken beside them).
+void retitle(ScreenPainter& screen, const QRect& bar, const QString& was, const QString& title, const QColor& ink)
+{
+    auto* image = dynamic_cast<QImage*>(screen.painter().device());
+    const int half = std::max(ScreenPainter::widthOf(was, 13), ScreenPainter::widthOf(title, 13)) / 2 + 6;
+    const QRect cover(bar.center().x() - half, bar.top(), 2 * half, bar.height());
+    for (int y = cover.top(); image && y <= cover.bottom(); ++y)
+        screen.painter().fillRect(QRect(cover.left(), y, cover.width(), 1), image->pixelColor(std::max(0, cover.left() - 3), y));
+    screen.text(bar, title, 13, Qt::AlignCenter, ink);
+}
+
+// The title bar names the document a step opened or saved ("document NAME").
+void nameDocument(ScreenPainter& screen, const Scene& scene)
+{
+    if (const SceneStatement* document = findKind(scene, "document"))
+        retitle(screen, QRect(0, 0, kWidth, 28), QString::fromUtf8(kPresentationTitle), titleFor(document->words.front()),
+                kInk);
+}
+
+void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon);
+
+// The program's windows arranged over the screen ("windows NAME|NAME… active=K layout=tile|cascade"): side by
+// side, or cascaded down and to the right, each with its own title bar (the active one lit) over its window
+// drawn small: the first window the scene's, the others a new presentation's.
+void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
+{
+    const SceneStatement* windows = findKind(scene, "windows");
+    if (!windows)
+        return;
+    constexpr int kBar = 28;
+    QImage& shown = *dynamic_cast<QImage*>(screen.painter().device());
+    const QImage first = shown.copy(0, kBar, kWidth, kHeight - kBar);
+    QImage blank(kWidth, kHeight, QImage::Format_RGB32);
+    {
+        ScreenPainter other(blank);
+        Scene empty;
+        SceneStatement layout;
+        layout.kind = layout.name = "layout";
+        layout.words = {"title"};
+        empty.slide.push_back(layout);
+        drawProgramWindow(other, empty, ribbon);
+    }
+    const QImage others = blank.copy(0, kBar, kWidth, kHeight - kBar);
+    QPainter& painter = screen.painter();
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(171, 171, 171));
+    const int count = int(windows->words.size());
+    const int active = std::clamp(windows->number("active", 1), 1, count);
+    const bool cascade = windows->option("layout") == "cascade";
+    // Cascaded windows overlap, the active one drawn last, on top.
+    std::vector<int> order;
+    for (int k = 1; k <= count; ++k)
+        if (!cascade || k != active)
+            order.push_back(k);
+    if (cascade)
+        order.push_back(active);
+    for (int k : order) {
+        const QRect window = cascade ? QRect((k - 1) * kBar, (k - 1) * kBar, kWidth * 3 / 4, kHeight * 3 / 4)
+                                     : QRect(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
+        const QRect bar(window.left(), window.top(), window.width(), kBar);
+        QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
+        fill.setColorAt(0, k == active ? QColor(214, 228, 246) : QColor(232, 236, 242));
+        fill.setColorAt(1, k == active ? QColor(190, 210, 238) : QColor(214, 218, 226));
+        painter.fillRect(bar, fill);
+        painter.setPen(QColor(120, 140, 170));
+        painter.drawRect(window.adjusted(0, 0, -1, -1));
+        const QString name = QString::fromStdString(windows->words[std::size_t(k - 1)]);
+        const QString title = ScreenPainter::widthOf(titleFor(name.toStdString()), 13) < bar.width() - 60 ? titleFor(name.toStdString())
+                                                                                                            : name;
+        screen.text(bar.adjusted(6, 0, -6, 0), title, 13, Qt::AlignCenter, k == active ? kInk : QColor(110, 120, 135));
+        screen.drawn(bar, "the title bar of window " + name.toStdString());
+        const QRect body(window.left() + 1, bar.bottom() + 1, window.width() - 2, window.bottom() - bar.bottom() - 1);
+        painter.fillRect(body, QColor(222, 228, 236));
+        const QImage content = (k == 1 ? first : others).scaled(body.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(body.topLeft(), content);
+        screen.drawn(body, "window " + name.toStdString(), true);
+    }
 }
 
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
@@ -146,6 +246,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     drawProgramParts(screen, scene);
     drawStatusBar(screen, scene);
     drawTaskBar(screen, scene);
+    nameDocument(screen, scene);
 }
 
 }  // namespace
@@ -165,10 +266,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     } else if (step.screen == "show") {
         drawSlide(screen, scene, QRect(0, 0, kWidth, kHeight));
     } else if (step.sheet) {
-        drawSheet(screen, labels);
+        drawSheet(screen, labels, scene);
         ribbonBottom = 150;
     } else {
-        drawProgramWindow(screen, scene, survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon);
+        const StaticRibbon shown = survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon;
+        drawProgramWindow(screen, scene, shown);
+        drawWindows(screen, scene, shown);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
     }

@@ -7,6 +7,7 @@
 // it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
+#include "ChartData.h"
 #include "CourseStep.h"
 #include "FrameScript.h"
 #include "Gbk.h"
@@ -248,6 +249,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             if (statement.kind == "ribbon" && !survey.ownRibbon())
                 ribbon = stage.tabRibbon(statement.words.front());
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
+        if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
+            screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
         screens.push_back(std::move(screen.image));
@@ -318,6 +321,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         listing = surveyListing(surveys);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
+
     for (std::size_t k = 0; k < source.pictures.size(); ++k)
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*dragged);
