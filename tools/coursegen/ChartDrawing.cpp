@@ -98,6 +98,12 @@ ValueRange valueRange(const ChartLook& look, double highest)
     return range;
 }
 
+// The units a series is drawn in: its axis's.
+double unitsOf(const ChartLook& look, std::size_t s)
+{
+    return int(s) + 1 == look.secondary ? look.secondaryUnits : look.units;
+}
+
 // The values drawn: the data's, in the axis's units.
 std::vector<double> inUnits(const std::vector<double>& values, double units)
 {
@@ -112,7 +118,7 @@ double highestOf(const ChartData& data, const ChartLook& look, bool secondary)
     double top = 0;
     for (std::size_t s = 0; s < data.series.size(); ++s)
         if ((int(s) + 1 == look.secondary) == secondary)
-            for (double value : inUnits(data.values[s], look.units))
+            for (double value : inUnits(data.values[s], unitsOf(look, s)))
                 top = std::max(top, value);
     return top;
 }
@@ -144,7 +150,6 @@ QBarCategoryAxis* categoryAxis(const ChartLook& look, int pixels)
 {
     auto* axis = new QBarCategoryAxis;
     axis->append(listOf(look.data.categories));
-    axis->setReverse(look.reverse);
     axis->setGridLineVisible(look.grid.find(look.type == "bar" ? "hmajor" : "vmajor") != std::string::npos);
     // A data table names the categories in its head row instead.
     axis->setLabelsVisible(look.table.empty());
@@ -170,7 +175,7 @@ Series* barSeries(const ChartLook& look, const std::vector<std::size_t>& which)
         series->setBarWidth(look.barWidth);
     for (std::size_t s : which) {
         auto* set = new QBarSet(chartText(look.data.series[s]));
-        for (double value : inUnits(look.data.values[s], look.units))
+        for (double value : inUnits(look.data.values[s], unitsOf(look, s)))
             *set << value;
         set->setColor(seriesColour(look, s, look.data.series.size()));
         set->setBorderColor(set->color());
@@ -203,7 +208,7 @@ void addBars(QChart& chart, bool horizontal, const ChartLook& look, int pixels)
     auto* categories = categoryAxis(look, pixels);
     auto* values = valueAxis(look, highestOf(look.data, look, false), pixels);
     chart.addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart.addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    chart.addAxis(values, horizontal ? Qt::AlignBottom : look.reverse ? Qt::AlignRight : Qt::AlignLeft);
     const auto [primary, secondary] = axisShares(look);
     attach(chart, barSeries<Series>(look, primary), categories, values);
     if (!secondary.empty())
@@ -221,7 +226,7 @@ void addPoints(QChart& chart, const ChartLook& look, int pixels)
         auto* series = new Series;
         series->setName(chartText(look.data.series[s]));
         series->setColor(seriesColour(look, s, look.data.series.size()));
-        const std::vector<double> points = inUnits(look.data.values[s], look.units);
+        const std::vector<double> points = inUnits(look.data.values[s], unitsOf(look, s));
         for (std::size_t c = 0; c < points.size(); ++c)
             series->append(double(c), points[c]);
         if constexpr (std::is_same_v<Series, QLineSeries>)
@@ -238,7 +243,7 @@ void addArea(QChart& chart, const ChartLook& look, int pixels)
     chart.addAxis(values, Qt::AlignLeft);
     for (std::size_t s = look.data.series.size(); s-- > 0;) {
         auto* upper = new QLineSeries;
-        const std::vector<double> points = inUnits(look.data.values[s], look.units);
+        const std::vector<double> points = inUnits(look.data.values[s], unitsOf(look, s));
         for (std::size_t c = 0; c < points.size(); ++c)
             upper->append(double(c), points[c]);
         auto* area = new QAreaSeries(upper);
@@ -264,12 +269,22 @@ void addPie(QChart& chart, double hole, const ChartLook& look)
     chart.addSeries(series);
 }
 
-// A linear trendline of the first series, named as the step names it.
+// A trendline of the first series, named as the step names it: linear, or a two-period moving average
+// ("trendtype=average").
 void addTrend(QChart& chart, const ChartLook& look)
 {
     if (look.trend.isEmpty() || look.data.series.empty() || chart.axes().size() < 2)
         return;
     const std::vector<double> y = inUnits(look.data.values.front(), look.units);
+    auto* line = new QLineSeries;
+    line->setName(look.trend);
+    line->setPen(QPen(seriesColour(look, 0, look.data.series.size()).darker(130), 2, Qt::DashLine));
+    if (look.trendAverage) {
+        for (std::size_t c = 1; c < y.size(); ++c)
+            line->append(double(c), (y[c - 1] + y[c]) / 2);
+        attach(chart, line, chart.axes(Qt::Horizontal).front(), chart.axes(Qt::Vertical).front());
+        return;
+    }
     const double n = double(y.size());
     double sx = 0, sy = 0, sxy = 0, sxx = 0;
     for (std::size_t c = 0; c < y.size(); ++c) {
@@ -277,9 +292,6 @@ void addTrend(QChart& chart, const ChartLook& look)
     }
     const double slope = n * sxx - sx * sx != 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
     const double intercept = (sy - slope * sx) / n;
-    auto* line = new QLineSeries;
-    line->setName(look.trend);
-    line->setPen(QPen(seriesColour(look, 0, look.data.series.size()).darker(130), 2, Qt::DashLine));
     line->append(0, intercept);
     line->append(n - 1, intercept + slope * (n - 1));
     attach(chart, line, chart.axes(Qt::Horizontal).front(), chart.axes(Qt::Vertical).front());
@@ -315,7 +327,7 @@ QRectF barRect(QChart& chart, const ChartLook& look, std::size_t s, std::size_t 
     const bool horizontal = look.type == "bar";
     const std::size_t sets = look.data.series.size() - (look.secondary > 0 ? 1 : 0);
     const std::size_t k = look.secondary > 0 && int(s) + 1 > look.secondary ? s - 1 : s;
-    const double value = look.data.values[s][c] / look.units;
+    const double value = look.data.values[s][c] / unitsOf(look, s);
     const QPointF top = chart.mapToPosition(QPointF(horizontal ? value : double(c), horizontal ? double(c) : value), series);
     const QPointF foot = chart.mapToPosition(QPointF(horizontal ? 0 : double(c), horizontal ? double(c) : 0), series);
     const double categorySpan = horizontal ? chart.plotArea().height() / double(look.data.categories.size())
@@ -414,7 +426,7 @@ void drawDataTable(QPainter& painter, QChart& chart, const ChartLook& look, int 
     painter.setPen(QColor(40, 40, 40));
     for (std::size_t c = 0; c < columns; ++c)
         painter.drawText(QRectF(plot.left() + c * width, top, width, kTableRow), Qt::AlignCenter,
-                         chartText(look.data.categories[look.reverse ? columns - 1 - c : c]));
+                         chartText(look.data.categories[c]));
     for (std::size_t s = 0; s < look.data.series.size(); ++s) {
         const double y = top + (s + 1) * kTableRow;
         double nameLeft = left + 4;
@@ -426,24 +438,32 @@ void drawDataTable(QPainter& painter, QChart& chart, const ChartLook& look, int 
                          chartText(look.data.series[s]));
         for (std::size_t c = 0; c < columns; ++c)
             painter.drawText(QRectF(plot.left() + c * width, y, width, kTableRow), Qt::AlignCenter,
-                             chartText(valueText(look.data.values[s][look.reverse ? columns - 1 - c : c])));
+                             chartText(valueText(look.data.values[s][c])));
     }
     painter.restore();
 }
 
-// The unit the value axis counts in, written over it.
+QString unitName(double units)
+{
+    return QString::fromUtf8(units >= 1e6 ? "百万" : units >= 1e4 ? "万" : "千");
+}
+
+// The unit each value axis counts in, written over it.
 void drawUnits(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
 {
-    if (look.units == 1)
-        return;
-    const QString unit = QString::fromUtf8(look.units >= 1e6 ? "百万" : look.units >= 1e4 ? "万" : "千");
     painter.save();
     painter.setFont(chartFont(pixels));
     painter.setPen(QColor(40, 40, 40));
     const QRectF plot = chart.plotArea();
-    const QRectF place = look.secondary > 0 ? QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4)
-                                            : QRectF(plot.left() - 40, plot.top() - pixels - 6, 38, pixels + 4);
-    painter.drawText(place, (look.secondary > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, unit);
+    if (look.units != 1 && look.reverse)
+        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                         unitName(look.units));
+    else if (look.units != 1)
+        painter.drawText(QRectF(plot.left() - 40, plot.top() - pixels - 6, 38, pixels + 4), Qt::AlignRight | Qt::AlignVCenter,
+                         unitName(look.units));
+    if (look.secondary > 0 && look.secondaryUnits != 1)
+        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                         unitName(look.secondaryUnits));
     painter.restore();
 }
 
@@ -520,8 +540,21 @@ Qt::Alignment legendSide(const ChartLook& look, const QRect& box)
     return box.width() > box.height() ? Qt::AlignRight : Qt::AlignBottom;
 }
 
-bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look)
+// The look with its categories from right to left: the data reversed, the value axis crossing at the
+// last category, at the right, as the program draws a reversed category axis.
+ChartLook reversed(ChartLook look)
 {
+    if (!look.reverse)
+        return look;
+    std::reverse(look.data.categories.begin(), look.data.categories.end());
+    for (std::vector<double>& row : look.data.values)
+        std::reverse(row.begin(), row.end());
+    return look;
+}
+
+bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
+{
+    const ChartLook look = reversed(shown);
     const int pixels = box.height() >= 200 ? 13 : 12;
     if (look.data.series.empty() || look.data.categories.empty())
         return false;
@@ -538,7 +571,8 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look)
     chart->setBackgroundBrush(areaBrush(look, box.size()));
     // Room under the plot for a data table, and to the left for its series' names.
     const int tableHeight = look.table.empty() ? 0 : int(look.data.series.size() + 1) * kTableRow;
-    chart->setMargins(QMargins(look.table.empty() ? 4 : 40, 4 + (look.units != 1 ? pixels : 0), 4 + (look.threeD ? kDepth : 0),
+    const bool unitsShown = look.units != 1 || (look.secondary > 0 && look.secondaryUnits != 1);
+    chart->setMargins(QMargins(look.table.empty() ? 4 : 40, 4 + (unitsShown ? pixels : 0), 4 + (look.threeD ? kDepth : 0),
                                4 + tableHeight));
     if (!addSeries(*chart, look, pixels))
         return false;

@@ -41,6 +41,14 @@ int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
     return kHomeRibbonBottom;
 }
 
+const SceneStatement* findKind(const Scene& scene, const std::string& kind)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
 // The program's status bar: the slide number, the theme, the view buttons and the zoom.
 void drawStatusBar(ScreenPainter& screen, const Scene& scene)
 {
@@ -48,6 +56,11 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
     painter.fillRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop, QColor(204, 220, 242));
     painter.setPen(QColor(150, 170, 200));
     painter.drawLine(0, kStatusBarTop, kWidth, kStatusBarTop);
+    const SceneStatement* view = findKind(scene, "view");
+    if (view && view->words.front() == "closed") {
+        screen.drawn(QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop), "the status bar", true);
+        return;  // no presentation: nothing to count or zoom
+    }
     int count = 3, current = 1;
     QString theme = QString::fromUtf8("Office 主题");
     for (const SceneStatement& s : scene.slide) {
@@ -59,13 +72,19 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
         }
     }
     const int high = kHeight - kStatusBarTop;
+    // What the program tells of the document there: "已签名", "最终状态" (status WORDS).
+    if (const SceneStatement* note = findKind(scene, "status"))
+        screen.drawn(screen.text(QRect(360, kStatusBarTop, 200, high), QString::fromUtf8("◆ ") + QString::fromStdString(note->words.front()),
+                                 12, Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 40, 40)),
+                     "the status bar's note");
     screen.drawn(screen.text(QRect(12, kStatusBarTop, 160, high), QString::fromUtf8("幻灯片 %1/%2").arg(current).arg(count), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the slide number");
     screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), QString::fromUtf8("\"%1\"").arg(theme), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the theme's name");
-    screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromUtf8("100%"), 12,
+    const SceneStatement* zoom = findKind(scene, "zoom");
+    screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromStdString((zoom ? zoom->words.front() : "100") + "%"), 12,
                              Qt::AlignRight | Qt::AlignVCenter, kInk),
                  "the zoom");
     screen.drawn(QRect(0, kStatusBarTop, kWidth, high), "the status bar", true);
@@ -141,14 +160,6 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels, const Scene& sce
     screen.drawn(QRect(0, kTop, kWidth, kStatusBarTop - kTop), "the worksheet", true);
 }
 
-const SceneStatement* findKind(const Scene& scene, const std::string& kind)
-{
-    for (const SceneStatement& s : scene.slide)
-        if (s.kind == kind)
-            return &s;
-    return nullptr;
-}
-
 // The title bar's words for a document: its name and the program's, as the bar reads them.
 QString titleFor(const std::string& document)
 {
@@ -168,44 +179,150 @@ void retitle(ScreenPainter& screen, const QRect& bar, const QString& was, const 
     screen.text(bar, title, 13, Qt::AlignCenter, ink);
 }
 
-// The title bar names the document a step opened or saved ("document NAME").
+// The title bar names the document a step opened or saved ("document NAME"), or the program alone when no
+// presentation is open ("view closed").
 void nameDocument(ScreenPainter& screen, const Scene& scene)
 {
-    if (const SceneStatement* document = findKind(scene, "document"))
-        retitle(screen, QRect(0, 0, kWidth, 28), QString::fromUtf8(kPresentationTitle), titleFor(document->words.front()),
-                kInk);
+    const QString bar = QString::fromUtf8(kPresentationTitle);
+    const SceneStatement* view = findKind(scene, "view");
+    if (view && view->words.front() == "closed")
+        retitle(screen, QRect(0, 0, kWidth, 28), bar, bar.mid(bar.indexOf(QStringLiteral(" - ")) + 3), kInk);
+    else if (const SceneStatement* document = findKind(scene, "document"))
+        retitle(screen, QRect(0, 0, kWidth, 28), bar, titleFor(document->words.front()), kInk);
+}
+
+// The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
+// their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
+// the ribbon instead, the title bar keeping only the arrow's place empty.
+void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    const SceneStatement* bar = findKind(scene, "quickaccess");
+    if (!bar)
+        return;
+    constexpr int kFirst = 48, kPitch = 24, kIcon = 20;
+    QPainter& painter = screen.painter();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    // The title bar's own colours under the old buttons, row by row.
+    const QRect old(kFirst, 0, 160 - kFirst, 28);
+    for (int y = old.top(); image && y <= old.bottom(); ++y)
+        painter.fillRect(QRect(old.left(), y, old.width(), 1), image->pixelColor(old.right() + 40, y));
+    const bool below = bar->flag("below");
+    QRect strip(0, ribbonBottom, kWidth, 26);
+    if (below) {
+        painter.fillRect(strip, QColor(214, 226, 242));
+        painter.setPen(QColor(160, 180, 210));
+        painter.drawLine(strip.bottomLeft(), strip.bottomRight());
+        screen.drawn(strip, "the quick access tool bar", true);
+    }
+    int x = below ? 8 : kFirst + 3;
+    const int y = below ? strip.top() + 3 : 4;
+    for (const std::string& label : bar->words) {
+        const QRect icon(x, y, kIcon, kIcon);
+        drawGlyph(painter, icon, label);
+        screen.drawn(icon, "the quick access button " + label);
+        x += kPitch;
+    }
+    // The drop-down arrow that customizes the bar.
+    const QPoint tip(x + 8, y + 12);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 50, 70));
+    painter.drawPolygon(QPolygon({tip + QPoint(-4, -3), tip + QPoint(4, -3), tip + QPoint(0, 2)}));
+    painter.fillRect(QRect(tip.x() - 4, tip.y() - 7, 9, 2), QColor(40, 50, 70));
+    painter.restore();
+}
+
+// A tab a step added to the tab row ("ribbontab NAME", after the last main tab), and the colour scheme the
+// program's options chose ("scheme silver|black": the window's blue chrome turned grey).
+void restyleChrome(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    QPainter& painter = screen.painter();
+    if (const SceneStatement* tab = findKind(scene, "ribbontab")) {
+        const QString name = QString::fromStdString(tab->words.front());
+        const QRect face(386, 30, ScreenPainter::widthOf(name, 12) + 12, 22);
+        screen.text(face, name, 12, Qt::AlignCenter, kInk);
+        screen.drawn(face, "the tab " + tab->words.front());
+    }
+    const SceneStatement* scheme = findKind(scene, "scheme");
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (!scheme || !image)
+        return;
+    const int shade = scheme->words.front() == "black" ? 60 : 0;
+    for (const QRect chrome : {QRect(0, 0, kWidth, ribbonBottom), QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop)})
+        for (int y = chrome.top(); y <= chrome.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+            for (int x = chrome.left(); x <= chrome.right(); ++x) {
+                const QColor c = QColor::fromRgb(row[x]);
+                // Only the chrome's own blue, not the icons' colours.
+                if (c.hsvSaturation() < 90 && c.blue() >= c.red())
+                    row[x] = qRgb(std::max(0, qGray(row[x]) - shade), std::max(0, qGray(row[x]) - shade),
+                                  std::max(0, qGray(row[x]) - shade + 4));
+            }
+        }
+}
+
+// A minimized ribbon ("minimized"): the title bar and the tab row, the band under them gone.
+void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    if (!findKind(scene, "minimized"))
+        return;
+    constexpr int kTabRowBottom = 56;
+    screen.painter().fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
+    screen.painter().setPen(QColor(150, 170, 200));
+    screen.painter().drawLine(0, kTabRowBottom, kWidth, kTabRowBottom);
 }
 
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon);
 
-// The program's windows arranged over the screen ("windows NAME|NAME… active=K layout=tile|cascade"): side by
-// side, or cascaded down and to the right, each with its own title bar (the active one lit) over its window
-// drawn small: the first window the scene's, the others a new presentation's.
-void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
+// A new presentation's first slide, which the other windows of an arrangement show.
+Scene newPresentation()
+{
+    Scene empty;
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"title"};
+    empty.slide.push_back(layout);
+    return empty;
+}
+
+// A window of an arrangement: its title bar, lit when it is the active one.
+void drawWindowBar(ScreenPainter& screen, const QRect& window, const std::string& name, bool active)
+{
+    constexpr int kBar = 28;
+    QPainter& painter = screen.painter();
+    const QRect bar(window.left(), window.top(), window.width(), kBar);
+    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
+    fill.setColorAt(0, active ? QColor(214, 228, 246) : QColor(232, 236, 242));
+    fill.setColorAt(1, active ? QColor(190, 210, 238) : QColor(214, 218, 226));
+    painter.fillRect(bar, fill);
+    const QString title = ScreenPainter::widthOf(titleFor(name), 13) < bar.width() - 60 ? titleFor(name) : QString::fromStdString(name);
+    screen.text(bar.adjusted(6, 0, -6, 0), title, 13, Qt::AlignCenter, active ? kInk : QColor(110, 120, 135));
+    screen.drawn(bar, "the title bar of window " + name);
+}
+
+// The program's windows arranged over the screen ("windows NAME|NAME… active=K layout=tile|cascade"), each
+// with its own title bar (the active one lit): side by side, each a narrow program window (its ribbon cut at
+// its right edge, its slide fitted to it), or cascaded down and to the right, each the whole window drawn
+// smaller, the active one on top. The first window shows the scene, the others a new presentation's slide.
+void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, int ribbonBottom)
 {
     const SceneStatement* windows = findKind(scene, "windows");
     if (!windows)
         return;
     constexpr int kBar = 28;
     QImage& shown = *dynamic_cast<QImage*>(screen.painter().device());
-    const QImage first = shown.copy(0, kBar, kWidth, kHeight - kBar);
+    const QImage first = shown.copy();
     QImage blank(kWidth, kHeight, QImage::Format_RGB32);
     {
         ScreenPainter other(blank);
-        Scene empty;
-        SceneStatement layout;
-        layout.kind = layout.name = "layout";
-        layout.words = {"title"};
-        empty.slide.push_back(layout);
-        drawProgramWindow(other, empty, ribbon);
+        drawProgramWindow(other, newPresentation(), ribbon);
     }
-    const QImage others = blank.copy(0, kBar, kWidth, kHeight - kBar);
     QPainter& painter = screen.painter();
     painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(171, 171, 171));
     const int count = int(windows->words.size());
     const int active = std::clamp(windows->number("active", 1), 1, count);
     const bool cascade = windows->option("layout") == "cascade";
-    // Cascaded windows overlap, the active one drawn last, on top.
     std::vector<int> order;
     for (int k = 1; k <= count; ++k)
         if (!cascade || k != active)
@@ -213,26 +330,49 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
     if (cascade)
         order.push_back(active);
     for (int k : order) {
-        const QRect window = cascade ? QRect((k - 1) * kBar, (k - 1) * kBar, kWidth * 3 / 4, kHeight * 3 / 4)
-                                     : QRect(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
-        const QRect bar(window.left(), window.top(), window.width(), kBar);
-        QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-        fill.setColorAt(0, k == active ? QColor(214, 228, 246) : QColor(232, 236, 242));
-        fill.setColorAt(1, k == active ? QColor(190, 210, 238) : QColor(214, 218, 226));
-        painter.fillRect(bar, fill);
+        const std::string name = windows->words[std::size_t(k - 1)];
+        const QImage& program = k == 1 ? first : blank;
+        if (cascade) {
+            const QRect window((k - 1) * kBar, (k - 1) * kBar, kWidth * 3 / 4, kHeight * 3 / 4);
+            const QRect body(window.left() + 1, window.top() + kBar, window.width() - 2, window.height() - kBar);
+            painter.fillRect(body, QColor(222, 228, 236));
+            painter.drawImage(body.topLeft(), program.copy(0, kBar, kWidth, kHeight - kBar)
+                                                  .scaled(body.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            drawWindowBar(screen, window, name, k == active);
+            painter.setPen(QColor(120, 140, 170));
+            painter.drawRect(window.adjusted(0, 0, -1, -1));
+            screen.drawn(body, "window " + name, true);
+            continue;
+        }
+        const QRect window(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
+        painter.drawImage(QPoint(window.left(), kBar), program.copy(0, kBar, window.width(), ribbonBottom - kBar));
+        const QRect body(window.left(), ribbonBottom, window.width(), kStatusBarTop - ribbonBottom);
+        painter.fillRect(body, QColor(222, 228, 236));
+        drawSlideThumbnail(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
+        painter.drawImage(QPoint(window.left(), kStatusBarTop), program.copy(0, kStatusBarTop, window.width(), kHeight - kStatusBarTop));
+        drawWindowBar(screen, window, name, k == active);
         painter.setPen(QColor(120, 140, 170));
         painter.drawRect(window.adjusted(0, 0, -1, -1));
-        const QString name = QString::fromStdString(windows->words[std::size_t(k - 1)]);
-        const QString title = ScreenPainter::widthOf(titleFor(name.toStdString()), 13) < bar.width() - 60 ? titleFor(name.toStdString())
-                                                                                                            : name;
-        screen.text(bar.adjusted(6, 0, -6, 0), title, 13, Qt::AlignCenter, k == active ? kInk : QColor(110, 120, 135));
-        screen.drawn(bar, "the title bar of window " + name.toStdString());
-        const QRect body(window.left() + 1, bar.bottom() + 1, window.width() - 2, window.bottom() - bar.bottom() - 1);
-        painter.fillRect(body, QColor(222, 228, 236));
-        const QImage content = (k == 1 ? first : others).scaled(body.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(body.topLeft(), content);
-        screen.drawn(body, "window " + name.toStdString(), true);
+        screen.drawn(body, "window " + name, true);
     }
+}
+
+// The slide at the zoom a step set ("zoom N scale=P": the status bar reads N%, the slide drawn at P percent of
+// the size that fits the window, about its centre, cut to the slide's side of the window).
+void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
+{
+    const SceneStatement* zoom = findKind(scene, "zoom");
+    const int scale = zoom ? zoom->number("scale", 100) : 100;
+    if (scale == 100) {
+        drawSlide(screen, scene, kSlideCanvas);
+        return;
+    }
+    QRect target(0, 0, kSlideCanvas.width() * scale / 100, kSlideCanvas.height() * scale / 100);
+    target.moveCenter(kSlideCanvas.center());
+    screen.painter().save();
+    screen.painter().setClipRect(QRect(182, top, kWidth - 182, kStatusBarTop - top));
+    drawSlide(screen, scene, target);
+    screen.painter().restore();
 }
 
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
@@ -241,11 +381,14 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     screen.painter().fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
     if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, top, kStatusBarTop);
-        drawSlide(screen, scene, kSlideCanvas);
+        drawZoomedSlide(screen, scene, top);
     }
     drawProgramParts(screen, scene);
     drawStatusBar(screen, scene);
     drawTaskBar(screen, scene);
+    minimizeRibbon(screen, scene, top);
+    restyleChrome(screen, scene, top);
+    drawQuickAccess(screen, scene, top);
     nameDocument(screen, scene);
 }
 
@@ -271,7 +414,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     } else {
         const StaticRibbon shown = survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand} : ribbon;
         drawProgramWindow(screen, scene, shown);
-        drawWindows(screen, scene, shown);
+        drawWindows(screen, scene, shown, survey.ownRibbon() ? survey.ribbonBand.bottom
+                                                             : shown.picture.isNull() ? kHomeRibbonBottom : shown.band.bottom);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
     }

@@ -254,8 +254,9 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
         screens.push_back(std::move(screen.image));
-        // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
-        if (survey.ownRibbon())
+        // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
+        // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
+        if (survey.ownRibbon() && !source.frames[i].sheet)
             ribbon = {survey.ribbonChosen, survey.ribbonBand};
     }
     return screens;
@@ -321,6 +322,9 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         listing = surveyListing(surveys);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
+    // A finish frame without the requirement's result leaves the learner unsure the last step counted.
+    if (const std::string result = coursegen::resultProblem(source); !result.empty())
+        problems.push_back("frame " + std::to_string(source.frames.size()) + ": " + result);
 
     for (std::size_t k = 0; k < source.pictures.size(); ++k)
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))

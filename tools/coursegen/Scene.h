@@ -68,7 +68,8 @@
 //                                    page; page: a master's or a handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
-//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there
+//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
+//                                    [ink=] [px=]: the notes' look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
@@ -78,6 +79,21 @@
 //   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
 //                                    program's window at L,T,R,B
 //   document NAME                    the program window's title bar names the file opened or saved
+//   view closed                      no presentation open: the window's empty face, the program's name alone
+//                                    in its title bar
+//   zoom N [scale=P]                 the status bar's zoom reads N%, the slide drawn at P% of its fitted size
+//   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
+//                                    under the ribbon
+//   minimized                        the ribbon's band hidden, its title bar and tab row left
+//   slidesize W:H                    the slide's shape after a page setup ("4:3", "16:10", "8.5:11"), drawn
+//                                    the largest the canvas holds, its objects scaled with it
+//   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
+//   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
+//                                    the drawing guides through its centre
+//   ruler … [vertical=on]            the vertical ruler shown too
+//   status WORDS                     a note of the document's state in the status bar ("已签名")
+//   ribbontab NAME                   a tab the options added to the tab row ("开发工具")
+//   scheme silver|black              the program's colour scheme: its chrome in greys
 //   windows NAME|NAME… [active=K] [layout=tile|cascade]   the program's windows arranged side by side (or
 //                                    cascaded), each with its title bar, the K-th (1-based) active; the first
 //                                    shows the scene, the others a new presentation's first slide

@@ -71,7 +71,9 @@ struct ChartLook {
     std::string grid;           // the gridlines: any of "hmajor", "hminor", "vmajor", "vminor" (horizontal and
                                 // vertical, major and minor), "none"; empty: the value axis's major ones
     int secondary { 0 };        // the series (1-based) drawn on a secondary value axis at the right
-    QString trend;              // the name of a linear trendline of the first series; empty: none
+    double secondaryUnits { 1 };  // the units that axis shows its values in
+    QString trend;              // the name of a trendline of the first series; empty: none
+    bool trendAverage { false };  // the trendline a two-period moving average, not a straight line
     QColor axisLine;            // the value axis's line (invalid: the chart's own)
     int axisWeight { 1 };
     QColor area;                // the chart area's fill (invalid: white)

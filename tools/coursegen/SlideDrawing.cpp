@@ -353,95 +353,6 @@ void drawPlaceholders(Writer& w, const Scene& scene)
         w.frame(p.body, QColor(90, 120, 170));
 }
 
-// The colours of a table's cells by its style: the theme's accent (no style), a style of that name in its
-// own colours, or "sheet": a worksheet's white cells and grey grid.
-struct TableColours {
-    QColor head, odd, even, grid, headInk;
-};
-
-TableColours tableColours(const std::string& style)
-{
-    if (style.empty())
-        return {kAccent, QColor(208, 216, 232), QColor(233, 237, 244), Qt::white, Qt::white};
-    if (style == "sheet")
-        return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kInk};
-    if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
-        const QColor ink = shading.lightness() > 150 ? kInk : QColor(Qt::white);
-        return {shading, shading, shading, Qt::white, ink};
-    }
-    return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
-}
-
-// A cell's words on one line, or wrapped at a smaller size where one line does not hold them.
-void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor& ink, bool bold)
-{
-    if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, 14, bold) > cell.width() - 8) {
-        w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
-        return;
-    }
-    w.line(cell.adjusted(4, 0, -4, 0), words, 14, Qt::AlignCenter, ink, bold);
-}
-
-void drawTable(Writer& w, const SceneStatement& s)
-{
-    const QRect r = box(*s.rect);
-    const int rows = std::max(1, s.number("rows", 3)), cols = std::max(1, s.number("cols", 3));
-    const TableColours colours = tableColours(s.option("style"));
-    QPainter& painter = w.painter;
-    painter.save();
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col) {
-            const QRect cell(r.left() + r.width() * col / cols, r.top() + r.height() * row / rows,
-                             r.width() * (col + 1) / cols - r.width() * col / cols,
-                             r.height() * (row + 1) / rows - r.height() * row / rows);
-            const bool head = row == 0 || (s.option("style") == "sheet" && col == 0);
-            painter.fillRect(w.map(cell), head ? colours.head : row % 2 ? colours.odd : colours.even);
-            painter.setPen(colours.grid);
-            painter.drawRect(w.map(cell));
-            const std::size_t index = std::size_t(row * cols + col);
-            if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, q(s.words[index]), head || colours.odd == colours.head ? colours.headInk : kInk, row == 0);
-        }
-    painter.restore();
-    w.record(r, "a table");
-}
-
-// A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
-void drawMotionPath(QPainter& painter, const QRect& r)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath path(r.topLeft());
-    path.cubicTo(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()), QPointF(r.left() + r.width() / 2.0, r.bottom()));
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 170, 60));
-    painter.drawPolygon(QPolygon({r.topLeft() + QPoint(-5, -6), r.topLeft() + QPoint(-5, 6), r.topLeft() + QPoint(5, 0)}));
-    painter.setBrush(QColor(210, 50, 40));
-    const QPoint end(r.left() + r.width() / 2, r.bottom());
-    painter.drawPolygon(QPolygon({end + QPoint(5, -6), end + QPoint(5, 6), end + QPoint(-5, 0)}));
-    painter.restore();
-}
-
-// A sound on the slide: the loudspeaker icon it shows, with two waves in front of it.
-void drawSoundIcon(QPainter& painter, const QRect& r)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 60, 100), 2));
-    painter.setBrush(QColor(90, 130, 200));
-    const double w = r.width(), h = r.height();
-    const QPointF o = r.topLeft();
-    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
-                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
-    painter.restore();
-}
-
 // A picture's face at the size it is drawn: a photograph, a texture, a clip-art drawing.
 QBrush imageBrush(const QRectF& drawn, const std::function<void(QPainter&, const QRect&)>& paint,
                   const std::function<void(QImage&)>& retouch = {})
@@ -490,6 +401,162 @@ QPen outlineOf(const SceneStatement& s, const QColor& fallback, int weight, doub
     return pen;
 }
 
+// The colours of a table's cells by its style: the theme's accent (no style), a style of that name in its
+// own colours, or "sheet": a worksheet's white cells and grey grid.
+struct TableColours {
+    QColor head, odd, even, grid, headInk;
+};
+
+TableColours tableColours(const std::string& style)
+{
+    if (style.empty())
+        return {kAccent, QColor(208, 216, 232), QColor(233, 237, 244), Qt::white, Qt::white};
+    if (style == "sheet")
+        return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kInk};
+    if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
+        const QColor ink = shading.lightness() > 150 ? kInk : QColor(Qt::white);
+        return {shading, shading, shading, Qt::white, ink};
+    }
+    return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
+}
+
+// Where a table cell's words stand: "align=left|right" (else centred) and "valign=top|middle|bottom" (else
+// middle) of the table statement.
+Qt::Alignment cellAlignment(const SceneStatement& s)
+{
+    const std::string align = s.option("align"), valign = s.option("valign");
+    const Qt::Alignment across = align == "left" ? Qt::AlignLeft : align == "right" ? Qt::AlignRight : Qt::AlignHCenter;
+    return across | (valign == "top" ? Qt::AlignTop : valign == "bottom" ? Qt::AlignBottom : Qt::AlignVCenter);
+}
+
+// A cell's words on one line, or wrapped at a smaller size where one line does not hold them; "text=vertical"
+// stacks their characters top to bottom (竖排).
+void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor& ink, bool bold, Qt::Alignment align,
+               bool vertical)
+{
+    if (vertical) {
+        constexpr int kStep = 16;
+        const int used = int(words.size()) * kStep;
+        int y = align & Qt::AlignTop ? cell.top() + 2 : align & Qt::AlignBottom ? cell.bottom() - used - 2
+                                                                                 : cell.center().y() - used / 2;
+        for (QChar letter : words) {
+            w.line(QRect(cell.left() + 2, y, cell.width() - 4, kStep + 2), QString(letter), 14,
+                   (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, ink, bold);
+            y += kStep;
+        }
+        return;
+    }
+    if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, 14, bold) > cell.width() - 8) {
+        w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
+        return;
+    }
+    w.line(cell.adjusted(4, 2, -4, -2), words, 14, align, ink, bold);
+}
+
+// The edges of a table's rows or columns across `span` from `start`: in the shares "rowh=" or "colw=" give
+// them ("1,2,1"), else equal.
+std::vector<int> tableEdges(const SceneStatement& s, const std::string& key, int count, int start, int span)
+{
+    std::vector<int> shares(std::size_t(count), 1);
+    std::istringstream in(s.option(key));
+    std::size_t k = 0;
+    for (std::string part; std::getline(in, part, ',') && k < shares.size(); ++k)
+        shares[k] = std::max(1, std::atoi(part.c_str()));
+    int total = 0;
+    for (int share : shares)
+        total += share;
+    std::vector<int> edges { start };
+    int sum = 0;
+    for (int share : shares) {
+        sum += share;
+        edges.push_back(start + span * sum / total);
+    }
+    return edges;
+}
+
+// A table as its style and options draw it: "style=" (colours: a style's name, "#RRGGBB" shading, "sheet"),
+// "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
+// total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
+// pattern over the shading), "gradient=COLOUR,COLOUR" (the table's fill shading from its upper left),
+// "rowh=" and "colw=" (uneven rows and columns), "align=", "valign=", "text=vertical".
+void drawTable(Writer& w, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    const int rows = std::max(1, s.number("rows", 3)), cols = std::max(1, s.number("cols", 3));
+    const TableColours colours = tableColours(s.option("style"));
+    const std::string bands = s.option("bands", "rows"), emph = s.option("emph");
+    const bool sheet = s.option("style") == "sheet", header = s.option("head") != "none";
+    const std::vector<int> xs = tableEdges(s, "colw", cols, r.left(), r.width());
+    const std::vector<int> ys = tableEdges(s, "rowh", rows, r.top(), r.height());
+    QPainter& painter = w.painter;
+    painter.save();
+    if (const std::string gradient = s.option("gradient"); !gradient.empty())
+        painter.fillRect(w.map(r), fillOf(s, w.map(r), kAccent));
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const QRect cell(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
+                             QPoint(xs[std::size_t(col) + 1] - 1, ys[std::size_t(row) + 1] - 1));
+            const bool head = (header && row == 0) || (sheet && col == 0);
+            const bool set = (emph.find("first") != std::string::npos && col == 0) ||
+                             (emph.find("last") != std::string::npos && col == cols - 1) ||
+                             (emph.find("total") != std::string::npos && row == rows - 1);
+            const int band = bands == "cols" ? col : bands == "none" ? 0 : row;
+            QColor shade = head ? colours.head : set ? colours.head.lighter(120) : band % 2 ? colours.odd : colours.even;
+            if (s.option("gradient").empty())
+                painter.fillRect(w.map(cell), shade);
+            if (s.option("fill") == "pattern") {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QBrush(QColor(40, 40, 40), Qt::Dense7Pattern));
+                painter.drawRect(w.map(cell));
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(s.option("borders") == "all" ? QPen(QColor(0, 0, 0), 1.5) : QPen(colours.grid));
+            painter.drawRect(w.map(cell));
+            const std::size_t index = std::size_t(row * cols + col);
+            if (index < s.words.size() && !s.words[index].empty())
+                cellWords(w, cell, q(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kInk,
+                          (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
+        }
+    painter.restore();
+    w.record(r, "a table");
+}
+
+// A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
+void drawMotionPath(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path(r.topLeft());
+    path.cubicTo(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()), QPointF(r.left() + r.width() / 2.0, r.bottom()));
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 170, 60));
+    painter.drawPolygon(QPolygon({r.topLeft() + QPoint(-5, -6), r.topLeft() + QPoint(-5, 6), r.topLeft() + QPoint(5, 0)}));
+    painter.setBrush(QColor(210, 50, 40));
+    const QPoint end(r.left() + r.width() / 2, r.bottom());
+    painter.drawPolygon(QPolygon({end + QPoint(5, -6), end + QPoint(5, 6), end + QPoint(-5, 0)}));
+    painter.restore();
+}
+
+// A sound on the slide: the loudspeaker icon it shows, with two waves in front of it.
+void drawSoundIcon(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 60, 100), 2));
+    painter.setBrush(QColor(90, 130, 200));
+    const double w = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
+                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
+    painter.restore();
+}
+
 // The bevel shape's sloping sides between its outer edge and its inner face: lit above and to the left,
 // shaded below and to the right, a line from each corner.
 void bevelSides(QPainter& painter, const QRectF& r, const QBrush& fill, const QPen& pen)
@@ -533,9 +600,24 @@ void drawShape(Writer& w, const SceneStatement& s)
     const bool line = type == "line";
     const QBrush fill = line ? QBrush(Qt::NoBrush) : fillOf(s, drawn, kAccent);
     const QPen pen = outlineOf(s, line ? kAccent : kAccentDark, line ? 3 : 2, w.map.scale());
-    paintWithEffects(w.painter, shapePath(drawn, type), fill, pen, effectsOf(s), w.map.scale());
+    paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
     if (type == "bevel")
         bevelSides(w.painter, drawn, fill, pen);
+    if (type == "action") {
+        // An action button is raised: its edges lit and shaded whatever effects it was given.
+        if (!effectsOf(s).bevel) {
+            ShapeEffects raised;
+            raised.bevel = true;
+            paintWithEffects(w.painter, shapePath(drawn, "rect"), Qt::NoBrush, Qt::NoPen, raised, w.map.scale());
+        }
+        drawButtonGlyph(w.painter, drawn, s.option("glyph"));
+    }
+    if (s.option("flip") == "v") {
+        const QPointF c = drawn.center();
+        w.painter.translate(c);
+        w.painter.rotate(180);
+        w.painter.translate(-c);
+    }
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
     const TextLook look = textLookOf(s, 16, light ? kInk : QColor(Qt::white));
     const int lineHeight = look.pixels + 10;
@@ -755,11 +837,11 @@ QString wordsOption(const SceneStatement& s, const std::string& key)
 }
 
 // A chart statement's look (ChartLook in SceneDrawing.h): its type and title, its data (ChartData.h), and the
-// options that place and add its parts: axis=X, plot=l,t,r,b, legend=SIDE|none, bars=PERCENT, min= max= major=
-// (the value axis), units=1000|1000000, 3d, markers, reverse (categories right to left), labels=value|outside|
-// series,category,value, table=plain|keys, grid=hmajor,hminor,vmajor,vminor|none, second=K (series K on a
-// secondary axis), trend=NAME, axisline=COLOUR axisweight=N, fill=COLOUR, texture=NAME, xtitle= ytitle=,
-// style=N.
+// options that place and add its parts: axis=X, plot=l,t,r,b, legend=SIDE|none, bars=PERCENT, min= max=
+// major= (the value axis), units=1000|1000000 (secondunits=: the secondary axis's), 3d, markers, reverse
+// (categories right to left), labels=value|outside|series,category,value, table=plain|keys,
+// grid=hmajor,hminor,vmajor,vminor|none, second=K (series K on a secondary axis), trend=NAME (trendtype=average),
+// axisline=COLOUR axisweight=N, fill=COLOUR, texture=NAME, xtitle= ytitle=, style=N.
 ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
 {
     ChartLook look;
@@ -783,7 +865,9 @@ ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
     look.table = s.option("table");
     look.grid = s.option("grid");
     look.secondary = s.number("second", 0);
+    look.secondaryUnits = std::max(1.0, decimalOption(s, "secondunits", 1));
     look.trend = wordsOption(s, "trend");
+    look.trendAverage = s.option("trendtype") == "average";
     look.axisLine = colourOption(s, "axisline", QColor());
     look.axisWeight = s.number("axisweight", 1);
     look.area = colourOption(s, "fill", QColor());
@@ -841,8 +925,30 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
         },
         [&](QImage& image) { retouched(image, s); });
     const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kInk, 2, w.map.scale());
+    w.painter.setTransform(flipOf(s, drawn), true);
     paintWithEffects(w.painter, shapePath(drawn, s.option("shape", "rect")), face, border, effectsOf(s), w.map.scale());
     w.record(box(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
+}
+
+// A paragraph whose bullet or number a step formatted ("marks=COLOUR", "marksize=PERCENT" of the words'
+// height): the mark, the words before its first space, in its own colour and size, the rest after it.
+bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, const QRect& row, const std::string& paragraph)
+{
+    const auto space = paragraph.find(' ');
+    if ((s.option("marks").empty() && s.option("marksize").empty()) || space == std::string::npos)
+        return false;
+    TextLook mark = look;
+    mark.ink = colourOption(s, "marks", look.ink);
+    mark.pixels = look.pixels * s.number("marksize", 100) / 100;
+    mark.underline.clear();
+    const QString markWords = q(paragraph.substr(0, space));
+    const int markWidth = QFontMetrics(fontOf(mark, mark.pixels)).horizontalAdvance(markWords);
+    const int gap = QFontMetrics(fontOf(look, look.pixels)).horizontalAdvance(QLatin1Char(' '));
+    const int grown = std::max(0, mark.pixels - look.pixels);
+    w.line(QRect(row.left(), row.top() - grown / 2, markWidth + 2, row.height() + grown), markWords, mark,
+           Qt::AlignLeft | Qt::AlignVCenter);
+    w.line(row.adjusted(markWidth + gap, 0, 0, 0), q(paragraph.substr(space + 1)), look, Qt::AlignLeft | Qt::AlignVCenter);
+    return true;
 }
 
 // A text box: its paragraphs in their look, its fill and outline when a step gave it them ("fill=",
@@ -862,8 +968,9 @@ void drawTextBox(Writer& w, const SceneStatement& s)
     int y = firstParagraphTop(s, r, look);
     for (const std::string& paragraph : s.words) {
         y += look.before;
-        w.line(QRect(r.left() + 6, y, r.width() - 12, look.pixels + 8), q(paragraph), look,
-               paragraphAlignment(s) | Qt::AlignVCenter);
+        const QRect row(r.left() + 6, y, r.width() - 12, look.pixels + 8);
+        if (!markedParagraph(w, s, look, row, paragraph))
+            w.line(row, q(paragraph), look, paragraphAlignment(s) | Qt::AlignVCenter);
         y += look.lineHeight(look.pixels + 10) + look.after;
     }
     if (!outlined)
@@ -996,8 +1103,31 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
                      palette ? palette->dark : tintOf(themeName, 110, 200));
 }
 
-void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& target, bool miniature = false)
+// The slide's shape a page setup gave it ("slidesize W:H", "16:10", "8.5:11"): the size of that shape the
+// canvas holds; the canvas's own size without one.
+QSize slideSize(const Scene& scene)
 {
+    const SceneStatement* size = find(scene, "slidesize");
+    double w = 0, h = 0;
+    if (!size || std::sscanf(size->words.front().c_str(), "%lf:%lf", &w, &h) != 2 || w <= 0 || h <= 0)
+        return kSlideCanvas.size();
+    return QSize(int(std::lround(w * 1000)), int(std::lround(h * 1000))).scaled(kSlideCanvas.size(), Qt::KeepAspectRatio);
+}
+
+// Where the slide stands in the box it is drawn in: the whole box, or the largest box of the slide's shape,
+// centred, when a page setup changed it.
+QRect slideIn(const Scene& scene, const QRect& target)
+{
+    if (slideSize(scene) == kSlideCanvas.size())
+        return target;
+    QRect placed(QPoint(0, 0), slideSize(scene).scaled(target.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(target.center());
+    return placed;
+}
+
+void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& box, bool miniature = false)
+{
+    const QRect target = slideIn(scene, box);
     Writer w { screen, painter, SlideMap { kSlideCanvas, target }, miniature };
     drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
@@ -1027,17 +1157,24 @@ Scene titledSlide(const Scene& scene, const std::string& title)
     return slide;
 }
 
-// The slides the scene names as selected besides the current one ("picked=1,3").
-std::vector<int> pickedSlides(const SceneStatement* slides)
+// The slides a list option of the "slides" statement names ("picked=1,3": selected besides the current one;
+// "effects=1,3": carrying an animation or a transition).
+std::vector<int> listedSlides(const SceneStatement* slides, const std::string& key)
 {
-    std::vector<int> picked;
+    std::vector<int> listed;
     if (!slides)
-        return picked;
-    std::istringstream in(slides->option("picked"));
+        return listed;
+    std::istringstream in(slides->option(key));
     for (std::string part; std::getline(in, part, ',');)
         if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
-            picked.push_back(std::stoi(part));
-    return picked;
+            listed.push_back(std::stoi(part));
+    return listed;
+}
+
+bool isListed(const SceneStatement* slides, const std::string& key, int slide)
+{
+    const std::vector<int> listed = listedSlides(slides, key);
+    return std::find(listed.begin(), listed.end(), slide) != listed.end();
 }
 
 // The title the "slides" statement gives slide k (0-based), if any.
@@ -1048,8 +1185,23 @@ std::string slideTitle(const SceneStatement* slides, int k)
 
 bool isPicked(const SceneStatement* slides, int slide)
 {
-    const std::vector<int> picked = pickedSlides(slides);
-    return std::find(picked.begin(), picked.end(), slide) != picked.end();
+    return isListed(slides, "picked", slide);
+}
+
+// The small star under a slide's number in the slide pane: the slide has an animation or a transition.
+void effectStar(QPainter& painter, const QPoint& centre)
+{
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double angle = -M_PI / 2 + k * M_PI / 5, radius = k % 2 ? 2.4 : 6.0;
+        star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 90, 140), 1));
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawPolygon(star);
+    painter.restore();
 }
 
 void selectionFrame(QPainter& painter, const QRect& r)
@@ -1220,18 +1372,18 @@ void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
     paintSlide(&screen, screen.painter(), scene, canvas);
     screen.painter().setPen(QColor(160, 160, 160));
-    screen.painter().drawRect(canvas.adjusted(0, 0, -1, -1));
+    screen.painter().drawRect(slideIn(scene, canvas).adjusted(0, 0, -1, -1));
     screen.drawn(canvas, "the slide", true);
 }
 
 QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
 {
-    QImage full(kSlideCanvas.size(), QImage::Format_RGB32);
+    QImage full(slideSize(scene), QImage::Format_RGB32);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     paintSlide(nullptr, slide, scene, full.rect(), true);
     slide.end();
-    QRect placed(QPoint(0, 0), kSlideCanvas.size().scaled(box.size(), Qt::KeepAspectRatio));
+    QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
     if (align & Qt::AlignTop)
         placed.moveTop(box.top());
@@ -1269,8 +1421,10 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         painter.drawRect(miniature);
         if (k + 1 == current || isPicked(slides, k + 1))
             selectionFrame(painter, miniature);
+        if (isListed(slides, "effects", k + 1))
+            effectStar(painter, QPoint(11, miniature.top() + 30));
         painter.restore();
-        screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
+        screen.text(QRect(2, miniature.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail.intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
     if (!allShown)
@@ -1439,6 +1593,32 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(QRect(first - 8, band.top() - 2, 17, 14), "the first-line indent marker");
             screen.drawn(QRect(left - 8, band.bottom() - 9, 17, 14), "the left indent marker");
             screen.drawn(band, "the ruler");
+            if (s.option("vertical") == "on") {
+                // The vertical ruler down the slide's left edge, its marks every 8 pixels.
+                const QRect side(kSlideCanvas.left() - 18, kSlideCanvas.top(), 16, kSlideCanvas.height());
+                painter.fillRect(side, Qt::white);
+                painter.setPen(QColor(120, 120, 120));
+                painter.drawRect(side.adjusted(0, 0, -1, -1));
+                for (int y = side.top() + 8, k = 0; y < side.bottom(); y += 8, ++k)
+                    painter.drawLine(side.right() - (k % 4 == 0 ? 6 : 3), y, side.right(), y);
+                screen.drawn(side, "the vertical ruler");
+            }
+        } else if (s.kind == "gridlines") {
+            // The slide's grid, dotted every N pixels of the slide ("step=0": none), and the drawing guides
+            // through its centre ("guides=on"), which the editing view shows over it.
+            const int step = s.number("step", 40);
+            painter.save();
+            painter.setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
+            for (int x = kSlideCanvas.left() + step; step >= 8 && x < kSlideCanvas.right(); x += step)
+                painter.drawLine(x, kSlideCanvas.top(), x, kSlideCanvas.bottom());
+            for (int y = kSlideCanvas.top() + step; step >= 8 && y < kSlideCanvas.bottom(); y += step)
+                painter.drawLine(kSlideCanvas.left(), y, kSlideCanvas.right(), y);
+            if (s.option("guides") == "on") {
+                painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+                painter.drawLine(kSlideCanvas.center().x(), kSlideCanvas.top(), kSlideCanvas.center().x(), kSlideCanvas.bottom());
+                painter.drawLine(kSlideCanvas.left(), kSlideCanvas.center().y(), kSlideCanvas.right(), kSlideCanvas.center().y());
+            }
+            painter.restore();
         } else if (s.kind == "pane") {
             const QRect r = box(*s.rect);
             painter.fillRect(r, QColor(234, 240, 250));
@@ -1576,7 +1756,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         const QRect notes = placedNotes.isEmpty() ? QRect(312, 370, 400, 180) : placedNotes;
         painter.fillRect(notes, Qt::white);
         dashedFrame(painter, notes);
-        screen.text(notes.adjusted(8, 8, -8, -8), QString::fromUtf8("单击此处添加备注"), 14, Qt::AlignLeft | Qt::AlignTop, kPrompt);
+        // The prompt in the notes master's look ("view notes font= ink= px=").
+        const TextLook look = textLookOf(*view, 14, kPrompt);
+        screen.text(notes.adjusted(8, 8, -8, -8), shownWords(look, QString::fromUtf8("单击此处添加备注")), fontOf(look, look.pixels),
+                    Qt::AlignLeft | Qt::AlignTop, look.ink);
         screen.drawn(notes, "the notes");
         screen.drawn(slide, "the slide");
         return true;
@@ -1589,6 +1772,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         painter.fillRect(QRect(0, 150, 180, 416), Qt::white);
         drawSlide(screen, scene, kSlideCanvas);
         return true;
+    }
+    if (name == "closed") {
+        screen.drawn(area, "the program window without a presentation", true);
+        return true;  // no presentation open: the window's empty face
     }
     screen.problem("no view \"" + name + "\"");
     return false;

@@ -70,18 +70,26 @@ ShapeEffects effectsOf(const SceneStatement& s);
 
 // The outline of a shape of that type in the box ("rect", "ellipse", "roundrect", "triangle", "rtriangle",
 // "diamond", "arrow", "star", "cross", "bevel", "plaque", "hexagon", "octagon", "trapezoid", "parallelogram",
-// "can", "heart", "arcarrow", "callout", "line", "frame" …; an unknown type is a rectangle).
+// "can", "heart", "arcarrow", "callout", "line", "frame", "donut", "diaground", "action" (an action
+// button: a bevelled face and its glyph) …; an unknown type is a rectangle).
 QPainterPath shapePath(const QRectF& r, const std::string& type);
 // Whether the type is one the outline knows; a statement naming another would draw a plain rectangle.
 bool knownShape(const std::string& type);
+
+// The picture on an action button's face ("glyph=next|back|begin|end|home|document|sound|movie|help|info|
+// return"; "custom" or none: a plain face), in white.
+void drawButtonGlyph(QPainter& painter, const QRectF& face, const std::string& glyph);
 
 // Fills and strokes the path with its effects: the shadow and glow under it, the bevel's lit and shaded
 // edges, the soft edges and the inner shadow over it, the reflection below it.
 void paintWithEffects(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QPen& pen,
                       const ShapeEffects& effects, double scale);
 
-// The turn a statement gives its object (rotation, flip, a 3-D rotation's tilt) about the centre of the
-// box where it is drawn; the identity for none.
+// The turn a statement gives its object (rotation, a 3-D rotation's tilt) about the centre of the box where
+// it is drawn; the identity for none.
 QTransform turnOf(const SceneStatement& s, const QRectF& drawn);
+// The mirror a flip gives an outline or a picture ("flip=h|v") about the box's centre. A shape's words are
+// not mirrored: a vertical flip turns them upside down, as the program turns them.
+QTransform flipOf(const SceneStatement& s, const QRectF& drawn);
 
 }  // namespace coursegen
