@@ -26,7 +26,7 @@
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
-//   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
+//   smartart L,T,R,B type=list|process|cycle|venn|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
@@ -88,6 +88,7 @@
 //   slidesize W:H                    the slide's shape after a page setup ("4:3", "16:10", "8.5:11"), drawn
 //                                    the largest the canvas holds, its objects scaled with it
 //   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
+//   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too

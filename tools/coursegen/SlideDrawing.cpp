@@ -735,6 +735,14 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
                            r.center().y() + int(std::sin(angle) * (r.height() / 2 - side / 2 - 4)));
             shapes.push_back(QRect(c.x() - side * 3 / 4, c.y() - side / 2, side * 3 / 2, side));
         }
+    } else if (type == "venn") {
+        // Circles overlapping about the centre, each pushed out towards its own side.
+        const int side = std::min(r.width(), r.height()) * 3 / 5;
+        for (int k = 0; k < n; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / n;
+            const QPoint c(r.center().x() + int(std::cos(angle) * side * 0.33), r.center().y() + int(std::sin(angle) * side * 0.3));
+            shapes.push_back(QRect(c.x() - side / 2, c.y() - side / 2, side, side));
+        }
     } else if (type == "pyramid") {
         for (int k = 0; k < n; ++k)
             shapes.push_back(QRect(r.left() + r.width() * (n - k - 1) / (2 * n), r.top() + r.height() * k / n,
@@ -755,9 +763,15 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
         // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色).
-        const QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
+        QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
+        if (type == "venn" && fill.style() == Qt::SolidPattern) {
+            // The overlaps show through, as the layout's circles are half transparent.
+            QColor seen = fill.color();
+            seen.setAlpha(150);
+            fill.setColor(seen);
+        }
         QPainterPath shape;
-        if (type == "cycle")
+        if (type == "cycle" || type == "venn")
             shape.addEllipse(w.map(shapes[k]));
         else
             shape.addRoundedRect(w.map(shapes[k]), 6, 6);
@@ -781,9 +795,15 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     if (reverse)
         std::reverse(shapes.begin(), shapes.end());
     const TextLook look = textLookOf(s, 14, Qt::white);
-    for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k)
-        if (!s.words[k].empty())
-            w.line(shapes[k].adjusted(2, 0, -2, 0), q(s.words[k]), look, Qt::AlignCenter);
+    for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k) {
+        if (s.words[k].empty())
+            continue;
+        // A circle of a Venn diagram holds its words in the part no other circle covers.
+        QRect place = shapes[k].adjusted(2, 0, -2, 0);
+        if (type == "venn")
+            place.translate((place.center() - r.center()) * 0.6);
+        w.line(place, q(s.words[k]), look, Qt::AlignCenter);
+    }
     w.record(r, "a SmartArt graphic");
     if (s.flag("selected") || s.flag("frame"))
         w.frame(r, QColor(90, 120, 170));
@@ -1188,6 +1208,21 @@ bool isPicked(const SceneStatement* slides, int slide)
     return isListed(slides, "picked", slide);
 }
 
+// A slide hidden from the show ("slides … hidden=K,K"): its miniature veiled, its number boxed and struck
+// through, where the program marks it in the slide pane and the sorter.
+void hiddenSlideMarks(QPainter& painter, const QRect& miniature, const QRect& number)
+{
+    painter.save();
+    painter.fillRect(miniature.adjusted(1, 1, 0, 0), QColor(255, 255, 255, 120));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::NoBrush);
+    const QRect mark = number.adjusted(2, 2, -2, -2);
+    painter.drawRect(mark);
+    painter.drawLine(mark.bottomLeft(), mark.topRight());
+    painter.restore();
+}
+
 // The small star under a slide's number in the slide pane: the slide has an animation or a transition.
 void effectStar(QPainter& painter, const QPoint& centre)
 {
@@ -1255,8 +1290,11 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
         painter.drawRect(miniature);
         if (k + 1 == current || isPicked(slides, k + 1))
             selectionFrame(painter, miniature);
+        const QRect number(cell.left(), miniature.bottom() + 3, 30, 18);
+        if (isListed(slides, "hidden", k + 1))
+            hiddenSlideMarks(painter, miniature, number.adjusted(4, 0, -6, 0));
         if (miniature.bottom() + 21 <= area.bottom())
-            screen.text(QRect(cell.left(), miniature.bottom() + 3, 30, 18), QString::number(k + 1), 12);
+            screen.text(number, QString::number(k + 1), 12);
         screen.drawn(cell.intersected(area), "slide " + std::to_string(k + 1));
     }
     painter.restore();
@@ -1423,8 +1461,11 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             selectionFrame(painter, miniature);
         if (isListed(slides, "effects", k + 1))
             effectStar(painter, QPoint(11, miniature.top() + 30));
+        const QRect number(2, miniature.top(), 18, 20);
+        if (isListed(slides, "hidden", k + 1))
+            hiddenSlideMarks(painter, miniature, number);
         painter.restore();
-        screen.text(QRect(2, miniature.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
+        screen.text(number, QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail.intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
     if (!allShown)
