@@ -257,6 +257,7 @@ CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::strin
     auto* button = new CButtonST;
     button->Create("", kItemStyle, CRect(x, y, 5, 5), parent, id);
     button->SetImages(picture(in), 2, picture(out), 2);
+    button->NamePictures(out);
     button->FitToImage();
     button->m_pfnOnClick = click;
     return button;
@@ -264,8 +265,10 @@ CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::strin
 
 void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::string& out)
 {
-    if (button)
-        button->SetImages(picture(in), 2, picture(out), 2);
+    if (!button)
+        return;
+    button->SetImages(picture(in), 2, picture(out), 2);
+    button->NamePictures(out);
 }
 
 CBkDialog* RibbonEngine::panel(int slot) const
@@ -296,6 +299,7 @@ void RibbonEngine::buildPanel(int rowIndex)
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
         button->SetImages(picture(place.picture + "_in.jpg"), 2, picture(place.picture + "_out.jpg"), 2);
+        button->NamePictures(place.picture);
         button->FitToImage();
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;

@@ -155,7 +155,7 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
     return places;
 }
 
-std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces)
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
 {
     std::vector<LiveControl> controls;
     for (const CWnd* child : frame.GetChildWindows()) {
@@ -166,7 +166,10 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
         const CRect rect = inFrame(frame, *child);
         if (kind != LiveControl::Kind::Other) {
             controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0});
-        } else if (dynamic_cast<const CButtonST*>(child) || dynamic_cast<const CBkDialog*>(child)) {
+        } else if (dynamic_cast<const CButtonST*>(child)) {
+            liveFaces.push_back(rect);
+            liveButtons.push_back(rect);
+        } else if (dynamic_cast<const CBkDialog*>(child)) {
             liveFaces.push_back(rect);
         }
     }

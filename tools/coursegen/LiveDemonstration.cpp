@@ -371,7 +371,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.places = judgedPlaces(question->manifest(), k, spots, window);
         if (!window)
             continue;
-        frame.controls = liveControls(*window, frame.liveFaces);
+        frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);
         settle();
