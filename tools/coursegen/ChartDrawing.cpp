@@ -590,26 +590,20 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
     chart->setGeometry(QRectF(0, 0, box.width(), box.height()));
     if (!look.plot.isEmpty())
         chart->setPlotArea(QRectF(look.plot.translated(-box.topLeft())));
-    // Laid out now, so that the plot area is known: the value axis stands where the question judges it, the
-    // plot reaching from it to where the chart ends it.
-    const auto layOut = [&] {
-        QCoreApplication::sendPostedEvents();
-        if (chart->layout())
-            chart->layout()->activate();
-    };
-    layOut();
-    if (look.axisX > box.left() && look.plot.isEmpty()) {
-        QRectF plot = chart->plotArea();
-        plot.setLeft(look.axisX - box.left());
-        chart->setPlotArea(plot);
-        layOut();
-    }
+    // Laid out now, so that the plot area is known.
+    QCoreApplication::sendPostedEvents();
+    if (chart->layout())
+        chart->layout()->activate();
+    // The whole chart moves so that the value axis stands where the question judges it.
+    const int shift = look.axisX > box.left() && look.plot.isEmpty()
+                          ? look.axisX - box.left() - int(std::lround(chart->plotArea().left()))
+                          : 0;
     scene.setSceneRect(0, 0, box.width(), box.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(box);
-    scene.render(&painter, QRectF(box), QRectF(0, 0, box.width(), box.height()));
-    painter.translate(box.topLeft());
+    scene.render(&painter, QRectF(box.translated(shift, 0)), QRectF(0, 0, box.width(), box.height()));
+    painter.translate(box.topLeft() + QPoint(shift, 0));
     if (isBarChart(look) && look.threeD)
         drawBarDepth(painter, *chart, look);
     if (isBarChart(look) && !look.labels.empty())
