@@ -1,5 +1,7 @@
-// Charts on the slides of the screenshots, drawn by the chart library as a chart of that type looks: bars,
-// lines, slices and axes of a small table of sales by quarter.
+// Charts on the slides of the screenshots, drawn by the chart library as a chart of that type looks, from
+// the table its statement holds (ChartData.h), so that the chart and its data sheet show the same series and
+// values; and the parts a step adds to it: data labels, a data table, gridlines, axis settings and titles, a
+// secondary axis, a trendline, a chart area's fill, depth.
 #include "SceneDrawing.h"
 
 #include "GuiForDrawing.h"
@@ -10,6 +12,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QScatterSeries>
@@ -17,18 +20,22 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QPainterPath>
 
 #include <algorithm>
-#include <array>
-#include <memory>
+#include <cmath>
+#include <functional>
+#include <type_traits>
 
 namespace coursegen {
 
 namespace {
 
-const std::array<const char*, 4> kQuarters { "第一季度", "第二季度", "第三季度", "第四季度" };
-const std::array<const char*, 3> kRegions { "东部", "西部", "北部" };
-constexpr double kSales[3][4] { {20.4, 27.4, 90, 20.4}, {30.6, 38.6, 34.6, 31.6}, {45.9, 46.9, 45, 43.9} };
+// The default theme's accents, in the order the program gives them to a chart's series.
+const QColor kAccents[6] { QColor(79, 129, 189), QColor(192, 80, 77), QColor(155, 187, 89),
+                           QColor(128, 100, 162), QColor(75, 172, 198), QColor(247, 150, 70) };
+constexpr int kDepth = 10;       // how deep a 3-D chart's columns and pie are drawn
+constexpr int kTableRow = 18;    // a data table's row height
 
 QFont chartFont(int pixels)
 {
@@ -37,105 +44,485 @@ QFont chartFont(int pixels)
     return font;
 }
 
-QStringList quarters()
+QString chartText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QStringList listOf(const std::vector<std::string>& names)
 {
     QStringList list;
-    for (const char* q : kQuarters)
-        list << QString::fromUtf8(q);
+    for (const std::string& name : names)
+        list << chartText(name);
     return list;
 }
 
-QStringList categoriesOf(const ChartLook& look)
+// A series' colour by the chart's style: the styles gallery's second column gives each series its accent,
+// the first greys, the others shades of one accent.
+QColor seriesColour(const ChartLook& look, std::size_t k, std::size_t count)
 {
-    return look.categories.isEmpty() ? quarters() : look.categories;
+    const int column = (std::max(1, look.style) - 1) % 8 + 1;
+    if (column == 2)
+        return kAccents[k % 6];
+    const double share = count > 1 ? double(k) / double(count - 1) : 0.5;
+    if (column == 1)
+        return QColor::fromHsv(0, 0, int(70 + share * 120));
+    const QColor base = kAccents[column - 3];
+    return QColor::fromHsv(base.hsvHue(), base.hsvSaturation(), int(120 + share * 110));
 }
 
-QString seriesName(const ChartLook& look, std::size_t r)
+// The value axis's step and top as the program chooses them: a step of 1, 2 or 5 times a power of ten that
+// gives at most five steps up to the highest value, and one step more above it.
+double niceStep(double span)
 {
-    return r < std::size_t(look.series.size()) ? look.series[qsizetype(r)] : QString::fromUtf8(kRegions[r]);
+    if (span <= 0)
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(span)));
+    for (double factor : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0})
+        if (span / (factor * power) <= 5.0)
+            return factor * power;
+    return 10 * power;
 }
 
-template <class Series>
-void addBars(QChart& chart, bool horizontal, const ChartLook& look)
+struct ValueRange {
+    double minimum, maximum, step;
+};
+
+ValueRange valueRange(const ChartLook& look, double highest)
 {
-    auto* series = new Series;
-    if (look.barWidth > 0)
-        series->setBarWidth(look.barWidth);
-    for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        auto* set = new QBarSet(seriesName(look, r));
-        for (double value : kSales[r])
-            *set << value;
-        series->append(set);
+    ValueRange range { look.minimum, look.maximum, look.major };
+    if (range.step <= 0)
+        range.step = niceStep(highest - range.minimum);
+    if (range.maximum <= range.minimum)
+        range.maximum = range.step * (std::floor(highest / range.step) + 1);
+    return range;
+}
+
+// The units a series is drawn in: its axis's.
+double unitsOf(const ChartLook& look, std::size_t s)
+{
+    return int(s) + 1 == look.secondary ? look.secondaryUnits : look.units;
+}
+
+// The values drawn: the data's, in the axis's units.
+std::vector<double> inUnits(const std::vector<double>& values, double units)
+{
+    std::vector<double> out;
+    for (double value : values)
+        out.push_back(value / units);
+    return out;
+}
+
+double highestOf(const ChartData& data, const ChartLook& look, bool secondary)
+{
+    double top = 0;
+    for (std::size_t s = 0; s < data.series.size(); ++s)
+        if ((int(s) + 1 == look.secondary) == secondary)
+            for (double value : inUnits(data.values[s], unitsOf(look, s)))
+                top = std::max(top, value);
+    return top;
+}
+
+QValueAxis* valueAxis(const ChartLook& look, double highest, int pixels)
+{
+    auto* axis = new QValueAxis;
+    const ValueRange range = valueRange(look, highest);
+    axis->setRange(range.minimum, range.maximum);
+    axis->setTickCount(int(std::lround((range.maximum - range.minimum) / range.step)) + 1);
+    axis->setLabelFormat(range.step < 1 ? "%.1f" : "%.0f");
+    const bool horizontalGrid = look.type != "bar";
+    axis->setGridLineVisible(look.grid.empty() || look.grid.find(horizontalGrid ? "hmajor" : "vmajor") != std::string::npos);
+    const bool minor = look.grid.find(horizontalGrid ? "hminor" : "vminor") != std::string::npos;
+    axis->setMinorTickCount(minor ? 4 : 0);
+    axis->setMinorGridLineVisible(minor);
+    if (look.axisLine.isValid()) {
+        axis->setLineVisible(true);
+        axis->setLinePen(QPen(look.axisLine, look.axisWeight));
     }
+    if (!look.valueTitle.isEmpty()) {
+        axis->setTitleText(look.valueTitle);
+        axis->setTitleFont(chartFont(pixels));
+    }
+    return axis;
+}
+
+QBarCategoryAxis* categoryAxis(const ChartLook& look, int pixels)
+{
+    auto* axis = new QBarCategoryAxis;
+    axis->append(listOf(look.data.categories));
+    axis->setGridLineVisible(look.grid.find(look.type == "bar" ? "hmajor" : "vmajor") != std::string::npos);
+    // A data table names the categories in its head row instead.
+    axis->setLabelsVisible(look.table.empty());
+    if (!look.categoryTitle.isEmpty()) {
+        axis->setTitleText(look.categoryTitle);
+        axis->setTitleFont(chartFont(pixels));
+    }
+    return axis;
+}
+
+void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* categories, QAbstractAxis* values)
+{
     chart.addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(categoriesOf(look));
-    auto* values = new QValueAxis;
-    values->setRange(0, look.maximum > 0 ? look.maximum : 100);
-    values->setTickCount(6);
-    values->setLabelFormat("%d");
-    chart.addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart.addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(categories);
     series->attachAxis(values);
 }
 
 template <class Series>
-void addPoints(QChart& chart, const ChartLook& look)
+Series* barSeries(const ChartLook& look, const std::vector<std::size_t>& which)
 {
-    for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        auto* series = new Series;
-        series->setName(seriesName(look, r));
-        for (int q = 0; q < 4; ++q)
-            series->append(q, kSales[r][q]);
-        chart.addSeries(series);
+    auto* series = new Series;
+    if (look.barWidth > 0)
+        series->setBarWidth(look.barWidth);
+    for (std::size_t s : which) {
+        auto* set = new QBarSet(chartText(look.data.series[s]));
+        for (double value : inUnits(look.data.values[s], unitsOf(look, s)))
+            *set << value;
+        set->setColor(seriesColour(look, s, look.data.series.size()));
+        set->setBorderColor(set->color());
+        series->append(set);
     }
-    chart.createDefaultAxes();
+    return series;
 }
 
-void addArea(QChart& chart, const ChartLook& look)
+// The series drawn on the primary axis and the one on the secondary.
+std::pair<std::vector<std::size_t>, std::vector<std::size_t>> axisShares(const ChartLook& look)
 {
-    for (std::size_t r = kRegions.size(); r-- > 0;) {
-        auto* upper = new QLineSeries;
-        for (int q = 0; q < 4; ++q)
-            upper->append(q, kSales[r][q]);
-        auto* area = new QAreaSeries(upper);
-        area->setName(seriesName(look, r));
-        chart.addSeries(area);
+    std::vector<std::size_t> primary, secondary;
+    for (std::size_t s = 0; s < look.data.series.size(); ++s)
+        (int(s) + 1 == look.secondary ? secondary : primary).push_back(s);
+    return {primary, secondary};
+}
+
+QValueAxis* addSecondaryAxis(QChart& chart, const ChartLook& look, int pixels)
+{
+    auto* axis = valueAxis(look, highestOf(look.data, look, true), pixels);
+    axis->setGridLineVisible(false);
+    axis->setMinorGridLineVisible(false);
+    chart.addAxis(axis, Qt::AlignRight);
+    return axis;
+}
+
+template <class Series>
+void addBars(QChart& chart, bool horizontal, const ChartLook& look, int pixels)
+{
+    auto* categories = categoryAxis(look, pixels);
+    auto* values = valueAxis(look, highestOf(look.data, look, false), pixels);
+    chart.addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart.addAxis(values, horizontal ? Qt::AlignBottom : look.reverse ? Qt::AlignRight : Qt::AlignLeft);
+    const auto [primary, secondary] = axisShares(look);
+    attach(chart, barSeries<Series>(look, primary), categories, values);
+    if (!secondary.empty())
+        attach(chart, barSeries<Series>(look, secondary), categories, addSecondaryAxis(chart, look, pixels));
+}
+
+template <class Series>
+void addPoints(QChart& chart, const ChartLook& look, int pixels)
+{
+    auto* categories = categoryAxis(look, pixels);
+    auto* values = valueAxis(look, highestOf(look.data, look, false), pixels);
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    for (std::size_t s = 0; s < look.data.series.size(); ++s) {
+        auto* series = new Series;
+        series->setName(chartText(look.data.series[s]));
+        series->setColor(seriesColour(look, s, look.data.series.size()));
+        const std::vector<double> points = inUnits(look.data.values[s], unitsOf(look, s));
+        for (std::size_t c = 0; c < points.size(); ++c)
+            series->append(double(c), points[c]);
+        if constexpr (std::is_same_v<Series, QLineSeries>)
+            series->setPointsVisible(look.markers);
+        attach(chart, series, categories, values);
     }
-    chart.createDefaultAxes();
+}
+
+void addArea(QChart& chart, const ChartLook& look, int pixels)
+{
+    auto* categories = categoryAxis(look, pixels);
+    auto* values = valueAxis(look, highestOf(look.data, look, false), pixels);
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    for (std::size_t s = look.data.series.size(); s-- > 0;) {
+        auto* upper = new QLineSeries;
+        const std::vector<double> points = inUnits(look.data.values[s], unitsOf(look, s));
+        for (std::size_t c = 0; c < points.size(); ++c)
+            upper->append(double(c), points[c]);
+        auto* area = new QAreaSeries(upper);
+        area->setName(chartText(look.data.series[s]));
+        area->setColor(seriesColour(look, s, look.data.series.size()));
+        attach(chart, area, categories, values);
+    }
 }
 
 void addPie(QChart& chart, double hole, const ChartLook& look)
 {
     auto* series = new QPieSeries;
-    const QStringList names = categoriesOf(look);
-    for (int q = 0; q < 4; ++q)
-        series->append(names.value(q), kSales[0][q]);
+    for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
+        QPieSlice* slice = series->append(chartText(look.data.categories[c]), look.data.values.front()[c]);
+        slice->setColor(seriesColour(look, c, look.data.categories.size()));
+        slice->setBorderColor(Qt::white);
+        if (!look.labels.empty()) {
+            slice->setLabelVisible(true);
+            slice->setLabel(valueText(look.data.values.front()[c]).c_str());
+        }
+    }
     series->setHoleSize(hole);
     chart.addSeries(series);
 }
 
-bool fill(QChart& chart, const ChartLook& look)
+// A trendline of the first series, named as the step names it: linear, or a two-period moving average
+// ("trendtype=average").
+void addTrend(QChart& chart, const ChartLook& look)
+{
+    if (look.trend.isEmpty() || look.data.series.empty() || chart.axes().size() < 2)
+        return;
+    const std::vector<double> y = inUnits(look.data.values.front(), look.units);
+    auto* line = new QLineSeries;
+    line->setName(look.trend);
+    line->setPen(QPen(seriesColour(look, 0, look.data.series.size()).darker(130), 2, Qt::DashLine));
+    if (look.trendAverage) {
+        for (std::size_t c = 1; c < y.size(); ++c)
+            line->append(double(c), (y[c - 1] + y[c]) / 2);
+        attach(chart, line, chart.axes(Qt::Horizontal).front(), chart.axes(Qt::Vertical).front());
+        return;
+    }
+    const double n = double(y.size());
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    for (std::size_t c = 0; c < y.size(); ++c) {
+        sx += double(c), sy += y[c], sxy += double(c) * y[c], sxx += double(c) * double(c);
+    }
+    const double slope = n * sxx - sx * sx != 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
+    const double intercept = (sy - slope * sx) / n;
+    line->append(0, intercept);
+    line->append(n - 1, intercept + slope * (n - 1));
+    attach(chart, line, chart.axes(Qt::Horizontal).front(), chart.axes(Qt::Vertical).front());
+}
+
+bool addSeries(QChart& chart, const ChartLook& look, int pixels)
 {
     const std::string& type = look.type;
     if (type == "column")
-        addBars<QBarSeries>(chart, false, look);
+        addBars<QBarSeries>(chart, false, look, pixels);
     else if (type == "bar")
-        addBars<QHorizontalBarSeries>(chart, true, look);
+        addBars<QHorizontalBarSeries>(chart, true, look, pixels);
     else if (type == "line" || type == "radar" || type == "stock")
-        addPoints<QLineSeries>(chart, look);
+        addPoints<QLineSeries>(chart, look, pixels);
     else if (type == "scatter" || type == "bubble")
-        addPoints<QScatterSeries>(chart, look);
+        addPoints<QScatterSeries>(chart, look, pixels);
     else if (type == "area" || type == "surface")
-        addArea(chart, look);
+        addArea(chart, look, pixels);
     else if (type == "pie")
         addPie(chart, 0, look);
     else if (type == "doughnut")
         addPie(chart, 0.45, look);
     else
         return false;
+    addTrend(chart, look);
     return true;
+}
+
+// Where one bar stands in the chart: series k of `sets` in category c, from its axis to its value.
+QRectF barRect(QChart& chart, const ChartLook& look, std::size_t s, std::size_t c)
+{
+    QAbstractSeries* series = chart.series().front();
+    const bool horizontal = look.type == "bar";
+    const std::size_t sets = look.data.series.size() - (look.secondary > 0 ? 1 : 0);
+    const std::size_t k = look.secondary > 0 && int(s) + 1 > look.secondary ? s - 1 : s;
+    const double value = look.data.values[s][c] / unitsOf(look, s);
+    const QPointF top = chart.mapToPosition(QPointF(horizontal ? value : double(c), horizontal ? double(c) : value), series);
+    const QPointF foot = chart.mapToPosition(QPointF(horizontal ? 0 : double(c), horizontal ? double(c) : 0), series);
+    const double categorySpan = horizontal ? chart.plotArea().height() / double(look.data.categories.size())
+                                           : chart.plotArea().width() / double(look.data.categories.size());
+    const double group = categorySpan * (look.barWidth > 0 ? look.barWidth : 0.5);
+    const double width = group / double(std::max<std::size_t>(1, sets));
+    const double start = (horizontal ? top.y() : top.x()) - group / 2 + double(k) * width;
+    if (horizontal)
+        return QRectF(QPointF(std::min(foot.x(), top.x()), start), QPointF(std::max(foot.x(), top.x()), start + width));
+    return QRectF(QPointF(start, std::min(top.y(), foot.y())), QPointF(start + width, std::max(top.y(), foot.y())));
+}
+
+bool isBarChart(const ChartLook& look)
+{
+    return look.type == "column" || look.type == "bar";
+}
+
+// The depth of 3-D columns: a lighter top and a darker side behind each.
+void drawBarDepth(QPainter& painter, QChart& chart, const ChartLook& look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t s = 0; s < look.data.series.size(); ++s)
+        for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
+            const QRectF r = barRect(chart, look, s, c);
+            const QColor colour = seriesColour(look, s, look.data.series.size());
+            const QPointF d(kDepth * 0.8, -kDepth * 0.6);
+            painter.setPen(QPen(colour.darker(150), 0.5));
+            painter.setBrush(colour.lighter(125));
+            painter.drawPolygon(QPolygonF({r.topLeft(), r.topLeft() + d, r.topRight() + d, r.topRight()}));
+            painter.setBrush(colour.darker(135));
+            painter.drawPolygon(QPolygonF({r.topRight(), r.topRight() + d, r.bottomRight() + d, r.bottomRight()}));
+        }
+    painter.restore();
+}
+
+QString labelText(const ChartLook& look, std::size_t s, std::size_t c)
+{
+    if (look.labels == "value" || look.labels == "outside")
+        return chartText(valueText(look.data.values[s][c]));
+    QStringList parts;
+    if (look.labels.find("series") != std::string::npos)
+        parts << chartText(look.data.series[s]);
+    if (look.labels.find("category") != std::string::npos)
+        parts << chartText(look.data.categories[c]);
+    if (look.labels.find("value") != std::string::npos)
+        parts << chartText(valueText(look.data.values[s][c]));
+    return parts.join(QString::fromUtf8("; "));
+}
+
+// Each bar's data label: beyond its end ("outside"), else just inside it.
+void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
+{
+    painter.save();
+    painter.setFont(chartFont(pixels));
+    painter.setPen(QColor(40, 40, 40));
+    const QFontMetrics metrics(painter.font());
+    const bool horizontal = look.type == "bar";
+    for (std::size_t s = 0; s < look.data.series.size(); ++s)
+        for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
+            const QRectF r = barRect(chart, look, s, c);
+            const QString text = labelText(look, s, c);
+            const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+            QRectF label(QPointF(0, 0), size);
+            if (horizontal) {
+                label.moveCenter(QPointF(r.right() + size.width() / 2 + 2, r.center().y()));
+            } else {
+                const double y = look.labels == "outside" || look.labels.find(',') != std::string::npos
+                                     ? r.top() - size.height() / 2 - 1
+                                     : r.top() + size.height() / 2 + 1;
+                label.moveCenter(QPointF(r.center().x(), y));
+            }
+            painter.drawText(label, Qt::AlignCenter, text);
+        }
+    painter.restore();
+}
+
+// The data table under the plot: the categories across its head row, a row per series with its legend key
+// and its values, each value under its category.
+void drawDataTable(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
+{
+    const QRectF plot = chart.plotArea();
+    const std::size_t columns = look.data.categories.size();
+    const double width = plot.width() / double(std::max<std::size_t>(1, columns));
+    const double left = 6;
+    painter.save();
+    painter.setFont(chartFont(pixels));
+    painter.setPen(QColor(134, 134, 134));
+    const std::size_t rows = look.data.series.size() + 1;
+    const double top = plot.bottom();
+    for (std::size_t r = 0; r <= rows; ++r)
+        painter.drawLine(QPointF(r == 0 ? plot.left() : left, top + r * kTableRow), QPointF(plot.right(), top + r * kTableRow));
+    for (std::size_t c = 0; c <= columns; ++c)
+        painter.drawLine(QPointF(plot.left() + c * width, top), QPointF(plot.left() + c * width, top + rows * kTableRow));
+    painter.drawLine(QPointF(left, top + kTableRow), QPointF(left, top + rows * kTableRow));
+    painter.setPen(QColor(40, 40, 40));
+    for (std::size_t c = 0; c < columns; ++c)
+        painter.drawText(QRectF(plot.left() + c * width, top, width, kTableRow), Qt::AlignCenter,
+                         chartText(look.data.categories[c]));
+    for (std::size_t s = 0; s < look.data.series.size(); ++s) {
+        const double y = top + (s + 1) * kTableRow;
+        double nameLeft = left + 4;
+        if (look.table == "keys") {
+            painter.fillRect(QRectF(nameLeft, y + kTableRow / 2.0 - 4, 8, 8), seriesColour(look, s, look.data.series.size()));
+            nameLeft += 12;
+        }
+        painter.drawText(QRectF(nameLeft, y, plot.left() - nameLeft, kTableRow), Qt::AlignLeft | Qt::AlignVCenter,
+                         chartText(look.data.series[s]));
+        for (std::size_t c = 0; c < columns; ++c)
+            painter.drawText(QRectF(plot.left() + c * width, y, width, kTableRow), Qt::AlignCenter,
+                             chartText(valueText(look.data.values[s][c])));
+    }
+    painter.restore();
+}
+
+QString unitName(double units)
+{
+    return QString::fromUtf8(units >= 1e6 ? "百万" : units >= 1e4 ? "万" : "千");
+}
+
+// The unit each value axis counts in, written over it.
+void drawUnits(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
+{
+    painter.save();
+    painter.setFont(chartFont(pixels));
+    painter.setPen(QColor(40, 40, 40));
+    const QRectF plot = chart.plotArea();
+    if (look.units != 1 && look.reverse)
+        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                         unitName(look.units));
+    else if (look.units != 1)
+        painter.drawText(QRectF(plot.left() - 40, plot.top() - pixels - 6, 38, pixels + 4), Qt::AlignRight | Qt::AlignVCenter,
+                         unitName(look.units));
+    if (look.secondary > 0 && look.secondaryUnits != 1)
+        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                         unitName(look.secondaryUnits));
+    painter.restore();
+}
+
+// A pie with depth: the slices of a tilted disc over a darker rim, the legend beside it.
+void drawPie3d(QPainter& painter, const QRect& box, const ChartLook& look, int pixels)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(box, look.area.isValid() ? look.area : QColor(Qt::white));
+    int top = box.top() + 8;
+    if (!look.title.isEmpty()) {
+        painter.setFont(chartFont(pixels + 4));
+        painter.setPen(QColor(30, 30, 30));
+        painter.drawText(QRect(box.left(), top, box.width(), pixels + 10), Qt::AlignCenter, look.title);
+        top += pixels + 14;
+    }
+    const int legendWidth = look.legend == "none" ? 0 : 110;
+    const int width = std::min(box.width() - legendWidth - 30, (box.bottom() - top - kDepth - 10) * 2);
+    const QRect disc(box.left() + (box.width() - legendWidth - width) / 2, top + 6, width, width / 2);
+    const std::vector<double>& values = look.data.values.front();
+    double total = 0;
+    for (double value : values)
+        total += value;
+    const auto eachSlice = [&](const QRect& r, const std::function<QColor(const QColor&)>& tone) {
+        double angle = 90;
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            const double span = total > 0 ? -360.0 * values[c] / total : 0;
+            painter.setBrush(tone(seriesColour(look, c, values.size())));
+            painter.drawPie(r, int(angle * 16), int(span * 16));
+            angle += span;
+        }
+    };
+    painter.setPen(Qt::NoPen);
+    for (int d = kDepth; d > 0; --d)
+        eachSlice(disc.translated(0, d), [](const QColor& c) { return c.darker(140); });
+    painter.setPen(QPen(Qt::white, 1));
+    eachSlice(disc, [](const QColor& c) { return c; });
+    if (legendWidth > 0) {
+        painter.setFont(chartFont(pixels));
+        for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
+            const int y = disc.center().y() - int(look.data.categories.size()) * 11 + int(c) * 22;
+            painter.fillRect(QRect(box.right() - legendWidth + 10, y + 4, 10, 10), seriesColour(look, c, values.size()));
+            painter.setPen(QColor(40, 40, 40));
+            painter.drawText(QRect(box.right() - legendWidth + 26, y, legendWidth - 30, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                             chartText(look.data.categories[c]));
+        }
+    }
+    painter.restore();
+}
+
+QBrush areaBrush(const ChartLook& look, const QSize& size)
+{
+    if (!look.texture.empty()) {
+        QImage face(size, QImage::Format_RGB32);
+        QPainter painter(&face);
+        drawTexture(painter, QRect(QPoint(0, 0), size), look.texture);
+        return QBrush(face);
+    }
+    return QBrush(look.area.isValid() ? look.area : QColor(Qt::white));
 }
 
 }  // namespace
@@ -153,18 +540,42 @@ Qt::Alignment legendSide(const ChartLook& look, const QRect& box)
     return box.width() > box.height() ? Qt::AlignRight : Qt::AlignBottom;
 }
 
-bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look)
+// The look with its categories from right to left: the data reversed, the value axis crossing at the
+// last category, at the right, as the program draws a reversed category axis.
+ChartLook reversed(ChartLook look)
 {
+    if (!look.reverse)
+        return look;
+    std::reverse(look.data.categories.begin(), look.data.categories.end());
+    for (std::vector<double>& row : look.data.values)
+        std::reverse(row.begin(), row.end());
+    return look;
+}
+
+bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
+{
+    const ChartLook look = reversed(shown);
+    const int pixels = box.height() >= 200 ? 13 : 12;
+    if (look.data.series.empty() || look.data.categories.empty())
+        return false;
+    if (look.threeD && (look.type == "pie" || look.type == "doughnut")) {
+        drawPie3d(painter, box, look, pixels);
+        return true;
+    }
     QGraphicsScene scene;
     auto* chart = new QChart;  // the scene owns it
     scene.addItem(chart);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTheme(QChart::ChartThemeLight);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    if (!fill(*chart, look))
+    chart->setBackgroundBrush(areaBrush(look, box.size()));
+    // Room under the plot for a data table, and to the left for its series' names.
+    const int tableHeight = look.table.empty() ? 0 : int(look.data.series.size() + 1) * kTableRow;
+    const bool unitsShown = look.units != 1 || (look.secondary > 0 && look.secondaryUnits != 1);
+    chart->setMargins(QMargins(look.table.empty() ? 4 : 40, 4 + (unitsShown ? pixels : 0), 4 + (look.threeD ? kDepth : 0),
+                               4 + tableHeight));
+    if (!addSeries(*chart, look, pixels))
         return false;
-    const int pixels = box.height() >= 200 ? 13 : 12;
     for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(chartFont(pixels));
         axis->setTruncateLabels(false);  // a learner reads the names whole, as the program shows them
@@ -179,16 +590,27 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look)
     chart->setGeometry(QRectF(0, 0, box.width(), box.height()));
     if (!look.plot.isEmpty())
         chart->setPlotArea(QRectF(look.plot.translated(-box.topLeft())));
-    // Laid out now, so that the plot area is known: the value axis stands where the question judges it.
+    // Laid out now, so that the plot area is known.
     QCoreApplication::sendPostedEvents();
     if (chart->layout())
         chart->layout()->activate();
-    const int shift = look.axisX > box.left() ? look.axisX - box.left() - int(chart->plotArea().left()) : 0;
+    // The whole chart moves so that the value axis stands where the question judges it.
+    const int shift = look.axisX > box.left() && look.plot.isEmpty()
+                          ? look.axisX - box.left() - int(std::lround(chart->plotArea().left()))
+                          : 0;
     scene.setSceneRect(0, 0, box.width(), box.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(box);
     scene.render(&painter, QRectF(box.translated(shift, 0)), QRectF(0, 0, box.width(), box.height()));
+    painter.translate(box.topLeft() + QPoint(shift, 0));
+    if (isBarChart(look) && look.threeD)
+        drawBarDepth(painter, *chart, look);
+    if (isBarChart(look) && !look.labels.empty())
+        drawBarLabels(painter, *chart, look, pixels);
+    if (!look.table.empty())
+        drawDataTable(painter, *chart, look, pixels);
+    drawUnits(painter, *chart, look, pixels);
     painter.restore();
     return true;
 }

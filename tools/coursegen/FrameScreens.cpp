@@ -1,5 +1,6 @@
 #include "FrameScreens.h"
 
+#include "ChartData.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "SceneDrawing.h"
@@ -40,6 +41,14 @@ int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
     return kHomeRibbonBottom;
 }
 
+const SceneStatement* findKind(const Scene& scene, const std::string& kind)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
 // The program's status bar: the slide number, the theme, the view buttons and the zoom.
 void drawStatusBar(ScreenPainter& screen, const Scene& scene)
 {
@@ -47,6 +56,11 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
     painter.fillRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop, QColor(204, 220, 242));
     painter.setPen(QColor(150, 170, 200));
     painter.drawLine(0, kStatusBarTop, kWidth, kStatusBarTop);
+    const SceneStatement* view = findKind(scene, "view");
+    if (view && view->words.front() == "closed") {
+        screen.drawn(QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop), "the status bar", true);
+        return;  // no presentation: nothing to count or zoom
+    }
     int count = 3, current = 1;
     QString theme = QString::fromUtf8("Office 主题");
     for (const SceneStatement& s : scene.slide) {
@@ -58,13 +72,19 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
         }
     }
     const int high = kHeight - kStatusBarTop;
+    // What the program tells of the document there: "已签名", "最终状态" (status WORDS).
+    if (const SceneStatement* note = findKind(scene, "status"))
+        screen.drawn(screen.text(QRect(360, kStatusBarTop, 200, high), QString::fromUtf8("◆ ") + QString::fromStdString(note->words.front()),
+                                 12, Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 40, 40)),
+                     "the status bar's note");
     screen.drawn(screen.text(QRect(12, kStatusBarTop, 160, high), QString::fromUtf8("幻灯片 %1/%2").arg(current).arg(count), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the slide number");
     screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), QString::fromUtf8("\"%1\"").arg(theme), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the theme's name");
-    screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromUtf8("100%"), 12,
+    const SceneStatement* zoom = findKind(scene, "zoom");
+    screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromStdString((zoom ? zoom->words.front() : "100") + "%"), 12,
                              Qt::AlignRight | Qt::AlignVCenter, kInk),
                  "the zoom");
     screen.drawn(QRect(0, kStatusBarTop, kWidth, high), "the status bar", true);
@@ -93,8 +113,9 @@ void drawDesktop(QPainter& painter)
 }
 
 // The spreadsheet window the chart's data opens in: its title bar and tab row (Insert selected), an empty
-// panel, and a worksheet with column letters, row numbers and the chart's data in its first cells.
-void drawSheet(ScreenPainter& screen, const LabelTable& labels)
+// panel, and a worksheet with column letters, row numbers and the chart's data in its first cells (the
+// slide's chart's, else the regions' sales a chart starts from).
+void drawSheet(ScreenPainter& screen, const LabelTable& labels, const Scene& scene)
 {
     QPainter& painter = screen.painter();
     QLinearGradient fill(0, 0, 0, 56);
@@ -125,13 +146,17 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels)
     for (int row = 0; kTop + (row + 1) * kRowHeight <= kStatusBarTop; ++row)
         screen.text(QRect(0, kTop + row * kRowHeight, kHeaderWidth, kRowHeight), QString::number(row + 1), 12,
                     Qt::AlignCenter, kInk);
-    const char* const data[3][4] { {"", "销售额", "成本", "利润"}, {"第一季度", "8.2", "5.1", "3.1"}, {"第二季度", "9.6", "6.0", "3.6"} };
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column) {
-            const QRect cell(kHeaderWidth + column * kColumnWidth + 2, kTop + row * kRowHeight, kColumnWidth - 4, kRowHeight);
-            screen.text(cell, QString::fromUtf8(data[row][column]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
-            screen.drawn(cell, "a cell");
-        }
+    SceneStatement sales;
+    sales.kind = sales.name = "chart";
+    const SceneStatement* chart = chartOf(scene);
+    const ChartData data = sheetDataOf(chart ? *chart : sales);
+    const std::vector<std::string> cells = data.cells();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int row = int(k) / data.columns(), column = int(k) % data.columns();
+        const QRect cell(kHeaderWidth + column * kColumnWidth + 2, kTop + row * kRowHeight, kColumnWidth - 4, kRowHeight);
+        screen.text(cell, QString::fromStdString(cells[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+        screen.drawn(cell, "a cell");
+    }
     screen.drawn(QRect(0, kTop, kWidth, kStatusBarTop - kTop), "the worksheet", true);
 }
 
@@ -160,17 +185,236 @@ std::string viewRibbonFault(const Scene& scene, int context)
            "states it for a frame whose class lays none)";
 }
 
+// The title bar's words for a document: its name and the program's, as the bar reads them.
+QString titleFor(const std::string& document)
+{
+    const QString bar = QString::fromUtf8(kPresentationTitle);
+    return QString::fromStdString(document) + bar.mid(bar.indexOf(QStringLiteral(" - ")));
+}
+
+// The title bar's words centred on the bar, with the bar's own colours put back under the words they
+// replace (each row's colour taken beside them).
+void retitle(ScreenPainter& screen, const QRect& bar, const QString& was, const QString& title, const QColor& ink)
+{
+    auto* image = dynamic_cast<QImage*>(screen.painter().device());
+    const int half = std::max(ScreenPainter::widthOf(was, 13), ScreenPainter::widthOf(title, 13)) / 2 + 6;
+    const QRect cover(bar.center().x() - half, bar.top(), 2 * half, bar.height());
+    for (int y = cover.top(); image && y <= cover.bottom(); ++y)
+        screen.painter().fillRect(QRect(cover.left(), y, cover.width(), 1), image->pixelColor(std::max(0, cover.left() - 3), y));
+    screen.text(bar, title, 13, Qt::AlignCenter, ink);
+}
+
+// The title bar names the document a step opened or saved ("document NAME"), or the program alone when no
+// presentation is open ("view closed").
+void nameDocument(ScreenPainter& screen, const Scene& scene)
+{
+    const QString bar = QString::fromUtf8(kPresentationTitle);
+    const SceneStatement* view = findKind(scene, "view");
+    if (view && view->words.front() == "closed")
+        retitle(screen, QRect(0, 0, kWidth, 28), bar, bar.mid(bar.indexOf(QStringLiteral(" - ")) + 3), kInk);
+    else if (const SceneStatement* document = findKind(scene, "document"))
+        retitle(screen, QRect(0, 0, kWidth, 28), bar, titleFor(document->words.front()), kInk);
+}
+
+// The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
+// their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
+// the ribbon instead, the title bar keeping only the arrow's place empty.
+void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    const SceneStatement* bar = findKind(scene, "quickaccess");
+    if (!bar)
+        return;
+    constexpr int kFirst = 48, kPitch = 24, kIcon = 20;
+    QPainter& painter = screen.painter();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    // The title bar's own colours under the old buttons, row by row.
+    const QRect old(kFirst, 0, 160 - kFirst, 28);
+    for (int y = old.top(); image && y <= old.bottom(); ++y)
+        painter.fillRect(QRect(old.left(), y, old.width(), 1), image->pixelColor(old.right() + 40, y));
+    const bool below = bar->flag("below");
+    QRect strip(0, ribbonBottom, kWidth, 26);
+    if (below) {
+        painter.fillRect(strip, QColor(214, 226, 242));
+        painter.setPen(QColor(160, 180, 210));
+        painter.drawLine(strip.bottomLeft(), strip.bottomRight());
+        screen.drawn(strip, "the quick access tool bar", true);
+    }
+    int x = below ? 8 : kFirst + 3;
+    const int y = below ? strip.top() + 3 : 4;
+    for (const std::string& label : bar->words) {
+        const QRect icon(x, y, kIcon, kIcon);
+        drawGlyph(painter, icon, label);
+        screen.drawn(icon, "the quick access button " + label);
+        x += kPitch;
+    }
+    // The drop-down arrow that customizes the bar.
+    const QPoint tip(x + 8, y + 12);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 50, 70));
+    painter.drawPolygon(QPolygon({tip + QPoint(-4, -3), tip + QPoint(4, -3), tip + QPoint(0, 2)}));
+    painter.fillRect(QRect(tip.x() - 4, tip.y() - 7, 9, 2), QColor(40, 50, 70));
+    painter.restore();
+}
+
+// A tab a step added to the tab row ("ribbontab NAME", after the last main tab), and the colour scheme the
+// program's options chose ("scheme silver|black": the window's blue chrome turned grey).
+void restyleChrome(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    QPainter& painter = screen.painter();
+    if (const SceneStatement* tab = findKind(scene, "ribbontab")) {
+        const QString name = QString::fromStdString(tab->words.front());
+        const QRect face(386, 30, ScreenPainter::widthOf(name, 12) + 12, 22);
+        screen.text(face, name, 12, Qt::AlignCenter, kInk);
+        screen.drawn(face, "the tab " + tab->words.front());
+    }
+    const SceneStatement* scheme = findKind(scene, "scheme");
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (!scheme || !image)
+        return;
+    const int shade = scheme->words.front() == "black" ? 60 : 0;
+    for (const QRect chrome : {QRect(0, 0, kWidth, ribbonBottom), QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop)})
+        for (int y = chrome.top(); y <= chrome.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+            for (int x = chrome.left(); x <= chrome.right(); ++x) {
+                const QColor c = QColor::fromRgb(row[x]);
+                // Only the chrome's own blue, not the icons' colours.
+                if (c.hsvSaturation() < 90 && c.blue() >= c.red())
+                    row[x] = qRgb(std::max(0, qGray(row[x]) - shade), std::max(0, qGray(row[x]) - shade),
+                                  std::max(0, qGray(row[x]) - shade + 4));
+            }
+        }
+}
+
+// A minimized ribbon ("minimized"): the title bar and the tab row, the band under them gone.
+void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    if (!findKind(scene, "minimized"))
+        return;
+    constexpr int kTabRowBottom = 56;
+    screen.painter().fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
+    screen.painter().setPen(QColor(150, 170, 200));
+    screen.painter().drawLine(0, kTabRowBottom, kWidth, kTabRowBottom);
+}
+
+void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon);
+
+// A new presentation's first slide, which the other windows of an arrangement show.
+Scene newPresentation()
+{
+    Scene empty;
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"title"};
+    empty.slide.push_back(layout);
+    return empty;
+}
+
+// A window of an arrangement: its title bar, lit when it is the active one.
+void drawWindowBar(ScreenPainter& screen, const QRect& window, const std::string& name, bool active)
+{
+    constexpr int kBar = 28;
+    QPainter& painter = screen.painter();
+    const QRect bar(window.left(), window.top(), window.width(), kBar);
+    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
+    fill.setColorAt(0, active ? QColor(214, 228, 246) : QColor(232, 236, 242));
+    fill.setColorAt(1, active ? QColor(190, 210, 238) : QColor(214, 218, 226));
+    painter.fillRect(bar, fill);
+    const QString title = ScreenPainter::widthOf(titleFor(name), 13) < bar.width() - 60 ? titleFor(name) : QString::fromStdString(name);
+    screen.text(bar.adjusted(6, 0, -6, 0), title, 13, Qt::AlignCenter, active ? kInk : QColor(110, 120, 135));
+    screen.drawn(bar, "the title bar of window " + name);
+}
+
+// The program's windows arranged over the screen ("windows NAME|NAME… active=K layout=tile|cascade"), each
+// with its own title bar (the active one lit): side by side, each a narrow program window (its ribbon cut at
+// its right edge, its slide fitted to it), or cascaded down and to the right, each the whole window drawn
+// smaller, the active one on top. The first window shows the scene, the others a new presentation's slide.
+void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, int ribbonBottom)
+{
+    const SceneStatement* windows = findKind(scene, "windows");
+    if (!windows)
+        return;
+    constexpr int kBar = 28;
+    QImage& shown = *dynamic_cast<QImage*>(screen.painter().device());
+    const QImage first = shown.copy();
+    QImage blank(kWidth, kHeight, QImage::Format_RGB32);
+    {
+        ScreenPainter other(blank);
+        drawProgramWindow(other, newPresentation(), ribbon);
+    }
+    QPainter& painter = screen.painter();
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(171, 171, 171));
+    const int count = int(windows->words.size());
+    const int active = std::clamp(windows->number("active", 1), 1, count);
+    const bool cascade = windows->option("layout") == "cascade";
+    std::vector<int> order;
+    for (int k = 1; k <= count; ++k)
+        if (!cascade || k != active)
+            order.push_back(k);
+    if (cascade)
+        order.push_back(active);
+    for (int k : order) {
+        const std::string name = windows->words[std::size_t(k - 1)];
+        const QImage& program = k == 1 ? first : blank;
+        if (cascade) {
+            const QRect window((k - 1) * kBar, (k - 1) * kBar, kWidth * 3 / 4, kHeight * 3 / 4);
+            const QRect body(window.left() + 1, window.top() + kBar, window.width() - 2, window.height() - kBar);
+            painter.fillRect(body, QColor(222, 228, 236));
+            painter.drawImage(body.topLeft(), program.copy(0, kBar, kWidth, kHeight - kBar)
+                                                  .scaled(body.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            drawWindowBar(screen, window, name, k == active);
+            painter.setPen(QColor(120, 140, 170));
+            painter.drawRect(window.adjusted(0, 0, -1, -1));
+            screen.drawn(body, "window " + name, true);
+            continue;
+        }
+        const QRect window(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
+        painter.drawImage(QPoint(window.left(), kBar), program.copy(0, kBar, window.width(), ribbonBottom - kBar));
+        const QRect body(window.left(), ribbonBottom, window.width(), kStatusBarTop - ribbonBottom);
+        painter.fillRect(body, QColor(222, 228, 236));
+        drawSlideThumbnail(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
+        painter.drawImage(QPoint(window.left(), kStatusBarTop), program.copy(0, kStatusBarTop, window.width(), kHeight - kStatusBarTop));
+        drawWindowBar(screen, window, name, k == active);
+        painter.setPen(QColor(120, 140, 170));
+        painter.drawRect(window.adjusted(0, 0, -1, -1));
+        screen.drawn(body, "window " + name, true);
+    }
+}
+
+// The slide at the zoom a step set ("zoom N scale=P": the status bar reads N%, the slide drawn at P percent of
+// the size that fits the window, about its centre, cut to the slide's side of the window).
+void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
+{
+    const SceneStatement* zoom = findKind(scene, "zoom");
+    const int scale = zoom ? zoom->number("scale", 100) : 100;
+    if (scale == 100) {
+        drawSlide(screen, scene, kSlideCanvas);
+        return;
+    }
+    QRect target(0, 0, kSlideCanvas.width() * scale / 100, kSlideCanvas.height() * scale / 100);
+    target.moveCenter(kSlideCanvas.center());
+    screen.painter().save();
+    screen.painter().setClipRect(QRect(182, top, kWidth - 182, kStatusBarTop - top));
+    drawSlide(screen, scene, target);
+    screen.painter().restore();
+}
+
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
 {
     const int top = drawRibbon(screen, ribbon);
     screen.painter().fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
     if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, top, kStatusBarTop);
-        drawSlide(screen, scene, kSlideCanvas);
+        drawZoomedSlide(screen, scene, top);
     }
     drawProgramParts(screen, scene);
     drawStatusBar(screen, scene);
     drawTaskBar(screen, scene);
+    minimizeRibbon(screen, scene, top);
+    restyleChrome(screen, scene, top);
+    drawQuickAccess(screen, scene, top);
+    nameDocument(screen, scene);
 }
 
 }  // namespace
@@ -190,7 +434,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     } else if (step.screen == "show") {
         drawSlide(screen, scene, QRect(0, 0, kWidth, kHeight));
     } else if (step.sheet) {
-        drawSheet(screen, labels);
+        drawSheet(screen, labels, scene);
         ribbonBottom = 150;
     } else {
         const StaticRibbon shown = survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext}
@@ -198,6 +442,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawProgramWindow(screen, scene, shown);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
+        drawWindows(screen, scene, shown, ribbonBottom);
         if (!survey.tabAndBodyAgree)
             result.problems.push_back("the ribbon marks one tab and shows another's body");
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())

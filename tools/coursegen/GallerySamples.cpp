@@ -658,4 +658,15 @@ void drawSample(QPainter& painter, const QRect& rect, const Sample& sample)
     painter.restore();
 }
 
+std::optional<ThemePalette> themePalette(const std::string& name)
+{
+    const ThemeColours* theme = themeNamed(name);
+    if (!theme)
+        return std::nullopt;
+    ThemePalette palette { QColor(theme->dark), QColor(theme->light), {} };
+    for (std::size_t k = 0; k < 6; ++k)
+        palette.accents[k] = QColor(theme->accents[k]);
+    return palette;
+}
+
 }  // namespace coursegen

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace coursegen {
@@ -45,5 +47,14 @@ bool isWideSample(const Sample& sample);
 
 // The sample filling the rectangle.
 void drawSample(QPainter& painter, const QRect& rect, const Sample& sample);
+
+// A built-in theme's colours by its name ("沉稳", "流畅 主题"), as its sample shows them: its dark and light
+// colours and its six accents; none for a name that is no built-in theme. A slide in that theme wears them.
+struct ThemePalette {
+    QColor dark;
+    QColor light;
+    std::array<QColor, 6> accents;
+};
+std::optional<ThemePalette> themePalette(const std::string& name);
 
 }  // namespace coursegen

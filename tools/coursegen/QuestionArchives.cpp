@@ -7,6 +7,7 @@
 // it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
+#include "ChartData.h"
 #include "CourseStep.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
@@ -276,11 +277,14 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             if (statement.kind == "ribbon" && !survey.ownRibbon())
                 ribbon = stage.tabRibbon(statement.words.front());
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
+        if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
+            screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
         screens.push_back(std::move(screen.image));
-        // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose.
-        if (survey.ownRibbon())
+        // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
+        // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
+        if (survey.ownRibbon() && !source.frames[i].sheet)
             ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext};
     }
     return screens;
@@ -370,6 +374,10 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         listing = surveyListing(surveys);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
+    // A finish frame without the requirement's result leaves the learner unsure the last step counted.
+    if (const std::string result = coursegen::resultProblem(source); !result.empty())
+        problems.push_back("frame " + std::to_string(source.frames.size()) + ": " + result);
+
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*dragged);

@@ -362,6 +362,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
     std::istringstream lines(text);
     std::string raw;
     int lineNumber = 0;
+    std::size_t resultFrame = 0;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(lineNumber) + ": " + why;
         return false;
@@ -451,12 +452,23 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             source.frames.back().hintBox = box;
         } else if (word == "method") {
             source.frames.back().methods.push_back(rest);
+        } else if (word == "result") {
+            const auto [place, reason] = split(rest);
+            if (place != "title" && place != "selection" && place != "none")
+                return fail("\"result\" reads \"result title|selection|none [REASON]\"");
+            if (place == "none" && reason.empty())
+                return fail("\"result none\" says why in words");
+            source.resultShown = place;
+            source.resultReason = reason;
+            resultFrame = source.frames.size();
         } else {
             return fail("unknown statement \"" + word + "\"");
         }
     }
     if (source.frames.size() < 2)
         return fail("a question needs at least two frames");
+    if (resultFrame != 0 && resultFrame != source.frames.size())
+        return fail("\"result\" belongs to the last frame, which shows the result");
     return true;
 }
 
@@ -492,6 +504,108 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
                     return false;
     }
     return true;
+}
+
+namespace {
+
+bool sameStatement(const SceneStatement& a, const SceneStatement& b)
+{
+    return a.kind == b.kind && a.name == b.name && a.rect == b.rect && a.point == b.point && a.options == b.options &&
+           a.words == b.words;
+}
+
+bool sameStatements(const std::vector<SceneStatement>& a, const std::vector<SceneStatement>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameStatement);
+}
+
+bool marksSelection(const SceneStatement& s)
+{
+    return s.kind == "highlight" || s.kind == "handles";
+}
+
+// What the program shows of the presentation, its window and the dialog window over it, selections, drop
+// guides and the ribbon's tab left out.
+std::vector<SceneStatement> shownState(const Scene& scene)
+{
+    std::vector<SceneStatement> shown;
+    for (SceneStatement s : scene.slide) {
+        if (marksSelection(s) || s.kind == "dashed" || s.kind == "ribbon")
+            continue;
+        s.options.erase("selected");
+        s.options.erase("picked");
+        shown.push_back(s);
+    }
+    // A dialog window's controls and texts: what a window the learner works in (a clip organizer, a folder)
+    // shows of the result.
+    for (const SceneStatement& s : scene.window)
+        if (s.kind != "caption")
+            shown.push_back(s);
+    return shown;
+}
+
+// What is selected: handles, highlighted text, the objects marked selected, the slides picked.
+std::vector<SceneStatement> selectionState(const Scene& scene)
+{
+    std::vector<SceneStatement> marks;
+    for (const SceneStatement& s : scene.slide) {
+        if (marksSelection(s)) {
+            marks.push_back(s);
+        } else if (s.flag("selected") || !s.option("picked").empty()) {
+            SceneStatement mark;
+            mark.kind = s.kind;
+            mark.name = s.name;
+            mark.options["picked"] = s.option("picked");
+            marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+std::vector<SceneStatement> documentState(const Scene& scene)
+{
+    std::vector<SceneStatement> named;
+    std::copy_if(scene.slide.begin(), scene.slide.end(), std::back_inserter(named),
+                 [](const SceneStatement& s) { return s.kind == "document"; });
+    return named;
+}
+
+// The screen a frame shows: the program window, the desktop, a show, the sheet, and the dialog over it.
+std::string screenOf(const SourceFrame& frame)
+{
+    std::string screen = frame.screen + (frame.sheet ? " sheet" : "") + (frame.desktop ? " desktop" : "");
+    if (frame.window)
+        screen += " window " + frame.windowTitle;
+    return screen;
+}
+
+}  // namespace
+
+std::string resultProblem(const QuestionSource& source)
+{
+    if (source.frames.size() < 2 || source.resultShown == "none")
+        return {};
+    Scene first, finish;
+    applyStatements(first, source.frames.front().scene, false);
+    finish = first;
+    for (std::size_t i = 1; i < source.frames.size(); ++i)
+        applyStatements(finish, source.frames[i].scene, source.frames[i].keepWindow);
+    if (source.resultShown == "title") {
+        if (sameStatements(documentState(first), documentState(finish)))
+            return "\"result title\", but the title bar names the same document as on the first frame: name the file "
+                   "saved or opened with \"document NAME\"";
+        return {};
+    }
+    if (source.resultShown == "selection") {
+        if (sameStatements(selectionState(first), selectionState(finish)))
+            return "\"result selection\", but the finish frame selects what the first frame did";
+        return {};
+    }
+    if (sameStatements(shownState(first), shownState(finish)) && screenOf(source.frames.front()) == screenOf(source.frames.back()))
+        return "the finish frame shows no result of the requirement: its slide and window are as the first frame's. "
+               "Draw the result with the scene's statements, or say where else it shows (\"result title|selection\") "
+               "or why nothing shows it (\"result none REASON\")";
+    return {};
 }
 
 std::string frameScript(const QuestionSource& source)

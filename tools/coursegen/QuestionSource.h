@@ -20,6 +20,10 @@
 //                                        described in Scene.h
 //     hintbox 620,380,360,120            where the hint box opens (optional)
 //     method 单击幻灯片中的"下一项"按钮    the hint line naming the next method of the frame's step
+//     result title                       (the last frame only) where its result shows when the slide and the
+//     result selection                   program window show no change from the first frame: the title bar
+//     result none 选项只改变以后的操作     naming the file saved or opened, what is selected, or nowhere the
+//                                        program shows, with the reason why in words
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
 //     picture btn_all_in.jpg 75 23 全选   ... drawn with these words where this dialog's button reads other
 //                                        than the stem's label (a stem some dialogs use for another button)
@@ -82,9 +86,19 @@ struct QuestionSource {
     std::string requirement;
     std::vector<SourceFrame> frames;
     std::vector<SourcePicture> pictures;
+    std::string resultShown;   // "title", "selection", "none"; empty: on the slide or in the program window
+    std::string resultReason;  // why nothing shows it ("none")
 };
 
 bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error);
+
+// What is wrong with the result the last frame (the finish frame) shows: nothing the requirement asked for
+// appears on it. The slide, the program window's views, panes and title, and the screen (desktop, show,
+// sheet, dialog window) are compared with the first frame's, leaving out what only marks a selection
+// (handles, highlighted text, picked slides), drop guides and the ribbon's tab; a "result" statement moves
+// the comparison to the title bar or the selection, or says why the program shows it nowhere. Empty when the
+// result shows.
+std::string resultProblem(const QuestionSource& source);
 
 class LabelTable;
 // Every text of the source with its "{stem}" references replaced by their labels.

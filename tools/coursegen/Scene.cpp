@@ -27,7 +27,10 @@ constexpr std::array kKinds {
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},
-    KindRule {"worksheet", 4, false, false},
+    KindRule {"worksheet", 4, false, false}, KindRule {"document", 0, false, true}, KindRule {"windows", 0, false, true},
+    KindRule {"zoom", 0, false, true},      KindRule {"quickaccess", 0, false, true}, KindRule {"minimized", 0, false, false},
+    KindRule {"slidesize", 0, false, true}, KindRule {"gridlines", 0, false, false}, KindRule {"status", 0, false, true},
+    KindRule {"ribbontab", 0, false, true}, KindRule {"scheme", 0, false, true},
     KindRule {"notes", 4, false, true},
     KindRule {"text", 2, true, true},      KindRule {"caption", 2, true, true},    KindRule {"button", 4, true, true},
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
@@ -38,7 +41,8 @@ constexpr std::array kKinds {
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
-constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim" };
+constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
+                                "reverse", "switched", "gray", "clear", "below" };
 
 const KindRule* ruleOf(const std::string& kind)
 {

@@ -26,15 +26,35 @@
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
-//   smartart L,T,R,B type=list|process|cycle|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
+//   smartart L,T,R,B type=list|process|cycle|venn|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
-//   shape … [fill=COLOUR|none] [line=COLOUR] [weight=N]   smartart … [fill=COLOUR] [line=COLOUR] [weight=N]
-//   wordart … [fill=COLOUR] [line=COLOUR]             [alpha=N]: the colours N percent opaque; a COLOUR is a
-//   name ("purple") or "#rrggbb"
+//   shape … [fill=COLOUR|none] [line=COLOUR|none] [weight=N] [dash=dash|dot|dashdot] [texture=NAME]
+//         [photo=SUBJECT] [gradient=COLOUR,COLOUR]  (a texture's, a picture's or a gradient's fill)
+//   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse]   (accents: each shape its accent;
+//                                    reverse: laid out from right to left)
+//   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
+//   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
+//   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]
+//         [rotate=DEGREES] [flip=v|h] [turn=iso|perspective]   (effects, and a turn about the centre)
+//   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
+//                                    (cut to a shape, a border, recoloured, corrected; clear: its white shows
+//                                    through)
+//   textbox … [fill=COLOUR] [texture=NAME] [line=COLOUR] [weight=N] [dash=…]   (a filled or outlined box)
+//   title|body|line|textbox|shape|smartart … [font=NAME] [bold] [italic] [underline=single|dash|thick|double|
+//         wave] [uline=COLOUR] [spacing=N] [leading=PERCENT] [before=N] [after=N] [textshadow]   (the words'
+//         font as the program names it, slant, underline and its colour, letter spacing, line spacing, space
+//         before and after a paragraph)
+//   chart … data=, values=, switched (ChartData.h); min= max= major= units= 3d markers reverse labels= table=
+//         grid= second= trend= axisline= axisweight= fill= texture= xtitle= ytitle= style= (chartLookOf,
+//         SlideDrawing.cpp)
+//   worksheet …                      shows its chart's data (ChartData.h); its own cells only without a chart;
+//                                    [blank=C,R] leaves the cell a live box edits empty
+//   background … [fill=COLOUR] [graphics=hide] [scope=slide]   (a solid fill's colour; the theme's
+//                                    graphics hidden; this slide's alone)
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
@@ -42,13 +62,14 @@
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
-//   worksheet L,T,R,B cell=X,Y cols=N [w=72] [h=18] CELL|CELL…   the chart's data in a spreadsheet window
-//                                    beside the slide: cell A1's corner at X,Y, the cells row by row, N a row
+//   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
+//                                    beside the slide: cell A1's corner at X,Y
 //   view normal|sorter|master|notes|outline|handout|page [per=N]   (handout: the handout master, N slides a
 //                                    page; page: a master's or a handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
-//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there
+//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
+//                                    [ink=] [px=]: the notes' look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
@@ -60,6 +81,26 @@
 //                                    slide master's, handout: the handout master's, page: one of the four)
 //   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
 //                                    program's window at L,T,R,B
+//   document NAME                    the program window's title bar names the file opened or saved
+//   view closed                      no presentation open: the window's empty face, the program's name alone
+//                                    in its title bar
+//   zoom N [scale=P]                 the status bar's zoom reads N%, the slide drawn at P% of its fitted size
+//   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
+//                                    under the ribbon
+//   minimized                        the ribbon's band hidden, its title bar and tab row left
+//   slidesize W:H                    the slide's shape after a page setup ("4:3", "16:10", "8.5:11"), drawn
+//                                    the largest the canvas holds, its objects scaled with it
+//   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
+//   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
+//   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
+//                                    the drawing guides through its centre
+//   ruler … [vertical=on]            the vertical ruler shown too
+//   status WORDS                     a note of the document's state in the status bar ("已签名")
+//   ribbontab NAME                   a tab the options added to the tab row ("开发工具")
+//   scheme silver|black              the program's colour scheme: its chrome in greys
+//   windows NAME|NAME… [active=K] [layout=tile|cascade]   the program's windows arranged side by side (or
+//                                    cascaded), each with its title bar, the K-th (1-based) active; the first
+//                                    shows the scene, the others a new presentation's first slide
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):

@@ -2,6 +2,7 @@
 // Drawing what a scene names (Scene.h) on a frame's screenshot: the slide with its objects, the program
 // window's panes and views, and a dialog window's items, each recorded with the painter as drawn where it
 // stands.
+#include "ChartData.h"
 #include "FrameSurvey.h"
 #include "Scene.h"
 #include "ScreenPainter.h"
@@ -18,8 +19,11 @@ inline const QRect kSlideCanvas(200, 160, 780, 380);
 
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
-// A slide drawn small (a thumbnail, a sorter cell): its objects scaled, nothing recorded.
-void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box);
+// A slide drawn small (a thumbnail, a sorter cell, the notes page's slide): the scene drawn at the slide's
+// size without what only the editing view shows (selection handles, empty placeholders' prompts, text box
+// frames), then scaled down whole, words and all, into the largest box of the slide's shape the box holds,
+// centred (at the box's top: Qt::AlignTop). Returns where the miniature stands; nothing is recorded.
+QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align = Qt::AlignCenter);
 
 // The program window's things beside the slide: ruler, task panes and their entries, selected text.
 void drawProgramParts(ScreenPainter& screen, const Scene& scene);
@@ -41,21 +45,43 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
 void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);
 // A clip-art drawing of the subject in the box: a few bold-outlined shapes on white, in colours of its own.
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject);
+// A texture's face: a paper or cloth colour crossed by fine strokes of a darker shade ("羊皮纸" parchment).
+void drawTexture(QPainter& painter, const QRect& r, const std::string& name);
 
 // How a chart looks: its type ("column", "bar", "line", "pie", "area", "scatter", "doughnut", "radar",
-// "stock", "surface", "bubble"), title, and where its parts stand when a question judges them there.
+// "stock", "surface", "bubble"), title, data, and where its parts stand when a question judges them there.
 struct ChartLook {
     std::string type { "column" };
     QString title;
+    ChartData data;             // the series and categories drawn (ChartData.h)
     int axisX { 0 };            // where the value axis stands (frame x; 0: where the chart puts it)
     QRect plot;                 // the plot area (frame coordinates; empty: where the chart puts it)
     std::string legend;         // "right", "top", "bottom", "left", "none"; empty: right when wide, else bottom
-    QStringList categories;     // the category names; empty: the four quarters
-    QStringList series;         // the series' names; empty: the three regions
     double barWidth { 0 };      // the share of a category its bars take (0: the chart's own)
-    double maximum { 0 };       // the value axis's top (0: 100)
+    double minimum { 0 };       // the value axis's bottom, top and step (0 each: the chart's own)
+    double maximum { 0 };
+    double major { 0 };
+    double units { 1 };         // the value axis shows values in thousands (1000) or millions (1000000)
+    bool threeD { false };      // drawn with depth (3-D columns, bars, a tilted pie)
+    bool markers { false };     // a line chart's points marked
+    bool reverse { false };     // the categories from right to left
+    std::string labels;         // data labels: "value", "outside" (beyond each bar's end), or the parts
+                                // each shows, "series,category,value"; empty: none
+    std::string table;          // a data table under the plot: "plain", "keys" (with legend keys); empty: none
+    std::string grid;           // the gridlines: any of "hmajor", "hminor", "vmajor", "vminor" (horizontal and
+                                // vertical, major and minor), "none"; empty: the value axis's major ones
+    int secondary { 0 };        // the series (1-based) drawn on a secondary value axis at the right
+    double secondaryUnits { 1 };  // the units that axis shows its values in
+    QString trend;              // the name of a trendline of the first series; empty: none
+    bool trendAverage { false };  // the trendline a two-period moving average, not a straight line
+    QColor axisLine;            // the value axis's line (invalid: the chart's own)
+    int axisWeight { 1 };
+    QColor area;                // the chart area's fill (invalid: white)
+    std::string texture;        // the chart area's texture (a name, "羊皮纸"…); empty: none
+    QString categoryTitle;      // the axes' titles; empty: none
+    QString valueTitle;
+    int style { 2 };            // the chart style: its column (1–8) of the styles gallery sets the colours
 };
-
 // A chart drawn into the rectangle as it looks; false for a type it does not know.
 bool drawChart(QPainter& painter, const QRect& box, const ChartLook& look);
 

@@ -39,11 +39,17 @@ int ScreenPainter::widthOf(const QString& words, int pixels, bool bold)
 QRect ScreenPainter::text(const QRect& box, const QString& words, int pixels, Qt::Alignment align, const QColor& ink,
                           bool bold)
 {
+    if (!words.isEmpty() && pixels < kSmallestReadable)
+        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
+    return text(box, words, fontOf(std::max(pixels, kSmallestReadable), bold), align, ink);
+}
+
+QRect ScreenPainter::text(const QRect& box, const QString& words, const QFont& font, Qt::Alignment align, const QColor& ink)
+{
     if (words.isEmpty())
         return {};
-    if (pixels < kSmallestReadable)
-        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
-    const QFont font = fontOf(std::max(pixels, kSmallestReadable), bold);
+    if (font.pixelSize() < kSmallestReadable)
+        problem("the words " + quoted(words) + " would be drawn " + std::to_string(font.pixelSize()) + " px high");
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(words);
     if (width > box.width() + 1)

@@ -33,6 +33,8 @@ public:
     // are a problem of the frame. Returns where the words stand.
     QRect text(const QRect& box, const QString& words, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                const QColor& ink = QColor(20, 20, 20), bool bold = false);
+    // The same in a font of the caller's (a face, a slant, letter spacing), at its pixel size.
+    QRect text(const QRect& box, const QString& words, const QFont& font, Qt::Alignment align, const QColor& ink);
     // Words starting at a point, as wide as they are (their baseline box is `pixels` + 6 high).
     QRect textAt(const QPoint& topLeft, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
                  bool bold = false);

@@ -2,6 +2,8 @@
 #include "SceneDrawing.h"
 
 #include "FrameScreens.h"
+#include "GallerySamples.h"
+#include "SlideLooks.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -20,6 +22,8 @@ namespace coursegen {
 namespace {
 
 const QColor kAccent(79, 129, 189);      // the default theme's first accent
+const QColor kThemeAccents[6] { kAccent, QColor(192, 80, 77), QColor(155, 187, 89), QColor(128, 100, 162),
+                                QColor(75, 172, 198), QColor(247, 150, 70) };
 const QColor kAccentDark(56, 93, 138);
 const QColor kPrompt(120, 120, 120);
 const QColor kInk(20, 20, 20);
@@ -97,15 +101,9 @@ const SceneStatement* find(const Scene& scene, const std::string& name)
     return nullptr;
 }
 
-// A colour a statement names ("purple", "#7030a0"), else the fallback; "alpha=N" (percent) makes it show
-// the slide through.
 QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
 {
-    const std::string name = s.option(key);
-    QColor colour = name.empty() || !QColor::isValidColorName(q(name)) ? fallback : QColor::fromString(q(name));
-    if (s.options.count("alpha") != 0)
-        colour.setAlpha(std::clamp(s.number("alpha", 100), 0, 100) * 255 / 100);
-    return colour;
+    return colourOf(s, key, fallback);
 }
 
 void dashedFrame(QPainter& painter, const QRect& r, const QColor& colour = QColor(150, 150, 150))
@@ -146,33 +144,72 @@ void sizingHandles(QPainter& painter, const QRect& r, bool rotation = true)
 }
 
 // Words scaled with the slide: a thumbnail draws them small and records nothing, the slide itself draws
-// them readable through the screen painter.
+// them readable through the screen painter. A miniature (a thumbnail, a sorter cell) shows the slide's
+// content only: no prompt of an empty placeholder, no frame of a text box, nothing that marks a selection.
 struct Writer {
     ScreenPainter* screen;
     QPainter& painter;
     SlideMap map;
+    bool miniature { false };
 
     int pixels(int slidePixels) const { return std::max(4, int(std::lround(slidePixels * map.scale()))); }
 
     void line(const QRect& r, const QString& words, int slidePixels, Qt::Alignment align, const QColor& ink,
               bool bold = false)
     {
-        if (screen && map.identity()) {
-            screen->text(r, words, slidePixels, align, ink, bold);
-            return;
+        TextLook look;
+        look.pixels = slidePixels;
+        look.ink = ink;
+        look.bold = bold;
+        line(r, words, look, align);
+    }
+
+    // Words in their look (SlideLooks.h): the slide itself sets them readable through the screen painter, a
+    // miniature draws them at its scale.
+    void line(const QRect& r, const QString& words, const TextLook& look, Qt::Alignment align)
+    {
+        const QString shown = shownWords(look, words);
+        const QRect target = map(r);
+        const int size = map.identity() ? look.pixels : pixels(look.pixels);
+        const QFont font = fontOf(look, size);
+        if (look.shadow) {
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(QColor(0, 0, 0, 90));
+            painter.drawText(target.translated(std::max(1, size / 16), std::max(1, size / 16)),
+                             int(align) | Qt::TextSingleLine | Qt::TextDontClip, shown);
+            painter.restore();
         }
-        QFont font = ScreenPainter::fontOf(std::max(1, pixels(slidePixels)), bold);
-        painter.save();
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(map(r), int(align) | Qt::TextSingleLine, words);
-        painter.restore();
+        QRect used;
+        if (screen && map.identity()) {
+            used = screen->text(r, shown, font, align, look.ink);
+        } else {
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(look.ink);
+            painter.drawText(target, int(align) | Qt::TextSingleLine | Qt::TextDontClip, shown, &used);
+            painter.restore();
+        }
+        drawUnderline(painter, used, look, map.scale());
     }
 
     void record(const QRect& r, const std::string& what, bool backdrop = false)
     {
         if (screen && map.identity())
             screen->drawn(r, what, backdrop);
+    }
+
+    // The dashed frame of a placeholder or a text box (slide coordinates), which only the editing view shows.
+    void frame(const QRect& r, const QColor& colour = QColor(150, 150, 150))
+    {
+        if (!miniature)
+            dashedFrame(painter, map(r), colour);
+    }
+
+    void handles(const QRect& r, bool rotation = true)
+    {
+        if (!miniature)
+            sizingHandles(painter, map(r), rotation);
     }
 };
 
@@ -247,61 +284,121 @@ void drawContentIcons(Writer& w, const QRect& body)
     }
 }
 
+// A title's colour: the theme's dark colour, else black.
+QColor titleInk(const Scene& scene)
+{
+    const SceneStatement* theme = find(scene, "theme");
+    const std::optional<ThemePalette> palette = themePalette(theme ? theme->words.front() : std::string());
+    return palette ? palette->dark : kInk;
+}
+
+// An empty placeholder: its dashed frame and its prompt, which only the editing view shows.
+void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what)
+{
+    w.record(r, what, true);
+    if (w.miniature)
+        return;
+    w.frame(r);
+    w.line(align & Qt::AlignLeft ? QRect(r.left() + 28, r.top() + 8, r.width() - 36, 30) : r, QString::fromUtf8(prompt),
+           pixels, align, kPrompt);
+}
+
 void drawPlaceholders(Writer& w, const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
     const Placeholders p = placeholdersOf(layout ? layout->words.front() : "title-body");
     QPainter& painter = w.painter;
     if (p.hasTitle) {
-        const SceneStatement* title = find(scene, "title");
-        const QRect r = w.map(p.title);
-        if (title) {
-            w.line(p.title, q(title->words.front()), title->number("px", 32), Qt::AlignCenter,
-                   colourOption(*title, "ink", kInk));
+        if (const SceneStatement* title = find(scene, "title")) {
+            w.line(p.title, q(title->words.front()), textLookOf(*title, 32, titleInk(scene)), Qt::AlignCenter);
             w.record(p.title, "the title");
             if (title->flag("selected"))
-                dashedFrame(painter, r, QColor(90, 120, 170));
+                w.frame(p.title, QColor(90, 120, 170));
         } else {
-            dashedFrame(painter, r);
-            w.line(p.title, QString::fromUtf8("单击此处添加标题"), 28, Qt::AlignCenter, kPrompt);
-            w.record(p.title, "the title placeholder", true);
+            emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder");
         }
     }
     if (!p.hasBody)
         return;
     const SceneStatement* body = find(scene, "body");
     if (!body && layout && layout->words.front() == "title-content") {
-        dashedFrame(painter, w.map(p.body));
-        w.line(QRect(p.body.left() + 28, p.body.top() + 8, p.body.width() - 36, 30), QString::fromUtf8("单击此处添加文本"), 18,
-               Qt::AlignLeft | Qt::AlignVCenter, kPrompt);
-        w.record(p.body, "the content placeholder", true);
-        drawContentIcons(w, p.body);
+        emptyPlaceholder(w, p.body, "单击此处添加文本", 18, Qt::AlignLeft | Qt::AlignVCenter, "the content placeholder");
+        if (!w.miniature)
+            drawContentIcons(w, p.body);
         return;
     }
     if (!body) {
-        dashedFrame(painter, w.map(p.body));
-        w.line(p.body, QString::fromUtf8(p.subtitle ? "单击此处添加副标题" : "单击此处添加文本"), 18, Qt::AlignCenter, kPrompt);
-        w.record(p.body, "the text placeholder", true);
+        emptyPlaceholder(w, p.body, p.subtitle ? "单击此处添加副标题" : "单击此处添加文本", 18, Qt::AlignCenter,
+                         "the text placeholder");
         return;
     }
-    const int px = body->number("px", 20), rowHeight = std::max(30, px + 10);
+    const TextLook look = textLookOf(*body, 20, kInk);
+    const int rowHeight = std::max(30, look.pixels + 10);
     int y = p.body.top() + 8;
     for (const std::string& paragraph : body->words) {
+        y += look.before;
         const QRect row(p.body.left() + 28, y, p.body.width() - 36, rowHeight);
         if (!p.subtitle) {
             painter.save();
-            painter.setBrush(kInk);
+            painter.setBrush(look.ink);
             painter.setPen(Qt::NoPen);
-            painter.drawEllipse(w.map(QRect(p.body.left() + 10, y + 12, 7, 7)));
+            painter.drawEllipse(w.map(QRect(p.body.left() + 10, y + rowHeight / 2 - 3, 7, 7)));
             painter.restore();
         }
-        w.line(row, q(paragraph), px, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
-               colourOption(*body, "ink", kInk));
+        w.line(row, q(paragraph), look, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         w.record(QRect(p.body.left(), y, p.body.width(), rowHeight), "a paragraph of the text");
-        y += rowHeight + 6;
+        y += look.lineHeight(rowHeight) + 6 + look.after;
     }
     if (body->flag("selected"))
-        dashedFrame(painter, w.map(p.body), QColor(90, 120, 170));
+        w.frame(p.body, QColor(90, 120, 170));
+}
+
+// A picture's face at the size it is drawn: a photograph, a texture, a clip-art drawing.
+QBrush imageBrush(const QRectF& drawn, const std::function<void(QPainter&, const QRect&)>& paint,
+                  const std::function<void(QImage&)>& retouch = {})
+{
+    QImage face(drawn.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    paint(painter, face.rect());
+    painter.end();
+    if (retouch)
+        retouch(face);
+    QBrush brush(face);
+    brush.setTransform(QTransform::fromTranslate(drawn.left(), drawn.top()));
+    return brush;
+}
+
+// What fills an object: "fill=none", a texture ("texture=羊皮纸"), a picture ("photo=荷花"), a gradient between
+// two colours ("gradient=#f0f0f0,#4f81bd", top to bottom), else the colour "fill=" names or the fallback.
+QBrush fillOf(const SceneStatement& s, const QRectF& drawn, const QColor& fallback)
+{
+    if (s.option("fill") == "none")
+        return Qt::NoBrush;
+    if (const std::string texture = s.option("texture"); !texture.empty())
+        return imageBrush(drawn, [&](QPainter& p, const QRect& r) { drawTexture(p, r, texture); });
+    if (const std::string photo = s.option("photo"); !photo.empty())
+        return imageBrush(drawn, [&](QPainter& p, const QRect& r) { drawPhoto(p, r, photo); });
+    if (const std::string gradient = s.option("gradient"); !gradient.empty()) {
+        const QStringList ends = q(gradient).split(',');
+        QLinearGradient fill(drawn.topLeft(), drawn.bottomLeft());
+        fill.setColorAt(0, QColor::fromString(ends.value(0)));
+        fill.setColorAt(1, QColor::fromString(ends.value(1, ends.value(0))));
+        return fill;
+    }
+    return colourOption(s, "fill", fallback);
+}
+
+// An outline: "line=COLOUR|none", "weight=N" (slide pixels), "dash=dash|dot|dashdot".
+QPen outlineOf(const SceneStatement& s, const QColor& fallback, int weight, double scale)
+{
+    if (s.option("line") == "none")
+        return Qt::NoPen;
+    QPen pen(colourOption(s, "line", fallback), std::max(1, s.number("weight", weight)) * scale);
+    const std::string dash = s.option("dash");
+    pen.setStyle(dash == "dash" ? Qt::DashLine : dash == "dot" ? Qt::DotLine : dash == "dashdot" ? Qt::DashDotLine : Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
 }
 
 // The colours of a table's cells by its style: the theme's accent (no style), a style of that name in its
@@ -323,83 +420,105 @@ TableColours tableColours(const std::string& style)
     return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
 }
 
-// A cell's words on one line, or wrapped at a smaller size where one line does not hold them.
-void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor& ink, bool bold)
+// Where a table cell's words stand: "align=left|right" (else centred) and "valign=top|middle|bottom" (else
+// middle) of the table statement.
+Qt::Alignment cellAlignment(const SceneStatement& s)
 {
+    const std::string align = s.option("align"), valign = s.option("valign");
+    const Qt::Alignment across = align == "left" ? Qt::AlignLeft : align == "right" ? Qt::AlignRight : Qt::AlignHCenter;
+    return across | (valign == "top" ? Qt::AlignTop : valign == "bottom" ? Qt::AlignBottom : Qt::AlignVCenter);
+}
+
+// A cell's words on one line, or wrapped at a smaller size where one line does not hold them; "text=vertical"
+// stacks their characters top to bottom (竖排).
+void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor& ink, bool bold, Qt::Alignment align,
+               bool vertical)
+{
+    if (vertical) {
+        constexpr int kStep = 16;
+        const int used = int(words.size()) * kStep;
+        int y = align & Qt::AlignTop ? cell.top() + 2 : align & Qt::AlignBottom ? cell.bottom() - used - 2
+                                                                                 : cell.center().y() - used / 2;
+        for (QChar letter : words) {
+            w.line(QRect(cell.left() + 2, y, cell.width() - 4, kStep + 2), QString(letter), 14,
+                   (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, ink, bold);
+            y += kStep;
+        }
+        return;
+    }
     if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, 14, bold) > cell.width() - 8) {
         w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
         return;
     }
-    w.line(cell.adjusted(4, 0, -4, 0), words, 14, Qt::AlignCenter, ink, bold);
+    w.line(cell.adjusted(4, 2, -4, -2), words, 14, align, ink, bold);
 }
 
+// The edges of a table's rows or columns across `span` from `start`: in the shares "rowh=" or "colw=" give
+// them ("1,2,1"), else equal.
+std::vector<int> tableEdges(const SceneStatement& s, const std::string& key, int count, int start, int span)
+{
+    std::vector<int> shares(std::size_t(count), 1);
+    std::istringstream in(s.option(key));
+    std::size_t k = 0;
+    for (std::string part; std::getline(in, part, ',') && k < shares.size(); ++k)
+        shares[k] = std::max(1, std::atoi(part.c_str()));
+    int total = 0;
+    for (int share : shares)
+        total += share;
+    std::vector<int> edges { start };
+    int sum = 0;
+    for (int share : shares) {
+        sum += share;
+        edges.push_back(start + span * sum / total);
+    }
+    return edges;
+}
+
+// A table as its style and options draw it: "style=" (colours: a style's name, "#RRGGBB" shading, "sheet"),
+// "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
+// total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
+// pattern over the shading), "gradient=COLOUR,COLOUR" (the table's fill shading from its upper left),
+// "rowh=" and "colw=" (uneven rows and columns), "align=", "valign=", "text=vertical".
 void drawTable(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const int rows = std::max(1, s.number("rows", 3)), cols = std::max(1, s.number("cols", 3));
     const TableColours colours = tableColours(s.option("style"));
+    const std::string bands = s.option("bands", "rows"), emph = s.option("emph");
+    const bool sheet = s.option("style") == "sheet", header = s.option("head") != "none";
+    const std::vector<int> xs = tableEdges(s, "colw", cols, r.left(), r.width());
+    const std::vector<int> ys = tableEdges(s, "rowh", rows, r.top(), r.height());
     QPainter& painter = w.painter;
     painter.save();
+    if (const std::string gradient = s.option("gradient"); !gradient.empty())
+        painter.fillRect(w.map(r), fillOf(s, w.map(r), kAccent));
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
-            const QRect cell(r.left() + r.width() * col / cols, r.top() + r.height() * row / rows,
-                             r.width() * (col + 1) / cols - r.width() * col / cols,
-                             r.height() * (row + 1) / rows - r.height() * row / rows);
-            const bool head = row == 0 || (s.option("style") == "sheet" && col == 0);
-            painter.fillRect(w.map(cell), head ? colours.head : row % 2 ? colours.odd : colours.even);
-            painter.setPen(colours.grid);
+            const QRect cell(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
+                             QPoint(xs[std::size_t(col) + 1] - 1, ys[std::size_t(row) + 1] - 1));
+            const bool head = (header && row == 0) || (sheet && col == 0);
+            const bool set = (emph.find("first") != std::string::npos && col == 0) ||
+                             (emph.find("last") != std::string::npos && col == cols - 1) ||
+                             (emph.find("total") != std::string::npos && row == rows - 1);
+            const int band = bands == "cols" ? col : bands == "none" ? 0 : row;
+            QColor shade = head ? colours.head : set ? colours.head.lighter(120) : band % 2 ? colours.odd : colours.even;
+            if (s.option("gradient").empty())
+                painter.fillRect(w.map(cell), shade);
+            if (s.option("fill") == "pattern") {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QBrush(QColor(40, 40, 40), Qt::Dense7Pattern));
+                painter.drawRect(w.map(cell));
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(s.option("borders") == "all" ? QPen(QColor(0, 0, 0), 1.5) : QPen(colours.grid));
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
             if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, q(s.words[index]), head || colours.odd == colours.head ? colours.headInk : kInk, row == 0);
+                cellWords(w, cell, q(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kInk,
+                          (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
         }
     painter.restore();
     w.record(r, "a table");
-}
-
-void drawShapeOutline(QPainter& painter, const QRect& r, const std::string& type)
-{
-    QPainterPath path;
-    if (type == "ellipse" || type == "oval") {
-        path.addEllipse(r);
-    } else if (type == "roundrect") {
-        path.addRoundedRect(r, r.height() / 5.0, r.height() / 5.0);
-    } else if (type == "triangle") {
-        path.addPolygon(QPolygonF(QPolygon({r.bottomLeft(), QPoint(r.center().x(), r.top()), r.bottomRight()})));
-        path.closeSubpath();
-    } else if (type == "diamond") {
-        path.addPolygon(QPolygonF(QPolygon({QPoint(r.center().x(), r.top()), QPoint(r.right(), r.center().y()),
-                                            QPoint(r.center().x(), r.bottom()), QPoint(r.left(), r.center().y())})));
-        path.closeSubpath();
-    } else if (type == "arrow") {
-        const int head = r.width() / 3, shaft = r.height() / 4;
-        path.addPolygon(QPolygonF(QPolygon({QPoint(r.left(), r.top() + shaft), QPoint(r.right() - head, r.top() + shaft),
-                                            QPoint(r.right() - head, r.top()), QPoint(r.right(), r.center().y()),
-                                            QPoint(r.right() - head, r.bottom()), QPoint(r.right() - head, r.bottom() - shaft),
-                                            QPoint(r.left(), r.bottom() - shaft)})));
-        path.closeSubpath();
-    } else if (type == "star") {
-        QPolygonF star;
-        for (int k = 0; k < 10; ++k) {
-            const double angle = -M_PI / 2 + k * M_PI / 5;
-            const double radius = k % 2 ? 0.4 : 1.0;
-            star << QPointF(r.center().x() + radius * r.width() / 2 * std::cos(angle),
-                            r.center().y() + radius * r.height() / 2 * std::sin(angle));
-        }
-        path.addPolygon(star);
-        path.closeSubpath();
-    } else if (type == "line") {
-        path.moveTo(r.topLeft());
-        path.lineTo(r.bottomRight());
-    } else if (type == "callout") {
-        path.addRoundedRect(r.adjusted(0, 0, 0, -r.height() / 4), 8, 8);
-        path.moveTo(r.left() + r.width() / 4, r.bottom() - r.height() / 4);
-        path.lineTo(r.left() + r.width() / 6, r.bottom());
-        path.lineTo(r.left() + r.width() / 3, r.bottom() - r.height() / 4);
-    } else {
-        path.addRect(r);
-    }
-    painter.drawPath(path);
 }
 
 // A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
@@ -438,6 +557,29 @@ void drawSoundIcon(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
+// The bevel shape's sloping sides between its outer edge and its inner face: lit above and to the left,
+// shaded below and to the right, a line from each corner.
+void bevelSides(QPainter& painter, const QRectF& r, const QBrush& fill, const QPen& pen)
+{
+    const double inset = std::min(r.width(), r.height()) * 0.18;
+    const QRectF face = r.adjusted(inset, inset, -inset, -inset);
+    const QColor base = fill.style() == Qt::SolidPattern ? fill.color() : kAccent;
+    const QPolygonF sides[4] { {r.topLeft(), r.topRight(), face.topRight(), face.topLeft()},
+                               {r.topLeft(), face.topLeft(), face.bottomLeft(), r.bottomLeft()},
+                               {r.bottomLeft(), face.bottomLeft(), face.bottomRight(), r.bottomRight()},
+                               {r.topRight(), r.bottomRight(), face.bottomRight(), face.topRight()} };
+    const QColor tones[4] { base.lighter(135), base.lighter(115), base.darker(135), base.darker(115) };
+    painter.save();
+    painter.setPen(QPen(pen.color(), std::max(1.0, pen.widthF() / 2)));
+    for (int k = 0; k < 4; ++k) {
+        painter.setBrush(tones[k]);
+        painter.drawPolygon(sides[k]);
+    }
+    painter.setBrush(fill);
+    painter.drawRect(face);
+    painter.restore();
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -452,44 +594,89 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.record(r, "a sound");
         return;
     }
-    QPainter& painter = w.painter;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int weight = std::max(1, s.number("weight", type == "line" ? 3 : 2));
-    painter.setPen(QPen(colourOption(s, "line", type == "line" ? kAccent : kAccentDark), weight * w.map.scale()));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(colourOption(s, "fill", kAccent)));
-    if (s.option("fill") == "none")
-        painter.setBrush(Qt::NoBrush);
-    drawShapeOutline(painter, w.map(r), type);
-    painter.restore();
-    if (!s.words.empty())
-        w.line(r.adjusted(6, 0, -6, 0), q(s.words.front()), 16, Qt::AlignCenter,
-               s.option("fill") == "none" ? kInk : QColor(Qt::white));
+    if (!knownShape(type) && w.screen)
+        w.screen->problem("no shape of type \"" + type + "\"");
+    const QRectF drawn = w.map(r);
+    const bool line = type == "line";
+    const QBrush fill = line ? QBrush(Qt::NoBrush) : fillOf(s, drawn, kAccent);
+    const QPen pen = outlineOf(s, line ? kAccent : kAccentDark, line ? 3 : 2, w.map.scale());
+    paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
+    if (type == "bevel")
+        bevelSides(w.painter, drawn, fill, pen);
+    if (type == "action") {
+        // An action button is raised: its edges lit and shaded whatever effects it was given.
+        if (!effectsOf(s).bevel) {
+            ShapeEffects raised;
+            raised.bevel = true;
+            paintWithEffects(w.painter, shapePath(drawn, "rect"), Qt::NoBrush, Qt::NoPen, raised, w.map.scale());
+        }
+        drawButtonGlyph(w.painter, drawn, s.option("glyph"));
+    }
+    if (s.option("flip") == "v") {
+        const QPointF c = drawn.center();
+        w.painter.translate(c);
+        w.painter.rotate(180);
+        w.painter.translate(-c);
+    }
+    const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
+    const TextLook look = textLookOf(s, 16, light ? kInk : QColor(Qt::white));
+    const int lineHeight = look.pixels + 10;
+    int y = r.center().y() - int(s.words.size()) * lineHeight / 2;
+    for (const std::string& words : s.words) {
+        w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), q(words), look, Qt::AlignCenter);
+        y += lineHeight;
+    }
     w.record(r, "a shape");
 }
 
+// The letters' outline bent as a WordArt transform bends it: "warp=wave" (波形), "wave2" (双波形, two waves
+// along the line), "arch" (上弯弧), "slant" (rising to the right).
+QPainterPath warped(const QPainterPath& path, const std::string& warp)
+{
+    if (warp.empty())
+        return path;
+    const QRectF r = path.boundingRect();
+    QPainterPath out = path;
+    for (int k = 0; k < out.elementCount(); ++k) {
+        const QPainterPath::Element e = out.elementAt(k);
+        const double share = r.width() > 0 ? (e.x - r.left()) / r.width() : 0;
+        double dy = 0;
+        if (warp == "wave" || warp == "wave2")
+            dy = std::sin(share * 2 * M_PI * (warp == "wave2" ? 2 : 1)) * r.height() * 0.22;
+        else if (warp == "arch")
+            dy = -std::sin(share * M_PI) * r.height() * 0.35;
+        else if (warp == "slant")
+            dy = (0.5 - share) * r.height() * 0.6;
+        out.setElementPositionAt(k, e.x, e.y + dy);
+    }
+    return out;
+}
 
-
+// WordArt: its words as letter outlines, in its fill ("fill=", "texture=", "gradient="; the default a blue
+// gradient) and outline ("line=COLOUR|none"), bent by its transform and with its effects (SlideLooks.h).
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
     const QRect r = w.map(box(*s.rect));
     const QString words = q(s.words.front());
-    QFont font = ScreenPainter::fontOf(std::max(8, r.height() * 7 / 10), true);
+    TextLook look = textLookOf(s, 0, kInk);
+    look.bold = true;
+    QFont font = fontOf(look, std::max(8, r.height() * 7 / 10));
+    const std::string warp = s.option("warp");
+    if (!warp.empty())
+        font.setPixelSize(font.pixelSize() * 3 / 4);
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(words) > r.width())
         font.setPixelSize(font.pixelSize() - 1);
     QPainterPath path;
     const int width = QFontMetrics(font).horizontalAdvance(words);
-    path.addText(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2, font, words);
+    path.addText(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2, font,
+                 shownWords(look, words));
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
     gradient.setColorAt(0, QColor(120, 170, 240));
     gradient.setColorAt(1, QColor(30, 80, 170));
-    const QBrush fill = s.option("fill").empty() ? QBrush(gradient) : QBrush(colourOption(s, "fill", QColor(30, 80, 170)));
-    w.painter.save();
-    w.painter.setRenderHint(QPainter::Antialiasing);
-    w.painter.setPen(QPen(colourOption(s, "line", QColor(20, 40, 90)), 1.5));
-    w.painter.setBrush(fill);
-    w.painter.drawPath(path);
-    w.painter.restore();
+    const bool ownFill = !s.option("fill").empty() || !s.option("texture").empty() || !s.option("gradient").empty();
+    const QBrush fill = ownFill ? fillOf(s, r, QColor(30, 80, 170)) : QBrush(gradient);
+    paintWithEffects(w.painter, warped(path, warp), fill, outlineOf(s, QColor(20, 40, 90), 1, 1.5 * w.map.scale()),
+                     effectsOf(s), w.map.scale());
     if (w.screen && w.map.identity() && font.pixelSize() < ScreenPainter::kSmallestReadable)
         w.screen->problem("the WordArt \"" + s.words.front() + "\" does not fit its box");
     w.record(box(*s.rect), "WordArt");
@@ -520,7 +707,7 @@ void drawPictureList(Writer& w, const SceneStatement& s)
     }
     w.record(r, "a SmartArt graphic");
     if (s.flag("selected") || s.flag("frame"))
-        dashedFrame(painter, w.map(r), QColor(90, 120, 170));
+        w.frame(r, QColor(90, 120, 170));
 }
 
 void drawSmartArt(Writer& w, const SceneStatement& s)
@@ -548,6 +735,14 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
                            r.center().y() + int(std::sin(angle) * (r.height() / 2 - side / 2 - 4)));
             shapes.push_back(QRect(c.x() - side * 3 / 4, c.y() - side / 2, side * 3 / 2, side));
         }
+    } else if (type == "venn") {
+        // Circles overlapping about the centre, each pushed out towards its own side.
+        const int side = std::min(r.width(), r.height()) * 3 / 5;
+        for (int k = 0; k < n; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / n;
+            const QPoint c(r.center().x() + int(std::cos(angle) * side * 0.33), r.center().y() + int(std::sin(angle) * side * 0.3));
+            shapes.push_back(QRect(c.x() - side / 2, c.y() - side / 2, side, side));
+        }
     } else if (type == "pyramid") {
         for (int k = 0; k < n; ++k)
             shapes.push_back(QRect(r.left() + r.width() * (n - k - 1) / (2 * n), r.top() + r.height() * k / n,
@@ -558,37 +753,60 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             shapes.push_back(QRect(r.left() + r.width() * k / n + (process ? 14 : 4), r.top() + r.height() / 4,
                                    r.width() / n - (process ? 28 : 8), r.height() / 2));
     }
-    const QPen outline(colourOption(s, "line", Qt::white), std::max(1, s.number("weight", 2)) * w.map.scale());
+    // Drawn from right to left ("reverse"): the first shape at the right end, the arrows pointing left.
+    const bool reverse = s.flag("reverse");
+    if (reverse)
+        std::reverse(shapes.begin(), shapes.end());
+    const QPen outline = outlineOf(s, Qt::white, 2, w.map.scale());
+    const ShapeEffects effects = effectsOf(s);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(outline);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
-        painter.setBrush(colourOption(s, "fill", kAccent));
-        if (type == "cycle")
-            painter.drawEllipse(w.map(shapes[k]));
+        // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色).
+        QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
+        if (type == "venn" && fill.style() == Qt::SolidPattern) {
+            // The overlaps show through, as the layout's circles are half transparent.
+            QColor seen = fill.color();
+            seen.setAlpha(150);
+            fill.setColor(seen);
+        }
+        QPainterPath shape;
+        if (type == "cycle" || type == "venn")
+            shape.addEllipse(w.map(shapes[k]));
         else
-            painter.drawRoundedRect(w.map(shapes[k]), 6, 6);
+            shape.addRoundedRect(w.map(shapes[k]), 6, 6);
+        paintWithEffects(painter, shape, fill, outline, effects, w.map.scale());
         if (type == "process" && k + 1 < shapes.size()) {
             const QRect a(shapes[k].right() + 4, shapes[k].center().y() - 8, 20, 16);
             painter.setBrush(QColor(170, 190, 220));
             painter.setPen(Qt::NoPen);
-            drawShapeOutline(painter, w.map(a), "arrow");
-            painter.setPen(outline);
+            QPainterPath arrow = shapePath(w.map(a), "arrow");
+            if (reverse)
+                arrow = QTransform().translate(w.map(a).center().x() * 2, 0).scale(-1, 1).map(arrow);
+            painter.drawPath(arrow);
         }
         if (type == "hierarchy" && k > 0) {
             painter.setPen(QPen(QColor(120, 140, 170), 1));
             painter.drawLine(w.map(QRect(shapes[0].center().x(), shapes[0].bottom(), 1, 1)).topLeft(),
                              w.map(QRect(shapes[k].center().x(), shapes[k].top(), 1, 1)).topLeft());
-            painter.setPen(outline);
         }
     }
     painter.restore();
-    for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k)
-        if (!s.words[k].empty())
-            w.line(shapes[k].adjusted(2, 0, -2, 0), q(s.words[k]), 14, Qt::AlignCenter, Qt::white);
+    if (reverse)
+        std::reverse(shapes.begin(), shapes.end());
+    const TextLook look = textLookOf(s, 14, Qt::white);
+    for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k) {
+        if (s.words[k].empty())
+            continue;
+        // A circle of a Venn diagram holds its words in the part no other circle covers.
+        QRect place = shapes[k].adjusted(2, 0, -2, 0);
+        if (type == "venn")
+            place.translate((place.center() - r.center()) * 0.6);
+        w.line(place, q(s.words[k]), look, Qt::AlignCenter);
+    }
     w.record(r, "a SmartArt graphic");
     if (s.flag("selected") || s.flag("frame"))
-        dashedFrame(painter, w.map(r), QColor(90, 120, 170));
+        w.frame(r, QColor(90, 120, 170));
 }
 
 // How a text box sets its paragraphs: "align=center" or "align=right", else from the left.
@@ -598,11 +816,18 @@ Qt::Alignment paragraphAlignment(const SceneStatement& s)
     return align == "center" ? Qt::AlignHCenter : align == "right" ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-// Where a text box's first paragraph stands: at its top, or "valign=middle|bottom" with the paragraphs'
-// height, each px + 8 high and 2 apart.
-int firstParagraphTop(const SceneStatement& s, const QRect& r, int px)
+// The height one paragraph takes in a text box: its line, px + 10 at single spacing, and the space before
+// and after it.
+int paragraphHeight(const TextLook& look)
 {
-    const int used = int(s.words.size()) * (px + 10) - 2;
+    return look.lineHeight(look.pixels + 10) + look.before + look.after;
+}
+
+// Where a text box's first paragraph stands: at its top, or "valign=middle|bottom" with the paragraphs'
+// height.
+int firstParagraphTop(const SceneStatement& s, const QRect& r, const TextLook& look)
+{
+    const int used = int(s.words.size()) * paragraphHeight(look) - 2;
     const std::string valign = s.option("valign", "top");
     if (valign == "middle")
         return r.top() + (r.height() - used) / 2;
@@ -620,92 +845,222 @@ QRect rectOption(const SceneStatement& s, const std::string& key)
     return box(CRect(v[0], v[1], v[2], v[3]));
 }
 
-// A chart statement's look: its type and title, and the options that place its parts (axis=X, plot=l,t,r,b,
-// legend=SIDE|none, cats= and series=NAME,NAME… with "_" for a blank, bars=PERCENT, max=VALUE).
+double decimalOption(const SceneStatement& s, const std::string& key, double fallback)
+{
+    const std::string text = s.option(key);
+    return text.empty() ? fallback : std::atof(text.c_str());
+}
+
+QString wordsOption(const SceneStatement& s, const std::string& key)
+{
+    return q(s.option(key)).replace('_', ' ');
+}
+
+// A chart statement's look (ChartLook in SceneDrawing.h): its type and title, its data (ChartData.h), and the
+// options that place and add its parts: axis=X, plot=l,t,r,b, legend=SIDE|none, bars=PERCENT, min= max=
+// major= (the value axis), units=1000|1000000 (secondunits=: the secondary axis's), 3d, markers, reverse
+// (categories right to left), labels=value|outside|series,category,value, table=plain|keys,
+// grid=hmajor,hminor,vmajor,vminor|none, second=K (series K on a secondary axis), trend=NAME (trendtype=average),
+// axisline=COLOUR axisweight=N, fill=COLOUR, texture=NAME, xtitle= ytitle=, style=N.
 ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
 {
     ChartLook look;
     look.type = s.option("type", "column");
     look.title = s.words.empty() ? QString() : q(s.words.front());
+    look.data = chartDataOf(s);
     const int axis = s.number("axis", 0);
     look.axisX = axis > 0 ? map(QRect(axis, s.rect->top, 1, 1)).left() : 0;
     if (const QRect plot = rectOption(s, "plot"); !plot.isEmpty())
         look.plot = map(plot);
     look.legend = s.option("legend");
-    if (!s.option("cats").empty())
-        look.categories = q(s.option("cats")).replace('_', ' ').split(',');
-    if (!s.option("series").empty())
-        look.series = q(s.option("series")).replace('_', ' ').split(',');
     look.barWidth = s.number("bars", 0) / 100.0;
-    look.maximum = s.number("max", 0);
+    look.minimum = decimalOption(s, "min", 0);
+    look.maximum = decimalOption(s, "max", 0);
+    look.major = decimalOption(s, "major", 0);
+    look.units = std::max(1.0, decimalOption(s, "units", 1));
+    look.threeD = s.flag("3d");
+    look.markers = s.flag("markers");
+    look.reverse = s.flag("reverse");
+    look.labels = s.option("labels");
+    look.table = s.option("table");
+    look.grid = s.option("grid");
+    look.secondary = s.number("second", 0);
+    look.secondaryUnits = std::max(1.0, decimalOption(s, "secondunits", 1));
+    look.trend = wordsOption(s, "trend");
+    look.trendAverage = s.option("trendtype") == "average";
+    look.axisLine = colourOption(s, "axisline", QColor());
+    look.axisWeight = s.number("axisweight", 1);
+    look.area = colourOption(s, "fill", QColor());
+    look.texture = s.option("texture");
+    look.categoryTitle = wordsOption(s, "xtitle");
+    look.valueTitle = wordsOption(s, "ytitle");
+    look.style = s.number("style", 2);
     return look;
+}
+
+// A picture's tones as a step set them: "tint=COLOUR" (recoloured in that colour's shades), "gray",
+// "bright=N" and "contrast=N" (percent, -100 to 100), "clear" (its white shows what lies behind).
+void retouched(QImage& image, const SceneStatement& s)
+{
+    const QColor tint = colourOption(s, "tint", QColor());
+    const int bright = s.number("bright", 0), contrast = s.number("contrast", 0);
+    const bool gray = s.flag("gray"), clear = s.flag("clear");
+    if (!tint.isValid() && !gray && !clear && bright == 0 && contrast == 0)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = QColor::fromRgba(row[x]);
+            if (clear && c.red() > 240 && c.green() > 240 && c.blue() > 240) {
+                row[x] = qRgba(0, 0, 0, 0);
+                continue;
+            }
+            const int level = qGray(row[x]);
+            if (tint.isValid())
+                c = QColor::fromHsv(tint.hsvHue(), tint.hsvSaturation(), std::clamp(level + 20, 0, 255));
+            else if (gray)
+                c = QColor(level, level, level);
+            const auto adjust = [&](int v) {
+                v = 128 + (v - 128) * (100 + contrast) / 100 + bright * 255 / 100;
+                return std::clamp(v, 0, 255);
+            };
+            row[x] = qRgba(adjust(c.red()), adjust(c.green()), adjust(c.blue()), qAlpha(row[x]));
+        }
+    }
+}
+
+// A photograph or clip-art drawing as the steps left it: cut to a shape ("shape=TYPE"), with a border
+// ("line=COLOUR weight=N"), its tones and its effects.
+void drawPictureObject(Writer& w, const SceneStatement& s)
+{
+    const QRectF drawn = w.map(box(*s.rect));
+    const std::string subject = s.words.empty() ? std::string(s.kind == "picture" ? "picture" : "clip") : s.words.front();
+    const QBrush face = imageBrush(
+        drawn,
+        [&](QPainter& p, const QRect& r) {
+            if (s.kind == "clipart")
+                drawClipart(p, r, subject);
+            else
+                drawPhoto(p, r, subject);
+        },
+        [&](QImage& image) { retouched(image, s); });
+    const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kInk, 2, w.map.scale());
+    w.painter.setTransform(flipOf(s, drawn), true);
+    paintWithEffects(w.painter, shapePath(drawn, s.option("shape", "rect")), face, border, effectsOf(s), w.map.scale());
+    w.record(box(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
+}
+
+// A paragraph whose bullet or number a step formatted ("marks=COLOUR", "marksize=PERCENT" of the words'
+// height): the mark, the words before its first space, in its own colour and size, the rest after it.
+bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, const QRect& row, const std::string& paragraph)
+{
+    const auto space = paragraph.find(' ');
+    if ((s.option("marks").empty() && s.option("marksize").empty()) || space == std::string::npos)
+        return false;
+    TextLook mark = look;
+    mark.ink = colourOption(s, "marks", look.ink);
+    mark.pixels = look.pixels * s.number("marksize", 100) / 100;
+    mark.underline.clear();
+    const QString markWords = q(paragraph.substr(0, space));
+    const int markWidth = QFontMetrics(fontOf(mark, mark.pixels)).horizontalAdvance(markWords);
+    const int gap = QFontMetrics(fontOf(look, look.pixels)).horizontalAdvance(QLatin1Char(' '));
+    const int grown = std::max(0, mark.pixels - look.pixels);
+    w.line(QRect(row.left(), row.top() - grown / 2, markWidth + 2, row.height() + grown), markWords, mark,
+           Qt::AlignLeft | Qt::AlignVCenter);
+    w.line(row.adjusted(markWidth + gap, 0, 0, 0), q(paragraph.substr(space + 1)), look, Qt::AlignLeft | Qt::AlignVCenter);
+    return true;
+}
+
+// A text box: its paragraphs in their look, its fill and outline when a step gave it them ("fill=",
+// "texture=", "line=", "weight=", "dash="), else the dashed frame the editing view shows.
+void drawTextBox(Writer& w, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    const bool filled = !s.option("fill").empty() || !s.option("texture").empty() || !s.option("gradient").empty();
+    const bool outlined = !s.option("line").empty();
+    if (filled || outlined) {
+        QPainterPath outline;
+        outline.addRect(w.map(r));
+        paintWithEffects(w.painter, outline, filled ? fillOf(s, w.map(r), Qt::white) : QBrush(Qt::NoBrush),
+                         outlined ? outlineOf(s, kInk, 1, w.map.scale()) : QPen(Qt::NoPen), effectsOf(s), w.map.scale());
+    }
+    const TextLook look = textLookOf(s, 18, kInk);
+    int y = firstParagraphTop(s, r, look);
+    for (const std::string& paragraph : s.words) {
+        y += look.before;
+        const QRect row(r.left() + 6, y, r.width() - 12, look.pixels + 8);
+        if (!markedParagraph(w, s, look, row, paragraph))
+            w.line(row, q(paragraph), look, paragraphAlignment(s) | Qt::AlignVCenter);
+        y += look.lineHeight(look.pixels + 10) + look.after;
+    }
+    if (!outlined)
+        w.frame(r, s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
+    w.record(r, "a text box");
+}
+
+void drawChartObject(Writer& w, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    w.painter.fillRect(w.map(r), Qt::white);
+    if (!drawChart(w.painter, w.map(r), chartLookOf(s, w.map)) && w.screen)
+        w.screen->problem("no chart of type \"" + s.option("type") + "\"");
+    w.record(r, "a chart");
+    if (const int axis = s.number("axis", 0); axis > 0)
+        w.record(QRect(axis - 40, r.top() + 20, 48, r.height() - 60), "the chart's value axis");
+}
+
+void drawSlideText(Writer& w, const SceneStatement& s)
+{
+    const TextLook look = textLookOf(s, 20, kInk);
+    const QString words = q(s.words.front());
+    const QRect r(QPoint(s.point->x, s.point->y),
+                  QSize(QFontMetrics(fontOf(look, look.pixels)).horizontalAdvance(shownWords(look, words)) + 2, look.pixels + 8));
+    w.line(r, words, look, Qt::AlignLeft | Qt::AlignVCenter);
+    w.record(r, "slide text");
 }
 
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
     const std::string& kind = s.kind;
+    const QRect r = s.rect ? box(*s.rect) : QRect();
+    // A turned object (rotate=, flip=, turn=) is drawn turned about its centre, its handles with it.
+    painter.save();
+    if (s.rect)
+        painter.setTransform(turnOf(s, w.map(r)), true);
     if (kind == "table") {
         drawTable(w, s);
     } else if (kind == "chart") {
-        const QRect r = box(*s.rect);
-        painter.fillRect(w.map(r), Qt::white);
-        const int axis = s.number("axis", 0);
-        if (!drawChart(painter, w.map(r), chartLookOf(s, w.map)) && w.screen)
-            w.screen->problem("no chart of type \"" + s.option("type") + "\"");
-        w.record(r, "a chart");
-        if (axis > 0)
-            w.record(QRect(axis - 40, r.top() + 20, 48, r.height() - 60), "the chart's value axis");
+        drawChartObject(w, s);
     } else if (kind == "shape") {
         drawShape(w, s);
-    } else if (kind == "picture") {
-        drawPhoto(painter, w.map(box(*s.rect)), s.words.empty() ? std::string("picture") : s.words.front());
-        w.record(box(*s.rect), "a picture");
-    } else if (kind == "clipart") {
-        drawClipart(painter, w.map(box(*s.rect)), s.words.empty() ? std::string("clip") : s.words.front());
-        w.record(box(*s.rect), "a clip-art drawing");
+    } else if (kind == "picture" || kind == "clipart") {
+        drawPictureObject(w, s);
     } else if (kind == "wordart") {
         drawWordArt(w, s);
     } else if (kind == "smartart") {
         drawSmartArt(w, s);
     } else if (kind == "textbox") {
-        const QRect r = box(*s.rect);
-        const int px = s.number("px", 18);
-        int y = firstParagraphTop(s, r, px);
-        for (const std::string& paragraph : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, px + 8), q(paragraph), px, paragraphAlignment(s) | Qt::AlignVCenter,
-                   colourOption(s, "ink", kInk));
-            y += px + 10;
-        }
-        dashedFrame(painter, w.map(r), s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
-        w.record(r, "a text box");
+        drawTextBox(w, s);
     } else if (kind == "line") {
-        const int px = s.number("px", 20);
-        const QString words = q(s.words.front());
-        const QRect r(QPoint(s.point->x, s.point->y), QSize(ScreenPainter::widthOf(words, px, s.flag("bold")) + 2, px + 8));
-        w.line(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, colourOption(s, "ink", kInk), s.flag("bold"));
-        w.record(r, "slide text");
+        drawSlideText(w, s);
     } else if (kind == "equation") {
-        const QRect r = box(*s.rect);
         w.line(r, q(s.words.front()), s.number("px", 24), Qt::AlignCenter, kInk);
-        dashedFrame(painter, w.map(r), QColor(150, 150, 150));
+        w.frame(r);
         w.record(r, "an equation");
     } else if (kind == "handles") {
-        sizingHandles(painter, w.map(box(*s.rect)), false);
-        w.record(box(*s.rect), "a selected part");
-        return;
+        w.handles(r, false);
+        w.record(r, "a selected part");
     } else if (kind == "dashed") {
-        const QRect r = box(*s.rect);
-        painter.save();
-        painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
-        painter.drawRect(w.map(r));
-        painter.restore();
+        if (!w.miniature) {
+            painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
+            painter.drawRect(w.map(r));
+        }
         w.record(r, "a dashed frame");
-    } else {
-        return;
     }
-    if (s.flag("selected") && kind != "textbox" && kind != "smartart" && kind != "line")
-        sizingHandles(painter, w.map(box(*s.rect)));
+    if (s.flag("selected") && s.rect && kind != "textbox" && kind != "smartart" && kind != "handles")
+        w.handles(r);
+    painter.restore();
 }
 
 bool isSlideObject(const std::string& kind)
@@ -715,31 +1070,30 @@ bool isSlideObject(const std::string& kind)
     return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
-// A texture's face: a paper or cloth colour crossed by fine strokes of a darker shade.
-void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
+// The background a style of the background styles gallery gives, as its cell shows it ("样式 9", the cell's
+// label): its colour lightening toward the upper left.
+void fillInStyle(QPainter& painter, const QRect& target, const std::string& name)
 {
-    const QColor base = name.find("羊皮") != std::string::npos ? QColor(236, 222, 184) : tintOf(name, 60, 225);
-    painter.fillRect(r, base);
-    painter.save();
-    painter.setClipRect(r);
-    painter.setPen(QPen(base.darker(112), 1));
-    std::uint32_t seed = hashOf(name);
-    for (int k = 0; k < r.width() * r.height() / 900; ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        const int x = r.left() + int(seed % std::uint32_t(std::max(1, r.width())));
-        const int y = r.top() + int((seed >> 12) % std::uint32_t(std::max(1, r.height())));
-        painter.drawLine(x, y, x + 6, y + int(seed >> 28) % 3 - 1);
-    }
-    painter.restore();
+    const Sample sample = sampleOf(name);
+    const QColor colour = sample.colour.isValid() ? sample.colour : tintOf(name, 90, 200);
+    const auto mix = [&](int c) { return c + (255 - c) * 70 / 100; };
+    QLinearGradient fill(target.topLeft(), target.bottomRight());
+    fill.setColorAt(0, QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue())));
+    fill.setColorAt(1, colour);
+    painter.fillRect(target, fill);
 }
 
-// The slide's fill: its background when one is set, else the theme's (white with a band of the theme's
-// colour along the foot), else white.
+// The slide's fill: its background when one is set ("background type=texture|picture|style|gradient|solid
+// NAME", a solid one in "fill=COLOUR"), else the theme's light colour; over it the theme's graphics (a band of
+// an accent along the foot, a stripe of its dark colour at the left) unless the background hides them
+// ("graphics=hide").
 void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
 {
     painter.fillRect(target, Qt::white);
     const SceneStatement* theme = find(scene, "theme");
     const SceneStatement* background = find(scene, "background");
+    const std::string themeName = theme ? theme->words.front() : std::string();
+    const std::optional<ThemePalette> palette = themePalette(themeName);
     if (background) {
         const std::string type = background->option("type", "solid");
         const std::string name = background->words.empty() ? type : background->words.front();
@@ -747,28 +1101,54 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
             drawTexture(painter, target, name);
         } else if (type == "picture") {
             drawPhoto(painter, target, name);
-        } else if (type == "gradient" || type == "style") {
+        } else if (type == "style") {
+            fillInStyle(painter, target, name);
+        } else if (type == "gradient") {
             QLinearGradient fill(target.topLeft(), target.bottomLeft());
-            fill.setColorAt(0, tintOf(name, 30, 250));
-            fill.setColorAt(1, tintOf(name, 90, 200));
+            fill.setColorAt(0, colourOption(*background, "from", tintOf(name, 30, 250)));
+            fill.setColorAt(1, colourOption(*background, "to", tintOf(name, 90, 200)));
             painter.fillRect(target, fill);
         } else {
-            painter.fillRect(target, tintOf(name, 40, 245));
+            const QColor named = colourNamed(name);
+            painter.fillRect(target, colourOption(*background, "fill", named.isValid() ? named : tintOf(name, 40, 245)));
         }
+    } else if (theme) {
+        painter.fillRect(target, palette ? palette->light : tintOf(themeName, 18, 252));
+    }
+    if (!theme || (background && background->option("graphics") == "hide"))
         return;
-    }
-    if (theme) {
-        const std::string& name = theme->words.front();
-        painter.fillRect(target, tintOf(name, 18, 252));
-        painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
-                         tintOf(name, 150, 170));
-        painter.fillRect(QRect(target.left(), target.top(), target.width() / 40 + 1, target.height()), tintOf(name, 110, 200));
-    }
+    painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
+                     palette ? palette->accents[0] : tintOf(themeName, 150, 170));
+    painter.fillRect(QRect(target.left(), target.top(), target.width() / 40 + 1, target.height()),
+                     palette ? palette->dark : tintOf(themeName, 110, 200));
 }
 
-void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& target)
+// The slide's shape a page setup gave it ("slidesize W:H", "16:10", "8.5:11"): the size of that shape the
+// canvas holds; the canvas's own size without one.
+QSize slideSize(const Scene& scene)
 {
-    Writer w { screen, painter, SlideMap { kSlideCanvas, target } };
+    const SceneStatement* size = find(scene, "slidesize");
+    double w = 0, h = 0;
+    if (!size || std::sscanf(size->words.front().c_str(), "%lf:%lf", &w, &h) != 2 || w <= 0 || h <= 0)
+        return kSlideCanvas.size();
+    return QSize(int(std::lround(w * 1000)), int(std::lround(h * 1000))).scaled(kSlideCanvas.size(), Qt::KeepAspectRatio);
+}
+
+// Where the slide stands in the box it is drawn in: the whole box, or the largest box of the slide's shape,
+// centred, when a page setup changed it.
+QRect slideIn(const Scene& scene, const QRect& target)
+{
+    if (slideSize(scene) == kSlideCanvas.size())
+        return target;
+    QRect placed(QPoint(0, 0), slideSize(scene).scaled(target.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(target.center());
+    return placed;
+}
+
+void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& box, bool miniature = false)
+{
+    const QRect target = slideIn(scene, box);
+    Writer w { screen, painter, SlideMap { kSlideCanvas, target }, miniature };
     drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
@@ -776,23 +1156,87 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
             drawObject(w, s);
 }
 
-// The slides the scene names as selected besides the current one ("picked=1,3").
-std::vector<int> pickedSlides(const SceneStatement* slides)
+// Another slide of the presentation, of which the scene knows its title only: that title on a slide of the
+// same theme and background (unless the background is the current slide's alone, "scope=slide").
+Scene titledSlide(const Scene& scene, const std::string& title)
 {
-    std::vector<int> picked;
+    Scene slide;
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide"))
+            slide.slide.push_back(s);
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"title-only"};
+    slide.slide.push_back(layout);
+    if (!title.empty()) {
+        SceneStatement words;
+        words.kind = words.name = "title";
+        words.words = {title};
+        slide.slide.push_back(words);
+    }
+    return slide;
+}
+
+// The slides a list option of the "slides" statement names ("picked=1,3": selected besides the current one;
+// "effects=1,3": carrying an animation or a transition).
+std::vector<int> listedSlides(const SceneStatement* slides, const std::string& key)
+{
+    std::vector<int> listed;
     if (!slides)
-        return picked;
-    std::istringstream in(slides->option("picked"));
+        return listed;
+    std::istringstream in(slides->option(key));
     for (std::string part; std::getline(in, part, ',');)
         if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
-            picked.push_back(std::stoi(part));
-    return picked;
+            listed.push_back(std::stoi(part));
+    return listed;
+}
+
+bool isListed(const SceneStatement* slides, const std::string& key, int slide)
+{
+    const std::vector<int> listed = listedSlides(slides, key);
+    return std::find(listed.begin(), listed.end(), slide) != listed.end();
+}
+
+// The title the "slides" statement gives slide k (0-based), if any.
+std::string slideTitle(const SceneStatement* slides, int k)
+{
+    return slides && std::size_t(k) < slides->words.size() ? slides->words[std::size_t(k)] : std::string();
 }
 
 bool isPicked(const SceneStatement* slides, int slide)
 {
-    const std::vector<int> picked = pickedSlides(slides);
-    return std::find(picked.begin(), picked.end(), slide) != picked.end();
+    return isListed(slides, "picked", slide);
+}
+
+// A slide hidden from the show ("slides … hidden=K,K"): its miniature veiled, its number boxed and struck
+// through, where the program marks it in the slide pane and the sorter.
+void hiddenSlideMarks(QPainter& painter, const QRect& miniature, const QRect& number)
+{
+    painter.save();
+    painter.fillRect(miniature.adjusted(1, 1, 0, 0), QColor(255, 255, 255, 120));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::NoBrush);
+    const QRect mark = number.adjusted(2, 2, -2, -2);
+    painter.drawRect(mark);
+    painter.drawLine(mark.bottomLeft(), mark.topRight());
+    painter.restore();
+}
+
+// The small star under a slide's number in the slide pane: the slide has an animation or a transition.
+void effectStar(QPainter& painter, const QPoint& centre)
+{
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double angle = -M_PI / 2 + k * M_PI / 5, radius = k % 2 ? 2.4 : 6.0;
+        star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 90, 140), 1));
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawPolygon(star);
+    painter.restore();
 }
 
 void selectionFrame(QPainter& painter, const QRect& r)
@@ -840,19 +1284,17 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
     int shown = 0;
     for (int k = 0; k < count && grid.cell(k).top() < area.bottom() - 16; ++k, ++shown) {
         const QRect cell = grid.cell(k);
-        const bool titled = slides && std::size_t(k) < slides->words.size() && k + 1 != current;
-        if (titled) {
-            painter.fillRect(cell, Qt::white);
-            screen.text(cell.adjusted(4, 4, -4, -cell.height() / 2), q(slides->words[std::size_t(k)]), 12, Qt::AlignCenter);
-        } else {
-            drawSlideThumbnail(painter, scene, cell);
-        }
+        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : titledSlide(scene, slideTitle(slides, k)),
+                                                   cell, Qt::AlignTop);
         painter.setPen(QColor(150, 150, 150));
-        painter.drawRect(cell);
+        painter.drawRect(miniature);
         if (k + 1 == current || isPicked(slides, k + 1))
-            selectionFrame(painter, cell);
-        if (cell.bottom() + 21 <= area.bottom())
-            screen.text(QRect(cell.left(), cell.bottom() + 3, 30, 18), QString::number(k + 1), 12);
+            selectionFrame(painter, miniature);
+        const QRect number(cell.left(), miniature.bottom() + 3, 30, 18);
+        if (isListed(slides, "hidden", k + 1))
+            hiddenSlideMarks(painter, miniature, number.adjusted(4, 0, -6, 0));
+        if (miniature.bottom() + 21 <= area.bottom())
+            screen.text(number, QString::number(k + 1), 12);
         screen.drawn(cell.intersected(area), "slide " + std::to_string(k + 1));
     }
     painter.restore();
@@ -947,17 +1389,44 @@ void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
     painter.restore();
 }
 
+void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const QColor base = name.find("羊皮") != std::string::npos ? QColor(236, 222, 184) : tintOf(name, 60, 225);
+    painter.fillRect(r, base);
+    painter.save();
+    painter.setClipRect(r);
+    painter.setPen(QPen(base.darker(112), 1));
+    std::uint32_t seed = hashOf(name);
+    for (int k = 0; k < r.width() * r.height() / 900; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const int x = r.left() + int(seed % std::uint32_t(std::max(1, r.width())));
+        const int y = r.top() + int((seed >> 12) % std::uint32_t(std::max(1, r.height())));
+        painter.drawLine(x, y, x + 6, y + int(seed >> 28) % 3 - 1);
+    }
+    painter.restore();
+}
+
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
     paintSlide(&screen, screen.painter(), scene, canvas);
     screen.painter().setPen(QColor(160, 160, 160));
-    screen.painter().drawRect(canvas.adjusted(0, 0, -1, -1));
+    screen.painter().drawRect(slideIn(scene, canvas).adjusted(0, 0, -1, -1));
     screen.drawn(canvas, "the slide", true);
 }
 
-void drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box)
+QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
 {
-    paintSlide(nullptr, painter, scene, box);
+    QImage full(slideSize(scene), QImage::Format_RGB32);
+    QPainter slide(&full);
+    slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    paintSlide(nullptr, slide, scene, full.rect(), true);
+    slide.end();
+    QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(box.center());
+    if (align & Qt::AlignTop)
+        placed.moveTop(box.top());
+    painter.drawImage(placed, full.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return placed;
 }
 
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
@@ -984,33 +1453,49 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         allShown = allShown && thumbnail.bottom() <= bottom;
         painter.save();
         painter.setClipRect(pane);
-        if (k + 1 == current) {
-            drawSlideThumbnail(painter, scene, thumbnail);
-            painter.setPen(QPen(QColor(240, 170, 60), 3));
-            painter.drawRect(thumbnail.adjusted(-2, -2, 2, 2));
-        } else {
-            painter.fillRect(thumbnail, Qt::white);
-            if (slides && std::size_t(k) < slides->words.size()) {
-                painter.setPen(kInk);
-                painter.setFont(ScreenPainter::fontOf(9));
-                painter.drawText(thumbnail.adjusted(4, 4, -4, -high / 3), Qt::AlignCenter, q(slides->words[std::size_t(k)]));
-            }
-            painter.setPen(QColor(150, 150, 150));
-            painter.drawRect(thumbnail);
-        }
-        if (k + 1 != current && isPicked(slides, k + 1))
-            selectionFrame(painter, thumbnail);
+        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : titledSlide(scene, slideTitle(slides, k)),
+                                                   thumbnail);
+        painter.setPen(QColor(150, 150, 150));
+        painter.drawRect(miniature);
+        if (k + 1 == current || isPicked(slides, k + 1))
+            selectionFrame(painter, miniature);
+        if (isListed(slides, "effects", k + 1))
+            effectStar(painter, QPoint(11, miniature.top() + 30));
+        const QRect number(2, miniature.top(), 18, 20);
+        if (isListed(slides, "hidden", k + 1))
+            hiddenSlideMarks(painter, miniature, number);
         painter.restore();
-        screen.text(QRect(2, thumbnail.top(), 18, 20), QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
+        screen.text(number, QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
         screen.drawn(thumbnail.intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
     if (!allShown)
         drawPaneScrollBar(screen, pane, first, count);
 }
 
+// The cells a worksheet shows, row by row, and how many a row: its chart's data, or where the scene has no
+// chart the statement's own words; "blank=C,R" leaves the cell in column C of row R empty (1-based), the one a
+// live box edits.
+std::vector<std::string> worksheetCells(const SceneStatement& s, const Scene& scene, int& cols)
+{
+    std::vector<std::string> cells = s.words;
+    cols = std::max(1, s.number("cols", 4));
+    if (const SceneStatement* chart = chartOf(scene)) {
+        const ChartData data = sheetDataOf(*chart);
+        cells = data.cells();
+        cols = data.columns();
+    }
+    int blank[2] {};
+    if (std::sscanf(s.option("blank").c_str(), "%d,%d", &blank[0], &blank[1]) == 2 && blank[0] >= 1 && blank[1] >= 1) {
+        const std::size_t index = std::size_t((blank[1] - 1) * cols + blank[0] - 1);
+        if (index < cells.size())
+            cells[index].clear();
+    }
+    return cells;
+}
+
 // The spreadsheet window a chart's data opens in, beside the slide: its title, the column letters and row
 // numbers about cell A1 at `cell=X,Y`, a grid of `w` x `h` cells to the window's edges, the cells' words.
-void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
+void drawWorksheet(ScreenPainter& screen, const SceneStatement& s, const Scene& scene)
 {
     QPainter& painter = screen.painter();
     const QRect r = box(*s.rect);
@@ -1021,7 +1506,9 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
         return;
     }
     const QPoint a1(std::atoi(corner.c_str()), std::atoi(corner.c_str() + comma + 1));
-    const int w = s.number("w", 72), h = s.number("h", 18), cols = std::max(1, s.number("cols", 4)), header = 32;
+    int cols = 0;
+    const std::vector<std::string> cells = worksheetCells(s, scene, cols);
+    const int w = s.number("w", 72), h = s.number("h", 18), header = 32;
     painter.fillRect(r, Qt::white);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
     screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8(kWorkbookTitle), 13,
@@ -1039,10 +1526,10 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s)
         if (y + h <= r.bottom() + 1)
             screen.text(QRect(a1.x() - header, y, header, h), QString::number(k), 12, Qt::AlignCenter, kInk);
     }
-    for (std::size_t k = 0; k < s.words.size(); ++k) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
         const QRect cell(a1.x() + int(k) % cols * w, a1.y() + int(k) / cols * h, w, h);
-        if (!s.words[k].empty())
-            screen.text(cell.adjusted(3, 0, -3, 0), q(s.words[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+        if (!cells[k].empty())
+            screen.text(cell.adjusted(3, 0, -3, 0), q(cells[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
         screen.drawn(cell, "a cell");
     }
     painter.setPen(QColor(120, 150, 130));
@@ -1124,7 +1611,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
     QPainter& painter = screen.painter();
     for (const SceneStatement& s : scene.slide) {
         if (s.kind == "worksheet") {
-            drawWorksheet(screen, s);
+            drawWorksheet(screen, s, scene);
         } else if (s.kind == "highlight") {
             painter.fillRect(box(*s.rect), QColor(51, 153, 255, 90));
             screen.drawn(box(*s.rect), "selected text");
@@ -1147,6 +1634,32 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(QRect(first - 8, band.top() - 2, 17, 14), "the first-line indent marker");
             screen.drawn(QRect(left - 8, band.bottom() - 9, 17, 14), "the left indent marker");
             screen.drawn(band, "the ruler");
+            if (s.option("vertical") == "on") {
+                // The vertical ruler down the slide's left edge, its marks every 8 pixels.
+                const QRect side(kSlideCanvas.left() - 18, kSlideCanvas.top(), 16, kSlideCanvas.height());
+                painter.fillRect(side, Qt::white);
+                painter.setPen(QColor(120, 120, 120));
+                painter.drawRect(side.adjusted(0, 0, -1, -1));
+                for (int y = side.top() + 8, k = 0; y < side.bottom(); y += 8, ++k)
+                    painter.drawLine(side.right() - (k % 4 == 0 ? 6 : 3), y, side.right(), y);
+                screen.drawn(side, "the vertical ruler");
+            }
+        } else if (s.kind == "gridlines") {
+            // The slide's grid, dotted every N pixels of the slide ("step=0": none), and the drawing guides
+            // through its centre ("guides=on"), which the editing view shows over it.
+            const int step = s.number("step", 40);
+            painter.save();
+            painter.setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
+            for (int x = kSlideCanvas.left() + step; step >= 8 && x < kSlideCanvas.right(); x += step)
+                painter.drawLine(x, kSlideCanvas.top(), x, kSlideCanvas.bottom());
+            for (int y = kSlideCanvas.top() + step; step >= 8 && y < kSlideCanvas.bottom(); y += step)
+                painter.drawLine(kSlideCanvas.left(), y, kSlideCanvas.right(), y);
+            if (s.option("guides") == "on") {
+                painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+                painter.drawLine(kSlideCanvas.center().x(), kSlideCanvas.top(), kSlideCanvas.center().x(), kSlideCanvas.bottom());
+                painter.drawLine(kSlideCanvas.left(), kSlideCanvas.center().y(), kSlideCanvas.right(), kSlideCanvas.center().y());
+            }
+            painter.restore();
         } else if (s.kind == "pane") {
             const QRect r = box(*s.rect);
             painter.fillRect(r, QColor(234, 240, 250));
@@ -1278,14 +1791,16 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
     if (name == "notes") {
         const QRect placed = rectOption(*view, "slide");
         const QRect slide = placed.isEmpty() ? QRect(312, 160, 400, 196) : placed;
-        drawSlideThumbnail(painter, scene, slide);
         painter.setPen(QColor(150, 150, 150));
-        painter.drawRect(slide);
+        painter.drawRect(drawSlideThumbnail(painter, scene, slide));
         const QRect placedNotes = rectOption(*view, "box");
         const QRect notes = placedNotes.isEmpty() ? QRect(312, 370, 400, 180) : placedNotes;
         painter.fillRect(notes, Qt::white);
         dashedFrame(painter, notes);
-        screen.text(notes.adjusted(8, 8, -8, -8), QString::fromUtf8("单击此处添加备注"), 14, Qt::AlignLeft | Qt::AlignTop, kPrompt);
+        // The prompt in the notes master's look ("view notes font= ink= px=").
+        const TextLook look = textLookOf(*view, 14, kPrompt);
+        screen.text(notes.adjusted(8, 8, -8, -8), shownWords(look, QString::fromUtf8("单击此处添加备注")), fontOf(look, look.pixels),
+                    Qt::AlignLeft | Qt::AlignTop, look.ink);
         screen.drawn(notes, "the notes");
         screen.drawn(slide, "the slide");
         return true;
@@ -1298,6 +1813,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         painter.fillRect(QRect(0, 150, 180, 416), Qt::white);
         drawSlide(screen, scene, kSlideCanvas);
         return true;
+    }
+    if (name == "closed") {
+        screen.drawn(area, "the program window without a presentation", true);
+        return true;  // no presentation open: the window's empty face
     }
     screen.problem("no view \"" + name + "\"");
     return false;

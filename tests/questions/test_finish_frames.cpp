@@ -1,0 +1,135 @@
+// A question's last frame shows the requirement's result, and a chart and its data sheet show one table:
+// the course build refuses a source whose finish frame looks as the first did (selections, drop guides and
+// the ribbon's tab aside) unless it says where else the result shows or why nothing shows it, and a
+// worksheet whose cells differ from its chart's data.
+#include "ChartData.h"
+#include "QuestionSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+coursegen::QuestionSource parsed(const std::string& text)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    EXPECT_TRUE(coursegen::parseQuestionSource(text, 3434, source, error)) << text << error;
+    return source;
+}
+
+TEST(FinishFrame, ShowsTheResultOrSaysWhereElseItShows)
+{
+    const std::string start = "frame a\nlayout blank\nshape#s 400,300,600,400 type=rect\nhighlight 410,310,500,330\n"
+                              "dashed 600,300,700,400\nframe b\nselected shape#s\n";
+    const struct {
+        const char* finish;
+        bool refused;
+    } cases[] = {
+        {"frame c\n", true},
+        {"frame c\nshape#s 400,300,600,400 type=rect\n", true},                     // the same shape stated again
+        {"frame c\nremove highlight\nselected none\n", true},                       // only the selection let go
+        {"frame c\nremove dashed\n", true},                                         // only the drop guide gone
+        {"frame c\nribbon design\n", true},                                         // only another tab shown
+        {"frame c\nshape#s 400,300,600,400 type=rect fill=red\n", false},           // the fill a step set
+        {"frame c\nshape#s 400,300,600,400 type=rect rotate=30\n", false},
+        {"frame c\nscreen desktop\n", false},                                       // the program closed
+        {"frame c\nremove highlight\nresult selection\n", false},                   // the task was a selection
+        {"frame c\nselected none\nresult selection\n", true},                      // ... that is as it was
+        {"frame c\ndocument 年度总结\nresult title\n", false},                      // the file saved under a name
+        {"frame c\nresult title\n", true},
+        {"frame c\nresult none 选项只改变以后打开的文件\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = coursegen::resultProblem(parsed(start + c.finish));
+        EXPECT_EQ(!problem.empty(), c.refused) << c.finish << problem;
+    }
+}
+
+TEST(FinishFrame, AWindowTheLearnerWorksInShowsTheResultInItsOwnContent)
+{
+    const std::string window = "screen window 140,8,940,560 剪辑管理器\n";
+    const std::string first = "frame a\n" + window + "list 146,92,332,552 动物|收藏夹\n";
+    EXPECT_TRUE(coursegen::resultProblem(parsed(first + "frame b\n" + window + "list 146,92,332,552 动物|收藏夹\n")) != "");
+    EXPECT_EQ(coursegen::resultProblem(parsed(first + "frame b\n" + window + "list 146,92,332,552 动物|mybook|收藏夹\n")), "");
+    // A caption belongs to its frame's live control, not to what the window shows.
+    EXPECT_TRUE(coursegen::resultProblem(parsed(first + "frame b\n" + window + "list 146,92,332,552 动物|收藏夹\n"
+                                                                                "caption 200,60 名称\n")) != "");
+}
+
+TEST(FinishFrame, TheResultStatementBelongsToTheLastFrameAndNamesAPlace)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"frame a\nframe b\nresult title\n", true},
+        {"frame a\nframe b\nresult none 打印作业已发送到打印机\n", true},
+        {"frame a\nframe b\nresult none\n", false},          // nowhere, but why
+        {"frame a\nresult title\nframe b\n", false},         // not the finish frame
+        {"frame a\nframe b\nresult ribbon\n", false},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        std::string error;
+        EXPECT_EQ(coursegen::parseQuestionSource(c.text, 3434, source, error), c.accepted) << c.text << error;
+    }
+}
+
+coursegen::SceneStatement statement(const std::string& line)
+{
+    coursegen::SceneStatement s;
+    std::string error;
+    EXPECT_TRUE(coursegen::parseSceneStatement(line, s, error)) << line << error;
+    return s;
+}
+
+coursegen::Scene sceneOf(std::initializer_list<const char*> lines)
+{
+    std::vector<coursegen::SceneStatement> statements;
+    for (const char* line : lines)
+        statements.push_back(statement(line));
+    coursegen::Scene scene;
+    coursegen::applyStatements(scene, statements, false);
+    return scene;
+}
+
+TEST(ChartData, TheDataSheetShowsTheTableTheChartIsDrawnFrom)
+{
+    const coursegen::SceneStatement inserted = statement("chart 210,200,500,520 type=column data=new");
+    EXPECT_EQ(coursegen::sheetDataOf(inserted).cells(),
+              (std::vector<std::string> {"", "系列 1", "系列 2", "系列 3", "类别 1", "4.3", "2.4", "2", "类别 2", "2.5", "4.4",
+                                         "2", "类别 3", "3.5", "1.8", "3", "类别 4", "4.5", "2.8", "5"}));
+    // A step's edits: a renamed category, a value changed, a series added with a value short.
+    const coursegen::ChartData edited = coursegen::sheetDataOf(
+        statement("chart 210,200,500,520 data=new series=系列_1,系列_2,系列_3,系列_4 cats=第一季度,类别_2 values=4,1;2,2;3,3;9"));
+    EXPECT_EQ(edited.categories, (std::vector<std::string> {"第一季度", "类别 2"}));
+    EXPECT_EQ(edited.values, (std::vector<std::vector<double>> {{4, 1}, {2, 2}, {3, 3}, {9, 0}}));
+    EXPECT_EQ(edited.columns(), 5);
+}
+
+TEST(ChartData, SwitchingRowsAndColumnsRedrawsTheChartAndLeavesTheSheet)
+{
+    const coursegen::SceneStatement switched = statement("chart 260,210,800,500 cats=第一季度,第二季度 switched");
+    const coursegen::ChartData drawn = coursegen::chartDataOf(switched);
+    const coursegen::ChartData sheet = coursegen::sheetDataOf(switched);
+    EXPECT_EQ(drawn.series, (std::vector<std::string> {"第一季度", "第二季度"}));
+    EXPECT_EQ(drawn.categories, (std::vector<std::string> {"东部", "西部", "北部"}));
+    EXPECT_EQ(sheet.series, (std::vector<std::string> {"东部", "西部", "北部"}));
+    EXPECT_EQ(drawn.values[1][2], sheet.values[2][1]);
+}
+
+TEST(ChartData, AWorksheetWritingCellsOtherThanItsChartsIsRefused)
+{
+    EXPECT_EQ(coursegen::worksheetDisagreement(sceneOf({"chart 210,200,500,520 data=new cats=甲,乙 series=A",
+                                                         "worksheet 515,167,1000,540 cell=551,209 cols=2 |A|甲|4.3|乙|2.5"})),
+              "");
+    EXPECT_NE(coursegen::worksheetDisagreement(sceneOf({"chart 210,200,500,520 type=column",
+                                                         "worksheet 515,167,1000,540 cell=551,209 cols=4 |系列 1|系列 2|系列 3"})),
+              "");
+    EXPECT_EQ(coursegen::worksheetDisagreement(sceneOf({"chart 210,200,500,520 type=column",
+                                                         "worksheet 515,167,1000,540 cell=551,209 blank=2,4"})),
+              "");
+    EXPECT_EQ(coursegen::worksheetDisagreement(sceneOf({"worksheet 515,167,1000,540 cell=551,209 cols=2 |甲|1"})), "");
+}
+
+}  // namespace
