@@ -63,6 +63,9 @@ public:
     int m_bHighlight { FALSE };           // written by the blink of the panel that lists the button
     COLORREF m_crHighlight { RGB(255, 0, 0) };
     int m_bHover { FALSE };
+    // The stem of the store pictures the button shows ("menu_PPT07main\\btn_01_39_1105"), where they came from
+    // the store by name; what names the button's face to the course build and its checks.
+    std::string m_strPicture;
 
     // --- images: the button's own copies, key pixels transparent, and the masks of the key pixels --------
     QImage m_hBmpIn;

@@ -20,6 +20,7 @@ CButtonST* CQuestion::imageButton(const std::string& stem, int x, int y)
     const QImage hover = picture(stem + "_in.jpg");
     const QImage plain = picture(stem + "_out.jpg");
     button->SetImages(hover, 2, plain, 2);
+    button->m_strPicture = stem;
     button->FitToImage();
     nameWindow(button, stem + " (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     return button;

@@ -256,7 +256,7 @@ CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::strin
 {
     auto* button = new CButtonST;
     button->Create("", kItemStyle, CRect(x, y, 5, 5), parent, id);
-    button->SetImages(picture(in), 2, picture(out), 2);
+    setLook(button, in, out);
     button->FitToImage();
     button->m_pfnOnClick = click;
     return button;
@@ -264,8 +264,10 @@ CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::strin
 
 void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::string& out)
 {
-    if (button)
-        button->SetImages(picture(in), 2, picture(out), 2);
+    if (!button)
+        return;
+    button->SetImages(picture(in), 2, picture(out), 2);
+    button->m_strPicture = out.substr(0, out.rfind("_out.jpg"));
 }
 
 CBkDialog* RibbonEngine::panel(int slot) const
@@ -295,7 +297,7 @@ void RibbonEngine::buildPanel(int rowIndex)
     for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
-        button->SetImages(picture(place.picture + "_in.jpg"), 2, picture(place.picture + "_out.jpg"), 2);
+        setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");
         button->FitToImage();
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;

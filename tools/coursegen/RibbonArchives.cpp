@@ -10,6 +10,7 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "GalleryCells.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
@@ -67,9 +68,11 @@ std::map<std::string, std::vector<int>> bandLaunchers()
     return launchers;
 }
 
-QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry,
-            std::span<const int> launchers, std::string& error)
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
+            const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error)
 {
+    const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
+    const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -118,8 +121,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
     else if (look != Look::Background && look != Look::MainBar &&
-             !(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
-        coursegen::drawLabel(painter, all, label, ink, menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+             !(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
+        coursegen::drawLabel(painter, all, label, ink, style, families.of(picture.name));
     painter.end();
     return image;
 }
@@ -131,6 +134,7 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
         return false;
     coursegen::GuiForDrawing gui;
     const std::map<std::string, std::vector<int>> launchers = bandLaunchers();
+    const coursegen::GalleryFamilies families(labels);
     std::vector<coursegen::NamedPicture> pictures;
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
@@ -141,10 +145,10 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
                 !coursegen::hasFace(labels, picture.name, QRect(QPoint(0, 0), picture.size),
-                                    coursegen::ribbonFaceStyle(picture.name), error))
+                                    coursegen::ribbonFaceStyle(picture.name), error, families.of(picture.name)))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
-            QImage image = draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name),
+            QImage image = draw(picture, labels, families,
                                 band != launchers.end() ? std::span<const int>(band->second) : std::span<const int>(), error);
             if (image.isNull())
                 return false;
