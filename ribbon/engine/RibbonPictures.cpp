@@ -265,7 +265,8 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
         const bool inRow = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
             return &other != &items[i] && sameRow(other, items[i]);
         });
-        const bool pitched = inRow && pitch != kUnbounded && pitch - 1 >= kLineHeight;
+        // A grid too fine for words (a palette's swatches) keeps its pitch too: a heading's gap is no swatch.
+        const bool pitched = inRow && pitch != kUnbounded && (pitch - 1 >= kLineHeight || pitch < kDefaultHeight);
         // A cell of a gallery's last rows is as high as the gallery's rows are.
         if (height == kUnknownHeight)
             height = pitched ? pitch - 1 : kDefaultHeight;

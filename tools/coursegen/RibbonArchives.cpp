@@ -120,6 +120,11 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const QColor ink(30, 50, 90);
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
+    else if (label && coursegen::isSectionHeading(*label) && look != Look::Background && look != Look::MainBar) {
+        // A heading is no button: it neither lights up nor stands out from the menu's background.
+        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        coursegen::drawHeadingPicture(painter, size, *label);
+    }
     else if (look != Look::Background && look != Look::MainBar &&
              !(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
         coursegen::drawLabel(painter, all, label, ink, style, families.of(picture.name));
