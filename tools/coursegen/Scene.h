@@ -36,7 +36,8 @@
 //   wordart … [fill=COLOUR] [line=COLOUR]             [alpha=N]: the colours N percent opaque; a COLOUR is a
 //   name ("purple") or "#rrggbb"
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
-//   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
+//   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
+//                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
 //   slides … width=0                 (the slide pane closed)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
