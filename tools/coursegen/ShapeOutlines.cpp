@@ -416,10 +416,10 @@ QTransform placing(const QRectF& box, double aspect)
     return QTransform(width, 0, 0, height, corner.x(), corner.y());
 }
 
-void drawActionButton(QPainter& painter, const QTransform& place, Sign sign, const ShapeColours& colours)
+// The button's raised body over `square` (any rectangle) and its sign in the square `place` maps to.
+void drawActionButton(QPainter& painter, const QRectF& square, const QTransform& place, Sign sign, const ShapeColours& colours)
 {
-    const QRectF square = place.mapRect(QRectF(0, 0, 1, 1));
-    const double bevel = std::max(1.0, square.width() / 8);
+    const double bevel = std::max(1.0, std::min(square.width(), square.height()) / 8);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.face);
     painter.drawRect(square);
@@ -437,7 +437,7 @@ void drawActionButton(QPainter& painter, const QTransform& place, Sign sign, con
     painter.drawRect(square);
     QPainterPath glyph;
     signPath(glyph, sign);
-    painter.setPen(QPen(colours.glyph, std::max(1.0, square.width() / 16)));
+    painter.setPen(QPen(colours.glyph, std::max(1.0, place.mapRect(QRectF(0, 0, 1, 1)).width() / 16)));
     painter.setBrush(colours.glyph);
     painter.drawPath(place.map(glyph));
     if (sign == Sign::Sound) {
@@ -469,7 +469,7 @@ void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const Sha
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform place = placing(box, outline.aspect);
     if (!outline.build) {
-        drawActionButton(painter, place, outline.sign, colours);
+        drawActionButton(painter, place.mapRect(QRectF(0, 0, 1, 1)), place, outline.sign, colours);
         painter.restore();
         return;
     }
@@ -483,6 +483,20 @@ void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const Sha
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(place.map(paths.lines));
     painter.restore();
+}
+
+bool drawActionButtonOver(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours)
+{
+    if (shape < 0 || shape >= int(std::size(kOutlines)) || kOutlines[std::size_t(shape)].build || box.width() < 4 ||
+        box.height() < 4)
+        return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The sign keeps its shape in the middle of the button, as large as the button's height allows.
+    const QTransform sign = placing(box.adjusted(box.width() * 0.1, box.height() * 0.1, -box.width() * 0.1, -box.height() * 0.1), 1);
+    drawActionButton(painter, box, sign, kOutlines[std::size_t(shape)].sign, colours);
+    painter.restore();
+    return true;
 }
 
 }  // namespace coursegen

@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include "FrameScreens.h"
+#include "ShapeOutlines.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -453,15 +454,20 @@ void drawShape(Writer& w, const SceneStatement& s)
         return;
     }
     QPainter& painter = w.painter;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int weight = std::max(1, s.number("weight", type == "line" ? 3 : 2));
-    painter.setPen(QPen(colourOption(s, "line", type == "line" ? kAccent : kAccentDark), weight * w.map.scale()));
-    painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(colourOption(s, "fill", kAccent)));
-    if (s.option("fill") == "none")
-        painter.setBrush(Qt::NoBrush);
-    drawShapeOutline(painter, w.map(r), type);
-    painter.restore();
+    // An action button by its gallery name ("动作按钮：声音") shows its bevel and its sign.
+    const bool actionButton = drawActionButtonOver(painter, QRectF(w.map(r)), shapeOutlineOf(type),
+                                                   {colourOption(s, "line", kAccentDark), colourOption(s, "fill", kAccent), Qt::white});
+    if (!actionButton) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const int weight = std::max(1, s.number("weight", type == "line" ? 3 : 2));
+        painter.setPen(QPen(colourOption(s, "line", type == "line" ? kAccent : kAccentDark), weight * w.map.scale()));
+        painter.setBrush(type == "line" ? QBrush(Qt::NoBrush) : QBrush(colourOption(s, "fill", kAccent)));
+        if (s.option("fill") == "none")
+            painter.setBrush(Qt::NoBrush);
+        drawShapeOutline(painter, w.map(r), type);
+        painter.restore();
+    }
     if (!s.words.empty())
         w.line(r.adjusted(6, 0, -6, 0), q(s.words.front()), 16, Qt::AlignCenter,
                s.option("fill") == "none" ? kInk : QColor(Qt::white));
