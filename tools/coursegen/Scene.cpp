@@ -36,7 +36,7 @@ constexpr std::array kKinds {
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
-constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim" };
+constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim", "swatch" };
 
 const KindRule* ruleOf(const std::string& kind)
 {

@@ -237,6 +237,17 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// A colour box shows the colour it holds, never its name: "红色", or "蓝" as a narrow box abbreviates it.
+void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
+{
+    QColor colour = colourNamed(name);
+    if (!colour.isValid())
+        colour = colourNamed(name + "色");
+    painter.fillRect(r, colour.isValid() ? colour : QColor(Qt::white));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
 bool has(const std::string& name, std::string_view part)
 {
     return name.find(part) != std::string::npos;
@@ -678,7 +689,9 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
                 painter.fillRect(a, QColor(225, 232, 242));
                 downArrow(painter, a);
             }
-            if (!s.words.empty())
+            if (s.flag("swatch") && !s.words.empty())
+                drawColourBox(painter, r.adjusted(4, 4, -4 - arrow, -4), s.words.front());
+            else if (!s.words.empty())
                 screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), kTextPixels);
             screen.drawn(r, "a box");
         } else if (kind == "list") {
