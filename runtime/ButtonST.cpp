@@ -14,6 +14,7 @@
 #include "WinApi.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -154,6 +155,17 @@ void CButtonST::ClearImages()
     m_hMaskOut = QImage();
     m_sizeIn = CSize();
     m_sizeOut = CSize();
+    m_strPictureStem.clear();
+}
+
+void CButtonST::NamePictures(const std::string& pictureName)
+{
+    m_strPictureStem = pictureName;
+    for (const std::string_view look : {"_in.jpg", "_out.jpg", "_ro.jpg"})
+        if (m_strPictureStem.ends_with(look)) {
+            m_strPictureStem.resize(m_strPictureStem.size() - look.size());
+            break;
+        }
 }
 
 qint64 CButtonST::RecentKeyedBytes()

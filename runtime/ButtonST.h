@@ -60,12 +60,15 @@ public:
     Slot m_pfnOnLButtonUp { nullptr };
     Slot m_pfnOnMouseLeave { nullptr };
 
+    // Remembers the name of the pictures SetImages just gave the button ("menu_PPT07main\\btn_01_05_in.jpg"),
+    // by their stem: what a question's frame table and its words know the button by. SetImages forgets it.
+    void NamePictures(const std::string& pictureName);
+    // "menu_PPT07main\\btn_01_05"; empty while the button shows no named pictures.
+    const std::string& PictureStem() const { return m_strPictureStem; }
+
     int m_bHighlight { FALSE };           // written by the blink of the panel that lists the button
     COLORREF m_crHighlight { RGB(255, 0, 0) };
     int m_bHover { FALSE };
-    // The stem of the store pictures the button shows ("menu_PPT07main\\btn_01_39_1105"), where they came from
-    // the store by name; what names the button's face to the course build and its checks.
-    std::string m_strPicture;
 
     // --- images: the button's own copies, key pixels transparent, and the masks of the key pixels --------
     QImage m_hBmpIn;
@@ -108,4 +111,5 @@ private:
 
     COLORREF m_crFace { 0 };   // the button face colour taken at construction
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    std::string m_strPictureStem;
 };

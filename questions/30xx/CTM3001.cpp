@@ -21,8 +21,7 @@ public:
         for (int k = 1; k <= 5; ++k) {
             char stem[32];
             std::snprintf(stem, sizeof stem, "btn_prog05_%02d", k);
-            m_pStartMenu->m_pItems_prog_05[k - 1]->SetImages(picture(std::string(stem) + "_in.jpg"), 2,
-                                                           picture(std::string(stem) + "_out.jpg"), 2);
+            givePictures(m_pStartMenu->m_pItems_prog_05[k - 1], stem);
         }
         const Closer closeStart = [] { CTbXPSMenu::OnCloseAll(nullptr); };
         blink({m_pStartMenu->m_pItems_prog_05[3], m_pStartMenu->m_pItems_prog[4], m_pStartMenu->m_pStartItems[6],

@@ -40,7 +40,7 @@ private:
     {
         ribbonOf(m_pMenu, {.builders = {&M::BuildPanel_09, &M::BuildPanel_02}});
         CButtonST* bar1 = m_pMenu->m_pBarButtons[0];
-        bar1->SetImages(picture("btn_01_in.jpg"), 2, picture("btn_01_out.jpg"), 2);
+        givePictures(bar1, "btn_01");
         m_pPopup = component<CPopPPTTool1>(g_pfnGetPopPPTTool1, GetterStyle::LastStored, 23, 361);
         m_pPopup2 = component<CPopPPTTool1>(g_pfnGetPopPPTTool1, GetterStyle::LastStored, 23, 361);
         constexpr Placement kPlacement { .xLimit = 1021 };

@@ -1,5 +1,5 @@
 // Question 3345: slide-show set-up from tab 5: the second option of the upper-left group; the check box,
-// then the second option of the upper-right pair (only that option judges); slides 6 to 10 at "800*600".
+// then the second option of the advance pair (only that option judges); slides 6 to 10 at "800*600".
 #include "ButtonEx.h"
 #include "ComboBox_Ex.h"
 #include "DialogPages.h"
@@ -35,8 +35,10 @@ public:
             break;
         case 3: {
             buttonRow({ok, cancel});
-            radio(CRect(384, 123, 396, 136), false, 1);
-            CButtonEx* second = radio(CRect(384, 142, 396, 155), true);
+            // The advance pair stands where the dialog has it, below the slide range whose boxes frame 4
+            // lays at (451, 142) and (558, 142).
+            radio(CRect(384, 227, 396, 240), false, 1);
+            CButtonEx* second = radio(CRect(384, 245, 396, 258), true);
             CButtonEx* box = checkBox(CRect(164, 231, 174, 241));
             judge(second, next(1), checkIs(box, 1));
             break;

@@ -322,6 +322,8 @@ protected:
 
     // Image button `stem` at (x, y): images stem + "_in.jpg" (hover) and stem + "_out.jpg", sized to them.
     CButtonST* imageButton(const std::string& stem, int x, int y);
+    // The button shows the question's pictures stem + "_in.jpg" and stem + "_out.jpg" and goes by their stem.
+    void givePictures(CButtonST* button, const std::string& stem);
     CEditEx* edit(const CRect& rect, const char* text = nullptr, DWORD style = kEditStyle, UINT id = 1);
     CEditEx* edit(const CRect& rect, const char* text, kit::EditStyle style, UINT id = 1)
     {

@@ -17,13 +17,18 @@ CButtonST* CQuestion::imageButton(const std::string& stem, int x, int y)
 {
     auto* button = new CButtonST;  // in the question's window list from here on
     button->Create("", kButtonStyle, CRect(x, y, 5, 5), m_pSetupWindow, 1001);
-    const QImage hover = picture(stem + "_in.jpg");
-    const QImage plain = picture(stem + "_out.jpg");
-    button->SetImages(hover, 2, plain, 2);
-    button->m_strPicture = stem;
+    givePictures(button, stem);
     button->FitToImage();
     nameWindow(button, stem + " (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     return button;
+}
+
+void CQuestion::givePictures(CButtonST* button, const std::string& stem)
+{
+    const QImage hover = picture(stem + "_in.jpg");
+    const QImage plain = picture(stem + "_out.jpg");
+    button->SetImages(hover, 2, plain, 2);
+    button->NamePictures(stem);
 }
 
 std::vector<CButtonST*> CQuestion::buttonRow(std::initializer_list<DialogButton> buttons)

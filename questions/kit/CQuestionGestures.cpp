@@ -92,7 +92,8 @@ int CQuestion::OnFrameCaptureLost(CBkDialog*)
 
 void CQuestion::drawShape(const DrawSpec& spec)
 {
-    NoteOutcome(spec.outcome, {.act = Act::Draw, .from = spec.start, .target = spec.end, .want = spec.pressIf.want});
+    NoteOutcome(spec.outcome, {.act = Act::Draw, .from = spec.start, .press = square(spec.start, spec.startReach),
+                               .target = spec.end, .want = spec.pressIf.want});
     onLeftDown([this, spec] {
         if (!square(spec.start, spec.startReach).holdsCursor() || !g_pCurFrame)
             return false;
@@ -162,7 +163,8 @@ void CQuestion::selectArea(const SelectSpec& spec)
         if (spec.pressFirst->contains(from))
             from = CPoint(spec.anchor.x - spec.anchorReach, spec.anchor.y - spec.anchorReach);
     }
-    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.start.value_or(from), .target = spec.end});
+    NoteOutcome(spec.outcome, {.act = Act::Select, .from = spec.start.value_or(from),
+                               .press = square(spec.anchor, spec.anchorReach), .target = spec.end});
     onLeftDown([this, spec] {
         if (!square(spec.anchor, spec.anchorReach).holdsCursor() || !g_pCurFrame)
             return false;

@@ -584,8 +584,9 @@ std::string windowText(const Manifest& manifest, const CWnd* window)
 {
     if (const auto named = manifest.names.find(window); named != manifest.names.end())
         return named->second;
-    if (dynamic_cast<const CButtonST*>(window))
-        return "image button " + placeText(rectInParent(*window), true);
+    if (const auto* button = dynamic_cast<const CButtonST*>(window))
+        return (button->PictureStem().empty() ? std::string("image button") : button->PictureStem()) + ' ' +
+               placeText(rectInParent(*window), true);
     return kindOf(*window) + ' ' + placeText(rectInParent(*window));
 }
 
@@ -651,7 +652,9 @@ const char* const kFrameTableHead =
     "Each judge of a frame is a row: what satisfies it, the method it records and the frame it shows then "
     "(\"next\" or a frame number). A range x a..b, y c..d holds both its ends, in the frame's client "
     "coordinates unless it says \"on the screen\": where the judge leaves out an area's left and top edges, "
-    "the range starts one pixel in. An image button is named by its picture stem and top-left point, a "
+    "the range starts one pixel in. A drag, rubber band or selection rectangle reads where its press must land, "
+    "then where its release must (a band then the point the demonstration starts it at). An image button, a "
+    "sub-menu's or a tool bar's item among them, is named by its picture stem and top-left point, a "
     "component's item by its slot, any other control by its kind and rectangle (left, top, right, bottom) in "
     "the window it stands on (a list by its closed box); a hot spot is the frame script's figure. What must "
     "hold besides follows \"while\" (\"it\" is the judged control); \"a condition of its own\" is one the "
@@ -680,9 +683,11 @@ std::string frameTable(const CQuestion& question)
             if (judge.count)
                 out << " x" << judge.count;
             if (judge.act == Act::Draw || judge.act == Act::Select)
-                out << " from " << pointText(judge.from);
+                out << " in " << areaText(judge.press);
             if (judge.act == Act::Drag || judge.act == Act::Draw || judge.act == Act::Select)
                 out << " to " << areaText(judge.target);
+            if (judge.act == Act::Draw || judge.act == Act::Select)
+                out << " (demonstrated from " << pointText(judge.from) << ')';
             if (const std::string condition = conditionText(manifest, judge.want, judge); !condition.empty())
                 out << " while " << condition;
             out << " | " << judge.method << " | ";

@@ -15,7 +15,7 @@ bool giveSharedFaces(CButtonST* button, const std::string& stem)
     if (hover.isNull() || plain.isNull())
         return false;
     button->SetImages(hover, 2, plain, 2);
-    button->m_strPicture = stem;
+    button->NamePictures(stem);
     return true;
 }
 

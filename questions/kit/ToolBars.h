@@ -37,7 +37,7 @@ inline void sharedFaces(CButtonST* button, const std::string& folderAndStem)
         return;
     button->SetImages(g_pCurKM->GetSharedImage(folderAndStem + "_in.jpg"), 2,
                       g_pCurKM->GetSharedImage(folderAndStem + "_out.jpg"), 2);
-    button->m_strPicture = folderAndStem;
+    button->NamePictures(folderAndStem);
 }
 
 }  // namespace kit

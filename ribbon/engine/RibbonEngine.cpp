@@ -267,7 +267,7 @@ void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::
     if (!button)
         return;
     button->SetImages(picture(in), 2, picture(out), 2);
-    button->m_strPicture = out.substr(0, out.rfind("_out.jpg"));
+    button->NamePictures(out);
 }
 
 CBkDialog* RibbonEngine::panel(int slot) const

@@ -12,9 +12,12 @@
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
 #include "ExerciseRun.h"
+#include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "GlobalsCatalogue.h"
+#include "HelpDlg.h"
+#include "HtmlView.h"
 #include "HtmlScheme.h"
 #include "QuestionFactory.h"
 #include "SharedImageStore.h"
@@ -122,6 +125,8 @@ public:
                 if (frame < g_pCurTM->m_nFrameCount) {
                     m_dlg.m_pExerPlayDlg->ToggleHint();
                     settle();
+                    if (!settleHint())
+                        std::fprintf(stderr, "%s: the hint box did not finish painting\n", stem.c_str());
                     save(out / (stem + "-hint.png"));
                     m_dlg.m_pExerPlayDlg->ToggleHint();
                     settle();
@@ -164,6 +169,57 @@ private:
             if (const auto due = TimerQueue::instance().nextDue(); due && *due <= m_host.clock().now() + 50)
                 m_host.advance(*due > m_host.clock().now() ? *due - m_host.clock().now() : 0);
         }
+    }
+
+    // The hint box is a page of the page engine, which loads and paints it in its own time: on a loaded
+    // machine a picture taken after a fixed pause may show the box blank or half drawn. It counts as painted
+    // once its page has loaded and the box shows more than one colour, the same pixels three looks running.
+    bool settleHint()
+    {
+        constexpr int kPatienceMs = 10000, kSameLooks = 3;
+        QElapsedTimer patience;
+        patience.start();
+        QImage last;
+        int same = 0;
+        while (patience.elapsed() < kPatienceMs) {
+            const QImage box = hintBox();
+            same = !box.isNull() && !oneColour(box) && box == last ? same + 1 : 0;
+            if (same + 1 >= kSameLooks)
+                return true;
+            last = box;
+            pumpFor(100);
+        }
+        return false;
+    }
+
+    // The hint box as the screen shows it, once its page has loaded; null before.
+    QImage hintBox()
+    {
+        const CHelpDlg* hint = g_pCurFrame ? g_pCurFrame->m_pHelpDlg : nullptr;
+        if (!hint || !hint->IsWindowVisible() || !hint->m_wndBrowser || !hint->m_wndBrowser->isLoaded())
+            return {};
+        CRect rect;
+        hint->GetWindowRect(&rect);
+        return m_host.host().grabScreen(rect);
+    }
+
+    static bool oneColour(const QImage& image)
+    {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = pixels.pixel(0, 0);
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (pixels.pixel(x, y) != first)
+                    return false;
+        return true;
+    }
+
+    void pumpFor(int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms)
+            m_host.pump();
     }
 
     testsupport::TestHost m_host;

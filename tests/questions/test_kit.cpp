@@ -763,6 +763,32 @@ TEST_F(KitTest, ASelectionRectangleIsJudgedWhereItEnds)
     EXPECT_EQ(detailRows(1, 1), 1);
 }
 
+// The frame table prints what each judge accepts: where a band or a selection must be pressed as well as
+// where it must end, and a sub-menu's or a tool bar's item by the pictures it shows, wherever its menu stands.
+TEST_F(KitTest, TheFrameTableNamesBandPressesAndItemsByTheirPictures)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n != 1)
+            return;
+        q.drawShape({.start = {300, 300}, .startReach = 20, .overlayTarget = {500, 400},
+                     .end = range(480, 520, 380, 420), .outcome = next(1)});
+        q.selectArea({.anchor = {200, 200}, .anchorReach = 30, .overlayTarget = {400, 300},
+                      .end = range(380, 420, 280, 320), .outcome = next(1), .start = CPoint(170, 170)});
+        auto* font = q.component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
+        auto* tool = q.component<CTbPPTLiunan>(g_pfnGetTbPPTLiunan, GetterStyle::LastStored, 939, 228);
+        q.judge(font->m_pSubmenu07Items[8], next(1));
+        q.judge(tool->m_pItems[1], next(1));
+    });
+    question.SetupAllFrames();
+    EXPECT_EQ(frameTable(question),
+              "| Frame | Judged | Method | Then |\n|-------|--------|--------|------|\n"
+              "| 1 | rubber band in x 280..320, y 280..320 to x 480..520, y 380..420 (demonstrated from 300,300) | 1 | next |\n"
+              "| 1 | selection rectangle in x 170..230, y 170..230 to x 380..420, y 280..320 (demonstrated from 170,170) | 1 | "
+              "next |\n"
+              "| 1 | click of menu_PPT07main\\btn_01_24_04 (2, 269) | 1 | next |\n"
+              "| 1 | click of gjl_ppt07\\btn_liunan_02 (2, 22) | 1 | next |\n");
+}
+
 TEST_F(KitTest, MultiClickAndDoubleClickModes)
 {
     static int singles = 0;

@@ -159,6 +159,8 @@ TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
         std::string error;
         ASSERT_TRUE(coursegen::parseQuestionSource(text, number, source, error)) << error;
         for (const coursegen::SourcePicture& picture : source.pictures) {
+            if (picture.screenAt)
+                continue;  // the screen under the button, no words of its own
             const coursegen::Label own { picture.caption };
             const coursegen::Label* label = picture.caption.empty() ? courseLabels().ofPicture(picture.name, number) : &own;
             ASSERT_NE(label, nullptr) << number << " " << picture.name;

@@ -198,6 +198,11 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
         {"notes 167,508 备注\n", false},
         {"slot 290,274,340,300\n", true},
         {"slot 290,274 2\n", false},
+        {"scroll 655,206,672,319 at=100\n", true},
+        {"scroll 655,206\n", false},
+        {"page 300,100,700,400 位置\n", true},
+        {"page 300,100\n", false},
+        {"remove check 180,160\n", true},
         {"tabel 400,240,780,440\n", false},
         {"picture 400,240,780,440 荷花\n", true},  // a picture on the slide, not one the archive carries
         {"screen same\n", false},
@@ -288,18 +293,25 @@ TEST(QuestionSource, AFramesSceneKeepsWhatEarlierFramesMade)
 }
 
 // A stem some dialogs use for another button: the question's own picture says what its dialog shows. A
-// picture with a place is one on the slide, not one the class asks for.
+// picture with a place is one on the slide, not one the class asks for; one "at" a point is the screen under
+// the class's button there.
 TEST(QuestionSource, AQuestionsPictureMayReadOtherThanItsStemsLabel)
 {
     coursegen::QuestionSource source;
     std::string error;
     ASSERT_TRUE(coursegen::parseQuestionSource("frame a\npicture 360,260,660,470 校园\nframe b\n"
-                                               "picture btn_all_in.jpg 75 23 全部 替换\npicture btn_ok_in.jpg 60 20\n",
+                                               "picture btn_all_in.jpg 75 23 全部 替换\npicture btn_ok_in.jpg 60 20\n"
+                                               "picture btn_set_in.jpg 152 23 at 868,138\n",
                                                3434, source, error))
         << error;
-    ASSERT_EQ(source.pictures.size(), 2u);
+    ASSERT_EQ(source.pictures.size(), 3u);
     EXPECT_EQ(source.pictures[0].caption, "全部 替换");
     EXPECT_EQ(source.pictures[1].caption, "");
+    EXPECT_FALSE(source.pictures[1].screenAt);
+    EXPECT_EQ(source.pictures[2].caption, "");
+    EXPECT_EQ(source.pictures[2].screenAt, CPoint(868, 138));
+    coursegen::QuestionSource unreadable;
+    EXPECT_FALSE(coursegen::parseQuestionSource("frame a\nframe b\npicture btn_set_in.jpg 152 23 at 868\n", 3434, unreadable, error));
     ASSERT_EQ(source.frames[0].scene.size(), 1u);
     EXPECT_EQ(source.frames[0].scene[0].kind, "picture");
 }

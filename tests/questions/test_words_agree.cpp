@@ -1,9 +1,12 @@
 // A learner reads only the requirement and the hint lines: every literal a judge compares is named in the
-// requirement and in the hint line of its method, the requirement names the box the step's first way ticks
-// and the entry it chooses, and the demonstration types the literal the requirement names rather than
-// whatever a box may hold.
+// requirement and in the hint line of its method, every judged item of a ribbon, menu, gallery or tool bar
+// by what its picture reads in one of them, the requirement names the box the step's first way ticks and
+// the entry it chooses, and the demonstration types the literal the requirement names rather than whatever
+// a box may hold.
+#include "CourseLabels.h"
 #include "SourcedQuestion.h"
 
+#include "ButtonST.h"
 #include "CComboBox.h"
 #include "CQuestion.h"
 #include "Derivation.h"
@@ -63,18 +66,23 @@ protected:
     {
         sourced::SourcedQuestion::SetUp();
         load(GetParam());
-        coursegen::LabelTable labels;
         std::string error;
-        ASSERT_TRUE(labels.load(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "labels", error)) << error;
-        ASSERT_TRUE(coursegen::applyLabels(m_source, labels, error)) << error;
+        ASSERT_TRUE(coursegen::applyLabels(m_source, courseLabels(), error)) << error;
+    }
+
+    static const CWnd* frameWindow(int frame)
+    {
+        if (!g_pCurTM || frame < 1 || frame > int(g_pCurTM->m_arFrames.size()))
+            return nullptr;
+        return g_pCurTM->m_arFrames[std::size_t(frame - 1)]->m_pFrame;
     }
 
     // The caption the source sets beside the frame's control, if any.
     std::string captionOf(int frame, const CWnd* control) const
     {
-        if (!control || !g_pCurTM || frame < 1 || frame > int(g_pCurTM->m_arFrames.size()))
+        const CWnd* window = frameWindow(frame);
+        if (!control || !window)
             return {};
-        const CWnd* window = g_pCurTM->m_arFrames[std::size_t(frame - 1)]->m_pFrame;
         CRect rect;
         control->GetWindowRect(&rect);
         window->ScreenToClient(&rect);
@@ -84,20 +92,35 @@ protected:
         return {};
     }
 
+    // What the judged item of a ribbon, menu, gallery or tool bar reads on the screen; nothing for a
+    // button the frame lays itself (a dialog's OK, which a Cancel judged beside it goes back from).
+    std::string itemLabelOf(int frame, const CWnd* window) const
+    {
+        const auto* button = dynamic_cast<const CButtonST*>(window);
+        if (!button || button->PictureStem().empty() || button->GetParent() == frameWindow(frame))
+            return {};
+        const coursegen::Label* label = courseLabels().ofPicture(button->PictureStem() + "_out.jpg", m_number);
+        return label ? label->text : std::string();
+    }
+
     std::vector<std::string> disagreements(const kit::Manifest& manifest)
     {
         std::vector<std::string> found;
         const std::string& requirement = m_source.requirement;
         for (const auto& [frame, judges] : manifest.judges) {
             const coursegen::SourceFrame& source = m_source.frames.at(std::size_t(frame - 1));
-            for (const kit::Satisfier& judge : judges)
+            for (const kit::Satisfier& judge : judges) {
+                const std::string where = "frame " + std::to_string(frame) + " method " + std::to_string(judge.method);
+                const std::string hint = judge.method >= 1 && judge.method <= int(source.methods.size())
+                                             ? source.methods[std::size_t(judge.method - 1)]
+                                             : std::string();
+                if (const std::string item = itemLabelOf(frame, judge.window);
+                    !item.empty() && !names(requirement, namingsOf(item)) && !names(hint, namingsOf(item)))
+                    found.push_back(where + ": neither the requirement nor its hint line names the item \"" + item + "\"");
                 for (const kit::Want& part : partsOf(judge.want)) {
-                    const std::string where = "frame " + std::to_string(frame) + " method " + std::to_string(judge.method);
                     if (!part.texts.empty() && !names(requirement, part.texts))
                         found.push_back(where + ": the requirement does not name \"" + part.texts.front() + "\"");
-                    const bool hinted = judge.method >= 1 && judge.method <= int(source.methods.size()) &&
-                                        names(source.methods[std::size_t(judge.method - 1)], part.texts);
-                    if (!part.texts.empty() && !hinted)
+                    if (!part.texts.empty() && !names(hint, part.texts))
                         found.push_back(where + ": its hint line does not name \"" + part.texts.front() + "\"");
                     if (judge.method != 1)
                         continue;
@@ -111,6 +134,7 @@ protected:
                             found.push_back(where + ": the requirement does not name the entry \"" + entry + "\"");
                     }
                 }
+            }
         }
         // The demonstration takes each step's first way: where that way types nothing in particular while
         // another judge of the same way wants a literal, the demonstration would skip what is asked.

@@ -295,6 +295,21 @@ TEST_F(ImageButtonTest, ColourArgumentsHaveNoEffectAndNewImagesReplaceTheOld)
     EXPECT_EQ(b->m_sizeIn, CSize(10, 10));
 }
 
+// A button goes by the stem of the pictures it was last given by name, whichever look was named; pictures
+// given without a name leave it nameless rather than under the old pictures' name.
+TEST_F(ImageButtonTest, GoesByTheStemOfItsNamedPicturesUntilOthersReplaceThem)
+{
+    CButtonST& b = button({20, 20});
+    EXPECT_EQ(b.PictureStem(), "");
+    for (const char* name : {"menu_PPT07main\\btn_01_05_in.jpg", "menu_PPT07main\\btn_01_05_out.jpg",
+                             "menu_PPT07main\\btn_01_05_ro.jpg", "menu_PPT07main\\btn_01_05"}) {
+        b.NamePictures(name);
+        EXPECT_EQ(b.PictureStem(), "menu_PPT07main\\btn_01_05") << name;
+    }
+    b.SetImages(solid(10, 10, kRed), 2, QImage(), 2);
+    EXPECT_EQ(b.PictureStem(), "");
+}
+
 TEST_F(ImageButtonTest, TheCallersImageIsNeverChanged)
 {
     const QImage given = withKeyColumn(kBlue);

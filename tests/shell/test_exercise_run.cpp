@@ -72,12 +72,7 @@ protected:
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
-        theApp.m_pMainWnd = &m_dlg;
-        g_strUserID = "default";
-        g_strSessionID = "run-1";
-        ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
-        m_host.pump();
+        ASSERT_TRUE(createStudioOnChineseSystem(m_dlg, m_host, "run-1"));
         m_3434 = catalogueQuestion(3434);
         ASSERT_NE(m_3434, nullptr);
         g_bExerRunning = 0;

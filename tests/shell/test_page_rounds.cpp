@@ -61,13 +61,8 @@ protected:
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection);
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguageId;
-        theApp.m_pMainWnd = &m_dlg;
-        g_strUserID = "default";
-        g_strSessionID = "rounds";
         g_bExerRunning = 0;
-        ASSERT_TRUE(m_dlg.Create(CStudioDlg::IDD, nullptr));
-        m_host.pump();
+        ASSERT_TRUE(createStudioOnChineseSystem(m_dlg, m_host, "rounds"));
         ASSERT_TRUE(loadedAfter(m_dlg, 0));
     }
 

@@ -172,9 +172,22 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
     }
-    if (step.window)
-        drawWindowFrame(screen, box(*step.window), QString::fromStdString(step.windowTitle));
-    drawWindowItems(screen, scene, survey.controls);
+    if (step.window) {
+        // What a task pane beside the dialog shows lies under the dialog where the two meet.
+        const QRect dialog = box(*step.window);
+        const auto onDialog = [&](const CRect& r) { return dialog.contains(r.left, r.top); };
+        std::vector<SceneStatement> paneItems, dialogItems;
+        for (const SceneStatement& s : scene.window)
+            (onDialog(s.place()) ? dialogItems : paneItems).push_back(s);
+        std::vector<LiveControl> paneControls, dialogControls;
+        for (const LiveControl& control : survey.controls)
+            (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
+        drawWindowItems(screen, paneItems, paneControls);
+        drawWindowFrame(screen, dialog, QString::fromStdString(step.windowTitle));
+        drawWindowItems(screen, dialogItems, dialogControls);
+    } else {
+        drawWindowItems(screen, scene.window, survey.controls);
+    }
     screen.painter().end();
     result.problems = screen.problems();
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);

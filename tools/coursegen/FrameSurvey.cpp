@@ -165,16 +165,16 @@ std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int fra
     for (const kit::Satisfier& judge : judges->second) {
         ++row;
         const auto* button = dynamic_cast<const CButtonST*>(judge.window);
-        if (!button || button->m_strPicture.empty())
+        if (!button || button->PictureStem().empty())
             continue;
         CRect rect;
         button->GetWindowRect(&rect);
-        pictures.push_back({row, button->m_strPicture, QSize(rect.Width(), rect.Height())});
+        pictures.push_back({row, button->PictureStem(), QSize(rect.Width(), rect.Height())});
     }
     return pictures;
 }
 
-std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces)
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
 {
     std::vector<LiveControl> controls;
     for (const CWnd* child : frame.GetChildWindows()) {
@@ -185,7 +185,10 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
         const CRect rect = inFrame(frame, *child);
         if (kind != LiveControl::Kind::Other) {
             controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0});
-        } else if (dynamic_cast<const CButtonST*>(child) || dynamic_cast<const CBkDialog*>(child)) {
+        } else if (dynamic_cast<const CButtonST*>(child)) {
+            liveFaces.push_back(rect);
+            liveButtons.push_back(rect);
+        } else if (dynamic_cast<const CBkDialog*>(child)) {
             liveFaces.push_back(rect);
         }
     }

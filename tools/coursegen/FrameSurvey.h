@@ -52,6 +52,7 @@ struct FrameSurvey {
     std::vector<LiveControl> controls;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
+    std::vector<CRect> liveButtons;  // the image buttons among them
     bool liveRibbon { false };   // the frame lays a ribbon of its own
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)

@@ -20,8 +20,9 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
 // The image buttons the frame's judges watch that show pictures of the store, in frame table order.
 std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int frame);
 
-// The controls laid on the frame's window, and the rectangles of its image buttons and panels.
-std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces);
+// The controls laid on the frame's window, and the rectangles of its image buttons and panels (`liveFaces`)
+// and of its image buttons alone (`liveButtons`).
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);
 
 struct RibbonOnFrame {
     CRect band;  // frame coordinates

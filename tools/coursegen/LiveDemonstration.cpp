@@ -372,7 +372,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.pictures = judgedPictures(question->manifest(), k);
         if (!window)
             continue;
-        frame.controls = liveControls(*window, frame.liveFaces);
+        frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);
         settle();

@@ -8,6 +8,7 @@
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
 #include "CourseStep.h"
+#include "DialogContinuity.h"
 #include "FrameScript.h"
 #include "Gbk.h"
 #include "FrameScreens.h"
@@ -181,6 +182,8 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const bool lit = picture.name.find("_in.") != std::string::npos;
     image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
+    if (picture.screenAt)
+        return jpegOf(image);  // replaced by the screen under it once the screens are drawn
     QPainter painter(&image);
     painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
     painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
@@ -232,14 +235,39 @@ std::string surveyListing(const std::vector<coursegen::FrameSurvey>& surveys)
     return out.str();
 }
 
+// The controls and image buttons the class lays on each frame, as the dialog continuity check knows them.
+std::vector<std::vector<coursegen::LiveThing>> liveThingsOf(const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    using Kind = coursegen::LiveControl::Kind;
+    std::vector<std::vector<coursegen::LiveThing>> frames;
+    for (const coursegen::FrameSurvey& survey : surveys) {
+        std::vector<coursegen::LiveThing>& things = frames.emplace_back();
+        for (const coursegen::LiveControl& control : survey.controls) {
+            const char* kind = control.kind == Kind::Edit || control.kind == Kind::Combo ? "field"
+                               : control.kind == Kind::Check                           ? "check"
+                               : control.kind == Kind::Radio                           ? "radio"
+                                                                                       : "control";
+            things.push_back({kind, control.rect});
+        }
+        for (const CRect& face : survey.liveFaces) {
+            const bool button = std::find(survey.liveButtons.begin(), survey.liveButtons.end(), face) != survey.liveButtons.end();
+            things.push_back({button ? "button" : "panel", face});
+        }
+    }
+    return frames;
+}
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
-// to `problems` as "frame K: …".
+// to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
+// statement saying so.
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
                                  std::vector<std::string>& problems)
 {
     std::vector<QImage> screens;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    for (const std::string& problem : coursegen::checkDialogContinuity(source, scenes, liveThingsOf(surveys)))
+        problems.push_back(problem);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
@@ -270,6 +298,30 @@ std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const
         for (const coursegen::JudgedPlace& place : surveys[i].places)
             if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
                 return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    return std::nullopt;
+}
+
+// A picture the class stands a button on that is part of the screen (a strip of the ribbon the class judges
+// as a button): the screen of the first frame that lays the button, under it; lit as the ribbon lights a
+// place under the pointer when it is the "in" picture.
+std::optional<QImage> screenPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                    const std::vector<QImage>& screens)
+{
+    if (!picture.screenAt)
+        return std::nullopt;
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
+        for (const CRect& button : surveys[i].liveButtons) {
+            if (button.TopLeft() != *picture.screenAt)
+                continue;
+            QImage under = screens[i].copy(button.left, button.top, picture.width, picture.height);
+            if (picture.name.find("_in.") != std::string::npos) {
+                QPainter painter(&under);
+                painter.fillRect(under.rect(), QColor(255, 231, 162, 110));
+                painter.setPen(QColor(214, 160, 60));
+                painter.drawRect(under.rect().adjusted(0, 0, -1, -1));
+            }
+            return under;
+        }
     return std::nullopt;
 }
 
@@ -312,7 +364,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         return false;
     std::vector<std::pair<std::string, std::string>> pictures;
     for (const coursegen::SourcePicture& picture : source.pictures) {
-        if (picture.caption.empty() && !labels.ofPicture(picture.name, number)) {
+        if (picture.caption.empty() && !picture.screenAt && !labels.ofPicture(picture.name, number)) {
             error = "picture " + picture.name + " has no label and no icon: name it under [question] or [question " +
                     std::to_string(number) + "] in content/labels";
             return false;
@@ -340,9 +392,18 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
-    for (std::size_t k = 0; k < source.pictures.size(); ++k)
+    for (std::size_t k = 0; k < source.pictures.size(); ++k) {
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*dragged);
+        if (const auto under = screenPicture(source.pictures[k], surveys, screens)) {
+            pictures[k].second = jpegOf(*under);
+        } else if (source.pictures[k].screenAt) {
+            error = "picture " + source.pictures[k].name + " stands on the screen at " +
+                    std::to_string(source.pictures[k].screenAt->x) + "," + std::to_string(source.pictures[k].screenAt->y) +
+                    ", where the class lays no button";
+            return false;
+        }
+    }
     archiveWith(screens, archive);
     if (!playable)
         return true;
@@ -437,7 +498,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         withProblems += problems.empty() ? 0 : 1;
     }
     // A screen that hides what its step judges, or shows cut or tiny words, fails the course: a learner could
-    // not find the step by reading it.
+    // not find the step by reading it; so does a dialog that loses a control or a text from one frame to the
+    // next with no step doing it.
     if (withProblems > 0) {
         error = "the screens of " + std::to_string(withProblems) + " questions have problems (" +
                 (options.out / "screen-check.txt").string() + "), the first: " + firstProblem;

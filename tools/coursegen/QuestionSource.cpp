@@ -386,6 +386,13 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             SourcePicture picture;
             fields >> picture.name >> picture.width >> picture.height;
             std::getline(fields >> std::ws, picture.caption);
+            if (picture.caption.rfind("at ", 0) == 0) {
+                std::vector<int> at;
+                if (!parseInts(trim(picture.caption.substr(3)), at, 2))
+                    return fail("a picture of the screen reads \"picture NAME W H at x,y\"");
+                picture.screenAt = CPoint(at[0], at[1]);
+                picture.caption.clear();
+            }
             if (picture.name.empty() || picture.width <= 0 || picture.height <= 0 || picture.width > 4096 ||
                 picture.height > 4096)
                 return fail("bad picture");

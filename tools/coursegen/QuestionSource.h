@@ -23,6 +23,8 @@
 //     picture btn_ok_in.jpg 60 20        a picture the class asks for, drawn as a labelled placeholder
 //     picture btn_all_in.jpg 75 23 全选   ... drawn with these words where this dialog's button reads other
 //                                        than the stem's label (a stem some dialogs use for another button)
+//     picture btn_set_in.jpg 152 23 at 868,138   ... the screen under the class's button standing there (a
+//                                        strip of the ribbon the class judges as a button), lit when "in"
 //
 // A source holds words and the screenshots' own places only: where a button stands and what a learner does
 // are the class's to tell, and the course build derives the demonstration from it (LiveDemonstration.h).
@@ -72,6 +74,7 @@ struct SourcePicture {
     int width { 0 };
     int height { 0 };
     std::string caption;  // empty: the stem's label
+    std::optional<CPoint> screenAt;  // the screen under the class's button whose corner stands there
 };
 
 struct QuestionSource {

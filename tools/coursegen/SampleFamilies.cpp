@@ -489,6 +489,7 @@ Turn turnOf(const std::string& words)
     } else {
         // Perspective or off-axis: the far edges drawn shorter.
         const double strength = contains(words, "强烈") ? 0.22 : contains(words, "对比") ? 0.2
+                              : contains(words, "适度") ? 0.11
                               : contains(words, "宽松") || contains(words, "轻松") ? 0.08
                               : contains(words, "离轴 2") ? 0.18 : 0.13;
         if (across > 0)
@@ -563,7 +564,62 @@ void drawPreset(QPainter& painter, const QRectF& box, const Sample& sample)
 }
 
 // WordArt's transforms: "abc" in the shape the name gives it.
-constexpr Named kTransforms[] { {"上收缩", 0}, {"下收缩", 1}, {"收缩", 2}, {"按钮", 3}, {"细上弯弧", 4}, {"细下弯弧", 5}, {"圆", 6} };
+constexpr Named kTransforms[] {
+    {"上收缩", 0},   {"下收缩", 1},   {"收缩", 2},     {"按钮", 3},     {"细上弯弧", 4}, {"细下弯弧", 5}, {"圆", 6},
+    {"正方形", 7},   {"停止", 8},     {"正三角", 9},   {"倒三角", 10},  {"正V形", 11},   {"倒V形", 12},   {"内环", 13},
+    {"外环", 14},    {"上弯弧", 15},  {"下弯弧", 16},  {"桶形上弯", 17}, {"桶形下弯", 18}, {"波形 1", 19},  {"波形 2", 20},
+    {"双波形 1", 21}, {"双波形 2", 22}, {"膨胀", 23},    {"下部膨胀", 24}, {"下部收缩", 25}, {"上部膨胀", 26}, {"上部收缩", 27},
+    {"双波形", 21},
+};
+
+// The warps of the gallery's lower rows: shapes the letters' lines take (a triangle, a chevron, a ring, an
+// arch, a can, waves) or the way they swell or shrink.
+QPointF warpedMore(QPointF p, const QRectF& r, int transform, double u, double v)
+{
+    const double h = r.height(), middle = r.center().y();
+    const double peak = 0.5 - std::abs(u - 0.5);  // 0 at the ends, 0.5 in the middle
+    switch (transform) {
+    case 7:  // square: the letters stretched to fill the box
+        return QPointF(p.x(), middle + (p.y() - middle) * 1.5);
+    case 8:  // stop: the corners cut
+        return QPointF(p.x(), middle + (p.y() - middle) * (1.4 - 1.2 * std::max(0.0, std::abs(u - 0.5) * 2 - 0.6)));
+    case 9:
+        return QPointF(p.x(), p.y() - peak * h * 1.2 * (1 - v));
+    case 10:
+        return QPointF(p.x(), p.y() + peak * h * 1.2 * v);
+    case 11:
+        return QPointF(p.x(), p.y() - peak * h * 0.9);
+    case 12:
+        return QPointF(p.x(), p.y() + peak * h * 0.9);
+    case 13:
+    case 14: {  // a ring of letters, their feet inwards or outwards
+        const double angle = M_PI * 2 * (1 - u) - M_PI / 2;
+        const double radius = r.width() * 0.4 * (transform == 13 ? 0.7 + 0.3 * v : 1 - 0.3 * v);
+        return QPointF(r.center().x() + radius * std::cos(angle), middle - radius * std::sin(angle) * 0.8);
+    }
+    case 15:
+        return QPointF(p.x(), p.y() - std::sin(u * M_PI) * h * 0.6 * (1 - 0.5 * v));
+    case 16:
+        return QPointF(p.x(), p.y() + std::sin(u * M_PI) * h * 0.6 * (0.5 + 0.5 * v));
+    case 17:
+        return QPointF(p.x(), middle + (p.y() - middle) * 1.3 - std::sin(u * M_PI) * h * 0.25);
+    case 18:
+        return QPointF(p.x(), middle + (p.y() - middle) * 1.3 + std::sin(u * M_PI) * h * 0.25);
+    case 19:
+    case 20:
+        return QPointF(p.x(), p.y() + (transform == 19 ? 1 : -1) * std::sin(u * 2 * M_PI) * h * 0.3);
+    case 21:
+    case 22:
+        return QPointF(p.x(), p.y() + (transform == 21 ? 1 : -1) * std::sin(u * 4 * M_PI) * h * 0.25);
+    case 23:
+        return QPointF(p.x(), middle + (p.y() - middle) * (1 + 0.9 * std::sin(u * M_PI)));
+    case 24:
+    case 25:
+        return QPointF(p.x(), p.y() + (transform == 24 ? 1 : -1) * std::max(0.0, v - 0.3) * h * std::sin(u * M_PI));
+    default:  // 26, 27: the top swollen or shrunk
+        return QPointF(p.x(), p.y() - (transform == 26 ? 1 : -1) * std::max(0.0, 0.7 - v) * h * std::sin(u * M_PI));
+    }
+}
 
 QPointF warped(QPointF p, const QRectF& r, int transform)
 {
@@ -584,8 +640,10 @@ QPointF warped(QPointF p, const QRectF& r, int transform)
     }
     case 4:
         return QPointF(p.x(), p.y() - std::sin(u * M_PI) * r.height() * 0.35);
-    default:
+    case 5:
         return QPointF(p.x(), p.y() + std::sin(u * M_PI) * r.height() * 0.35);
+    default:
+        return warpedMore(p, r, transform, u, v);
     }
 }
 
@@ -1132,7 +1190,7 @@ Sample effectSample(const std::string& words, Sample::Kind family)
         return {Kind(kNone[std::size_t(none)].value), {}, -1};
     if (const int transform = indexIn(kTransforms, words); transform >= 0 && (words != "圆" || family == Kind::Transform))
         return {Kind::Transform, {}, kTransforms[std::size_t(transform)].value};
-    if (const auto glow = matched("^强调文字颜色 (\\d)，(\\d+) pt 发光$", words); glow.hasMatch())
+    if (const auto glow = matched("^强调文字颜色 (\\d)，(\\d+) pt( 发光)?$", words); glow.hasMatch())
         return {Kind::Glow, accent(glow.captured(1).toInt()), 0, glow.captured(2).toInt()};
     if (words == "发光变体")
         return {Kind::Glow, accent(1), 0, 8};
@@ -1140,11 +1198,15 @@ Sample effectSample(const std::string& words, Sample::Kind family)
         const int size = contains(words, "紧密") ? 0 : contains(words, "全") ? 2 : 1;
         return {Kind::Reflection, {}, size, contains(words, "偏移量") ? numberIn(words, 0) : 0};
     }
-    const bool perspectiveShadow = matched("透视\\s*-?\\s*(下方|上方|右上对角|左上对角|右下对角|左下对角)", words).hasMatch();
-    if (contains(words, "外部") || contains(words, "内部") || perspectiveShadow) {
+    // Shadows as the gallery names them: "右下斜偏移" (or "外部右下斜偏移") outside, "内部左上角" inside, and
+    // "左上对角透视" (or "透视左上对角") cast in perspective.
+    const bool perspectiveShadow = matched("透视\\s*-?\\s*(下方|上方|右上对角|左上对角|右下对角|左下对角)", words).hasMatch() ||
+                                   matched("^(下方|上方|右上对角|左上对角|右下对角|左下对角)透视$", words).hasMatch();
+    const bool outerShadow = contains(words, "外部") || matched("偏移$", words).hasMatch();
+    if (outerShadow || contains(words, "内部") || perspectiveShadow) {
         const int dx = contains(words, "右") ? 1 : contains(words, "左") ? -1 : 0;
         const int dy = contains(words, "上") ? -1 : contains(words, "下") ? 1 : 0;
-        return {Kind::Shadow, {}, contains(words, "外部") ? 0 : contains(words, "内部") ? 1 : 2, (dx + 1) * 3 + dy + 1};
+        return {Kind::Shadow, {}, outerShadow ? 0 : contains(words, "内部") ? 1 : 2, (dx + 1) * 3 + dy + 1};
     }
     if (const int bevel = indexIn(kBevels, words); bevel >= 0)
         return {Kind::Bevel, {}, bevel};

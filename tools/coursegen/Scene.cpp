@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <sstream>
 
 namespace coursegen {
@@ -32,7 +33,8 @@ constexpr std::array kKinds {
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},
     KindRule {"check", 2, true, true},     KindRule {"group", 4, true, true},      KindRule {"tabs", 2, true, true},
     KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
-    KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},
+    KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},     KindRule {"page", 4, false, false},
+    KindRule {"scroll", 4, true, false},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
@@ -100,7 +102,37 @@ std::vector<std::string> splitWords(const std::string& text)
 // Statements that change the slide's objects rather than adding one.
 bool isCommand(const std::string& kind)
 {
-    return kind == "remove" || kind == "clear" || kind == "selected";
+    return kind == "remove" || kind == "clear" || kind == "selected" || kind == "page";
+}
+
+// "remove KIND X,Y": the dialog window's thing of that kind standing at X,Y, rather than a slide object.
+void takeWindowTarget(SceneStatement& statement)
+{
+    if (statement.kind != "remove" || statement.words.size() != 1)
+        return;
+    const std::vector<std::string> parts = tokens(statement.words.front());
+    std::vector<int> v;
+    if (parts.size() != 2 || !belongsToWindow(parts[0]) || !parseNumbers(parts[1], v) || v.size() != 2)
+        return;
+    statement.point = CPoint(v[0], v[1]);
+    statement.words = {parts[0]};
+}
+
+bool near(const CPoint& a, const CPoint& b)
+{
+    return std::abs(a.x - b.x) <= kSamePlaceReach && std::abs(a.y - b.y) <= kSamePlaceReach;
+}
+
+// What the frame takes away from the window the frame before left: a thing it removes, whatever stood on a
+// page it turns.
+void takeFromWindow(std::vector<SceneStatement>& window, const SceneStatement& statement)
+{
+    const auto gone = [&](const SceneStatement& s) {
+        if (statement.kind == "page")
+            return statement.rect->PtInRect(s.place().TopLeft());
+        return s.kind == statement.words.front() && near(s.place().TopLeft(), *statement.point);
+    };
+    window.erase(std::remove_if(window.begin(), window.end(), gone), window.end());
 }
 
 void replaceOrAdd(std::vector<SceneStatement>& list, const SceneStatement& statement,
@@ -178,6 +210,11 @@ bool belongsToWindow(const std::string& kind)
     return rule && rule->window;
 }
 
+bool removesFromWindow(const SceneStatement& statement)
+{
+    return statement.kind == "page" || (statement.kind == "remove" && statement.point);
+}
+
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error)
 {
     statement = SceneStatement {};
@@ -237,6 +274,7 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
         error = "\"" + statement.kind + "\" needs its words";
         return false;
     }
+    takeWindowTarget(statement);
     return true;
 }
 
@@ -248,8 +286,13 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
     scene.window.erase(std::remove_if(scene.window.begin(), scene.window.end(),
                                       [](const SceneStatement& s) { return s.kind == "caption"; }),
                        scene.window.end());
+    for (const SceneStatement& statement : statements)
+        if (removesFromWindow(statement))
+            takeFromWindow(scene.window, statement);
     for (const SceneStatement& statement : statements) {
-        if (statement.kind == "clear") {
+        if (removesFromWindow(statement)) {
+            continue;
+        } else if (statement.kind == "clear") {
             scene.slide.clear();
         } else if (statement.kind == "remove" || statement.kind == "selected") {
             const std::string target = statement.words.front();

@@ -78,6 +78,16 @@
 //   files L,T,R,B NAME|NAME
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
 //   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
+//   scroll L,T,R,B [at=P]            a scroll bar along the rectangle's longer side, its thumb P percent of
+//                                    the way down (or across)
+//
+// A dialog window keeps what it shows from one frame that shows it to the next (the same title at the same
+// place, a task pane too), unless that next frame says what went:
+//   remove KIND X,Y                  the window's thing of that kind whose corner is X,Y is gone (a drop-down's
+//                                    list closed by a pick, a message that went away)
+//   page L,T,R,B                     the window shows another page there (a tab, a category of its list, a
+//                                    folder, a help topic): what had its corner in it is gone
+// Under "screen same" both take the thing away; a frame that states its window afresh restates the rest.
 #include "WinTypes.h"
 
 #include <map>
@@ -106,6 +116,10 @@ struct SceneStatement {
 bool isSceneKind(const std::string& word);
 // Whether statements of this kind belong to the dialog window rather than to the slide.
 bool belongsToWindow(const std::string& kind);
+// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page").
+bool removesFromWindow(const SceneStatement& statement);
+// How far apart two corners may lie and still be one place of a window.
+inline constexpr int kSamePlaceReach = 4;
 
 // Parses one statement (its first word is a scene kind); false with a message for one that does not read.
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);

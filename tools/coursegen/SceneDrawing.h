@@ -35,7 +35,7 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene);
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
-void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vector<LiveControl>& controls);
+void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls);
 
 // A photograph of the subject in the box: sky, sun and hills in colours of its own (flowers for "花", "荷").
 void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);

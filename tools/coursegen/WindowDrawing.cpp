@@ -61,15 +61,44 @@ void sunkenBox(QPainter& painter, const QRect& r)
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void downArrow(QPainter& painter, const QRect& r)
+// A small solid arrow at the box's centre pointing along (dx, dy): down (0, 1), up (0, -1), right, left.
+void arrowHead(QPainter& painter, const QRect& r, int dx, int dy)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 40, 40));
     const QPoint c = r.center();
-    painter.drawPolygon(QPolygon({QPoint(c.x() - 4, c.y() - 2), QPoint(c.x() + 4, c.y() - 2), QPoint(c.x(), c.y() + 3)}));
+    const auto at = [&](int along, int across) { return QPoint(c.x() + along * dx - across * dy, c.y() + along * dy + across * dx); };
+    painter.drawPolygon(QPolygon({at(-2, -4), at(-2, 4), at(3, 0)}));
     painter.restore();
+}
+
+// A scroll bar: its track, an arrow button at each end and the thumb, along the box's longer side.
+void drawScrollBar(ScreenPainter& screen, const SceneStatement& s)
+{
+    const QRect r = box(*s.rect);
+    QPainter& painter = screen.painter();
+    painter.fillRect(r, QColor(234, 236, 240));
+    const bool down = r.height() >= r.width();
+    const int side = down ? r.width() : r.height();
+    const int length = down ? r.height() : r.width();
+    const auto part = [&](int from, int size) {
+        return down ? QRect(r.left(), r.top() + from, side, size) : QRect(r.left() + from, r.top(), size, side);
+    };
+    const QRect first = part(0, side), last = part(length - side, side);
+    const int track = std::max(0, length - 2 * side);
+    const int thumbLength = std::max(side, track / 3);
+    const int travel = std::max(0, track - thumbLength);
+    const QRect thumb = part(side + travel * std::clamp(s.number("at", 0), 0, 100) / 100, thumbLength).adjusted(1, 1, -1, -1);
+    for (const QRect& button : {first, last, thumb}) {
+        painter.fillRect(button, QColor(214, 220, 230));
+        painter.setPen(QColor(150, 160, 175));
+        painter.drawRect(button.adjusted(0, 0, -1, -1));
+    }
+    arrowHead(painter, first, down ? 0 : -1, down ? -1 : 0);
+    arrowHead(painter, last, down ? 0 : 1, down ? 1 : 0);
+    screen.drawn(r, "a scroll bar");
 }
 
 void pushButton(ScreenPainter& screen, const QRect& r, const QString& words)
@@ -650,7 +679,7 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     screen.drawn(r, "the window", true);
 }
 
-void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vector<LiveControl>& controls)
+void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls)
 {
     QPainter& painter = screen.painter();
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
@@ -670,7 +699,7 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             screen.drawn(r, "a control");
         }
     }
-    for (const SceneStatement& s : scene.window) {
+    for (const SceneStatement& s : items) {
         const std::string& kind = s.kind;
         if (kind == "text") {
             const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
@@ -687,7 +716,7 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             if (arrow) {
                 const QRect a(r.right() - arrow, r.top() + 1, arrow, r.height() - 2);
                 painter.fillRect(a, QColor(225, 232, 242));
-                downArrow(painter, a);
+                arrowHead(painter, a, 0, 1);
             }
             if (s.flag("swatch") && !s.words.empty())
                 drawColourBox(painter, r.adjusted(4, 4, -4 - arrow, -4), s.words.front());
@@ -718,6 +747,8 @@ void drawWindowItems(ScreenPainter& screen, const Scene& scene, const std::vecto
             drawGrid(screen, s);
         } else if (kind == "slot") {
             drawSlot(screen, s);
+        } else if (kind == "scroll") {
+            drawScrollBar(screen, s);
         }
     }
 }

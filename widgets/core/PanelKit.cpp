@@ -29,7 +29,7 @@ CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx)
     auto* button = new CButtonST;  // in the question's window list from here on
     button->Create("", kItemStyle, CRect(item.x + dx, item.y, 5, 5), panel, UINT(item.id));
     button->SetImages(SharedImage(item.in), 2, SharedImage(item.out), 2);
-    button->m_strPicture = item.out.substr(0, item.out.rfind("_out.jpg"));
+    button->NamePictures(item.out);
     button->FitToImage();
     if (item.tip)
         button->SetTipText(item.tip, TRUE);

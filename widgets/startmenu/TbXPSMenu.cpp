@@ -130,6 +130,7 @@ CTbXPSMenu::CTbXPSMenu(CBkDialog* pParent, int x, int y)
     m_pStartButton->Create("", widgets::kItemStyle, CRect(0, kTaskBarTop, 100, 600), pParent, 1001);
     m_pStartButton->SetImages(widgets::SharedImage("menu_smenu\\btn_start_in.jpg"), 2,
                               widgets::SharedImage("menu_smenu\\btn_start_out.jpg"), 2);
+    m_pStartButton->NamePictures("menu_smenu\\btn_start_out.jpg");
     m_pStartButton->FitToImage();
     m_pStartButton->SetTipText("单击这里开始", TRUE);
     m_pStartButton->m_pfnOnClick = &CTbXPSMenu::OnStartButtonClick;

@@ -1,0 +1,163 @@
+// A dialog keeps its controls and texts from one frame that shows it to the next unless the source says
+// what went: the course build refuses a thing lost without a word, and "remove KIND X,Y" and "page" take
+// things away from a window "screen same" keeps.
+#include "DialogContinuity.h"
+#include "QuestionSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using coursegen::LiveThing;
+
+struct Played {
+    coursegen::QuestionSource source;
+    std::vector<coursegen::Scene> scenes;
+};
+
+Played play(const std::string& text)
+{
+    Played played;
+    std::string error;
+    EXPECT_TRUE(coursegen::parseQuestionSource(text, 3434, played.source, error)) << error << "\n" << text;
+    coursegen::Scene scene;
+    for (const coursegen::SourceFrame& frame : played.source.frames) {
+        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
+        played.scenes.push_back(scene);
+    }
+    return played;
+}
+
+std::vector<std::string> problemsOf(const std::string& text, const std::vector<std::vector<LiveThing>>& live = {})
+{
+    const Played played = play(text);
+    return coursegen::checkDialogContinuity(played.source, played.scenes, live);
+}
+
+const std::string kOptions = "screen window 140,90,640,460 设置放映方式\n";
+
+TEST(DialogContinuity, AThingGoneWithoutAWordIsRefusedAndAStatementOrAnotherWindowExplainsIt)
+{
+    const std::string first = "frame a\n" + kOptions + "check 180,160 显示状态栏\nradio 384,122 全部 on\nframe b\n";
+    const struct {
+        const char* name;
+        std::string second;  // frame b's statements
+        int problems;
+    } cases[] = {
+        {"restated", kOptions + "check 180,160 显示状态栏 on\nradio 384,122 全部\n", 0},
+        {"a box dropped", kOptions + "radio 384,122 全部 on\n", 1},
+        {"both dropped", kOptions, 2},
+        {"said gone", kOptions + "remove check 180,160\nradio 384,122 全部 on\n", 0},
+        {"removed the wrong kind", kOptions + "remove radio 180,160\nradio 384,122 全部 on\n", 1},
+        {"another page", kOptions + "page 150,150,400,300 放映选项\nradio 384,122 全部 on\n", 0},
+        {"a page elsewhere", kOptions + "page 380,100,630,300\n", 1},
+        {"moved, same words", kOptions + "check 200,300 显示状态栏\nradio 384,122 全部 on\n", 0},
+        {"kept by screen same", "screen same\n", 0},
+        {"another window", "screen window 140,90,640,460 打印\n", 0},
+        {"the window moved", "screen window 100,90,600,460 设置放映方式\n", 0},
+        {"no window", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(problemsOf(first + c.second).size(), std::size_t(c.problems)) << c.name;
+
+    const auto said = problemsOf(first + kOptions + "radio 384,122 全部 on\n");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "frame 2: 设置放映方式 lost the check box \"显示状态栏\" at 180,160 it showed on frame 1 "
+                       "(no \"remove\" or \"page\" says it went)");
+}
+
+// A dialog that closes for another and comes back is the same window: what it showed before the other one
+// opened shows again.
+TEST(DialogContinuity, AWindowIsComparedWithTheLastFrameThatShowedIt)
+{
+    const std::string text = "frame a\n" + kOptions + "button 486,305,557,327 浏览\n"
+                             "frame b\nscreen window 150,120,900,520 选择程序\n"
+                             "frame c\nscreen window 150,120,900,520 选择程序\n"
+                             "frame d\n" + kOptions + "text 200,200 运行程序\n";
+    const auto problems = problemsOf(text);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("frame 4: 设置放映方式 lost the button \"浏览\"", 0), 0u) << problems[0];
+    EXPECT_NE(problems[0].find("on frame 1"), std::string::npos) << problems[0];
+}
+
+// The class's own controls and buttons count as what the window shows: one laid on its step alone is lost
+// on the next frame unless the screenshot draws it there; its caption goes with the frame that lays it.
+TEST(DialogContinuity, TheClassesControlsAndButtonsMustShowAgainToo)
+{
+    const std::string dialog = "frame a\n" + kOptions + "caption 163,122 演讲者放映\nframe b\n" + kOptions;
+    const LiveThing radio {"radio", CRect(163, 122, 175, 137)};
+    const LiveThing setButton {"button", CRect(368, 448, 478, 471)};
+    const LiveThing panel {"panel", CRect(146, 100, 449, 121)};
+    const struct {
+        const char* name;
+        std::string second;
+        std::vector<std::vector<LiveThing>> live;
+        int problems;
+    } cases[] = {
+        {"button of its step alone", "radio 163,122 演讲者放映\n", {{radio, setButton}, {}}, 1},
+        {"button drawn after", "radio 163,122 演讲者放映\nbutton 368,448,478,471 设置为默认图表\n", {{radio, setButton}, {}}, 0},
+        {"control and caption dropped", "", {{radio}, {}}, 2},
+        {"control kept, caption not said", "", {{radio}, {radio}}, 1},
+        {"control kept with its caption", "caption 163,122 演讲者放映\n", {{radio}, {radio}}, 0},
+        {"a menu bar drawn as words", "caption 163,122 演讲者放映\ntext 156,104 文件(F)\n", {{radio, panel}, {radio}}, 0},
+        {"a menu bar gone", "caption 163,122 演讲者放映\n", {{radio, panel}, {radio}}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(problemsOf(dialog + c.second, c.live).size(), std::size_t(c.problems)) << c.name;
+}
+
+// What is typed into the class's edit box shows where the box stood; a slot it typed into is the box's
+// place; a box of the whole window's size is no such place.
+TEST(DialogContinuity, AnEditBoxAndWhatStandsInItAreOnePlace)
+{
+    const std::string dialog = "frame a\n" + kOptions + "frame b\n" + kOptions;
+    const LiveThing edit {"field", CRect(168, 226, 198, 246)};
+    EXPECT_TRUE(problemsOf(dialog + "text 175,228 = px=20\n", {{edit}, {}}).empty());
+    EXPECT_TRUE(problemsOf("frame a\n" + kOptions + "slot 322,240,330,256\nframe b\n" + kOptions,
+                           {{}, {{"field", CRect(321, 227, 347, 257)}}})
+                    .empty());
+    EXPECT_EQ(problemsOf(dialog + "field 150,100,630,450\n", {{edit}, {}}).size(), 1u);
+}
+
+// A task pane is a window too; a dialog standing over it hides what lies beneath, and a slide show or the
+// desktop shows no pane at all.
+TEST(DialogContinuity, ATaskPaneKeepsItsThingsWhereNoDialogCoversThem)
+{
+    const std::string pane = "frame a\npane 810,160,1022,560 剪贴画\ntext 816,190 搜索文字：\nbutton 946,209,1014,231 搜索\n";
+    EXPECT_EQ(problemsOf(pane + "frame b\n").size(), 2u);
+    EXPECT_EQ(problemsOf(pane + "frame b\nscreen window 300,280,720,420 声音\n").size(), 2u);
+    // A page the dialog turns is the dialog's: it takes nothing from the pane beside it.
+    EXPECT_EQ(problemsOf(pane + "frame b\nscreen window 300,100,720,420 声音\npage 310,130,1020,560\n").size(), 2u);
+    EXPECT_TRUE(problemsOf(pane + "frame b\nscreen window 700,150,1000,500 声音\n").empty());
+    EXPECT_TRUE(problemsOf(pane + "frame b\nscreen show\n").empty());
+    EXPECT_TRUE(problemsOf(pane + "frame b\ntext 816,190 搜索文字：\nbutton 946,209,1014,231 搜索\n").empty());
+}
+
+// Under "screen same" a frame takes away what it says went and keeps the rest; what a frame takes away is
+// never drawn.
+TEST(DialogContinuity, RemoveAndPageTakeThingsFromTheWindowScreenSameKeeps)
+{
+    const Played played = play("frame a\n" + kOptions +
+                               "check 180,160 显示状态栏\nradio 384,122 全部 on\ngallery 470,222,650,320 type=gradient 甲|乙\n"
+                               "text 156,249 放映选项\n"
+                               "frame b\nscreen same\nremove gallery 470,222\npage 150,240,370,330\n"
+                               "frame c\nscreen same\n");
+    const auto kinds = [](const coursegen::Scene& scene) {
+        std::vector<std::string> out;
+        for (const coursegen::SceneStatement& s : scene.window)
+            out.push_back(s.kind);
+        return out;
+    };
+    EXPECT_EQ(kinds(played.scenes[0]), (std::vector<std::string> {"check", "radio", "gallery", "text"}));
+    EXPECT_EQ(kinds(played.scenes[1]), (std::vector<std::string> {"check", "radio"}));
+    EXPECT_EQ(kinds(played.scenes[2]), kinds(played.scenes[1]));
+    EXPECT_TRUE(coursegen::checkDialogContinuity(played.source, played.scenes, {}).empty());
+    // "remove" naming a slide object still takes the object off the slide.
+    const Played slide = play("frame a\nshape#s 100,100,200,200 type=rect\nframe b\nremove shape#s\n");
+    EXPECT_TRUE(slide.scenes[1].slide.empty());
+}
+
+}  // namespace

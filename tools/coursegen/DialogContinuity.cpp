@@ -1,0 +1,207 @@
+#include "DialogContinuity.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+namespace coursegen {
+
+namespace {
+
+// A statement known by its words: the same words anywhere in the window are the same thing.
+bool named(const std::string& kind)
+{
+    return kind == "text" || kind == "caption" || kind == "radio" || kind == "check" || kind == "button" ||
+           kind == "group" || kind == "icon";
+}
+
+// Words alone stand for nothing a control could take the place of.
+bool wordsOnly(const std::string& kind)
+{
+    return kind == "text" || kind == "caption";
+}
+
+std::string kindName(const std::string& kind)
+{
+    static const std::map<std::string, std::string> names {
+        {"text", "the words"},   {"caption", "the caption"}, {"button", "the button"},   {"field", "the box"},
+        {"list", "the list"},    {"radio", "the radio button"}, {"check", "the check box"}, {"group", "the group"},
+        {"tabs", "the tabs"},    {"gallery", "the gallery"}, {"icon", "the icon"},       {"files", "the file list"},
+        {"grid", "the grid"},    {"slot", "the slot"},       {"control", "the control"},  {"scroll", "the scroll bar"},
+    };
+    const auto found = names.find(kind);
+    return found == names.end() ? "the " + kind : found->second;
+}
+
+// A statement written at a point (words, a box to tick) as the small square its mark takes.
+constexpr int kPointSide = 13;
+
+struct Shown {
+    std::string kind;
+    std::string words;  // empty: known by its place
+    CRect rect;
+    bool live { false };
+};
+
+struct ShownWindow {
+    std::string title;
+    CRect rect;
+    std::vector<Shown> things;
+};
+
+CRect extentOf(const SceneStatement& s)
+{
+    if (s.rect)
+        return *s.rect;
+    return CRect(s.point->x, s.point->y, s.point->x + kPointSide, s.point->y + kPointSide);
+}
+
+bool nearCorners(const CRect& a, const CRect& b)
+{
+    return std::abs(a.left - b.left) <= kSamePlaceReach && std::abs(a.top - b.top) <= kSamePlaceReach;
+}
+
+long long areaOf(const CRect& r)
+{
+    return r.IsRectEmpty() ? 0 : (long long)r.Width() * r.Height();
+}
+
+// The same place: corners together, or the two mostly covering each other (a drawn box, the control in
+// it); a thing inside a larger one (a button in a group) is not its place.
+bool samePlace(const CRect& a, const CRect& b)
+{
+    if (nearCorners(a, b))
+        return true;
+    CRect common;
+    if (!common.IntersectRect(a, b))
+        return false;
+    return 2 * areaOf(common) >= std::max(areaOf(a), areaOf(b));
+}
+
+bool within(const CRect& inner, const CRect& outer)
+{
+    return outer.PtInRect(inner.TopLeft()) && outer.PtInRect(CPoint(inner.right - 1, inner.bottom - 1));
+}
+
+// How many times larger than what it holds a box may be and still be its place rather than a region of
+// the window.
+constexpr int kHolderShare = 10;
+
+// Whether `outer` is the place of the smaller `inner`: it holds it, and is not a whole region around it.
+bool holds(const CRect& outer, const CRect& inner)
+{
+    CRect reach = outer;
+    reach.InflateRect(kSamePlaceReach, kSamePlaceReach);
+    return within(inner, reach) && areaOf(outer) <= kHolderShare * std::max(1LL, areaOf(inner));
+}
+
+bool showsAgain(const Shown& earlier, const std::vector<Shown>& later)
+{
+    return std::any_of(later.begin(), later.end(), [&](const Shown& thing) {
+        if (!earlier.words.empty() && thing.words == earlier.words)
+            return true;
+        // A component's face drawn over the screenshot (a menu bar, a tool bar) shows what the screenshot
+        // draws of it on other frames, and the other way round.
+        if (thing.kind == "panel" && within(earlier.rect, thing.rect))
+            return true;
+        if (earlier.kind == "panel" && within(thing.rect, earlier.rect))
+            return true;
+        // The class's control and the small box drawn where it stands on other frames (an edit box on a
+        // slot, the words typed into an edit box) are one place, the one inside the other.
+        if (earlier.live != thing.live && !wordsOnly(earlier.kind) &&
+            (holds(earlier.rect, thing.rect) || holds(thing.rect, earlier.rect)))
+            return true;
+        if (!samePlace(earlier.rect, thing.rect))
+            return false;
+        return !wordsOnly(earlier.kind) || !thing.words.empty();
+    });
+}
+
+// Whether the frame's own statements say the window's thing went: it removes it, or turns the page of the
+// window it stood on.
+bool saidGone(const Shown& thing, const ShownWindow& window, const SourceFrame& frame)
+{
+    return std::any_of(frame.scene.begin(), frame.scene.end(), [&](const SceneStatement& s) {
+        if (!removesFromWindow(s) || !window.rect.PtInRect(extentOf(s).TopLeft()))
+            return false;
+        if (s.kind == "page")
+            return s.rect->PtInRect(thing.rect.TopLeft());
+        return s.words.front() == thing.kind && nearCorners(thing.rect, extentOf(s));
+    });
+}
+
+// A pane's thing a dialog of the frame stands over is hidden, not gone.
+bool underDialog(const Shown& thing, const ShownWindow& window, const SourceFrame& frame)
+{
+    return frame.window && window.rect != *frame.window && frame.window->PtInRect(thing.rect.TopLeft());
+}
+
+// Whether a thing the window showed before is gone from it on this frame with no word of the frame's.
+bool lost(const Shown& thing, const ShownWindow& window, const SourceFrame& frame)
+{
+    return !showsAgain(thing, window.things) && !saidGone(thing, window, frame) && !underDialog(thing, window, frame);
+}
+
+std::vector<ShownWindow> windowsOn(const SourceFrame& frame, const Scene& scene, const std::vector<LiveThing>& live)
+{
+    std::vector<ShownWindow> windows;
+    // The dialog stands over any pane: what lies on both is the dialog's.
+    if (frame.window)
+        windows.push_back({frame.windowTitle, *frame.window, {}});
+    // A task pane shows in the program window, not over the desktop, a show or the spreadsheet.
+    const bool programWindow = (frame.screen.empty() || frame.screen == "window") && !frame.desktop && !frame.sheet;
+    for (const SceneStatement& s : scene.slide)
+        if (programWindow && s.kind == "pane" && s.rect)
+            windows.push_back({"the pane " + s.words.front(), *s.rect, {}});
+    const auto owner = [&](const CRect& r) -> ShownWindow* {
+        for (ShownWindow& window : windows)
+            if (window.rect.PtInRect(r.TopLeft()))
+                return &window;
+        return nullptr;
+    };
+    for (const SceneStatement& s : scene.window)
+        if (ShownWindow* window = owner(extentOf(s)))
+            window->things.push_back({s.kind, named(s.kind) ? s.words.front() : std::string(), extentOf(s)});
+    for (const LiveThing& thing : live)
+        if (ShownWindow* window = owner(thing.rect))
+            window->things.push_back({thing.kind, {}, thing.rect, true});
+    return windows;
+}
+
+std::string describe(const Shown& thing)
+{
+    std::string text = (thing.live ? "the class's " + kindName(thing.kind).substr(4) : kindName(thing.kind));
+    if (!thing.words.empty())
+        text += " \"" + thing.words + "\"";
+    return text + " at " + std::to_string(thing.rect.left) + "," + std::to_string(thing.rect.top);
+}
+
+}  // namespace
+
+std::vector<std::string> checkDialogContinuity(const QuestionSource& source, const std::vector<Scene>& scenes,
+                                               const std::vector<std::vector<LiveThing>>& live)
+{
+    std::vector<std::string> problems;
+    // Each window as the last frame that showed it left it, by title and place.
+    std::map<std::tuple<std::string, int, int, int, int>, std::pair<int, ShownWindow>> last;
+    for (std::size_t k = 0; k < source.frames.size() && k < scenes.size(); ++k) {
+        const SourceFrame& frame = source.frames[k];
+        static const std::vector<LiveThing> kNone;
+        for (ShownWindow& window : windowsOn(frame, scenes[k], k < live.size() ? live[k] : kNone)) {
+            const auto key = std::make_tuple(window.title, window.rect.left, window.rect.top, window.rect.right,
+                                             window.rect.bottom);
+            if (const auto before = last.find(key); before != last.end())
+                for (const Shown& thing : before->second.second.things)
+                    if (lost(thing, window, frame))
+                        problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " lost " +
+                                           describe(thing) + " it showed on frame " +
+                                           std::to_string(before->second.first) +
+                                           " (no \"remove\" or \"page\" says it went)");
+            last[key] = {int(k + 1), std::move(window)};
+        }
+    }
+    return problems;
+}
+
+}  // namespace coursegen

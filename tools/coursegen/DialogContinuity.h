@@ -1,0 +1,30 @@
+#pragma once
+// Whether a dialog window keeps what it shows from frame to frame, as the program's dialogs do. A window is
+// the dialog of a frame's "screen window" line or a task pane the slide shows; it is the same window on two
+// frames when it stands at the same place under the same title, whatever frames lie between. Everything it
+// shows on one frame (a control, a caption, a heading, a text, a control or button the class lays in it)
+// shows again on the next frame that shows the window, unless that frame says what went ("remove KIND X,Y",
+// "page L,T,R,B": Scene.h). A thing shows again when the later frame has a thing of the same words, or one
+// at the same place (a caption and the box it names, a drawn box and the class's control in it).
+#include "QuestionSource.h"
+#include "Scene.h"
+
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+// A control or an image button the class lays on a frame, by the kind of statement that draws its like
+// ("field", "check", "radio", "button", "control"); or "panel", a component's face that shows there (a tool
+// button, an open menu), which may go as a pick closes it.
+struct LiveThing {
+    std::string kind;
+    CRect rect;
+};
+
+// One problem "frame K: …" for each thing a window lost without a statement saying so; `scenes` and `live`
+// hold one entry a frame of the source.
+std::vector<std::string> checkDialogContinuity(const QuestionSource& source, const std::vector<Scene>& scenes,
+                                               const std::vector<std::vector<LiveThing>>& live);
+
+}  // namespace coursegen
