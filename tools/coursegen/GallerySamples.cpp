@@ -979,7 +979,8 @@ QColor colourNamed(const std::string& words)
             return QColor(colour.rgb);
     // "<colour>，<theme slot>" with a shade after it: "蓝色，强调文字颜色 1，淡色 40%".
     const std::vector<std::string> parts = commaParts(words);
-    if (parts.size() < 2 || parts.size() > 3)
+    // A style's name ("填充 - 红色，强调文字颜色 2，双轮廓") names its colour after its kind, a palette's first.
+    if (parts.size() < 2 || parts.size() > 3 || contains(parts.front(), " - "))
         return {};
     const auto slot = std::find_if(std::begin(kThemeSlots), std::end(kThemeSlots),
                                    [&](const NamedColour& named) { return named.name == parts[1]; });
