@@ -256,8 +256,7 @@ CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::strin
 {
     auto* button = new CButtonST;
     button->Create("", kItemStyle, CRect(x, y, 5, 5), parent, id);
-    button->SetImages(picture(in), 2, picture(out), 2);
-    button->NamePictures(out);
+    setLook(button, in, out);
     button->FitToImage();
     button->m_pfnOnClick = click;
     return button;
@@ -298,8 +297,7 @@ void RibbonEngine::buildPanel(int rowIndex)
     for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
-        button->SetImages(picture(place.picture + "_in.jpg"), 2, picture(place.picture + "_out.jpg"), 2);
-        button->NamePictures(place.picture);
+        setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");
         button->FitToImage();
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;

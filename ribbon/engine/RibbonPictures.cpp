@@ -27,6 +27,7 @@ constexpr int kLineHeight = 16;      // the least height that holds a line of wo
 constexpr int kLargeButtonWidth = 52;  // a tab's large button: its icon over two short lines of words
 constexpr int kFootTolerance = 3;     // an item whose top lies this close to the band's foot stands on it
 constexpr int kStepWobble = 3;       // a gallery's steps, rounded where its pictures were cut, differ by this much
+constexpr int kUnknownHeight = -1;   // nothing below or above an item tells how high it is
 
 bool sameRow(const ItemPlace& a, const ItemPlace& b)
 {
@@ -131,10 +132,11 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
         const bool stacked = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
             return &other != &items[i] && other.x == items[i].x;
         });
-        // The last of two buttons side by side is as wide as the first.
+        // The last of two buttons side by side is as wide as the first, and so is the last cell of a gallery's
+        // short row, though cells of the rows above stand over it.
         widths[i] = band                        ? bandReach(items, i)
-                  : column || stacked           ? std::max(kDefaultWidth, std::min(kMenuEntryWidth, entryRoom - items[i].x))
                   : stepBefore[i] != kUnbounded ? stepBefore[i] - 1
+                  : column || stacked           ? std::max(kDefaultWidth, std::min(kMenuEntryWidth, entryRoom - items[i].x))
                   : underGallery && galleryRight - items[i].x > kDefaultWidth ? galleryRight - items[i].x
                                                                               : kDefaultWidth;
     }
@@ -167,7 +169,7 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool
         below = foot - items[i].y;
     else if (below == kUnbounded)
         below = regularStepBefore(above, items[i].y);
-    return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kDefaultHeight;
+    return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kUnknownHeight;
 }
 
 // The step between a gallery's rows that most of them keep: the rows a heading or a gap parts are no taller.
@@ -263,7 +265,12 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
         const bool inRow = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
             return &other != &items[i] && sameRow(other, items[i]);
         });
-        if (inRow && pitch != kUnbounded && pitch - 1 >= kLineHeight)
+        // A grid too fine for words (a palette's swatches) keeps its pitch too: a heading's gap is no swatch.
+        const bool pitched = inRow && pitch != kUnbounded && (pitch - 1 >= kLineHeight || pitch < kDefaultHeight);
+        // A cell of a gallery's last rows is as high as the gallery's rows are.
+        if (height == kUnknownHeight)
+            height = pitched ? pitch - 1 : kDefaultHeight;
+        if (pitched)
             height = std::min(height, pitch - 1);
         // Nothing above a band's foot reaches into the line of its groups' names.
         if (band && !standsOnFoot(items[i]))

@@ -6,6 +6,7 @@
 #include "CMenu_PPT07Main.h"
 #include "CommandIcons.h"
 #include "CourseFaces.h"
+#include "GalleryCells.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
 #include "CourseLabels.h"
@@ -121,6 +122,7 @@ TEST(LabelDrawing, FacesNameTheirCommandsWhereTheProgramDoes)
 TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture)
 {
     testsupport::ensureApplication();
+    const coursegen::GalleryFamilies families(courseLabels());
     std::vector<std::string> faults;
     auto check = [&](const std::string& picture, const QRect& face, coursegen::FaceStyle style) {
         const coursegen::Label* label = courseLabels().ofPicture(picture);
@@ -128,7 +130,7 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
             faults.push_back(picture + ": no label");
             return;
         }
-        if (const std::string fault = coursegen::faceFault(face, *label, style); !fault.empty())
+        if (const std::string fault = coursegen::faceFault(face, *label, style, families.of(picture)); !fault.empty())
             faults.push_back(picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) + ", \"" +
                              label->text + "\"): " + fault);
     };

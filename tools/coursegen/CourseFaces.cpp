@@ -2,11 +2,13 @@
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "GalleryCells.h"
 #include "Labels.h"
 #include "Pictures.h"
 #include "RibbonPictures.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace coursegen {
@@ -142,6 +144,8 @@ bool isRibbonMenuPicture(const std::string& picture)
 
 FaceStyle ribbonFaceStyle(const std::string& picture)
 {
+    if (isGalleryCell(picture))
+        return FaceStyle::GalleryCell;
     return isRibbonMenuPicture(picture) ? FaceStyle::MenuEntry : FaceStyle::Button;
 }
 
@@ -159,7 +163,24 @@ namespace coursegen {
 
 FaceStyle widgetFaceStyle(const widgets::Picture& picture)
 {
-    return picture.button ? FaceStyle::Button : FaceStyle::MenuEntry;
+    if (picture.button)
+        return FaceStyle::Button;
+    return isGalleryCell(picture.name) ? FaceStyle::GalleryCell : FaceStyle::MenuEntry;
+}
+
+FaceStyle faceStyleOf(const std::string& picture)
+{
+    static const std::map<std::string, FaceStyle> widgetStyles = [] {
+        std::map<std::string, FaceStyle> styles;
+        for (const widgets::Picture& widget : widgets::AllPictures())
+            styles.emplace(lowered(widget.name), widgetFaceStyle(widget));
+        return styles;
+    }();
+    // Where the ribbon and a menu share a picture, the ribbon draws it.
+    if (isGalleryCell(picture) || isRibbonMenuPicture(picture))
+        return ribbonFaceStyle(picture);
+    const auto widget = widgetStyles.find(lowered(picture));
+    return widget != widgetStyles.end() ? widget->second : FaceStyle::Button;
 }
 
 }  // namespace coursegen

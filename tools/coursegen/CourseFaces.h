@@ -18,7 +18,7 @@ struct PictureSpec;
 namespace coursegen {
 
 // A ribbon picture's layout: the entries of a drop-down whose items stand one under another are a menu's,
-// every other item a button or a gallery's cell.
+// the cells of a grid of choices a gallery's, every other item a button.
 FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
 
@@ -40,8 +40,11 @@ QRect ribbonArrowOf(const ribbon::PictureSpec& picture);
 QRect ribbonFace(const ribbon::PictureSpec& picture);
 
 // The face of a context menu's, tool button's or Start menu's entry within its picture, and its layout: a
-// tool bar's button as a button, any other as a menu's entry.
+// tool bar's button as a button, a cell of a grid of choices as a gallery's, any other as a menu's entry.
 QRect widgetFace(const widgets::Picture& picture);
 FaceStyle widgetFaceStyle(const widgets::Picture& picture);
+// The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
+// other picture, a dialog's).
+FaceStyle faceStyleOf(const std::string& picture);
 
 }  // namespace coursegen

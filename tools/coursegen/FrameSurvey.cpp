@@ -158,6 +158,25 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
     return places;
 }
 
+std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int frame)
+{
+    std::vector<JudgedPicture> pictures;
+    const auto judges = manifest.judges.find(frame);
+    if (judges == manifest.judges.end())
+        return pictures;
+    int row = 0;
+    for (const kit::Satisfier& judge : judges->second) {
+        ++row;
+        const auto* button = dynamic_cast<const CButtonST*>(judge.window);
+        if (!button || button->PictureStem().empty())
+            continue;
+        CRect rect;
+        button->GetWindowRect(&rect);
+        pictures.push_back({row, button->PictureStem(), QSize(rect.Width(), rect.Height())});
+    }
+    return pictures;
+}
+
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
 {
     std::vector<LiveControl> controls;

@@ -30,6 +30,14 @@ struct JudgedPlace {
     int row { 0 };  // the judge's row in the frame table (from 1); openers follow the judges
 };
 
+// An image button a judge watches that shows pictures of the store (a ribbon's or a menu's item, a gallery's
+// cell, a dialog's button): the judge's row, the pictures' stem and the button's size.
+struct JudgedPicture {
+    int row { 0 };
+    std::string picture;  // "menu_PPT07main\\btn_01_39_1105"; a question's own picture without a folder
+    QSize size;
+};
+
 // A control the class lays over the frame.
 struct LiveControl {
     enum class Kind { Edit, Combo, Check, Radio, Slider, Scroll, Other };
@@ -40,6 +48,7 @@ struct LiveControl {
 
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
+    std::vector<JudgedPicture> pictures;
     std::vector<LiveControl> controls;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;

@@ -17,6 +17,9 @@ namespace coursegen {
 std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, const std::vector<CRect>& spots,
                                       const CWnd* frameWindow);
 
+// The image buttons the frame's judges watch that show pictures of the store, in frame table order.
+std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int frame);
+
 // The controls laid on the frame's window, and the rectangles of its image buttons and panels (`liveFaces`)
 // and of its image buttons alone (`liveButtons`).
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);

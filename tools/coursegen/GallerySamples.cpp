@@ -1,5 +1,8 @@
 #include "GallerySamples.h"
 
+#include "SampleFamilies.h"
+#include "ShapeOutlines.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -14,6 +17,8 @@ namespace coursegen {
 namespace {
 
 using Kind = Sample::Kind;
+using samples::darker;
+using samples::lighter;
 
 // The palettes' standard colours, and the theme colours of the default theme by the names the palettes
 // give them (background 1, text 1, background 2, text 2, accents 1 to 6).
@@ -80,26 +85,38 @@ constexpr std::string_view kShapeStyleRows[] { "彩色轮廓", "彩色填充", "
 // Words in the name of a SmartArt layout, by the family whose arrangement its sample shows.
 struct Family {
     std::string_view word;
-    int family;  // 0 list, 1 process, 2 cycle, 3 hierarchy, 4 relationship, 5 matrix, 6 pyramid
+    int family;  // 0 list, 1 process, 2 cycle, 3 hierarchy, 4 relationship, 5 matrix, 6 pyramid, 7 funnel,
+                 // 8 hexagons, 9 pictures, 10 chevrons
 };
 constexpr Family kSmartArtWords[] {
     {"循环", 2}, {"射线", 2},  {"齿轮", 2}, {"层次", 3},  {"组织结构", 3}, {"矩阵", 5}, {"棱锥", 6},
-    {"维恩", 4}, {"目标", 4}, {"平衡", 4}, {"漏斗", 4}, {"流程", 1},  {"蛇形", 1},  {"V形", 0},
-    {"列表", 0},  {"交替流", 1},
+    {"维恩", 4}, {"目标", 4}, {"平衡", 4}, {"漏斗", 7}, {"六边形", 8}, {"图片", 9}, {"V 形", 10},
+    {"V形", 10}, {"流程", 1}, {"蛇形", 1}, {"交替流", 1}, {"列表", 0},
+};
+// Layouts drawn as themselves, besides their family's picture.
+constexpr Family kSmartArtLayouts[] {
+    {"垂直项目符号列表", 11}, {"水平项目符号列表", 12}, {"垂直框列表", 13}, {"方形重点列表", 14}, {"梯形列表", 15},
+    {"线型列表", 16}, {"垂直重点列表", 17}, {"垂直块列表", 18}, {"交替流", 19}, {"连续块状流程", 20},
+    {"垂直 V 形列表", 21}, {"垂直V形列表", 21}, {"重复蛇形流程", 22}, {"分段流程", 23}, {"文本循环", 24},
+    {"块循环", 25}, {"基本射线图", 26}, {"循环矩阵", 27}, {"表层次结构", 28}, {"目标图", 29}, {"平衡", 30},
+    {"射线维恩图", 31}, {"平衡箭头", 32}, {"垂直图片重点列表", 33},
 };
 
-// Words naming slide transitions.
-constexpr std::string_view kTransitionWords[] { "切换效果", "淡出", "切出", "溶解", "擦除", "百叶窗", "盒状",
-                                                "梳理", "棋盘", "阶梯", "轮辐", "中央", "随机", "推进", "覆盖",
-                                                "揭开", "新闻快报", "楔入", "扇形展开", "圆形", "菱形", "加号" };
-
-// Words naming a shape's effects, and a picture's colour and corrections.
-constexpr std::string_view kEffectWords[] { "阴影", "映像", "发光", "柔化", "棱台", "三维", "透视", "等轴",
-                                            "倾斜", "预设", "外部", "内部", "偏移", "凹凸", "角度", "范围",
-                                            "从标题", "上角", "下角", "从中心" };
-constexpr std::string_view kPictureWords[] { "亮度", "对比度", "灰度", "褐色", "冲蚀", "黑白", "框架", "相框", "投影",
-                                             "对角", "透视", "，白色", "，黑色", "矩形", "椭圆", " 浅色",
-                                             "媒体样式" };
+// Words naming slide transitions, by the way the next slide comes in: 0 none, 1 fade, 2 cut, 3 dissolve, 4 wipe,
+// 5 blinds, 6 box, 7 comb, 8 checkerboard, 9 split, 10 push, 11 cover, 12 uncover, 13 news flash, 14 wheel or
+// wedge, 15 shapes (circle, diamond, plus), 16 random lines, 17 random.
+struct TransitionWord {
+    std::string_view word;
+    int way;
+};
+// The random lines of a transition that run down the slide rather than across it.
+constexpr int kVerticalLines = 5;
+constexpr TransitionWord kTransitionWords[] {
+    {"无切换效果", 0}, {"淡出", 1}, {"切出", 2}, {"溶解", 3}, {"擦除", 4}, {"百叶窗", 5}, {"盒状", 6}, {"梳理", 7},
+    {"棋盘", 8}, {"阶梯", 4}, {"中央", 9}, {"收缩", 9}, {"展开", 9}, {"推进", 10}, {"覆盖", 11}, {"揭开", 12},
+    {"新闻快报", 13}, {"轮辐", 14}, {"楔入", 14}, {"扇形展开", 14}, {"圆形", 15}, {"菱形", 15}, {"加号", 15},
+    {"线条", 16}, {"随机", 17}, {"切换效果", 17},
+};
 
 // The styles of SmartArt graphics, shown as the shape styles they resemble (row of the shape-style gallery).
 struct SmartStyle {
@@ -136,18 +153,6 @@ std::vector<std::string> commaParts(const std::string& words)
     }
 }
 
-QColor lighter(QColor colour, int percentOfWhite)
-{
-    const auto mix = [&](int c) { return c + (255 - c) * percentOfWhite / 100; };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-}
-
-QColor darker(QColor colour, int percentDarker)
-{
-    const auto mix = [&](int c) { return c * (100 - percentDarker) / 100; };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-}
-
 // "淡色 40%" or "深色 25%" applied; other words leave the colour as it is.
 QColor shaded(QColor colour, const std::string& shade)
 {
@@ -157,14 +162,6 @@ QColor shaded(QColor colour, const std::string& shade)
         return contains(shade, "深色") ? darker(colour, 25) : colour;
     const int amount = match.captured(2).toInt();
     return match.captured(1) == QStringLiteral("淡色") ? lighter(colour, amount) : darker(colour, amount);
-}
-
-QColor themeSlot(const std::string& text)
-{
-    for (const NamedColour& slot : kThemeSlots)
-        if (contains(text, slot.name))
-            return QColor(slot.rgb);
-    return {};
 }
 
 // The accent a style's name gives ("强调文字颜色 3", "强调颜色 3", "强调 3"), else the first dark colour.
@@ -224,14 +221,18 @@ Sample styleSample(const std::string& words)
     for (std::size_t row = 0; row < std::size(kShapeStyleRows); ++row)
         if (startsWith(words, std::string(kShapeStyleRows[row]) + " - "))
             return {Kind::ShapeStyle, accentOf(words), int(row)};
-    static const QRegularExpression table(QStringLiteral("^(无样式|主题样式|浅色样式|中度样式|深色样式|表样式)"));
+    static const QRegularExpression table(QStringLiteral("^(无样式|主题样式|浅色样式|中度样式|深色样式|表样式|数据透视表样式)"));
     if (const auto match = table.match(QString::fromStdString(words)); match.hasMatch()) {
         static const QStringList families { QStringLiteral("无样式"), QStringLiteral("主题样式"), QStringLiteral("浅色样式"),
                                             QStringLiteral("中度样式"), QStringLiteral("深色样式") };
-        int family = int(families.indexOf(match.captured(1)));
-        if (family < 0)  // the spreadsheet's "表样式浅色 3", "表样式中等深浅 9", "表样式深色 2"
-            family = contains(words, "浅色") ? 2 : contains(words, "深色") ? 4 : 3;
-        return {Kind::TableStyle, accentOf(words), family};
+        if (const int family = int(families.indexOf(match.captured(1))); family >= 0)
+            return {Kind::TableStyle, accentOf(words), family};
+        // The spreadsheet's "表样式浅色 3", "表样式中等深浅 9", "数据透视表样式深色 2": each run of seven in black
+        // and the six accents.
+        const int number = QRegularExpression(QStringLiteral("(\\d+)$")).match(QString::fromStdString(words)).captured(1).toInt();
+        const int accent = (std::max(1, number) - 1) % 7;
+        return {Kind::TableStyle, accent ? samples::accent(accent) : QColor(0x40, 0x40, 0x40),
+                contains(words, "浅色") ? 2 : contains(words, "深色") ? 4 : 3};
     }
     if (startsWith(words, "填充") || startsWith(words, "渐变填充") || startsWith(words, "无填充"))
         return {Kind::WordArt, accentOf(words), startsWith(words, "渐变") ? 1 : startsWith(words, "无填充") ? 2 : 0};
@@ -250,26 +251,78 @@ Sample lineSample(const std::string& words)
 
 Sample familySample(const std::string& words)
 {
-    for (std::string_view word : kTransitionWords)
-        if (contains(words, word))
-            return {Kind::Transition, QColor(0x4F81BD), directionOf(words)};
+    for (const TransitionWord& transition : kTransitionWords)
+        if (contains(words, transition.word))
+            return {Kind::Transition, QColor(0x4F81BD), transition.way * 16 + (contains(words, "全黑") ? 8 : 0) + directionOf(words) +
+                                                       (transition.way == 16 && contains(words, "垂直") ? kVerticalLines : 0)};
+    for (const Family& layout : kSmartArtLayouts)
+        if (words == layout.word)
+            return {Kind::SmartArt, QColor(0x4F81BD), layout.family};
     for (const Family& family : kSmartArtWords)
-        if (contains(words, family.word) && words.size() > family.word.size())
+        if (contains(words, family.word))
             return {Kind::SmartArt, QColor(0x4F81BD), family.family};
-    for (std::string_view word : kEffectWords)
-        if (contains(words, word))
-            return {Kind::Effect, accentOf(words), int(hashOf(words) % 4)};
-    for (std::string_view word : kPictureWords)
-        if (contains(words, word))
-            return {Kind::Picture, themeSlot(words).isValid() ? themeSlot(words) : accentOf(words), int(hashOf(words) % 4)};
-    // A cell style of the spreadsheet: the accent lightened to that share ("20% - 强调文字颜色 6").
-    static const QRegularExpression cellStyle(QStringLiteral("^(\\d+)% - 强调文字颜色 \\d$"));
-    if (const auto match = cellStyle.match(QString::fromStdString(words)); match.hasMatch())
-        return {Kind::Colour, lighter(accentOf(words), 100 - match.captured(1).toInt()), 0};
-    static const QRegularExpression numbered(QStringLiteral("^(样式|布局|预设|背景样式) \\d+$"));
-    if (const auto match = numbered.match(QString::fromStdString(words)); match.hasMatch())
-        return {match.captured(1) == QStringLiteral("布局") ? Kind::Chart : Kind::Generic,
-                QColor(kThemes[0].accents[hashOf(words) % 6]), int(hashOf(words) % 4)};
+    return {};
+}
+
+// A theme's effects ("沉稳效果", "Office 效果"): its accents, shaded as strongly as the theme shades them.
+Sample themeEffectSample(const std::string& words)
+{
+    if (!words.ends_with("效果"))
+        return {};
+    std::string name = words.substr(0, words.size() - std::string_view("效果").size());
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    const ThemeColours* theme = themeNamed(name);
+    return theme ? Sample {Kind::ThemeEffect, QColor(theme->accents[0]), int(theme - kThemes)} : Sample {};
+}
+
+// The family's own reading of the name, where the gallery's family is known.
+Sample inFamily(const std::string& words, Kind family)
+{
+    Sample sample;
+    switch (family) {
+    case Kind::Bullet:
+    case Kind::Numbering: sample = samples::listSample(words, family); break;
+    case Kind::Shadow:
+    case Kind::Reflection:
+    case Kind::Glow:
+    case Kind::Bevel:
+    case Kind::Rotation:
+    case Kind::Preset:
+    case Kind::Transform: sample = samples::effectSample(words, family); break;
+    case Kind::Recolour:
+    case Kind::PictureStyle: sample = samples::pictureSample(words); break;
+    case Kind::BackgroundStyle:
+    case Kind::ChartStyle:
+    case Kind::Chart: sample = samples::styleNumberSample(words, family); break;
+    case Kind::SmartArtColour: sample = samples::smartArtColourSample(words); break;
+    case Kind::Transition:
+    case Kind::SmartArt: sample = familySample(words); break;
+    default: return {};
+    }
+    return sample.kind == family || sample.kind == Kind::Nothing ? sample : Sample {};
+}
+
+Sample anySample(const std::string& words)
+{
+    if (const QColor colour = colourNamed(words); colour.isValid())
+        return {Kind::Colour, colour, 0};
+    if (const int shape = shapeOutlineOf(words); shape >= 0)
+        return {Kind::Shape, {}, shape};
+    if (Sample effects = themeEffectSample(words); effects.kind != Kind::None)
+        return effects;
+    if (const ThemeColours* theme = themeNamed(words))
+        return {Kind::Theme, QColor(theme->accents[0]), int(theme - kThemes)};
+    for (Sample sample : {samples::chartTypeSample(words), styleSample(words), lineSample(words),
+                          samples::listSample(words, Kind::None), samples::fillSample(words),
+                          samples::spreadsheetSample(words), samples::smartArtColourSample(words),
+                          samples::effectSample(words, Kind::None), samples::styleNumberSample(words, Kind::None),
+                          familySample(words), samples::pictureSample(words)})
+        if (sample.kind != Kind::None)
+            return sample;
+    static const QRegularExpression numbered(QStringLiteral("^(样式|预设) \\d+$"));
+    if (numbered.match(QString::fromStdString(words)).hasMatch())
+        return {Kind::Generic, QColor(kThemes[0].accents[hashOf(words) % 6]), int(hashOf(words) % 4)};
     return {};
 }
 
@@ -314,9 +367,11 @@ void drawShapeStyle(QPainter& painter, const QRectF& box, const Sample& sample)
         fill = Qt::white;
         outline.setWidthF(2);
         break;
-    case 2:
-        fill = Qt::white;
-        outline = QPen(accent, 1.5);
+    case 2:  // the light outline on the coloured fill, ringed thinly so it shows on white
+        painter.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(shape.adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
+        outline = QPen(Qt::white, 2);
         break;
     case 3:
         fill = lighter(accent, 70);
@@ -345,27 +400,107 @@ void drawShapeStyle(QPainter& painter, const QRectF& box, const Sample& sample)
     painter.drawRoundedRect(shape, 3, 3);
 }
 
+// A WordArt style's look, read from its name: "渐变填充 - 黑色，轮廓 - 白色，外部阴影" is a gradient fill in black, a
+// white outline and a shadow; the effects after the colours tell styles of one fill apart.
+struct WordArtLook {
+    QColor fill;  // invalid: no fill
+    bool gradientFill { false };
+    QColor outline;
+    bool gradientOutline { false };
+    bool shadow { false }, bevel { false }, warm { false }, reflection { false }, glow { false };
+};
+
+// A colour as a style's name gives it: a palette's name, a theme slot ("文本 1", "背景 2") or an accent.
+QColor styleColour(const std::string& words)
+{
+    static constexpr std::pair<std::string_view, QRgb> kSlots[] {
+        {"背景 1", 0xFFFFFF}, {"背景 2", 0xEEECE1}, {"文本 1", 0x000000}, {"文本 2", 0x1F497D},
+        {"白色", 0xFFFFFF},   {"黑色", 0x000000},   {"灰色", 0x808080},   {"茶色", 0xDDD9C3},
+    };
+    for (const auto& [name, rgb] : kSlots)
+        if (startsWith(words, name))
+            return QColor(rgb);
+    if (contains(words, "强调"))
+        return accentOf(words);
+    return colourNamed(words);
+}
+
+WordArtLook wordArtLook(const Sample& sample)
+{
+    WordArtLook look;
+    const std::vector<std::string> parts = commaParts(sample.name);
+    const std::string& head = parts.front();
+    look.gradientFill = startsWith(head, "渐变填充");
+    if (const auto dash = head.find(" - "); dash != std::string::npos && !contains(head, "- 无"))
+        look.fill = styleColour(head.substr(dash + 3));
+    else if (!contains(head, "无") && sample.variant != 2)
+        look.fill = sample.colour;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        const std::string& part = parts[k];
+        if (startsWith(part, "轮廓 - "))
+            look.outline = styleColour(part.substr(std::string_view("轮廓 - ").size()));
+        look.gradientOutline |= contains(part, "渐变轮廓");
+        look.shadow |= contains(part, "阴影") || contains(part, "投影");
+        look.bevel |= contains(part, "棱台");
+        look.warm |= contains(part, "暖色");
+        look.reflection |= contains(part, "映像");
+        look.glow |= contains(part, "发光");
+    }
+    if (!look.fill.isValid() && !look.outline.isValid())
+        look.outline = sample.colour;
+    if (!look.outline.isValid())
+        look.outline = look.fill.darker(150);
+    return look;
+}
+
 void drawWordArt(QPainter& painter, const QRectF& box, const Sample& sample)
 {
+    const WordArtLook look = wordArtLook(sample);
     QFont font(QStringLiteral("WenQuanYi Zen Hei"));
-    font.setPixelSize(std::max(8, int(box.height() * 0.8)));
+    font.setPixelSize(std::max(8, int(box.height() * (look.reflection ? 0.6 : 0.8))));
     font.setBold(true);
     QPainterPath letter;
     const QFontMetricsF metrics(font);
     const QString a = QStringLiteral("A");
-    letter.addText(box.center().x() - metrics.horizontalAdvance(a) / 2, box.center().y() + metrics.ascent() / 2.6, font, a);
-    QBrush fill = sample.colour;
-    if (sample.variant == 1) {
-        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-        gradient.setColorAt(0, lighter(sample.colour, 50));
-        gradient.setColorAt(1, sample.colour.darker(120));
-        fill = gradient;
-    } else if (sample.variant == 2) {
-        fill = Qt::NoBrush;
+    const qreal baseline = look.reflection ? box.center().y() + metrics.ascent() / 4 : box.center().y() + metrics.ascent() / 2.6;
+    letter.addText(box.center().x() - metrics.horizontalAdvance(a) / 2, baseline, font, a);
+    const QRectF bounds = letter.boundingRect();
+    if (look.glow) {
+        painter.setPen(QPen(lighter(look.fill.isValid() ? look.fill : look.outline, 55), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(letter);
     }
-    painter.setPen(QPen(sample.variant == 2 ? sample.colour : sample.colour.darker(150), 1));
+    if (look.shadow) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 110));
+        painter.drawPath(letter.translated(2, 2));
+    }
+    QBrush fill = look.fill.isValid() ? QBrush(look.fill) : QBrush(Qt::NoBrush);
+    if (look.fill.isValid() && (look.gradientFill || look.bevel)) {
+        // A bevel lights the letter's upper edge; a warm bevel lights it in a warm tone.
+        QLinearGradient gradient(bounds.topLeft(), bounds.bottomLeft());
+        gradient.setColorAt(0, look.warm ? QColor(0xFF, 0xE6, 0xB4) : lighter(look.fill, look.bevel ? 70 : 50));
+        gradient.setColorAt(look.bevel ? 0.45 : 1, look.gradientFill ? look.fill.darker(120) : look.fill);
+        gradient.setColorAt(1, look.fill.darker(look.bevel ? 140 : 120));
+        fill = gradient;
+    }
+    QPen outline(look.outline, look.fill.isValid() ? 1 : 1.5);
+    if (look.gradientOutline) {
+        QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+        gradient.setColorAt(0, samples::accent(1));
+        gradient.setColorAt(1, lighter(samples::accent(1), 70));
+        outline = QPen(QBrush(gradient), 2);
+    }
+    painter.setPen(outline);
     painter.setBrush(fill);
     painter.drawPath(letter);
+    if (look.reflection) {
+        QTransform mirror;
+        mirror.translate(0, 2 * bounds.bottom() + 1).scale(1, -1);
+        painter.setOpacity(0.35);
+        painter.drawPath(mirror.map(letter));
+        painter.setOpacity(1);
+    }
 }
 
 void drawTableStyle(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -392,6 +527,187 @@ void drawTableStyle(QPainter& painter, const QRectF& box, const Sample& sample)
     painter.drawRect(table);
     for (int r = 1; r < rows; ++r)
         painter.drawLine(QPointF(table.left(), table.top() + r * h), QPointF(table.right(), table.top() + r * h));
+}
+
+// The layouts a family has more than one of, each as it arranges its shapes; the plain list of bars for the
+// rest.
+void drawSmartArtLayout(QPainter& painter, const QRectF& area, const Sample& sample)
+{
+    const QColor fill = sample.colour, pale = lighter(sample.colour, 65);
+    const qreal w = area.width(), h = area.height(), x = area.left(), y = area.top();
+    const auto bar = [&](const QRectF& r, const QColor& colour) {
+        painter.setBrush(colour);
+        painter.drawRoundedRect(r, 2, 2);
+    };
+    const auto lines = [&](qreal left, qreal top, qreal width, int count, qreal step) {
+        for (int k = 0; k < count; ++k)
+            painter.fillRect(QRectF(left, top + k * step, width, std::max(1.0, step / 3)), fill.darker(120));
+    };
+    switch (sample.variant) {
+    case 11:  // bars, each with its bullet lines under it
+        for (int k = 0; k < 2; ++k) {
+            bar(QRectF(x, y + k * h / 2, w, h / 5), fill);
+            lines(x + w * 0.1, y + k * h / 2 + h / 4, w * 0.7, 2, h / 10);
+        }
+        break;
+    case 12:  // columns, each a header over its lines
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x + k * w / 3 + 1, y, w / 3 - 3, h / 4), fill);
+            bar(QRectF(x + k * w / 3 + 1, y + h / 4 + 1, w / 3 - 3, h * 0.7), pale);
+        }
+        break;
+    case 13:  // frames with a name box across each one's top left
+        for (int k = 0; k < 3; ++k) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(x + w * 0.08, y + k * h / 3 + h / 12, w * 0.92, h / 3 - h / 8));
+            bar(QRectF(x, y + k * h / 3, w * 0.45, h / 7), fill);
+        }
+        break;
+    case 14:  // squares, each with its lines beside it
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x, y + k * h / 3 + 1, h / 3 - 3, h / 3 - 3), fill);
+            lines(x + h / 3 + 2, y + k * h / 3 + h / 10, w - h / 3 - 2, 2, h / 9);
+        }
+        break;
+    case 15:  // trapezoids side by side
+        for (int k = 0; k < 3; ++k) {
+            const qreal left = x + k * w / 3;
+            painter.setBrush(fill);
+            painter.drawPolygon(QPolygonF({QPointF(left + 1, y + h), QPointF(left + w / 3 - 2, y + h),
+                                           QPointF(left + w / 3 - w / 12, y), QPointF(left + w / 12, y)}));
+        }
+        break;
+    case 16:  // headings over their lines, parted by rules
+        for (int k = 0; k < 3; ++k) {
+            painter.fillRect(QRectF(x, y + k * h / 3, w, 1.5), fill);
+            painter.fillRect(QRectF(x, y + k * h / 3 + 3, w * 0.3, h / 10), fill);
+            lines(x + w * 0.38, y + k * h / 3 + 4, w * 0.6, 2, h / 10);
+        }
+        break;
+    case 17:  // bars, each starting at a circle
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x + h / 6, y + k * h / 3 + h / 18, w - h / 6, h / 3 - h / 6), pale);
+            painter.setBrush(fill);
+            painter.drawEllipse(QRectF(x, y + k * h / 3, h / 3 - 2, h / 3 - 2));
+        }
+        break;
+    case 18:  // blocks, each a dark block with a pale one beside it
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x, y + k * h / 3, w * 0.3, h / 3 - 3), fill);
+            bar(QRectF(x + w * 0.32, y + k * h / 3, w * 0.68, h / 3 - 3), pale);
+        }
+        break;
+    case 19:  // boxes up and down in turn, joined along the way
+        for (int k = 0; k < 3; ++k)
+            bar(QRectF(x + k * w / 3, y + (k % 2 ? h / 2 : 0), w / 4, h / 2 - 2), fill);
+        painter.drawLine(QPointF(x + w / 8, y + h / 2), QPointF(x + w * 0.9, y + h / 2));
+        break;
+    case 20:  // boxes standing on one wide arrow
+        painter.setBrush(pale);
+        painter.drawPolygon(QPolygonF({QPointF(x, y + h * 0.3), QPointF(x + w * 0.8, y + h * 0.3), QPointF(x + w * 0.8, y + h * 0.1),
+                                       QPointF(x + w, y + h / 2), QPointF(x + w * 0.8, y + h * 0.9), QPointF(x + w * 0.8, y + h * 0.7),
+                                       QPointF(x, y + h * 0.7)}));
+        for (int k = 0; k < 3; ++k)
+            bar(QRectF(x + w * 0.05 + k * w * 0.28, y + h * 0.35, w * 0.22, h * 0.3), fill);
+        break;
+    case 21:  // chevrons down the left, each with a bar beside it
+        for (int k = 0; k < 3; ++k) {
+            const qreal top = y + k * h / 3;
+            painter.setBrush(fill);
+            painter.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + w * 0.12, top + h / 12), QPointF(x + w * 0.24, top),
+                                           QPointF(x + w * 0.24, top + h / 3 - 3), QPointF(x + w * 0.12, top + h / 3 + h / 12 - 3),
+                                           QPointF(x, top + h / 3 - 3)}));
+            bar(QRectF(x + w * 0.28, top, w * 0.72, h / 3 - 4), pale);
+        }
+        break;
+    case 22:  // boxes in two rows, the second running back
+        for (int k = 0; k < 6; ++k)
+            bar(QRectF(x + (k < 3 ? k : 5 - k) * w / 3 + 1, y + (k < 3 ? 0 : h / 2 + 2), w / 3 - 6, h / 2 - 4), fill);
+        painter.drawLine(QPointF(x + w - 4, y + h / 4), QPointF(x + w - 4, y + h * 0.75));
+        break;
+    case 23:  // boxes joined by arrows, each with smaller boxes under it
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x + k * w / 3, y, w / 4, h / 3), fill);
+            bar(QRectF(x + k * w / 3 + w / 24, y + h / 2, w / 6, h / 4), pale);
+        }
+        break;
+    case 24:  // arrows bending round a ring
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(fill, std::max(1.5, h / 12)));
+        for (int k = 0; k < 3; ++k)
+            painter.drawArc(QRectF(area.center().x() - h / 2.5, area.center().y() - h / 2.5, h / 1.25, h / 1.25), (k * 120 + 10) * 16, 90 * 16);
+        break;
+    case 25:  // rounded blocks round a ring
+        for (int k = 0; k < 5; ++k) {
+            const qreal angle = k * 2 * 3.14159265 / 5 - 3.14159265 / 2;
+            const QPointF at(area.center().x() + std::cos(angle) * h / 2.6, area.center().y() + std::sin(angle) * h / 2.6);
+            bar(QRectF(at.x() - h / 8, at.y() - h / 10, h / 4, h / 5), fill);
+        }
+        break;
+    case 26:  // a centre with spokes out to its ring
+        for (int k = 0; k < 4; ++k) {
+            const qreal angle = k * 3.14159265 / 2 - 3.14159265 / 4;
+            const QPointF at(area.center().x() + std::cos(angle) * h / 2.4, area.center().y() + std::sin(angle) * h / 2.4);
+            painter.drawLine(area.center(), at);
+            painter.setBrush(pale);
+            painter.drawEllipse(at, h / 8, h / 8);
+        }
+        painter.setBrush(fill);
+        painter.drawEllipse(area.center(), h / 6, h / 6);
+        break;
+    case 27:  // four quarters round a circle
+        for (int k = 0; k < 4; ++k)
+            bar(QRectF(area.center().x() + (k % 2 ? 1 : -h / 2), area.center().y() + (k / 2 ? 1 : -h / 2), h / 2 - 1, h / 2 - 1), pale);
+        painter.setBrush(fill);
+        painter.drawEllipse(area.center(), h / 5, h / 5);
+        break;
+    case 28:  // rows of blocks, each row under the one it belongs to
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k <= row; ++k)
+                bar(QRectF(x + k * w / (row + 1) + 1, y + row * h / 3, w / (row + 1) - 2, h / 3 - 3), row ? pale : fill);
+        break;
+    case 29:  // a target: rings round a centre
+        for (int k = 3; k >= 1; --k) {
+            painter.setBrush(k % 2 ? fill : pale);
+            painter.drawEllipse(area.center(), h * k / 6.5, h * k / 6.5);
+        }
+        break;
+    case 30:  // a beam on a triangle, a block on each end
+        painter.setBrush(fill);
+        painter.drawPolygon(QPolygonF({QPointF(area.center().x(), y + h * 0.55), QPointF(area.center().x() + h / 5, y + h),
+                                       QPointF(area.center().x() - h / 5, y + h)}));
+        painter.drawRect(QRectF(x, y + h * 0.45, w, h / 12));
+        bar(QRectF(x, y + h * 0.1, w / 4, h * 0.33), pale);
+        bar(QRectF(x + w * 0.75, y + h * 0.02, w / 4, h * 0.41), pale);
+        break;
+    case 31:  // a circle in the middle, circles round it overlapping it
+        painter.setBrush(QColor(fill.red(), fill.green(), fill.blue(), 150));
+        for (int k = 0; k < 4; ++k) {
+            const qreal angle = k * 3.14159265 / 2;
+            painter.drawEllipse(area.center() + QPointF(std::cos(angle) * h / 3.2, std::sin(angle) * h / 3.2), h / 5, h / 5);
+        }
+        painter.drawEllipse(area.center(), h / 4, h / 4);
+        break;
+    case 32:  // two arrows pointing at each other over a beam
+        painter.setBrush(fill);
+        painter.drawPolygon(QPolygonF({QPointF(x, y + h * 0.3), QPointF(x + w * 0.35, y + h * 0.3), QPointF(x + w * 0.45, y + h * 0.42),
+                                       QPointF(x + w * 0.35, y + h * 0.54), QPointF(x, y + h * 0.54)}));
+        painter.drawPolygon(QPolygonF({QPointF(x + w, y + h * 0.46), QPointF(x + w * 0.65, y + h * 0.46), QPointF(x + w * 0.55, y + h * 0.58),
+                                       QPointF(x + w * 0.65, y + h * 0.7), QPointF(x + w, y + h * 0.7)}));
+        painter.drawRect(QRectF(x + w * 0.1, y + h * 0.85, w * 0.8, h / 12));
+        break;
+    case 33:  // bars, each with a round picture at its left
+        for (int k = 0; k < 3; ++k) {
+            bar(QRectF(x + h / 6, y + k * h / 3 + h / 18, w - h / 6, h / 3 - h / 6), fill);
+            painter.setBrush(pale);
+            painter.drawEllipse(QRectF(x, y + k * h / 3, h / 3 - 2, h / 3 - 2));
+        }
+        break;
+    default:  // a list of bars
+        for (int k = 0; k < 3; ++k)
+            painter.drawRoundedRect(QRectF(area.left(), area.top() + k * h / 3 + 1, w, h / 3 - 3), 2, 2);
+        break;
+    }
 }
 
 void drawSmartArt(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -445,35 +761,187 @@ void drawSmartArt(QPainter& painter, const QRectF& box, const Sample& sample)
                              QPointF(area.right() - w * k / 6, area.top() + h * k / 3));
         break;
     }
-    default:  // a list of bars
-        for (int k = 0; k < 3; ++k)
-            painter.drawRoundedRect(QRectF(area.left(), area.top() + k * h / 3 + 1, w, h / 3 - 3), 2, 2);
+    case 7:  // a funnel over a row of boxes
+        painter.drawPolygon(QPolygonF({area.topLeft(), area.topRight(), QPointF(area.center().x() + w / 10, area.top() + h * 0.6),
+                                       QPointF(area.center().x() - w / 10, area.top() + h * 0.6)}));
+        painter.drawRect(QRectF(area.center().x() - w / 6, area.bottom() - h / 4, w / 3, h / 4));
+        break;
+    case 8:  // a cluster of hexagons
+        for (int k = 0; k < 3; ++k) {
+            const QPointF c(area.left() + w * (0.25 + 0.25 * k), area.center().y() + (k == 1 ? -h / 6 : h / 6));
+            const qreal r = std::min(w, h) / 4.5;
+            QPolygonF hexagon;
+            for (int corner = 0; corner < 6; ++corner)
+                hexagon << c + QPointF(r * std::cos(corner * 3.14159265 / 3), r * std::sin(corner * 3.14159265 / 3));
+            painter.drawPolygon(hexagon);
+        }
+        break;
+    case 9:  // pictures, each with its caption bar
+        for (int k = 0; k < 3; ++k) {
+            const QRectF frame(area.left() + k * w / 3 + 1, area.top(), w / 3 - 3, h * 0.62);
+            painter.setBrush(samples::lighter(fill, 70));
+            painter.drawRect(frame);
+            painter.setBrush(fill);
+            painter.drawRect(QRectF(frame.left(), frame.bottom() + 2, frame.width(), h * 0.3));
+        }
+        break;
+    case 10:  // chevrons in a row
+        for (int k = 0; k < 3; ++k) {
+            const qreal left = area.left() + k * w / 3, tip = w / 10;
+            painter.drawPolygon(QPolygonF({QPointF(left, area.top() + h / 4), QPointF(left + w / 3 - tip, area.top() + h / 4),
+                                           QPointF(left + w / 3, area.center().y()), QPointF(left + w / 3 - tip, area.bottom() - h / 4),
+                                           QPointF(left, area.bottom() - h / 4), QPointF(left + tip, area.center().y())}));
+        }
+        break;
+    default:
+        drawSmartArtLayout(painter, area, sample);
         break;
     }
 }
 
+// A transition: the slide going (light) and the slide coming in (the accent), as the way it comes in shows
+// them, with an arrow for a direction.
 void drawTransition(QPainter& painter, const QRectF& box, const Sample& sample)
 {
     const QRectF slide = box.adjusted(box.width() * 0.1, box.height() * 0.2, -box.width() * 0.1, -box.height() * 0.2);
-    painter.fillRect(slide, QColor(0xDBE5F1));
-    const QRectF next = slide.adjusted(0, 0, -slide.width() / 2, 0);
-    QLinearGradient fade(slide.topLeft(), slide.topRight());
-    fade.setColorAt(0, QColor(0x4F81BD));
-    fade.setColorAt(1, QColor(0xDBE5F1));
-    painter.fillRect(sample.variant == 0 ? slide : next, fade);
+    const QColor going(0xDBE5F1), coming(0x4F81BD);
+    const int way = sample.variant / 16, direction = sample.variant % 8;
+    const bool throughBlack = sample.variant % 16 >= 8;
+    const qreal w = slide.width(), h = slide.height();
+    painter.fillRect(slide, throughBlack ? QColor(Qt::black) : going);
+    switch (way) {
+    case 0: break;
+    case 1: {
+        QLinearGradient fade(slide.topLeft(), slide.topRight());
+        fade.setColorAt(0, coming);
+        fade.setColorAt(1, going);
+        painter.fillRect(slide, fade);
+        break;
+    }
+    case 2: painter.fillRect(throughBlack ? slide.adjusted(w / 2, 0, 0, 0) : slide, coming); break;
+    case 3:
+        for (int k = 0; k < 40; ++k)
+            painter.fillRect(QRectF(slide.left() + (k * 37 % 17) * w / 17, slide.top() + (k * 23 % 11) * h / 11, w / 17, h / 11), coming);
+        break;
+    case 5:
+        for (int k = 0; k < 4; ++k)
+            painter.fillRect(QRectF(slide.left(), slide.top() + k * h / 4, w, h / 8), coming);
+        break;
+    case 6: painter.fillRect(slide.adjusted(w / 4, h / 4, -w / 4, -h / 4), coming); break;
+    case 7:
+        for (int k = 0; k < 4; ++k)
+            painter.fillRect(QRectF(k % 2 ? slide.left() + w / 3 : slide.left(), slide.top() + k * h / 4, w * 2 / 3, h / 4), coming);
+        break;
+    case 8:
+        for (int k = 0; k < 16; ++k)
+            if ((k + k / 4) % 2)
+                painter.fillRect(QRectF(slide.left() + (k % 4) * w / 4, slide.top() + (k / 4) * h / 4, w / 4, h / 4), coming);
+        break;
+    case 9: painter.fillRect(slide.adjusted(0, h / 3, 0, -h / 3), coming); break;
+    case 13:
+        painter.save();
+        painter.translate(slide.center());
+        painter.rotate(-25);
+        painter.fillRect(QRectF(-w / 4, -h / 4, w / 2, h / 2), coming);
+        painter.restore();
+        break;
+    case 14:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(coming);
+        painter.drawPie(slide, 90 * 16, 120 * 16);
+        break;
+    case 15:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(coming);
+        painter.drawEllipse(slide.center(), w / 4, h / 3);
+        break;
+    case 16:
+        for (int k = 0; k < 9; ++k)
+            if (direction == kVerticalLines)
+                painter.fillRect(QRectF(slide.left() + (k * 5 % 9) * w / 9, slide.top(), 1.5, h * (0.3 + 0.07 * k)), coming);
+            else
+                painter.fillRect(QRectF(slide.left(), slide.top() + (k * 5 % 9) * h / 9, w * (0.3 + 0.07 * k), 1.5), coming);
+        break;
+    case 17:
+        painter.setPen(QPen(coming, 2));
+        painter.setFont([] { QFont f(QStringLiteral("DejaVu Sans")); f.setPixelSize(12); f.setBold(true); return f; }());
+        painter.drawText(slide, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    default: {  // wipe, push, cover, uncover: the coming slide over half of the going one, from where it comes
+        QRectF half = slide.adjusted(w / 2, 0, 0, 0);
+        QPointF along(-1, 0);  // from the coming half into the going one
+        if (direction == 1)
+            half = slide.adjusted(0, 0, 0, -h / 2), along = QPointF(0, 1);
+        else if (direction == 2)
+            half = slide.adjusted(0, h / 2, 0, 0), along = QPointF(0, -1);
+        else if (direction == 3)
+            half = slide.adjusted(0, 0, -w / 2, 0), along = QPointF(1, 0);
+        painter.fillRect(half, coming);
+        const QPointF edgeFrom = along.x() ? QPointF(along.x() > 0 ? half.right() : half.left(), half.top())
+                                           : QPointF(half.left(), along.y() > 0 ? half.bottom() : half.top());
+        const QPointF edgeTo = along.x() ? QPointF(edgeFrom.x(), half.bottom()) : QPointF(half.right(), edgeFrom.y());
+        if (way == 4) {  // a wipe's soft edge
+            QLinearGradient soft(edgeFrom, edgeFrom + along * (std::min(w, h) / 4));
+            soft.setColorAt(0, coming);
+            soft.setColorAt(1, going);
+            painter.fillRect(QRectF(edgeFrom, edgeTo + along * (std::min(w, h) / 4)).normalized(), soft);
+        } else if (way == 10) {  // a push: both slides move, a gap between them
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawLine(edgeFrom, edgeTo);
+            painter.setPen(QPen(QColor(0x1F497D), 1));
+            painter.drawLine(edgeFrom + along * 2, edgeTo + along * 2);
+        } else {  // a cover or an uncover: one slide over the other, its shadow on it
+            painter.setPen(QPen(QColor(0, 0, 0, 110), 3));
+            painter.drawLine(edgeFrom + along * 1.5, edgeTo + along * 1.5);
+        }
+        break;
+    }
+    }
     painter.setPen(QPen(QColor(0x1F497D), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(slide);
-    if (sample.variant == 0)
+    if (direction == 0 || way == 17)
         return;
     const QPointF c = slide.center();
-    const qreal r = std::min(slide.width(), slide.height()) / 3;
-    const QPointF tip = sample.variant == 1 ? QPointF(c.x(), c.y() + r)
-                      : sample.variant == 2 ? QPointF(c.x(), c.y() - r)
-                      : sample.variant == 3 ? QPointF(c.x() + r, c.y())
-                                            : QPointF(c.x() - r, c.y());
+    const qreal r = std::min(w, h) / 3;
+    const QPointF tip = direction == 1   ? QPointF(c.x(), c.y() + r)
+                      : direction == 2   ? QPointF(c.x(), c.y() - r)
+                      : direction == 3   ? QPointF(c.x() + r, c.y())
+                                         : QPointF(c.x() - r, c.y());
     painter.setPen(QPen(Qt::white, 2));
     painter.drawLine(c, tip);
+}
+
+// A theme's effects: a circle, a rounded box and a line in its first accents, plain, shaded or bevelled as
+// the theme (by its place in the list) treats its shapes.
+void drawThemeEffect(QPainter& painter, const QRectF& box, const Sample& sample)
+{
+    const ThemeColours& theme = kThemes[std::size_t(sample.variant)];
+    const int treatment = sample.variant % 3;
+    const QRectF area = box.adjusted(box.width() * 0.1, box.height() * 0.12, -box.width() * 0.1, -box.height() * 0.12);
+    const auto fillOf = [&](QColor colour, const QRectF& r) -> QBrush {
+        if (treatment == 0)
+            return colour;
+        QLinearGradient shade(r.topLeft(), r.bottomLeft());
+        shade.setColorAt(0, lighter(colour, treatment == 1 ? 35 : 60));
+        shade.setColorAt(1, treatment == 1 ? colour : darker(colour, 25));
+        return shade;
+    };
+    const QRectF circle(area.left(), area.top(), area.width() * 0.45, area.width() * 0.45);
+    const QRectF panel(area.left() + area.width() * 0.35, area.top() + area.height() * 0.3, area.width() * 0.6, area.height() * 0.45);
+    if (treatment == 2) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.drawRoundedRect(panel.translated(2, 2), 3, 3);
+    }
+    painter.setPen(QPen(darker(QColor(theme.accents[0]), 30), 1));
+    painter.setBrush(fillOf(QColor(theme.accents[0]), circle));
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(darker(QColor(theme.accents[1]), 30), 1));
+    painter.setBrush(fillOf(QColor(theme.accents[1]), panel));
+    painter.drawRoundedRect(panel, 3, 3);
+    painter.setPen(QPen(QColor(theme.accents[2]), treatment + 1.5));
+    painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom() - area.height() * 0.1));
 }
 
 void drawLine(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -489,67 +957,6 @@ void drawLine(QPainter& painter, const QRectF& box, const Sample& sample)
     painter.setPen(pen);
     const qreal y = box.center().y();
     painter.drawLine(QPointF(box.left() + 2, y), QPointF(box.right() - 2, y));
-}
-
-void drawEffect(QPainter& painter, const QRectF& box, const Sample& sample)
-{
-    const QRectF shape = box.adjusted(box.width() * 0.22, box.height() * 0.22, -box.width() * 0.22, -box.height() * 0.22);
-    switch (sample.variant) {
-    case 0:
-        painter.fillRect(shape.translated(3, 3), QColor(0, 0, 0, 90));
-        break;
-    case 1:
-        painter.setPen(QPen(lighter(sample.colour, 40), 4));
-        painter.drawRoundedRect(shape.adjusted(-2, -2, 2, 2), 4, 4);
-        break;
-    case 2: {
-        QLinearGradient reflection(shape.bottomLeft(), shape.bottomLeft() + QPointF(0, shape.height() / 2));
-        reflection.setColorAt(0, lighter(sample.colour, 40));
-        reflection.setColorAt(1, Qt::white);
-        painter.fillRect(QRectF(shape.left(), shape.bottom() + 1, shape.width(), shape.height() / 2), reflection);
-        break;
-    }
-    default:
-        break;
-    }
-    QLinearGradient body(shape.topLeft(), shape.bottomRight());
-    body.setColorAt(0, lighter(sample.colour, 35));
-    body.setColorAt(1, sample.colour.darker(sample.variant == 3 ? 150 : 110));
-    painter.setPen(QPen(sample.colour.darker(140), 1));
-    painter.setBrush(body);
-    painter.drawRoundedRect(shape, 3, 3);
-}
-
-void drawPicture(QPainter& painter, const QRectF& box, const Sample& sample)
-{
-    const QRectF picture = box.adjusted(box.width() * 0.12, box.height() * 0.16, -box.width() * 0.12, -box.height() * 0.16);
-    QLinearGradient sky(picture.topLeft(), picture.bottomLeft());
-    sky.setColorAt(0, lighter(sample.colour, 40));
-    sky.setColorAt(1, lighter(sample.colour, 85));
-    painter.fillRect(picture, sky);
-    QPolygonF hill;
-    hill << picture.bottomLeft() << QPointF(picture.left() + picture.width() * 0.4, picture.top() + picture.height() * 0.45)
-         << QPointF(picture.left() + picture.width() * 0.7, picture.top() + picture.height() * 0.7) << picture.bottomRight();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(sample.colour.darker(130));
-    painter.drawPolygon(hill);
-    painter.setPen(QPen(sample.variant % 2 ? Qt::white : QColor(0x404040), sample.variant % 2 ? 2 : 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(picture);
-}
-
-void drawChart(QPainter& painter, const QRectF& box, const Sample& sample)
-{
-    const QRectF area = box.adjusted(box.width() * 0.15, box.height() * 0.15, -box.width() * 0.15, -box.height() * 0.15);
-    const qreal heights[] { 0.5, 0.8, 0.35, 0.65 };
-    const qreal w = area.width() / 4;
-    for (int k = 0; k < 4; ++k) {
-        const qreal h = area.height() * heights[k];
-        painter.fillRect(QRectF(area.left() + k * w + 1, area.bottom() - h, w - 2, h),
-                         k % 2 ? sample.colour : lighter(sample.colour, 40));
-    }
-    painter.setPen(QColor(0x808080));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
 }
 
 void drawGeneric(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -572,7 +979,8 @@ QColor colourNamed(const std::string& words)
             return QColor(colour.rgb);
     // "<colour>，<theme slot>" with a shade after it: "蓝色，强调文字颜色 1，淡色 40%".
     const std::vector<std::string> parts = commaParts(words);
-    if (parts.size() < 2 || parts.size() > 3)
+    // A style's name ("填充 - 红色，强调文字颜色 2，双轮廓") names its colour after its kind, a palette's first.
+    if (parts.size() < 2 || parts.size() > 3 || contains(parts.front(), " - "))
         return {};
     const auto slot = std::find_if(std::begin(kThemeSlots), std::end(kThemeSlots),
                                    [&](const NamedColour& named) { return named.name == parts[1]; });
@@ -581,19 +989,58 @@ QColor colourNamed(const std::string& words)
     return parts.size() == 3 ? shaded(QColor(slot->rgb), parts[2]) : QColor(slot->rgb);
 }
 
-Sample sampleOf(const std::string& words)
+Sample sampleOf(const std::string& words, Sample::Kind family)
 {
     if (words.empty() || words.ends_with("...") || words.ends_with("…"))
         return {};
-    if (const QColor colour = colourNamed(words); colour.isValid())
-        return {Kind::Colour, colour, 0};
-    if (const ThemeColours* theme = themeNamed(words))
-        return {Kind::Theme, QColor(theme->accents[0]), int(theme - kThemes)};
-    if (Sample style = styleSample(words); style.kind != Kind::None)
-        return style;
-    if (Sample line = lineSample(words); line.kind != Kind::None)
-        return line;
-    return familySample(words);
+    Sample sample = family == Kind::None ? Sample {} : inFamily(words, family);
+    if (sample.kind == Kind::None)
+        sample = anySample(words);
+    sample.name = words;
+    return sample;
+}
+
+const char* sampleKindName(Sample::Kind kind)
+{
+    switch (kind) {
+    case Kind::None: return "none";
+    case Kind::Colour: return "colour";
+    case Kind::Theme: return "theme";
+    case Kind::ShapeStyle: return "shape style";
+    case Kind::WordArt: return "WordArt style";
+    case Kind::TableStyle: return "table style";
+    case Kind::SmartArt: return "SmartArt layout";
+    case Kind::Transition: return "transition";
+    case Kind::LineWeight: return "line weight";
+    case Kind::Dash: return "dash";
+    case Kind::Chart: return "chart layout";
+    case Kind::Shape: return "shape";
+    case Kind::Bullet: return "bullets";
+    case Kind::Numbering: return "numbering";
+    case Kind::Nothing: return "none of a list";
+    case Kind::Gradient: return "gradient";
+    case Kind::Texture: return "texture";
+    case Kind::Shadow: return "shadow";
+    case Kind::Reflection: return "reflection";
+    case Kind::Glow: return "glow";
+    case Kind::Bevel: return "bevel";
+    case Kind::Rotation: return "3-D rotation";
+    case Kind::Preset: return "preset";
+    case Kind::Transform: return "transform";
+    case Kind::Recolour: return "recolouring";
+    case Kind::PictureStyle: return "picture style";
+    case Kind::BackgroundStyle: return "background style";
+    case Kind::ChartStyle: return "chart style";
+    case Kind::CellStyle: return "cell style";
+    case Kind::DataBar: return "data bars";
+    case Kind::ColourScale: return "colour scale";
+    case Kind::IconSet: return "icon set";
+    case Kind::SmartArtColour: return "SmartArt colours";
+    case Kind::ThemeEffect: return "theme effects";
+    case Kind::ChartType: return "chart type";
+    case Kind::Generic: return "tinted face";
+    }
+    return "none";
 }
 
 bool isWideSample(const Sample& sample)
@@ -642,17 +1089,17 @@ void drawSample(QPainter& painter, const QRect& rect, const Sample& sample)
     case Kind::Dash:
         drawLine(painter, box, sample);
         break;
-    case Kind::Effect:
-        drawEffect(painter, box, sample);
+    case Kind::Shape:
+        drawShapeOutline(painter, box, sample.variant);
         break;
-    case Kind::Picture:
-        drawPicture(painter, box, sample);
-        break;
-    case Kind::Chart:
-        drawChart(painter, box, sample);
+    case Kind::ThemeEffect:
+        drawThemeEffect(painter, box, sample);
         break;
     case Kind::Generic:
         drawGeneric(painter, box, sample);
+        break;
+    default:
+        samples::drawFamilySample(painter, box, sample);
         break;
     }
     painter.restore();

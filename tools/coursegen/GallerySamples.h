@@ -2,8 +2,11 @@
 // The small pictures a gallery shows of its choices, drawn from the choice's name as the office program
 // names it: a colour ("蓝色，强调文字颜色 1，淡色 40%"), a theme ("沉稳": a slide in its colours, or its colour
 // chips on a menu line), a shape style ("强烈效果 - 强调文字颜色 5"), a WordArt style, a table style, a SmartArt
-// layout, a slide transition, a line weight or dash. Choices the icon set pictures (shapes, chart types,
-// slide layouts) come from CommandIcons.h instead.
+// layout or colour scheme, a slide transition, a line weight or dash, a shape the icon set lacks, a list's
+// bullets or numbers, a fill, an effect of a shape, a picture's colouring or style, a background, chart or
+// cell style, a conditional format. Choices the icon set pictures (most shapes, chart types, slide layouts)
+// come from CommandIcons.h instead. Where one name means different choices in two galleries (a bevel and a
+// WordArt transform are both "圆"), the gallery's family decides.
 #include <QColor>
 #include <QPainter>
 #include <QRect>
@@ -26,18 +29,52 @@ struct Sample {
         Transition,   // a slide transition: two slides and the way one gives way to the other
         LineWeight,   // a line of that weight
         Dash,         // a line of that dash
-        Effect,       // a shadow, reflection, glow, soft edge, bevel or 3-D setting on a shape
-        Picture,      // a picture style, colour mode or correction: a small picture so treated
-        Chart,        // a chart style or layout: a small chart
+        Chart,        // a chart layout: a small chart with its title, legend and axis titles where it puts them
+        Shape,        // a shape the icon set has no true picture of, from its own geometry (ShapeOutlines.h)
+        Bullet,       // a list's bullets: three lines, each after its bullet
+        Numbering,    // a list's numbers: three lines, each after its number
+        Nothing,      // a list's choice of none, which shows its word
+        Gradient,     // a gradient fill, light or dark, by the way it runs
+        Texture,      // a texture fill: its grain in its colours
+        Shadow,       // a shape with an outer, inner or perspective shadow
+        Reflection,   // a shape with its reflection under it
+        Glow,         // a shape with a glow in a colour
+        Bevel,        // a shape with a bevel of that profile
+        Rotation,     // a shape turned in 3-D
+        Preset,       // a shape with a preset of bevel and turn
+        Transform,    // WordArt's letters in a transform's shape
+        Recolour,     // a picture in a colour mode
+        PictureStyle, // a picture in a style: frame, shape, shadow, reflection, perspective…
+        BackgroundStyle,  // a slide in a background style
+        ChartStyle,   // a chart's columns in a style's colours and treatment
+        CellStyle,    // a cell style: its name written in the style
+        DataBar,      // data bars of a colour
+        ColourScale,  // cells shaded along a colour scale
+        IconSet,      // a conditional format's set of icons
+        SmartArtColour,  // a SmartArt graphic's shapes in a colour scheme
+        ThemeEffect,  // a theme's effects: shapes in its colours, plain or shaded
+        ChartType,    // a chart type the icon set has no picture of: a small chart of that type
         Generic,      // another choice of a gallery: a tinted tile
     };
+    Sample() = default;
+    Sample(Kind kind, QColor colour, int variant = 0, int amount = 0)
+        : kind(kind), colour(colour), variant(variant), amount(amount)
+    {
+    }
+
     Kind kind { Kind::None };
     QColor colour;    // the choice's main colour
     int variant { 0 };  // which of its kind's arrangements (layout family, direction, dash, weight in 1/4 pt)
+    int amount { 0 };   // how much of it (an offset, a glow's size, a shade)
+    std::string name;   // the choice's name, for the samples that show it (a cell style, a turn)
 };
 
-// The sample a choice of that name shows; Kind::None for a name that is no gallery choice.
-Sample sampleOf(const std::string& words);
+// The sample a choice of that name shows in a gallery of that family (None: whatever the name says);
+// Kind::None for a name that is no gallery choice.
+Sample sampleOf(const std::string& words, Sample::Kind family = Sample::Kind::None);
+
+// What a sample of that kind is, as a record names it ("shape style", "colour").
+const char* sampleKindName(Sample::Kind kind);
 
 // A colour the palettes name ("红色", "白色，背景 1，深色 15%"); invalid for other words.
 QColor colourNamed(const std::string& words);

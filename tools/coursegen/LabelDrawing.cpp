@@ -183,19 +183,24 @@ struct FaceArt {
 bool isChoiceSample(const Sample& sample)
 {
     using Kind = Sample::Kind;
-    return sample.kind == Kind::Colour || sample.kind == Kind::Theme || sample.kind == Kind::ShapeStyle ||
-           sample.kind == Kind::WordArt || sample.kind == Kind::TableStyle || sample.kind == Kind::SmartArt;
+    return sample.kind != Kind::None && sample.kind != Kind::Transition && sample.kind != Kind::LineWeight &&
+           sample.kind != Kind::Dash && sample.kind != Kind::Generic;
 }
 
-FaceArt artOf(const Label& label)
+FaceArt artOf(const Label& label, Sample::Kind family)
 {
     if (label.glyph && knownSigns().contains(label.text))
         return {FacePlan::Art::Sign, {}, {}};
+    // In a gallery whose choices are of one family, the family reads the name first ("菱形" is a transition
+    // among transitions, a shape among shapes).
+    if (family != Sample::Kind::None)
+        if (const Sample own = sampleOf(label.text, family); own.kind == family || own.kind == Sample::Kind::Nothing)
+            return {FacePlan::Art::Sample, {}, own};
     // A choice the icon set pictures shows that picture; one it does not, its drawn sample.
     if (const std::string_view choice = choiceOf(label.text); !choice.empty() && OfficeIcons::installed().has(choice))
         if (!label.glyph || iconOf(label) == choice)
             return {FacePlan::Art::Icon, std::string(choice), {}};
-    const Sample sample = sampleOf(label.text);
+    const Sample sample = sampleOf(label.text, family);
     const std::string_view icon = iconOf(label);
     const bool hasIcon = !icon.empty() && OfficeIcons::installed().has(icon);
     if (isChoiceSample(sample) && !(hasIcon && label.glyph))
@@ -229,12 +234,42 @@ QRect centred(const QRect& area, QSize size)
                  size.width(), size.height());
 }
 
+// A gallery's cell: the picture of its choice filling the cell (an icon at the largest size it holds), or,
+// for a choice without one, what a button would show (which the face check refuses).
+std::optional<FacePlan> galleryCell(const QRect& face, const FaceArt& art)
+{
+    const QRect inner = face.adjusted(2, 2, -2, -2);
+    FacePlan plan;
+    plan.art = art.art;
+    plan.icon = art.icon;
+    plan.sample = art.sample;
+    switch (art.art) {
+    case FacePlan::Art::Icon: {
+        // A picture the set keeps at its own size (a chart type's) is scaled into the cell.
+        const int side = std::min({iconSideFor(inner.size()), inner.width(), inner.height()});
+        plan.artRect = art.icon.find('/') != std::string::npos ? inner : centred(inner, QSize(side, side));
+        return plan;
+    }
+    case FacePlan::Art::Sample:
+        if (art.sample.kind == Sample::Kind::Colour) {
+            plan.art = FacePlan::Art::Swatch;
+            plan.artRect = face.adjusted(1, 1, -1, -1);
+        } else {
+            plan.artRect = inner;
+        }
+        return plan;
+    default:
+        return std::nullopt;
+    }
+}
+
 // No room for the words: the picture alone, as a narrow button shows it (a gallery's cell its sample, a
 // control without an icon its tinted letter).
 FacePlan pictureAlone(const QRect& inner, const Label& label, const FaceArt& art)
 {
     FacePlan plan;
     plan.art = art.art == FacePlan::Art::None ? FacePlan::Art::Glyph : art.art;
+    plan.sample = art.sample;
     if (plan.art == FacePlan::Art::Glyph && knownSigns().contains(label.text))
         plan.art = FacePlan::Art::Sign;  // a window's close button, however its label is marked
     plan.icon = art.icon;
@@ -257,6 +292,7 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
     FacePlan plan;
     plan.art = art.art;
     plan.icon = art.icon;
+    plan.sample = art.sample;
     const bool showsArt = art.art != FacePlan::Art::None && (art.art != FacePlan::Art::Sample || suitsALine(art.sample));
     if (!showsArt)
         plan.art = FacePlan::Art::None;
@@ -288,6 +324,7 @@ std::optional<FacePlan> tallFace(const QRect& inner, const Label& label, const F
     FacePlan plan;
     plan.art = art.art;
     plan.icon = art.icon;
+    plan.sample = art.sample;
     const QString words = QString::fromStdString(label.text);
     if (art.art == FacePlan::Art::None) {
         plan.text = setText(inner, words, kSmallestLetters, Qt::AlignCenter, 3);
@@ -438,17 +475,25 @@ void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label)
     drawTintedLetter(painter, rect, label);
 }
 
-FacePlan planFace(const QRect& face, const Label& label, FaceStyle style)
+FacePlan planFace(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family)
 {
     if (face.width() < kSmallestFace || face.height() < kSmallestFace)
         return {};  // a sliver: the gap between two controls, nothing a learner reads
     const QRect inner = face.adjusted(2, 1, -2, -1);
-    FaceArt art = artOf(label);
+    FaceArt art = artOf(label, family);
+    // A gallery's choices show their pictures alone, in a drop-down's grid or on a tab's band.
+    const bool choice = style == FaceStyle::GalleryCell ||
+                        (style == FaceStyle::Button && art.art == FacePlan::Art::Sample && isChoiceSample(art.sample) &&
+                         art.sample.kind != Sample::Kind::Colour);
+    if (choice)
+        if (std::optional<FacePlan> cell = galleryCell(face, art))
+            return *cell;
     if (art.art == FacePlan::Art::Sample && art.sample.kind == Sample::Kind::Colour &&
         (inner.width() < 40 || inner.height() < 16)) {
         FacePlan swatch;
         swatch.art = FacePlan::Art::Swatch;
         swatch.artRect = face.adjusted(1, 1, -1, -1);
+        swatch.sample = art.sample;
         return swatch;
     }
     if (art.art == FacePlan::Art::Glyph)
@@ -469,11 +514,15 @@ FacePlan planFace(const QRect& face, const Label& label, FaceStyle style)
     return pictureAlone(inner, label, art);
 }
 
-std::string faceFault(const QRect& face, const Label& label, FaceStyle style)
+std::string faceFault(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family)
 {
     if (face.width() < kSmallestFace || face.height() < kSmallestFace)
         return {};
-    const FacePlan plan = planFace(face, label, style);
+    const FacePlan plan = planFace(face, label, style, family);
+    // Among a gallery's pictures, words alone or a letter on a tile leave the learner guessing.
+    if (style == FaceStyle::GalleryCell && !showsAChoice(plan))
+        return "a gallery's cell showing " + artText(plan) + ", not a picture of its choice: draw it in GallerySamples.cpp "
+               "or give it the icon set's picture (CommandIcons.cpp)";
     if (plan.art == FacePlan::Art::Glyph)
         return "a tile with one letter: its words need room, or an icon (CommandIcons.cpp), or a gallery sample";
     if (plan.text.lines.empty()) {
@@ -502,11 +551,31 @@ std::string faceFault(const QRect& face, const Label& label, FaceStyle style)
     return {};
 }
 
-bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error)
+std::string artText(const FacePlan& plan)
+{
+    switch (plan.art) {
+    case FacePlan::Art::Icon: return "icon " + plan.icon;
+    case FacePlan::Art::Sample: return std::string("sample ") + sampleKindName(plan.sample.kind);
+    case FacePlan::Art::Swatch: return "swatch";
+    case FacePlan::Art::Sign: return "sign";
+    case FacePlan::Art::Glyph: return "letter tile";
+    case FacePlan::Art::None: break;
+    }
+    return plan.text.lines.empty() ? "nothing" : "words";
+}
+
+bool showsAChoice(const FacePlan& plan)
+{
+    return plan.art == FacePlan::Art::Icon || plan.art == FacePlan::Art::Swatch ||
+           (plan.art == FacePlan::Art::Sample && plan.sample.kind != Sample::Kind::Generic);
+}
+
+bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error,
+             Sample::Kind family)
 {
     if (!hasFace(labels, picture, error))
         return false;
-    if (const std::string fault = faceFault(face, *labels.ofPicture(picture), style); !fault.empty()) {
+    if (const std::string fault = faceFault(face, *labels.ofPicture(picture), style, family); !fault.empty()) {
         error = "picture " + picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) +
                 ", \"" + labels.ofPicture(picture)->text + "\"): " + fault;
         return false;
@@ -524,11 +593,12 @@ bool hasFace(const LabelTable& labels, const std::string& picture, std::string& 
     return false;
 }
 
-void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink, FaceStyle style)
+void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink, FaceStyle style,
+               Sample::Kind family)
 {
     if (!label)
         return;
-    const FacePlan plan = planFace(face, *label, style);
+    const FacePlan plan = planFace(face, *label, style, family);
     switch (plan.art) {
     case FacePlan::Art::None:
         break;
@@ -537,7 +607,7 @@ void drawLabel(QPainter& painter, const QRect& face, const Label* label, const Q
         break;
     case FacePlan::Art::Sample:
     case FacePlan::Art::Swatch:
-        drawSample(painter, plan.artRect, sampleOf(label->text));
+        drawSample(painter, plan.artRect, plan.sample);
         break;
     case FacePlan::Art::Sign:
         painter.setPen(ink);

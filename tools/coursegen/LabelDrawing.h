@@ -4,6 +4,7 @@
 // icon set (CommandIcons.h), or the small sample a gallery shows of its choice (GallerySamples.h). A large
 // button shrinks its icon to keep its name under it; only a face too narrow for any name (a small button
 // of a row) shows its picture alone.
+#include "GallerySamples.h"
 #include "Labels.h"
 
 #include <QFont>
@@ -53,8 +54,9 @@ void drawFittedText(QPainter& painter, const QRect& rect, const QString& text, i
 void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label);
 
 // How a face lays out its label: a button centres its words, a menu entry keeps a column for its picture
-// and sets its words after it.
-enum class FaceStyle { Button, MenuEntry };
+// and sets its words after it, a gallery's cell is the picture of its choice alone (the program names it in
+// its tooltip), in the gallery's family of samples where a name means more than one choice.
+enum class FaceStyle { Button, MenuEntry, GalleryCell };
 
 // What a face shows.
 struct FacePlan {
@@ -62,24 +64,33 @@ struct FacePlan {
     Art art { Art::None };
     QRect artRect;
     std::string icon;   // Art::Icon: the set's name
+    Sample sample;      // Art::Sample and Art::Swatch: what it draws
     TextSetting text;   // no lines: the picture alone (or nothing without a label)
 };
 
-FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
+FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button,
+                  Sample::Kind family = Sample::Kind::None);
 
 // What is wrong with the way the face shows its label (a tile with one letter, a menu line without its words,
-// words cut or too small); empty when nothing is.
-std::string faceFault(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button);
+// words cut or too small, a gallery's cell that is no picture of its choice); empty when nothing is.
+std::string faceFault(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button,
+                      Sample::Kind family = Sample::Kind::None);
+
+// What the face shows of its label, as a record reads it: "icon basicshapes.ellipse", "sample shape",
+// "swatch", "sign", "letter tile", "words", "nothing".
+std::string artText(const FacePlan& plan);
+// Whether the face shows a picture of a gallery's choice (not words alone, a letter or a tinted face).
+bool showsAChoice(const FacePlan& plan);
 
 // Whether the control of that picture shows the learner something to find it by (its label: its picture is
 // chosen by its words); false with a message naming the picture when it would be a blank face. With the
 // face: also whether the face shows its label well (faceFault).
 bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error);
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style,
-             std::string& error);
+             std::string& error, Sample::Kind family = Sample::Kind::None);
 
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,
-               FaceStyle style = FaceStyle::Button);
+               FaceStyle style = FaceStyle::Button, Sample::Kind family = Sample::Kind::None);
 
 }  // namespace coursegen

@@ -376,6 +376,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         for (const SourceSpot& spot : source.frames[std::size_t(k - 1)].spots)
             spots.push_back(spot.rect);
         frame.places = judgedPlaces(question->manifest(), k, spots, window);
+        frame.pictures = judgedPictures(question->manifest(), k);
         if (!window)
             continue;
         frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);

@@ -51,6 +51,19 @@ void drawSectionHeadings(QPainter& painter, int width, std::span<const GallerySe
     }
 }
 
+bool isSectionHeading(const Label& label)
+{
+    return !label.glyph && (label.text == kThemeColoursHeading || label.text == kStandardColoursHeading);
+}
+
+// The band's place within the picture matches the background's: the picture stands one pixel right of the
+// background's band and ends where the band does, on the row above the section.
+void drawHeadingPicture(QPainter& painter, QSize size, const Label& label)
+{
+    const int top = std::max(0, size.height() - kHeadingHeight);
+    drawMenuHeading(painter, QRect(-1, top, size.width() + 2, size.height() - top), QString::fromStdString(label.text));
+}
+
 void drawRecentDocuments(QPainter& painter, const QRect& area)
 {
     painter.save();

@@ -28,6 +28,14 @@ struct GallerySection {
 // Each section's heading in the gap above its first row, across the gallery's width.
 void drawSectionHeadings(QPainter& painter, int width, std::span<const GallerySection> sections);
 
+// A colour palette's sections.
+inline constexpr const char* kThemeColoursHeading = "主题颜色";
+inline constexpr const char* kStandardColoursHeading = "标准色";
+// A picture of the menu that stands where a section's heading is (a palette's "主题颜色" above its theme
+// colours): the heading band along its foot, as the menu's background draws it beside the picture.
+bool isSectionHeading(const Label& label);
+void drawHeadingPicture(QPainter& painter, QSize size, const Label& label);
+
 // The Office menu's right-hand part: its heading and a few documents opened lately, numbered.
 void drawRecentDocuments(QPainter& painter, const QRect& area);
 

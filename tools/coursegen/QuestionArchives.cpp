@@ -14,6 +14,7 @@
 #include "Gbk.h"
 #include "FrameScreens.h"
 #include "GuiForDrawing.h"
+#include "JudgedCells.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "LiveDemonstration.h"
@@ -331,10 +332,30 @@ std::optional<QImage> screenPicture(const coursegen::SourcePicture& picture, con
 // The texts and pictures of a question source, and its demonstration derived from its class (when one
 // is registered) on the archive that holds the rest. The class is surveyed first, on blank screenshots, so
 // that each screenshot shows what the class judges where it judges it.
-bool generateFromSource(const std::string& text, const fs::path& file, int number, const coursegen::LabelTable& labels,
-                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::vector<std::string>& problems,
-                        std::string& listing, std::string& error)
+// What draws each image button the class judges, as a line of the course's record each; the faults of a
+// judged gallery cell are problems of its frame.
+void recordJudgedCells(int number, const std::vector<coursegen::FrameSurvey>& surveys, const coursegen::LabelTable& labels,
+                       const coursegen::GalleryFamilies& families, std::vector<std::string>& problems, std::string& record)
 {
+    for (std::size_t i = 0; i < surveys.size(); ++i)
+        for (const coursegen::JudgedPicture& judged : surveys[i].pictures) {
+            const coursegen::JudgedCell cell = coursegen::judgedCell(judged.picture, judged.size, number, labels, families);
+            record += coursegen::judgedCellLine(number, int(i + 1), judged.row, cell) + '\n';
+            for (const std::string& fault : cell.faults)
+                problems.push_back("frame " + std::to_string(i + 1) + ": " + fault);
+        }
+}
+
+struct Drawing {
+    const coursegen::LabelTable& labels;
+    const coursegen::GalleryFamilies& families;
+};
+
+bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
+                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::vector<std::string>& problems,
+                        std::string& listing, std::string& judgedRecord, std::string& error)
+{
+    const coursegen::LabelTable& labels = drawing.labels;
     coursegen::QuestionSource source;
     if (!coursegen::parseQuestionSource(text, number, source, error)) {
         error = file.string() + ": " + error;
@@ -372,6 +393,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         if (!stage.survey(source, blank, surveys, error))
             return false;
         listing = surveyListing(surveys);
+        recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
@@ -400,12 +422,14 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     return true;
 }
 
-bool buildQuestion(const fs::path& folder, int number, const coursegen::LabelTable& labels, coursegen::LiveStage& stage,
-                   const fs::path& target, std::vector<std::string>& problems, std::string& listing, std::string& error)
+bool buildQuestion(const fs::path& folder, int number, const Drawing& drawing, coursegen::LiveStage& stage,
+                   const fs::path& target, std::vector<std::string>& problems, std::string& listing, std::string& judgedRecord,
+                   std::string& error)
 {
     CArchiveWriter archive;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, folder / "question.txt", number, labels, stage, archive, problems, listing, error))
+        if (!generateFromSource(source, folder / "question.txt", number, drawing, stage, archive, problems, listing,
+                                judgedRecord, error))
             return false;
     } else {
         std::string script, slide, bytes;
@@ -443,6 +467,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     if (!labels.load(options.content / "labels", error))
         return false;
     coursegen::GuiForDrawing gui;
+    const coursegen::GalleryFamilies families(labels);
+    const Drawing drawing { labels, families };
     coursegen::LiveStage stage(options.out);
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
@@ -454,6 +480,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     }
     std::sort(folders.begin(), folders.end());
     std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
+    std::ofstream judgedCells(options.out / "judged-cells.txt", std::ios::trunc);
+    judgedCells << coursegen::judgedCellsHeader() << '\n';
     const fs::path listings = options.out / "screens";
     fs::create_directories(listings);
     int withProblems = 0;
@@ -461,11 +489,13 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     for (const fs::path& folder : folders) {
         const std::string number = folder.filename().string();
         std::vector<std::string> problems;
-        std::string listing;
-        if (!buildQuestion(folder, std::stoi(number), labels, stage, tmdb / (number + ".dat"), problems, listing, error)) {
+        std::string listing, judgedRecord;
+        if (!buildQuestion(folder, std::stoi(number), drawing, stage, tmdb / (number + ".dat"), problems, listing, judgedRecord,
+                           error)) {
             error = "question " + number + ": " + error;
             return false;
         }
+        judgedCells << judgedRecord;
         for (const std::string& problem : problems) {
             report << number << ' ' << problem << '\n';
             listing += "problem: " + problem + '\n';

@@ -10,6 +10,7 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "GalleryCells.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
@@ -120,20 +121,25 @@ void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink)
     painter.restore();
 }
 
-// An item of a ribbon: a box shows its value, a check box its square; every other item its label, in the
-// face its arrow leaves it.
+// An item of a ribbon: a section heading its words, a box its value, a check box its square; every other item
+// its label (a gallery cell its sample, in its gallery's family), in the face its arrow leaves it.
 void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const coursegen::Label* label, const QColor& ink,
-                  bool menuEntry)
+                  coursegen::FaceStyle style, coursegen::Sample::Kind family)
 {
     const QRect all(QPoint(0, 0), picture.size);
+    if (label && coursegen::isSectionHeading(*label)) {
+        // A heading is no button: it neither lights up nor stands out from the menu's background.
+        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        coursegen::drawHeadingPicture(painter, picture.size, *label);
+        return;
+    }
     const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
     if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
         drawValueBox(painter, all, control.value, ink);
     else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
         drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
-    else if (!(label && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
-        coursegen::drawLabel(painter, coursegen::ribbonFace(picture), label, ink,
-                             menuEntry ? coursegen::FaceStyle::MenuEntry : coursegen::FaceStyle::Button);
+    else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
+        coursegen::drawLabel(painter, coursegen::ribbonFace(picture), label, ink, style, family);
     if (const QRect arrow = coursegen::ribbonArrowOf(picture); !arrow.isEmpty())
         drawDropDownArrow(painter, arrow, ink);
 }
@@ -186,9 +192,11 @@ std::map<std::string, std::vector<int>> bandLaunchers()
     return launchers;
 }
 
-QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, bool menuEntry,
-            std::span<const int> launchers, std::string& error)
+QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
+            const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error)
 {
+    const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
+    const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -247,7 +255,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
     else if (look != Look::Background && look != Look::MainBar)
-        drawItemFace(painter, picture, label, ink, menuEntry);
+        drawItemFace(painter, picture, label, ink, style, families.of(picture.name));
     painter.end();
     return image;
 }
@@ -259,6 +267,7 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
         return false;
     coursegen::GuiForDrawing gui;
     const std::map<std::string, std::vector<int>> launchers = bandLaunchers();
+    const coursegen::GalleryFamilies families(labels);
     std::vector<coursegen::NamedPicture> pictures;
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
@@ -269,10 +278,10 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
                 !coursegen::hasFace(labels, picture.name, coursegen::ribbonFace(picture),
-                                    coursegen::ribbonFaceStyle(picture.name), error))
+                                    coursegen::ribbonFaceStyle(picture.name), error, families.of(picture.name)))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
-            QImage image = draw(picture, labels, coursegen::isRibbonMenuPicture(picture.name),
+            QImage image = draw(picture, labels, families,
                                 band != launchers.end() ? std::span<const int>(band->second) : std::span<const int>(), error);
             if (image.isNull())
                 return false;

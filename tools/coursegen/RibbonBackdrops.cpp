@@ -1,5 +1,6 @@
 #include "RibbonBackdrops.h"
 
+#include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "MenuBackdrops.h"
 #include "RibbonEngine.h"
@@ -80,6 +81,34 @@ bool drawShapeGallery(QPainter& painter, QSize size, std::string& error)
     return true;
 }
 
+// A colour palette: ten columns of swatches in seven rows, the theme colours' first row, five of their tints
+// and, a gap below, the standard colours.
+bool isPalette(const Segment& segment)
+{
+    return segment.kind == Segment::Grid && segment.count == 10 && segment.ys.size() == 7;
+}
+
+// The palette a ribbon's drop-down lays out, if the picture is its background.
+const Segment* paletteOf(const std::string& picture)
+{
+    for (const ribbon::RibbonTables* tables : {&CMenu_PPT07Main::Tables(), &CMenu_Excel07Main::Tables()})
+        for (const PanelRow& row : tables->model().panels) {
+            if (picture != ribbon::backgroundOf(row, tables->model().mainFolder))
+                continue;
+            const auto palette = std::find_if(row.layout.begin(), row.layout.end(), isPalette);
+            return palette != row.layout.end() ? palette : nullptr;
+        }
+    return nullptr;
+}
+
+// The palette's headings in the gaps above its theme colours and its standard colours.
+void drawPaletteHeadings(QPainter& painter, QSize size, const Segment& palette)
+{
+    const short* ys = palette.ys.begin();
+    const std::array<GallerySection, 2> sections {{{ys[0], kThemeColoursHeading}, {ys[6], kStandardColoursHeading}}};
+    drawSectionHeadings(painter, size.width(), sections);
+}
+
 }  // namespace
 
 bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize size, std::string& error)
@@ -90,6 +119,8 @@ bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize siz
         drawQuickAccessMenu(painter, size);
     else if (isBackgroundOf(picture, "01_39"))
         return drawShapeGallery(painter, size, error);
+    else if (const Segment* palette = paletteOf(picture))
+        drawPaletteHeadings(painter, size, *palette);
     return true;
 }
 

@@ -24,6 +24,7 @@
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
+//                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|venn|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
@@ -56,7 +57,8 @@
 //   background … [fill=COLOUR] [graphics=hide] [scope=slide]   (a solid fill's colour; the theme's
 //                                    graphics hidden; this slide's alone)
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
-//   entry … picture=clip|photo       (an entry showing a clip or a photo of that subject, not its words)
+//   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
+//                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
 //   slides … width=0                 (the slide pane closed)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
@@ -108,6 +110,7 @@
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //                                    (a button tall enough for two lines wraps its words onto them)
+//   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;

@@ -4,6 +4,7 @@
 #include "FrameScreens.h"
 #include "GallerySamples.h"
 #include "SlideLooks.h"
+#include "ShapeOutlines.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -594,24 +595,24 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.record(r, "a sound");
         return;
     }
-    if (!knownShape(type) && w.screen)
+    // A shape named as its gallery names it ("动作按钮：声音", "流程图：预定义过程") is drawn from its own geometry.
+    const int outline = knownShape(type) ? -1 : shapeOutlineOf(type);
+    if (outline < 0 && !knownShape(type) && w.screen)
         w.screen->problem("no shape of type \"" + type + "\"");
     const QRectF drawn = w.map(r);
     const bool line = type == "line";
     const QBrush fill = line ? QBrush(Qt::NoBrush) : fillOf(s, drawn, kAccent);
     const QPen pen = outlineOf(s, line ? kAccent : kAccentDark, line ? 3 : 2, w.map.scale());
-    paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
+    if (outline >= 0) {
+        // An action button fills its whole box with its bevel and its sign, as one dragged out on a slide.
+        const ShapeColours colours {colourOption(s, "line", kAccentDark), colourOption(s, "fill", kAccent), Qt::white};
+        if (!drawActionButtonOver(w.painter, drawn, outline, colours))
+            drawShapeOutline(w.painter, drawn, outline, colours);
+    } else {
+        paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
+    }
     if (type == "bevel")
         bevelSides(w.painter, drawn, fill, pen);
-    if (type == "action") {
-        // An action button is raised: its edges lit and shaded whatever effects it was given.
-        if (!effectsOf(s).bevel) {
-            ShapeEffects raised;
-            raised.bevel = true;
-            paintWithEffects(w.painter, shapePath(drawn, "rect"), Qt::NoBrush, Qt::NoPen, raised, w.map.scale());
-        }
-        drawButtonGlyph(w.painter, drawn, s.option("glyph"));
-    }
     if (s.option("flip") == "v") {
         const QPointF c = drawn.center();
         w.painter.translate(c);
@@ -1406,6 +1407,36 @@ void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
     painter.restore();
 }
 
+namespace {
+
+// A sound of the clip organizer: a speaker sending out its waves, a note beside it.
+void drawSoundClip(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(r, Qt::white);
+    const qreal unit = std::min(r.width(), r.height()) / 10.0;
+    const QPointF c(r.center().x() - unit, r.center().y());
+    painter.setPen(QPen(QColor(40, 60, 90), 1.2));
+    painter.setBrush(QColor(120, 150, 190));
+    painter.drawPolygon(QPolygonF({c + QPointF(-3 * unit, -unit), c + QPointF(-unit, -unit), c + QPointF(1.5 * unit, -3.2 * unit),
+                                   c + QPointF(1.5 * unit, 3.2 * unit), c + QPointF(-unit, unit), c + QPointF(-3 * unit, unit)}));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 60, 90), 1.4));
+    for (int k = 1; k <= 2; ++k) {
+        const qreal reach = (1.2 + 1.3 * k) * unit;
+        painter.drawArc(QRectF(c.x() + 1.5 * unit - reach, c.y() - reach, 2 * reach, 2 * reach), -45 * 16, 90 * 16);
+    }
+    const QPointF note = c + QPointF(6.8 * unit, -1.5 * unit);
+    painter.setBrush(QColor(40, 60, 90));
+    painter.drawEllipse(QRectF(note.x() - 1.2 * unit, note.y() + 2.2 * unit, 1.4 * unit, unit));
+    painter.drawLine(note + QPointF(0.2 * unit, 2.6 * unit), note + QPointF(0.2 * unit, -unit));
+    painter.drawLine(note + QPointF(0.2 * unit, -unit), note + QPointF(1.4 * unit, -0.2 * unit));
+    painter.restore();
+}
+
+}  // namespace
+
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
     paintSlide(&screen, screen.painter(), scene, canvas);
@@ -1557,16 +1588,22 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
     const QRect r = box(*s.rect);
     painter.fillRect(r, s.flag("selected") ? QColor(255, 231, 162) : QColor(Qt::white));
     const QRect inner = r.adjusted(4, 4, -4, -4);
-    if (s.option("picture") == "photo")
+    if (s.option("picture") == "photo") {
         drawPhoto(painter, inner, s.words.front());
-    else
+    } else if (s.option("picture") == "sound") {
+        // The organizer shows a sound as its speaker, with its name under it.
+        const QRect name(inner.left(), inner.bottom() - 17, inner.width(), 18);
+        drawSoundClip(painter, inner.adjusted(0, 0, 0, -name.height()));
+        screen.text(name, q(s.words.front()), 12, Qt::AlignCenter);
+    } else {
         drawClipart(painter, inner, s.words.front());
+    }
     painter.setPen(s.flag("selected") ? QColor(230, 170, 70) : QColor(200, 205, 212));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     screen.drawn(r, "a list entry");
 }
 
-// The button at an entry's end that shows or hides its object: an open eye, or an empty box when hidden.
+// The button at an entry's end that shows or hides its object: an open eye, or a closed one when hidden.
 void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
 {
     QPainter& painter = screen.painter();
@@ -1586,6 +1623,17 @@ void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
         painter.drawPath(lid);
         painter.setBrush(QColor(40, 60, 90));
         painter.drawEllipse(c, 2, 2);
+    } else {
+        // The lid shut: its lower curve with the lashes hanging from it.
+        const QPointF c = QRectF(r).center() - QPointF(0, 2.5);
+        QPainterPath lid;
+        lid.moveTo(c.x() - 7, c.y());
+        lid.quadTo(c.x(), c.y() + 7, c.x() + 7, c.y());
+        painter.setPen(QPen(QColor(40, 60, 90), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(lid);
+        for (const double dx : {-4.5, 0.0, 4.5})
+            painter.drawLine(QPointF(c.x() + dx, c.y() + (dx != 0 ? 2.6 : 3.5)), QPointF(c.x() + dx * 1.4, c.y() + (dx != 0 ? 5.2 : 6.5)));
     }
     painter.restore();
     screen.drawn(r, "the entry's eye");

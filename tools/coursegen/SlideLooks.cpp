@@ -112,7 +112,6 @@ struct ShapeRule {
 const std::array kShapes {
     ShapeRule {"rect", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},
     ShapeRule {"bevel", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},
-    ShapeRule {"action", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},
     ShapeRule {"ellipse", [](const QRectF& r) { QPainterPath p; p.addEllipse(r); return p; }},
     ShapeRule {"oval", [](const QRectF& r) { QPainterPath p; p.addEllipse(r); return p; }},
     ShapeRule {"roundrect", [](const QRectF& r) { QPainterPath p; p.addRoundedRect(r, r.height() / 5.0, r.height() / 5.0); return p; }},
@@ -449,49 +448,6 @@ QTransform turnOf(const SceneStatement& s, const QRectF& drawn)
             turn = turn * tilted;
     }
     return turn;
-}
-
-void drawButtonGlyph(QPainter& painter, const QRectF& face, const std::string& glyph)
-{
-    const double side = std::min(face.width(), face.height()) * 0.6;
-    const QRectF g(face.center().x() - side / 2, face.center().y() - side / 2, side, side);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 255), std::max(1.5, side / 14)));
-    painter.setBrush(QColor(255, 255, 255));
-    if (glyph == "next" || glyph == "end") {
-        painter.drawPolygon(cornersAt(g, {{0.15, 0.1}, {0.85, 0.5}, {0.15, 0.9}}));
-        if (glyph == "end")
-            painter.drawRect(QRectF(g.left() + g.width() * 0.85, g.top() + g.height() * 0.1, g.width() * 0.08, g.height() * 0.8));
-    } else if (glyph == "back" || glyph == "begin") {
-        painter.drawPolygon(cornersAt(g, {{0.85, 0.1}, {0.15, 0.5}, {0.85, 0.9}}));
-        if (glyph == "begin")
-            painter.drawRect(QRectF(g.left() + g.width() * 0.07, g.top() + g.height() * 0.1, g.width() * 0.08, g.height() * 0.8));
-    } else if (glyph == "home") {
-        painter.drawPolygon(cornersAt(g, {{0.5, 0.05}, {0.95, 0.45}, {0.8, 0.45}, {0.8, 0.95}, {0.2, 0.95}, {0.2, 0.45}, {0.05, 0.45}}));
-    } else if (glyph == "document") {
-        painter.drawPolygon(cornersAt(g, {{0.2, 0.05}, {0.65, 0.05}, {0.85, 0.25}, {0.85, 0.95}, {0.2, 0.95}}));
-    } else if (glyph == "sound") {
-        painter.drawPolygon(cornersAt(g, {{0.05, 0.35}, {0.3, 0.35}, {0.55, 0.1}, {0.55, 0.9}, {0.3, 0.65}, {0.05, 0.65}}));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(g.left() + g.width() * 0.45, g.top() + g.height() * 0.25, g.width() * 0.3, g.height() * 0.5), -60 * 16, 120 * 16);
-        painter.drawArc(QRectF(g.left() + g.width() * 0.45, g.top() + g.height() * 0.1, g.width() * 0.5, g.height() * 0.8), -60 * 16, 120 * 16);
-    } else if (glyph == "movie") {
-        painter.drawRect(QRectF(g.left() + g.width() * 0.05, g.top() + g.height() * 0.25, g.width() * 0.65, g.height() * 0.5));
-        painter.drawPolygon(cornersAt(g, {{0.7, 0.5}, {0.95, 0.3}, {0.95, 0.7}}));
-    } else if (glyph == "help" || glyph == "info") {
-        QFont font(kFontFamily);
-        font.setPixelSize(std::max(6, int(side * 0.9)));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(g, Qt::AlignCenter, QString::fromUtf8(glyph == "help" ? "?" : "i"));
-    } else if (glyph == "return") {
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(g.adjusted(g.width() * 0.1, g.height() * 0.1, -g.width() * 0.1, -g.height() * 0.1), 90 * 16, -270 * 16);
-        painter.setBrush(QColor(255, 255, 255));
-        painter.drawPolygon(cornersAt(g, {{0.35, 0.0}, {0.55, 0.1}, {0.35, 0.2}}));
-    }
-    painter.restore();
 }
 
 }  // namespace coursegen

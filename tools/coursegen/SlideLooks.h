@@ -70,15 +70,11 @@ ShapeEffects effectsOf(const SceneStatement& s);
 
 // The outline of a shape of that type in the box ("rect", "ellipse", "roundrect", "triangle", "rtriangle",
 // "diamond", "arrow", "star", "cross", "bevel", "plaque", "hexagon", "octagon", "trapezoid", "parallelogram",
-// "can", "heart", "arcarrow", "callout", "line", "frame", "donut", "diaground", "action" (an action
-// button: a bevelled face and its glyph) …; an unknown type is a rectangle).
+// "can", "heart", "arcarrow", "callout", "line", "frame", "donut", "diaground" …; an unknown type is a
+// rectangle). A shape named by its gallery label (an action button among them) is drawn by ShapeOutlines.
 QPainterPath shapePath(const QRectF& r, const std::string& type);
 // Whether the type is one the outline knows; a statement naming another would draw a plain rectangle.
 bool knownShape(const std::string& type);
-
-// The picture on an action button's face ("glyph=next|back|begin|end|home|document|sound|movie|help|info|
-// return"; "custom" or none: a plain face), in white.
-void drawButtonGlyph(QPainter& painter, const QRectF& face, const std::string& glyph);
 
 // Fills and strokes the path with its effects: the shadow and glow under it, the bevel's lit and shaded
 // edges, the soft edges and the inner shadow over it, the reflection below it.

@@ -4,6 +4,7 @@
 // office icon set (a palette's cell shows the colour it names). An entry with neither fails the build.
 #include "CourseFaces.h"
 #include "CourseStep.h"
+#include "GalleryCells.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
@@ -38,7 +39,8 @@ QImage drawPanel(const widgets::Picture& picture)
 }
 
 // A menu entry: its label on a light face, on the hover face with the highlight of a selected entry.
-QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
+QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels,
+                 const coursegen::GalleryFamilies& families)
 {
     QImage image(picture.w, picture.h, QImage::Format_RGB32);
     const bool start = isStartMenu(picture.name);
@@ -57,15 +59,15 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
     }
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name),
                          hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60),
-                         coursegen::widgetFaceStyle(picture));
+                         coursegen::widgetFaceStyle(picture), families.of(picture.name));
     return image;
 }
 
-QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels)
+QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels, const coursegen::GalleryFamilies& families)
 {
     if (picture.kind == widgets::Picture::Kind::Panel)
         return drawPanel(picture);
-    return drawEntry(picture, picture.kind == widgets::Picture::Kind::ItemIn, labels);
+    return drawEntry(picture, picture.kind == widgets::Picture::Kind::ItemIn, labels, families);
 }
 
 bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
@@ -74,13 +76,14 @@ bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
     if (!labels.load(options.content / "labels", error))
         return false;
     coursegen::GuiForDrawing gui;
+    const coursegen::GalleryFamilies families(labels);
     std::vector<coursegen::NamedPicture> pictures;
     for (const widgets::Picture& picture : widgets::AllPictures()) {
         if (picture.kind != widgets::Picture::Kind::Panel &&
             !coursegen::hasFace(labels, picture.name, coursegen::widgetFace(picture), coursegen::widgetFaceStyle(picture),
-                                error))
+                                error, families.of(picture.name)))
             return false;
-        pictures.emplace_back(picture.name, draw(picture, labels));
+        pictures.emplace_back(picture.name, draw(picture, labels, families));
     }
     coursegen::AddSharedPictures(pictures);
     return true;

@@ -1,6 +1,8 @@
 // A dialog window and its items as a scene names them, and the boxes of the controls the class lays over it.
 #include "SceneDrawing.h"
 
+#include "GallerySamples.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QPolygon>
@@ -264,6 +266,87 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// A colour box shows the colour it holds, never its name: "红色", or "蓝" as a narrow box abbreviates it.
+void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
+{
+    QColor colour = colourNamed(name);
+    if (!colour.isValid())
+        colour = colourNamed(name + "色");
+    painter.fillRect(r, colour.isValid() ? colour : QColor(Qt::white));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+bool has(const std::string& name, std::string_view part)
+{
+    return name.find(part) != std::string::npos;
+}
+
+// A column or bar chart type: three series of three categories, clustered, stacked or stacked to the whole,
+// flat or in depth, as boxes, cylinders, cones or pyramids; a bar chart's run across.
+void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name)
+{
+    const QColor colours[3] { QColor(79, 129, 189), QColor(192, 80, 77), QColor(155, 187, 89) };
+    const bool across = has(name, "条形");
+    const bool whole = has(name, "百分比"), stacked = whole || has(name, "堆积");
+    const bool cylinder = has(name, "圆柱"), cone = has(name, "圆锥"), pyramid = has(name, "棱锥");
+    const bool solid = has(name, "三维") || cylinder || cone || pyramid;
+    // The 3-D column chart stands its series one behind another.
+    const bool rows = name == "三维柱形图";
+    const int depth = solid ? 3 : 0;
+    const double values[3][3] { {0.45, 0.6, 0.35}, {0.3, 0.25, 0.4}, {0.2, 0.3, 0.25} };
+    const int groups = 3, length = across ? r.width() - 6 - depth : r.height() - 4 - depth;
+    const int room = (across ? r.height() - depth : r.width() - depth) / groups;
+    auto place = [&](double from, double to, int lane, int lanes, int series) {
+        const int thickness = std::max(2, (room - 4) / lanes);
+        const int start = 2 + series * room + 2 + lane * thickness;
+        const int a = int(from * length), b = int(to * length);
+        return across ? QRect(r.left() + 2 + a, r.top() + start + depth, b - a, thickness - 1)
+                      : QRect(r.left() + start, r.bottom() - b, thickness - 1, b - a);
+    };
+    painter.setPen(Qt::NoPen);
+    for (int group = 0; group < groups; ++group) {
+        double sum = 0, total = 0;
+        for (int k = 0; k < 3; ++k)
+            total += values[k][group];
+        for (int k = 0; k < 3; ++k) {
+            const double value = whole ? values[k][group] / total : stacked ? values[k][group] * 0.9 : values[k][group] * 1.6;
+            QRect bar = stacked ? place(sum, sum + value, 0, 1, group) : place(0, std::min(1.0, value), k, 3, group);
+            sum += value;
+            if (rows)
+                bar.translate(-k * 2, -k * 2 + 2);
+            const QColor colour = colours[k];
+            if (cone || pyramid) {
+                const QPolygon spike = across ? QPolygon({bar.topLeft(), QPoint(bar.right(), bar.center().y()), bar.bottomLeft()})
+                                              : QPolygon({bar.bottomLeft(), QPoint(bar.center().x(), bar.top()), bar.bottomRight()});
+                painter.setBrush(colour);
+                painter.drawPolygon(spike);
+                if (pyramid) {
+                    painter.setPen(QPen(colour.darker(150), 1));
+                    painter.drawLine(spike[1], across ? QPoint(bar.left(), bar.center().y()) : QPoint(bar.center().x(), bar.bottom()));
+                    painter.setPen(Qt::NoPen);
+                }
+                continue;
+            }
+            if (depth) {
+                painter.setBrush(colour.darker(135));
+                const QPoint back(depth, -depth);
+                painter.drawPolygon(QPolygon({bar.topRight(), bar.topRight() + back, bar.bottomRight() + back, bar.bottomRight()}));
+                painter.setBrush(colour.lighter(120));
+                painter.drawPolygon(QPolygon({bar.topLeft(), bar.topLeft() + back, bar.topRight() + back, bar.topRight()}));
+            }
+            painter.setBrush(colour);
+            painter.drawRect(bar);
+            if (cylinder) {
+                // A cylinder's round top over its body.
+                painter.setBrush(colour.lighter(125));
+                const QRect top = across ? QRect(bar.right() - 2, bar.top(), 4, bar.height()) : QRect(bar.left(), bar.top() - 2, bar.width(), 4);
+                painter.drawEllipse(top);
+            }
+        }
+    }
+}
+
 // A chart type's picture in a gallery cell.
 void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
@@ -271,14 +354,29 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor a(79, 129, 189), b(192, 80, 77), c(155, 187, 89);
     if (type == "chart") {
-        if (name.find("饼") != std::string::npos || name.find("圆环") != std::string::npos) {
+        if (has(name, "复合")) {
+            drawSample(painter, r, sampleOf(name));
+        } else if (has(name, "饼") || has(name, "圆环")) {
+            // A 3-D pie lies tilted on its edge; an exploded one has its slices drawn apart.
+            const bool solid = has(name, "三维");
+            const int apart = has(name, "分离") ? 3 : 0;
+            QRect disc = r.adjusted(6, 2, -6, -2);
+            if (solid) {
+                disc.setHeight(disc.height() * 2 / 3);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(a.darker(130));
+                painter.drawRect(QRect(disc.left(), disc.center().y(), disc.width(), disc.height() / 4));
+                painter.drawEllipse(disc.translated(0, disc.height() / 4));
+            }
+            const int spans[3][2] { {0, 200}, {200, 100}, {300, 60} };
+            const QColor colours[3] { a, b, c };
             painter.setPen(Qt::white);
-            painter.setBrush(a);
-            painter.drawPie(r.adjusted(6, 2, -6, -2), 0, 200 * 16);
-            painter.setBrush(b);
-            painter.drawPie(r.adjusted(6, 2, -6, -2), 200 * 16, 100 * 16);
-            painter.setBrush(c);
-            painter.drawPie(r.adjusted(6, 2, -6, -2), 300 * 16, 60 * 16);
+            for (int k = 0; k < 3; ++k) {
+                const double middle = (spans[k][0] + spans[k][1] / 2.0) * M_PI / 180;
+                const QPoint away(int(std::lround(apart * std::cos(middle))), -int(std::lround(apart * std::sin(middle))));
+                painter.setBrush(colours[k]);
+                painter.drawPie(disc.translated(away), spans[k][0] * 16, spans[k][1] * 16);
+            }
             if (name.find("圆环") != std::string::npos) {
                 painter.setBrush(Qt::white);
                 painter.drawEllipse(r.center(), r.width() / 6, r.height() / 6);
@@ -289,9 +387,23 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
             painter.drawPolyline(QPolygon({QPoint(r.left() + 2, r.bottom() - 4), QPoint(r.left() + r.width() / 3, r.center().y()),
                                            QPoint(r.left() + r.width() * 2 / 3, r.bottom() - r.height() / 3),
                                            QPoint(r.right() - 2, r.top() + 4)}));
+            const QPolygon second({QPoint(r.left() + 2, r.center().y()), QPoint(r.left() + r.width() / 3, r.bottom() - 6),
+                                   QPoint(r.right() - 2, r.center().y())});
             painter.setPen(QPen(b, 2));
-            painter.drawPolyline(QPolygon({QPoint(r.left() + 2, r.center().y()), QPoint(r.left() + r.width() / 3, r.bottom() - 6),
-                                           QPoint(r.right() - 2, r.center().y())}));
+            painter.drawPolyline(second);
+            if (has(name, "三维")) {
+                // A 3-D line is a ribbon: its band runs back from the line.
+                painter.setPen(QPen(b.darker(140), 1));
+                painter.drawPolyline(second.translated(5, -5));
+                for (const QPoint& point : second)
+                    painter.drawLine(point, point + QPoint(5, -5));
+            }
+            if (has(name, "数据标记")) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(b);
+                for (const QPoint& point : second)
+                    painter.drawRect(QRect(point - QPoint(2, 2), QSize(5, 5)));
+            }
         } else if (name.find("散点") != std::string::npos || name.find("气泡") != std::string::npos) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(a);
@@ -303,17 +415,7 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
             painter.drawPolygon(QPolygon({r.bottomLeft(), QPoint(r.left(), r.center().y()), QPoint(r.center().x(), r.top() + 6),
                                           QPoint(r.right(), r.center().y()), r.bottomRight()}));
         } else {
-            const bool across = name.find("条形") != std::string::npos;
-            painter.setPen(Qt::NoPen);
-            const QColor colours[3] { a, b, c };
-            for (int k = 0; k < 3; ++k) {
-                painter.setBrush(colours[k]);
-                const int length = (k + 2) * (across ? r.width() : r.height()) / 5;
-                if (across)
-                    painter.drawRect(QRect(r.left() + 2, r.top() + 4 + k * r.height() / 3, length, r.height() / 4));
-                else
-                    painter.drawRect(QRect(r.left() + 6 + k * r.width() / 3, r.bottom() - length, r.width() / 5, length));
-            }
+            drawBarChartType(painter, r, name);
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
@@ -616,7 +718,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 painter.fillRect(a, QColor(225, 232, 242));
                 arrowHead(painter, a, 0, 1);
             }
-            if (!s.words.empty())
+            if (s.flag("swatch") && !s.words.empty())
+                drawColourBox(painter, r.adjusted(4, 4, -4 - arrow, -4), s.words.front());
+            else if (!s.words.empty())
                 screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), kTextPixels);
             screen.drawn(r, "a box");
         } else if (kind == "list") {

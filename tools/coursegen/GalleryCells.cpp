@@ -1,0 +1,149 @@
+#include "GalleryCells.h"
+
+#include "CMenu_Excel07Main.h"
+#include "CMenu_PPT07Main.h"
+#include "CommandIcons.h"
+#include "DBImage.h"
+#include "Layout.h"
+#include "PopupEngine.h"
+#include "ToolEngine.h"
+#include "WidgetTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace coursegen {
+
+namespace {
+
+// "folder\\btn_01_39_0805_out.jpg" in any look and case → "folder\\btn_01_39_0805".
+std::string cellKey(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return CDBImage::LowerName(folder + "\\" + stem);
+}
+
+// A grid's cell carries its row and column in its picture's name ("btn_01_39_0805"); an item of a column
+// or a single item carries one number.
+bool isGridCellStem(const std::string& stem)
+{
+    const std::size_t last = stem.rfind('_');
+    return last != std::string::npos && stem.size() - last - 1 == 4 &&
+           std::all_of(stem.begin() + std::ptrdiff_t(last) + 1, stem.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+void addRibbonGalleries(const ribbon::RibbonModel& model, std::span<const ribbon::PictureSpec> pictures,
+                        std::vector<Gallery>& galleries, std::set<std::string>& panels)
+{
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& spec : pictures)
+        sizes.emplace(CDBImage::LowerName(spec.name), spec.size);
+    for (const ribbon::PanelRow& row : model.panels) {
+        if (std::none_of(row.layout.begin(), row.layout.end(),
+                         [](const ribbon::Segment& s) { return s.kind == ribbon::Segment::Grid; }))
+            continue;
+        Gallery gallery { ribbon::backgroundOf(row, model.mainFolder), {} };
+        for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder)) {
+            const std::string out = item.picture + "_out.jpg";
+            const auto size = sizes.find(CDBImage::LowerName(out));
+            if (isGridCellStem(item.picture) && size != sizes.end() && !size->second.isEmpty())
+                gallery.cells.push_back({out, QRect(QPoint(0, 0), size->second)});
+        }
+        if (!gallery.cells.empty() && panels.insert(CDBImage::LowerName(gallery.panel)).second)
+            galleries.push_back(std::move(gallery));
+    }
+}
+
+template <class Panels>
+void addWidgetGalleries(const Panels& panels, std::vector<Gallery>& galleries, std::set<std::string>& seen)
+{
+    for (const auto& panel : panels) {
+        Gallery gallery { panel.bg ? panel.bg : "", {} };
+        for (const widgets::Seg& seg : panel.segs)
+            if (seg.kind == widgets::SegKind::Grid)
+                for (const widgets::ItemPlace& item : widgets::Expand(seg))
+                    gallery.cells.push_back({item.out, QRect(0, 0, item.w, item.h)});
+        if (!gallery.cells.empty() && seen.insert(CDBImage::LowerName(gallery.panel)).second)
+            galleries.push_back(std::move(gallery));
+    }
+}
+
+// Galleries whose choices are named by number alone, and the family their panels hold.
+struct KnownFamily {
+    const char* panel;  // lower case
+    Sample::Kind family;
+};
+constexpr KnownFamily kKnownFamilies[] {
+    {"menu_tubiao\\bk_10_18.jpg", Sample::Kind::ChartStyle},
+};
+
+}  // namespace
+
+const std::vector<Gallery>& allGalleries()
+{
+    static const std::vector<Gallery> galleries = [] {
+        std::vector<Gallery> found;
+        std::set<std::string> panels;
+        addRibbonGalleries(CMenu_PPT07Main::Tables().model(), CMenu_PPT07Main::Pictures(), found, panels);
+        addRibbonGalleries(CMenu_Excel07Main::Tables().model(), CMenu_Excel07Main::Pictures(), found, panels);
+        for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
+            addWidgetGalleries(spec->panels, found, panels);
+        for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+            addWidgetGalleries(spec->panels, found, panels);
+        return found;
+    }();
+    return galleries;
+}
+
+const Gallery* galleryOf(const std::string& picture)
+{
+    static const std::map<std::string, const Gallery*> cells = [] {
+        std::map<std::string, const Gallery*> keys;
+        for (const Gallery& gallery : allGalleries())
+            for (const GalleryCell& cell : gallery.cells)
+                keys.emplace(cellKey(cell.picture), &gallery);
+        return keys;
+    }();
+    const auto found = cells.find(cellKey(picture));
+    return found == cells.end() ? nullptr : found->second;
+}
+
+bool isGalleryCell(const std::string& picture)
+{
+    return galleryOf(picture) != nullptr;
+}
+
+GalleryFamilies::GalleryFamilies(const LabelTable& labels)
+{
+    for (const Gallery& gallery : allGalleries()) {
+        Sample::Kind family = Sample::Kind::None;
+        const auto known = std::find_if(std::begin(kKnownFamilies), std::end(kKnownFamilies),
+                                        [&](const KnownFamily& k) { return CDBImage::LowerName(gallery.panel) == k.panel; });
+        if (known != std::end(kKnownFamilies)) {
+            family = known->family;
+        } else {
+            std::map<Sample::Kind, int> votes;
+            // The cells the icon set pictures have no say: their names are no samples' ("簇状棱锥图" is a chart
+            // type, not a SmartArt pyramid).
+            for (const GalleryCell& cell : gallery.cells)
+                if (const Label* label = labels.ofPicture(cell.picture); label && choiceOf(label->text).empty())
+                    if (const Sample::Kind kind = sampleOf(label->text).kind; kind != Sample::Kind::None && kind != Sample::Kind::Generic)
+                        ++votes[kind];
+            const auto most = std::max_element(votes.begin(), votes.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (most != votes.end())
+                family = most->first;
+        }
+        for (const GalleryCell& cell : gallery.cells)
+            m_byCell.emplace(cellKey(cell.picture), family);
+    }
+}
+
+Sample::Kind GalleryFamilies::of(const std::string& picture) const
+{
+    const auto found = m_byCell.find(cellKey(picture));
+    return found == m_byCell.end() ? Sample::Kind::None : found->second;
+}
+
+}  // namespace coursegen

@@ -1,0 +1,49 @@
+#pragma once
+// The cells of the simulated programs' picture galleries (a grid of choices on a ribbon's drop-down, a
+// menu's or a tool button's panel). A gallery's cell is a picture of its choice, as the program shows it:
+// the icon set's picture, a shape drawn from its own geometry, a drawn sample or a swatch (FaceStyle::
+// GalleryCell); words alone, a letter on a tile or a tinted face would leave the learner guessing among
+// pictures, and the face check refuses them.
+#include "GallerySamples.h"
+#include "Labels.h"
+
+#include <QRect>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+struct GalleryCell {
+    std::string picture;  // "folder\\btn_01_39_0805_out.jpg"
+    QRect face;           // in the picture
+};
+
+struct Gallery {
+    std::string panel;  // the panel's background picture
+    std::vector<GalleryCell> cells;
+};
+
+// Every grid of choices the ribbons, menus and tool buttons lay out.
+const std::vector<Gallery>& allGalleries();
+
+// Whether the picture ("folder\\btn_..._in.jpg", any look, any case) is a cell of a gallery, and the gallery
+// it is a cell of (null for none).
+bool isGalleryCell(const std::string& picture);
+const Gallery* galleryOf(const std::string& picture);
+
+// The family of samples each gallery's choices belong to, read from their labels: the family most of its
+// cells' names read as (a bevel gallery's "圆" is a bevel, a transform gallery's a transform), or the one its
+// panel is known for where the names are only numbers ("样式 12" of the chart styles).
+class GalleryFamilies {
+public:
+    explicit GalleryFamilies(const LabelTable& labels);
+    // None for a picture that is no gallery's cell or a gallery of no one family.
+    Sample::Kind of(const std::string& picture) const;
+
+private:
+    std::map<std::string, Sample::Kind> m_byCell;  // lower-case stem -> family
+};
+
+}  // namespace coursegen
