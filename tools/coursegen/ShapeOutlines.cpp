@@ -485,10 +485,14 @@ void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const Sha
     painter.restore();
 }
 
+bool isActionButton(int shape)
+{
+    return shape >= 0 && shape < int(std::size(kOutlines)) && !kOutlines[std::size_t(shape)].build;
+}
+
 bool drawActionButtonOver(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours)
 {
-    if (shape < 0 || shape >= int(std::size(kOutlines)) || kOutlines[std::size_t(shape)].build || box.width() < 4 ||
-        box.height() < 4)
+    if (!isActionButton(shape) || box.width() < 4 || box.height() < 4)
         return false;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

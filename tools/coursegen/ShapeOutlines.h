@@ -24,6 +24,8 @@ struct ShapeColours {
 
 // The shape filling the largest square of `box` (a rectangle's shapes a little wider than high).
 void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours = {});
+// Whether the shape is one of the action buttons.
+bool isActionButton(int shape);
 // An action button drawn over the whole box, as a slide shows one dragged out: its sign in the middle;
 // false (nothing drawn) for a shape that is no action button.
 bool drawActionButtonOver(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours);

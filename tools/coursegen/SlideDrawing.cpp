@@ -603,11 +603,15 @@ void drawShape(Writer& w, const SceneStatement& s)
     const bool line = type == "line";
     const QBrush fill = line ? QBrush(Qt::NoBrush) : fillOf(s, drawn, kAccent);
     const QPen pen = outlineOf(s, line ? kAccent : kAccentDark, line ? 3 : 2, w.map.scale());
-    if (outline >= 0) {
-        // An action button fills its whole box with its bevel and its sign, as one dragged out on a slide.
-        const ShapeColours colours {colourOption(s, "line", kAccentDark), colourOption(s, "fill", kAccent), Qt::white};
-        if (!drawActionButtonOver(w.painter, drawn, outline, colours))
-            drawShapeOutline(w.painter, drawn, outline, colours);
+    if (isActionButton(outline)) {
+        // An action button is raised whatever effects it was given, and its sign stands over its fill (a
+        // style's gradient and shadow show round it), over the whole box as one dragged out on a slide.
+        ShapeEffects raised = effectsOf(s);
+        raised.bevel = true;
+        paintWithEffects(w.painter, shapePath(drawn, "rect"), fill, pen, raised, w.map.scale());
+        drawActionButtonOver(w.painter, drawn, outline, {pen.color(), Qt::transparent, Qt::white});
+    } else if (outline >= 0) {
+        drawShapeOutline(w.painter, drawn, outline, {colourOption(s, "line", kAccentDark), colourOption(s, "fill", kAccent)});
     } else {
         paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
     }
