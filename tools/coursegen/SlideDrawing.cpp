@@ -1413,26 +1413,18 @@ void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
 
 namespace {
 
-// A sound of the clip organizer: a speaker sending out its waves, a note beside it.
+// A sound of the clip organizer: the loudspeaker a slide's sound shows, a note beside it.
 void drawSoundClip(QPainter& painter, const QRect& r)
 {
+    painter.fillRect(r, Qt::white);
+    const int unit = std::max(1, std::min(r.width(), r.height()) / 10);
+    const QPoint c(r.center().x() - unit, r.center().y());
+    drawSoundIcon(painter, QRect(c.x() - 3 * unit, c.y() - 4 * unit, 8 * unit, 8 * unit));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, Qt::white);
-    const qreal unit = std::min(r.width(), r.height()) / 10.0;
-    const QPointF c(r.center().x() - unit, r.center().y());
-    painter.setPen(QPen(QColor(40, 60, 90), 1.2));
-    painter.setBrush(QColor(120, 150, 190));
-    painter.drawPolygon(QPolygonF({c + QPointF(-3 * unit, -unit), c + QPointF(-unit, -unit), c + QPointF(1.5 * unit, -3.2 * unit),
-                                   c + QPointF(1.5 * unit, 3.2 * unit), c + QPointF(-unit, unit), c + QPointF(-3 * unit, unit)}));
-    painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(40, 60, 90), 1.4));
-    for (int k = 1; k <= 2; ++k) {
-        const qreal reach = (1.2 + 1.3 * k) * unit;
-        painter.drawArc(QRectF(c.x() + 1.5 * unit - reach, c.y() - reach, 2 * reach, 2 * reach), -45 * 16, 90 * 16);
-    }
-    const QPointF note = c + QPointF(6.8 * unit, -1.5 * unit);
     painter.setBrush(QColor(40, 60, 90));
+    const QPointF note = QPointF(c) + QPointF(6.8 * unit, -1.5 * unit);
     painter.drawEllipse(QRectF(note.x() - 1.2 * unit, note.y() + 2.2 * unit, 1.4 * unit, unit));
     painter.drawLine(note + QPointF(0.2 * unit, 2.6 * unit), note + QPointF(0.2 * unit, -unit));
     painter.drawLine(note + QPointF(0.2 * unit, -unit), note + QPointF(1.4 * unit, -0.2 * unit));
