@@ -32,6 +32,7 @@ struct StaticRibbon {
     QImage picture;
     CRect band;
     int context { 0 };
+    int tab { 1 };  // the tab its tab row marks
 };
 
 struct FrameScreen {

@@ -85,6 +85,7 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
     found.band = inFrame(frame, *ribbon->m_pMainBar);
     found.context = std::is_same_v<Ribbon, CMenu_PPT07Main> ? ribbon->m_nContext : -1;
     found.tabAndBodyAgree = ribbon->TabAndBodyAgree();
+    found.marked = {found.context, ribbon->MarkedTab()};
     // The tab panel hangs from the bar: the band reaches down to the lowest panel that touches the bar (the
     // animation tab's panel hangs three pixels below it).
     for (const CBkDialog* panel : ribbon->m_pPanels) {
@@ -207,38 +208,75 @@ std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* 
     return ribbonLaidOn(g_pfnGetMenu_Excel07Main ? g_pfnGetMenu_Excel07Main() : nullptr, frame);
 }
 
-const CWnd* tabOfFirstWay(const CQuestion& question, int frame)
+namespace {
+
+// The tab whose body holds a ribbon item, through the drop-downs that open from that body, and the body
+// itself; none for an item on no tab (a tab button, the Office menu, the quick-access list, a control off
+// the ribbon).
+struct ItemTab {
+    const CWnd* button { nullptr };
+    const CWnd* body { nullptr };
+};
+
+ItemTab tabHolding(const CQuestion& question, const CMenu_PPT07Main& ribbon, const CWnd* item)
+{
+    const auto isTab = [&ribbon](const CWnd* button) {
+        return std::find(std::begin(ribbon.m_pTabButtons), std::end(ribbon.m_pTabButtons), button) !=
+               std::end(ribbon.m_pTabButtons);
+    };
+    // The Office button and the quick-access arrow open a menu over the tab panel and leave the tab shown.
+    const auto opensAMenu = [&ribbon](const CWnd* button) {
+        return button == ribbon.m_pTabButtons[kOfficeButton] || button == ribbon.m_pTabButtons[kQuickAccessArrow];
+    };
+    if (isTab(item))
+        return {};
+    const CWnd* panel = panelOf(item);
+    for (int depth = 0; depth < 6 && owns(&ribbon, panel); ++depth) {
+        const kit::OpenBy by = question.OpenerOf(panel);
+        if (!by.button)
+            return {};
+        if (isTab(by.button))
+            return opensAMenu(by.button) ? ItemTab {} : ItemTab {by.button, panel};
+        panel = panelOf(by.button);
+    }
+    return {};
+}
+
+}  // namespace
+
+const CWnd* tabTheStepLeaves(const CQuestion& question, int frame)
 {
     const auto judges = question.manifest().judges.find(frame);
-    if (judges == question.manifest().judges.end() || judges->second.empty())
+    const CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+    if (judges == question.manifest().judges.end() || judges->second.empty() || !ribbon)
+        return nullptr;
+    // The learner works in the tab in view: a step that takes an item there, or none on any tab, leaves it.
+    bool onSomeTab = false;
+    for (const kit::Satisfier& judge : judges->second) {
+        const ItemTab tab = tabHolding(question, *ribbon, judge.window);
+        if (tab.body && tab.body->IsWindowVisible())
+            return nullptr;
+        onSomeTab = onSomeTab || tab.button;
+    }
+    if (!onSomeTab)
         return nullptr;
     const auto first = std::min_element(judges->second.begin(), judges->second.end(),
                                         [](const kit::Satisfier& a, const kit::Satisfier& b) { return a.method < b.method; });
+    return tabHolding(question, *ribbon, first->window).button;
+}
+
+RibbonTab tabTheStepOpens(const CQuestion& question, int frame)
+{
+    const auto judges = question.manifest().judges.find(frame);
     const CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
-    if (!ribbon)
-        return nullptr;
-    const auto isTab = [ribbon](const CWnd* button) {
-        return std::find(std::begin(ribbon->m_pTabButtons), std::end(ribbon->m_pTabButtons), button) !=
-               std::end(ribbon->m_pTabButtons);
-    };
-    // The Office button and the quick-access arrow open a menu over the tab panel and leave the tab shown:
-    // the ribbon the learner leaves is the one the frame shows, with no menu hanging from it.
-    const auto opensAMenu = [ribbon](const CWnd* button) {
-        return button == ribbon->m_pTabButtons[kOfficeButton] || button == ribbon->m_pTabButtons[kQuickAccessArrow];
-    };
-    // A judged tab button is clicked by the step itself; clicking it here would answer the judge.
-    if (isTab(first->window))
-        return nullptr;
-    const CWnd* panel = panelOf(first->window);
-    for (int depth = 0; depth < 6 && owns(ribbon, panel); ++depth) {
-        const kit::OpenBy by = question.OpenerOf(panel);
-        if (!by.button)
-            return nullptr;
-        if (isTab(by.button))
-            return opensAMenu(by.button) ? nullptr : by.button;
-        panel = panelOf(by.button);
-    }
-    return nullptr;
+    if (judges == question.manifest().judges.end() || !ribbon)
+        return {};
+    for (const kit::Satisfier& judge : judges->second)
+        for (int n = 1; n <= CMenu_PPT07Main::kTabButtons; ++n)
+            if (judge.window && judge.window == ribbon->m_pTabButtons[n - 1] && n - 1 != kOfficeButton &&
+                n - 1 != kQuickAccessArrow)
+                return {ribbon->m_nContext, n};
+    return {};
 }
 
 }  // namespace coursegen

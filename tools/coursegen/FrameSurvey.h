@@ -3,6 +3,7 @@
 // are drawn: the places its judges and menu openers watch, the controls it lays over the screenshot, and
 // the ribbon as the learner sees it on the frame and once the step's tab is chosen. The screenshot draws
 // what the source names at those places, so words and judged places cannot drift apart.
+#include "RibbonContinuity.h"
 #include "WinTypes.h"
 
 #include <QImage>
@@ -57,7 +58,10 @@ struct FrameSurvey {
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)
     QImage ribbonShown;          // the ribbon as the frame shows it
-    QImage ribbonChosen;         // the ribbon once the tab of the step's first way is chosen (or as shown)
+    QImage ribbonChosen;         // the ribbon as the step leaves it (tabTheStepLeaves), or as shown
+    RibbonTab tabShown;          // the tab its ribbon marks as shown, and as the step leaves it
+    RibbonTab tabChosen;
+    RibbonTab tabOpened;         // the tab whose button the step judges: the step itself opens it
     int ribbonContext { 0 };     // the construction context of the presentation ribbon it lays or states; -1:
                                  // the spreadsheet's
     bool tabAndBodyAgree { true };  // its own ribbon's marked tab shows its own body, as shown and once chosen

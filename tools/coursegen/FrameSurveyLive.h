@@ -28,13 +28,18 @@ struct RibbonOnFrame {
     CRect band;  // frame coordinates
     int context { 0 };  // the presentation ribbon's construction context; -1: the spreadsheet's ribbon
     bool tabAndBodyAgree { true };
+    RibbonTab marked;  // the tab its tab row marks
 };
 // The ribbon the frame shows now, if one stands on it (the question's own, or the one given).
 std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given = nullptr);
 
-// The tab button a learner clicks first on the way to the frame's first judged ribbon item; null when the
-// step's first way does not pass through a tab of the ribbon (the Office button and the quick-access arrow,
-// which open menus, are none).
-const CWnd* tabOfFirstWay(const CQuestion& question, int frame);
+// The tab button the learner leaves the ribbon on after the frame's step, when it is not the tab in view: the
+// tab holding the item the step's first way judges, unless an item the step accepts lies on the tab in view
+// or none lies on a tab (the Office button and the quick-access arrow open menus and are no tab). Null: the
+// tab in view stays.
+const CWnd* tabTheStepLeaves(const CQuestion& question, int frame);
+
+// The tab of the presentation ribbon whose button the frame's step judges (the step opens it), or none.
+RibbonTab tabTheStepOpens(const CQuestion& question, int frame);
 
 }  // namespace coursegen

@@ -61,9 +61,9 @@ struct StatedRibbon {
     int tab;
 };
 constexpr StatedRibbon kStatedRibbons[] {
-    {"picture", 1, &CMenu_PPT07Main::BuildPanel_Image_10, 76, 10},
-    {"drawing", 5, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
-    {"chart", 2, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
+    {"picture", kPictureTools, &CMenu_PPT07Main::BuildPanel_Image_10, 76, 10},
+    {"drawing", kDrawingTools, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
+    {"chart", kChartTools, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
     {"slidemaster", 8, &CMenu_PPT07Main::BuildPanel_Muban_10, 296, 10},
     {"handoutmaster", 9, &CMenu_PPT07Main::BuildPanel_MubanJy_10, 304, 10},
     {"notesmaster", 10, &CMenu_PPT07Main::BuildPanel_MubanBz_10, 313, 10},
@@ -101,31 +101,43 @@ struct LiveStage::Parts {
     std::string savedAppPath { g_strAppPath };
     CKM* savedSubject { g_pCurKM };
     CExtractFiles::PFN_MESSAGEBOX savedArchiveBox { CExtractFiles::s_pfnMessageBox };
-    StaticRibbon home;  // the Home tab of a new ribbon, as every question's frames show it before any other
-    std::map<int, StaticRibbon> tabs;  // the other main tabs of that ribbon, chosen by its tab buttons
+    // The main tabs of a new document's ribbon, Home chosen first and each other chosen as a learner's click
+    // on its tab button chooses it, by construction context and tab: plain (context 0), and with each tool's
+    // tabs beside them, as the program shows them while an object with tools is selected.
+    std::map<std::pair<int, int>, StaticRibbon> mainTabs;
 
-    // A ribbon as a new document shows it (Home chosen) laid on the question's frame now shown, grabbed; the
-    // ribbon enters the current question's owned objects as it is made, and goes with the question.
-    void grabHomeRibbon()
+    // Grabbed once, laid on the question's frame now shown; each ribbon enters the current question's owned
+    // objects as it is made, and goes with the question.
+    void grabMainTabs()
     {
-        if (!home.picture.isNull() || !g_pCurFrame || !g_pCurTM)
+        if (!mainTabs.empty() || !g_pCurFrame || !g_pCurTM)
             return;
-        auto* ribbon = new CMenu_PPT07Main(g_pCurFrame, 0, 0, 0);
+        for (const int context : {0, kPictureTools, kChartTools, kTableTools, kDrawingTools, kSmartArtTools})
+            grabMainTabsOf(context);
+    }
+
+    void grabMainTabsOf(int context)
+    {
+        auto* ribbon = new CMenu_PPT07Main(g_pCurFrame, 0, 0, context);
         ribbon->BuildPanel_01();
         ribbon->m_pPanels[0]->ShowWindow(SW_SHOW);
         ribbon->SelectTab(1);
         settle();
         if (const auto shown = ribbonOn(*g_pCurFrame, ribbon)) {
-            home.band = shown->band;
             CRect onScreen = shown->band;
             g_pCurFrame->ClientToScreen(&onScreen);
-            home.picture = host->grabScreen(onScreen);
-            grabOtherTabs(*ribbon, onScreen);
+            mainTabs[{context, 1}] = {host->grabScreen(onScreen), shown->band, context, 1};
+            grabOtherTabs(*ribbon, onScreen, shown->band, context);
         }
+        // The next context's ribbon is grabbed alone.
+        ribbon->m_pMainBar->ShowWindow(SW_HIDE);
+        for (CBkDialog* panel : ribbon->m_pPanels)
+            if (panel)
+                panel->ShowWindow(SW_HIDE);
+        settle();
     }
 
-    // Each other main tab of the grabbed ribbon, chosen as a learner's click on its tab button chooses it.
-    void grabOtherTabs(CMenu_PPT07Main& ribbon, const CRect& onScreen)
+    void grabOtherTabs(CMenu_PPT07Main& ribbon, const CRect& onScreen, const CRect& band, int context)
     {
         static CMenu_PPT07Main* grabbed = nullptr;
         grabbed = &ribbon;
@@ -136,7 +148,7 @@ struct LiveStage::Parts {
                 continue;
             ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick(ribbon.m_pTabButtons[tab - 1]);
             settle();
-            tabs[tab] = {host->grabScreen(onScreen), home.band};
+            mainTabs[{context, tab}] = {host->grabScreen(onScreen), band, context, tab};
         }
         g_pfnGetMenu_PPT07Main = savedGetter;
         grabbed = nullptr;
@@ -172,6 +184,7 @@ struct LiveStage::Parts {
         frame.ribbonBand = shown->band;
         frame.ribbonContext = shown->context;
         frame.tabAndBodyAgree = shown->tabAndBodyAgree;
+        frame.tabShown = frame.tabChosen = shown->marked;
         frame.ribbonShown = frame.ribbonChosen = host->grabScreen(onScreen);
         return true;
     }
@@ -341,13 +354,22 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
 
 const StaticRibbon& LiveStage::homeRibbon() const
 {
-    return m_parts->home;
+    return mainTabRibbon(0, 1);
 }
 
 const StaticRibbon& LiveStage::tabRibbon(const std::string& name) const
 {
-    const auto found = m_parts->tabs.find(mainTabNumber(name));
-    return found == m_parts->tabs.end() ? m_parts->home : found->second;
+    return mainTabRibbon(0, mainTabNumber(name));
+}
+
+const StaticRibbon& LiveStage::mainTabRibbon(int context, int tab) const
+{
+    static const StaticRibbon none;
+    const auto& grabbed = m_parts->mainTabs;
+    for (const auto& key : {std::pair {context, tab}, std::pair {0, tab}, std::pair {0, 1}})
+        if (const auto found = grabbed.find(key); found != grabbed.end())
+            return found->second;
+    return none;
 }
 
 bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
@@ -394,10 +416,12 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.ribbonBand = ribbon->band;
         frame.ribbonContext = ribbon->context;
         frame.tabAndBodyAgree = ribbon->tabAndBodyAgree;
+        frame.tabShown = frame.tabChosen = ribbon->marked;
+        frame.tabOpened = tabTheStepOpens(*question, k);
         CRect onScreen = ribbon->band;
         window->ClientToScreen(&onScreen);
         frame.ribbonShown = frame.ribbonChosen = parts.host->grabScreen(onScreen);
-        if (const CWnd* tab = tabOfFirstWay(*question, k)) {
+        if (const CWnd* tab = tabTheStepLeaves(*question, k)) {
             CRect face;
             tab->GetWindowRect(&face);
             SetCursorPos(face.CenterPoint().x, face.CenterPoint().y);
@@ -406,13 +430,15 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             settle();
             if (g_pCurTM == question && question->m_nCurFrame == k) {
                 frame.ribbonChosen = parts.host->grabScreen(onScreen);
-                if (const auto chosen = ribbonOn(*window))
+                if (const auto chosen = ribbonOn(*window)) {
                     frame.tabAndBodyAgree = frame.tabAndBodyAgree && chosen->tabAndBodyAgree;
+                    frame.tabChosen = chosen->marked;
+                }
             }
         }
     }
     if (g_pCurTM == question)
-        parts.grabHomeRibbon();
+        parts.grabMainTabs();
     DeleteCurrentQuestion();
     if (!error.empty())
         return false;

@@ -49,6 +49,9 @@ public:
     // The same ribbon with the main tab named `name` ("insert", "design" … "view") chosen instead; Home for
     // any other name.
     const StaticRibbon& tabRibbon(const std::string& name) const;
+    // Main tab `tab` of the ribbon of construction context `context` (0, or a tool's: RibbonContinuity.h),
+    // the tool's tabs standing beside it; the plain ribbon's for a context not grabbed.
+    const StaticRibbon& mainTabRibbon(int context, int tab) const;
 
 private:
     struct Parts;

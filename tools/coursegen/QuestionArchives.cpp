@@ -8,6 +8,7 @@
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
 #include "ChartData.h"
+#include "ComponentPoints.h"
 #include "CourseStep.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
@@ -19,6 +20,7 @@
 #include "Labels.h"
 #include "LiveDemonstration.h"
 #include "QuestionSource.h"
+#include "RibbonContinuity.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -258,6 +260,51 @@ std::vector<std::vector<coursegen::LiveThing>> liveThingsOf(const std::vector<co
     return frames;
 }
 
+// Whether the ribbon is the document's (not a view's own, nor the spreadsheet's) on one of its main tabs.
+constexpr int kLastMainTab = 7;  // 开始 … 视图
+
+bool inDocumentsRibbon(const coursegen::StaticRibbon& ribbon)
+{
+    return ribbon.context >= 0 && ribbon.context < coursegen::kFirstViewContext && ribbon.tab >= 1 &&
+           ribbon.tab <= kLastMainTab;
+}
+
+// The main tab whose button one of the frame's hot spots stands on (a hot spot may cover only the tab's
+// words): the step opens that tab (a frame whose screenshot carries the ribbon); 0 for none.
+int mainTabUnderSpot(const coursegen::SourceFrame& frame)
+{
+    if (frame.screen == "desktop" || frame.screen == "show" || frame.desktop || frame.sheet)
+        return 0;
+    constexpr int kHalfTabHeight = 11;
+    for (const coursegen::SourceSpot& spot : frame.spots)
+        for (int n = 1; n <= kLastMainTab; ++n) {
+            CPoint centre;
+            std::string error;
+            if (coursegen::componentPoint("ribbon tab " + std::to_string(n), centre, error) && spot.rect.left <= centre.x &&
+                centre.x <= spot.rect.right && spot.rect.top <= centre.y + kHalfTabHeight &&
+                spot.rect.bottom >= centre.y - kHalfTabHeight)
+                return n;
+        }
+    return 0;
+}
+
+std::string viewOf(const coursegen::Scene& scene)
+{
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty())
+            return s.words.front();
+    return "normal";
+}
+
+// The words of a "ribbon" statement after the tab's name: why the tab changes there.
+std::string reasonOf(const coursegen::SceneStatement& statement)
+{
+    std::string reason;
+    for (std::size_t k = 1; k < statement.words.size(); ++k)
+        reason += (reason.empty() ? "" : " ") + statement.words[k];
+    return reason;
+}
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so.
@@ -270,13 +317,24 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkDialogContinuity(source, scenes, liveThingsOf(surveys)))
         problems.push_back(problem);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
+    std::vector<coursegen::RibbonFrame> tabs;
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
+        coursegen::RibbonFrame& tab = tabs.emplace_back();
         // A frame without a ribbon of its own shows the main tab its source names ("ribbon design"), and so
         // do the next.
-        for (const coursegen::SceneStatement& statement : source.frames[i].scene)
-            if (statement.kind == "ribbon" && !survey.ownRibbon())
+        for (const coursegen::SceneStatement& statement : source.frames[i].scene) {
+            if (statement.kind != "ribbon" || survey.liveRibbon)
+                continue;
+            if (!survey.statedRibbon)
                 ribbon = stage.tabRibbon(statement.words.front());
+            tab.stated = survey.statedRibbon ? survey.tabShown : coursegen::RibbonTab {ribbon.context, ribbon.tab};
+            tab.reason = reasonOf(statement);
+        }
+        // A main tab carried into the frame stands beside the tool tabs of the object the frame selects.
+        if (!survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) &&
+            coursegen::toolsContextOf(scenes[i]) != ribbon.context)
+            ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
@@ -286,8 +344,23 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
         // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
         if (survey.ownRibbon() && !source.frames[i].sheet)
-            ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext};
+            ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab};
+        // A step that clicks a main tab's button leaves that tab in view.
+        if (const coursegen::RibbonTab opened = survey.tabOpened;
+            opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))
+            ribbon = stage.mainTabRibbon(opened.context, opened.tab);
+        if (const int clicked = mainTabUnderSpot(source.frames[i]); clicked != 0 && !survey.ownRibbon() &&
+                                                                    inDocumentsRibbon(ribbon)) {
+            tab.opened = {ribbon.context, clicked};
+            ribbon = stage.mainTabRibbon(ribbon.context, clicked);
+        }
+        tab.left = {ribbon.context, ribbon.tab};
+        if (survey.liveRibbon)
+            tab.opened = survey.tabOpened;
+        tab.view = viewOf(scenes[i]);
     }
+    for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
+        problems.push_back(problem);
     return screens;
 }
 

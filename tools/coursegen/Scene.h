@@ -77,7 +77,12 @@
 //                                    picture's name, a style's number)
 //   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
 //                                    (picture, drawing, chart: a tool's format tab), for a frame whose class
-//                                    lays none; the frames after it show it too
+//                                    lays none; the frames after it show it too. A frame without one shows
+//                                    the tab the frame before left (the tab in view where the step used an
+//                                    item there or none on a tab, else the tab of its first way's item)
+//   ribbon TAB|WHY                   a tab other than the one the frame before left, and why the program
+//                                    shows it now ("drawing|插入艺术字后程序显示其格式选项卡"); without WHY
+//                                    only a tab the step before opened by its tab button
 //   ribbon slidemaster|handoutmaster|notesmaster|printpreview   a view's own ribbon on its tab: a frame in
 //                                    that view shows its view's ribbon, as "view" names it (master: the
 //                                    slide master's, handout: the handout master's, page: one of the four)

@@ -1,0 +1,94 @@
+// The ribbon stays on the tab the learner left it on: the course build refuses a frame that states another
+// tab than the frame before left, unless the step before opened that tab by its button or the statement says
+// why; a tool's tab and a view's ribbon are other tabs than the main tab of the same number.
+#include "RibbonContinuity.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using coursegen::RibbonFrame;
+using coursegen::RibbonTab;
+
+constexpr RibbonTab kHome {0, 1}, kInsert {0, 2}, kDesign {0, 3}, kPictureFormat {1, 10}, kDrawingFormat {5, 10},
+    kMaster {8, 10}, kPreview {11, 1}, kView {0, 7};
+
+TEST(RibbonContinuity, AStatedTabOtherThanTheOneLeftNeedsAStepOrAReason)
+{
+    const struct {
+        const char* name;
+        RibbonFrame before;
+        RibbonFrame frame;
+        bool refused;
+    } cases[] = {
+        {"the tab left, stated again", {.left = kInsert}, {.stated = kInsert, .left = kInsert}, false},
+        {"nothing stated: the tab carried", {.left = kInsert}, {.left = kInsert}, false},
+        {"another main tab", {.left = kInsert}, {.stated = kHome, .left = kHome}, true},
+        {"another main tab, with tool tabs beside", {.left = {1, 2}}, {.stated = kInsert, .left = kInsert}, false},
+        {"the step opened it", {.left = kHome, .opened = kDesign}, {.stated = kDesign, .left = kDesign}, false},
+        {"the step opened another", {.left = kHome, .opened = kInsert}, {.stated = kDesign, .left = kDesign}, true},
+        {"a reason given", {.left = kInsert}, {.stated = kDrawingFormat, .reason = "插入形状后", .left = kDrawingFormat}, false},
+        {"one tool's tab for another's", {.left = kPictureFormat}, {.stated = kDrawingFormat, .left = kDrawingFormat}, true},
+        {"a view's ribbon is not the home tab", {.left = kHome}, {.stated = kPreview, .left = kPreview}, true},
+        {"the master's tab kept", {.left = kMaster}, {.stated = kMaster, .left = kMaster}, false},
+        {"nothing known before", {.left = {}}, {.stated = kDesign, .left = kDesign}, false},
+        {"into master view", {.left = kView, .view = "normal"}, {.stated = kMaster, .left = kMaster, .view = "master"}, false},
+        {"out of it", {.left = kMaster, .view = "master"}, {.stated = kView, .left = kView, .view = "normal"}, false},
+        {"the master's ribbon, no view changed", {.left = kView}, {.stated = kMaster, .left = kMaster}, true},
+        {"a view changed, main tabs only", {.left = kView, .view = "normal"}, {.stated = kHome, .left = kHome, .view = "sorter"}, true},
+    };
+    for (const auto& c : cases) {
+        const auto problems = coursegen::checkRibbonContinuity({c.before, c.frame});
+        EXPECT_EQ(!problems.empty(), c.refused) << c.name;
+        if (!problems.empty()) {
+            EXPECT_EQ(problems.front().rfind("frame 2: ", 0), 0u) << problems.front();
+        }
+    }
+}
+
+TEST(RibbonContinuity, TheFirstFrameSetsTheTabAndEachFrameAnswersToTheOneBefore)
+{
+    // The first frame's tab is the question's start; frame 3 answers to frame 2's, not frame 1's.
+    const std::vector<RibbonFrame> frames {
+        {.stated = kInsert, .left = kInsert},
+        {.left = kHome},  // the step's item lay on Home only
+        {.stated = kInsert, .left = kInsert},
+    };
+    const auto problems = coursegen::checkRibbonContinuity(frames);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.front().rfind("frame 3: ", 0), 0u) << problems.front();
+}
+
+coursegen::Scene sceneOf(const std::vector<std::string>& lines)
+{
+    std::vector<coursegen::SceneStatement> statements;
+    for (const std::string& line : lines) {
+        std::string error;
+        EXPECT_TRUE(coursegen::parseSceneStatement(line, statements.emplace_back(), error)) << line << error;
+    }
+    coursegen::Scene scene;
+    coursegen::applyStatements(scene, statements, false);
+    return scene;
+}
+
+TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
+{
+    const std::string picture = "picture#p 300,200,500,350", table = "table#t 200,200,700,400";
+    const struct {
+        std::vector<std::string> scene;
+        int context;
+    } cases[] = {
+        {{picture, table}, 0},                                  // nothing selected
+        {{picture + " selected", table}, coursegen::kPictureTools},
+        {{picture, table + " selected"}, coursegen::kTableTools},
+        {{picture + " selected", table, "selected table#t"}, coursegen::kTableTools},  // one selection at a time
+        {{picture + " selected", "selected none"}, 0},
+        {{"shape#s 300,200,500,350 type=rect selected"}, coursegen::kDrawingTools},
+        {{"smartart#a 300,200,700,450 selected"}, coursegen::kSmartArtTools},
+        {{"title 200,100,800,160 标题 selected"}, 0},            // a placeholder's text is edited on 开始
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::toolsContextOf(sceneOf(c.scene)), c.context) << c.scene.back();
+}
+
+}  // namespace

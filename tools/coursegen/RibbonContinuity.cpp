@@ -1,0 +1,60 @@
+#include "RibbonContinuity.h"
+
+namespace coursegen {
+
+namespace {
+
+constexpr int kFirstToolTab = 10;
+
+bool toldApartByContext(const RibbonTab& t)
+{
+    return t.tab >= kFirstToolTab || t.context >= kFirstViewContext;
+}
+
+}  // namespace
+
+int toolsContextOf(const Scene& scene)
+{
+    static const std::pair<const char*, int> kTools[] {
+        {"picture", kPictureTools}, {"clipart", kPictureTools}, {"chart", kChartTools},       {"table", kTableTools},
+        {"shape", kDrawingTools},   {"wordart", kDrawingTools}, {"textbox", kDrawingTools}, {"smartart", kSmartArtTools},
+    };
+    for (const SceneStatement& s : scene.slide) {
+        if (!s.flag("selected"))
+            continue;
+        for (const auto& [kind, context] : kTools)
+            if (s.kind == kind)
+                return context;
+    }
+    return 0;
+}
+
+bool RibbonTab::operator==(const RibbonTab& other) const
+{
+    if (tab != other.tab)
+        return false;
+    return !(toldApartByContext(*this) || toldApartByContext(other)) || context == other.context;
+}
+
+std::vector<std::string> checkRibbonContinuity(const std::vector<RibbonFrame>& frames)
+{
+    std::vector<std::string> problems;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const RibbonFrame& frame = frames[i];
+        const RibbonFrame& before = frames[i - 1];
+        if (!frame.stated || frame.stated->tab == 0 || before.left.tab == 0 || *frame.stated == before.left)
+            continue;
+        if (*frame.stated == before.opened || !frame.reason.empty())
+            continue;
+        const bool aViewsOwn = frame.stated->context >= kFirstViewContext || before.left.context >= kFirstViewContext;
+        if (aViewsOwn && frame.view != before.view)
+            continue;
+        problems.push_back("frame " + std::to_string(i + 1) + ": the ribbon shows tab " + std::to_string(frame.stated->tab) +
+                           " (context " + std::to_string(frame.stated->context) + ") where the frame before left tab " +
+                           std::to_string(before.left.tab) + " (context " + std::to_string(before.left.context) +
+                           "), and no step opened it: state why after the tab's name, or leave the tab as it was");
+    }
+    return problems;
+}
+
+}  // namespace coursegen
