@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -53,6 +54,9 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
+    // The class's image buttons and boxes to tick as the frame shows them, grabbed: a child dialog's frame
+    // shows them on the dialog it opened from, which stays beneath.
+    std::vector<std::pair<CRect, QImage>> liveLooks;
     bool liveRibbon { false };   // the frame lays a ribbon of its own
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)
