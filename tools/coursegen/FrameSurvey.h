@@ -54,8 +54,8 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
-    // The class's image buttons and boxes to tick as the frame shows them, grabbed: a child dialog's frame
-    // shows them on the dialog it opened from, which stays beneath.
+    // The faces and controls the class lays, as the frame shows them, grabbed: a child dialog's frame shows
+    // them on the dialog it opened from (its buttons, boxes, menu bar), which stays beneath.
     std::vector<std::pair<CRect, QImage>> liveLooks;
     bool liveRibbon { false };   // the frame lays a ribbon of its own
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")

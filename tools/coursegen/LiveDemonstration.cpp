@@ -93,7 +93,7 @@ void settle()
 // The class's image buttons and controls as the frame shows them now (see FrameSurvey::liveLooks).
 void grabLiveLooks(const CWnd& window, DesktopHost& host, FrameSurvey& frame)
 {
-    std::vector<CRect> faces = frame.liveButtons;
+    std::vector<CRect> faces = frame.liveFaces;
     for (const LiveControl& control : frame.controls)
         faces.push_back(control.rect);
     for (const CRect& face : faces) {
