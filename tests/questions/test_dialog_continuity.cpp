@@ -160,4 +160,41 @@ TEST(DialogContinuity, RemoveAndPageTakeThingsFromTheWindowScreenSameKeeps)
     EXPECT_TRUE(slide.scenes[1].slide.empty());
 }
 
+// A dialog opened from another stands over it: the one it came from stays beneath while it is open (the
+// frames of the child, restated or kept, and a child's child), and the course build refuses a dialog standing
+// alone when the one it was opened from comes back as it closes.
+TEST(DialogContinuity, AChildDialogKeepsTheDialogItCameFromBeneath)
+{
+    const std::string saveAs = "screen window 10,100,900,520 另存为\n";
+    const std::string options = "300,150,700,440 常规选项\n";
+    const std::string confirm = "340,220,690,360 确认密码\n";
+    const auto unders = [](const std::string& text) {
+        std::vector<int> out;  // 1-based frame beneath each frame, 0 for none
+        for (const coursegen::SourceFrame& frame : play(text).source.frames)
+            out.push_back(frame.under ? int(*frame.under) + 1 : 0);
+        return out;
+    };
+    const std::string nested = "frame a\n" + saveAs + "frame b\nscreen child " + options + "frame c\nscreen child " +
+                               confirm + "frame d\nscreen window " + confirm + "frame e\nscreen same\n" +
+                               "frame f\nscreen window " + options + "frame g\n" + saveAs;
+    EXPECT_EQ(unders(nested), (std::vector<int> {0, 1, 2, 2, 2, 1, 0}));
+    EXPECT_TRUE(coursegen::checkChildWindows(play(nested).source).empty());
+
+    const Played alone = play("frame a\n" + saveAs + "frame b\nscreen window " + options + "frame c\nscreen same\n" +
+                              "frame d\n" + saveAs);
+    const auto problems = coursegen::checkChildWindows(alone.source);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].rfind("frame 2: 常规选项 stands alone, though 另存为 of frame 1", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[1].rfind("frame 3: ", 0), 0u) << problems[1];
+    // A dialog that closed before the next opened leaves nothing to stand over.
+    EXPECT_TRUE(coursegen::checkChildWindows(play("frame a\n" + saveAs + "frame b\nscreen window " + options +
+                                                  "frame c\nframe d\n" + saveAs).source)
+                    .empty());
+
+    coursegen::QuestionSource source;
+    std::string error;
+    EXPECT_FALSE(coursegen::parseQuestionSource("frame a\nframe b\nscreen child " + options, 3434, source, error));
+    EXPECT_NE(error.find("screen child"), std::string::npos) << error;
+}
+
 }  // namespace

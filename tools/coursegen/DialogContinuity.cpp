@@ -204,4 +204,32 @@ std::vector<std::string> checkDialogContinuity(const QuestionSource& source, con
     return problems;
 }
 
+std::vector<std::string> checkChildWindows(const QuestionSource& source)
+{
+    std::vector<std::string> problems;
+    const auto sameWindow = [](const SourceFrame& a, const SourceFrame& b) {
+        return a.window && b.window && a.windowTitle == b.windowTitle && nearCorners(*a.window, *b.window);
+    };
+    const std::size_t count = source.frames.size();
+    for (std::size_t back = 2; back < count; ++back) {
+        const SourceFrame& returned = source.frames[back];
+        // The window it returns to: the last one before it, every frame since showing a dialog of its own.
+        std::size_t opener = back;
+        for (std::size_t k = back; k-- > 0 && source.frames[k].window;)
+            if (sameWindow(source.frames[k], returned)) {
+                opener = k;
+                break;
+            }
+        if (opener + 1 >= back)
+            continue;
+        for (std::size_t k = opener + 1; k < back; ++k)
+            if (!sameWindow(source.frames[k], returned) && !source.frames[k].under)
+                problems.push_back("frame " + std::to_string(k + 1) + ": " + source.frames[k].windowTitle +
+                                   " stands alone, though " + returned.windowTitle + " of frame " +
+                                   std::to_string(opener + 1) + ", which it opened from, comes back on frame " +
+                                   std::to_string(back + 1) + " (a child window keeps it beneath: \"screen child\")");
+    }
+    return problems;
+}
+
 }  // namespace coursegen

@@ -27,4 +27,9 @@ struct LiveThing {
 std::vector<std::string> checkDialogContinuity(const QuestionSource& source, const std::vector<Scene>& scenes,
                                                const std::vector<std::vector<LiveThing>>& live);
 
+// One problem "frame K: …" for each dialog window that stands alone on its frame though the window it was
+// opened from comes back when it closes: the window beneath stays on the screen while its child is open
+// ("screen child", QuestionSource.h).
+std::vector<std::string> checkChildWindows(const QuestionSource& source);
+
 }  // namespace coursegen

@@ -18,6 +18,7 @@ namespace {
 constexpr int kWidth = kFrameScreenWidth;
 constexpr int kHeight = kFrameScreenHeight;
 constexpr int kHomeRibbonBottom = 150;  // where the slide area begins below a ribbon drawn without a picture
+constexpr int kContentGap = 2;          // between a dialog's title bar and the first thing it holds
 const QColor kInk(30, 50, 90);
 
 QRect box(const CRect& r)
@@ -417,18 +418,38 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     nameDocument(screen, scene);
 }
 
+// A dialog's window grown upwards until its title bar lies above everything the dialog holds: where the
+// class lays a control, the dialog's frame gives way, never the control.
+QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls)
+{
+    int top = dialog.top() + kWindowTitleHeight + kContentGap;
+    for (const SceneStatement& s : items)
+        top = std::min(top, int(s.place().top));
+    for (const LiveControl& control : controls)
+        top = std::min(top, int(control.rect.top));
+    QRect grown = dialog;
+    grown.setTop(std::max(0, std::min(dialog.top(), top - kWindowTitleHeight - kContentGap)));
+    return grown;
+}
+
 }  // namespace
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
-                        const StaticRibbon& ribbon, const LabelTable& labels)
+                        const StaticRibbon& ribbon, const LabelTable& labels, const QImage* beneath)
 {
     const SourceFrame& step = source.frames.at(std::size_t(frame - 1));
     FrameScreen result;
-    result.image = QImage(kWidth, kHeight, QImage::Format_RGB32);
-    result.image.fill(QColor(236, 240, 246));
+    if (beneath) {
+        result.image = beneath->convertToFormat(QImage::Format_RGB32);
+    } else {
+        result.image = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        result.image.fill(QColor(236, 240, 246));
+    }
     ScreenPainter screen(result.image);
     int ribbonBottom = 0;
-    if (step.screen == "desktop" || step.desktop) {
+    if (beneath) {
+        // A child dialog: the screen it opened from stays as the learner left it.
+    } else if (step.screen == "desktop" || step.desktop) {
         drawDesktop(screen.painter());
         screen.drawn(QRect(0, 0, kWidth, kHeight - 30), "the desktop", true);
     } else if (step.screen == "show") {
@@ -459,7 +480,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         for (const LiveControl& control : survey.controls)
             (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls);
-        drawWindowFrame(screen, dialog, QString::fromStdString(step.windowTitle));
+        drawWindowFrame(screen, clearOfTitleBar(dialog, dialogItems, dialogControls),
+                        QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls);
     } else {
         drawWindowItems(screen, scene.window, survey.controls);

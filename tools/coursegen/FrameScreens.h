@@ -40,8 +40,9 @@ struct FrameScreen {
     std::vector<std::string> problems;
 };
 
+// `beneath`: the screen a child dialog of the frame opened from, which stays under it.
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
-                        const StaticRibbon& ribbon, const LabelTable& labels);
+                        const StaticRibbon& ribbon, const LabelTable& labels, const QImage* beneath = nullptr);
 
 // The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, a check box
 // or radio button of the class without its caption beside it.

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -54,6 +55,9 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
+    // The faces and controls the class lays, as the frame shows them, grabbed: a child dialog's frame shows
+    // them on the dialog it opened from (its buttons, boxes, menu bar), which stays beneath.
+    std::vector<std::pair<CRect, QImage>> liveLooks;
     bool liveRibbon { false };   // the frame lays a ribbon of its own
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)

@@ -90,6 +90,19 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The class's image buttons and controls as the frame shows them now (see FrameSurvey::liveLooks).
+void grabLiveLooks(const CWnd& window, DesktopHost& host, FrameSurvey& frame)
+{
+    std::vector<CRect> faces = frame.liveFaces;
+    for (const LiveControl& control : frame.controls)
+        faces.push_back(control.rect);
+    for (const CRect& face : faces) {
+        CRect onScreen = face;
+        window.ClientToScreen(&onScreen);
+        frame.liveLooks.emplace_back(face, host.grabScreen(onScreen));
+    }
+}
+
 }  // namespace
 
 struct LiveStage::Parts {
@@ -405,6 +418,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);
         settle();
+        grabLiveLooks(*window, *parts.host, frame);
         const auto ribbon = ribbonOn(*window);
         if (!ribbon) {
             if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,

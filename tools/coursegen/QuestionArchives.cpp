@@ -305,6 +305,16 @@ std::string reasonOf(const coursegen::SceneStatement& statement)
     return reason;
 }
 
+// The screen as the learner sees it, with the class's buttons and boxes drawn over the screenshot.
+QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
+{
+    QImage look = screen;
+    QPainter painter(&look);
+    for (const auto& [place, face] : survey.liveLooks)
+        painter.drawImage(QPoint(place.left, place.top), face);
+    return look;
+}
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so.
@@ -313,8 +323,12 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
                                  std::vector<std::string>& problems)
 {
     std::vector<QImage> screens;
+    // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
+    std::vector<QImage> looks;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
     for (const std::string& problem : coursegen::checkDialogContinuity(source, scenes, liveThingsOf(surveys)))
+        problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
     std::vector<coursegen::RibbonFrame> tabs;
@@ -335,11 +349,14 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         if (!survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) &&
             coursegen::toolsContextOf(scenes[i]) != ribbon.context)
             ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
-        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels);
+        const std::optional<std::size_t> under = source.frames[i].under;
+        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels,
+                                                               under ? &looks.at(*under) : nullptr);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
+        looks.push_back(withLiveLooks(screen.image, survey));
         screens.push_back(std::move(screen.image));
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
         // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.

@@ -348,6 +348,29 @@ bool startsWithPlace(const std::string& rest)
     return first.find(',') != std::string::npos && first.find_first_not_of("-0123456789,") == std::string::npos;
 }
 
+// A frame's dialog window stated afresh: a child dialog keeps the previous frame's screen beneath it, and a
+// window shown again while dialogs stayed open (a child closing back to its opener) keeps what lay beneath it
+// then. False for a child with no dialog to open from.
+bool openChildWindow(QuestionSource& source, bool child)
+{
+    SourceFrame& frame = source.frames.back();
+    const std::size_t self = source.frames.size() - 1;
+    if (child) {
+        if (self == 0 || !source.frames[self - 1].window)
+            return false;
+        frame.under = self - 1;
+        return true;
+    }
+    for (std::size_t k = self; k-- > 0 && source.frames[k].window;) {
+        const SourceFrame& before = source.frames[k];
+        if (before.windowTitle == frame.windowTitle && before.window->TopLeft() == frame.window->TopLeft()) {
+            frame.under = before.under;
+            break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string backgroundName(int frame)
@@ -420,19 +443,25 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.desktop = before.desktop;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
+                frame.under = before.under;
                 if (!frame.hintBox)
                     frame.hintBox = before.hintBox;
                 continue;
             }
-            frame.screen = kind;
-            if (kind == "window") {
+            if (kind == "window" || kind == "child") {
                 const auto [numbers, title] = split(place);
                 CRect box;
                 if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
-                    return fail("a window screen reads \"screen window l,t,r,b TITLE\"");
+                    return fail("a window screen reads \"screen " + kind + " l,t,r,b TITLE\"");
+                frame.screen = "window";
                 frame.window = box;
                 frame.windowTitle = title;
-            } else if (kind == "sheet") {
+                if (!openChildWindow(source, kind == "child"))
+                    return fail("\"screen child\" opens over the previous frame's dialog window");
+                continue;
+            }
+            frame.screen = kind;
+            if (kind == "sheet") {
                 frame.sheet = true;
             } else if (kind == "desktop") {
                 frame.desktop = true;

@@ -15,6 +15,9 @@
 //                                        lays a window over the desktop: a folder's window, a dialog)
 //     screen same                        the previous frame's dialog window again, with what it showed (and
 //                                        its hint box, unless the frame gives its own)
+//     screen child 340,220,690,345 标题   a dialog the previous frame's dialog opened: the previous frame's
+//                                        screen stays beneath it as the learner left it, until a frame
+//                                        states another window (the same window again keeps it beneath)
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
 //                                        this and every other statement of what the screenshot shows are
 //                                        described in Scene.h
@@ -68,6 +71,7 @@ struct SourceFrame {
     std::string windowTitle;
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
     bool keepWindow { false };          // "screen same": the previous frame's window stays
+    std::optional<std::size_t> under;   // a child dialog's: the frame (0-based) whose screen lies beneath
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::optional<CRect> hintBox;

@@ -36,6 +36,8 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
 // The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
 void drawTaskBar(ScreenPainter& screen, const Scene& scene);
 
+// The height of a dialog window's title bar.
+inline constexpr int kWindowTitleHeight = 26;
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

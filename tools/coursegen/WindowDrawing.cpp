@@ -665,13 +665,13 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     QPainter& painter = screen.painter();
     painter.fillRect(r.adjusted(4, 4, 4, 4), QColor(0, 0, 0, 50));
     painter.fillRect(r, kFace);
-    QLinearGradient head(r.topLeft(), QPoint(r.left(), r.top() + 26));
+    QLinearGradient head(r.topLeft(), QPoint(r.left(), r.top() + kWindowTitleHeight));
     head.setColorAt(0, QColor(227, 237, 252));
     head.setColorAt(1, QColor(196, 216, 242));
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 26), head);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWindowTitleHeight), head);
     painter.setPen(QColor(100, 120, 150));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    screen.text(QRect(r.left() + 10, r.top(), r.width() - 60, 26), title, 13, Qt::AlignLeft | Qt::AlignVCenter,
+    screen.text(QRect(r.left() + 10, r.top(), r.width() - 60, kWindowTitleHeight), title, 13, Qt::AlignLeft | Qt::AlignVCenter,
                 QColor(20, 40, 80));
     const QRect close(r.right() - 30, r.top() + 4, 24, 18);
     painter.fillRect(close, QColor(200, 80, 70));
