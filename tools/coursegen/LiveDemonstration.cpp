@@ -90,6 +90,18 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The survey's screen; its far corner lies beyond every frame.
+constexpr QSize kHostScreen(1280, 800);
+
+// The screen's rectangle as it shows, the pointer first put where nothing of a question lies: a stored
+// picture never keeps the lit face a button shows while the pointer is over it.
+QImage grabUnlit(DesktopHost& host, const CRect& onScreen)
+{
+    SetCursorPos(kHostScreen.width() - 2, kHostScreen.height() - 2);
+    settle();
+    return host.grabScreen(onScreen);
+}
+
 }  // namespace
 
 struct LiveStage::Parts {
@@ -119,7 +131,7 @@ struct LiveStage::Parts {
             home.band = shown->band;
             CRect onScreen = shown->band;
             g_pCurFrame->ClientToScreen(&onScreen);
-            home.picture = host->grabScreen(onScreen);
+            home.picture = grabUnlit(*host, onScreen);
             grabOtherTabs(*ribbon, onScreen);
         }
     }
@@ -136,7 +148,7 @@ struct LiveStage::Parts {
                 continue;
             ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick(ribbon.m_pTabButtons[tab - 1]);
             settle();
-            tabs[tab] = {host->grabScreen(onScreen), home.band};
+            tabs[tab] = {grabUnlit(*host, onScreen), home.band};
         }
         g_pfnGetMenu_PPT07Main = savedGetter;
         grabbed = nullptr;
@@ -172,7 +184,7 @@ struct LiveStage::Parts {
         frame.ribbonBand = shown->band;
         frame.ribbonContext = shown->context;
         frame.tabAndBodyAgree = shown->tabAndBodyAgree;
-        frame.ribbonShown = frame.ribbonChosen = host->grabScreen(onScreen);
+        frame.ribbonShown = frame.ribbonChosen = grabUnlit(*host, onScreen);
         return true;
     }
 
@@ -253,7 +265,7 @@ LiveStage::LiveStage(const std::filesystem::path& course) : m_parts(std::make_un
     platform::installFontSubstitutions();
     Clock::install(&parts.clock);
     ModalLoop::resetQuit();
-    parts.host = std::make_unique<DesktopHost>(QSize(1280, 800));
+    parts.host = std::make_unique<DesktopHost>(kHostScreen);
     parts.host->show();
     parts.host->activateWindow();
     QCoreApplication::processEvents();
@@ -396,7 +408,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.tabAndBodyAgree = ribbon->tabAndBodyAgree;
         CRect onScreen = ribbon->band;
         window->ClientToScreen(&onScreen);
-        frame.ribbonShown = frame.ribbonChosen = parts.host->grabScreen(onScreen);
+        frame.ribbonShown = frame.ribbonChosen = grabUnlit(*parts.host, onScreen);
         if (const CWnd* tab = tabOfFirstWay(*question, k)) {
             CRect face;
             tab->GetWindowRect(&face);
@@ -405,7 +417,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
             settle();
             if (g_pCurTM == question && question->m_nCurFrame == k) {
-                frame.ribbonChosen = parts.host->grabScreen(onScreen);
+                frame.ribbonChosen = grabUnlit(*parts.host, onScreen);
                 if (const auto chosen = ribbonOn(*window))
                     frame.tabAndBodyAgree = frame.tabAndBodyAgree && chosen->tabAndBodyAgree;
             }
