@@ -79,7 +79,7 @@ void CFrame::MarkJudgedPlaces()
                    return meets(face);
                });
     };
-    for (CRect place : m_pFrameMgr->JudgedPlaces()) {
+    for (CRect place : m_pFrameMgr->ForwardPlaces()) {
         ScreenToClient(&place);
         // A wide area (the slide, where a click anywhere counts) needs no frame; nor does a place the
         // question's own figures or blinking buttons already show.

@@ -27,7 +27,7 @@ public:
     std::vector<int> m_setups;
     std::vector<CRect> m_judged;  // frame client coordinates of the current frame
 
-    std::vector<CRect> JudgedPlaces() const override
+    std::vector<CRect> ForwardPlaces() const override
     {
         std::vector<CRect> places = m_judged;
         if (m_nCurFrame < 1 || m_nCurFrame > int(m_arFrames.size()))

@@ -120,7 +120,7 @@ TEST_F(EngineTest, HintModeOpensTheHintOfEveryFrameButTheLastOne)
     EXPECT_TRUE(boxTexts().empty());
 }
 
-// The hint frames in red each judged place it does not show otherwise: not one a figure of the script
+// The hint frames in red each judged place that takes the learner on and that it does not show otherwise: not one a figure of the script
 // frames, nor a wide area of the slide; once, however often it is opened.
 TEST_F(EngineTest, TheHintFramesTheJudgedPlacesItsFiguresLeaveUnshown)
 {
