@@ -2,57 +2,21 @@
 
 #include "Frame.h"
 #include "FrameMgr.h"
+#include "FrameInfo.h"
+#include "FinishDlg.h"
+#include "FreePlace.h"
 #include "Globals.h"
 #include "HelpDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 
 namespace barplace {
 
 namespace {
 
-// Steps of the search for a free place beyond the corners: fine enough to find a gap beside a menu.
-constexpr int kSearchStep = 8;
-
 long long areaOf(const CRect& rect)
 {
     return rect.IsRectEmpty() ? 0 : static_cast<long long>(rect.Width()) * rect.Height();
-}
-
-long long coveredArea(const CRect& bar, const std::vector<CRect>& keepClear)
-{
-    long long area = 0;
-    for (const CRect& place : keepClear) {
-        CRect both;
-        if (both.IntersectRect(bar, place))
-            area += areaOf(both);
-    }
-    return area;
-}
-
-bool coversAny(const CRect& bar, const std::vector<CRect>& keepClear)
-{
-    return std::any_of(keepClear.begin(), keepClear.end(), [&](const CRect& place) { return Covers(bar, place); });
-}
-
-// Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
-// screen; then every place of the screen, nearest home first.
-std::vector<CPoint> candidates(CSize screen, CSize bar, CPoint home)
-{
-    const int right = std::max(0, screen.cx - bar.cx);
-    const int bottom = std::max(0, screen.cy - bar.cy);
-    std::vector<CPoint> places {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}};
-    std::vector<CPoint> grid;
-    for (int y = 0; y <= bottom; y += kSearchStep)
-        for (int x = 0; x <= right; x += kSearchStep)
-            grid.emplace_back(x, y);
-    std::stable_sort(grid.begin(), grid.end(), [home](CPoint a, CPoint b) {
-        return std::abs(a.x - home.x) + std::abs(a.y - home.y) < std::abs(b.x - home.x) + std::abs(b.y - home.y);
-    });
-    places.insert(places.end(), grid.begin(), grid.end());
-    return places;
 }
 
 }  // namespace
@@ -71,21 +35,16 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at)
     return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
 }
 
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear)
+CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const std::vector<CRect>& ratherClear)
 {
+    // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
+    // screen; then every place of the screen, nearest home.
     home = OnScreen(screen, bar, home);
-    CPoint best = home;
-    long long least = std::numeric_limits<long long>::max();
-    for (const CPoint place : candidates(screen, bar, home)) {
-        const CRect rect(place, bar);
-        if (!coversAny(rect, keepClear))
-            return place;
-        if (const long long area = coveredArea(rect, keepClear); area < least) {
-            least = area;
-            best = place;
-        }
-    }
-    return best;
+    const int right = std::max(0, screen.cx - bar.cx);
+    const int bottom = std::max(0, screen.cy - bar.cy);
+    return freeplace::Choose(CRect(CPoint(0, 0), screen), bar,
+                             {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}}, keepClear,
+                             ratherClear, Covers);
 }
 
 std::vector<CRect> FramePlaces()
@@ -98,6 +57,26 @@ std::vector<CRect> FramePlaces()
     if (hintOpen || g_pCurTM->m_nCurFrame < g_pCurTM->m_nFrameCount)
         if (const CRect hint = g_pCurFrame->HintPlace(); !hint.IsRectEmpty())
             places.push_back(hint);
+    return places;
+}
+
+std::vector<CRect> ShownPlaces()
+{
+    if (!g_pCurTM || !g_pCurFrame)
+        return {};
+    std::vector<CRect> places;
+    CRect frame;
+    g_pCurFrame->GetWindowRect(&frame);
+    if (g_pCurFrame->m_pFrameInfo)
+        for (CRect result : g_pCurFrame->m_pFrameInfo->m_arResult) {
+            result.OffsetRect(frame.left, frame.top);
+            places.push_back(result);
+        }
+    if (g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
+        CRect finish;
+        g_pCurFrame->m_pFinishDlg->GetWindowRect(&finish);
+        places.push_back(finish);
+    }
     return places;
 }
 

@@ -4,7 +4,9 @@
 // cover a judged place of the frame now shown, the frame's hint box (open or not, so that opening it never
 // makes the bar jump) or a pop-up opened since the frame appeared (a menu, a drop-down, a sub-menu, a
 // list); then at the first free place of the screen's corners and, failing those, the free place nearest
-// home. Where no place is free the bar covers as little of them as it can.
+// home. Where no place is free the bar covers as little of them as it can. Among the places that leave
+// those free it takes one off what the frame shows its step changed (on the last frame: what the question
+// changed, and the finish panel), or one that covers least of it.
 //
 // A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
 // reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
@@ -25,10 +27,15 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at);
 bool Covers(const CRect& bar, const CRect& place);
 
 // The top-left corner of the bar: home (put on the screen), else the first place that covers none of
-// `keepClear`, else the one that covers least of them.
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear);
+// `keepClear` and none of `ratherClear`, else the one that covers none of `keepClear` and least of
+// `ratherClear`, else the one that covers least of `keepClear`.
+CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
+              const std::vector<CRect>& ratherClear = {});
 
 // What the current question's frame keeps clear on the screen: its judged places and its hint box.
 std::vector<CRect> FramePlaces();
+// What the current frame shows its step changed (on the last frame, what the question changed) and its
+// finish panel, on the screen.
+std::vector<CRect> ShownPlaces();
 
 }  // namespace barplace

@@ -2,7 +2,8 @@
 // What the exercise bar and the exam bar share as windows: once the stage layout has put the bar at its
 // place, the bar keeps out of the learner's way on every frame (BarPlacement.h). It watches the screen and
 // moves aside when its place would cover a judged place of the frame, the frame's hint box, or a pop-up
-// opened since the frame appeared, and comes back when the place is free again. A place the learner drags
+// opened since the frame appeared, and comes back when the place is free again; where it can, it keeps off
+// what the step changed too (on the last frame, the result and the finish panel). A place the learner drags
 // it to, wholly on the screen, becomes its place from then on: on the frame it was dropped on it stays there
 // over whatever that frame shows; a later frame's judged places, or a pop-up opened after the drop, move it
 // aside again.

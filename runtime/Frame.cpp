@@ -1,14 +1,19 @@
 #include "Frame.h"
 
 #include "ButtonST.h"
+#include "Figure.h"
 #include "FinishDlg.h"
 #include "FrameInfo.h"
+#include "FrameMgr.h"
+#include "FreePlace.h"
 #include "Globals.h"
 #include "HelpDlg.h"
 #include "Input.h"
 #include "KM.h"
 #include "LivenessGuard.h"
 #include "QuestionKeys.h"
+
+#include <algorithm>
 
 CFrame::CFrame() : CBkDialog(nullptr) {}
 
@@ -49,10 +54,44 @@ void CFrame::StartHint()
     }
     if (!m_pHelpDlg)
         return;
+    MarkJudgedPlaces();
     m_pHelpDlg->ShowWindow(SW_SHOW);
     m_pHelpDlg->NavigateToPage();
     OnTimer(kBlinkTimer);
     SetTimer(kBlinkTimer, kBlinkInterval, nullptr);
+}
+
+void CFrame::MarkJudgedPlaces()
+{
+    if (m_bPlacesMarked || !m_pFrameMgr)
+        return;
+    m_bPlacesMarked = TRUE;
+    CRect client;
+    GetClientRect(&client);
+    auto marked = [this](const CRect& place) {
+        const auto meets = [&place](const CRect& other) { return CRect().IntersectRect(place, other); };
+        return std::any_of(m_arHotSpots.begin(), m_arHotSpots.end(),
+                           [&](const CFigure* figure) { return figure && meets(figure->m_rect); }) ||
+               std::any_of(m_arBlink.begin(), m_arBlink.end(), [&](const CButtonST* button) {
+                   CRect face;
+                   button->GetWindowRect(&face);
+                   ScreenToClient(&face);
+                   return meets(face);
+               });
+    };
+    for (CRect place : m_pFrameMgr->ForwardPlaces()) {
+        ScreenToClient(&place);
+        // A wide area (the slide, where a click anywhere counts) needs no frame; nor does a place the
+        // question's own figures or blinking buttons already show.
+        const bool wide = 4LL * place.Width() * place.Height() > 1LL * client.Width() * client.Height();
+        if (place.IsRectEmpty() || wide || !CRect().IntersectRect(place, client) || marked(place))
+            continue;
+        auto* figure = new CFigure;  // owned by the current question's objects from its constructor on
+        // Outside the place, so that a control standing there does not hide the frame.
+        place.InflateRect(3, 3);
+        figure->m_rect = place;
+        m_arHotSpots.push_back(figure);
+    }
 }
 
 void CFrame::StopHint()
@@ -79,11 +118,21 @@ void CFrame::CreateFinishPanel()
     m_pFinishDlg = new CFinishDlg(nullptr);  // owned by the question's window list
     m_pFinishDlg->Create(CFinishDlg::IDD, this);
     m_arChildren.push_back(m_pFinishDlg);
-    m_pFinishDlg->SetWindowPos(HWND_TOP, m_sizeBk.cx / 2 - 137, m_sizeBk.cy / 2 - 74, CFinishDlg::kWidth,
-                               CFinishDlg::kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFinishDlg->SetWindowPos(HWND_TOP, 0, 0, CFinishDlg::kWidth, CFinishDlg::kHeight,
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const QImage face = g_pCurKM ? g_pCurKM->GetSharedImage("share\\bk_finish.jpg") : QImage();
     m_pFinishDlg->SetBackground(face, TRUE, TRUE, CPoint(0, 0));
     m_pFinishDlg->FitToBackground();
+    CRect panel;
+    m_pFinishDlg->GetWindowRect(&panel);
+    // Centred on the frame, unless it would hide what the question changed: then the free place nearest. With
+    // no place free (the whole window changed) it stays centred.
+    const CPoint centred(m_sizeBk.cx / 2 - 137, m_sizeBk.cy / 2 - 74);
+    const std::vector<CRect> result = m_pFrameInfo ? m_pFrameInfo->m_arResult : std::vector<CRect> {};
+    CPoint at = freeplace::Choose(CRect(CPoint(0, 0), m_sizeBk), panel.Size(), {centred}, {}, result);
+    if (std::any_of(result.begin(), result.end(), [&](const CRect& place) { return freeplace::Overlaps(CRect(at, panel.Size()), place); }))
+        at = centred;
+    m_pFinishDlg->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CFrame::PreTranslateMessage(MSG* pMsg)

@@ -65,4 +65,9 @@ protected:
 
 private:
     void CountClick();
+    // The hint frames the judged places that take the learner on which its figures and blinking buttons
+    // leave unshown (a list, a box, a thumbnail the step clicks), once, the first time it starts.
+    void MarkJudgedPlaces();
+
+    BOOL m_bPlacesMarked { FALSE };
 };

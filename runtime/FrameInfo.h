@@ -6,6 +6,7 @@
 #include "WinTypes.h"
 
 #include <string>
+#include <vector>
 
 class CFrame;
 
@@ -19,6 +20,9 @@ public:
     CPoint m_ptVice;             // VGPos_n
     std::string m_strFocus;      // focus_n, the hot-spot text
     CHelpInfo m_helpInfo;
+    // RESULT_n: where the frame shows what its step changed (on the last frame, what the question changed),
+    // in frame coordinates; the finish panel and the stage's bar keep off them.
+    std::vector<CRect> m_arResult;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

@@ -42,6 +42,8 @@ public:
     // The places of the current frame that its judges and the openers of its menus watch, on the screen:
     // what a learner must be able to reach. A question class that describes its judges fills it.
     virtual std::vector<CRect> JudgedPlaces() const { return {}; }
+    // Of those, the places that take the learner on (not a way back), which an open hint frames.
+    virtual std::vector<CRect> ForwardPlaces() const { return {}; }
 
     // --- stepping ------------------------------------------------------------------------------------
     void ShowFrame(int n);

@@ -170,4 +170,23 @@ std::vector<Figure> parseFocus(std::string_view text)
     return figures;
 }
 
+std::vector<CRect> parseRects(std::string_view text)
+{
+    std::vector<CRect> rects;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        int values[4] {};
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<int> value = scanCoordinate(text, pos);
+            if (!value || (i < 3 && !expect(text, pos, ',')))
+                return rects;
+            values[i] = *value;
+        }
+        rects.emplace_back(values[0], values[1], values[2], values[3]);
+        if (!expect(text, pos, ';'))
+            break;
+    }
+    return rects;
+}
+
 }  // namespace framescript

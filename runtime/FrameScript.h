@@ -36,4 +36,8 @@ struct Figure {
 // count larger than the values written never makes more than the text holds.
 std::vector<Figure> parseFocus(std::string_view text);
 
+// Rectangles "l,t,r,b;l,t,r,b;…" (the places a frame shows what its step changed). Reading stops at the
+// first rectangle that does not read whole; the ones before it stay.
+std::vector<CRect> parseRects(std::string_view text);
+
 }  // namespace framescript

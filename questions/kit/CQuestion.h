@@ -174,6 +174,7 @@ public:
     kit::OpenBy OpenerOf(const CWnd* panel) const;
     // The current frame's judged places on the screen, as the manifest tells them.
     std::vector<CRect> JudgedPlaces() const override;
+    std::vector<CRect> ForwardPlaces() const override;
 
     // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
     static void ShowArrow();

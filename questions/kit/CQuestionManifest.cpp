@@ -9,14 +9,25 @@ using namespace kit;
 
 // ---- manifest -------------------------------------------------------------------------------------------
 
-std::vector<CRect> CQuestion::JudgedPlaces() const
+namespace {
+
+std::vector<CRect> judgedOnScreen(std::vector<CRect> places)
 {
-    if (g_pCurTM != this || !g_pCurFrame)
-        return {};
-    std::vector<CRect> places = judgedPlaces(*this);
     for (CRect& place : places)
         g_pCurFrame->ClientToScreen(&place);
     return places;
+}
+
+}  // namespace
+
+std::vector<CRect> CQuestion::JudgedPlaces() const
+{
+    return g_pCurTM == this && g_pCurFrame ? judgedOnScreen(judgedPlaces(*this)) : std::vector<CRect> {};
+}
+
+std::vector<CRect> CQuestion::ForwardPlaces() const
+{
+    return g_pCurTM == this && g_pCurFrame ? judgedOnScreen(forwardPlaces(*this)) : std::vector<CRect> {};
 }
 
 void CQuestion::NoteOutcome(const Outcome& outcome, Satisfier satisfier)

@@ -455,6 +455,38 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
     return places;
 }
 
+std::vector<CRect> forwardPlaces(const CQuestion& question)
+{
+    std::vector<CRect> places;
+    const int frame = question.m_nCurFrame;
+    const auto judges = question.manifest().judges.find(frame);
+    if (judges == question.manifest().judges.end())
+        return places;
+    auto addWindow = [&places, &question](const CWnd* window) {
+        if (!window)
+            return;
+        const CWnd* shown = shownOnScreen(window) ? window : shownOpener(question, window);
+        if (const std::optional<CRect> rect = rectInFrame(shown))
+            places.push_back(*rect);
+    };
+    for (const Satisfier& judge : judges->second) {
+        if (judge.jump != kNextFrame && judge.jump <= frame)
+            continue;
+        if (const auto spot = figureRect(judge.figure))
+            places.push_back(*spot);
+        if (judge.area)
+            places.push_back(rectOf(*judge.area));
+        for (const Want* single : asked(judge.want))
+            if (single->area)
+                places.push_back(rectOf(*single->area));
+        addWindow(judge.window);
+        addWindow(judge.want.control);
+        for (const Want& part : judge.want.parts)
+            addWindow(part.control);
+    }
+    return places;
+}
+
 std::optional<CPoint> freePoint(const CQuestion& question)
 {
     if (!g_pCurFrame)

@@ -24,6 +24,9 @@ std::vector<std::string> actionsToward(const CQuestion& question, const Satisfie
 // spots, areas, the ends of drags and bands, the triggers of menus, and the judged controls and opener
 // buttons (a judged item in a closed menu by the shown button that opens the way to it).
 std::vector<CRect> judgedPlaces(const CQuestion& question);
+// The places of the current frame's judges that take the learner on (to the next frame or a later one), as
+// above; not a way back (a cancel), nor a menu's opener.
+std::vector<CRect> forwardPlaces(const CQuestion& question);
 
 // The actions that make the control hold `text`: a click into it, what it holds taken away from both sides
 // of the caret, then the text.

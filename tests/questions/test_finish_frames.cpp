@@ -2,10 +2,16 @@
 // the course build refuses a source whose finish frame looks as the first did (selections, drop guides and
 // the ribbon's tab aside) unless it says where else the result shows or why nothing shows it, and a
 // worksheet whose cells differ from its chart's data.
+#include "ChangedPlaces.h"
 #include "ChartData.h"
+#include "FrameScript.h"
 #include "QuestionSource.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -73,6 +79,50 @@ TEST(FinishFrame, TheResultStatementBelongsToTheLastFrameAndNamesAPlace)
         std::string error;
         EXPECT_EQ(coursegen::parseQuestionSource(c.text, 3434, source, error), c.accepted) << c.text << error;
     }
+}
+
+// The places the finish panel and the bar keep off: what differs between two screenshots, close changes
+// joined, a band left out where asked, and no more places than the frame script is given.
+TEST(FinishFrame, ChangedPlacesAreWhereTheScreensDiffer)
+{
+    QImage before(200, 100, QImage::Format_RGB32);
+    before.fill(Qt::white);
+    QImage after = before.copy();
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 30; ++x)
+            after.setPixel(x, y, qRgb(200, 0, 0));
+    after.setPixel(34, 12, qRgb(0, 0, 0));  // a cell beside the title's: one place with it
+    for (int y = 60; y < 90; ++y)
+        for (int x = 150; x < 170; ++x)
+            after.setPixel(x, y, qRgb(0, 0, 200));
+    const CRect whole(0, 0, 200, 100);
+    EXPECT_EQ(coursegen::changedPlaces(before, before, whole), std::vector<CRect> {});
+    EXPECT_EQ(coursegen::changedPlaces(before, after, whole), (std::vector<CRect> {{8, 8, 40, 24}, {144, 56, 176, 96}}));
+    EXPECT_EQ(coursegen::changedPlaces(before, after, CRect(0, 30, 200, 100)), (std::vector<CRect> {{144, 54, 176, 94}}));
+    EXPECT_EQ(coursegen::changedPlaces(before, after, whole, 1), (std::vector<CRect> {{8, 8, 176, 96}}));
+    EXPECT_EQ(framescript::parseRects(coursegen::resultPlacesLine(3, {{8, 8, 40, 24}, {144, 56, 176, 96}}).substr(9)),
+              (std::vector<CRect> {{8, 8, 40, 24}, {144, 56, 176, 96}}));
+}
+
+// The hint box the frame script gives holds every method line whole: the page cuts what runs below it.
+TEST(FinishFrame, TheHintBoxGrowsToHoldItsLines)
+{
+    const std::string longMethod = "单击\"度量值\"框，删去\"1\"后输入\"5\"；勾选\"为字体调整字间距\"复选框，单击其右侧的框，"
+                                   "删去\"1\"后输入\"30\"；然后单击\"确定\"按钮";
+    auto hintBox = [](const std::string& frame) {
+        const std::string script = coursegen::frameScript(parsed("frame a\n" + frame + "frame b\n"));
+        const std::size_t at = script.find("TISHI_1=");
+        EXPECT_NE(at, std::string::npos) << script;
+        const auto box = framescript::scanInts<4>(std::string_view(script).substr(at + 8));
+        return CRect(box[0], box[1], box[0] + box[2], box[1] + box[3]);
+    };
+    EXPECT_EQ(hintBox("hintbox 820,150,200,100\nmethod 单击\"确定\"\n"), CRect(820, 150, 1020, 250));
+    const CRect grown = hintBox("hintbox 820,150,200,100\nmethod " + longMethod + "\n");
+    EXPECT_EQ(grown.TopLeft(), CPoint(820, 150));
+    EXPECT_GE(grown.Height(), 6 * 20) << "six rows of a 16-pixel face at least";
+    const CRect atTheFoot = hintBox("hintbox 820,500,200,90\nmethod " + longMethod + "\n");
+    EXPECT_EQ(atTheFoot.Height(), grown.Height());
+    EXPECT_LE(atTheFoot.bottom, 600) << "the box stays on the frame";
 }
 
 coursegen::SceneStatement statement(const std::string& line)

@@ -25,6 +25,17 @@ class CTestQuestion : public CFrameMgr {
 public:
     static inline std::function<void(CTestQuestion&, int)> s_setup;
     std::vector<int> m_setups;
+    std::vector<CRect> m_judged;  // frame client coordinates of the current frame
+
+    std::vector<CRect> ForwardPlaces() const override
+    {
+        std::vector<CRect> places = m_judged;
+        if (m_nCurFrame < 1 || m_nCurFrame > int(m_arFrames.size()))
+            return {};
+        for (CRect& place : places)
+            m_arFrames[std::size_t(m_nCurFrame - 1)]->m_pFrame->ClientToScreen(&place);
+        return places;
+    }
 
     void SetupFrame(int nFrame) override
     {

@@ -29,6 +29,24 @@ TEST(FrameScriptGrammar, PositionsReadLikeScanningDecimalsSeparatedByCommas)
         EXPECT_EQ(framescript::scanInts<4>(c.text), c.expected) << c.text;
 }
 
+TEST(FrameScriptGrammar, ResultPlacesAreWholeRectanglesSeparatedBySemicolons)
+{
+    struct Case {
+        const char* text;
+        std::vector<CRect> expected;
+    } const cases[] = {
+        {"", {}},
+        {"10,20,300,100", {{10, 20, 300, 100}}},
+        {"10,20,300,100;0,150,50,200", {{10, 20, 300, 100}, {0, 150, 50, 200}}},
+        {"10,20,300,100;0,150,50", {{10, 20, 300, 100}}},  // a rectangle cut short is left out
+        {"10,20,300;0,150,50,200", {}},                    // and ends the reading
+        {"10,20,300,100,0,150,50,200", {{10, 20, 300, 100}}},
+        {"99999,0,1,1", {{32767, 0, 1, 1}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(framescript::parseRects(c.text), c.expected) << c.text;
+}
+
 TEST(FrameScriptGrammar, HintLineKeepsColourAndEverythingAfterTheFirstCommaFollowingTheParenthesis)
 {
     struct Case {

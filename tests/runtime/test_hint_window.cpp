@@ -1,6 +1,7 @@
 // The hint window: its page, its size and place, and when the engine opens it.
 #include "EngineFixture.h"
 
+#include "Figure.h"
 #include "FrameInfo.h"
 #include "HelpDlg.h"
 #include "HelpLine.h"
@@ -117,6 +118,25 @@ TEST_F(EngineTest, HintModeOpensTheHintOfEveryFrameButTheLastOne)
     question.ShowFrame(1);
     EXPECT_EQ(read(g_strSkin + "/.help1.htm"), page);
     EXPECT_TRUE(boxTexts().empty());
+}
+
+// The hint frames in red each judged place that takes the learner on and that it does not show otherwise: not one a figure of the script
+// frames, nor a wide area of the slide; once, however often it is opened.
+TEST_F(EngineTest, TheHintFramesTheJudgedPlacesItsFiguresLeaveUnshown)
+{
+    writeFrames(2, {"focus_1=<(255,0,0)按钮,4,10,20,110,60>", "TISHI_1_LC=1", "TISHI_1_LINE_1=(255,0,0),a"});
+    CTestQuestion& question = create();
+    question.m_judged = {{20, 30, 60, 50}, {300, 200, 400, 230}, {0, 0, 1000, 590}};
+    question.ShowFrame(1);
+    CFrame& frame = frameWindow(question, 1);
+    for (int opened = 0; opened < 2; ++opened) {
+        frame.StartHint();
+        frame.StopHint();
+    }
+    std::vector<CRect> figures;
+    for (const CFigure* figure : frame.m_arHotSpots)
+        figures.push_back(figure->m_rect);
+    EXPECT_EQ(figures, (std::vector<CRect> {{10, 20, 110, 60}, {297, 197, 403, 233}}));
 }
 
 TEST_F(EngineTest, EnterAndEscInTheHintWindowReachTheHookOnceAndNeverCloseIt)

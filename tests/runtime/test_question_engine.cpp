@@ -129,6 +129,33 @@ TEST_F(EngineTest, FrameScriptFillsTheFrameRecords)
     EXPECT_EQ(panel, CRect(375, 228, 775, 328));
 }
 
+// The finish panel stands centred unless that hides what the question changed; then at the free place
+// nearest the centre, on the frame. Where no place is free it stays centred.
+TEST_F(EngineTest, TheFinishPanelKeepsOffWhatTheQuestionChanged)
+{
+    const struct Case {
+        const char* name;
+        const char* result;
+        CRect expected;  // frame coordinates; the frame stands at (0, 2)
+    } cases[] = {
+        {"nothing changed under the centre", "RESULT_2=0,150,200,300", {375, 226, 775, 326}},
+        {"a title under the centre: below it", "RESULT_2=300,200,720,300", {376, 304, 776, 404}},
+        {"a chart under the centre, no room below: above it", "RESULT_2=300,200,720,300;300,300,720,500",
+         {376, 96, 776, 196}},
+        {"no place free, though one would hide less", "RESULT_2=0,0,1024,560", {375, 226, 775, 326}},
+    };
+    for (const Case& c : cases) {
+        writeFrames(2, {c.result});
+        CTestQuestion& question = create();
+        CRect panel;
+        frameWindow(question, 2).m_pFinishDlg->GetWindowRect(&panel);
+        panel.OffsetRect(0, -2);
+        EXPECT_EQ(panel, c.expected) << c.name;
+        delete g_pCurTM;
+        g_pCurTM = nullptr;
+    }
+}
+
 TEST_F(EngineTest, APreviousQuestionsWorkingScriptsAreNeverReused)
 {
     std::ofstream(m_folder + "/" + g_strSkin + "/.course.dat") << "[Course]\r\nbackG_1=f1.jpg\r\n";

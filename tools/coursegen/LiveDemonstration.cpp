@@ -103,6 +103,18 @@ void grabLiveLooks(const CWnd& window, DesktopHost& host, FrameSurvey& frame)
     }
 }
 
+// The survey's screen; its far corner lies beyond every frame.
+constexpr QSize kHostScreen(1280, 800);
+
+// The screen's rectangle as it shows, the pointer first put where nothing of a question lies: a stored
+// picture never keeps the lit face a button shows while the pointer is over it.
+QImage grabUnlit(DesktopHost& host, const CRect& onScreen)
+{
+    SetCursorPos(kHostScreen.width() - 2, kHostScreen.height() - 2);
+    settle();
+    return host.grabScreen(onScreen);
+}
+
 }  // namespace
 
 struct LiveStage::Parts {
@@ -139,7 +151,7 @@ struct LiveStage::Parts {
         if (const auto shown = ribbonOn(*g_pCurFrame, ribbon)) {
             CRect onScreen = shown->band;
             g_pCurFrame->ClientToScreen(&onScreen);
-            mainTabs[{context, 1}] = {host->grabScreen(onScreen), shown->band, context, 1};
+            mainTabs[{context, 1}] = {grabUnlit(*host, onScreen), shown->band, context, 1};
             grabOtherTabs(*ribbon, onScreen, shown->band, context);
         }
         // The next context's ribbon is grabbed alone.
@@ -161,7 +173,7 @@ struct LiveStage::Parts {
                 continue;
             ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick(ribbon.m_pTabButtons[tab - 1]);
             settle();
-            mainTabs[{context, tab}] = {host->grabScreen(onScreen), band, context, tab};
+            mainTabs[{context, tab}] = {grabUnlit(*host, onScreen), band, context, tab};
         }
         g_pfnGetMenu_PPT07Main = savedGetter;
         grabbed = nullptr;
@@ -198,7 +210,7 @@ struct LiveStage::Parts {
         frame.ribbonContext = shown->context;
         frame.tabAndBodyAgree = shown->tabAndBodyAgree;
         frame.tabShown = frame.tabChosen = shown->marked;
-        frame.ribbonShown = frame.ribbonChosen = host->grabScreen(onScreen);
+        frame.ribbonShown = frame.ribbonChosen = grabUnlit(*host, onScreen);
         return true;
     }
 
@@ -279,7 +291,7 @@ LiveStage::LiveStage(const std::filesystem::path& course) : m_parts(std::make_un
     platform::installFontSubstitutions();
     Clock::install(&parts.clock);
     ModalLoop::resetQuit();
-    parts.host = std::make_unique<DesktopHost>(QSize(1280, 800));
+    parts.host = std::make_unique<DesktopHost>(kHostScreen);
     parts.host->show();
     parts.host->activateWindow();
     QCoreApplication::processEvents();
@@ -434,7 +446,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.tabOpened = tabTheStepOpens(*question, k);
         CRect onScreen = ribbon->band;
         window->ClientToScreen(&onScreen);
-        frame.ribbonShown = frame.ribbonChosen = parts.host->grabScreen(onScreen);
+        frame.ribbonShown = frame.ribbonChosen = grabUnlit(*parts.host, onScreen);
         if (const CWnd* tab = tabTheStepLeaves(*question, k)) {
             CRect face;
             tab->GetWindowRect(&face);
@@ -443,7 +455,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
             settle();
             if (g_pCurTM == question && question->m_nCurFrame == k) {
-                frame.ribbonChosen = parts.host->grabScreen(onScreen);
+                frame.ribbonChosen = grabUnlit(*parts.host, onScreen);
                 if (const auto chosen = ribbonOn(*window)) {
                     frame.tabAndBodyAgree = frame.tabAndBodyAgree && chosen->tabAndBodyAgree;
                     frame.tabChosen = chosen->marked;

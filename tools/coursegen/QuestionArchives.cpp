@@ -7,6 +7,7 @@
 // it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
+#include "ChangedPlaces.h"
 #include "ChartData.h"
 #include "ComponentPoints.h"
 #include "CourseStep.h"
@@ -436,6 +437,33 @@ void recordJudgedCells(int number, const std::vector<coursegen::FrameSurvey>& su
         }
 }
 
+// Where each frame shows what its step changed, and the finish frame what the question changed since the
+// first: the finish panel and the stage's bar keep off those places. In the program window the ribbon and
+// the status bar are left out (a tab chosen is no result to keep clear); its title bar is not: it names
+// the file saved.
+std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
+{
+    constexpr int kTitleBarBottom = 28, kBodyTop = 150;
+    std::string lines;
+    for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k) {
+        const QImage& before = screens[k + 1 == screens.size() ? 0 : k - 1];
+        const QImage& after = screens[k];
+        const bool programWindow = source.frames[k + 1 == screens.size() ? 0 : k - 1].screen.empty() &&
+                                   source.frames[k].screen.empty();
+        std::vector<CRect> places;
+        if (programWindow) {
+            places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), kTitleBarBottom));
+            const std::vector<CRect> body =
+                coursegen::changedPlaces(before, after, CRect(0, kBodyTop, after.width(), coursegen::kStatusBarTop));
+            places.insert(places.end(), body.begin(), body.end());
+        } else {
+            places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), after.height()));
+        }
+        lines += coursegen::resultPlacesLine(int(k + 1), places);
+    }
+    return lines;
+}
+
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
@@ -486,6 +514,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
+    if (!toScriptBytes(coursegen::frameScript(source) + resultPlacesScript(source, screens), script, error))
+        return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
     if (const std::string result = coursegen::resultProblem(source); !result.empty())
         problems.push_back("frame " + std::to_string(source.frames.size()) + ": " + result);

@@ -79,6 +79,43 @@ CRect defaultHintBox(const SourceFrame& frame)
     return CRect(spotOnLeft ? 620 : 40, 420, 360, 120);
 }
 
+// The hint page sets its lines in a 16-pixel face 5 pixels in from each edge, wraps a line the box is too
+// narrow for and cuts what runs below the box; a used method gets a tick after it. A Chinese character
+// takes a face's width, a Latin one about half.
+constexpr int kHintMargin = 5;
+constexpr int kHintFrameHeight = 600;  // a frame's screenshot, whose foot the box stays above
+constexpr int kHintRowPitch = 24;
+constexpr int kHintTickWidth = 30;
+
+int hintLineWidth(const std::string& line)
+{
+    int width = kHintTickWidth;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x80)
+            width += 9;
+        else if ((byte & 0xC0) != 0x80)
+            width += 16;
+    }
+    return width;
+}
+
+// The box (x, y, width, height) grown to hold every line whole, downwards, or upwards where the frame's
+// foot stops it.
+CRect fittedHintBox(CRect box, const std::vector<std::string>& methods, int frameHeight)
+{
+    const int textWidth = std::max(1, int(box.right) - 2 * kHintMargin);
+    int rows = 0;
+    for (const std::string& method : methods)
+        rows += std::max(1, (hintLineWidth(method) + textWidth - 1) / textWidth);
+    const int needed = rows * kHintRowPitch + 2 * kHintMargin + 6;
+    if (box.bottom >= needed)
+        return box;
+    box.bottom = needed;
+    box.top = std::max(0, std::min(int(box.top), frameHeight - needed));
+    return box;
+}
+
 bool parsePoint(const QuestionSource& source, int frame, const std::string& text, CPoint& point, std::string& error)
 {
     if (namesComponentButton(text))
@@ -654,7 +691,7 @@ std::string frameScript(const QuestionSource& source)
         }
         if (frame.methods.empty())
             continue;
-        const CRect box = frame.hintBox.value_or(defaultHintBox(frame));
+        const CRect box = fittedHintBox(frame.hintBox.value_or(defaultHintBox(frame)), frame.methods, kHintFrameHeight);
         // The hint box is given as x, y, width, height.
         ini << "TISHI_" << k << '=' << box.left << ',' << box.top << ',' << box.right << ',' << box.bottom << '\n';
         ini << "TISHI_" << k << "_LC=" << frame.methods.size() << '\n';

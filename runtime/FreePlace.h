@@ -1,0 +1,26 @@
+#pragma once
+// Where a box stands in an area so that it keeps off places the learner must reach, and off places the
+// learner had rather see: the first of the preferred corners that covers none of either, else the free
+// corner nearest the first preferred one on a fine grid of the area; failing that, the corner that covers
+// none it must keep clear and least of the rest, else the one that covers least of what it must keep
+// clear. The stage's bar and the finish panel both stand by it.
+#include "WinTypes.h"
+
+#include <functional>
+#include <vector>
+
+namespace freeplace {
+
+// Whether a box standing at `box` keeps the learner from a place it must keep clear; a place it had rather
+// keep clear is covered by any overlap.
+using Covers = std::function<bool(const CRect& box, const CRect& place)>;
+
+// Whether the two overlap at all.
+bool Overlaps(const CRect& box, const CRect& place);
+
+// The top-left corner of a box of `size` wholly in `area` (as far as it fits), as above; `preferred`
+// first, in order (each moved into the area), the first of them being home.
+CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferred, const std::vector<CRect>& keepClear,
+              const std::vector<CRect>& ratherClear = {}, const Covers& covers = Overlaps);
+
+}  // namespace freeplace

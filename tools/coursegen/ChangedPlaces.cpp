@@ -1,0 +1,130 @@
+#include "ChangedPlaces.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace coursegen {
+
+namespace {
+
+// Changes are looked for in cells this wide; a gap of one cell between two changed ones still joins them,
+// as the parts of one object (a chart's bars, a title's characters) belong together.
+constexpr int kCell = 8;
+
+bool cellDiffers(const QImage& before, const QImage& after, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (!std::equal(a + left, a + right, b + left))
+            return true;
+    }
+    return false;
+}
+
+CRect joined(const CRect& a, const CRect& b)
+{
+    return CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom));
+}
+
+long long gapBetween(const CRect& a, const CRect& b)
+{
+    const long long dx = std::max({0, a.left - b.right, b.left - a.right});
+    const long long dy = std::max({0, a.top - b.bottom, b.top - a.bottom});
+    return dx * dx + dy * dy;
+}
+
+// Joins places that touch (or lie a cell apart); then, while too many remain, the nearest two.
+void merge(std::vector<CRect>& places, std::size_t most)
+{
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < places.size() && !joinedAny; ++i)
+            for (std::size_t j = i + 1; j < places.size() && !joinedAny; ++j)
+                if (gapBetween(places[i], places[j]) <= kCell * kCell) {
+                    places[i] = joined(places[i], places[j]);
+                    places.erase(places.begin() + long(j));
+                    joinedAny = true;
+                }
+    }
+    while (places.size() > std::max<std::size_t>(most, 1)) {
+        std::size_t bi = 0, bj = 1;
+        long long least = LLONG_MAX;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            for (std::size_t j = i + 1; j < places.size(); ++j)
+                if (const long long gap = gapBetween(places[i], places[j]); gap < least) {
+                    least = gap;
+                    bi = i;
+                    bj = j;
+                }
+        places[bi] = joined(places[bi], places[bj]);
+        places.erase(places.begin() + long(bj));
+    }
+}
+
+}  // namespace
+
+std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most)
+{
+    if (before.size() != after.size() || before.isNull())
+        return {};
+    const QImage a = before.convertToFormat(QImage::Format_RGB32);
+    const QImage b = after.convertToFormat(QImage::Format_RGB32);
+    const int left = std::max(0, int(within.left)), top = std::max(0, int(within.top));
+    const int right = std::min(a.width(), int(within.right)), bottom = std::min(a.height(), int(within.bottom));
+    if (right <= left || bottom <= top)
+        return {};
+    const int cols = (right - left + kCell - 1) / kCell, rows = (bottom - top + kCell - 1) / kCell;
+    auto cellRect = [&](int col, int row) {
+        return CRect(left + col * kCell, top + row * kCell, std::min(right, left + (col + 1) * kCell),
+                     std::min(bottom, top + (row + 1) * kCell));
+    };
+    std::vector<char> changed(std::size_t(cols * rows), 0);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const CRect r = cellRect(col, row);
+            changed[std::size_t(row * cols + col)] = cellDiffers(a, b, r.left, r.top, r.right, r.bottom);
+        }
+    // Each group of changed cells, a gap of one cell bridged, is one place.
+    std::vector<CRect> places;
+    std::vector<int> pending;
+    for (int start = 0; start < cols * rows; ++start) {
+        if (!changed[std::size_t(start)])
+            continue;
+        changed[std::size_t(start)] = 0;
+        pending.assign(1, start);
+        CRect place = cellRect(start % cols, start / cols);
+        while (!pending.empty()) {
+            const int at = pending.back();
+            pending.pop_back();
+            const int col = at % cols, row = at / cols;
+            place = joined(place, cellRect(col, row));
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int c = col + dx, r = row + dy;
+                    if (c >= 0 && c < cols && r >= 0 && r < rows && changed[std::size_t(r * cols + c)]) {
+                        changed[std::size_t(r * cols + c)] = 0;
+                        pending.push_back(r * cols + c);
+                    }
+                }
+        }
+        places.push_back(place);
+    }
+    merge(places, most);
+    return places;
+}
+
+std::string resultPlacesLine(int frame, const std::vector<CRect>& places)
+{
+    if (places.empty())
+        return {};
+    std::string line = "RESULT_" + std::to_string(frame) + '=';
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const CRect& r = places[i];
+        line += (i ? ";" : "") + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
+                std::to_string(r.bottom);
+    }
+    return line + '\n';
+}
+
+}  // namespace coursegen

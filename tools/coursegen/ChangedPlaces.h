@@ -1,0 +1,21 @@
+#pragma once
+// Where one frame's screenshot differs from another's: the places a frame shows what its step changed (and
+// the finish frame what the question changed since the first), which the finish panel and the stage's bar
+// keep off. Changes close together make one place; the frame script carries them as "RESULT_n".
+#include "WinTypes.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+// The places where `after` differs from `before` within `within` (two images of one size), each the
+// bounding box of changes no farther apart than a few pixels, at most `most` of them (the nearest merged).
+std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most = 16);
+
+// The frame script's line for frame k's places; empty for none.
+std::string resultPlacesLine(int frame, const std::vector<CRect>& places);
+
+}  // namespace coursegen
