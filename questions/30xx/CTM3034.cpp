@@ -15,7 +15,7 @@ public:
             ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01}, 0, 1);
         auto* popup = component<CPopPPTHdp>(g_pfnGetPopPPTHdp, GetterStyle::LastStored, 23, 361);
         judgeItem(menu, menu->m_pItems[5], next(1));
-        onRightDown(contextMenu(popup, {range(1, 152, 294, 545)}));
+        onRightDown(contextMenu(popup, {range(1, 165, 176, 285)}));
         judgeItem(popup, popup->m_pItems[3], next(2));
         onKey('M', VK_CONTROL, next(3));
         onKey(VK_RETURN, VK_RETURN, next(4));

@@ -1,5 +1,5 @@
 // Question 3040: a slide chosen, a second one added with Shift or Ctrl held, then the picture dragged
-// onto the slide.
+// into the gap after slide 7: a drop from the middle of slide 7 to the middle of slide 8 lands there.
 #include "QuestionFactory.h"
 #include "SlidesMenuSteps.h"
 
@@ -21,7 +21,7 @@ public:
         case 3:
             dragImage({.size = {380, 153},
                        .source = range(622, 1005, 156, 314),
-                       .drop = range(395, 1019, 308, 545),
+                       .drop = range(316, 514, 308, 470),
                        .outcome = next(1)});
             break;
         }

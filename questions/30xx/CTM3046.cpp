@@ -1,4 +1,4 @@
-// Question 3046: two hot-spot clicks, then a click inside a strip while Ctrl is down; nothing is built.
+// Question 3046: two hot-spot clicks, then a click on the last thumbnail while Ctrl is down; nothing is built.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 
@@ -16,7 +16,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 3:
-            onLeftDown(areaClick(range(11, 238, 495, 516), go(1, 4), keyHeld(VK_CONTROL)));
+            onLeftDown(areaClick(range(11, 163, 517, 566), go(1, 4), keyHeld(VK_CONTROL)));
             break;
         }
     }

@@ -16,12 +16,12 @@ public:
             return;
         switch (n) {
         case 1: {
-            CEditEx* title = edit(CRect(31, 185, 194, 211), "", EditStyle::Plain);
+            CEditEx* title = edit(CRect(31, 184, 176, 203), "", EditStyle::Plain);
             onKey(VK_RETURN, 0, next(1), textIs(title, {"产品说明"}));
             break;
         }
         case 2: {
-            CEditEx* subtitle = edit(CRect(31, 201, 227, 230), "", EditStyle::Plain);
+            CEditEx* subtitle = edit(CRect(43, 204, 176, 223), "", EditStyle::Plain);
             onLeftDown(areaClick(range(4, 1004, 184, 543), next(1), textIs(subtitle, {"产品分类"})));
             break;
         }

@@ -27,7 +27,7 @@ public:
             break;
         case 4: {
             buttonRow({{"btn_open", 713, 489, go(1, 1)}, {"btn_quxiao", 816, 488, go(1, 1)}});
-            const Area file = range(250, 340, 238, 262);
+            const Area file = range(114, 886, 236, 262);
             onLeftDown(areaClick(file, go(1, 5), keyHeld(VK_CONTROL)));
             onLeftDown(areaClick(file, go(2, 5), keyHeld(VK_SHIFT)));
             break;

@@ -1,7 +1,5 @@
-// Question 3069: a hot spot, then undo by one of three ways: a click on the slide, title-bar button
-// btn_bar_02 or Ctrl+Z.
-//
-// The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
+// Question 3069: a hot spot, then undo by title-bar button btn_bar_02 or Ctrl+Z. A click on the blank
+// slide only drops the selection, so it undoes nothing.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 
@@ -20,10 +18,9 @@ public:
             break;
         case 2:
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_02}, 40, 2);
-            judgeItem(m_pMenu, m_pMenu->m_pBarButtons[1], next(2));
-            onKey('Z', VK_CONTROL, next(3));
+            judgeItem(m_pMenu, m_pMenu->m_pBarButtons[1], next(1));
+            onKey('Z', VK_CONTROL, next(2));
             onLeftDown(closeOnClickOf(m_pMenu));
-            onLeftDown(areaClick(range(166, 1020, 165, 500), go(1, 3)));
             blink({m_pMenu->m_pBarButtons[1]});
             break;
         }

@@ -23,7 +23,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 4:
-            std::tie(m_pMenu2, m_pPopup2) = editFrame(0, 3, range(402, 775, 386, 448), 'V');
+            std::tie(m_pMenu2, m_pPopup2) = editFrame(0, 3, range(402, 786, 326, 448), 'V');
             break;
         }
     }

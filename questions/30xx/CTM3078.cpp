@@ -1,5 +1,5 @@
-// Question 3078: a hot spot; a Ctrl+click on a second object; tab-1 item btn_01_09 or Delete; title-bar
-// button btn_bar_02 or Ctrl+Z.
+// Question 3078: a hot spot; a Ctrl+click on a second object; Delete (tab-1 item btn_01_09 deletes the
+// slide, not the objects chosen on it); title-bar button btn_bar_02 or Ctrl+Z.
 //
 // The getter answers with the ribbon of the frame shown.
 #include "CQuestion.h"
@@ -23,10 +23,8 @@ public:
             break;
         case 3:
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 2, GetterStyle::FrameSelecting);
-            judgeItem(m_pMenu, m_pMenu->m_pItems[8], next(1));
             onKey(VK_DELETE, VK_DELETE, next(1));
             onLeftDown(closeOnClickOf(m_pMenu));
-            blink({m_pMenu->m_pItems[8], m_pMenu->m_pTabButtons[0]});
             break;
         case 4:
             m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_02}, 40, 2,

@@ -61,7 +61,6 @@ public:
             blink({m_pButton7}, true);
             std::tie(m_pButton8, m_pButton9) = okCancel(go(1, 1));
             onLeftDown(closeOnClickOf(m_pPopup2));
-            onLeftDown(areaClick(q3089::kColourButton, next(1)));
             break;
         }
         case 6:

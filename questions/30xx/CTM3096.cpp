@@ -37,7 +37,6 @@ public:
             blink({m_pButton3}, true);
             okCancel(544, 427, 2, 2, m_pButton4, m_pButton5);
             onLeftDown(closeOnClickOf(m_pPopup2));
-            onLeftDown(areaClick(q3096::kColourButton, next(1)));
             break;
         }
         case 5:

@@ -1,6 +1,6 @@
 #pragma once
 // Questions 3022 to 3025 open the open dialog the same way on frame 1: item 2 of the Office-button menu
-// (method 1) or the O key (method 2, with or without a modifier).
+// (method 1) or Ctrl+O (method 2): a lone O types nothing the window answers.
 #include "SaveOpenDialogs.h"
 
 class COpenDialogQuestion : public CSaveOpenQuestion {
@@ -10,7 +10,7 @@ protected:
         using M = CMenu_PPT07Main;
         ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_08, &M::BuildPanel_02}}, {{kit::item(1531), kit::next(1)}},
                     {kit::item(1531), kit::tabButton(7)});
-        onKey('O', 'O', kit::next(2));
+        onKey('O', VK_CONTROL, kit::next(2));
     }
 
     // A dialog frame whose step is a left click inside hot spot 0, with its cancel button.

@@ -102,6 +102,13 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
         painter.fillRect(button.adjusted(5, 4, -5, -4), QColor(90, 110, 150));
         screen.drawn(button, "a view button");
     }
+    // The button at the bar's right end that fits the slide to the window.
+    const QRect fit(990, kStatusBarTop + 7, 22, 20);
+    painter.fillRect(fit, QColor(230, 238, 250));
+    painter.setPen(QColor(130, 150, 180));
+    painter.drawRect(fit);
+    drawGlyph(painter, fit.adjusted(3, 2, -3, -2), "适应窗口大小");
+    screen.drawn(fit, "the fit-to-window button");
 }
 
 void drawDesktop(QPainter& painter)

@@ -31,6 +31,8 @@ const std::map<std::string, QString>& knownSigns()
     static const std::map<std::string, QString> signs {
         {"关闭", QString::fromUtf8("×")}, {"最小化", QString::fromUtf8("—")}, {"最大化", QString::fromUtf8("□")},
         {"还原", QString::fromUtf8("❐")}, {"帮助", "?"},
+        // The quick access bar's customize button is the small arrow at its end, not a command's picture.
+        {"自定义快速访问工具栏", QString::fromUtf8("▾")},
     };
     return signs;
 }

@@ -16,7 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace coursegen {
 
@@ -304,6 +307,21 @@ void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels,
            pixels, align, kPrompt);
 }
 
+constexpr int kLevelIndent = 36;  // how far one level down moves a paragraph and its bullet
+
+// A body paragraph's words and its level below the first: one level for each leading pair of ideographic
+// spaces, as the sources write a demoted item.
+std::pair<std::string, int> demotedParagraph(std::string paragraph)
+{
+    static const std::string kLevelMark = "\u3000\u3000";
+    int level = 0;
+    while (paragraph.starts_with(kLevelMark)) {
+        paragraph.erase(0, kLevelMark.size());
+        ++level;
+    }
+    return {paragraph, level};
+}
+
 void drawPlaceholders(Writer& w, const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
@@ -336,14 +354,22 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     const TextLook look = textLookOf(*body, 20, kInk);
     const int rowHeight = std::max(30, look.pixels + 10);
     int y = p.body.top() + 8;
-    for (const std::string& paragraph : body->words) {
+    for (const std::string& source : body->words) {
+        // Each pair of ideographic spaces a paragraph starts with demotes it one level: its bullet moves in
+        // with its words, and below the first level the bullet is the theme's dash.
+        const auto [paragraph, level] = demotedParagraph(source);
+        const int indent = p.subtitle ? 0 : level * kLevelIndent;
         y += look.before;
-        const QRect row(p.body.left() + 28, y, p.body.width() - 36, rowHeight);
+        const QRect row(p.body.left() + 28 + indent, y, p.body.width() - 36 - indent, rowHeight);
         if (!p.subtitle) {
             painter.save();
             painter.setBrush(look.ink);
             painter.setPen(Qt::NoPen);
-            painter.drawEllipse(w.map(QRect(p.body.left() + 10, y + rowHeight / 2 - 3, 7, 7)));
+            const int left = p.body.left() + 10 + indent;
+            if (level == 0)
+                painter.drawEllipse(w.map(QRect(left, y + rowHeight / 2 - 3, 7, 7)));
+            else
+                painter.drawRect(w.map(QRect(left, y + rowHeight / 2 - 1, 9, 2)));
             painter.restore();
         }
         w.line(row, q(paragraph), look, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -1380,8 +1406,39 @@ void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
 }
 
 // A clip-art drawing: a few bold-outlined shapes on white.
+// A clip named by its colour and its shape ("蓝色方块", "金色星星"), as a picture bullet is: that shape in
+// that colour, so the learner finds the one the task names. Empty when the subject names no such pair.
+std::optional<std::pair<QColor, std::string>> colouredFigureOf(const std::string& subject)
+{
+    static const std::pair<const char*, QColor> kColours[] {
+        {"红色", QColor(210, 40, 40)},   {"蓝色", QColor(40, 90, 200)},  {"金色", QColor(220, 170, 30)},
+        {"绿色", QColor(40, 160, 70)},   {"橙色", QColor(240, 130, 30)}, {"紫色", QColor(130, 60, 170)},
+        {"灰色", QColor(130, 130, 130)}, {"黄色", QColor(240, 210, 40)}, {"黑色", QColor(30, 30, 30)},
+    };
+    static const std::pair<const char*, const char*> kFigures[] {
+        {"方块", "rect"}, {"圆球", "ellipse"}, {"圆点", "ellipse"}, {"星星", "star"}, {"菱形", "diamond"}, {"箭头", "arrow"},
+    };
+    for (const auto& [colourName, colour] : kColours)
+        for (const auto& [figureName, type] : kFigures)
+            if (subject == std::string(colourName) + figureName)
+                return std::pair {colour, std::string(type)};
+    return std::nullopt;
+}
+
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
 {
+    if (const auto figure = colouredFigureOf(subject)) {
+        const int side = std::min(r.width(), r.height()) * 3 / 5;
+        const QRectF body(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(r, Qt::white);
+        painter.setPen(QPen(figure->first.darker(140), 1));
+        painter.setBrush(figure->first);
+        painter.drawPath(shapePath(body, figure->second));
+        painter.restore();
+        return;
+    }
     const int hue = int(hashOf(subject) % 360);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -1801,6 +1858,42 @@ void drawHandoutView(ScreenPainter& screen, int per)
     screen.drawn(page, "the handout page", true);
 }
 
+// The outline view's pane beside the slide: its 大纲 and 幻灯片 tabs, then the slide's number and icon with
+// its title beside them and each paragraph of its text below, as typed so far.
+void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
+{
+    QPainter& painter = screen.painter();
+    const QRect pane(0, top, 180, kStatusBarTop - top);
+    painter.fillRect(pane, Qt::white);
+    const QRect tabs(pane.left(), pane.top(), pane.width(), 20);
+    painter.fillRect(tabs, QColor(222, 228, 236));
+    const QRect outlineTab(4, tabs.top() + 2, 48, 20);
+    painter.fillRect(outlineTab, Qt::white);
+    screen.text(outlineTab, QString::fromUtf8("大纲"), 12, Qt::AlignCenter, kInk);
+    screen.text(QRect(56, tabs.top() + 2, 56, 20), QString::fromUtf8("幻灯片"), 12, Qt::AlignCenter, kInk);
+    screen.drawn(tabs, "the outline pane's tabs");
+    const int row = tabs.bottom() + 3;
+    screen.text(QRect(2, row, 12, 18), "1", 12, Qt::AlignCenter, kInk);
+    painter.save();
+    painter.setPen(QColor(120, 130, 150));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(15, row + 4, 13, 10));
+    painter.restore();
+    screen.drawn(QRect(2, row, 28, 18), "the slide's number in the outline");
+    int y = row;
+    if (const SceneStatement* title = find(scene, "title"); title && !title->words.empty()) {
+        screen.text(QRect(31, y, pane.width() - 35, 18), q(title->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
+        screen.drawn(QRect(31, y, pane.width() - 35, 18), "the slide's title in the outline");
+    }
+    y += 20;
+    if (const SceneStatement* body = find(scene, "body"))
+        for (const std::string& paragraph : body->words) {
+            screen.text(QRect(43, y, pane.width() - 47, 18), q(paragraph), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            y += 20;
+        }
+    screen.drawn(pane, "the outline pane", true);
+}
+
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
     const SceneStatement* view = find(scene, "view");
@@ -1854,7 +1947,7 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "outline") {
-        painter.fillRect(QRect(0, 150, 180, 416), Qt::white);
+        drawOutlinePane(screen, scene, top);
         drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
