@@ -240,6 +240,23 @@ TEST(QuestionSource, WhatAFrameScreenshotShowsIsStatedInWordsAndPlaces)
     EXPECT_EQ(slides.number("count", 0), 5);
     EXPECT_EQ(slides.number("current", 0), 2);
     EXPECT_EQ(slides.words, (std::vector<std::string> {"封面", "目录"}));
+
+    // A bare flag after the words is the statement's, not one more word it shows.
+    const struct {
+        const char* line;
+        const char* flag;
+        const char* words;
+    } flagged[] = {
+        {"button 410,59,434,81 删除 glyph", "glyph", "删除"},
+        {"picture#lotus 488,188,791,484 荷花 crop", "crop", "荷花"},
+        {"shape 470,300,730,480 type=rect warp=triangle 立方体 selected", "selected", "立方体"},
+    };
+    for (const auto& f : flagged) {
+        coursegen::SceneStatement statement;
+        ASSERT_TRUE(coursegen::parseSceneStatement(f.line, statement, error)) << f.line << error;
+        EXPECT_TRUE(statement.flag(f.flag)) << f.line;
+        EXPECT_EQ(statement.words, std::vector<std::string> {f.words}) << f.line;
+    }
 }
 
 // What a frame shows is what its statements add to what the frames before it left: the slide's objects stay

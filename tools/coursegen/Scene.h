@@ -27,7 +27,7 @@
 //                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
-//   smartart L,T,R,B type=list|process|cycle|venn|hierarchy|… SHAPE|SHAPE    equation L,T,R,B WORDS
+//   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
@@ -35,6 +35,8 @@
 //   the bars take, [max=V]
 //   shape … [fill=COLOUR|none] [line=COLOUR|none] [weight=N] [dash=dash|dot|dashdot] [texture=NAME]
 //         [photo=SUBJECT] [gradient=COLOUR,COLOUR]  (a texture's, a picture's or a gradient's fill)
+//   shape … [warp=wave|wave2|arch|slant|triangle] [texteffect=reflection]   (its words given a text effect:
+//                                    bent to fill the shape, or mirrored below)
 //   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse]   (accents: each shape its accent;
 //                                    reverse: laid out from right to left)
 //   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
@@ -44,6 +46,7 @@
 //   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
 //                                    (cut to a shape, a border, recoloured, corrected; clear: its white shows
 //                                    through)
+//   picture … crop                   (in crop mode: black crop marks at its corners and sides' middles)
 //   textbox … [fill=COLOUR] [texture=NAME] [line=COLOUR] [weight=N] [dash=…]   (a filled or outlined box)
 //   title|body|line|textbox|shape|smartart … [font=NAME] [bold] [italic] [underline=single|dash|thick|double|
 //         wave] [uline=COLOUR] [spacing=N] [leading=PERCENT] [before=N] [after=N] [textshadow]   (the words'
@@ -113,7 +116,8 @@
 // Dialog window (with its window):
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
-//   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
+//   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
+//                                    (glyph: a tool button showing the picture of the command WORDS names)
 //                                    (a button tall enough for two lines wraps its words onto them)
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
@@ -122,7 +126,9 @@
 //                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
 //                                    type=clipart, type=photo: clips or photographs of those subjects, a
 //                                    picture each and no words; type=chart, pattern, gradient: a sample of
-//                                    each; others a sample face)
+//                                    each; others a sample face; type=photo [rotate=90]: the photographs
+//                                    turned a quarter clockwise; type=clipart [arrow=K]: clip K under the
+//                                    pointer, with the bar whose arrow opens its menu)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)

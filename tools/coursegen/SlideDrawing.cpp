@@ -147,6 +147,32 @@ void sizingHandles(QPainter& painter, const QRect& r, bool rotation = true)
     painter.restore();
 }
 
+// Crop mode's marks round a picture: a black angle on each corner and a black bar on each side's middle,
+// where sizing handles stand otherwise.
+void cropHandles(QPainter& painter, const QRect& r)
+{
+    constexpr int kLength = 14, kThick = 4;
+    painter.save();
+    painter.setPen(QPen(QColor(120, 150, 200), 1));
+    painter.drawRect(r);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const int x = corner.x() == r.left() ? corner.x() - kThick : corner.x() - kLength + kThick + 1;
+        const int y = corner.y() == r.top() ? corner.y() - kThick : corner.y() - kLength + kThick + 1;
+        const int ax = corner.x() == r.left() ? x : corner.x() + 1;
+        const int ay = corner.y() == r.top() ? y : corner.y() + 1;
+        painter.drawRect(QRect(x, ay, kLength, kThick));
+        painter.drawRect(QRect(ax, y, kThick, kLength));
+    }
+    const QPoint c = r.center();
+    painter.drawRect(QRect(c.x() - kLength / 2, r.top() - kThick, kLength, kThick));
+    painter.drawRect(QRect(c.x() - kLength / 2, r.bottom() + 1, kLength, kThick));
+    painter.drawRect(QRect(r.left() - kThick, c.y() - kLength / 2, kThick, kLength));
+    painter.drawRect(QRect(r.right() + 1, c.y() - kLength / 2, kThick, kLength));
+    painter.restore();
+}
+
 // Words scaled with the slide: a thumbnail draws them small and records nothing, the slide itself draws
 // them readable through the screen painter. A miniature (a thumbnail, a sorter cell) shows the slide's
 // content only: no prompt of an empty placeholder, no frame of a text box, nothing that marks a selection.
@@ -214,6 +240,12 @@ struct Writer {
     {
         if (!miniature)
             sizingHandles(painter, map(r), rotation);
+    }
+
+    void cropMarks(const QRect& r)
+    {
+        if (!miniature)
+            cropHandles(painter, map(r));
     }
 };
 
@@ -607,6 +639,8 @@ void bevelSides(QPainter& painter, const QRectF& r, const QBrush& fill, const QP
     painter.restore();
 }
 
+void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const TextLook& look);
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -651,11 +685,15 @@ void drawShape(Writer& w, const SceneStatement& s)
     }
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
     const TextLook look = textLookOf(s, 16, light ? kInk : QColor(Qt::white));
-    const int lineHeight = look.pixels + 10;
-    int y = r.center().y() - int(s.words.size()) * lineHeight / 2;
-    for (const std::string& words : s.words) {
-        w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), q(words), look, Qt::AlignCenter);
-        y += lineHeight;
+    if (!s.option("warp").empty() || s.option("texteffect") == "reflection") {
+        drawEffectWords(w, r, s, look);
+    } else {
+        const int lineHeight = look.pixels + 10;
+        int y = r.center().y() - int(s.words.size()) * lineHeight / 2;
+        for (const std::string& words : s.words) {
+            w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), q(words), look, Qt::AlignCenter);
+            y += lineHeight;
+        }
     }
     w.record(r, "a shape");
 }
@@ -678,9 +716,29 @@ QPainterPath warped(const QPainterPath& path, const std::string& warp)
             dy = -std::sin(share * M_PI) * r.height() * 0.35;
         else if (warp == "slant")
             dy = (0.5 - share) * r.height() * 0.6;
+        else if (warp == "triangle")  // 正三角: full height at the middle, lower towards both ends, one baseline
+            dy = (r.bottom() - e.y) * (1 - (0.3 + 0.7 * (1 - std::abs(2 * share - 1))));
         out.setElementPositionAt(k, e.x, e.y + dy);
     }
     return out;
+}
+
+// A shape's words given a text effect: letter outlines in the words' ink, as WordArt's are, bent by a
+// transform to fill the shape ("warp=") or mirrored below ("texteffect=reflection").
+void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const TextLook& look)
+{
+    const std::string warp = s.option("warp");
+    const QRect room = w.map(r.adjusted(8, 8, -8, -8));
+    const QString shown = shownWords(look, q(s.words.empty() ? std::string() : s.words.front()));
+    QFont font = fontOf(look, warp.empty() ? (w.map.identity() ? look.pixels : w.pixels(look.pixels)) : room.height() * 3 / 5);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(shown) > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    QPainterPath path;
+    path.addText(room.center().x() - QFontMetrics(font).horizontalAdvance(shown) / 2,
+                 room.center().y() + QFontMetrics(font).ascent() / 2 - 2, font, shown);
+    ShapeEffects effects;
+    effects.reflection = s.option("texteffect") == "reflection";
+    paintWithEffects(w.painter, warped(path, warp), look.ink, QPen(Qt::NoPen), effects, w.map.scale());
 }
 
 // WordArt: its words as letter outlines, in its fill ("fill=", "texture=", "gradient="; the default a blue
@@ -762,7 +820,8 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         const int side = std::min(r.width(), r.height()) / 3;
         for (int k = 0; k < n; ++k) {
             const double angle = -M_PI / 2 + k * 2 * M_PI / n;
-            const QPoint c(r.center().x() + int(std::cos(angle) * (r.width() / 2 - side / 2 - 4)),
+            // Each ellipse, side * 3 / 2 wide, stays inside the graphic's frame.
+            const QPoint c(r.center().x() + int(std::cos(angle) * (r.width() / 2 - side * 3 / 4 - 4)),
                            r.center().y() + int(std::sin(angle) * (r.height() / 2 - side / 2 - 4)));
             shapes.push_back(QRect(c.x() - side * 3 / 4, c.y() - side / 2, side * 3 / 2, side));
         }
@@ -772,6 +831,17 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         for (int k = 0; k < n; ++k) {
             const double angle = -M_PI / 2 + k * 2 * M_PI / n;
             const QPoint c(r.center().x() + int(std::cos(angle) * side * 0.33), r.center().y() + int(std::sin(angle) * side * 0.3));
+            shapes.push_back(QRect(c.x() - side / 2, c.y() - side / 2, side, side));
+        }
+    } else if (type == "radialvenn") {
+        // The first shape's circle at the centre, the others around it, each overlapping it.
+        const int side = std::min(r.width(), r.height()) * 2 / 5;
+        const QPoint centre = r.center();
+        shapes.push_back(QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        const int around = std::max(1, n - 1);
+        for (int k = 0; k < n - 1; ++k) {
+            const double angle = -M_PI / 2 + k * 2 * M_PI / around;
+            const QPoint c(centre.x() + int(std::cos(angle) * side * 0.75), centre.y() + int(std::sin(angle) * side * 0.7));
             shapes.push_back(QRect(c.x() - side / 2, c.y() - side / 2, side, side));
         }
     } else if (type == "pyramid") {
@@ -795,14 +865,15 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     for (std::size_t k = 0; k < shapes.size(); ++k) {
         // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色).
         QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
-        if (type == "venn" && fill.style() == Qt::SolidPattern) {
+        const bool circles = type == "venn" || type == "radialvenn";
+        if (circles && fill.style() == Qt::SolidPattern) {
             // The overlaps show through, as the layout's circles are half transparent.
             QColor seen = fill.color();
             seen.setAlpha(150);
             fill.setColor(seen);
         }
         QPainterPath shape;
-        if (type == "cycle" || type == "venn")
+        if (type == "cycle" || circles)
             shape.addEllipse(w.map(shapes[k]));
         else
             shape.addRoundedRect(w.map(shapes[k]), 6, 6);
@@ -1089,7 +1160,9 @@ void drawObject(Writer& w, const SceneStatement& s)
         }
         w.record(r, "a dashed frame");
     }
-    if (s.flag("selected") && s.rect && kind != "textbox" && kind != "smartart" && kind != "handles")
+    if (s.flag("crop") && s.rect)
+        w.cropMarks(r);
+    else if (s.flag("selected") && s.rect && kind != "textbox" && kind != "smartart" && kind != "handles")
         w.handles(r);
     painter.restore();
 }

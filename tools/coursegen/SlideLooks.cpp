@@ -163,6 +163,17 @@ const std::array kShapes {
                    return p;
                }},
     ShapeRule {"heart", heartPath},
+    ShapeRule {"流程图：内部贮存", [](const QRectF& r) {
+                   // A box with a line along its top and one down its left, a little inside the edges.
+                   QPainterPath p;
+                   p.addRect(r);
+                   const double inset = std::min(r.width(), r.height()) / 6;
+                   p.moveTo(r.left() + inset, r.top());
+                   p.lineTo(r.left() + inset, r.bottom());
+                   p.moveTo(r.left(), r.top() + inset);
+                   p.lineTo(r.right(), r.top() + inset);
+                   return p;
+               }},
     ShapeRule {"can", [](const QRectF& r) {
                    QPainterPath p;
                    const double lid = r.height() / 6;

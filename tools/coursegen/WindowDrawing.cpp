@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include "GallerySamples.h"
+#include "LabelDrawing.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -436,6 +437,21 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
     painter.restore();
 }
 
+// A clip the pointer rests on: framed, with a bar down its right side whose arrow at the top opens the
+// clip's menu.
+void clipMenuBar(QPainter& painter, const QRect& cell)
+{
+    painter.save();
+    painter.setPen(QColor(120, 150, 200));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    const QRect bar(cell.right() - 32, cell.top() + 1, 20, cell.height() - 2);
+    painter.fillRect(bar, QColor(226, 234, 246));
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    arrowHead(painter, QRect(bar.left(), bar.top() + 2, bar.width(), 14), 0, 1);
+    painter.restore();
+}
+
 void drawList(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -544,8 +560,20 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
         }
         if (s.option("type") == "clipart") {
             drawClipart(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+            if (int(k) + 1 == s.number("arrow", -1))
+                clipMenuBar(painter, cell);
         } else if (s.option("type") == "photo") {
-            drawPhoto(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
+            // A photograph turned ("rotate=90", a quarter turn clockwise) is drawn turned in its cell.
+            const int turn = s.number("rotate", 0);
+            QRect photo = cell.adjusted(3, 3, -3, -3);
+            painter.save();
+            if (turn % 180 != 0)
+                photo = QRect(0, 0, photo.height(), photo.width()).translated(photo.center() - QPoint(photo.height() / 2, photo.width() / 2));
+            painter.translate(photo.center());
+            painter.rotate(turn);
+            painter.translate(-photo.center());
+            drawPhoto(painter, photo, s.words[k]);
+            painter.restore();
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
@@ -707,8 +735,16 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "caption") {
             drawCaption(screen, s, controls);
         } else if (kind == "button") {
-            pushButton(screen, box(*s.rect), q(s.words.front()));
-            screen.drawn(box(*s.rect), "a button");
+            const QRect r = box(*s.rect);
+            if (s.flag("glyph")) {
+                // A tool button showing its command's picture, as the image button a class lays there shows it.
+                pushButton(screen, r, QString());
+                const int side = std::min({16, r.width() - 4, r.height() - 4});
+                drawGlyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
+            } else {
+                pushButton(screen, r, q(s.words.front()));
+            }
+            screen.drawn(r, "a button");
         } else if (kind == "field") {
             const QRect r = box(*s.rect);
             sunkenBox(painter, r);
