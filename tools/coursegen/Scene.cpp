@@ -315,6 +315,12 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
                 }
             }
         } else if (belongsToWindow(statement.kind)) {
+            // A caption names the live box or button the frame lays at its corner: the drawn one an earlier
+            // frame left there, with its words and its old state, would show under it twice.
+            if (statement.kind == "caption")
+                std::erase_if(scene.window, [&](const SceneStatement& s) {
+                    return (s.kind == "radio" || s.kind == "check") && near(s.place().TopLeft(), *statement.point);
+                });
             replaceOrAdd(scene.window, statement, samePlace);
         } else if (!isCommand(statement.kind)) {
             replaceOrAdd(scene.slide, statement, sameName);
