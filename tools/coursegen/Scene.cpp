@@ -42,7 +42,7 @@ constexpr std::array kKinds {
 
 // Bare words that are flags of a statement rather than the start of its words.
 constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
-                                "reverse", "switched", "gray", "clear", "below", "swatch" };
+                                "reverse", "switched", "gray", "clear", "below", "swatch", "upright" };
 
 const KindRule* ruleOf(const std::string& kind)
 {
