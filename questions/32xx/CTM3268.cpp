@@ -1,4 +1,4 @@
-// Question 3268: chart-tools item 2, the templates folder managed, a template selected and deleted through
+// Question 3268: chart-tools item 1 (the change-type dialog holds the templates button), the templates folder managed, a template selected and deleted through
 // its context menu or the Delete key, and the deletion confirmed.
 #include "ChartToolFrames.h"
 #include "PopupsApplyToObject.h"
@@ -14,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            stepFrame(m_pMenu, chart::kSaveTemplate);
+            stepFrame(m_pMenu, chart::kChangeType);
             break;
         case 2:
             dialogPage({{"btn_guanli", 237, 448, go(1, 3)}, {"btn_ok", 631, 448, go(1, 1)}, {"btn_quxiao", 715, 448, go(1, 1)}}, true);

@@ -19,6 +19,8 @@ const Row kEdges3201To3300[] {
     {3242, 2, "click 514,270 holding Ctrl", 1, "x 514, the left bound, with Ctrl held is inside"},
     {3242, 2, "click 513,270 holding Ctrl", 0, "x 513 is outside"},
     {3242, 2, "click 530,280 holding Ctrl", 0, "y 280 is outside"},
+    {3268, 1, "click ribbon item 2756", 1, "the templates button lives in the change-type dialog"},
+    {3268, 1, "click ribbon item 2757", 0, "save-as-template opens a save dialog, not the templates"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3201To3300, EdgeCase, ::testing::ValuesIn(kEdges3201To3300), rowName);

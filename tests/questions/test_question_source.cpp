@@ -309,6 +309,40 @@ TEST(QuestionSource, AFramesSceneKeepsWhatEarlierFramesMade)
     EXPECT_EQ(names(scenes[3].slide), names(scenes[2].slide));
 }
 
+// A caption stands beside the live control a frame lays at its corner: the box or button an earlier frame drew
+// there, with its words and its old state, gives way to it instead of showing its words a second time.
+TEST(QuestionSource, ACaptionTakesThePlaceOfTheControlDrawnAtItsCorner)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\n"
+                                               "screen window 180,110,620,380 页眉和页脚\n"
+                                               "check 192,312 幻灯片编号\n"
+                                               "radio 209,193 自动更新 on\n"
+                                               "check 192,332 页脚\n"
+                                               "frame b\n"
+                                               "screen same\n"
+                                               "caption 192,312 幻灯片编号\n"
+                                               "caption 210,194 自动更新\n"
+                                               "frame c\n"
+                                               "screen same\n"
+                                               "check 192,312 幻灯片编号 on\n",
+                                               3297, source, error))
+        << error;
+    std::vector<std::vector<std::string>> windows;
+    coursegen::Scene scene;
+    for (const coursegen::SourceFrame& frame : source.frames) {
+        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
+        std::vector<std::string> shown;
+        for (const coursegen::SceneStatement& s : scene.window)
+            shown.push_back(s.kind + " " + s.words.front() + (s.flag("on") ? "+" : ""));
+        windows.push_back(shown);
+    }
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[1], (std::vector<std::string> {"check 页脚", "caption 幻灯片编号", "caption 自动更新"}));
+    EXPECT_EQ(windows[2], (std::vector<std::string> {"check 页脚", "check 幻灯片编号+"}));
+}
+
 // A stem some dialogs use for another button: the question's own picture says what its dialog shows. A
 // picture with a place is one on the slide, not one the class asks for; one "at" a point is the screen under
 // the class's button there.

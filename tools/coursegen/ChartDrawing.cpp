@@ -594,10 +594,21 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
     QCoreApplication::sendPostedEvents();
     if (chart->layout())
         chart->layout()->activate();
-    // The whole chart moves so that the value axis stands where the question judges it.
-    const int shift = look.axisX > box.left() && look.plot.isEmpty()
-                          ? look.axisX - box.left() - int(std::lround(chart->plotArea().left()))
-                          : 0;
+    // The whole chart moves so that the value axis stands where the question judges it, narrowed by as much so
+    // that its legend stays inside the chart's box.
+    const auto shiftToAxis = [&] {
+        return look.axisX > box.left() && look.plot.isEmpty()
+                   ? look.axisX - box.left() - int(std::lround(chart->plotArea().left()))
+                   : 0;
+    };
+    int shift = shiftToAxis();
+    if (shift > 0) {
+        chart->setGeometry(QRectF(0, 0, box.width() - shift, box.height()));
+        QCoreApplication::sendPostedEvents();
+        if (chart->layout())
+            chart->layout()->activate();
+        shift = shiftToAxis();
+    }
     scene.setSceneRect(0, 0, box.width(), box.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

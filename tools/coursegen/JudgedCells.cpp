@@ -65,6 +65,11 @@ JudgedCell judgedCell(const std::string& stem, QSize size, int question, const L
         return cell;
     }
     cell.label = label->text;
+    // A ribbon's check box or value box shows its square or its value and its own words, whatever else they name.
+    if (const RibbonControl control = ribbonControlOf(picture); control.kind != RibbonControl::Kind::Button) {
+        cell.art = control.kind == RibbonControl::Kind::CheckBox ? "check box" : "value box";
+        return cell;
+    }
     const QRect face(QPoint(0, 0), size);
     const FacePlan plan = planFace(face, *label, style, families.of(picture));
     cell.art = artText(plan);

@@ -96,17 +96,12 @@ void drawCheckBox(QPainter& painter, const QRect& face, bool ticked, const cours
     }
     if (!label)
         return;
-    // The words start right after the square, where the program sets them.
-    coursegen::FacePlan plan = coursegen::planFace(face, *label);
-    int left = face.right();
-    for (const coursegen::TextLine& line : plan.text.lines)
-        left = std::min(left, line.ink.left());
-    for (coursegen::TextLine& line : plan.text.lines) {
-        line.baseline.rx() -= left - face.left();
-        line.ink.translate(face.left() - left, 0);
-    }
+    // The words start right after the square, where the program sets them. They are the box's own caption,
+    // never a sample of a gallery choice that happens to share them ("标题" names a cell style too).
+    const coursegen::TextSetting words = coursegen::setText(face.adjusted(2, 1, -2, -1), QString::fromStdString(label->text),
+                                                            coursegen::kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 2);
     painter.setPen(ink);
-    coursegen::drawText(painter, plan.text);
+    coursegen::drawText(painter, words);
 }
 
 // The small arrow of an item that opens a drop-down.

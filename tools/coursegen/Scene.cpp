@@ -42,7 +42,7 @@ constexpr std::array kKinds {
 
 // Bare words that are flags of a statement rather than the start of its words.
 constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
-                                "reverse", "switched", "gray", "clear", "below", "swatch", "glyph", "crop" };
+                                "reverse", "switched", "gray", "clear", "below", "swatch", "glyph", "crop", "upright" };
 
 const KindRule* ruleOf(const std::string& kind)
 {
@@ -315,6 +315,12 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
                 }
             }
         } else if (belongsToWindow(statement.kind)) {
+            // A caption names the live box or button the frame lays at its corner: the drawn one an earlier
+            // frame left there, with its words and its old state, would show under it twice.
+            if (statement.kind == "caption")
+                std::erase_if(scene.window, [&](const SceneStatement& s) {
+                    return (s.kind == "radio" || s.kind == "check") && near(s.place().TopLeft(), *statement.point);
+                });
             replaceOrAdd(scene.window, statement, samePlace);
         } else if (!isCommand(statement.kind)) {
             replaceOrAdd(scene.slide, statement, sameName);

@@ -20,6 +20,8 @@
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
 //   slides … [pitch=P] [height=H]    thumbnails P apart and H high
+//   slides … NAME|NAME=LAYOUT         (master view: the layouts by name, each thumbnail with its placeholders;
+//                                    a renamed one keeps the layout it was)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
@@ -69,8 +71,9 @@
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y
-//   view normal|sorter|master|notes|outline|handout|page [per=N]   (handout: the handout master, N slides a
-//                                    page; page: a master's or a handout's page, the canvas alone)
+//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright]   (handout: the handout master, N
+//                                    slides a page, upright: their places portrait; page: a master's or a
+//                                    handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
 //   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]

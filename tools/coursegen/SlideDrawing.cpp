@@ -1900,9 +1900,9 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene)
     screen.drawn(strip, "the task bar", true);
 }
 
-// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9) and the header, date,
-// footer and number placeholders at its corners.
-void drawHandoutView(ScreenPainter& screen, int per)
+// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9), landscape or upright as
+// the slides are, and the header, date, footer and number placeholders at its corners.
+void drawHandoutView(ScreenPainter& screen, int per, bool upright)
 {
     QPainter& painter = screen.painter();
     const QRect page(352, 160, 320, 396);
@@ -1916,7 +1916,10 @@ void drawHandoutView(ScreenPainter& screen, int per)
         const QRect cell(area.left() + area.width() * (k % columns) / columns, area.top() + area.height() * (k / columns) / rows,
                          area.width() / columns, area.height() / rows);
         QRect slide = cell.adjusted(8, 8, -8, -8);
-        slide.setHeight(std::min(slide.height(), slide.width() * 3 / 4));
+        if (upright)
+            slide.setWidth(std::min(slide.width(), slide.height() * 3 / 4));
+        else
+            slide.setHeight(std::min(slide.height(), slide.width() * 3 / 4));
         slide.moveCenter(cell.center());
         dashedFrame(painter, slide);
         screen.drawn(slide, "a slide's place on the handout");
@@ -1967,6 +1970,67 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     screen.drawn(pane, "the outline pane", true);
 }
 
+// A layout's placeholders as its thumbnail in the master view's pane shows them, by the layout's name.
+void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layout)
+{
+    const auto part = [&](double l, double t, double w, double h) {
+        dashedFrame(painter, QRect(r.left() + int(r.width() * l), r.top() + int(r.height() * t), int(r.width() * w),
+                                   int(r.height() * h)));
+    };
+    if (layout == "标题幻灯片") {
+        part(0.12, 0.30, 0.76, 0.22);
+        part(0.22, 0.58, 0.56, 0.16);
+    } else if (layout == "节标题") {
+        part(0.10, 0.34, 0.80, 0.26);
+        part(0.10, 0.64, 0.80, 0.14);
+    } else if (layout == "两栏内容" || layout == "比较") {
+        part(0.08, 0.08, 0.84, 0.20);
+        part(0.08, 0.34, 0.40, 0.56);
+        part(0.52, 0.34, 0.40, 0.56);
+    } else if (layout == "仅标题") {
+        part(0.08, 0.08, 0.84, 0.20);
+    } else if (layout != "空白") {
+        part(0.08, 0.08, 0.84, 0.22);
+        part(0.08, 0.36, 0.84, 0.54);
+    }
+}
+
+// The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
+// placeholders; "slides" names them (scrolled to "first", "current" selected), else the master and three.
+void drawMasterPane(ScreenPainter& screen, const Scene& scene)
+{
+    QPainter& painter = screen.painter();
+    const QRect pane(0, 150, 180, 416);
+    painter.fillRect(pane, QColor(226, 230, 236));
+    const SceneStatement* slides = find(scene, "slides");
+    const bool named = slides && !slides->words.empty();
+    const int count = named ? int(slides->words.size()) : 4;
+    const int first = named ? std::clamp(slides->number("first", 1), 1, count) : 1;
+    const int pitch = named ? slides->number("pitch", 92) : 92;
+    const int high = named ? slides->number("height", 84) : 84;
+    for (int k = first - 1, row = 0; k < count; ++k, ++row) {
+        // A renamed layout ("母版样式=标题幻灯片") keeps the placeholders of the layout it was.
+        std::string layout = named ? slides->words[std::size_t(k)] : std::string();
+        if (const std::size_t equals = layout.find('='); equals != std::string::npos)
+            layout.erase(0, equals + 1);
+        const bool master = named ? layout == "幻灯片母版" : k == 0;
+        const QRect thumbnail(master ? 14 : 34, pane.top() + 10 + pitch * row, master ? 150 : 120,
+                              master ? std::min(high, 84) : std::min(high, 72));
+        if (thumbnail.top() > pane.bottom() - 16)
+            break;
+        painter.save();
+        painter.setClipRect(pane);
+        painter.fillRect(thumbnail, Qt::white);
+        painter.setPen(QColor(150, 150, 150));
+        painter.drawRect(thumbnail);
+        drawLayoutPlaces(painter, thumbnail, layout);
+        if (named && k + 1 == slides->number("current", 0))
+            selectionFrame(painter, thumbnail);
+        painter.restore();
+        screen.drawn(thumbnail.intersected(pane), "a master thumbnail");
+    }
+}
+
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
     const SceneStatement* view = find(scene, "view");
@@ -1981,21 +2045,12 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "master") {
-        painter.fillRect(QRect(0, 150, 180, 416), QColor(226, 230, 236));
-        for (int k = 0; k < 4; ++k) {
-            const QRect thumbnail(k == 0 ? 14 : 34, 160 + 92 * k, k == 0 ? 150 : 120, k == 0 ? 84 : 72);
-            painter.fillRect(thumbnail, Qt::white);
-            painter.setPen(QColor(150, 150, 150));
-            painter.drawRect(thumbnail);
-            dashedFrame(painter, thumbnail.adjusted(10, 8, -10, -thumbnail.height() * 2 / 3));
-            dashedFrame(painter, thumbnail.adjusted(10, thumbnail.height() / 3 + 4, -10, -8));
-            screen.drawn(thumbnail, "a master thumbnail");
-        }
+        drawMasterPane(screen, scene);
         drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
     if (name == "handout") {
-        drawHandoutView(screen, view->number("per", 6));
+        drawHandoutView(screen, view->number("per", 6), view->flag("upright"));
         return true;
     }
     if (name == "notes") {
