@@ -109,7 +109,8 @@
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS             field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
-//                                    (a button tall enough for two lines wraps its words onto them)
+//                                    (a button tall enough for two lines wraps its words onto them; a
+//                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
