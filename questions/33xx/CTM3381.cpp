@@ -31,7 +31,7 @@ public:
             break;
         case 6:
             m_pPalette = paletteStep({.button = {439, 155}, .opens = openLeftTop(437, 154, 480, 180),
-                                      .corner = {439, 178}, .accepts = openLeftTop(437, 154, 480, 180),
+                                      .corner = {439, 178},
                                       .swatch = 69});
             buttonRow({{"btn_close", 655, 482, go(1, 1)}});
             break;

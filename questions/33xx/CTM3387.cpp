@@ -1,6 +1,5 @@
 // Question 3387: WordArt's format dialog from drawing tab-10 item btn_10_31 or text-menu item btn_font_14;
-// three pages by their hot spots, the colour of row 7, column 7, then "50%". The palette's opening and
-// accepting rectangles stand a pixel apart, as built.
+// three pages by their hot spots, the colour of row 7, column 7, then "50%".
 #include "FormatDialogSteps.h"
 #include "QuestionFactory.h"
 
@@ -29,7 +28,7 @@ public:
             break;
         case 5:
             m_pPalette = paletteStep({.button = {439, 164}, .opens = openLeftTop(438, 163, 479, 187),
-                                      .corner = {440, 187}, .accepts = openLeftTop(438, 164, 478, 188),
+                                      .corner = {440, 187},
                                       .swatch = 66, .swatchBlinksFirst = true});
             buttonRow({{"btn_close", 655, 473, go(1, 1)}});
             break;

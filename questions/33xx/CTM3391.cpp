@@ -15,7 +15,8 @@ public:
             return;
         switch (n) {
         case 1:
-            onLeftDown(areaClick(openLeftTop(476, 363, 652, 453), next(1)));
+            // The whole chart the slide draws takes the click, its title and legend as well as its plot.
+            onLeftDown(areaClick(openLeftTop(299, 205, 800, 462), next(1)));
             break;
         case 2:
             ribbonFrame(m_pMenu,

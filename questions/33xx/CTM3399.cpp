@@ -38,7 +38,7 @@ public:
             break;
         case 5:
             m_pPalette = paletteStep({.button = {371, 270}, .opens = openLeftTop(369, 269, 411, 292),
-                                      .corner = {370, 293}, .accepts = openLeftTop(370, 270, 411, 294),
+                                      .corner = {370, 293},
                                       .swatch = 61});
             fontDialogButtons();
             break;

@@ -29,7 +29,7 @@ public:
             break;
         case 4:
             m_pPalette = paletteStep({.button = {371, 270}, .opens = openLeftTop(370, 269, 410, 292),
-                                      .corner = {371, 293}, .accepts = openLeftTop(370, 269, 410, 292),
+                                      .corner = {371, 293},
                                       .swatch = 69});
             backToRibbon();
             break;

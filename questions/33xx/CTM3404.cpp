@@ -37,7 +37,7 @@ public:
             m_pStyles = combo(CRect(515, 194, 624, 319), kFontStyles, 0);
             m_pSize = edit(CRect(634, 196, 672, 209), "12");
             m_pPalette = paletteStep({.button = {371, 270}, .opens = openLeftTop(370, 269, 410, 292),
-                                      .corner = {371, 293}, .accepts = openLeftTop(370, 269, 410, 292),
+                                      .corner = {371, 293},
                                       .swatch = 61,
                                       .swatchIf = allOf({textIs(m_pSize, {"20"}), selectionIs(m_pStyles, 2)})});
             buttonRow({{"btn_ok", 594, 427, go(1, 3)}, {"btn_quxiao", 678, 427, go(1, 3)}});

@@ -12,7 +12,6 @@ struct PaletteStep {
     CPoint button;  // the colour button
     Area opens;     // where the button or a right click opens the palette
     CPoint corner;  // the palette's top-left corner
-    Area accepts;   // where a left click on the frame takes the colour as it stands
     int swatch;     // the judged swatch, 0-based
     bool swatchBlinksFirst { false };
     Condition swatchIf {};  // what else the swatch's judge asks of the dialog
@@ -50,7 +49,8 @@ protected:
         onLeftDown(hotSpot(0, 1));
     }
 
-    // The palette page: the swatch, or a click on the colour button's place, settles the step.
+    // The palette page: only the swatch settles the step. A click on the colour button's place opens the
+    // palette again rather than taking the colour the button shows, which is not the one asked for.
     CPopPPT07Color* paletteStep(const kit::PaletteStep& step)
     {
         auto* palette = component<CPopPPT07Color>(g_pfnGetPopPPT07Color, kit::GetterStyle::LastStored, 23, 361);
@@ -66,7 +66,6 @@ protected:
         if (!step.swatchBlinksFirst)
             blink({swatch});
         onLeftDown(closeOnClickOf(palette));
-        onLeftDown(areaClick(step.accepts, kit::next(1)));
         return palette;
     }
 };

@@ -1,5 +1,6 @@
-// Question 3455: Office sub-menu btn_08_08 entry btn_08_08_02 opens a dialog; the third of five options,
-// btn_ok.
+// Question 3455: Office sub-menu btn_08_08 entry btn_08_08_03 opens the handout dialog; the third of five
+// options, btn_ok. The entry is the one that makes handouts: entry btn_08_08_02 publishes slides (3357), a
+// dialog of other options.
 #include "../33xx/StepButtons.h"
 #include "ButtonEx.h"
 #include "QuestionFactory.h"
@@ -15,8 +16,8 @@ public:
             return;
         switch (n) {
         case 1:
-            officeMenuFrame(m_pMenu, {&M::BuildPanel_08, &M::BuildPanel_08_08, &M::BuildPanel_02}, 1558,
-                            {item(1558), item(1537), tabButton(7)});
+            officeMenuFrame(m_pMenu, {&M::BuildPanel_08, &M::BuildPanel_08_08, &M::BuildPanel_02}, 1559,
+                            {item(1559), item(1537), tabButton(7)});
             break;
         case 2:
             for (int k = 0; k < 5; ++k)

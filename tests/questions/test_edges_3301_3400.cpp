@@ -20,6 +20,13 @@ const Row kEdges3301To3400[] {
     {3371, 5, "click 209,162; click 26,180", 1, "x 26 is inside"},
     {3371, 5, "click 209,162; click 100,172", 0, "y 172, the open top edge, is outside"},
     {3371, 5, "click 26,180", 0, "the category clicked while radio button 3 is clear"},
+    {3381, 6, "click 459,166", 0, "the colour button opens its palette and takes no colour"},
+    {3381, 6, "click 480,179", 0, "a click just beside the colour button takes no colour either"},
+    {3387, 5, "click 450,188", 0, "a click on the colour button's lower edge takes no colour"},
+    {3399, 5, "click 390,293", 0, "a click on the colour button's lower edge takes no colour"},
+    {3391, 1, "click 320,220", 1, "the chart's upper left corner, far from its plot"},
+    {3391, 1, "click 299,300", 0, "x 299 lies left of the chart"},
+    {3391, 1, "click 800,462", 1, "the chart's lower right corner"},
     {3392, 4, "click 184,300", 0, "x 184 is outside the slide area"},
     {3392, 4, "click 185,300", 1, "x 185 is inside"},
 };

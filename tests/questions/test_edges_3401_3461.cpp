@@ -5,6 +5,15 @@
 namespace edges {
 
 const Row kEdges3401To3461[] {
+    {3401, 4, "click 390,281", 0, "the colour button opens its palette and takes no colour"},
+    {3404, 4, "click 390,291", 0, "the colour button takes no colour, bold and size 20 or not"},
+    {3402, 2, "click 500,150", 0, "the ribbon's strip above the slide image is not the image"},
+    {3402, 2, "click 500,260", 1, "the slide image"},
+    {3417, 1, "click 400,190", 0, "the middle of the title is not its end"},
+    {3417, 1, "click 540,190", 1, "on the title's last character"},
+    {3446, 1, "click spot 0", 0, "a left click on the picture opens no shortcut menu"},
+    {3446, 1, "rclick spot 0", 1, "a right click on the picture opens it"},
+    {3422, 1, "click 200,200", 0, "the slide beside the table does not select it"},
     {3413, 3, "fill 556,225 pjxw; fill 556,268 3952; click 377,314; click 530,415", 1, "both passwords and the box ticked"},
     {3413, 3, "fill 556,225 3952; fill 556,268 pjxw; click 377,314; click 530,415", 0, "the passwords in the wrong boxes"},
     {3413, 3, "fill 556,225 pjxw; fill 556,268 3952; click 530,415", 0, "the box left unticked"},

@@ -13,6 +13,7 @@
 #include "Labels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -28,6 +29,15 @@ bool names(const std::string& text, const std::vector<std::string>& literals)
     const std::string plain = withoutBlanks(text);
     return std::any_of(literals.begin(), literals.end(),
                        [&](const std::string& literal) { return plain.find(withoutBlanks(literal)) != std::string::npos; });
+}
+
+// A control's words as a requirement names them: without the access key a dialog shows ("页脚(F)").
+std::string withoutAccessKey(std::string words)
+{
+    const std::size_t n = words.size();
+    if (n >= 3 && words[n - 3] == '(' && words[n - 1] == ')' && std::isalnum(static_cast<unsigned char>(words[n - 2])))
+        words.erase(n - 3);
+    return words;
 }
 
 // An entry as a requirement would name it: without its access key, its trailing dots and the file patterns
@@ -125,7 +135,7 @@ protected:
                     if (judge.method != 1)
                         continue;
                     if (const std::string caption = captionOf(frame, part.control); part.check == 1 && !caption.empty() &&
-                                                                                   !names(requirement, {caption}))
+                                                                                   !names(requirement, {withoutAccessKey(caption)}))
                         found.push_back(where + ": the requirement does not name what it ticks, \"" + caption + "\"");
                     // A file type chosen to see a file is a way to the file, not a setting the step asks for.
                     if (const auto* combo = dynamic_cast<const CComboBox*>(part.control); combo && part.selection >= 0) {

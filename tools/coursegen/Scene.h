@@ -121,7 +121,8 @@
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //                                    (glyph: a tool button showing the picture of the command WORDS names)
-//                                    (a button tall enough for two lines wraps its words onto them)
+//                                    (a button tall enough for two lines wraps its words onto them; a
+//                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace coursegen {
 
@@ -452,17 +455,38 @@ void clipMenuBar(QPainter& painter, const QRect& cell)
     painter.restore();
 }
 
+// The entries a list shows selected (1-based): "sel=K", a run "sel=K-L" a Shift-click made, or entries
+// "sel=K,L" Ctrl-clicks picked.
+std::set<int> selectedEntries(const SceneStatement& s)
+{
+    std::set<int> entries;
+    std::istringstream parts(s.option("sel"));
+    for (std::string part; std::getline(parts, part, ',');) {
+        int first = 0, last = 0;
+        const auto dash = part.find('-');
+        try {
+            first = std::stoi(part.substr(0, dash));
+            last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (int k = first; k <= last; ++k)
+            entries.insert(k);
+    }
+    return entries;
+}
+
 void drawList(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     QPainter& painter = screen.painter();
     sunkenBox(painter, r);
     const int row = s.number("row", 18);
-    const int selected = s.number("sel", -1);
+    const std::set<int> selected = selectedEntries(s);
     int y = r.top() + 2;
     for (std::size_t k = 0; k < s.words.size() && y + row <= r.bottom() + 1; ++k, y += row) {
         const QRect line(r.left() + 2, y, r.width() - 4, row);
-        const bool lit = int(k) + 1 == selected;
+        const bool lit = selected.count(int(k) + 1) != 0;
         if (lit)
             painter.fillRect(line, QColor(51, 153, 255));
         screen.text(line.adjusted(4, 0, -2, 0), q(s.words[k]), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
