@@ -1,5 +1,11 @@
 #include "SharedImageStore.h"
 
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <latch>
+
 CSharedImageStore::~CSharedImageStore()
 {
     FreeRawImages();
@@ -24,6 +30,51 @@ QImage CSharedImageStore::GetSharedImage(const std::string& key)
     }
     m_arDecodedImages.push_back(std::make_unique<CDBImage>(found->second->m_strName, picture));
     return picture;
+}
+
+namespace {
+
+// Fewer pictures are decoded on the spot: handing them out costs more than it saves.
+constexpr std::size_t kPicturesWorthHelpers = 16;
+
+QThreadPool& pictureHelpers()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
+
+}  // namespace
+
+void CSharedImageStore::PrepareSharedImages(const std::vector<std::string>& keys)
+{
+    std::vector<const QByteArray*> pending;
+    for (const std::string& key : keys)
+        if (auto found = m_mapRawImages.find(CDBImage::LowerName(key)); found != m_mapRawImages.end())
+            pending.push_back(&found->second->m_hData);
+    if (pending.size() < kPicturesWorthHelpers)
+        return;
+    // The helpers and this thread take the pictures in turn from one counter; the recent shared pictures
+    // keep what each decodes, under their own lock.
+    std::atomic<std::size_t> next { 0 };
+    auto decodeInTurn = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            (void)CDBImage::DecodeShared(*pending[i]);
+    };
+    QThreadPool& helpers = pictureHelpers();
+    const int helperCount = helpers.maxThreadCount();
+    std::latch done(helperCount);
+    for (int h = 0; h < helperCount; ++h)
+        helpers.start([&] {
+            decodeInTurn();
+            done.count_down();
+        });
+    decodeInTurn();
+    done.wait();
 }
 
 void CSharedImageStore::FreeDecodedImages()

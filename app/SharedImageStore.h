@@ -26,6 +26,12 @@ public:
     // decoded list keeps until FreeDecodedImages. A null image when the key is unknown or won't decode.
     QImage GetSharedImage(const std::string& key);
 
+    // Decodes the images of the keys that are not among the recent shared pictures yet, several at once on
+    // helper threads, so that the lookups that follow find them decoded: a gallery panel's hundred cells
+    // would otherwise be decoded one after the other while its frame waits to be shown. Unknown keys are
+    // left to the lookups to report. Returns once every one is decoded.
+    void PrepareSharedImages(const std::vector<std::string>& keys);
+
     void FreeDecodedImages();
     void FreeRawImages();
 

@@ -23,24 +23,46 @@ constexpr DWORD kHoverTimeMs = 1;
 constexpr int kHighlightWidth = 3;
 constexpr int kMaxTipWidth = 400;
 
+// An opaque picture without a pixel of the key colour: its own keyed copy, in the form it came in, and its
+// mask marks no pixel as the key's. Most pictures are such, being keyed by their loader already or opaque.
+bool withoutKeyPixel(const QImage& image)
+{
+    return !image.hasAlphaChannel() && !hasKeyPixel(image, kExactKey, CButtonST::kTransparentColour);
+}
+
 QImage keyedCopy(const QImage& image)
 {
-    // An opaque picture without a pixel of the key colour is its own keyed copy, in the form it came in; one
-    // keyed by its loader already is left shared by the keying itself.
-    if (!image.hasAlphaChannel() && !hasKeyPixel(image, kExactKey, CButtonST::kTransparentColour))
-        return image;
     // A picture with an alpha channel is premultiplied first, as the button has always drawn it.
     QImage copy = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
     makeTransparentKey(copy, kExactKey, CButtonST::kTransparentColour);
     return copy;
 }
 
+QRgb keyRgb()
+{
+    return qRgb(GetRValue(CButtonST::kTransparentColour), GetGValue(CButtonST::kTransparentColour),
+                GetBValue(CButtonST::kTransparentColour));
+}
+
 // Set where the image has the transparent colour, clear elsewhere.
 QImage keyMask(const QImage& image)
 {
-    const QColor key(GetRValue(CButtonST::kTransparentColour), GetGValue(CButtonST::kTransparentColour),
-                     GetBValue(CButtonST::kTransparentColour));
-    return image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(key.rgb(), Qt::MaskOutColor);
+    return image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(keyRgb(), Qt::MaskOutColor);
+}
+
+QImage maskWithoutKey(const QImage& image)
+{
+    // What keyMask gives for a picture none of whose pixels has the key colour, without reading them: the
+    // pictures of a gallery panel of a hundred cells are masked on its first display.
+    QImage mask(image.size(), QImage::Format_MonoLSB);
+    if (mask.isNull())
+        return mask;
+    mask.fill(0);
+    mask.invertPixels();
+    mask.setDotsPerMeterX(image.dotsPerMeterX());
+    mask.setDotsPerMeterY(image.dotsPerMeterY());
+    mask.setDevicePixelRatio(image.devicePixelRatio());
+    return mask;
 }
 
 struct KeyedImage {
@@ -76,9 +98,11 @@ KeyedImage keyedImageOf(const QImage& source)
     RecentByBudget<qint64, KeyedImage>& recent = recentKeyed();
     if (const KeyedImage* found = recent.find(source.cacheKey()))
         return *found;
-    QImage copy = keyedCopy(source);
+    const bool plain = withoutKeyPixel(source);
+    QImage copy = plain ? source : keyedCopy(source);
     const bool sharesSource = copy.constBits() == source.constBits();
-    KeyedImage keyed { source, sharesSource ? QImage() : std::move(copy), keyMask(source) };
+    KeyedImage keyed { source, sharesSource ? QImage() : std::move(copy),
+                       plain ? maskWithoutKey(source) : keyMask(source) };
     if (!keyed.mask.isNull())
         recent.keep(source.cacheKey(), keyed, keyed.ownCopy.sizeInBytes() + keyed.mask.sizeInBytes());
     return keyed;

@@ -14,9 +14,21 @@ bool hasKeyPixel(const QImage& image, int tolerance, COLORREF key)
     const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
     const bool direct = premultiplied || format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     const QImage readable = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < readable.height(); ++y) {
+    const int width = readable.width();
+    const int height = readable.height();
+    // Every picture a button or a panel shows is read through here once, most of them opaque and asked for
+    // the exact key: their pixels are compared whole, without a call per pixel.
+    const bool exactOnOpaque = tolerance == 0 && format == QImage::Format_RGB32;
+    const QRgb exactKey = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & RGB_MASK;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(readable.constScanLine(y));
-        for (int x = 0; x < readable.width(); ++x) {
+        if (exactOnOpaque) {
+            for (int x = 0; x < width; ++x)
+                if ((line[x] & RGB_MASK) == exactKey && qAlpha(line[x]) != 0)
+                    return true;
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             if (matchesKey(premultiplied ? qUnpremultiply(line[x]) : line[x], key, tolerance))

@@ -251,6 +251,19 @@ QImage RibbonEngine::picture(const std::string& name)
     return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage();
 }
 
+void RibbonEngine::preparePictures(const std::vector<ItemPlace>& places, const std::string& background)
+{
+    if (!g_pCurKM)
+        return;
+    std::vector<std::string> names { background };
+    names.reserve(places.size() * 2 + 1);
+    for (const ItemPlace& place : places) {
+        names.push_back(place.picture + "_in.jpg");
+        names.push_back(place.picture + "_out.jpg");
+    }
+    g_pCurKM->PrepareSharedImages(names);
+}
+
 CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
                                     Callback click, unsigned id)
 {
@@ -279,6 +292,8 @@ void RibbonEngine::buildPanel(int rowIndex)
 {
     const RibbonModel& model = m_tables.model();
     const PanelRow& row = model.panels[std::size_t(rowIndex)];
+    const std::vector<ItemPlace> places = expandLayout(row, model.mainFolder);
+    preparePictures(places, backgroundOf(row, model.mainFolder));
     auto* panel = new CBkDialog(m_pParent);
     m_storage.panels[std::size_t(row.slot)] = panel;
     panel->Create(UINT(row.templateId), m_pParent);
@@ -294,7 +309,7 @@ void RibbonEngine::buildPanel(int rowIndex)
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
-    for (const ItemPlace& place : expandLayout(row, model.mainFolder)) {
+    for (const ItemPlace& place : places) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
         setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");

@@ -94,6 +94,9 @@ public:
 
     // The picture of the current subject's shared store, or a null image.
     static QImage picture(const std::string& name);
+    // Decodes the pictures of a panel, its background and its items' looks, at once, ahead of the panel and
+    // the buttons that show them.
+    static void preparePictures(const std::vector<ItemPlace>& places, const std::string& background);
 
     // A question that shows a tab panel itself leaves a new ribbon's tab row with no tab marked (the
     // current tab of a new ribbon carries no selected look): the tab of the panel in `slot`, when that

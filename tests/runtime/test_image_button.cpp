@@ -280,6 +280,32 @@ TEST_F(ImageButtonTest, APictureWithNothingToKeyIsItsOwnKeyedCopy)
     EXPECT_EQ(pixelAt({121, 125}), kBlue);
 }
 
+// Each picture's mask marks its key pixels whichever way the button reads it: whole for a picture with a key
+// pixel anywhere, the last of its last row included, without reading it for one with none.
+TEST_F(ImageButtonTest, MasksMarkTheKeyPixelsOfEveryKindOfPicture)
+{
+    QImage lastPixelKey = solid(37, 5, kBlue);
+    lastPixelKey.setPixel(36, 4, kKey);
+    QImage nearKey = solid(37, 5, kBlue);
+    nearKey.setPixel(3, 2, qRgb(0xFF, 0xEF, 0xFF));
+    QImage withAlpha = withKeyColumn(kGreen).convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(5, 5, qRgba(0, 0, 0, 0));
+    QImage dense(40, 30, QImage::Format_RGB888);
+    dense.fill(QColor(kRed));
+    const QImage pictures[] = {solid(40, 30, kBlue), nearKey, lastPixelKey, withKeyColumn(kGreen), withAlpha, dense};
+    for (const QImage& picture : pictures) {
+        auto* b = new CButtonST;
+        b->Create("", WS_CHILD | WS_VISIBLE, CRect(20, 20, 5, 5), m_panel, 1001);
+        ASSERT_EQ(b->SetImages(picture, 2, QImage(), 2), CButtonST::kImagesSet);
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32).createMaskFromColor(kKey, Qt::MaskOutColor);
+        EXPECT_EQ(b->m_hMaskIn, expected) << picture.width() << " x " << picture.height() << " format " << picture.format();
+        EXPECT_EQ(b->m_hMaskIn.format(), expected.format());
+        EXPECT_EQ(b->m_hMaskIn.colorTable(), expected.colorTable());
+        EXPECT_EQ(b->m_hMaskIn.dotsPerMeterX(), expected.dotsPerMeterX());
+        b->DestroyWindow();
+    }
+}
+
 TEST_F(ImageButtonTest, ColourArgumentsHaveNoEffectAndNewImagesReplaceTheOld)
 {
     CButtonST& a = button({20, 20});

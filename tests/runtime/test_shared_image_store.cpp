@@ -258,4 +258,42 @@ TEST_F(SharedImages, EverySubjectLoadsIntoTheCurrentSubjectsStore)
     EXPECT_TRUE(another.m_mapRawImages.empty());
 }
 
+// A panel's pictures decoded ahead, several at once: each lookup then gives its own picture, already decoded,
+// and what won't decode is still reported by the lookup alone.
+TEST_F(SharedImages, PicturesPreparedAtOnceAreTheOnesTheLookupsGive)
+{
+    static std::vector<std::string> missing;
+    missing.clear();
+    const auto savedReport = CSharedImageStore::s_pfnOnMissingImage;
+    CSharedImageStore::s_pfnOnMissingImage = [](const std::string& key) { missing.push_back(key); };
+    auto colourOf = [](int k) { return qRgb(k * 5, 255 - k * 5, (k * 37) % 256); };
+    std::vector<std::string> keys;
+    for (int k = 0; k < 40; ++k) {
+        keys.push_back("Menu_Tubiao\\btn_12_12_" + std::to_string(k) + "_in.jpg");
+        m_store.AddRawImage(keys.back(), QByteArray::fromStdString(imageBytes(colourOf(k), 30 + k, 20, "JPEG")));
+    }
+    m_store.AddRawImage("menu_tubiao\\broken.jpg", "not a picture");
+    keys.push_back("menu_tubiao\\broken.jpg");
+    keys.push_back("menu_tubiao\\missing.jpg");
+    CDBImage::ForgetRecentPictures();
+
+    m_store.PrepareSharedImages(keys);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_TRUE(m_store.m_arDecodedImages.empty());
+    const qint64 prepared = CDBImage::RecentPicturesBytes();
+    for (int k = 0; k < 40; ++k) {
+        const QImage picture = m_store.GetSharedImage(keys[std::size_t(k)]);
+        ASSERT_EQ(picture.size(), QSize(30 + k, 20)) << keys[std::size_t(k)];
+        const QRgb centre = picture.pixel(picture.width() / 2, 10);
+        EXPECT_NEAR(qRed(centre), qRed(colourOf(k)), 6) << keys[std::size_t(k)];
+        EXPECT_NEAR(qGreen(centre), qGreen(colourOf(k)), 6) << keys[std::size_t(k)];
+        EXPECT_NEAR(qBlue(centre), qBlue(colourOf(k)), 6) << keys[std::size_t(k)];
+    }
+    EXPECT_EQ(CDBImage::RecentPicturesBytes(), prepared) << "every lookup found its picture decoded";
+    EXPECT_TRUE(m_store.GetSharedImage("menu_tubiao\\broken.jpg").isNull());
+    EXPECT_EQ(missing, std::vector<std::string> {"menu_tubiao\\broken.jpg"});
+    CSharedImageStore::s_pfnOnMissingImage = savedReport;
+    CDBImage::ForgetRecentPictures();
+}
+
 }  // namespace

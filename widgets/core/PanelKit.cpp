@@ -36,6 +36,19 @@ CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx)
     return button;
 }
 
+void PrepareItemPictures(const std::vector<ItemPlace>& items)
+{
+    if (!g_pCurKM)
+        return;
+    std::vector<std::string> names;
+    names.reserve(items.size() * 2);
+    for (const ItemPlace& item : items) {
+        names.push_back(item.in);
+        names.push_back(item.out);
+    }
+    g_pCurKM->PrepareSharedImages(names);
+}
+
 void Show(CWnd* window)
 {
     // An open menu or drop-down lies in front of every window beside it (a dialog's buttons made after it).

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 class CBkDialog;
 class CButtonST;
@@ -29,6 +30,8 @@ CBkDialog* NewPanel(CBkDialog* parent, UINT tmpl, const std::string& background)
 // A new image button on `panel` at the item's place (shifted by dx), sized to its hover picture, with the
 // item's tooltip when it has one. A missing picture leaves a 0 x 0 button nobody can see or click.
 CButtonST* NewItem(CWnd* panel, const ItemPlace& item, int dx = 0);
+// Decodes the looks of a panel's items at once, ahead of the NewItem calls that show them.
+void PrepareItemPictures(const std::vector<ItemPlace>& items);
 
 // Shows the panel in front of the windows beside it.
 void Show(CWnd* window);

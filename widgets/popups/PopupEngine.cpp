@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "NamedPanels.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace popups {
@@ -50,17 +51,19 @@ void buildItems(const PopupView& view, const PopupSpec& spec, const PopupPanel& 
 {
     CBkDialog* panel = *view.panels[std::size_t(index)];
     std::span<CButtonST*> items = view.items[std::size_t(index)];
+    std::vector<widgets::ItemPlace> places;
+    for (const widgets::Seg& seg : row.segs)
+        for (widgets::ItemPlace& place : widgets::Expand(seg))
+            places.push_back(std::move(place));
+    places.resize(std::min(places.size(), items.size()));
+    widgets::PrepareItemPictures(places);
     std::size_t next = 0;
-    for (const widgets::Seg& seg : row.segs) {
-        for (const widgets::ItemPlace& place : widgets::Expand(seg)) {
-            if (next >= items.size())
-                return;
-            CButtonST* item = widgets::NewItem(panel, place);
-            items[next++] = item;
-            if (row.children)
-                panel->m_arChildren.push_back(item);
-            setDefaults(view, spec, row, item);
-        }
+    for (const widgets::ItemPlace& place : places) {
+        CButtonST* item = widgets::NewItem(panel, place);
+        items[next++] = item;
+        if (row.children)
+            panel->m_arChildren.push_back(item);
+        setDefaults(view, spec, row, item);
     }
 }
 
