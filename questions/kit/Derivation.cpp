@@ -431,16 +431,24 @@ std::vector<std::string> actionsToward(const CQuestion& question, const Satisfie
     return actions;
 }
 
+namespace {
+
+// Where a judged window shows in the frame: the window itself, or the opener the learner sees while it hides.
+void addShownPlace(const CQuestion& question, const CWnd* window, std::vector<CRect>& places)
+{
+    if (!window)
+        return;
+    const CWnd* shown = shownOnScreen(window) ? window : shownOpener(question, window);
+    if (const std::optional<CRect> rect = rectInFrame(shown))
+        places.push_back(*rect);
+}
+
+}  // namespace
+
 std::vector<CRect> judgedPlaces(const CQuestion& question)
 {
     std::vector<CRect> places = watchedAreas(question);
-    auto add = [&places, &question](const CWnd* window) {
-        if (!window)
-            return;
-        const CWnd* shown = shownOnScreen(window) ? window : shownOpener(question, window);
-        if (const std::optional<CRect> rect = rectInFrame(shown))
-            places.push_back(*rect);
-    };
+    auto add = [&places, &question](const CWnd* window) { addShownPlace(question, window, places); };
     const int frame = question.m_nCurFrame;
     if (const auto judges = question.manifest().judges.find(frame); judges != question.manifest().judges.end())
         for (const Satisfier& judge : judges->second) {
@@ -462,13 +470,7 @@ std::vector<CRect> forwardPlaces(const CQuestion& question)
     const auto judges = question.manifest().judges.find(frame);
     if (judges == question.manifest().judges.end())
         return places;
-    auto addWindow = [&places, &question](const CWnd* window) {
-        if (!window)
-            return;
-        const CWnd* shown = shownOnScreen(window) ? window : shownOpener(question, window);
-        if (const std::optional<CRect> rect = rectInFrame(shown))
-            places.push_back(*rect);
-    };
+    auto addWindow = [&places, &question](const CWnd* window) { addShownPlace(question, window, places); };
     for (const Satisfier& judge : judges->second) {
         if (judge.jump != kNextFrame && judge.jump <= frame)
             continue;
