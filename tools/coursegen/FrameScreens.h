@@ -19,12 +19,6 @@
 
 namespace coursegen {
 
-// A frame's screen is this wide and high; the program's status bar runs along its foot from kStatusBarTop,
-// so whatever a frame shows for the learner to read or click stays above it.
-inline constexpr int kFrameScreenWidth = 1024;
-inline constexpr int kFrameScreenHeight = 600;
-inline constexpr int kStatusBarTop = 566;
-
 // The ribbon a frame without a ribbon of its own shows: as an earlier frame's ribbon looked (band in frame
 // coordinates; context: the presentation ribbon's construction context, -1 the spreadsheet's); a null
 // picture: the Home tab.

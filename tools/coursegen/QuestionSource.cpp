@@ -83,7 +83,6 @@ CRect defaultHintBox(const SourceFrame& frame)
 // narrow for and cuts what runs below the box; a used method gets a tick after it. A Chinese character
 // takes a face's width, a Latin one about half.
 constexpr int kHintMargin = 5;
-constexpr int kHintFrameHeight = 600;  // a frame's screenshot, whose foot the box stays above
 constexpr int kHintRowPitch = 24;
 constexpr int kHintTickWidth = 30;
 
@@ -100,9 +99,9 @@ int hintLineWidth(const std::string& line)
     return width;
 }
 
-// The box (x, y, width, height) grown to hold every line whole, downwards, or upwards where the frame's
-// foot stops it.
-CRect fittedHintBox(CRect box, const std::vector<std::string>& methods, int frameHeight)
+// The box (x, y, width, height) grown to hold every line whole, downwards, or upwards where `foot` (the
+// status bar's top, which the box stays above) stops it.
+CRect fittedHintBox(CRect box, const std::vector<std::string>& methods, int foot)
 {
     const int textWidth = std::max(1, int(box.right) - 2 * kHintMargin);
     int rows = 0;
@@ -112,7 +111,7 @@ CRect fittedHintBox(CRect box, const std::vector<std::string>& methods, int fram
     if (box.bottom >= needed)
         return box;
     box.bottom = needed;
-    box.top = std::max(0, std::min(int(box.top), frameHeight - needed));
+    box.top = std::max(0, std::min(int(box.top), foot - needed));
     return box;
 }
 
@@ -691,7 +690,7 @@ std::string frameScript(const QuestionSource& source)
         }
         if (frame.methods.empty())
             continue;
-        const CRect box = fittedHintBox(frame.hintBox.value_or(defaultHintBox(frame)), frame.methods, kHintFrameHeight);
+        const CRect box = fittedHintBox(frame.hintBox.value_or(defaultHintBox(frame)), frame.methods, kStatusBarTop);
         // The hint box is given as x, y, width, height.
         ini << "TISHI_" << k << '=' << box.left << ',' << box.top << ',' << box.right << ',' << box.bottom << '\n';
         ini << "TISHI_" << k << "_LC=" << frame.methods.size() << '\n';

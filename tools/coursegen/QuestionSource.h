@@ -57,6 +57,12 @@
 
 namespace coursegen {
 
+// A frame's screen is this wide and high; the program's status bar runs along its foot from kStatusBarTop,
+// so whatever a frame shows for the learner to read or click stays above it.
+inline constexpr int kFrameScreenWidth = 1024;
+inline constexpr int kFrameScreenHeight = 600;
+inline constexpr int kStatusBarTop = 566;
+
 struct SourceSpot {
     CRect rect;
     std::string label;
