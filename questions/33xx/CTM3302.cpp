@@ -19,7 +19,7 @@ public:
                         {{item(1389), next(1)}}, {item(1369), item(1389), tabButton(3)});
             break;
         case 2:
-            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_04}, .getter = GetterStyle::FrameSelecting},
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_04}, .shownPanel = 56, .getter = GetterStyle::FrameSelecting},
                         {{item(1368), next(1)}}, {item(1368), tabButton(3)});
             break;
         }
