@@ -8,6 +8,8 @@ const Row kEdges3301To3400[] {
     {3365, 3, "fill 385,172 6; fill 560,202 E:\\; click 700,545", 1, "the folder typed with an upper-case E"},
     {3365, 3, "fill 385,172 6.0; fill 560,202 e:\\; click 700,545", 0, "the number 6.0 is refused"},
     {3365, 3, "fill 385,172 6; fill 560,202 e:; click 700,545", 0, "the folder without its backslash is refused"},
+    {3312, 2, "click 80,500 holding Shift", 0, "Shift would take slide 2 with slides 1 and 3"},
+    {3312, 2, "click 80,500 holding Ctrl", 1, "Ctrl adds slide 3 alone"},
     {3339, 2, "click 714,512", 1, "the left part's far corner, whatever the comment box holds"},
     {3339, 2, "click 716,400", 0, "x 716 lies between the two parts"},
     {3339, 2, "click 800,400", 0, "the right part while the comment box is empty"},
