@@ -249,6 +249,14 @@ void signPath(QPainterPath& path, Sign sign)
     }
 }
 
+// Two outlines as one. A path's curves are flattened for the union at a fixed tolerance in its own units,
+// so outlines drawn in a unit square are joined a hundred times larger: curves stay round when drawn big.
+QPainterPath unitedSmoothly(const QPainterPath& a, const QPainterPath& b)
+{
+    const QTransform up = QTransform::fromScale(100, 100);
+    return up.inverted().map(up.map(a).united(up.map(b)));
+}
+
 struct Outline {
     std::string_view name;
     Build build;
@@ -379,6 +387,24 @@ constexpr Outline kOutlines[] {
     {"下凸弯带形", [](Paths& s) { ribbonBand(s.face, false, true); }, kWide},
     {"波形", [](Paths& s) { wave(s.face, 1); }, kWide},
     {"双波形", [](Paths& s) { wave(s.face, 2); }, kWide},
+    {"横卷形", [](Paths& s) {
+         // The sheet's top edge rolls over at its right end, its foot at its left end.
+         QPainterPath sheet;
+         sheet.addRect(QRectF(0.05, 0.15, 0.9, 0.7));
+         QPainterPath rolls;
+         rolls.addEllipse(QRectF(0.84, 0.05, 0.13, 0.2));
+         rolls.addEllipse(QRectF(0.03, 0.75, 0.13, 0.2));
+         s.face = unitedSmoothly(sheet, rolls);
+         s.lines.addEllipse(QRectF(0.88, 0.1, 0.05, 0.08));
+         s.lines.addEllipse(QRectF(0.07, 0.8, 0.05, 0.08));
+     }, kWide},
+    {"椭圆形标注", [](Paths& s) {
+         QPainterPath oval;
+         oval.addEllipse(QRectF(0, 0, 1, 0.78));
+         QPainterPath tail;
+         polygon(tail, {{0.2, 0.6}, {0.1, 1.0}, {0.4, 0.72}});
+         s.face = unitedSmoothly(oval, tail);
+     }, kWide},
     {"线形标注 1", [](Paths& s) { lineCallout(s, 1, false); }, kWide},
     {"线形标注 2", [](Paths& s) { lineCallout(s, 2, false); }, kWide},
     {"线形标注 3", [](Paths& s) { lineCallout(s, 3, false); }, kWide},
