@@ -36,7 +36,7 @@ const Row kEdges3101To3200[] {
     {3151, 5, "click 753,351 holding Shift", 0, "x 753 is outside"},
     {3154, 2, "click 178,218; wait 600; click 450,405", 0, "one option ticked: browsing does not lead on"},
     {3154, 2, "click 178,218; wait 600; click 178,237; wait 600; click 450,405", 1, "both options ticked"},
-    {3179, 2, "click 300,262", 1, "the layout's name under its picture is part of the cell"},
+    {3179, 2, "click 410,282", 1, "the layout's name under its picture is part of the cell"},
     {3180, 3, "click 470,334", 1, "the cell's name row, under its picture"},
     {3180, 3, "click 470,337", 0, "y 337 is the gap below the cell"},
     {3183, 3, "click 500,320", 1, "the lower part of the cell's picture"},
