@@ -34,6 +34,9 @@ DesktopHost::DesktopHost(QSize size)
     g_host = this;
     MessageSink::instance();
     setFixedSize(size);
+    // paintEvent fills every area it is asked for with the desktop: a fill of the window colour beneath it
+    // would only be painted over, and on a frame's first display the whole screen is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Pelorin"));

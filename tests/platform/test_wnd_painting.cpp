@@ -192,6 +192,22 @@ TEST(Painting, WindowsPaintThroughEraseAndPaintMessages)
     EXPECT_EQ(mem.GetPixel(50, 50), kBlue);
 }
 
+// The host paints the desktop itself wherever no window stands, also where one stood a moment ago.
+TEST(Painting, TheDesktopShowsWhereNoWindowStands)
+{
+    TestHost host(200, 200);
+    const QRgb desktop = qRgb(58, 110, 165);
+    PaintingWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "p", WS_POPUP | WS_VISIBLE, CRect(20, 20, 120, 120), nullptr, 0));
+    host.pump();
+    EXPECT_EQ(host.host().grabScreen(CRect(0, 0, 200, 200)).pixel(150, 150), desktop);
+    w.ShowWindow(SW_HIDE);
+    host.pump();
+    const QImage screen = host.host().grabScreen(CRect(0, 0, 200, 200));
+    EXPECT_EQ(screen.pixel(25, 25), desktop);
+    EXPECT_EQ(screen.pixel(60, 60), desktop);
+}
+
 TEST(Painting, TextMeasuresWithTheSelectedFont)
 {
     TestHost host;
