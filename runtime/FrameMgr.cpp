@@ -172,8 +172,10 @@ void CFrameMgr::PutFrameToRest(int n)
     CFrame* frame = FrameWindow(n);
     if (!frame)
         return;
-    frame->StopHint();
+    // Hidden first: the hint's outlines and lit buttons are then cleared without repainting a frame that is
+    // going out of sight.
     frame->ShowWindow(SW_HIDE);
+    frame->StopHint();
 }
 
 void CFrameMgr::ShowFrameWindow(CFrameInfo& info)

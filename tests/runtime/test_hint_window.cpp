@@ -98,7 +98,10 @@ TEST_F(EngineTest, HintModeOpensTheHintOfEveryFrameButTheLastOne)
     question.SaveMethod(1, 1);
     question.NextFrame();
     EXPECT_FALSE(first.m_pHelpDlg->IsWindowVisible());
+    EXPECT_FALSE(first.IsWindowVisible());
     EXPECT_FALSE(first.m_bBlinkOn);
+    m_host.advance(800);
+    EXPECT_FALSE(first.m_bBlinkOn) << "the frame put to rest blinks no more";
     EXPECT_EQ(question.m_arFrames[1]->m_pFrame->m_pHelpDlg, nullptr) << "a frame without hint lines";
 
     question.NextFrame();
