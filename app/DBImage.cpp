@@ -122,6 +122,34 @@ std::optional<PlainJpegFrame> plainJpegFrame(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// Encoded pictures hashed by their length and a few runs of bytes spread over them, not by every byte: a
+// ribbon panel looks up hundreds of pictures, each of some kilobytes, and hashing them whole took a good
+// part of its build. Pictures that share those runs only share a bucket, as the bytes are compared whole.
+struct SampledBytesHash {
+    static constexpr qsizetype kRun = 16;
+    static constexpr qsizetype kRuns = 8;
+
+    std::size_t operator()(const QByteArray& bytes) const noexcept
+    {
+        const qsizetype size = bytes.size();
+        if (size <= kRun * kRuns)
+            return qHash(bytes);
+        std::size_t hash = qHash(size);
+        const qsizetype step = (size - kRun) / (kRuns - 1);
+        for (qsizetype run = 0; run < kRuns; ++run)
+            hash = qHashBits(bytes.constData() + run * step, std::size_t(kRun), hash);
+        return hash;
+    }
+};
+
+// The same bytes: shared data is that without a look at them (a store's record looked up again).
+struct SameBytes {
+    bool operator()(const QByteArray& a, const QByteArray& b) const noexcept
+    {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+};
+
 // The recently decoded pictures with the bytes they came from. The bytes are compared whole on a hash
 // match, so two pictures never pass for each other; a caller that draws into its picture detaches it.
 class RecentPictures {
@@ -170,7 +198,7 @@ public:
 
 private:
     std::mutex m_lock;
-    RecentByBudget<QByteArray, QImage> m_recent;
+    RecentByBudget<QByteArray, QImage, SampledBytesHash, SameBytes> m_recent;
 };
 
 RecentPictures& recentFramePictures()
@@ -214,6 +242,11 @@ QImage CDBImage::Decode(const QByteArray& bytes)
 QImage CDBImage::DecodeShared(const QByteArray& bytes)
 {
     return decodeKeepingIn(recentSharedPictures(), bytes);
+}
+
+bool CDBImage::HasRecentSharedPicture(const QByteArray& bytes)
+{
+    return recentSharedPictures().find(bytes).has_value();
 }
 
 qint64 CDBImage::RecentPicturesBytes()

@@ -31,6 +31,8 @@ public:
     // and again. Safe from any thread.
     static QImage Decode(const QByteArray& bytes);
     static QImage DecodeShared(const QByteArray& bytes);
+    // Whether DecodeShared holds the picture of these bytes decoded; it is then the most recently used.
+    static bool HasRecentSharedPicture(const QByteArray& bytes);
     static constexpr qint64 kRecentPicturesBytes = 24 * 1024 * 1024;
     static constexpr qint64 kRecentSharedPicturesBytes = 16 * 1024 * 1024;
     static constexpr qint64 kQuietSharedPicturesBytes = 8 * 1024 * 1024;

@@ -52,9 +52,12 @@ QThreadPool& pictureHelpers()
 
 void CSharedImageStore::PrepareSharedImages(const std::vector<std::string>& keys)
 {
+    // Those decoded already are only kept from being let go first: a panel built again, or one that shares
+    // its pictures with panels built before, would wake the helpers for nothing.
     std::vector<const QByteArray*> pending;
     for (const std::string& key : keys)
-        if (auto found = m_mapRawImages.find(CDBImage::LowerName(key)); found != m_mapRawImages.end())
+        if (auto found = m_mapRawImages.find(CDBImage::LowerName(key));
+            found != m_mapRawImages.end() && !CDBImage::HasRecentSharedPicture(found->second->m_hData))
             pending.push_back(&found->second->m_hData);
     if (pending.size() < kPicturesWorthHelpers)
         return;

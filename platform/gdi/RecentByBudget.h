@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
-template <class Key, class Value, class Hash = std::hash<Key>>
+template <class Key, class Value, class Hash = std::hash<Key>, class KeyEqual = std::equal_to<Key>>
 class RecentByBudget {
 public:
     explicit RecentByBudget(qint64 budget) : m_budget(budget) {}
@@ -79,6 +79,6 @@ private:
 
     const qint64 m_budget;
     std::list<Entry> m_entries;  // least recently used first
-    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> m_index;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash, KeyEqual> m_index;
     qint64 m_heldBytes { 0 };
 };

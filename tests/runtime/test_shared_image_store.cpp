@@ -5,7 +5,11 @@
 #include "KM.h"
 #include "SharedImageStore.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -293,6 +297,63 @@ TEST_F(SharedImages, PicturesPreparedAtOnceAreTheOnesTheLookupsGive)
     EXPECT_TRUE(m_store.GetSharedImage("menu_tubiao\\broken.jpg").isNull());
     EXPECT_EQ(missing, std::vector<std::string> {"menu_tubiao\\broken.jpg"});
     CSharedImageStore::s_pfnOnMissingImage = savedReport;
+    CDBImage::ForgetRecentPictures();
+}
+
+// Pictures of one size whose encoded bytes differ in one pixel only, wherever it lies, are told apart.
+TEST_F(SharedImages, PicturesDifferingInOnePixelAreToldApart)
+{
+    constexpr int kSide = 24;
+    auto bmpBytes = [](int changed) {
+        QImage image(kSide, kSide, QImage::Format_RGB888);
+        image.fill(qRgb(200, 30, 30));
+        if (changed >= 0)
+            image.setPixel(changed % kSide, changed / kSide, qRgb(30, 30, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return bytes;
+    };
+    CDBImage::ForgetRecentPictures();
+    const QByteArray plain = bmpBytes(-1);
+    ASSERT_EQ(CDBImage::DecodeShared(plain).pixel(0, 0), qRgb(200, 30, 30));
+    for (int changed : {0, 5, 77, 130, 301, 450, kSide * kSide - 1}) {
+        const QByteArray other = bmpBytes(changed);
+        ASSERT_EQ(other.size(), plain.size());
+        const QImage picture = CDBImage::DecodeShared(other);
+        EXPECT_EQ(picture.pixel(changed % kSide, changed / kSide), qRgb(30, 30, 200)) << "pixel " << changed;
+        EXPECT_EQ(CDBImage::DecodeShared(plain).pixel(changed % kSide, changed / kSide), qRgb(200, 30, 30))
+            << "pixel " << changed;
+    }
+    CDBImage::ForgetRecentPictures();
+}
+
+// Preparing pictures decoded already decodes nothing again, and keeps them from being the first let go.
+TEST_F(SharedImages, PreparingDecodedPicturesKeepsThemRecent)
+{
+    std::vector<std::string> small;
+    for (int k = 0; k < 20; ++k) {
+        small.push_back("menu_art\\cell_" + std::to_string(k) + "_out.jpg");
+        m_store.AddRawImage(small.back(), QByteArray::fromStdString(imageBytes(qRgb(k * 10, 90, 40), 24, 24, "JPEG")));
+    }
+    // Large pictures, three of which fit the shared budget and four do not.
+    const int side = int(std::sqrt(double(CDBImage::kRecentSharedPicturesBytes) / 4.0 / 4.0)) + 8;
+    for (int k = 0; k < 4; ++k)
+        m_store.AddRawImage("large_" + std::to_string(k) + ".jpg",
+                            QByteArray::fromStdString(imageBytes(qRgb(40, k * 50, 90), side, side, "JPEG")));
+    CDBImage::ForgetRecentPictures();
+    for (const std::string& key : small)
+        ASSERT_FALSE(m_store.GetSharedImage(key).isNull());
+    for (int k = 0; k < 3; ++k)
+        ASSERT_FALSE(m_store.GetSharedImage("large_" + std::to_string(k) + ".jpg").isNull());
+    const qint64 held = CDBImage::RecentPicturesBytes();
+    m_store.PrepareSharedImages(small);
+    EXPECT_EQ(CDBImage::RecentPicturesBytes(), held) << "nothing was decoded again";
+    ASSERT_FALSE(m_store.GetSharedImage("large_3.jpg").isNull());
+    for (const std::string& key : small)
+        EXPECT_TRUE(CDBImage::HasRecentSharedPicture(m_store.m_mapRawImages.at(key)->m_hData)) << key;
+    EXPECT_FALSE(CDBImage::HasRecentSharedPicture(m_store.m_mapRawImages.at("large_0.jpg")->m_hData));
     CDBImage::ForgetRecentPictures();
 }
 
