@@ -53,14 +53,17 @@ struct ControlFace {
 
 using ControlKind = RibbonControl::Kind;
 
-// The boxes show the theme's body font and size (and a slide's advance time); the check boxes the state a new
-// presentation, workbook or table starts in.
+// The boxes show the theme's body font and size (a slide's animation, transition sound and speed, and its
+// advance time); the check boxes the state a new presentation, workbook or table starts in.
 const ControlFace kControlFaces[] {
     {"menu_ppt07main", "btn_01_10", {ControlKind::ValueBox, "宋体 (正文)"}},
     {"menu_ppt07main", "btn_01_11", {ControlKind::ValueBox, "18"}},
     {"menu_excel07main", "btn_01_05", {ControlKind::ValueBox, "宋体"}},
     {"menu_excel07main", "btn_01_06", {ControlKind::ValueBox, "11"}},
     {"menu_ppt07main", "btn_03_16", {ControlKind::CheckBox}},
+    {"menu_ppt07main", "btn_04_02", {ControlKind::ValueBox, "无动画"}},
+    {"menu_ppt07main", "btn_04_10", {ControlKind::ValueBox, "[无声音]"}},
+    {"menu_ppt07main", "btn_04_11", {ControlKind::ValueBox, "快速"}},
     {"menu_ppt07main", "btn_04_13", {ControlKind::CheckBox, nullptr, true}},
     {"menu_ppt07main", "btn_04_14", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_04_15", {ControlKind::ValueBox, "00:00"}},

@@ -442,7 +442,8 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
 }  // namespace
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
-                        const StaticRibbon& ribbon, const LabelTable& labels, const QImage* beneath)
+                        const StaticRibbon& ribbon, const LabelTable& labels, const RibbonStates& states,
+                        const QImage* beneath)
 {
     const SourceFrame& step = source.frames.at(std::size_t(frame - 1));
     FrameScreen result;
@@ -465,9 +466,13 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawSheet(screen, labels, scene);
         ribbonBottom = 150;
     } else {
-        const StaticRibbon shown = survey.ownRibbon() ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext}
-                                                      : ribbon;
+        const StaticRibbon shown = survey.ownRibbon()
+            ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext, 1, survey.itemsShown}
+            : ribbon;
         drawProgramWindow(screen, scene, shown);
+        // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
+        if (!survey.liveRibbon && !findKind(scene, "minimized"))
+            drawRibbonStates(screen.painter(), shown.items, states);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
         drawWindows(screen, scene, shown, ribbonBottom);

@@ -9,6 +9,7 @@
 #include "FrameSurvey.h"
 #include "Labels.h"
 #include "QuestionSource.h"
+#include "RibbonStates.h"
 #include "Scene.h"
 #include "ScreenPainter.h"
 
@@ -27,6 +28,7 @@ struct StaticRibbon {
     CRect band;
     int context { 0 };
     int tab { 1 };  // the tab its tab row marks
+    std::vector<RibbonItemShown> items {};  // the items its body shows
 };
 
 struct FrameScreen {
@@ -34,9 +36,11 @@ struct FrameScreen {
     std::vector<std::string> problems;
 };
 
-// `beneath`: the screen a child dialog of the frame opened from, which stays under it.
+// `states`: what the ribbon's boxes and check boxes hold on the frame, drawn over a ribbon the screenshot
+// carries; `beneath`: the screen a child dialog of the frame opened from, which stays under it.
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
-                        const StaticRibbon& ribbon, const LabelTable& labels, const QImage* beneath = nullptr);
+                        const StaticRibbon& ribbon, const LabelTable& labels, const RibbonStates& states,
+                        const QImage* beneath = nullptr);
 
 // The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, a check box
 // or radio button of the class without its caption beside it.

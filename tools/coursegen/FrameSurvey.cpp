@@ -95,6 +95,10 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
         if (rect.top <= found.band.bottom + 4 && rect.top >= found.band.top) {
             found.band.right = std::max(found.band.right, rect.right);
             found.band.bottom = std::max(found.band.bottom, rect.bottom);
+            for (const CWnd* child : panel->GetChildWindows())
+                if (const auto* item = dynamic_cast<const CButtonST*>(child);
+                    item && (item->GetStyle() & WS_VISIBLE) != 0 && !item->PictureStem().empty())
+                    found.items.push_back({item->PictureStem(), inFrame(frame, *item)});
         }
     }
     found.band.left = 0;

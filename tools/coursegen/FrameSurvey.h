@@ -48,6 +48,13 @@ struct LiveControl {
     bool multiLine { false };
 };
 
+// An item of a ribbon's shown body: its picture's stem ("menu_PPT07main\\btn_01_10") and where it stands
+// (frame coordinates), so that a frame can draw what the item holds over the shared picture.
+struct RibbonItemShown {
+    std::string picture;
+    CRect rect;
+};
+
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
@@ -63,6 +70,8 @@ struct FrameSurvey {
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)
     QImage ribbonShown;          // the ribbon as the frame shows it
     QImage ribbonChosen;         // the ribbon as the step leaves it (tabTheStepLeaves), or as shown
+    std::vector<RibbonItemShown> itemsShown;   // the items of the ribbon's body as shown, and as chosen
+    std::vector<RibbonItemShown> itemsChosen;
     RibbonTab tabShown;          // the tab its ribbon marks as shown, and as the step leaves it
     RibbonTab tabChosen;
     RibbonTab tabOpened;         // the tab whose button the step judges: the step itself opens it

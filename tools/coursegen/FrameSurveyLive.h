@@ -29,6 +29,7 @@ struct RibbonOnFrame {
     int context { 0 };  // the presentation ribbon's construction context; -1: the spreadsheet's ribbon
     bool tabAndBodyAgree { true };
     RibbonTab marked;  // the tab its tab row marks
+    std::vector<RibbonItemShown> items;  // the items its shown body holds
 };
 // The ribbon the frame shows now, if one stands on it (the question's own, or the one given).
 std::optional<RibbonOnFrame> ribbonOn(const CWnd& frame, const CMenu_PPT07Main* given = nullptr);

@@ -151,7 +151,7 @@ struct LiveStage::Parts {
         if (const auto shown = ribbonOn(*g_pCurFrame, ribbon)) {
             CRect onScreen = shown->band;
             g_pCurFrame->ClientToScreen(&onScreen);
-            mainTabs[{context, 1}] = {grabUnlit(*host, onScreen), shown->band, context, 1};
+            mainTabs[{context, 1}] = {grabUnlit(*host, onScreen), shown->band, context, 1, shown->items};
             grabOtherTabs(*ribbon, onScreen, shown->band, context);
         }
         // The next context's ribbon is grabbed alone.
@@ -173,7 +173,9 @@ struct LiveStage::Parts {
                 continue;
             ribbon.m_pTabButtons[tab - 1]->m_pfnOnClick(ribbon.m_pTabButtons[tab - 1]);
             settle();
-            mainTabs[{context, tab}] = {grabUnlit(*host, onScreen), band, context, tab};
+            const auto shown = ribbonOn(*g_pCurFrame, &ribbon);
+            mainTabs[{context, tab}] = {grabUnlit(*host, onScreen), band, context, tab,
+                                        shown ? shown->items : std::vector<RibbonItemShown> {}};
         }
         g_pfnGetMenu_PPT07Main = savedGetter;
         grabbed = nullptr;
@@ -211,6 +213,7 @@ struct LiveStage::Parts {
         frame.tabAndBodyAgree = shown->tabAndBodyAgree;
         frame.tabShown = frame.tabChosen = shown->marked;
         frame.ribbonShown = frame.ribbonChosen = grabUnlit(*host, onScreen);
+        frame.itemsShown = frame.itemsChosen = shown->items;
         return true;
     }
 
@@ -447,6 +450,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         CRect onScreen = ribbon->band;
         window->ClientToScreen(&onScreen);
         frame.ribbonShown = frame.ribbonChosen = grabUnlit(*parts.host, onScreen);
+        frame.itemsShown = frame.itemsChosen = ribbon->items;
         if (const CWnd* tab = tabTheStepLeaves(*question, k)) {
             CRect face;
             tab->GetWindowRect(&face);
@@ -459,6 +463,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
                 if (const auto chosen = ribbonOn(*window)) {
                     frame.tabAndBodyAgree = frame.tabAndBodyAgree && chosen->tabAndBodyAgree;
                     frame.tabChosen = chosen->marked;
+                    frame.itemsChosen = chosen->items;
                 }
             }
         }

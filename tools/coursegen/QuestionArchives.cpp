@@ -333,6 +333,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
     std::vector<coursegen::RibbonFrame> tabs;
+    coursegen::RibbonStates states;
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
         coursegen::RibbonFrame& tab = tabs.emplace_back();
@@ -351,8 +352,11 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             coursegen::toolsContextOf(scenes[i]) != ribbon.context)
             ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;
+        if (std::string error; !states.state(source.frames[i].scene, error))
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + error);
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels,
-                                                               under ? &looks.at(*under) : nullptr);
+                                                               states, under ? &looks.at(*under) : nullptr);
+        states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)
@@ -362,7 +366,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
         // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
         if (survey.ownRibbon() && !source.frames[i].sheet)
-            ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab};
+            ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab, survey.itemsChosen};
         // A step that clicks a main tab's button leaves that tab in view.
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))

@@ -15,6 +15,7 @@
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
 #include "RibbonBackdrops.h"
+#include "RibbonStates.h"
 #include "SharedArchives.h"
 
 #include <QImage>
@@ -67,33 +68,10 @@ void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint
         coursegen::drawFittedText(painter, QRect(caption.left(), 2, caption.width(), 26), QString::fromStdString(name->text), 13);
 }
 
-// A box's value in its white field, as the box shows what it holds; its words name it in the texts alone.
-void drawValueBox(QPainter& painter, const QRect& all, const char* value, const QColor& ink)
-{
-    const QRect field = all.adjusted(1, 2, -1, -2);
-    painter.fillRect(field, Qt::white);
-    painter.setPen(QColor(170, 190, 215));
-    painter.drawRect(field.adjusted(0, 0, -1, -1));
-    painter.setPen(ink);
-    coursegen::drawFittedText(painter, field.adjusted(4, 0, -coursegen::kSmallestLetters, 0), QString::fromUtf8(value),
-                              coursegen::kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 // A check box: its square, ticked or empty, and its words after it.
 void drawCheckBox(QPainter& painter, const QRect& face, bool ticked, const coursegen::Label* label, const QColor& ink)
 {
-    const QRect square(2, face.center().y() - 6, 12, 12);
-    painter.fillRect(square, Qt::white);
-    painter.setPen(QColor(110, 130, 160));
-    painter.drawRect(square.adjusted(0, 0, -1, -1));
-    if (ticked) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(30, 60, 120), 2));
-        painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
-                                       square.topLeft() + QPoint(10, 3)}));
-        painter.restore();
-    }
+    coursegen::drawTickSquare(painter, face, ticked);
     if (!label)
         return;
     // The words start right after the square, where the program sets them. They are the box's own caption,
@@ -102,18 +80,6 @@ void drawCheckBox(QPainter& painter, const QRect& face, bool ticked, const cours
                                                             coursegen::kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 2);
     painter.setPen(ink);
     coursegen::drawText(painter, words);
-}
-
-// The small arrow of an item that opens a drop-down.
-void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink)
-{
-    const QPoint tip(room.center().x(), room.center().y() + 2);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawPolygon(QPolygon({tip + QPoint(-3, -3), tip + QPoint(3, -3), tip}));
-    painter.restore();
 }
 
 // An item of a ribbon: a section heading its words, a box its value, a check box its square; every other item
@@ -130,13 +96,13 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const c
     }
     const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
     if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
-        drawValueBox(painter, all, control.value, ink);
+        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink);
     else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
         drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
         coursegen::drawLabel(painter, coursegen::ribbonFace(picture), label, ink, style, family);
     if (const QRect arrow = coursegen::ribbonArrowOf(picture); !arrow.isEmpty())
-        drawDropDownArrow(painter, arrow, ink);
+        coursegen::drawDropDownArrow(painter, arrow, ink);
 }
 
 // Tab buttons are named by their tab alone (btn_03_in.jpg); items carry their panel's position as well.

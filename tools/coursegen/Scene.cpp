@@ -31,6 +31,7 @@ constexpr std::array kKinds {
     KindRule {"zoom", 0, false, true},      KindRule {"quickaccess", 0, false, true}, KindRule {"minimized", 0, false, false},
     KindRule {"slidesize", 0, false, true}, KindRule {"gridlines", 0, false, false}, KindRule {"status", 0, false, true},
     KindRule {"ribbontab", 0, false, true}, KindRule {"scheme", 0, false, true},
+    KindRule {"ribbonitem", 0, false, false},
     KindRule {"notes", 4, false, true},
     KindRule {"text", 2, true, true},      KindRule {"caption", 2, true, true},    KindRule {"button", 4, true, true},
     KindRule {"field", 4, true, false},    KindRule {"list", 4, true, true},       KindRule {"radio", 2, true, true},

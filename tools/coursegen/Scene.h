@@ -110,6 +110,9 @@
 //   ruler … [vertical=on]            the vertical ruler shown too
 //   status WORDS                     a note of the document's state in the status bar ("已签名")
 //   ribbontab NAME                   a tab the options added to the tab row ("开发工具")
+//   ribbonitem#STEM [WORDS] [on]     what a box or check box of the ribbon holds from this frame on, where no
+//                                    pick of a step tells it (RibbonStates.h): a box WORDS, a check box
+//                                    ticked ("on") or cleared
 //   scheme silver|black              the program's colour scheme: its chrome in greys
 //   windows NAME|NAME… [active=K] [layout=tile|cascade]   the program's windows arranged side by side (or
 //                                    cascaded), each with its title bar, the K-th (1-based) active; the first

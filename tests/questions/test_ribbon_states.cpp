@@ -1,0 +1,112 @@
+// What the ribbon's boxes and check boxes hold from frame to frame: a pick from a box's drop-down leaves the
+// entry in the box, a check box's click turns it over, a source states what no pick tells, and a frame draws
+// what is held where its ribbon shows the item.
+#include "CourseLabels.h"
+#include "RibbonStates.h"
+#include "Scene.h"
+#include "support/TestHost.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using coursegen::JudgedPicture;
+using coursegen::RibbonItemState;
+using coursegen::RibbonStates;
+
+std::vector<coursegen::SceneStatement> statements(std::initializer_list<const char*> lines)
+{
+    std::vector<coursegen::SceneStatement> parsed;
+    for (const char* line : lines) {
+        coursegen::SceneStatement s;
+        std::string error;
+        EXPECT_TRUE(coursegen::parseSceneStatement(line, s, error)) << line << ": " << error;
+        parsed.push_back(s);
+    }
+    return parsed;
+}
+
+std::optional<RibbonItemState> heldOf(const RibbonStates& states, const std::string& key)
+{
+    const auto found = states.held().find(key);
+    return found == states.held().end() ? std::nullopt : std::optional(found->second);
+}
+
+TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromItsStartingState)
+{
+    RibbonStates states;
+    // The step's first judged picture that changes a box decides; a plain button before it changes nothing.
+    states.pick({{1, "menu_PPT07main\\btn_01_16", {}}, {2, "menu_PPT07main\\btn_01_10_13", {}}}, courseLabels());
+    states.pick({{1, "menu_PPT07main\\btn_01_11_15", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_10"), (RibbonItemState {"黑体"}));
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_11"), (RibbonItemState {"40"})) << "a size without its unit";
+    EXPECT_FALSE(heldOf(states, "menu_ppt07main\\btn_01_16")) << "a button holds nothing";
+
+    states.pick({{1, "menu_PPT07main\\btn_07_08", {}}}, courseLabels());  // 标尺, cleared in a new presentation
+    states.pick({{1, "menu_Muban\\btn_10_08", {}}}, courseLabels());      // the master's 标题, ticked
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_07_08")->ticked, true);
+    EXPECT_EQ(heldOf(states, "menu_muban\\btn_10_08")->ticked, false);
+    states.pick({{1, "menu_PPT07main\\btn_07_08", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_07_08")->ticked, false) << "a second click clears it again";
+}
+
+TEST(RibbonStates, ASourceStatesWhatNoPickTellsAndThePicksGoOnFromIt)
+{
+    RibbonStates states;
+    std::string error;
+    // The table starts without banded rows, so the step that ticks 镶边行 leaves it ticked.
+    ASSERT_TRUE(states.state(statements({"ribbonitem#menu_Table\\btn_10_03", "ribbonitem#btn_04_15 00:03",
+                                         "title 标题"}),
+                             error))
+        << error;
+    EXPECT_EQ(heldOf(states, "menu_table\\btn_10_03")->ticked, false);
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_04_15")->value, "00:03");
+    states.pick({{1, "menu_Table\\btn_10_03", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_table\\btn_10_03")->ticked, true);
+
+    for (const char* wrong : {"ribbonitem#btn_01_16 on", "ribbonitem#btn_01_10", "ribbonitem"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(states.state(statements({wrong}), error)) << "a button, a box without its value, no item";
+    }
+}
+
+TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse)
+{
+    testsupport::ensureApplication();
+    RibbonStates states;
+    std::string error;
+    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_07_08 on", "ribbonitem#btn_01_10 黑体"}), error)) << error;
+    const QColor band(200, 215, 235);
+    QImage screen(400, 120, QImage::Format_RGB32);
+    screen.fill(band);
+    {
+        QPainter painter(&screen);
+        coursegen::drawRibbonStates(painter,
+                                    {{"menu_PPT07main\\btn_07_08", CRect(10, 10, 90, 32)},
+                                     {"menu_PPT07main\\btn_01_10", CRect(110, 10, 230, 32)},
+                                     {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)}},
+                                    states);
+    }
+    const auto changed = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += screen.pixelColor(x, y) != band;
+        return count;
+    };
+    const auto inked = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(screen.pixel(x, y)) < 120;
+        return count;
+    };
+    EXPECT_GT(inked(QRect(10, 10, 16, 30)), 4) << "the 标尺 square carries its tick";
+    EXPECT_GT(inked(QRect(112, 12, 100, 18)), 10) << "the font box reads its value";
+    EXPECT_EQ(changed(QRect(250, 0, 150, 120)), 0) << "an item nothing changed keeps the shared picture";
+    EXPECT_EQ(changed(QRect(0, 40, 400, 80)), 0) << "nothing outside the items";
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "RibbonStates.h"
+
+#include "CMenu_PPT07Main.h"
+#include "CourseFaces.h"
+#include "LabelDrawing.h"
+#include "Labels.h"
+#include "RibbonPictures.h"
+
+#include <QPen>
+#include <QPolygon>
+
+namespace coursegen {
+
+namespace {
+
+constexpr const char* kMainFolder = "menu_PPT07main";
+const QColor kItemInk(30, 50, 90);
+
+std::string keyOf(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return folder + "\\" + stem;
+}
+
+// The presentation ribbon's item pictures by their key, as the shared store holds them.
+const ribbon::PictureSpec* specOf(const std::string& key)
+{
+    static const std::map<std::string, ribbon::PictureSpec> specs = [] {
+        std::map<std::string, ribbon::PictureSpec> byKey;
+        for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+            byKey.emplace(keyOf(picture.name), picture);
+        return byKey;
+    }();
+    const auto found = specs.find(key);
+    return found == specs.end() ? nullptr : &found->second;
+}
+
+// The box whose drop-down holds the entry: the entry's stem less its own number ("btn_01_10_13").
+std::string boxOfEntry(const std::string& key)
+{
+    const std::size_t last = key.rfind('_');
+    const std::size_t slash = key.find('\\');
+    return last == std::string::npos || last < slash ? std::string() : key.substr(0, last);
+}
+
+// What a box shows of the entry picked: its label, a size without its unit.
+std::string boxValueOf(std::string label)
+{
+    for (const std::string unit : {" 磅", "磅"})
+        if (label.size() > unit.size() && label.compare(label.size() - unit.size(), unit.size(), unit) == 0) {
+            label.resize(label.size() - unit.size());
+            break;
+        }
+    return label;
+}
+
+}  // namespace
+
+bool RibbonStates::state(const std::vector<SceneStatement>& frameStatements, std::string& error)
+{
+    for (const SceneStatement& statement : frameStatements) {
+        if (statement.kind != "ribbonitem")
+            continue;
+        const std::size_t hash = statement.name.find('#');
+        std::string stem = hash == std::string::npos ? std::string() : statement.name.substr(hash + 1);
+        if (stem.find('\\') == std::string::npos)
+            stem = std::string(kMainFolder) + "\\" + stem;
+        const RibbonControl control = ribbonControlOf(stem);
+        RibbonItemState held;
+        if (control.kind == RibbonControl::Kind::CheckBox) {
+            held.ticked = statement.flag("on");
+        } else if (control.kind == RibbonControl::Kind::ValueBox && !statement.words.empty()) {
+            held.value = statement.words.front();
+        } else {
+            error = "\"" + statement.name + "\" names no box with its value nor check box of the ribbon";
+            return false;
+        }
+        m_held[keyOf(stem)] = held;
+    }
+    return true;
+}
+
+void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTable& labels)
+{
+    for (const JudgedPicture& picture : judged) {
+        const std::string key = keyOf(picture.picture);
+        if (ribbonControlOf(key).kind == RibbonControl::Kind::CheckBox) {
+            RibbonItemState& held = m_held[key];
+            held.ticked = !held.ticked.value_or(ribbonControlOf(key).ticked);
+            return;
+        }
+        const std::string box = boxOfEntry(key);
+        if (const Label* label = labels.ofPicture(picture.picture);
+            label && !box.empty() && ribbonControlOf(box).kind == RibbonControl::Kind::ValueBox) {
+            m_held[box] = {boxValueOf(label->text), std::nullopt};
+            return;
+        }
+    }
+}
+
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states)
+{
+    for (const RibbonItemShown& item : shown) {
+        const std::string key = keyOf(item.picture);
+        const auto held = states.held().find(key);
+        const ribbon::PictureSpec* spec = specOf(key);
+        if (held == states.held().end() || !spec)
+            continue;
+        painter.save();
+        painter.translate(item.rect.left, item.rect.top);
+        painter.setClipRect(QRect(0, 0, item.rect.Width(), item.rect.Height()));
+        if (held->second.ticked) {
+            drawTickSquare(painter, ribbonFace(*spec), *held->second.ticked);
+        } else {
+            const QRect all(QPoint(0, 0), spec->size);
+            drawValueBox(painter, all, QString::fromStdString(held->second.value), kItemInk);
+            if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
+                drawDropDownArrow(painter, arrow, kItemInk);
+        }
+        painter.restore();
+    }
+}
+
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink)
+{
+    const QRect field = all.adjusted(1, 2, -1, -2);
+    painter.fillRect(field, Qt::white);
+    painter.setPen(QColor(170, 190, 215));
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.setPen(ink);
+    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
+                   Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)
+{
+    const QRect square(2, face.center().y() - 6, 12, 12);
+    painter.fillRect(square, Qt::white);
+    painter.setPen(QColor(110, 130, 160));
+    painter.drawRect(square.adjusted(0, 0, -1, -1));
+    if (!ticked)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(30, 60, 120), 2));
+    painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
+                                   square.topLeft() + QPoint(10, 3)}));
+    painter.restore();
+}
+
+void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink)
+{
+    const QPoint tip(room.center().x(), room.center().y() + 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(QPolygon({tip + QPoint(-3, -3), tip + QPoint(3, -3), tip}));
+    painter.restore();
+}
+
+}  // namespace coursegen

@@ -1,0 +1,59 @@
+#pragma once
+// What the ribbon's boxes and check boxes hold from frame to frame. The ribbon's pictures are shared by every
+// question and show the state a new presentation starts in (CourseFaces.h); a frame draws over its own
+// screenshot what the steps before it changed there, as the program keeps it:
+//   - a step whose pick is an entry of a box's drop-down (btn_01_10_13 under btn_01_10) leaves the entry's
+//     label in the box ("黑体"; a size without its unit, "40");
+//   - a step that clicks a check box turns it over;
+//   - a source states what no pick tells: "ribbonitem#STEM WORDS" a box's value (a time typed in),
+//     "ribbonitem#STEM on" a check box ticked and "ribbonitem#STEM" one cleared (a state the question starts
+//     in), STEM as "btn_04_15" on the presentation ribbon's main tabs or "menu_Table\btn_10_03".
+// A frame whose class lays a live ribbon shows that ribbon's own pictures over its screenshot.
+#include "FrameSurvey.h"
+#include "Scene.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+class LabelTable;
+
+struct RibbonItemState {
+    std::string value;             // a box's
+    std::optional<bool> ticked {};  // a check box's
+    bool operator==(const RibbonItemState&) const = default;
+};
+
+class RibbonStates {
+public:
+    // The frame's own "ribbonitem" statements; false with a message for one naming no box or check box.
+    bool state(const std::vector<SceneStatement>& frameStatements, std::string& error);
+    // The step's pick: the first of the frame's judged pictures that fills a box or clicks a check box.
+    void pick(const std::vector<JudgedPicture>& judged, const LabelTable& labels);
+
+    // By picture stem, lower case ("menu_ppt07main\\btn_01_10"); only the items a step or statement changed.
+    const std::map<std::string, RibbonItemState>& held() const { return m_held; }
+
+private:
+    std::map<std::string, RibbonItemState> m_held;
+};
+
+// Draws what each changed item holds over the ribbon where the frame shows the item.
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
+
+// A box's value in its white field, as the box shows what it holds (`all`: the item's picture).
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink);
+// A check box's square, ticked or empty, at the left of its face.
+void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
+// The small arrow of an item that opens a drop-down.
+void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink);
+
+}  // namespace coursegen
