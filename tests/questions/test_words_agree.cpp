@@ -6,6 +6,8 @@
 #include "CourseLabels.h"
 #include "SourcedQuestion.h"
 
+#include "GallerySamples.h"
+
 #include "ButtonST.h"
 #include "CComboBox.h"
 #include "CQuestion.h"
@@ -14,7 +16,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,5 +181,41 @@ TEST_P(WordsAgree, TheRequirementAndTheHintsNameWhatTheJudgesCompare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sourced, WordsAgree, ::testing::ValuesIn(sourced::questionsWithSources()), sourced::questionName);
+
+// A drop-down or sub-menu holds what the item opening it names: the words of a step that picks one of its
+// cells name that cell by its label, so a label of another family (a transform under 粗细, a colour in the
+// WordArt gallery) sends the words after a thing the picture never shows.
+TEST(WordsAgreeWithPictures, ACascadeHoldsTheFamilyItsOpenerNames)
+{
+    using Kind = coursegen::Sample::Kind;
+    const struct {
+        const char* openerFolder;
+        const char* opener;
+        const char* openerWords;
+        const char* cellsFolder;
+        const char* cells;  // the cells' stem, "%02d" an entry, "%02d%02d" a row and a column
+        std::vector<std::pair<int, int>> entries;  // entry numbers, or (row, column) pairs
+        Kind family;
+    } cases[] = {
+        {"Menu_tubiao", "btn_12_11_11", "粗细", "Menu_Art", "btn_10_29_11_Art_%02d", {{1, 0}, {7, 0}, {9, 0}, {20, 0}}, Kind::LineWeight},
+        {"Menu_tubiao", "btn_12_11_12", "虚线", "Menu_Art", "btn_10_29_12_Art_%02d", {{2, 0}, {4, 0}, {7, 0}}, Kind::Dash},
+        {"Menu_Smart", "btn_11_20", "其他艺术字样式", "Menu_Excel07Main", "btn_02_18_%02d%02d", {{3, 2}, {4, 5}, {6, 2}}, Kind::WordArt},
+        {"Menu_Smart", "btn_10_22", "其他快速样式", "Menu_Smart", "btn_10_22_%02d%02d", {{1, 1}, {2, 5}, {3, 2}}, Kind::ShapeStyle},
+        {"Menu_Smart", "btn_11_02", "更改形状", "Menu_Excel07Main", "btn_02_05_%02d%02d", {{5, 8}, {5, 10}}, Kind::Shape},
+    };
+    for (const auto& c : cases) {
+        const coursegen::Label* opener = courseLabels().find(c.openerFolder, c.opener);
+        ASSERT_NE(opener, nullptr) << c.opener;
+        EXPECT_EQ(opener->text, c.openerWords) << c.openerFolder << "\\" << c.opener;
+        for (const auto& [first, second] : c.entries) {
+            char stem[64];
+            std::snprintf(stem, sizeof stem, c.cells, first, second);
+            const coursegen::Label* cell = courseLabels().find(c.cellsFolder, stem);
+            ASSERT_NE(cell, nullptr) << stem;
+            EXPECT_EQ(coursegen::sampleOf(cell->text).kind, c.family)
+                << c.cellsFolder << "\\" << stem << " reads \"" << cell->text << "\" under " << c.openerWords;
+        }
+    }
+}
 
 }  // namespace

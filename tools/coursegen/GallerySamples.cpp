@@ -118,12 +118,16 @@ constexpr TransitionWord kTransitionWords[] {
     {"线条", 16}, {"随机", 17}, {"切换效果", 17},
 };
 
-// The styles of SmartArt graphics, shown as the shape styles they resemble (row of the shape-style gallery).
+// The styles of SmartArt graphics, shown as the shape styles they resemble (row of the shape-style gallery):
+// the document's five, then the three-dimensional ones, which shade as the stronger ones do; the brick
+// scene's outlined face is the one look no other style of the gallery has.
 struct SmartStyle {
     std::string_view name;
     int row;
 };
-constexpr SmartStyle kSmartArtStyles[] { {"简单填充", 1}, {"白色轮廓", 2}, {"细微效果", 3}, {"中等效果", 4}, {"强烈效果", 5} };
+constexpr SmartStyle kSmartArtStyles[] { {"简单填充", 1}, {"白色轮廓", 2}, {"细微效果", 3}, {"中等效果", 4}, {"强烈效果", 5},
+                                         {"优雅", 4}, {"嵌入", 3}, {"卡通", 1}, {"粉末", 3}, {"砖块场景", 0},
+                                         {"平面场景", 1}, {"金属场景", 5}, {"日落场景", 4}, {"鸟瞰场景", 5} };
 
 constexpr std::string_view kDashes[] { "实线", "圆点", "方点", "短划线", "划线-点", "长划线", "长划线-点",
                                        "长划线-点-点", "双实线", "点划线", "双点划线", "波浪线" };

@@ -39,8 +39,9 @@
 //         [photo=SUBJECT] [gradient=COLOUR,COLOUR]  (a texture's, a picture's or a gradient's fill)
 //   shape … [warp=wave|wave2|arch|slant|triangle] [texteffect=reflection]   (its words given a text effect:
 //                                    bent to fill the shape, or mirrored below)
-//   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse]   (accents: each shape its accent;
-//                                    reverse: laid out from right to left)
+//   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse] [shape=NAME]   (accents: each shape
+//                                    its accent; reverse: laid out from right to left; shape: every shape
+//                                    changed to the gallery's shape of that name)
 //   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
 //   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
 //   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]

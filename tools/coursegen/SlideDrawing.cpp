@@ -860,6 +860,11 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         std::reverse(shapes.begin(), shapes.end());
     const QPen outline = outlineOf(s, Qt::white, 2, w.map.scale());
     const ShapeEffects effects = effectsOf(s);
+    // "shape=NAME": every shape changed to a gallery shape of that name, drawn from its own geometry.
+    const std::string changed = s.option("shape");
+    const int changedTo = changed.empty() ? -1 : shapeOutlineOf(changed);
+    if (!changed.empty() && changedTo < 0 && w.screen)
+        w.screen->problem("no shape of type \"" + changed + "\"");
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
@@ -872,12 +877,16 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             seen.setAlpha(150);
             fill.setColor(seen);
         }
-        QPainterPath shape;
-        if (type == "cycle" || circles)
-            shape.addEllipse(w.map(shapes[k]));
-        else
-            shape.addRoundedRect(w.map(shapes[k]), 6, 6);
-        paintWithEffects(painter, shape, fill, outline, effects, w.map.scale());
+        if (changedTo >= 0) {
+            drawShapeOutline(painter, w.map(shapes[k]), changedTo, {outline.color(), fill.color()});
+        } else {
+            QPainterPath shape;
+            if (type == "cycle" || circles)
+                shape.addEllipse(w.map(shapes[k]));
+            else
+                shape.addRoundedRect(w.map(shapes[k]), 6, 6);
+            paintWithEffects(painter, shape, fill, outline, effects, w.map.scale());
+        }
         if (type == "process" && k + 1 < shapes.size()) {
             const QRect a(shapes[k].right() + 4, shapes[k].center().y() - 8, 20, 16);
             painter.setBrush(QColor(170, 190, 220));
@@ -896,7 +905,8 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     painter.restore();
     if (reverse)
         std::reverse(shapes.begin(), shapes.end());
-    const TextLook look = textLookOf(s, 14, Qt::white);
+    // A changed shape may leave its words on the slide's white: they are dark then.
+    const TextLook look = textLookOf(s, 14, changedTo >= 0 ? kInk : QColor(Qt::white));
     for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k) {
         if (s.words[k].empty())
             continue;
