@@ -9,6 +9,7 @@
 #include "HelpDlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace barplace {
 
@@ -67,10 +68,25 @@ std::vector<CRect> ShownPlaces()
     std::vector<CRect> places;
     CRect frame;
     g_pCurFrame->GetWindowRect(&frame);
-    if (g_pCurFrame->m_pFrameInfo)
-        for (CRect result : g_pCurFrame->m_pFrameInfo->m_arResult) {
-            result.OffsetRect(frame.left, frame.top);
-            places.push_back(result);
+    auto add = [&](const std::vector<CRect>& inFrame) {
+        for (CRect place : inFrame) {
+            place.OffsetRect(frame.left, frame.top);
+            places.push_back(place);
+        }
+    };
+    if (const CFrameInfo* info = g_pCurFrame->m_pFrameInfo) {
+        add(info->m_arResult);
+        add(info->m_arDialogs);
+    }
+    // Before the last frame, what the question will have changed: the learner watches it change. A change
+    // that fills most of the frame (the last frame another screen: a show, the desktop) marks no place.
+    const std::vector<CFrameInfo*>& records = g_pCurTM->m_arFrames;
+    if (g_pCurTM->m_nCurFrame < g_pCurTM->m_nFrameCount && g_pCurTM->m_nFrameCount <= int(records.size()))
+        if (const CFrameInfo* last = records[std::size_t(g_pCurTM->m_nFrameCount - 1)]) {
+            std::vector<CRect> changed;
+            std::copy_if(last->m_arResult.begin(), last->m_arResult.end(), std::back_inserter(changed),
+                         [&frame](const CRect& place) { return 4 * areaOf(place) < 3 * areaOf(frame); });
+            add(changed);
         }
     if (g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
         CRect finish;

@@ -5,8 +5,10 @@
 // makes the bar jump) or a pop-up opened since the frame appeared (a menu, a drop-down, a sub-menu, a
 // list); then at the first free place of the screen's corners and, failing those, the free place nearest
 // home. Where no place is free the bar covers as little of them as it can. Among the places that leave
-// those free it takes one off what the frame shows its step changed (on the last frame: what the question
-// changed, and the finish panel), or one that covers least of it.
+// those free it takes one off what the learner reads: what the frame shows its step changed, what the
+// question changes by its end (on the last frame: what it changed, and the finish panel) and what the
+// frame's dialog windows give to read (their titles, texts and controls); else the one that covers least
+// of them.
 //
 // A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
 // reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
@@ -34,8 +36,9 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
 
 // What the current question's frame keeps clear on the screen: its judged places and its hint box.
 std::vector<CRect> FramePlaces();
-// What the current frame shows its step changed (on the last frame, what the question changed) and its
-// finish panel, on the screen.
+// What the learner reads on the current frame, on the screen: what its step changed, what the question
+// changes by its end (on the last frame, what it changed), what its dialog windows give to read and its
+// finish panel.
 std::vector<CRect> ShownPlaces();
 
 }  // namespace barplace

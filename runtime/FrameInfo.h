@@ -23,6 +23,9 @@ public:
     // RESULT_n: where the frame shows what its step changed (on the last frame, what the question changed),
     // in frame coordinates; the finish panel and the stage's bar keep off them.
     std::vector<CRect> m_arResult;
+    // WINDOW_n: what the dialog windows the frame shows (an opener beneath its child too) give to read, their
+    // titles, texts and controls, in frame coordinates; the stage's bar keeps off them where it finds room.
+    std::vector<CRect> m_arDialogs;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

@@ -463,6 +463,19 @@ std::vector<CRect> judgedPlaces(const CQuestion& question)
     return places;
 }
 
+namespace {
+
+// A radio button a condition wants clear is cleared by the pick of another in its group: nothing there
+// takes the learner on, so it is no place to lead them to.
+bool clearedByItsGroup(const Want& want)
+{
+    const auto* button = dynamic_cast<const CButton*>(want.control);
+    const DWORD type = button ? button->GetStyle() & BS_TYPEMASK : 0;
+    return want.check == 0 && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+}  // namespace
+
 std::vector<CRect> forwardPlaces(const CQuestion& question)
 {
     std::vector<CRect> places;
@@ -482,9 +495,11 @@ std::vector<CRect> forwardPlaces(const CQuestion& question)
             if (single->area)
                 places.push_back(rectOf(*single->area));
         addWindow(judge.window);
-        addWindow(judge.want.control);
+        if (!clearedByItsGroup(judge.want))
+            addWindow(judge.want.control);
         for (const Want& part : judge.want.parts)
-            addWindow(part.control);
+            if (!clearedByItsGroup(part))
+                addWindow(part.control);
     }
     return places;
 }

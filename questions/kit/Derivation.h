@@ -25,7 +25,8 @@ std::vector<std::string> actionsToward(const CQuestion& question, const Satisfie
 // buttons (a judged item in a closed menu by the shown button that opens the way to it).
 std::vector<CRect> judgedPlaces(const CQuestion& question);
 // The places of the current frame's judges that take the learner on (to the next frame or a later one), as
-// above; not a way back (a cancel), nor a menu's opener.
+// above; not a way back (a cancel), nor a menu's opener, nor a radio button a condition wants clear (the
+// pick of another in its group clears it).
 std::vector<CRect> forwardPlaces(const CQuestion& question);
 
 // The actions that make the control hold `text`: a click into it, what it holds taken away from both sides

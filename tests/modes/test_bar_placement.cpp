@@ -64,6 +64,32 @@ TEST(BarPlace, HomeWhenFreeElseTheFirstFreePlaceElseTheLeastCovered)
     EXPECT_EQ(barplace::Choose({400, 300}, bar, home, {{0, 0, 200, 300}, {200, 0, 400, 300}}), CPoint(64, 31));
 }
 
+// What the learner reads (a dialog, what the steps change) gives way only to what the frame keeps clear.
+TEST(BarPlace, OffWhatTheLearnerReadsWhereRoomIsElseOverTheLeastOfIt)
+{
+    const CSize screen(1024, 768);
+    const CSize bar(336, 269);
+    const CPoint home(686, 331);
+    const CRect dialog(250, 100, 745, 505);  // wider and taller than the screen leaves beside the bar
+    const struct Case {
+        const char* name;
+        std::vector<CRect> keepClear;
+        std::vector<CRect> read;
+        CPoint expected;
+    } cases[] = {
+        {"a dialog left of home: home", {}, {{300, 150, 640, 450}}, home},
+        {"a dialog under home: the first corner off it", {}, {{500, 150, 800, 450}}, {688, 499}},
+        {"a dialog every place meets: the place over the least of it", {}, {dialog}, {688, 499}},
+        {"that place over its judged button: the next least", {{700, 480, 740, 500}}, {dialog}, {0, 499}},
+        {"a shape the steps change under the corner: the next corner", {}, {{760, 560, 900, 620}}, {0, 499}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, c.read);
+        EXPECT_EQ(place.x, c.expected.x) << c.name;
+        EXPECT_EQ(place.y, c.expected.y) << c.name;
+    }
+}
+
 // The two bars of the program as the stage layout puts them, on a screen of the case's size, over a stage
 // where the layout stands it.
 class BarsOverTheStage : public QuestionTest {
@@ -92,6 +118,18 @@ protected:
         start(number);
         ASSERT_NO_FATAL_FAILURE(makeBars());
         placeStageAndBars({1024, 768});
+    }
+
+    // Question `number` with both bars, the question shown before closed with its bars.
+    void showWithBars(int number)
+    {
+        if (g_pCurTM && g_pCurTM->m_nID == number)
+            return;
+        closeQuestion();
+        m_exerciseBar.DestroyWindow();
+        m_examBar.DestroyWindow();
+        createStage();
+        startWithBars(number);
     }
 
     void makeBars()
@@ -279,6 +317,37 @@ TEST_F(BarsAndPopups, ABarDroppedOverWhatTheFrameShowsStaysThereUntilALaterFrame
 
 namespace {
 
+class BarsOffWhatIsRead : public BarsOverTheStage {};
+
+// Where the screen leaves the bar room, it keeps off what the learner reads on the frame, with the hint
+// box open and closed: a shape a later step changes, a list the step reordered, a dialog's fields.
+TEST_F(BarsOffWhatIsRead, TheBarLeavesTheReadPartsOfRealFramesFree)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+        CRect read;  // frame client coordinates
+    } cases[] = {
+        {"the shape the distribution moves", 3442, 1, {760, 320, 900, 380}},
+        {"the graphic whose layout changes", 3447, 1, {330, 300, 850, 460}},
+        {"the reordered animation list", 3306, 3, {813, 332, 1013, 378}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(showWithBars(c.number));
+        g_pCurTM->ShowFrame(c.frame);
+        m_host.pump();
+        const CPoint topLeft = onScreen(c.read.TopLeft()), bottomRight = onScreen(c.read.BottomRight());
+        const CRect read(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+        EXPECT_FALSE(meet(placeOf(m_exerciseBar), read)) << "bar at " << text(placeOf(m_exerciseBar));
+        g_pCurFrame->StartHint();
+        m_host.pump();
+        EXPECT_FALSE(meet(placeOf(m_exerciseBar), read)) << "with the hint, bar at " << text(placeOf(m_exerciseBar));
+        g_pCurFrame->StopHint();
+    }
+}
+
 class GesturesEndingOnTheBar : public BarsOverTheStage {};
 
 // A band, a rubber band and an image drag whose release lands on the bar, through the window system: the
@@ -308,13 +377,7 @@ TEST_F(GesturesEndingOnTheBar, EndAsAMissAndTheRetryCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!g_pCurTM || g_pCurTM->m_nID != c.number) {
-            closeQuestion();
-            m_exerciseBar.DestroyWindow();
-            m_examBar.DestroyWindow();
-            createStage();
-            ASSERT_NO_FATAL_FAILURE(startWithBars(c.number));
-        }
+        ASSERT_NO_FATAL_FAILURE(showWithBars(c.number));
         g_pCurTM->ShowFrame(c.frame);
         m_host.pump();
         const CPoint from = onScreen(c.from);

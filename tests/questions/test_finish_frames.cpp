@@ -100,8 +100,30 @@ TEST(FinishFrame, ChangedPlacesAreWhereTheScreensDiffer)
     EXPECT_EQ(coursegen::changedPlaces(before, after, whole), (std::vector<CRect> {{8, 8, 40, 24}, {144, 56, 176, 96}}));
     EXPECT_EQ(coursegen::changedPlaces(before, after, CRect(0, 30, 200, 100)), (std::vector<CRect> {{144, 54, 176, 94}}));
     EXPECT_EQ(coursegen::changedPlaces(before, after, whole, 1), (std::vector<CRect> {{8, 8, 176, 96}}));
-    EXPECT_EQ(framescript::parseRects(coursegen::resultPlacesLine(3, {{8, 8, 40, 24}, {144, 56, 176, 96}}).substr(9)),
+    EXPECT_EQ(framescript::parseRects(coursegen::placesLine("RESULT", 3, {{8, 8, 40, 24}, {144, 56, 176, 96}}).substr(9)),
               (std::vector<CRect> {{8, 8, 40, 24}, {144, 56, 176, 96}}));
+}
+
+// What a dialog gives to read is its title and controls, each a place of its own, not its bare face nor the
+// frame line round it (which would join them all into one).
+TEST(FinishFrame, ReadPlacesAreADialogsTitleAndControlsOffItsFace)
+{
+    QImage screen(400, 300, QImage::Format_RGB32);
+    screen.fill(Qt::white);  // the slide beside the dialog
+    const CRect window(100, 50, 300, 250);
+    auto paint = [&screen](const CRect& r, QRgb colour) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                screen.setPixel(x, y, colour);
+    };
+    paint(window, qRgb(0, 0, 0));                  // its frame line
+    paint(CRect(101, 51, 299, 249), qRgb(236, 233, 216));  // its face
+    paint(CRect(101, 51, 299, 72), qRgb(0, 84, 227));      // its title bar
+    paint(CRect(120, 100, 220, 118), qRgb(255, 255, 255)); // a field
+    paint(CRect(230, 220, 290, 242), qRgb(200, 200, 200)); // a button
+    const std::vector<CRect> read = coursegen::readPlaces(screen, window);
+    EXPECT_EQ(read, (std::vector<CRect> {{104, 50, 296, 74}, {120, 94, 224, 118}, {224, 214, 296, 246}}));
+    EXPECT_EQ(coursegen::readPlaces(screen, CRect(100, 50, 106, 56)), std::vector<CRect> {}) << "no inside left";
 }
 
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.

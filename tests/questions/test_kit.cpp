@@ -5,6 +5,7 @@
 
 #include "ArchiveWriter.h"
 #include "BkDialog.h"
+#include "ButtonEx.h"
 #include "ButtonST.h"
 #include "CQuestion.h"
 #include "EditEx.h"
@@ -87,6 +88,7 @@ public:
     using CQuestion::areaClick;
     using CQuestion::blink;
     using CQuestion::buttonRow;
+    using CQuestion::checkBox;
     using CQuestion::closeOnClick;
     using CQuestion::combo;
     using CQuestion::component;
@@ -117,6 +119,7 @@ public:
     using CQuestion::onPanelLeftDown;
     using CQuestion::onRightButton;
     using CQuestion::onRightDown;
+    using CQuestion::radio;
     using CQuestion::scrollBar;
     using CQuestion::selectArea;
     using CQuestion::SetupWindow;
@@ -692,6 +695,25 @@ TEST_F(KitTest, AJoinedConditionIsDerivedAndPrintedPartByPart)
     m_ui.type("6");
     EXPECT_EQ(question.m_nCurFrame, 2);
     EXPECT_EQ(detailRows(1, 1), 1);
+}
+
+// The hint leads to what the learner acts on: the picked radio button and a box the condition wants
+// ticked, not the radio button the pick clears.
+TEST_F(KitTest, TheWayOnLeavesOutARadioButtonThePickClears)
+{
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            CButtonEx* first = q.radio(CRect(300, 300, 312, 312), true, 1);
+            CButtonEx* second = q.radio(CRect(300, 320, 312, 332), false);
+            CButtonEx* box = q.checkBox(CRect(300, 360, 312, 372));
+            q.judge(second, next(1), allOf({checkIs(first, 0), checkIs(box, 1), checkIs(second, 1)}));
+        }
+    });
+    const std::vector<CRect> places = forwardPlaces(question);
+    const auto leads = [&places](const CRect& rect) { return std::find(places.begin(), places.end(), rect) != places.end(); };
+    EXPECT_TRUE(leads(CRect(300, 320, 312, 332))) << "the picked radio button";
+    EXPECT_TRUE(leads(CRect(300, 360, 312, 372))) << "the box to tick";
+    EXPECT_FALSE(leads(CRect(300, 300, 312, 312))) << "the radio button the pick clears";
 }
 
 TEST_F(KitTest, AnImageDragRecordsOnlyADropOnTheTargetAndShowsTheCrossOverItsAreas)

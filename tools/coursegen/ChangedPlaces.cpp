@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 namespace coursegen {
 
@@ -34,14 +35,14 @@ long long gapBetween(const CRect& a, const CRect& b)
     return dx * dx + dy * dy;
 }
 
-// Joins places that touch (or lie a cell apart); then, while too many remain, the nearest two.
-void merge(std::vector<CRect>& places, std::size_t most)
+// Joins places that touch (or lie `gap` apart); then, while too many remain, the nearest two.
+void merge(std::vector<CRect>& places, std::size_t most, long long gap)
 {
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;
         for (std::size_t i = 0; i < places.size() && !joinedAny; ++i)
             for (std::size_t j = i + 1; j < places.size() && !joinedAny; ++j)
-                if (gapBetween(places[i], places[j]) <= kCell * kCell) {
+                if (gapBetween(places[i], places[j]) <= gap * gap) {
                     places[i] = joined(places[i], places[j]);
                     places.erase(places.begin() + long(j));
                     joinedAny = true;
@@ -64,7 +65,10 @@ void merge(std::vector<CRect>& places, std::size_t most)
 
 }  // namespace
 
-std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most)
+namespace {
+
+// As changedPlaces, groups of changed cells joined across `reach` - 1 unchanged ones.
+std::vector<CRect> differingPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most, int reach)
 {
     if (before.size() != after.size() || before.isNull())
         return {};
@@ -85,7 +89,7 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
             const CRect r = cellRect(col, row);
             changed[std::size_t(row * cols + col)] = cellDiffers(a, b, r.left, r.top, r.right, r.bottom);
         }
-    // Each group of changed cells, a gap of one cell bridged, is one place.
+    // Each group of changed cells, gaps narrower than the reach bridged, is one place.
     std::vector<CRect> places;
     std::vector<int> pending;
     for (int start = 0; start < cols * rows; ++start) {
@@ -99,8 +103,8 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
             pending.pop_back();
             const int col = at % cols, row = at / cols;
             place = joined(place, cellRect(col, row));
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
                     const int c = col + dx, r = row + dy;
                     if (c >= 0 && c < cols && r >= 0 && r < rows && changed[std::size_t(r * cols + c)]) {
                         changed[std::size_t(r * cols + c)] = 0;
@@ -110,15 +114,56 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
         }
         places.push_back(place);
     }
-    merge(places, most);
+    merge(places, most, (reach - 1) * kCell);
     return places;
 }
 
-std::string resultPlacesLine(int frame, const std::vector<CRect>& places)
+}  // namespace
+
+std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most)
+{
+    return differingPlaces(before, after, within, most, 2);
+}
+
+std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most)
+{
+    // The window's frame line, and its title bar running its whole width, would join every control into
+    // one place: the title is a place of its own. The face is what the margins show (beside and below the
+    // controls; a white list may take more of the window than the face does).
+    constexpr int kEdge = 4, kMargin = 4, kTitleBar = 24;
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const CRect inner(std::max(0, int(window.left) + kEdge), std::max(0, int(window.top) + kTitleBar + kEdge),
+                      std::min(shown.width(), int(window.right) - kEdge), std::min(shown.height(), int(window.bottom) - kEdge));
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return {};
+    const CRect title(inner.left, int(window.top), inner.right, int(window.top) + kTitleBar);
+    std::map<QRgb, int> counts;
+    for (int y = inner.top; y < inner.bottom; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const bool bottom = y >= inner.bottom - kMargin;
+        for (int x = inner.left; x < inner.right; ++x)
+            if (bottom || x < inner.left + kMargin || x >= inner.right - kMargin)
+                ++counts[line[x]];
+    }
+    const QRgb face = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    QImage blank = shown;
+    for (int y = inner.top; y < inner.bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(blank.scanLine(y));
+        std::fill(line + inner.left, line + inner.right, face);
+    }
+    // Controls a few pixels apart stay apart: the bar may stand between them.
+    std::vector<CRect> places = differingPlaces(blank, shown, inner, most > 1 ? most - 1 : 1, 1);
+    places.insert(places.begin(), title);
+    return places;
+}
+
+std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places)
 {
     if (places.empty())
         return {};
-    std::string line = "RESULT_" + std::to_string(frame) + '=';
+    std::string line = key + '_' + std::to_string(frame) + '=';
     for (std::size_t i = 0; i < places.size(); ++i) {
         const CRect& r = places[i];
         line += (i ? ";" : "") + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +

@@ -15,7 +15,11 @@ namespace coursegen {
 // bounding box of changes no farther apart than a few pixels, at most `most` of them (the nearest merged).
 std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, const CRect& within, std::size_t most = 16);
 
-// The frame script's line for frame k's places; empty for none.
-std::string resultPlacesLine(int frame, const std::vector<CRect>& places);
+// The places within `window` of `screen` that show something to read (its title bar, texts and controls):
+// where it differs from the window's face, its commonest colour, the window's edge left out; as above.
+std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most = 48);
+
+// The frame script's line `key`_k for frame k's places; empty for none.
+std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places);
 
 }  // namespace coursegen

@@ -441,14 +441,47 @@ void recordJudgedCells(int number, const std::vector<coursegen::FrameSurvey>& su
         }
 }
 
+// The dialog windows frame k shows: its own, then each it was opened from, still beneath it.
+std::vector<CRect> dialogWindows(const coursegen::QuestionSource& source, std::size_t k)
+{
+    std::vector<CRect> windows;
+    for (std::optional<std::size_t> at = k; at && source.frames[*at].window; at = source.frames[*at].under)
+        windows.push_back(*source.frames[*at].window);
+    return windows;
+}
+
+// What the dialog windows of frame k show to read, each window's title, texts and controls.
+std::vector<CRect> dialogReadPlaces(const coursegen::QuestionSource& source, const std::vector<QImage>& screens, std::size_t k)
+{
+    std::vector<CRect> places;
+    for (const CRect& window : dialogWindows(source, k)) {
+        const std::vector<CRect> read = coursegen::readPlaces(screens[k], window);
+        places.insert(places.end(), read.begin(), read.end());
+    }
+    return places;
+}
+
+// Whether the place lies (nearly) wholly in the window: the window's own shadow runs a few pixels beyond it.
+bool withinWindow(const CRect& place, const CRect& window)
+{
+    CRect grown = window;
+    grown.InflateRect(8, 8);
+    CRect both;
+    return both.IntersectRect(place, grown) && both == place;
+}
+
 // Where each frame shows what its step changed, and the finish frame what the question changed since the
-// first: the finish panel and the stage's bar keep off those places. In the program window the ribbon and
-// the status bar are left out (a tab chosen is no result to keep clear); its title bar is not: it names
-// the file saved.
+// first: the finish panel and the stage's bar keep off those places. In the program window the ribbon (its
+// group names too) and the status bar are left out (a tab chosen is no result to keep clear); its title bar
+// is not: it names the file saved. And what the dialog windows each frame shows give to read (their titles, texts and
+// controls, not their bare faces), which the bar keeps off too where it finds room; a window just opened
+// is read that way, not as one changed place.
 std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
 {
-    constexpr int kTitleBarBottom = 28, kBodyTop = 150;
+    constexpr int kTitleBarBottom = 28, kBodyTop = 168;
     std::string lines;
+    for (std::size_t k = 0; k < source.frames.size() && k < screens.size(); ++k)
+        lines += coursegen::placesLine("WINDOW", int(k + 1), dialogReadPlaces(source, screens, k));
     for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k) {
         const QImage& before = screens[k + 1 == screens.size() ? 0 : k - 1];
         const QImage& after = screens[k];
@@ -463,7 +496,11 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
         } else {
             places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), after.height()));
         }
-        lines += coursegen::resultPlacesLine(int(k + 1), places);
+        const bool lastFrame = k + 1 == screens.size();
+        const std::optional<CRect>& window = source.frames[k].window;
+        if (!lastFrame && window && window != source.frames[k - 1].window)
+            std::erase_if(places, [&window](const CRect& place) { return withinWindow(place, *window); });
+        lines += coursegen::placesLine("RESULT", int(k + 1), places);
     }
     return lines;
 }
