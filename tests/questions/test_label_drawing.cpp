@@ -7,6 +7,7 @@
 #include "CommandIcons.h"
 #include "CourseFaces.h"
 #include "GalleryCells.h"
+#include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
 #include "CourseLabels.h"
@@ -23,6 +24,8 @@
 #include <QFontMetrics>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +224,8 @@ TEST(GallerySamples, ChoicesAreRecognisedByTheirNames)
         {"中度样式 2 - 强调 1", Kind::TableStyle},
         {"表样式中等深浅 9", Kind::TableStyle},
         {"基本循环", Kind::SmartArt},
+        {"圆形图片层次结构", Kind::SmartArt},
+        {"图片", Kind::None},
         {"向左擦除", Kind::Transition},
         {"2.25 磅", Kind::LineWeight},
         {"长划线-点", Kind::Dash},
@@ -231,6 +236,50 @@ TEST(GallerySamples, ChoicesAreRecognisedByTheirNames)
         EXPECT_EQ(coursegen::sampleOf(c.words).kind, c.kind) << c.words;
     EXPECT_EQ(coursegen::colourNamed("蓝色，强调文字颜色 1，淡色 40%"), QColor(0x95, 0xB3, 0xD7));
     EXPECT_EQ(coursegen::colourNamed("深红"), QColor(0xC0, 0x00, 0x00));
+}
+
+// A line of styles on a tab's band, left of its scroll buttons, is a gallery like its drop-down: each cell a
+// picture of its style in the family of its neighbours, so a name that reads otherwise alone ("圆形对角，白色"
+// holds a transition's word) shows its style and not its words.
+TEST(GalleryCells, AStyleLineOnATabsBandIsAGalleryOfItsFamily)
+{
+    const coursegen::GalleryFamilies families(courseLabels());
+    for (const char* cell : {"menu_image\\btn_10_07_out.jpg", "menu_image\\btn_10_12_out.jpg", "menu_image\\btn_10_13_out.jpg"}) {
+        EXPECT_TRUE(coursegen::isGalleryCell(cell)) << cell;
+        EXPECT_EQ(families.of(cell), coursegen::Sample::Kind::PictureStyle) << cell;
+    }
+    for (const char* button : {"menu_image\\btn_10_06_out.jpg", "menu_image\\btn_10_14_out.jpg", "menu_image\\btn_10_16_out.jpg"})
+        EXPECT_FALSE(coursegen::isGalleryCell(button)) << button;
+    const coursegen::Label* label = courseLabels().ofPicture("menu_image\\btn_10_12_out.jpg");
+    ASSERT_NE(label, nullptr);
+    const coursegen::FacePlan plan = coursegen::planFace(QRect(0, 0, 52, 50), *label, coursegen::FaceStyle::GalleryCell,
+                                                         coursegen::Sample::Kind::PictureStyle);
+    EXPECT_EQ(plan.art, coursegen::FacePlan::Art::Sample);
+    EXPECT_TRUE(plan.text.lines.empty());
+}
+
+// A learner picks a layout or a clip by its picture: the build refuses a gallery of a source whose choices it
+// could not tell apart.
+TEST(GallerySamples, ASourcesGalleryOfLayoutsOrClipsDrawsEachChoiceAsItsOwnPicture)
+{
+    const struct {
+        const char* type;
+        std::vector<std::string> names;
+        const char* fault;  // what the refusal says, or empty
+    } cases[] = {
+        {"smartart", {"基本射线图", "目标图", "分离射线", "聚合射线", "基本维恩图", "线性维恩图", "堆积维恩图", "平衡"}, ""},
+        {"smartart", {"层次结构", "组织结构图", "水平层次结构", "水平组织结构图", "圆形图片层次结构"}, ""},
+        {"smartart", {"基本循环", "射线循环", "齿轮", "分段循环", "基本饼图"}, ""},
+        {"smartart", {"图片题注列表", "图片强调", "目标图列表", "基本块列表"}, ""},
+        {"smartart", {"基本列表", "重点列表"}, "\"基本列表\" and \"重点列表\" are drawn alike"},
+        {"smartart", {"基本循环", "甘特图"}, "\"甘特图\" has no smartart picture of its own"},
+        {"clipart", {"猫", "熊猫", "小熊", "工厂", "齿轮", "蓝色方块", "金色星星"}, ""},
+        {"clipart", {"狗", "小狗"}, "\"狗\" and \"小狗\" are drawn alike"},
+        {"clipart", {"猫", "怪兽"}, "\"怪兽\" has no clipart picture of its own"},
+        {"photo", {"怪兽", "怪兽"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::indistinctChoices(c.names, c.type), c.fault) << c.type << " " << c.names.back();
 }
 
 TEST(LabelDrawing, TheBuildRefusesAPictureThatWouldShowNothing)

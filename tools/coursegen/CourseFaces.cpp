@@ -155,11 +155,21 @@ FaceStyle ribbonFaceStyle(const std::string& picture)
     return isRibbonMenuPicture(picture) ? FaceStyle::MenuEntry : FaceStyle::Button;
 }
 
+QRect widgetArrowOf(const widgets::Picture& picture)
+{
+    constexpr int kBarArrowRoom = 12, kLowestArrowed = 16, kNarrowestArrowed = 40;
+    if (!picture.button || picture.h < kLowestArrowed || picture.w < kNarrowestArrowed)
+        return {};
+    return QRect(picture.w - kBarArrowRoom, 0, kBarArrowRoom, picture.h);
+}
+
 QRect widgetFace(const widgets::Picture& picture)
 {
     // The Start button's white letters keep clear of its rounded ends.
     if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0)
         return QRect(4, 0, picture.w - 8, picture.h);
+    if (const QRect arrow = widgetArrowOf(picture); !arrow.isEmpty())
+        return QRect(1, 1, arrow.left() - 2, picture.h - 2);
     return QRect(0, 0, picture.w, picture.h);
 }
 

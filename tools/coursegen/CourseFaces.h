@@ -42,6 +42,10 @@ QRect ribbonFace(const ribbon::PictureSpec& picture);
 // The face of a context menu's, tool button's or Start menu's entry within its picture, and its layout: a
 // tool bar's button as a button, a cell of a grid of choices as a gallery's, any other as a menu's entry.
 QRect widgetFace(const widgets::Picture& picture);
+// Where a tool bar button's arrow stands: the drop-down it opens is announced by a ▾ at its right edge, past
+// a parting line, as on a dialog's split or drop-down button. Empty for any other picture, and for a button
+// too small to spare the room.
+QRect widgetArrowOf(const widgets::Picture& picture);
 FaceStyle widgetFaceStyle(const widgets::Picture& picture);
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).

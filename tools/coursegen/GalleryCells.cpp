@@ -33,6 +33,42 @@ bool isGridCellStem(const std::string& stem)
            std::all_of(stem.begin() + std::ptrdiff_t(last) + 1, stem.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// A gallery laid on a tab's band itself: a line of cells, each large enough for a picture, standing just
+// left of the column of three small buttons that scroll and open it (上一行, 下一行, 其他).
+std::vector<std::vector<GalleryCell>> bandGalleries(const std::vector<ribbon::ItemPlace>& items,
+                                                    const std::map<std::string, QSize>& sizes)
+{
+    constexpr int kScrollerWidth = 24, kSmallestCell = 30, kFewestCells = 3;
+    const auto sizeOf = [&](const ribbon::ItemPlace& item) {
+        const auto found = sizes.find(CDBImage::LowerName(item.picture + "_out.jpg"));
+        return found == sizes.end() ? QSize() : found->second;
+    };
+    std::vector<std::vector<GalleryCell>> galleries;
+    for (std::size_t k = 1; k + 2 < items.size(); ++k) {
+        const bool scrollers = items[k].x == items[k + 1].x && items[k].x == items[k + 2].x && items[k].y < items[k + 1].y &&
+                               items[k + 1].y < items[k + 2].y &&
+                               std::all_of(items.begin() + std::ptrdiff_t(k), items.begin() + std::ptrdiff_t(k) + 3, [&](const auto& item) {
+                                   return !sizeOf(item).isEmpty() && sizeOf(item).width() <= kScrollerWidth;
+                               });
+        if (!scrollers)
+            continue;
+        std::size_t first = k;
+        const auto isCell = [&](std::size_t j) {
+            const QSize cell = sizeOf(items[j]);
+            return items[j].y == items[k - 1].y && items[j].x < items[j + 1].x && cell.width() >= kSmallestCell &&
+                   cell.height() >= kSmallestCell;
+        };
+        while (first > 0 && isCell(first - 1))
+            --first;
+        if (k - first < std::size_t(kFewestCells))
+            continue;
+        std::vector<GalleryCell>& cells = galleries.emplace_back();
+        for (std::size_t j = first; j < k; ++j)
+            cells.push_back({items[j].picture + "_out.jpg", QRect(QPoint(0, 0), sizeOf(items[j]))});
+    }
+    return galleries;
+}
+
 void addRibbonGalleries(const ribbon::RibbonModel& model, std::span<const ribbon::PictureSpec> pictures,
                         std::vector<Gallery>& galleries, std::set<std::string>& panels)
 {
@@ -40,6 +76,10 @@ void addRibbonGalleries(const ribbon::RibbonModel& model, std::span<const ribbon
     for (const ribbon::PictureSpec& spec : pictures)
         sizes.emplace(CDBImage::LowerName(spec.name), spec.size);
     for (const ribbon::PanelRow& row : model.panels) {
+        for (std::vector<GalleryCell>& band : bandGalleries(ribbon::expandLayout(row, model.mainFolder), sizes))
+            if (std::string name = ribbon::backgroundOf(row, model.mainFolder) + "#band " + band.front().picture;
+                panels.insert(CDBImage::LowerName(name)).second)
+                galleries.push_back({std::move(name), std::move(band)});
         if (std::none_of(row.layout.begin(), row.layout.end(),
                          [](const ribbon::Segment& s) { return s.kind == ribbon::Segment::Grid; }))
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 // The cells of the simulated programs' picture galleries (a grid of choices on a ribbon's drop-down, a
-// menu's or a tool button's panel). A gallery's cell is a picture of its choice, as the program shows it:
+// menu's or a tool button's panel, or a line of them on a tab's band beside its scroll buttons). A gallery's cell is a picture of its choice, as the program shows it:
 // the icon set's picture, a shape drawn from its own geometry, a drawn sample or a swatch (FaceStyle::
 // GalleryCell); words alone, a letter on a tile or a tinted face would leave the learner guessing among
 // pictures, and the face check refuses them.
@@ -21,7 +21,7 @@ struct GalleryCell {
 };
 
 struct Gallery {
-    std::string panel;  // the panel's background picture
+    std::string panel;  // the panel's background picture ("…#band" and its first cell: a gallery on a band)
     std::vector<GalleryCell> cells;
 };
 

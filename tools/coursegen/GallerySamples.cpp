@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -99,7 +100,13 @@ constexpr Family kSmartArtLayouts[] {
     {"线型列表", 16}, {"垂直重点列表", 17}, {"垂直块列表", 18}, {"交替流", 19}, {"连续块状流程", 20},
     {"垂直 V 形列表", 21}, {"垂直V形列表", 21}, {"重复蛇形流程", 22}, {"分段流程", 23}, {"文本循环", 24},
     {"块循环", 25}, {"基本射线图", 26}, {"循环矩阵", 27}, {"表层次结构", 28}, {"目标图", 29}, {"平衡", 30},
-    {"射线维恩图", 31}, {"平衡箭头", 32}, {"垂直图片重点列表", 33},
+    {"射线维恩图", 31}, {"平衡箭头", 32}, {"垂直图片重点列表", 33}, {"基本块列表", 34}, {"组织结构图", 35},
+    {"水平层次结构", 36}, {"水平组织结构图", 37}, {"标注的层次结构", 38}, {"层次结构列表", 39},
+    {"圆形图片层次结构", 40}, {"水平多层层次结构", 41}, {"标记的层次结构", 42}, {"射线循环", 43}, {"多向循环", 44},
+    {"不定向循环", 45}, {"连续循环", 46}, {"分段循环", 47}, {"基本饼图", 48}, {"齿轮", 49}, {"分离射线", 50},
+    {"聚合射线", 51}, {"线性维恩图", 52}, {"堆积维恩图", 53}, {"递增箭头流程", 54}, {"重复弯曲", 55}, {"流程箭头", 56},
+    {"向上箭头", 57}, {"分组列表", 58}, {"表格列表", 59}, {"目标图列表", 60}, {"水平项目列表", 61}, {"图片强调", 62},
+    {"堆积列表", 63},
 };
 
 // Words naming slide transitions, by the way the next slide comes in: 0 none, 1 fade, 2 cut, 3 dissolve, 4 wipe,
@@ -253,12 +260,10 @@ Sample lineSample(const std::string& words)
     return {};
 }
 
-Sample familySample(const std::string& words)
+// A SmartArt layout by its name: drawn as itself where the name is one of the layouts it knows, else as its
+// family's picture.
+Sample smartArtSample(const std::string& words)
 {
-    for (const TransitionWord& transition : kTransitionWords)
-        if (contains(words, transition.word))
-            return {Kind::Transition, QColor(0x4F81BD), transition.way * 16 + (contains(words, "全黑") ? 8 : 0) + directionOf(words) +
-                                                       (transition.way == 16 && contains(words, "垂直") ? kVerticalLines : 0)};
     for (const Family& layout : kSmartArtLayouts)
         if (words == layout.word)
             return {Kind::SmartArt, QColor(0x4F81BD), layout.family};
@@ -266,6 +271,21 @@ Sample familySample(const std::string& words)
         if (contains(words, family.word))
             return {Kind::SmartArt, QColor(0x4F81BD), family.family};
     return {};
+}
+
+Sample familySample(const std::string& words)
+{
+    // A layout's whole name before a transition's word inside it ("圆形图片层次结构" is no circle transition).
+    if (std::any_of(std::begin(kSmartArtLayouts), std::end(kSmartArtLayouts), [&](const Family& layout) { return words == layout.word; }))
+        return smartArtSample(words);
+    for (const TransitionWord& transition : kTransitionWords)
+        if (contains(words, transition.word))
+            return {Kind::Transition, QColor(0x4F81BD), transition.way * 16 + (contains(words, "全黑") ? 8 : 0) + directionOf(words) +
+                                                       (transition.way == 16 && contains(words, "垂直") ? kVerticalLines : 0)};
+    // A family's word alone names a category or a command ("图片" on a dialog's button), not a layout.
+    if (std::any_of(std::begin(kSmartArtWords), std::end(kSmartArtWords), [&](const Family& family) { return words == family.word; }))
+        return {};
+    return smartArtSample(words);
 }
 
 // A theme's effects ("沉稳效果", "Office 效果"): its accents, shaded as strongly as the theme shades them.
@@ -300,8 +320,8 @@ Sample inFamily(const std::string& words, Kind family)
     case Kind::ChartStyle:
     case Kind::Chart: sample = samples::styleNumberSample(words, family); break;
     case Kind::SmartArtColour: sample = samples::smartArtColourSample(words); break;
-    case Kind::Transition:
-    case Kind::SmartArt: sample = familySample(words); break;
+    case Kind::Transition: sample = familySample(words); break;
+    case Kind::SmartArt: sample = smartArtSample(words); break;
     default: return {};
     }
     return sample.kind == family || sample.kind == Kind::Nothing ? sample : Sample {};
@@ -533,6 +553,295 @@ void drawTableStyle(QPainter& painter, const QRectF& box, const Sample& sample)
         painter.drawLine(QPointF(table.left(), table.top() + r * h), QPointF(table.right(), table.top() + r * h));
 }
 
+// A line from one point to another with a small head at its end.
+void drawArrowLine(QPainter& painter, const QPointF& from, const QPointF& to)
+{
+    painter.drawLine(from, to);
+    const QPointF along = to - from;
+    const qreal length = std::max(1.0, std::hypot(along.x(), along.y()));
+    const QPointF unit = along / length, side(-unit.y(), unit.x());
+    const qreal head = std::min(4.0, length / 2);
+    painter.drawPolygon(QPolygonF({to, to - unit * head + side * head / 2, to - unit * head - side * head / 2}));
+}
+
+// The layouts of the hierarchy, cycle, relationship, process and list families the gallery shows side by
+// side (variants 34 on): each as the program arranges its shapes, so no two cells of a family look alike.
+// False for a variant that is none of them.
+bool drawMoreSmartArtLayouts(QPainter& painter, const QRectF& area, const Sample& sample)
+{
+    const QColor fill = sample.colour, pale = lighter(sample.colour, 65), line = fill.darker(130);
+    const qreal w = area.width(), h = area.height(), x = area.left(), y = area.top();
+    const QPointF c = area.center();
+    constexpr qreal pi = 3.14159265;
+    const auto box = [&](const QRectF& r, const QColor& colour) {
+        painter.setBrush(colour);
+        painter.drawRoundedRect(r, 1.5, 1.5);
+    };
+    const auto circle = [&](const QPointF& at, qreal radius, const QColor& colour) {
+        painter.setBrush(colour);
+        painter.drawEllipse(at, radius, radius);
+    };
+    const auto round = [&](int k, int count, qreal radius, qreal start = -1.57079633) {
+        const qreal angle = start + k * 2 * pi / count;
+        return QPointF(c.x() + std::cos(angle) * radius, c.y() + std::sin(angle) * radius);
+    };
+    switch (sample.variant) {
+    case 34:  // blocks in two rows of three
+        for (int k = 0; k < 6; ++k)
+            box(QRectF(x + k % 3 * w / 3 + 1, y + k / 3 * h / 2 + 1, w / 3 - 3, h / 2 - 3), fill);
+        break;
+    case 35:  // a tree joined by elbows, an assistant hanging off the stem
+        box(QRectF(c.x() - w / 8, y, w / 4, h / 4), fill);
+        painter.drawLine(QPointF(c.x(), y + h / 4), QPointF(c.x(), y + h * 0.62));
+        painter.drawLine(QPointF(c.x(), y + h * 0.45), QPointF(c.x() + w / 6, y + h * 0.45));
+        box(QRectF(c.x() + w / 6, y + h * 0.35, w / 5, h / 5), pale);
+        painter.drawLine(QPointF(x + w / 6, y + h * 0.62), QPointF(x + w * 5 / 6, y + h * 0.62));
+        for (int k = 0; k < 3; ++k) {
+            painter.drawLine(QPointF(x + w / 6 + k * w / 3, y + h * 0.62), QPointF(x + w / 6 + k * w / 3, y + h * 0.75));
+            box(QRectF(x + k * w / 3 + 2, y + h * 0.75, w / 3 - 4, h / 4), fill);
+        }
+        break;
+    case 36:  // a tree running left to right, fanning out
+        box(QRectF(x, c.y() - h / 8, w / 5, h / 4), fill);
+        for (int k = 0; k < 2; ++k) {
+            const QRectF mid(x + w * 0.4, y + k * h / 2 + h / 8, w / 5, h / 4);
+            painter.drawLine(QPointF(x + w / 5, c.y()), QPointF(mid.left(), mid.center().y()));
+            box(mid, fill);
+            for (int j = 0; j < 2; ++j) {
+                const QRectF leaf(x + w * 0.8, y + (2 * k + j) * h / 4 + 1, w / 5, h / 4 - 2);
+                painter.drawLine(QPointF(mid.right(), mid.center().y()), QPointF(leaf.left(), leaf.center().y()));
+                box(leaf, pale);
+            }
+        }
+        break;
+    case 37:  // an organisation chart lying on its side: elbows from the head to three below it
+        box(QRectF(x, c.y() - h / 6, w / 4, h / 3), fill);
+        painter.drawLine(QPointF(x + w / 4, c.y()), QPointF(x + w * 0.45, c.y()));
+        painter.drawLine(QPointF(x + w * 0.45, y + h / 6), QPointF(x + w * 0.45, y + h * 5 / 6));
+        for (int k = 0; k < 3; ++k) {
+            painter.drawLine(QPointF(x + w * 0.45, y + h / 6 + k * h / 3), QPointF(x + w * 0.6, y + h / 6 + k * h / 3));
+            box(QRectF(x + w * 0.6, y + k * h / 3 + 1, w * 0.4, h / 3 - 3), fill);
+        }
+        break;
+    case 38:  // a tree over the pale bands that name its levels
+        for (int k = 0; k < 2; ++k)
+            painter.fillRect(QRectF(x, y + k * h / 2, w, h / 2 - 1), lighter(fill, 80));
+        box(QRectF(x, y + h / 8, w / 5, h / 4), fill);
+        box(QRectF(x, y + h / 2 + h / 8, w / 5, h / 4), fill);
+        box(QRectF(x + w * 0.55, y + h / 8, w / 4, h / 4), fill);
+        for (int k = 0; k < 2; ++k) {
+            painter.drawLine(QPointF(x + w * 0.67, y + h * 3 / 8), QPointF(x + w * 0.4 + k * w * 0.38, y + h * 5 / 8));
+            box(QRectF(x + w * 0.28 + k * w * 0.38, y + h * 5 / 8, w / 4, h / 4), pale);
+        }
+        break;
+    case 39:  // two headings, each over its column of boxes
+        for (int k = 0; k < 2; ++k) {
+            box(QRectF(x + k * w / 2 + 1, y, w / 2 - 3, h / 4), fill);
+            for (int j = 0; j < 2; ++j)
+                box(QRectF(x + k * w / 2 + w / 8, y + h / 3 + j * h / 3, w / 2 - w / 8 - 3, h / 4), pale);
+        }
+        break;
+    case 40:  // a tree of round pictures
+        circle(QPointF(c.x(), y + h / 5), h / 5, pale);
+        for (int k = 0; k < 3; ++k) {
+            const QPointF child(x + w / 6 + k * w / 3, y + h * 0.78);
+            painter.drawLine(QPointF(c.x(), y + h * 0.4), child - QPointF(0, h / 5));
+            circle(child, h / 5, pale);
+        }
+        break;
+    case 41:  // tall bars splitting into more, shorter ones to their right
+        for (int level = 0; level < 3; ++level) {
+            const int count = 1 << level;
+            for (int k = 0; k < count; ++k)
+                box(QRectF(x + level * w / 3 + 1, y + k * h / count + 1, w / 3 - 4, h / count - 2), level ? pale : fill);
+        }
+        break;
+    case 42:  // a tree with its levels' names in a column on the left
+        for (int k = 0; k < 2; ++k)
+            box(QRectF(x, y + k * h * 0.6 + h / 10, w / 4, h / 4), pale);
+        painter.drawLine(QPointF(x + w * 0.28, y + h / 2), QPointF(x + w, y + h / 2));
+        box(QRectF(x + w * 0.55, y + h / 10, w / 4, h / 4), fill);
+        for (int k = 0; k < 2; ++k) {
+            painter.drawLine(QPointF(x + w * 0.67, y + h * 0.35), QPointF(x + w * 0.46 + k * w * 0.38, y + h * 0.7));
+            box(QRectF(x + w * 0.34 + k * w * 0.38, y + h * 0.7, w / 4, h / 4), fill);
+        }
+        break;
+    case 43:  // a centre circle touching a ring of circles round it
+        for (int k = 0; k < 5; ++k)
+            circle(round(k, 5, h / 2.6), h / 6, pale);
+        circle(c, h / 4.2, fill);
+        break;
+    case 44:  // three boxes in a triangle, arrows both ways between them
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3; ++j)
+                if (j != k)
+                    drawArrowLine(painter, round(k, 3, h / 2.4) + (round(j, 3, h / 2.4) - round(k, 3, h / 2.4)) * 0.3,
+                                  round(j, 3, h / 2.4) + (round(k, 3, h / 2.4) - round(j, 3, h / 2.4)) * 0.3);
+        for (int k = 0; k < 3; ++k) {
+            const QPointF at = round(k, 3, h / 2.4);
+            box(QRectF(at.x() - h / 6, at.y() - h / 9, h / 3, h / 4.5), fill);
+        }
+        break;
+    case 45:  // boxes on a plain ring, no arrows
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(c, h / 2.4, h / 2.4);
+        for (int k = 0; k < 5; ++k) {
+            const QPointF at = round(k, 5, h / 2.4);
+            box(QRectF(at.x() - h / 10, at.y() - h / 10, h / 5, h / 5), fill);
+        }
+        break;
+    case 46:  // boxes standing on a broad ring
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(pale, std::max(2.0, h / 8)));
+        painter.drawEllipse(c, h / 2.8, h / 2.8);
+        painter.setPen(QPen(line, 1));
+        for (int k = 0; k < 4; ++k) {
+            const QPointF at = round(k, 4, h / 2.8);
+            box(QRectF(at.x() - h / 6, at.y() - h / 10, h / 3, h / 5), fill);
+        }
+        break;
+    case 47:  // a ring cut into three wedges, drawn apart
+        for (int k = 0; k < 3; ++k) {
+            const QPointF shift(std::cos((k * 120 + 60) * pi / 180) * h / 14, -std::sin((k * 120 + 60) * pi / 180) * h / 14);
+            painter.setBrush(k ? pale : fill);
+            painter.drawPie(QRectF(c.x() - h / 2.3, c.y() - h / 2.3, h / 1.15, h / 1.15).translated(shift), k * 120 * 16, 120 * 16);
+        }
+        break;
+    case 48:  // a whole pie, parted by white lines
+        painter.setPen(QPen(Qt::white, 1));
+        for (int k = 0; k < 3; ++k) {
+            painter.setBrush(k ? fill.lighter(100 + 15 * k) : fill);
+            painter.drawPie(QRectF(c.x() - h / 2.1, c.y() - h / 2.1, h / 1.05, h / 1.05), (90 + k * 120) * 16, 120 * 16);
+        }
+        painter.setPen(QPen(line, 1));
+        break;
+    case 49:  // three gears meshed together
+        for (int k = 0; k < 3; ++k) {
+            const QPointF at(x + w * (0.3 + 0.4 * (k % 2)), y + h * (k == 2 ? 0.78 : 0.32));
+            const qreal radius = h / (k == 0 ? 3.2 : 4.2);
+            QPolygonF gear;
+            for (int tooth = 0; tooth < 16; ++tooth) {
+                const qreal angle = tooth * pi / 8, r = tooth % 2 ? radius * 0.78 : radius;
+                gear << at + QPointF(std::cos(angle) * r, std::sin(angle) * r);
+            }
+            painter.setBrush(k ? pale : fill);
+            painter.drawPolygon(gear);
+        }
+        break;
+    case 50:  // a centre with circles round it, a gap between each
+        for (int k = 0; k < 4; ++k)
+            circle(round(k, 4, h / 2.5, -pi / 4), h / 7, pale);
+        circle(c, h / 5, fill);
+        break;
+    case 51:  // circles on an arc, arrows converging on a box under them
+        for (int k = 0; k < 3; ++k) {
+            const QPointF at(x + w / 6 + k * w / 3, y + (k == 1 ? h / 7 : h / 4));
+            drawArrowLine(painter, at + QPointF(0, h / 7), QPointF(c.x() + (k - 1) * w / 8, y + h * 0.68));
+            circle(at, h / 7, pale);
+        }
+        box(QRectF(c.x() - w / 4, y + h * 0.7, w / 2, h * 0.3), fill);
+        break;
+    case 52:  // circles overlapping in a row
+        painter.setBrush(QColor(fill.red(), fill.green(), fill.blue(), 140));
+        for (int k = 0; k < 4; ++k)
+            painter.drawEllipse(QPointF(x + w / 8 + k * w / 4, c.y()), w / 6, w / 6);
+        break;
+    case 53:  // circles one inside another, standing on one bottom
+        for (int k = 3; k >= 1; --k) {
+            painter.setBrush(k % 2 ? pale : fill);
+            painter.drawEllipse(QRectF(c.x() - h * k / 6.5, y + h - h * k / 3.25, h * k / 3.25, h * k / 3.25));
+        }
+        break;
+    case 54:  // arrows climbing a step each to the right
+        for (int k = 0; k < 3; ++k) {
+            const qreal left = x + k * w / 3, top = y + (2 - k) * h / 4, tall = h / 4 + k * h / 4;
+            painter.setBrush(k ? pale : fill);
+            painter.drawPolygon(QPolygonF({QPointF(left, top + tall / 3), QPointF(left + w / 3 - 2, top + tall / 3),
+                                           QPointF(left + w / 3 - 2, top), QPointF(left + w / 3 + 4, top + tall / 2),
+                                           QPointF(left + w / 3 - 2, top + tall), QPointF(left + w / 3 - 2, top + tall * 2 / 3),
+                                           QPointF(left, top + tall * 2 / 3)}));
+        }
+        break;
+    case 55:  // two rows of boxes, both read left to right, a bend carrying the first row's end to the second's start
+        for (int k = 0; k < 6; ++k)
+            box(QRectF(x + k % 3 * w / 3 + 1, y + k / 3 * (h / 2 + 2), w / 3 - 7, h / 2 - 4), fill);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(QPolygonF({QPointF(x + w - 5, y + h / 4), QPointF(x + w - 2, y + h / 4), QPointF(x + w - 2, y + h / 2),
+                                        QPointF(x + 2, y + h / 2), QPointF(x + 2, y + h * 0.55)}));
+        break;
+    case 56:  // broad arrows side by side, all pointing on
+        for (int k = 0; k < 3; ++k) {
+            const qreal left = x + k * w / 3, tip = w / 3 - 2;
+            painter.setBrush(k % 2 ? pale : fill);
+            painter.drawPolygon(QPolygonF({QPointF(left, y + h * 0.3), QPointF(left + tip * 0.6, y + h * 0.3),
+                                           QPointF(left + tip * 0.6, y + h * 0.1), QPointF(left + tip, y + h / 2),
+                                           QPointF(left + tip * 0.6, y + h * 0.9), QPointF(left + tip * 0.6, y + h * 0.7),
+                                           QPointF(left, y + h * 0.7)}));
+        }
+        break;
+    case 57: {  // a rising arrow with the steps marked on it
+        QPainterPath rise(QPointF(x, y + h));
+        rise.quadTo(QPointF(x + w * 0.6, y + h), QPointF(x + w * 0.9, y + h * 0.1));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(pale, std::max(2.0, h / 7), Qt::SolidLine, Qt::FlatCap));
+        painter.drawPath(rise);
+        painter.setPen(QPen(line, 1));
+        painter.setBrush(fill);
+        painter.drawPolygon(QPolygonF({QPointF(x + w, y), QPointF(x + w * 0.78, y + h * 0.1), QPointF(x + w * 0.97, y + h * 0.28)}));
+        for (int k = 1; k <= 3; ++k)
+            circle(rise.pointAtPercent(k * 0.24), h / 12, fill);
+        break;
+    }
+    case 58:  // two frames, each holding a column of boxes under its name
+        for (int k = 0; k < 2; ++k) {
+            const QRectF frame(x + k * w / 2 + 1, y, w / 2 - 3, h);
+            painter.setBrush(lighter(fill, 80));
+            painter.drawRect(frame);
+            box(QRectF(frame.left(), frame.top(), frame.width(), h / 4), fill);
+            for (int j = 0; j < 2; ++j)
+                box(QRectF(frame.left() + 3, frame.top() + h / 3 + j * h / 3, frame.width() - 6, h / 4), pale);
+        }
+        break;
+    case 59:  // a wide box over three side by side, a bar under them
+        box(QRectF(x, y, w, h / 3), fill);
+        for (int k = 0; k < 3; ++k)
+            box(QRectF(x + k * w / 3 + 1, y + h * 0.4, w / 3 - 3, h * 0.4), pale);
+        painter.fillRect(QRectF(x, y + h * 0.88, w, h * 0.1), fill.darker(120));
+        break;
+    case 60:  // rings of a target in the corner, a bar running out from each
+        for (int k = 3; k >= 1; --k) {
+            painter.setBrush(k % 2 ? fill : pale);
+            painter.drawPie(QRectF(x - h * k / 3, y + h - h * k / 3, h * k * 2 / 3, h * k * 2 / 3), 0, 90 * 16);
+        }
+        for (int k = 0; k < 3; ++k)
+            box(QRectF(x + h * 0.55 + k * w / 10, y + k * h / 3, w - h * 0.55 - k * w / 10, h / 5), pale);
+        break;
+    case 61:  // three tall boxes in a row, each with its lines in it
+        for (int k = 0; k < 3; ++k) {
+            box(QRectF(x + k * w / 3 + 1, y, w / 3 - 3, h), pale);
+            for (int j = 0; j < 3; ++j)
+                painter.fillRect(QRectF(x + k * w / 3 + 4, y + h / 5 + j * h / 4, w / 3 - 9, std::max(1.0, h / 16)), fill);
+        }
+        break;
+    case 62:  // pictures in a row, a dark tab over each one's lower left corner
+        for (int k = 0; k < 3; ++k) {
+            box(QRectF(x + k * w / 3 + 2, y, w / 3 - 4, h * 0.7), pale);
+            box(QRectF(x + k * w / 3, y + h * 0.55, w / 5, h * 0.4), fill);
+        }
+        break;
+    case 63:  // two columns of stacked tabs, each column under its circle
+        for (int k = 0; k < 2; ++k) {
+            for (int j = 2; j >= 0; --j)
+                box(QRectF(x + k * w / 2 + w / 12, y + h * 0.3 + j * h / 5, w / 2 - w / 6, h / 4), pale);
+            circle(QPointF(x + k * w / 2 + w / 4, y + h / 5), h / 5, fill);
+        }
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
 // The layouts a family has more than one of, each as it arranges its shapes; the plain list of bars for the
 // rest.
 void drawSmartArtLayout(QPainter& painter, const QRectF& area, const Sample& sample)
@@ -707,9 +1016,10 @@ void drawSmartArtLayout(QPainter& painter, const QRectF& area, const Sample& sam
             painter.drawEllipse(QRectF(x, y + k * h / 3, h / 3 - 2, h / 3 - 2));
         }
         break;
-    default:  // a list of bars
-        for (int k = 0; k < 3; ++k)
-            painter.drawRoundedRect(QRectF(area.left(), area.top() + k * h / 3 + 1, w, h / 3 - 3), 2, 2);
+    default:
+        if (!drawMoreSmartArtLayouts(painter, area, sample))  // a list of bars
+            for (int k = 0; k < 3; ++k)
+                painter.drawRoundedRect(QRectF(area.left(), area.top() + k * h / 3 + 1, w, h / 3 - 3), 2, 2);
         break;
     }
 }

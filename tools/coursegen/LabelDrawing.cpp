@@ -33,8 +33,17 @@ const std::map<std::string, QString>& knownSigns()
         {"还原", QString::fromUtf8("❐")}, {"帮助", "?"},
         // The quick access bar's customize button is the small arrow at its end, not a command's picture.
         {"自定义快速访问工具栏", QString::fromUtf8("▾")},
+        // A recorder's buttons: the red dot that records, the square that stops.
+        {"录制", QString::fromUtf8("●")}, {"停止", QString::fromUtf8("■")},
     };
     return signs;
+}
+
+// The colour a sign is drawn in: the recording dot is red wherever it stands, every other sign in the ink of
+// its control's words.
+QColor signInk(const std::string& label, const QColor& ink)
+{
+    return label == "录制" ? QColor(210, 40, 40) : ink;
 }
 
 QColor tintOf(const std::string& label)
@@ -467,7 +476,10 @@ void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label)
     if (rect.width() < 6 || rect.height() < 6)
         return;
     if (const auto sign = knownSigns().find(label); sign != knownSigns().end()) {
+        painter.save();
+        painter.setPen(signInk(label, painter.pen().color()));
         drawSign(painter, rect, sign->second);
+        painter.restore();
         return;
     }
     if (const std::string_view icon = iconOfWords(label); !icon.empty() && OfficeIcons::installed().has(icon)) {
@@ -612,7 +624,7 @@ void drawLabel(QPainter& painter, const QRect& face, const Label* label, const Q
         drawSample(painter, plan.artRect, plan.sample);
         break;
     case FacePlan::Art::Sign:
-        painter.setPen(ink);
+        painter.setPen(signInk(label->text, ink));
         drawSign(painter, plan.artRect.isEmpty() ? face : plan.artRect, knownSigns().at(label->text));
         break;
     case FacePlan::Art::Glyph:

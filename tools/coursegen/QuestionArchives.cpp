@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cstdlib>
@@ -179,6 +180,23 @@ std::string jpegOf(const QImage& image)
     return bytes.toStdString();
 }
 
+// A dialog's colour box, which shows the colour it holds (black, until one is picked) beside the ▾ of the
+// palette it opens, as the program draws it: never a palette's icon and the word.
+void drawColourDropBox(QPainter& painter, const QRect& all)
+{
+    constexpr int kArrowRoom = 12;
+    const QRect swatch(all.left() + 4, all.top() + 4, all.width() - kArrowRoom - 8, all.height() - 8);
+    painter.fillRect(all.adjusted(1, 1, -1, -1), Qt::white);
+    painter.fillRect(swatch, Qt::black);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(all.right() - kArrowRoom, all.top() + 3, all.right() - kArrowRoom, all.bottom() - 3);
+    const QPointF tip(all.right() - kArrowRoom / 2.0 + 0.5, all.center().y() + 2.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawPolygon(QPolygonF({tip + QPointF(-3.5, -3.5), tip + QPointF(3.5, -3.5), tip}));
+}
+
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
 // with its label and its picture.
 std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
@@ -192,8 +210,11 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
     painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
     const coursegen::Label own { picture.caption };
-    coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height),
-                         picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own, QColor(20, 20, 20));
+    const coursegen::Label* label = picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own;
+    if (label && label->text == "颜色")
+        drawColourDropBox(painter, QRect(0, 0, picture.width, picture.height));
+    else
+        coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height), label, QColor(20, 20, 20));
     painter.end();
     return jpegOf(image);
 }

@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include "FrameScreens.h"
+#include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "SlideLooks.h"
 #include "ShapeOutlines.h"
@@ -1488,28 +1489,238 @@ void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject)
     painter.restore();
 }
 
-// A clip-art drawing: a few bold-outlined shapes on white.
-// A clip named by its colour and its shape ("蓝色方块", "金色星星"), as a picture bullet is: that shape in
-// that colour, so the learner finds the one the task names. Empty when the subject names no such pair.
-std::optional<std::pair<QColor, std::string>> colouredFigureOf(const std::string& subject)
+namespace {
+
+// The figure drawn in the square: bold outlines and flat colours, as clip art is.
+void drawClipFigure(QPainter& painter, const QRectF& b, ClipFigure figure)
 {
-    static const std::pair<const char*, QColor> kColours[] {
-        {"红色", QColor(210, 40, 40)},   {"蓝色", QColor(40, 90, 200)},  {"金色", QColor(220, 170, 30)},
-        {"绿色", QColor(40, 160, 70)},   {"橙色", QColor(240, 130, 30)}, {"紫色", QColor(130, 60, 170)},
-        {"灰色", QColor(130, 130, 130)}, {"黄色", QColor(240, 210, 40)}, {"黑色", QColor(30, 30, 30)},
+    const auto at = [&](qreal fx, qreal fy) { return QPointF(b.left() + fx * b.width(), b.top() + fy * b.height()); };
+    const auto rect = [&](qreal fx, qreal fy, qreal fw, qreal fh) { return QRectF(at(fx, fy), QSizeF(fw * b.width(), fh * b.height())); };
+    const auto oval = [&](QColor colour, qreal fx, qreal fy, qreal fw, qreal fh) {
+        painter.setBrush(colour);
+        painter.drawEllipse(rect(fx, fy, fw, fh));
     };
-    static const std::pair<const char*, const char*> kFigures[] {
-        {"方块", "rect"}, {"圆球", "ellipse"}, {"圆点", "ellipse"}, {"星星", "star"}, {"菱形", "diamond"}, {"箭头", "arrow"},
+    const auto block = [&](QColor colour, qreal fx, qreal fy, qreal fw, qreal fh) {
+        painter.setBrush(colour);
+        painter.drawRect(rect(fx, fy, fw, fh));
     };
-    for (const auto& [colourName, colour] : kColours)
-        for (const auto& [figureName, type] : kFigures)
-            if (subject == std::string(colourName) + figureName)
-                return std::pair {colour, std::string(type)};
-    return std::nullopt;
+    const auto polygon = [&](QColor colour, std::initializer_list<std::pair<qreal, qreal>> points) {
+        QPolygonF shape;
+        for (const auto& [fx, fy] : points)
+            shape << at(fx, fy);
+        painter.setBrush(colour);
+        painter.drawPolygon(shape);
+    };
+    const QColor black(40, 40, 40), white(Qt::white), brown(150, 100, 60), grey(150, 150, 160), red(210, 50, 40),
+        blue(60, 120, 210), green(70, 160, 70), yellow(240, 200, 50);
+    switch (figure) {
+    case ClipFigure::Cat:
+        polygon(QColor(240, 150, 50), {{0.22, 0.32}, {0.26, 0.05}, {0.42, 0.22}});
+        polygon(QColor(240, 150, 50), {{0.78, 0.32}, {0.74, 0.05}, {0.58, 0.22}});
+        oval(QColor(240, 150, 50), 0.15, 0.55, 0.7, 0.42);
+        oval(QColor(240, 150, 50), 0.2, 0.15, 0.6, 0.5);
+        oval(black, 0.33, 0.33, 0.08, 0.1);
+        oval(black, 0.59, 0.33, 0.08, 0.1);
+        break;
+    case ClipFigure::Dog:
+        oval(QColor(200, 160, 110), 0.22, 0.15, 0.56, 0.6);
+        oval(brown, 0.08, 0.2, 0.2, 0.45);
+        oval(brown, 0.72, 0.2, 0.2, 0.45);
+        oval(white, 0.36, 0.5, 0.28, 0.22);
+        oval(black, 0.44, 0.5, 0.12, 0.08);
+        oval(black, 0.34, 0.36, 0.07, 0.08);
+        oval(black, 0.59, 0.36, 0.07, 0.08);
+        break;
+    case ClipFigure::Bird:
+        oval(blue, 0.15, 0.35, 0.6, 0.4);
+        oval(blue, 0.55, 0.2, 0.3, 0.3);
+        polygon(yellow, {{0.84, 0.3}, {0.98, 0.36}, {0.84, 0.42}});
+        polygon(QColor(40, 80, 160), {{0.25, 0.5}, {0.5, 0.45}, {0.3, 0.2}});
+        oval(black, 0.68, 0.28, 0.06, 0.06);
+        break;
+    case ClipFigure::Fish:
+        polygon(QColor(250, 140, 40), {{0.05, 0.25}, {0.3, 0.5}, {0.05, 0.75}});
+        oval(QColor(250, 140, 40), 0.22, 0.25, 0.72, 0.5);
+        oval(white, 0.72, 0.38, 0.1, 0.1);
+        oval(black, 0.75, 0.41, 0.05, 0.05);
+        break;
+    case ClipFigure::Panda:
+        oval(black, 0.15, 0.1, 0.22, 0.22);
+        oval(black, 0.63, 0.1, 0.22, 0.22);
+        oval(white, 0.15, 0.15, 0.7, 0.65);
+        oval(black, 0.28, 0.38, 0.16, 0.18);
+        oval(black, 0.56, 0.38, 0.16, 0.18);
+        oval(black, 0.44, 0.6, 0.12, 0.08);
+        break;
+    case ClipFigure::Horse:
+        block(brown, 0.15, 0.4, 0.55, 0.28);
+        for (const qreal leg : {0.18, 0.3, 0.52, 0.62})
+            block(brown, leg, 0.65, 0.07, 0.3);
+        polygon(brown, {{0.6, 0.45}, {0.72, 0.1}, {0.95, 0.2}, {0.9, 0.3}, {0.75, 0.28}, {0.7, 0.5}});
+        polygon(black, {{0.15, 0.42}, {0.02, 0.7}, {0.1, 0.72}});
+        break;
+    case ClipFigure::Elephant:
+        oval(grey, 0.08, 0.25, 0.62, 0.5);
+        for (const qreal leg : {0.15, 0.5})
+            block(grey, leg, 0.6, 0.12, 0.35);
+        oval(grey, 0.55, 0.15, 0.35, 0.4);
+        polygon(grey, {{0.78, 0.45}, {0.9, 0.45}, {0.92, 0.9}, {0.84, 0.9}});
+        oval(QColor(120, 120, 130), 0.5, 0.2, 0.18, 0.3);
+        break;
+    case ClipFigure::Rabbit:
+        oval(white, 0.3, 0.02, 0.14, 0.45);
+        oval(white, 0.56, 0.02, 0.14, 0.45);
+        oval(QColor(255, 190, 200), 0.34, 0.08, 0.06, 0.3);
+        oval(QColor(255, 190, 200), 0.6, 0.08, 0.06, 0.3);
+        oval(white, 0.22, 0.38, 0.56, 0.55);
+        oval(red, 0.36, 0.55, 0.08, 0.08);
+        oval(red, 0.56, 0.55, 0.08, 0.08);
+        break;
+    case ClipFigure::Bear:
+        oval(brown, 0.12, 0.1, 0.24, 0.24);
+        oval(brown, 0.64, 0.1, 0.24, 0.24);
+        oval(brown, 0.18, 0.18, 0.64, 0.64);
+        oval(QColor(230, 200, 160), 0.36, 0.5, 0.28, 0.22);
+        oval(black, 0.45, 0.52, 0.1, 0.07);
+        break;
+    case ClipFigure::Butterfly:
+        oval(QColor(230, 90, 160), 0.05, 0.1, 0.42, 0.45);
+        oval(QColor(230, 90, 160), 0.53, 0.1, 0.42, 0.45);
+        oval(QColor(250, 170, 60), 0.12, 0.5, 0.34, 0.38);
+        oval(QColor(250, 170, 60), 0.54, 0.5, 0.34, 0.38);
+        block(black, 0.47, 0.15, 0.06, 0.72);
+        break;
+    case ClipFigure::Gear: {
+        QPolygonF gear;
+        for (int tooth = 0; tooth < 20; ++tooth) {
+            const qreal angle = tooth * 3.14159265 / 10, radius = tooth % 2 ? 0.36 : 0.47;
+            gear << at(0.5 + std::cos(angle) * radius, 0.5 + std::sin(angle) * radius);
+        }
+        painter.setBrush(grey);
+        painter.drawPolygon(gear);
+        oval(white, 0.38, 0.38, 0.24, 0.24);
+        break;
+    }
+    case ClipFigure::Ship:
+        block(red, 0.35, 0.2, 0.12, 0.25);
+        block(white, 0.25, 0.38, 0.5, 0.2);
+        polygon(QColor(40, 70, 140), {{0.05, 0.55}, {0.95, 0.55}, {0.8, 0.78}, {0.18, 0.78}});
+        polygon(blue.lighter(140), {{0, 0.82}, {1, 0.82}, {1, 0.95}, {0, 0.95}});
+        break;
+    case ClipFigure::Car:
+        polygon(red, {{0.05, 0.5}, {0.25, 0.5}, {0.35, 0.28}, {0.68, 0.28}, {0.8, 0.5}, {0.95, 0.52}, {0.95, 0.7}, {0.05, 0.7}});
+        block(QColor(190, 220, 250), 0.38, 0.33, 0.27, 0.15);
+        oval(black, 0.15, 0.6, 0.2, 0.2);
+        oval(black, 0.65, 0.6, 0.2, 0.2);
+        break;
+    case ClipFigure::Factory:
+        block(QColor(110, 110, 120), 0.72, 0.1, 0.1, 0.5);
+        polygon(QColor(200, 120, 80), {{0.05, 0.9}, {0.05, 0.45}, {0.25, 0.3}, {0.25, 0.45}, {0.45, 0.3}, {0.45, 0.45}, {0.65, 0.3},
+                                       {0.65, 0.45}, {0.95, 0.45}, {0.95, 0.9}});
+        for (const qreal window : {0.14, 0.4, 0.7})
+            block(yellow, window, 0.58, 0.12, 0.12);
+        oval(QColor(200, 200, 200), 0.72, 0.0, 0.18, 0.12);
+        break;
+    case ClipFigure::Book:
+        polygon(blue, {{0.15, 0.15}, {0.75, 0.15}, {0.75, 0.85}, {0.15, 0.85}});
+        block(white, 0.75, 0.2, 0.08, 0.62);
+        block(QColor(30, 70, 150), 0.15, 0.15, 0.08, 0.7);
+        block(yellow, 0.32, 0.3, 0.32, 0.08);
+        break;
+    case ClipFigure::Pencil:
+        polygon(yellow, {{0.15, 0.7}, {0.65, 0.2}, {0.8, 0.35}, {0.3, 0.85}});
+        polygon(QColor(240, 210, 170), {{0.15, 0.7}, {0.3, 0.85}, {0.08, 0.92}});
+        polygon(QColor(240, 150, 170), {{0.65, 0.2}, {0.72, 0.13}, {0.87, 0.28}, {0.8, 0.35}});
+        break;
+    case ClipFigure::Lamp:
+        polygon(green, {{0.3, 0.1}, {0.7, 0.1}, {0.85, 0.4}, {0.15, 0.4}});
+        block(grey, 0.46, 0.4, 0.08, 0.42);
+        oval(yellow, 0.4, 0.4, 0.2, 0.1);
+        block(grey, 0.25, 0.82, 0.5, 0.1);
+        break;
+    case ClipFigure::Bookshelf:
+        block(brown, 0.1, 0.05, 0.8, 0.9);
+        block(QColor(240, 225, 200), 0.16, 0.1, 0.68, 0.36);
+        block(QColor(240, 225, 200), 0.16, 0.52, 0.68, 0.36);
+        for (int k = 0; k < 5; ++k) {
+            const QColor spine = k % 2 ? red : blue;
+            block(spine, 0.19 + k * 0.12, 0.14, 0.08, 0.32);
+            block(k % 2 ? green : yellow, 0.19 + k * 0.12, 0.56, 0.08, 0.32);
+        }
+        break;
+    case ClipFigure::Gift:
+        block(red, 0.15, 0.4, 0.7, 0.5);
+        block(red.lighter(120), 0.1, 0.28, 0.8, 0.14);
+        block(yellow, 0.45, 0.28, 0.1, 0.62);
+        oval(yellow, 0.28, 0.1, 0.2, 0.18);
+        oval(yellow, 0.52, 0.1, 0.2, 0.18);
+        break;
+    case ClipFigure::Fireworks:
+        painter.fillRect(b, QColor(30, 30, 70));
+        for (int k = 0; k < 12; ++k) {
+            const qreal angle = k * 3.14159265 / 6;
+            painter.setPen(QPen(k % 2 ? yellow : red, 2));
+            painter.drawLine(at(0.5, 0.45), at(0.5 + std::cos(angle) * 0.4, 0.45 + std::sin(angle) * 0.4));
+        }
+        break;
+    case ClipFigure::Lantern:
+        block(yellow, 0.38, 0.08, 0.24, 0.1);
+        oval(red, 0.15, 0.15, 0.7, 0.6);
+        block(yellow, 0.38, 0.73, 0.24, 0.08);
+        block(yellow, 0.47, 0.8, 0.06, 0.15);
+        break;
+    case ClipFigure::Balloon:
+        painter.drawLine(at(0.35, 0.6), at(0.5, 0.98));
+        painter.drawLine(at(0.68, 0.55), at(0.5, 0.98));
+        oval(red, 0.12, 0.15, 0.42, 0.48);
+        oval(blue, 0.48, 0.05, 0.42, 0.48);
+        break;
+    case ClipFigure::River:
+        painter.fillRect(b, QColor(150, 200, 110));
+        polygon(blue, {{0.3, 0}, {0.5, 0}, {0.45, 0.35}, {0.7, 0.65}, {0.75, 1}, {0.45, 1}, {0.4, 0.7}, {0.22, 0.4}});
+        break;
+    case ClipFigure::Forest:
+        for (int k = 0; k < 3; ++k) {
+            const qreal left = 0.02 + k * 0.32;
+            block(brown, left + 0.12, 0.75, 0.08, 0.2);
+            polygon(k == 1 ? green.darker(120) : green, {{left, 0.78}, {left + 0.16, 0.12 + k % 2 * 0.08}, {left + 0.32, 0.78}});
+        }
+        break;
+    case ClipFigure::Mountains:
+        painter.fillRect(b, QColor(200, 225, 250));
+        polygon(QColor(120, 140, 120), {{0, 0.9}, {0.35, 0.2}, {0.7, 0.9}});
+        polygon(QColor(90, 120, 100), {{0.35, 0.9}, {0.7, 0.35}, {1, 0.9}});
+        polygon(white, {{0.28, 0.34}, {0.35, 0.2}, {0.42, 0.34}});
+        break;
+    case ClipFigure::Globe:
+        oval(blue, 0.1, 0.1, 0.8, 0.8);
+        polygon(green, {{0.3, 0.25}, {0.5, 0.2}, {0.55, 0.4}, {0.4, 0.55}, {0.25, 0.45}});
+        polygon(green, {{0.55, 0.55}, {0.75, 0.5}, {0.7, 0.78}, {0.58, 0.75}});
+        break;
+    case ClipFigure::Sign:
+        oval(white, 0.1, 0.1, 0.8, 0.8);
+        painter.setPen(QPen(red, std::max(2.0, b.width() / 10)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(rect(0.14, 0.14, 0.72, 0.72));
+        painter.drawLine(at(0.26, 0.26), at(0.74, 0.74));
+        break;
+    }
 }
+
+}  // namespace
 
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
 {
+    if (const auto figure = clipFigureOf(subject)) {
+        const qreal side = std::min(r.width(), r.height()) * 0.85;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(r, Qt::white);
+        painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, side / 40)));
+        drawClipFigure(painter, QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side), *figure);
+        painter.restore();
+        return;
+    }
     if (const auto figure = colouredFigureOf(subject)) {
         const int side = std::min(r.width(), r.height()) * 3 / 5;
         const QRectF body(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side);

@@ -11,6 +11,7 @@
 #include "SharedArchives.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 namespace {
 
@@ -38,6 +39,22 @@ QImage drawPanel(const widgets::Picture& picture)
     return image;
 }
 
+// A tool bar button's frame, and the ▾ of the drop-down it opens past a parting line at its right edge.
+void drawButtonArrow(QPainter& painter, const widgets::Picture& picture, const QRect& arrow, const QColor& ink)
+{
+    painter.save();
+    painter.setPen(QColor(112, 112, 112));
+    painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(arrow.left(), 3, arrow.left(), picture.h - 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const QPointF tip(arrow.center().x() + 1.0, arrow.center().y() + 2.5);
+    painter.drawPolygon(QPolygonF({tip + QPointF(-3.5, -3.5), tip + QPointF(3.5, -3.5), tip}));
+    painter.restore();
+}
+
 // A menu entry: its label on a light face, on the hover face with the highlight of a selected entry.
 QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels,
                  const coursegen::GalleryFamilies& families)
@@ -57,8 +74,10 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         painter.setPen(QColor(255, 189, 105));
         painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
-    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name),
-                         hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60),
+    const QColor ink = hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60);
+    if (const QRect arrow = coursegen::widgetArrowOf(picture); !arrow.isEmpty())
+        drawButtonArrow(painter, picture, arrow, ink);
+    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), ink,
                          coursegen::widgetFaceStyle(picture), families.of(picture.name));
     return image;
 }

@@ -1,6 +1,7 @@
 // A dialog window and its items as a scene names them, and the boxes of the controls the class lays over it.
 #include "SceneDrawing.h"
 
+#include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -250,6 +253,26 @@ void smartArtFace(QPainter& painter, const QRect& r, const std::string& name)
 
 // A fill's face in a gallery cell: a pattern of fine strokes, or a shade running from one side or corner,
 // each name its own.
+bool has(const std::string& name, std::string_view part)
+{
+    return name.find(part) != std::string::npos;
+}
+
+
+// The two colours a preset gradient runs between ("红日西斜" a red sun setting into gold), by its name.
+std::optional<std::pair<QColor, QColor>> gradientPresetOf(const std::string& name)
+{
+    static const std::pair<std::string_view, std::pair<QColor, QColor>> kPresets[] {
+        {"红日西斜", {QColor(255, 220, 90), QColor(200, 40, 30)}},  {"碧海青天", {QColor(170, 230, 250), QColor(20, 70, 160)}},
+        {"雨后初晴", {QColor(240, 250, 255), QColor(120, 190, 120)}}, {"金色年华", {QColor(255, 240, 170), QColor(190, 140, 30)}},
+        {"薄雾浓云", {QColor(245, 245, 245), QColor(110, 115, 125)}}, {"心如止水", {QColor(210, 245, 235), QColor(40, 140, 150)}},
+    };
+    for (const auto& [words, colours] : kPresets)
+        if (name == words)
+            return colours;
+    return std::nullopt;
+}
+
 void fillFace(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
     std::uint32_t hash = 2166136261u;
@@ -259,11 +282,18 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
     if (type == "pattern") {
         painter.fillRect(r, QBrush(QColor(40, 40, 40), Qt::BrushStyle(Qt::Dense1Pattern + int(hash % 13))));
     } else {
-        const QPoint corners[5] { r.bottomRight(), r.bottomLeft(), r.center(), r.topRight(), r.topLeft() };
-        const QPoint from = corners[hash % 5];
+        // A direction runs from the corner or the centre its name gives; a preset wears its own colours.
+        const std::pair<std::string_view, QPoint> corners[] { {"右下角", r.bottomRight()}, {"左下角", r.bottomLeft()},
+                                                              {"中心", r.center()}, {"右上角", r.topRight()},
+                                                              {"左上角", r.topLeft()} };
+        QPoint from = corners[hash % 5].second;
+        for (const auto& [words, corner] : corners)
+            if (has(name, words))
+                from = corner;
+        const std::pair<QColor, QColor> colours = gradientPresetOf(name).value_or(std::pair {QColor(Qt::white), QColor(79, 129, 189)});
         QRadialGradient shade(from, std::max(r.width(), r.height()));
-        shade.setColorAt(0, QColor(255, 255, 255));
-        shade.setColorAt(1, QColor(79, 129, 189));
+        shade.setColorAt(0, colours.first);
+        shade.setColorAt(1, colours.second);
         painter.fillRect(r, shade);
     }
     painter.setPen(QColor(150, 150, 150));
@@ -279,11 +309,6 @@ void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
     painter.fillRect(r, colour.isValid() ? colour : QColor(Qt::white));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-}
-
-bool has(const std::string& name, std::string_view part)
-{
-    return name.find(part) != std::string::npos;
 }
 
 // A column or bar chart type: three series of three categories, clustered, stacked or stacked to the whole,
@@ -514,47 +539,6 @@ void drawTabs(ScreenPainter& screen, const SceneStatement& s)
     }
 }
 
-// A SmartArt layout's picture in a gallery cell, by the kind its name tells: a ring, a tree, a pyramid, a
-// process of boxes and arrows, or a list of bars.
-void smartArtPicture(QPainter& painter, const QRect& r, const std::string& name)
-{
-    const auto names = [&](std::initializer_list<const char*> words) {
-        return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
-    };
-    const QColor fill(79, 129, 189);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.setBrush(fill);
-    const int side = std::min(r.width(), r.height());
-    if (names({"循环", "射线", "维恩", "目标"})) {
-        const QPoint c = r.center();
-        const int dot = side / 3;
-        for (int k = 0; k < 5; ++k) {
-            const double angle = -M_PI / 2 + k * 2 * M_PI / 5;
-            const QPoint at(c.x() + int(std::cos(angle) * (side - dot) / 2), c.y() + int(std::sin(angle) * (side - dot) / 2));
-            painter.drawEllipse(QRect(at.x() - dot / 2, at.y() - dot / 2, dot, dot));
-        }
-    } else if (names({"层次", "组织"})) {
-        const int w = r.width() / 4, h = r.height() / 4;
-        painter.drawRect(QRect(r.center().x() - w / 2, r.top(), w, h));
-        for (int k = 0; k < 3; ++k)
-            painter.drawRect(QRect(r.left() + k * r.width() / 3 + 2, r.bottom() - h, w, h));
-    } else if (names({"棱锥"})) {
-        for (int k = 0; k < 3; ++k)
-            painter.drawRect(QRect(r.center().x() - (k + 1) * r.width() / 6, r.top() + k * r.height() / 3,
-                                   (k + 1) * r.width() / 3, r.height() / 3 - 2));
-    } else if (names({"流程", "流", "箭头"})) {
-        const int w = r.width() / 4;
-        for (int k = 0; k < 3; ++k)
-            painter.drawRect(QRect(r.left() + k * (r.width() - w) / 2, r.center().y() - w / 2, w, w));
-    } else {
-        for (int k = 0; k < 3; ++k)
-            painter.drawRect(QRect(r.left(), r.top() + k * r.height() / 3, r.width(), r.height() / 3 - 3));
-    }
-    painter.restore();
-}
-
 // A gallery choice that is its own words (a bullet, a numbering style): a framed white cell they stand in.
 void wordsCell(ScreenPainter& screen, const QRect& cell)
 {
@@ -565,6 +549,7 @@ void wordsCell(ScreenPainter& screen, const QRect& cell)
 
 void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 {
+    constexpr int kPictureAndWords = 36;  // a cell lower than this shows its picture without its name
     const QRect r = box(*s.rect);
     QPainter& painter = screen.painter();
     painter.fillRect(r, Qt::white);
@@ -573,6 +558,8 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
     const int cellW = s.number("w", 76), cellH = s.number("h", 64);
     const int selected = s.number("sel", -1);
     const int perRow = std::max(1, (r.width() - 4) / cellW);
+    if (const std::string fault = indistinctChoices(s.words, s.option("type")); !fault.empty())
+        screen.problem("gallery at " + std::to_string(r.left()) + "," + std::to_string(r.top()) + ": " + fault);
     for (std::size_t k = 0; k < s.words.size(); ++k) {
         const QRect cell(r.left() + 2 + int(k) % perRow * cellW, r.top() + 2 + int(k) / perRow * cellH, cellW - 4, cellH - 4);
         if (cell.bottom() > r.bottom())
@@ -598,12 +585,14 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.translate(-photo.center());
             drawPhoto(painter, photo, s.words[k]);
             painter.restore();
+        } else if (s.option("type") == "gradient" && cell.height() < kPictureAndWords) {
+            fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // too low for words: the fill alone
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
         } else {
             if (s.option("type") == "smartart")
-                smartArtPicture(painter, cell.adjusted(8, 4, -8, -20), s.words[k]);
+                drawSample(painter, cell.adjusted(8, 4, -8, -20), sampleOf(s.words[k], Sample::Kind::SmartArt));
             else
                 galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
             screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
