@@ -332,6 +332,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
+    // The spreadsheet window's ribbon as its last frame laid it: a dialog over the sheet leaves it standing.
+    coursegen::StaticRibbon sheetRibbon;
     std::vector<coursegen::RibbonFrame> tabs;
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
@@ -351,7 +353,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             coursegen::toolsContextOf(scenes[i]) != ribbon.context)
             ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;
-        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels,
+        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey,
+                                                               source.frames[i].sheet ? sheetRibbon : ribbon, labels,
                                                                under ? &looks.at(*under) : nullptr);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
@@ -363,6 +366,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
         if (survey.ownRibbon() && !source.frames[i].sheet)
             ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab};
+        else if (survey.ownRibbon())
+            sheetRibbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab};
         // A step that clicks a main tab's button leaves that tab in view.
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))
