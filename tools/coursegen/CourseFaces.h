@@ -4,7 +4,6 @@
 // so they measure the faces that are drawn.
 #include "LabelDrawing.h"
 
-#include <QImage>
 #include <QRect>
 
 #include <string>
@@ -44,9 +43,6 @@ QRect ribbonFace(const ribbon::PictureSpec& picture);
 // tool bar's button as a button, a cell of a grid of choices as a gallery's, any other as a menu's entry.
 QRect widgetFace(const widgets::Picture& picture);
 FaceStyle widgetFaceStyle(const widgets::Picture& picture);
-// The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
-QImage startButtonPicture(const LabelTable& labels);
-
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).
 FaceStyle faceStyleOf(const std::string& picture);

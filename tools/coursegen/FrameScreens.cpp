@@ -1,7 +1,6 @@
 #include "FrameScreens.h"
 
 #include "ChartData.h"
-#include "CourseFaces.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "SceneDrawing.h"
@@ -463,6 +462,16 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
     return grown;
 }
 
+// The edit boxes the class lays on the program's window, not on the frame's dialog.
+std::vector<QRect> liveEditsBeside(const SourceFrame& step, const FrameSurvey& survey)
+{
+    std::vector<QRect> edits;
+    for (const LiveControl& control : survey.controls)
+        if (control.kind == LiveControl::Kind::Edit && !(step.window && box(*step.window).contains(box(control.rect).center())))
+            edits.push_back(box(control.rect));
+    return edits;
+}
+
 }  // namespace
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
@@ -477,6 +486,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         result.image.fill(QColor(236, 240, 246));
     }
     ScreenPainter screen(result.image);
+    screen.setLiveEdits(liveEditsBeside(step, survey));
     int ribbonBottom = 0;
     if (beneath) {
         // A child dialog: the screen it opened from stays as the learner left it.

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -331,6 +332,23 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
+    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
+    // where the child's step changed the slide (a message after a replace), that frame drawn again over the
+    // slide as the step left it, its dialog and the class's controls standing as they were.
+    const std::function<QImage(std::size_t, const std::vector<coursegen::SceneStatement>&)> screenBeneath =
+        [&](std::size_t k, const std::vector<coursegen::SceneStatement>& slide) {
+            if (slide == scenes[k].slide)
+                return looks.at(k);
+            coursegen::Scene redrawn = scenes[k];
+            redrawn.slide = slide;
+            const std::optional<std::size_t> below = source.frames[k].under;
+            const QImage under = below ? screenBeneath(*below, slide) : QImage();
+            return withLiveLooks(coursegen::frameScreen(source, int(k + 1), redrawn, surveys.at(k), ribbonsShown.at(k), labels,
+                                                        below ? &under : nullptr)
+                                     .image,
+                                 surveys.at(k));
+        };
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
     // The spreadsheet window's ribbon as its last frame laid it: a dialog over the sheet leaves it standing.
     coursegen::StaticRibbon sheetRibbon;
@@ -353,9 +371,10 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             coursegen::toolsContextOf(scenes[i]) != ribbon.context)
             ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;
-        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey,
-                                                               source.frames[i].sheet ? sheetRibbon : ribbon, labels,
-                                                               under ? &looks.at(*under) : nullptr);
+        const QImage beneath = under ? screenBeneath(*under, scenes[i].slide) : QImage();
+        ribbonsShown.push_back(source.frames[i].sheet ? sheetRibbon : ribbon);
+        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbonsShown.back(),
+                                                               labels, under ? &beneath : nullptr);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)

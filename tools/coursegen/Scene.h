@@ -169,6 +169,8 @@ struct SceneStatement {
     std::string option(const std::string& key, const std::string& fallback = {}) const;
     // Where the statement stands: its rectangle, or its point as an empty rectangle there.
     CRect place() const;
+
+    bool operator==(const SceneStatement&) const = default;
 };
 
 // Whether the word starts a scene statement.

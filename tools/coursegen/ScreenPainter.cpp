@@ -102,6 +102,13 @@ void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backd
         m_things.push_back({m_painter.transform().mapRect(rect), what, backdrop});
 }
 
+bool ScreenPainter::promptGivesWay(const QRect& prompt) const
+{
+    const QRect onScreen = m_painter.transform().mapRect(prompt);
+    return std::any_of(m_liveEdits.begin(), m_liveEdits.end(),
+                       [&](const QRect& edit) { return onScreen.contains(edit.center()); });
+}
+
 void ScreenPainter::problem(const std::string& text)
 {
     if (std::find(m_problems.begin(), m_problems.end(), text) == m_problems.end())

@@ -8,6 +8,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
+#include "SceneDrawing.h"
 #include "SharedArchives.h"
 
 #include <QPainter>
