@@ -307,13 +307,25 @@ std::string reasonOf(const coursegen::SceneStatement& statement)
     return reason;
 }
 
-// The screen as the learner sees it, with the class's buttons and boxes drawn over the screenshot.
+// The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
+// edit box holding what the step types into it (a password as dots).
 QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
 {
     QImage look = screen;
     QPainter painter(&look);
     for (const auto& [place, face] : survey.liveLooks)
         painter.drawImage(QPoint(place.left, place.top), face);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(QColor(20, 20, 20));
+    for (const coursegen::TypedBox& typed : survey.typedBoxes) {
+        const QRect inside = QRect(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height()).adjusted(2, 2, -2, -2);
+        const QString text = QString::fromStdString(typed.text);
+        painter.fillRect(inside, Qt::white);
+        painter.drawText(inside.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         typed.password ? QString(text.size(), QChar(0x25CF)) : text);
+    }
     return look;
 }
 
