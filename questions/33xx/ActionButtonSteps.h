@@ -19,6 +19,8 @@ inline constexpr const char* kActions[] { "下一张幻灯片", "上一张幻灯
                                           "结束放映", "自定义放映", "幻灯片...", "URL...", "其他 PowerPoint 演示文稿...",
                                           "其他文件" };
 inline constexpr CRect kActionList { 247, 185, 557, 306 };
+// The same list on the page the radio buttons show, under its 超链接到 choice.
+inline constexpr CRect kPageActionList { 265, 256, 557, 377 };
 // OK and Cancel of the action settings dialog.
 inline constexpr CPoint kOk { 408, 424 };
 inline constexpr CPoint kCancel { 492, 424 };
@@ -72,7 +74,7 @@ protected:
     CComboBox_Ex* actionListFrame(int entry)
     {
         using namespace kit;
-        CComboBox_Ex* list = this->combo(action::kActionList, action::kActions, 0);
+        CComboBox_Ex* list = this->combo(action::kPageActionList, action::kActions, 0);
         this->judgeSelChange(list, next(1), selectionIs(list, entry));
         backTo(2);
         return list;

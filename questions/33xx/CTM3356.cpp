@@ -1,5 +1,5 @@
 // Question 3356: package the presentation for CD as "审计分类" with the open password "qzv" and the modify
-// password "wuk", each confirmed once more.
+// password "wuk", each confirmed once more; the password boxes show a dot for each character typed.
 #include "PackageForCd.h"
 #include "QuestionFactory.h"
 
@@ -19,15 +19,15 @@ public:
             packageName("审计分类");
             break;
         case 3: {
-            CEditEx* open = edit(CRect(395, 327, 528, 340));
-            CEditEx* modify = edit(CRect(395, 348, 528, 362));
+            CEditEx* open = edit(CRect(395, 327, 528, 340), nullptr, EditStyle::Password);
+            CEditEx* modify = edit(CRect(395, 348, 528, 362), nullptr, EditStyle::Password);
             stepButton("btn_ok", 426, 391, next(1), allOf({textIs(open, {"qzv"}), textIs(modify, {"wuk"})}));
             backButton("btn_quxiao", 510, 391, 2);
             break;
         }
         case 4:
         case 5: {
-            CEditEx* confirmation = edit(CRect(241, 240, 536, 253));
+            CEditEx* confirmation = edit(CRect(241, 240, 536, 253), nullptr, EditStyle::Password);
             stepButton("btn_ok", 381, 304, next(1), textIs(confirmation, {n == 4 ? "qzv" : "wuk"}));
             backButton("btn_quxiao", 465, 304, 3);
             break;

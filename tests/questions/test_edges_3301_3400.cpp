@@ -8,6 +8,12 @@ const Row kEdges3301To3400[] {
     {3365, 3, "fill 385,172 6; fill 560,202 E:\\; click 700,545", 1, "the folder typed with an upper-case E"},
     {3365, 3, "fill 385,172 6.0; fill 560,202 e:\\; click 700,545", 0, "the number 6.0 is refused"},
     {3365, 3, "fill 385,172 6; fill 560,202 e:; click 700,545", 0, "the folder without its backslash is refused"},
+    {3330, 4, "click 411,264; key Down; key Down; key Down; key Down; "
+              "key Down; key Down; key Down; key Down; key Down", 1, "the list under 超链接到 on the mouse-over page"},
+    {3330, 4, "click 411,264; key Down; key Down; key Down; key Down; "
+              "key Down; key Down; key Down; key Down", 0, "URL..., the entry above, is refused"},
+    {3332, 4, "click 411,264; key Down; key Down; key Down; key Down; "
+              "key Down; key Down; key Down; key Down", 1, "URL... in the list under 超链接到"},
     {3312, 2, "click 80,500 holding Shift", 0, "Shift would take slide 2 with slides 1 and 3"},
     {3312, 2, "click 80,500 holding Ctrl", 1, "Ctrl adds slide 3 alone"},
     {3339, 2, "click 714,512", 1, "the left part's far corner, whatever the comment box holds"},

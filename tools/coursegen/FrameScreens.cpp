@@ -111,13 +111,21 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
     screen.drawn(fit, "the fit-to-window button");
 }
 
-void drawDesktop(QPainter& painter)
+// The desktop with its task bar and the Start button at its left end, where the Start menu lays its own.
+void drawDesktop(ScreenPainter& screen, const LabelTable& labels)
 {
+    constexpr int kTaskBarHeight = 30;
+    QPainter& painter = screen.painter();
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(58, 110, 165));
     sky.setColorAt(1, QColor(120, 170, 220));
     painter.fillRect(0, 0, kWidth, kHeight, sky);
-    painter.fillRect(0, kHeight - 30, kWidth, 30, QColor(36, 94, 220));  // the task bar
+    const QRect taskBar(0, kHeight - kTaskBarHeight, kWidth, kTaskBarHeight);
+    painter.fillRect(taskBar, QColor(36, 94, 220));
+    const QImage start = startButtonPicture(labels);
+    painter.drawImage(taskBar.topLeft(), start);
+    screen.drawn(QRect(taskBar.topLeft(), start.size()), "the Start button");
+    screen.drawn(QRect(0, 0, kWidth, kHeight - kTaskBarHeight), "the desktop", true);
 }
 
 // The spreadsheet window the chart's data opens in: its title bar and tab row (Insert selected), an empty
@@ -224,6 +232,15 @@ void nameDocument(ScreenPainter& screen, const Scene& scene)
         retitle(screen, QRect(0, 0, kWidth, 28), bar, titleFor(document->words.front()), kInk);
 }
 
+// The quick access bar's strip when it stands below the ribbon, which moves the work area down by as much.
+constexpr int kQuickAccessStrip = 26;
+
+int quickAccessStripBelow(const Scene& scene)
+{
+    const SceneStatement* bar = findKind(scene, "quickaccess");
+    return bar && bar->flag("below") ? kQuickAccessStrip : 0;
+}
+
 // The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
 // their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
 // the ribbon instead, the title bar keeping only the arrow's place empty.
@@ -240,7 +257,7 @@ void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom
     for (int y = old.top(); image && y <= old.bottom(); ++y)
         painter.fillRect(QRect(old.left(), y, old.width(), 1), image->pixelColor(old.right() + 40, y));
     const bool below = bar->flag("below");
-    QRect strip(0, ribbonBottom, kWidth, 26);
+    QRect strip(0, ribbonBottom, kWidth, kQuickAccessStrip);
     if (below) {
         painter.fillRect(strip, QColor(214, 226, 242));
         painter.setPen(QColor(160, 180, 210));
@@ -411,12 +428,18 @@ void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
 {
     const int top = drawRibbon(screen, ribbon);
-    screen.painter().fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
+    QPainter& painter = screen.painter();
+    painter.fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
+    const int strip = quickAccessStripBelow(scene);
+    painter.save();
+    painter.setClipRect(QRect(0, top + strip, kWidth, kStatusBarTop - top - strip));
+    painter.translate(0, strip);
     if (!drawOtherView(screen, scene, top)) {
-        drawSlidePane(screen, scene, top, kStatusBarTop);
+        drawSlidePane(screen, scene, top, kStatusBarTop - strip);
         drawZoomedSlide(screen, scene, top);
     }
     drawProgramParts(screen, scene);
+    painter.restore();
     drawStatusBar(screen, scene);
     drawTaskBar(screen, scene);
     minimizeRibbon(screen, scene, top);
@@ -439,6 +462,16 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
     return grown;
 }
 
+// The edit boxes the class lays on the program's window, not on the frame's dialog.
+std::vector<QRect> liveEditsBeside(const SourceFrame& step, const FrameSurvey& survey)
+{
+    std::vector<QRect> edits;
+    for (const LiveControl& control : survey.controls)
+        if (control.kind == LiveControl::Kind::Edit && !(step.window && box(*step.window).contains(box(control.rect).center())))
+            edits.push_back(box(control.rect));
+    return edits;
+}
+
 }  // namespace
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
@@ -454,17 +487,22 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         result.image.fill(QColor(236, 240, 246));
     }
     ScreenPainter screen(result.image);
+    screen.setLiveEdits(liveEditsBeside(step, survey));
     int ribbonBottom = 0;
     if (beneath) {
         // A child dialog: the screen it opened from stays as the learner left it.
     } else if (step.screen == "desktop" || step.desktop) {
-        drawDesktop(screen.painter());
-        screen.drawn(QRect(0, 0, kWidth, kHeight - 30), "the desktop", true);
+        drawDesktop(screen, labels);
     } else if (step.screen == "show") {
         drawSlide(screen, scene, QRect(0, 0, kWidth, kHeight));
     } else if (step.sheet) {
         drawSheet(screen, labels, scene);
         ribbonBottom = 150;
+        // The sheet's ribbon as the window's last frame laid it stays under a dialog of the sheet.
+        if (!survey.ownRibbon() && !ribbon.picture.isNull()) {
+            screen.painter().drawImage(QPoint(ribbon.band.left, ribbon.band.top), ribbon.picture);
+            screen.drawn(box(ribbon.band), "the spreadsheet's ribbon");
+        }
     } else {
         const StaticRibbon shown = survey.ownRibbon()
             ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext, 1, survey.itemsShown}

@@ -55,6 +55,13 @@ struct RibbonItemShown {
     CRect rect;
 };
 
+// An edit box the class lays, holding what the step's first way types into it.
+struct TypedBox {
+    CRect rect;
+    std::string text;
+    bool password { false };  // shows a dot for each character
+};
+
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
@@ -65,6 +72,8 @@ struct FrameSurvey {
     // The faces and controls the class lays, as the frame shows them, grabbed: a child dialog's frame shows
     // them on the dialog it opened from (its buttons, boxes, menu bar), which stays beneath.
     std::vector<std::pair<CRect, QImage>> liveLooks;
+    // The edit boxes as the step leaves them: a child dialog the step opens stands over them so filled.
+    std::vector<TypedBox> typedBoxes;
     bool liveRibbon { false };   // the frame lays a ribbon of its own
     bool statedRibbon { false }; // the source states the ribbon of a frame that lays none ("ribbon picture")
     CRect ribbonBand;            // where the ribbon stands (frame coordinates)

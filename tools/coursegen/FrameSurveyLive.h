@@ -20,6 +20,10 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
 // The image buttons the frame's judges watch that show pictures of the store, in frame table order.
 std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int frame);
 
+// The edit boxes of the frame's window whose words the judges of the step's first way read, each with the
+// first text they accept.
+std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);
+
 // The controls laid on the frame's window, and the rectangles of its image buttons and panels (`liveFaces`)
 // and of its image buttons alone (`liveButtons`).
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);

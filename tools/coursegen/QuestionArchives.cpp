@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -327,13 +328,25 @@ std::string reasonOf(const coursegen::SceneStatement& statement)
     return reason;
 }
 
-// The screen as the learner sees it, with the class's buttons and boxes drawn over the screenshot.
+// The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
+// edit box holding what the step types into it (a password as dots).
 QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
 {
     QImage look = screen;
     QPainter painter(&look);
     for (const auto& [place, face] : survey.liveLooks)
         painter.drawImage(QPoint(place.left, place.top), face);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(QColor(20, 20, 20));
+    for (const coursegen::TypedBox& typed : survey.typedBoxes) {
+        const QRect inside = QRect(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height()).adjusted(2, 2, -2, -2);
+        const QString text = QString::fromStdString(typed.text);
+        painter.fillRect(inside, Qt::white);
+        painter.drawText(inside.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         typed.password ? QString(text.size(), QChar(0x25CF)) : text);
+    }
     return look;
 }
 
@@ -352,7 +365,27 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
+    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    std::vector<coursegen::RibbonStates> statesShown;
+    // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
+    // where the child's step changed the slide (a message after a replace), that frame drawn again over the
+    // slide as the step left it, its dialog and the class's controls standing as they were.
+    const std::function<QImage(std::size_t, const std::vector<coursegen::SceneStatement>&)> screenBeneath =
+        [&](std::size_t k, const std::vector<coursegen::SceneStatement>& slide) {
+            if (slide == scenes[k].slide)
+                return looks.at(k);
+            coursegen::Scene redrawn = scenes[k];
+            redrawn.slide = slide;
+            const std::optional<std::size_t> below = source.frames[k].under;
+            const QImage under = below ? screenBeneath(*below, slide) : QImage();
+            return withLiveLooks(coursegen::frameScreen(source, int(k + 1), redrawn, surveys.at(k), ribbonsShown.at(k), labels,
+                                                        statesShown.at(k), below ? &under : nullptr)
+                                     .image,
+                                 surveys.at(k));
+        };
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
+    // The spreadsheet window's ribbon as its last frame laid it: a dialog over the sheet leaves it standing.
+    coursegen::StaticRibbon sheetRibbon;
     std::vector<coursegen::RibbonFrame> tabs;
     coursegen::RibbonStates states;
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
@@ -375,8 +408,11 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         const std::optional<std::size_t> under = source.frames[i].under;
         if (std::string error; !states.state(source.frames[i].scene, error))
             problems.push_back("frame " + std::to_string(i + 1) + ": " + error);
-        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbon, labels,
-                                                               states, under ? &looks.at(*under) : nullptr);
+        const QImage beneath = under ? screenBeneath(*under, scenes[i].slide) : QImage();
+        ribbonsShown.push_back(source.frames[i].sheet ? sheetRibbon : ribbon);
+        statesShown.push_back(states);
+        coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbonsShown.back(),
+                                                               labels, states, under ? &beneath : nullptr);
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
@@ -388,6 +424,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         // spreadsheet's own ribbon goes with its window: the presentation's comes back when it closes.
         if (survey.ownRibbon() && !source.frames[i].sheet)
             ribbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab, survey.itemsChosen};
+        else if (survey.ownRibbon())
+            sheetRibbon = {survey.ribbonChosen, survey.ribbonBand, survey.ribbonContext, survey.tabChosen.tab, survey.itemsChosen};
         // A step that clicks a main tab's button leaves that tab in view.
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))

@@ -124,7 +124,8 @@
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
-//                                    (glyph: a tool button showing the picture of the command WORDS names)
+//                                    (glyph: a tool button showing the picture of the command WORDS names;
+//                                    ink=grey: a button that cannot be used now)
 //                                    (a button tall enough for two lines wraps its words onto them; a
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
@@ -135,7 +136,8 @@
 //                                    type=clipart, type=photo: clips or photographs of those subjects, a
 //                                    picture each and no words; type=chart, pattern, gradient: a sample of
 //                                    each; others a sample face; type=photo [rotate=90]: the photographs
-//                                    turned a quarter clockwise; type=clipart [arrow=K]: clip K under the
+//                                    turned a quarter clockwise, [gray]: in black and white;
+//                                    type=clipart [arrow=K]: clip K under the
 //                                    pointer, with the bar whose arrow opens its menu)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
@@ -173,6 +175,8 @@ struct SceneStatement {
     std::string option(const std::string& key, const std::string& fallback = {}) const;
     // Where the statement stands: its rectangle, or its point as an empty rectangle there.
     CRect place() const;
+
+    bool operator==(const SceneStatement&) const = default;
 };
 
 // Whether the word starts a scene statement.

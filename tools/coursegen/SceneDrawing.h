@@ -4,6 +4,7 @@
 // stands.
 #include "ChartData.h"
 #include "FrameSurvey.h"
+#include "Labels.h"
 #include "Scene.h"
 #include "ScreenPainter.h"
 
@@ -35,6 +36,9 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
 
 // The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
 void drawTaskBar(ScreenPainter& screen, const Scene& scene);
+
+// The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
+QImage startButtonPicture(const LabelTable& labels);
 
 // The height of a dialog window's title bar.
 inline constexpr int kWindowTitleHeight = 26;

@@ -97,8 +97,16 @@ QRect ScreenPainter::paragraph(const QRect& box, const QString& words, int pixel
 
 void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backdrop)
 {
+    // Where the thing stands on the screen, as a part drawn moved (the work area below a tool bar) shows it.
     if (!rect.isEmpty())
-        m_things.push_back({rect, what, backdrop});
+        m_things.push_back({m_painter.transform().mapRect(rect), what, backdrop});
+}
+
+bool ScreenPainter::promptGivesWay(const QRect& prompt) const
+{
+    const QRect onScreen = m_painter.transform().mapRect(prompt);
+    return std::any_of(m_liveEdits.begin(), m_liveEdits.end(),
+                       [&](const QRect& edit) { return onScreen.contains(edit.center()); });
 }
 
 void ScreenPainter::problem(const std::string& text)

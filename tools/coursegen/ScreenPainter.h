@@ -48,6 +48,12 @@ public:
     void drawn(const QRect& rect, const std::string& what, bool backdrop = false);
     void problem(const std::string& text);
 
+    // The edit boxes the frame's class lays over the screenshot (screen coordinates). A box standing in an
+    // empty placeholder or the notes shows the words being typed there, so their drawn prompt gives way:
+    // otherwise it shows twice, once under the box.
+    void setLiveEdits(std::vector<QRect> boxes) { m_liveEdits = std::move(boxes); }
+    bool promptGivesWay(const QRect& prompt) const;
+
     const std::vector<DrawnThing>& things() const { return m_things; }
     const std::vector<std::string>& problems() const { return m_problems; }
 
@@ -56,6 +62,7 @@ private:
     QPainter m_painter;
     std::vector<DrawnThing> m_things;
     std::vector<std::string> m_problems;
+    std::vector<QRect> m_liveEdits;
 };
 
 }  // namespace coursegen

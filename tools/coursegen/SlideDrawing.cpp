@@ -329,13 +329,16 @@ QColor titleInk(const Scene& scene)
     return palette ? palette->dark : kInk;
 }
 
-// An empty placeholder: its dashed frame and its prompt, which only the editing view shows.
+// An empty placeholder: its dashed frame and its prompt, which only the editing view shows, and not under the
+// edit box the learner types into there.
 void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what)
 {
     w.record(r, what, true);
     if (w.miniature)
         return;
     w.frame(r);
+    if (w.screen && w.screen->promptGivesWay(w.map(r)))
+        return;
     w.line(align & Qt::AlignLeft ? QRect(r.left() + 28, r.top() + 8, r.width() - 36, 30) : r, QString::fromUtf8(prompt),
            pixels, align, kPrompt);
 }
@@ -2285,8 +2288,9 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         dashedFrame(painter, notes);
         // The prompt in the notes master's look ("view notes font= ink= px=").
         const TextLook look = textLookOf(*view, 14, kPrompt);
-        screen.text(notes.adjusted(8, 8, -8, -8), shownWords(look, QString::fromUtf8("单击此处添加备注")), fontOf(look, look.pixels),
-                    Qt::AlignLeft | Qt::AlignTop, look.ink);
+        if (!screen.promptGivesWay(notes))
+            screen.text(notes.adjusted(8, 8, -8, -8), shownWords(look, QString::fromUtf8("单击此处添加备注")),
+                        fontOf(look, look.pixels), Qt::AlignLeft | Qt::AlignTop, look.ink);
         screen.drawn(notes, "the notes");
         screen.drawn(slide, "the slide");
         return true;

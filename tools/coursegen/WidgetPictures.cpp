@@ -8,6 +8,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
+#include "SceneDrawing.h"
 #include "SharedArchives.h"
 
 #include <QPainter>
@@ -55,19 +56,24 @@ void drawButtonArrow(QPainter& painter, const widgets::Picture& picture, const Q
     painter.restore();
 }
 
+// The Start button: white letters on the task bar's green button.
+QImage drawStartButton(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
+{
+    QImage image(picture.w, picture.h, QImage::Format_RGB32);
+    image.fill(hover ? QColor(74, 160, 74) : QColor(56, 140, 56));
+    QPainter painter(&image);
+    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), Qt::white);
+    return image;
+}
+
 // A menu entry: its label on a light face, on the hover face with the highlight of a selected entry.
 QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels,
                  const coursegen::GalleryFamilies& families)
 {
     QImage image(picture.w, picture.h, QImage::Format_RGB32);
     const bool start = isStartMenu(picture.name);
-    if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0) {
-        // The Start button: white letters on the task bar's green button.
-        image.fill(hover ? QColor(74, 160, 74) : QColor(56, 140, 56));
-        QPainter painter(&image);
-        coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), Qt::white);
-        return image;
-    }
+    if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0)
+        return drawStartButton(picture, hover, labels);
     image.fill(hover ? (start ? QColor(49, 106, 197) : QColor(255, 231, 162)) : QColor(250, 250, 250));
     QPainter painter(&image);
     if (hover && !start) {
@@ -111,3 +117,15 @@ bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
 COURSEGEN_STEP(60, "widget pictures", drawWidgetPictures);
 
 }  // namespace
+
+namespace coursegen {
+
+QImage startButtonPicture(const LabelTable& labels)
+{
+    for (const widgets::Picture& picture : widgets::AllPictures())
+        if (picture.name == "menu_smenu\\btn_start_out.jpg")
+            return drawStartButton(picture, false, labels);
+    return {};
+}
+
+}  // namespace coursegen

@@ -108,7 +108,7 @@ void drawScrollBar(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a scroll bar");
 }
 
-void pushButton(ScreenPainter& screen, const QRect& r, const QString& words)
+void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, const QColor& ink = kInk)
 {
     QPainter& painter = screen.painter();
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
@@ -120,9 +120,9 @@ void pushButton(ScreenPainter& screen, const QRect& r, const QString& words)
     // A tall button (a dialog's column of places) takes words too long for one line on two.
     const QRect inside = r.adjusted(2, 0, -2, 0);
     if (ScreenPainter::widthOf(words, kTextPixels) > inside.width() && r.height() >= 2 * (kTextPixels + 6))
-        screen.paragraph(inside, words, kTextPixels, kInk, Qt::AlignCenter);
+        screen.paragraph(inside, words, kTextPixels, ink, Qt::AlignCenter);
     else
-        screen.text(inside, words, kTextPixels, Qt::AlignCenter);
+        screen.text(inside, words, kTextPixels, Qt::AlignCenter, ink);
 }
 
 void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on)
@@ -574,7 +574,8 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             if (int(k) + 1 == s.number("arrow", -1))
                 clipMenuBar(painter, cell);
         } else if (s.option("type") == "photo") {
-            // A photograph turned ("rotate=90", a quarter turn clockwise) is drawn turned in its cell.
+            // A photograph turned ("rotate=90", a quarter turn clockwise) is drawn turned in its cell, and in
+            // greys where the dialog shows every picture in black and white ("gray").
             const int turn = s.number("rotate", 0);
             QRect photo = cell.adjusted(3, 3, -3, -3);
             painter.save();
@@ -583,7 +584,15 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.translate(photo.center());
             painter.rotate(turn);
             painter.translate(-photo.center());
-            drawPhoto(painter, photo, s.words[k]);
+            if (s.flag("gray")) {
+                QImage tones(photo.size(), QImage::Format_RGB32);
+                QPainter photoPainter(&tones);
+                drawPhoto(photoPainter, QRect(QPoint(0, 0), photo.size()), s.words[k]);
+                photoPainter.end();
+                painter.drawImage(photo.topLeft(), tones.convertToFormat(QImage::Format_Grayscale8));
+            } else {
+                drawPhoto(painter, photo, s.words[k]);
+            }
             painter.restore();
         } else if (s.option("type") == "gradient" && cell.height() < kPictureAndWords) {
             fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // too low for words: the fill alone
@@ -755,7 +764,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
                 drawGlyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
             } else {
-                pushButton(screen, r, q(s.words.front()));
+                pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
             screen.drawn(r, "a button");
         } else if (kind == "field") {
