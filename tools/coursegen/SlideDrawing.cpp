@@ -1175,9 +1175,13 @@ bool isSlideObject(const std::string& kind)
 }
 
 // The background a style of the background styles gallery gives, as its cell shows it ("样式 9", the cell's
-// label): its colour lightening toward the upper left.
+// label); a style named otherwise: its colour lightening toward the upper left.
 void fillInStyle(QPainter& painter, const QRect& target, const std::string& name)
 {
+    if (const Sample numbered = sampleOf(name, Sample::Kind::BackgroundStyle); numbered.kind == Sample::Kind::BackgroundStyle) {
+        painter.fillRect(target, backgroundStyleFill(numbered.variant, target));
+        return;
+    }
     const Sample sample = sampleOf(name);
     const QColor colour = sample.colour.isValid() ? sample.colour : tintOf(name, 90, 200);
     const auto mix = [&](int c) { return c + (255 - c) * 70 / 100; };
