@@ -81,8 +81,9 @@
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
-//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
-//                                    (picture, drawing, chart: a tool's format tab), for a frame whose class
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout   the ribbon
+//                                    on that tab (picture, drawing, chart: a tool's format tab; tablelayout:
+//                                    the table tools' layout tab), for a frame whose class
 //                                    lays none; the frames after it show it too. A frame without one shows
 //                                    the tab the frame before left (the tab in view where the step used an
 //                                    item there or none on a tab, else the tab of its first way's item)
