@@ -24,7 +24,7 @@
 //                                    a renamed one keeps the layout it was)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
-//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
+//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [effect=bevel] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
@@ -65,6 +65,7 @@
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
+//   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
 //   slides … width=0                 (the slide pane closed)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
@@ -106,6 +107,7 @@
 //                                    the largest the canvas holds, its objects scaled with it
 //   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
 //   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
+//   slides … times=K:S,K:S           slides with rehearsed timings: slide K's S seconds under it in the sorter
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too
