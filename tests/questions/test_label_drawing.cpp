@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 
 #include <filesystem>
 #include <string>
@@ -280,6 +281,44 @@ TEST(GallerySamples, ASourcesGalleryOfLayoutsOrClipsDrawsEachChoiceAsItsOwnPictu
     };
     for (const auto& c : cases)
         EXPECT_EQ(coursegen::indistinctChoices(c.names, c.type), c.fault) << c.type << " " << c.names.back();
+}
+
+// A background style's gallery cell shows the fill the style gives the slide: the cell by its label in the
+// dialog's gallery ("样式 10") or the ribbon's ("背景样式 11"), the slide by the same number; styles apart
+// look apart.
+TEST(GallerySamples, ABackgroundStylesCellShowsTheFillItApplies)
+{
+    using Kind = coursegen::Sample::Kind;
+    const auto middleOf = [](const QBrush& fill, const QSize& size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), fill);
+        painter.end();
+        return image.pixelColor(size.width() / 2, size.height() / 2);
+    };
+    const struct {
+        const char* label;
+        int number;
+    } cases[] = {{"样式 1", 1}, {"样式 9", 9}, {"样式 10", 10}, {"背景样式 11", 11}, {"样式 12", 12}};
+    std::vector<QColor> seen;
+    for (const auto& c : cases) {
+        const coursegen::Sample sample = coursegen::sampleOf(c.label, Kind::BackgroundStyle);
+        ASSERT_EQ(sample.kind, Kind::BackgroundStyle) << c.label;
+        EXPECT_EQ(sample.variant, c.number) << c.label;
+        QImage cell(60, 60, QImage::Format_RGB32);
+        cell.fill(Qt::magenta);
+        QPainter painter(&cell);
+        coursegen::drawSample(painter, cell.rect(), sample);
+        painter.end();
+        const QColor slide = middleOf(coursegen::backgroundStyleFill(c.number, QRectF(0, 0, 780, 380)), QSize(780, 380));
+        const QColor shown = cell.pixelColor(30, 30);
+        EXPECT_LE(std::abs(shown.lightness() - slide.lightness()) + std::abs(shown.hue() - slide.hue()) % 360, 24)
+            << c.label << " cell " << shown.name().toStdString() << " slide " << slide.name().toStdString();
+        for (const QColor& other : seen)
+            EXPECT_NE(slide, other) << c.label;
+        seen.push_back(slide);
+    }
 }
 
 TEST(LabelDrawing, TheBuildRefusesAPictureThatWouldShowNothing)

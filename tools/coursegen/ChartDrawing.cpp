@@ -364,7 +364,9 @@ void drawBarDepth(QPainter& painter, QChart& chart, const ChartLook& look)
     painter.restore();
 }
 
-QString labelText(const ChartLook& look, std::size_t s, std::size_t c)
+// A bar's data label, its parts (series, category, value) one after another, or each on its own line where
+// one line would run into the next category's labels, as the program breaks a label that does not fit.
+QString labelText(const ChartLook& look, std::size_t s, std::size_t c, double room, const QFontMetrics& metrics)
 {
     if (look.labels == "value" || look.labels == "outside")
         return chartText(valueText(look.data.values[s][c]));
@@ -375,10 +377,12 @@ QString labelText(const ChartLook& look, std::size_t s, std::size_t c)
         parts << chartText(look.data.categories[c]);
     if (look.labels.find("value") != std::string::npos)
         parts << chartText(valueText(look.data.values[s][c]));
-    return parts.join(QString::fromUtf8("; "));
+    const QString line = parts.join(QString::fromUtf8("; "));
+    return metrics.horizontalAdvance(line) + 4 <= room ? line : parts.join(QChar('\n'));
 }
 
-// Each bar's data label: beyond its end ("outside"), else just inside it.
+// Each bar's data label: beyond its end ("outside"), else just inside it; a label of several parts stands
+// over its bar.
 void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
 {
     painter.save();
@@ -386,11 +390,15 @@ void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int 
     painter.setPen(QColor(40, 40, 40));
     const QFontMetrics metrics(painter.font());
     const bool horizontal = look.type == "bar";
+    // Side by side, a column's label has its share of its category's width.
+    const double room = horizontal ? chart.plotArea().width()
+                                   : chart.plotArea().width() / double(look.data.categories.size() * look.data.series.size());
     for (std::size_t s = 0; s < look.data.series.size(); ++s)
         for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
             const QRectF r = barRect(chart, look, s, c);
-            const QString text = labelText(look, s, c);
-            const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+            const QString text = labelText(look, s, c, room, metrics);
+            const QRectF bounds = metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignCenter, text);
+            const QSizeF size(bounds.width() + 2, bounds.height());
             QRectF label(QPointF(0, 0), size);
             if (horizontal) {
                 label.moveCenter(QPointF(r.right() + size.width() / 2 + 2, r.center().y()));
@@ -400,6 +408,11 @@ void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int 
                                      : r.top() + size.height() / 2 + 1;
                 label.moveCenter(QPointF(r.center().x(), y));
             }
+            // A label that would stand above the plot goes inside its bar's end, in white.
+            const bool inside = !horizontal && label.top() < chart.plotArea().top() && r.height() > size.height();
+            if (inside)
+                label.moveTop(r.top() + 2);
+            painter.setPen(inside ? QColor(Qt::white) : QColor(40, 40, 40));
             painter.drawText(label, Qt::AlignCenter, text);
         }
     painter.restore();
@@ -525,6 +538,34 @@ QBrush areaBrush(const ChartLook& look, const QSize& size)
     return QBrush(look.area.isValid() ? look.area : QColor(Qt::white));
 }
 
+void layOut(QChart& chart)
+{
+    QCoreApplication::sendPostedEvents();
+    if (chart.layout())
+        chart.layout()->activate();
+}
+
+// The plot area where a question judges its bars, reached by the chart's margins, so that the axes, their
+// labels and the legend are laid out round it as round the chart's own; a plot area merely fixed leaves the
+// category labels where the layout had them, out of line with their bars. Fixed for the last pixels on a
+// side the margins cannot reach (the chart leaves less room there than asked).
+void placePlotArea(QChart& chart, const QRectF& wanted)
+{
+    const auto marginBy = [](int margin, double shift) { return std::max(0, margin + int(std::lround(shift))); };
+    for (int pass = 0; pass < 4; ++pass) {
+        const QRectF now = chart.plotArea();
+        const QMargins m = chart.margins();
+        const QMargins moved(marginBy(m.left(), wanted.left() - now.left()), marginBy(m.top(), wanted.top() - now.top()),
+                             marginBy(m.right(), now.right() - wanted.right()), marginBy(m.bottom(), now.bottom() - wanted.bottom()));
+        if (moved == m)
+            break;
+        chart.setMargins(moved);
+        layOut(chart);
+    }
+    if (chart.plotArea().toAlignedRect() != wanted.toAlignedRect())
+        chart.setPlotArea(wanted);
+}
+
 }  // namespace
 
 Qt::Alignment legendSide(const ChartLook& look, const QRect& box)
@@ -588,12 +629,10 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
         chart->setTitle(look.title);
     }
     chart->setGeometry(QRectF(0, 0, box.width(), box.height()));
-    if (!look.plot.isEmpty())
-        chart->setPlotArea(QRectF(look.plot.translated(-box.topLeft())));
     // Laid out now, so that the plot area is known.
-    QCoreApplication::sendPostedEvents();
-    if (chart->layout())
-        chart->layout()->activate();
+    layOut(*chart);
+    if (!look.plot.isEmpty())
+        placePlotArea(*chart, QRectF(look.plot.translated(-box.topLeft())));
     // The whole chart moves so that the value axis stands where the question judges it, narrowed by as much so
     // that its legend stays inside the chart's box.
     const auto shiftToAxis = [&] {
@@ -604,9 +643,7 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
     int shift = shiftToAxis();
     if (shift > 0) {
         chart->setGeometry(QRectF(0, 0, box.width() - shift, box.height()));
-        QCoreApplication::sendPostedEvents();
-        if (chart->layout())
-            chart->layout()->activate();
+        layOut(*chart);
         shift = shiftToAxis();
     }
     scene.setSceneRect(0, 0, box.width(), box.height());

@@ -85,6 +85,11 @@ bool isWideSample(const Sample& sample);
 // The sample filling the rectangle.
 void drawSample(QPainter& painter, const QRect& rect, const Sample& sample);
 
+// The fill background style N (1-12, the gallery's order: four columns of the theme's light and dark
+// colours, a row each of plain, soft and strong shading) gives an area: its gallery cell and the slide it
+// is applied to are filled alike.
+QBrush backgroundStyleFill(int number, const QRectF& area);
+
 // A built-in theme's colours by its name ("沉稳", "流畅 主题"), as its sample shows them: its dark and light
 // colours and its six accents; none for a name that is no built-in theme. A slide in that theme wears them.
 struct ThemePalette {

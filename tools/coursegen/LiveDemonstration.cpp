@@ -64,6 +64,7 @@ constexpr StatedRibbon kStatedRibbons[] {
     {"picture", kPictureTools, &CMenu_PPT07Main::BuildPanel_Image_10, 76, 10},
     {"drawing", kDrawingTools, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
     {"chart", kChartTools, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
+    {"tablelayout", kTableTools, &CMenu_PPT07Main::BuildPanel_Table_11, 288, 11},
     {"slidemaster", 8, &CMenu_PPT07Main::BuildPanel_Muban_10, 296, 10},
     {"handoutmaster", 9, &CMenu_PPT07Main::BuildPanel_MubanJy_10, 304, 10},
     {"notesmaster", 10, &CMenu_PPT07Main::BuildPanel_MubanBz_10, 313, 10},

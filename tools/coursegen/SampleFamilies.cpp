@@ -804,19 +804,8 @@ void drawPictureStyle(QPainter& painter, const QRectF& box, const Sample& sample
 // (second row) or a strong one (third row).
 void drawBackgroundStyle(QPainter& painter, const QRectF& box, const Sample& sample)
 {
-    const int index = std::max(0, sample.variant - 1);
-    static const QRgb kColumns[] { 0xFFFFFF, 0xEEECE1, 0x1F497D, 0x000000 };
-    const QColor base(kColumns[index % 4]);
     const QRectF slide = inset(box, 0.1);
-    const int row = index / 4;
-    if (row == 0) {
-        painter.fillRect(slide, base);
-    } else {
-        QLinearGradient shade(slide.topLeft(), row == 1 ? slide.bottomLeft() : slide.bottomRight());
-        shade.setColorAt(0, index % 4 >= 2 ? lighter(base, row == 1 ? 25 : 45) : base);
-        shade.setColorAt(1, index % 4 >= 2 ? base : darker(base, row == 1 ? 12 : 25));
-        painter.fillRect(slide, shade);
-    }
+    painter.fillRect(slide, backgroundStyleFill(sample.variant, slide));
     painter.setPen(QColor(0x90, 0x90, 0x90));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(slide);
@@ -1344,3 +1333,23 @@ bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample
 }
 
 }  // namespace coursegen::samples
+
+namespace coursegen {
+
+QBrush backgroundStyleFill(int number, const QRectF& area)
+{
+    using samples::darker;
+    using samples::lighter;
+    const int index = std::max(0, number - 1);
+    static const QRgb kColumns[] { 0xFFFFFF, 0xEEECE1, 0x1F497D, 0x000000 };
+    const QColor base(kColumns[index % 4]);
+    const int row = index / 4;
+    if (row == 0)
+        return QBrush(base);
+    QLinearGradient shade(area.topLeft(), row == 1 ? area.bottomLeft() : area.bottomRight());
+    shade.setColorAt(0, index % 4 >= 2 ? lighter(base, row == 1 ? 25 : 45) : base);
+    shade.setColorAt(1, index % 4 >= 2 ? base : darker(base, row == 1 ? 12 : 25));
+    return QBrush(shade);
+}
+
+}  // namespace coursegen

@@ -24,7 +24,7 @@
 //                                    a renamed one keeps the layout it was)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
-//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
+//   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [effect=bevel] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)
 //                                    (path: a motion path; sound: the loudspeaker of a sound)
@@ -66,6 +66,7 @@
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
+//   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
 //   slides … width=0                 (the slide pane closed)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
@@ -82,8 +83,9 @@
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
-//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart   the ribbon on that tab
-//                                    (picture, drawing, chart: a tool's format tab), for a frame whose class
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout   the ribbon
+//                                    on that tab (picture, drawing, chart: a tool's format tab; tablelayout:
+//                                    the table tools' layout tab), for a frame whose class
 //                                    lays none; the frames after it show it too. A frame without one shows
 //                                    the tab the frame before left (the tab in view where the step used an
 //                                    item there or none on a tab, else the tab of its first way's item)
@@ -106,6 +108,7 @@
 //                                    the largest the canvas holds, its objects scaled with it
 //   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
 //   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
+//   slides … times=K:S,K:S           slides with rehearsed timings: slide K's S seconds under it in the sorter
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too

@@ -541,7 +541,8 @@ std::vector<int> tableEdges(const SceneStatement& s, const std::string& key, int
 // "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
 // total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
 // pattern over the shading), "gradient=COLOUR,COLOUR" (the table's fill shading from its upper left),
-// "rowh=" and "colw=" (uneven rows and columns), "align=", "valign=", "text=vertical".
+// "rowh=" and "colw=" (uneven rows and columns), "align=", "valign=", "text=vertical", "effect=bevel" (each
+// cell raised; with "emph=" only the cells set off, as the effect goes on the selected column or row).
 void drawTable(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -551,6 +552,9 @@ void drawTable(Writer& w, const SceneStatement& s)
     const bool sheet = s.option("style") == "sheet", header = s.option("head") != "none";
     const std::vector<int> xs = tableEdges(s, "colw", cols, r.left(), r.width());
     const std::vector<int> ys = tableEdges(s, "rowh", rows, r.top(), r.height());
+    // A cell bevel raises each cell on its own, as the table's effects apply it.
+    ShapeEffects cellBevel;
+    cellBevel.bevel = effectsOf(s).bevel;
     QPainter& painter = w.painter;
     painter.save();
     if (const std::string gradient = s.option("gradient"); !gradient.empty())
@@ -567,6 +571,11 @@ void drawTable(Writer& w, const SceneStatement& s)
             QColor shade = head ? colours.head : set ? colours.head.lighter(120) : band % 2 ? colours.odd : colours.even;
             if (s.option("gradient").empty())
                 painter.fillRect(w.map(cell), shade);
+            if (cellBevel.bevel && (emph.empty() || set)) {
+                QPainterPath face;
+                face.addRect(w.map(cell));
+                paintWithEffects(painter, face, Qt::NoBrush, Qt::NoPen, cellBevel, w.map.scale());
+            }
             if (s.option("fill") == "pattern") {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QBrush(QColor(40, 40, 40), Qt::Dense7Pattern));
@@ -1189,9 +1198,13 @@ bool isSlideObject(const std::string& kind)
 }
 
 // The background a style of the background styles gallery gives, as its cell shows it ("样式 9", the cell's
-// label): its colour lightening toward the upper left.
+// label); a style named otherwise: its colour lightening toward the upper left.
 void fillInStyle(QPainter& painter, const QRect& target, const std::string& name)
 {
+    if (const Sample numbered = sampleOf(name, Sample::Kind::BackgroundStyle); numbered.kind == Sample::Kind::BackgroundStyle) {
+        painter.fillRect(target, backgroundStyleFill(numbered.variant, target));
+        return;
+    }
     const Sample sample = sampleOf(name);
     const QColor colour = sample.colour.isValid() ? sample.colour : tintOf(name, 90, 200);
     const auto mix = [&](int c) { return c + (255 - c) * 70 / 100; };
@@ -1326,6 +1339,23 @@ bool isPicked(const SceneStatement* slides, int slide)
     return isListed(slides, "picked", slide);
 }
 
+// The time a rehearsal kept for the slide ("slides … times=4:5,5:7": slide 4 five seconds, slide 5 seven),
+// as the sorter writes it under the slide ("00:05"); empty for a slide without one.
+QString rehearsedTime(const SceneStatement* slides, int slide)
+{
+    if (!slides)
+        return {};
+    std::istringstream in(slides->option("times"));
+    for (std::string part; std::getline(in, part, ',');) {
+        const std::size_t colon = part.find(':');
+        if (colon == std::string::npos || std::atoi(part.substr(0, colon).c_str()) != slide)
+            continue;
+        const int seconds = std::atoi(part.substr(colon + 1).c_str());
+        return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
+    }
+    return {};
+}
+
 // A slide hidden from the show ("slides … hidden=K,K"): its miniature veiled, its number boxed and struck
 // through, where the program marks it in the slide pane and the sorter.
 void hiddenSlideMarks(QPainter& painter, const QRect& miniature, const QRect& number)
@@ -1387,8 +1417,9 @@ SorterGrid sorterGridOf(const SceneStatement& view)
     return grid;
 }
 
-// Every slide as a cell of the sorter, numbered below; a slide the "slides" statement titles shows its title,
-// the current one what the scene holds; the current and the picked slides are framed as selected.
+// Every slide as a cell of the sorter, numbered below, its rehearsed time below at the right; a slide the
+// "slides" statement titles shows its title, the current one what the scene holds; the current and the
+// picked slides are framed as selected.
 void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, const QRect& area)
 {
     QPainter& painter = screen.painter();
@@ -1411,8 +1442,11 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
         const QRect number(cell.left(), miniature.bottom() + 3, 30, 18);
         if (isListed(slides, "hidden", k + 1))
             hiddenSlideMarks(painter, miniature, number.adjusted(4, 0, -6, 0));
-        if (miniature.bottom() + 21 <= area.bottom())
+        if (miniature.bottom() + 21 <= area.bottom()) {
             screen.text(number, QString::number(k + 1), 12);
+            if (const QString time = rehearsedTime(slides, k + 1); !time.isEmpty())
+                screen.text(QRect(miniature.right() - 60, number.top(), 60, number.height()), time, 12, Qt::AlignRight | Qt::AlignVCenter);
+        }
         screen.drawn(cell.intersected(area), "slide " + std::to_string(k + 1));
     }
     painter.restore();
@@ -2084,7 +2118,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
                 painter.fillRect(r, Qt::white);
             }
             const int arrow = s.flag("arrow") ? 16 : !s.option("eye").empty() ? 22 : 0;
-            screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter);
+            // An outline row with its text formatting shown carries the slide text's size and weight ("px=",
+            // "bold").
+            screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), s.number("px", 12), Qt::AlignLeft | Qt::AlignVCenter,
+                        kInk, s.flag("bold"));
             if (!s.option("eye").empty())
                 drawEntryEye(screen, QRect(r.right() - 20, r.top() + 1, 20, r.height() - 2), s.option("eye") == "on");
             if (arrow) {

@@ -450,6 +450,9 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         smartArtFace(painter, r, name);
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
+    } else if (const Sample background = sampleOf(name, Sample::Kind::BackgroundStyle);
+               type == "style" && background.kind == Sample::Kind::BackgroundStyle) {
+        drawSample(painter, r, background);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         std::uint32_t hash = 2166136261u;
