@@ -58,6 +58,9 @@ const ContextHead kContexts[] = {
     {.mainBar = "menu_Mubanbz\\bk_main.jpg", .tabShift = 74, .withoutTabs345 = true,
      .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49, 30, 66}}},
     {.mainBar = "menu_Print\\bk_main.jpg", .withoutTabRow = true, .tabs = {{0, "menu_Print\\btn_10", M::OnTab_Print_10, 49, 30, 72}}},
+    {.mainBar = "menu_Sound\\bk_main.jpg", .tabs = {{9, "menu_Sound\\btn_10", M::OnTab_Sound_10, 439}}},
+    {.mainBar = "menu_Movie\\bk_main.jpg", .tabs = {{9, "menu_Movie\\btn_10", M::OnTab_Movie_10, 439}}},
+    {.mainBar = "menu_Heibai\\bk_main.jpg", .tabShift = 74, .tabs = {{9, "menu_Heibai\\btn_10", M::OnTab_Heibai_10, 49, 30, 66}}},
 };
 
 // Where the caption over a context's tool tabs stands on its main bar: from the first tool tab's left to the

@@ -19,13 +19,15 @@ class CButtonST;
 
 class CMenu_PPT07Main : public ribbon::RibbonEngine {
 public:
-    static constexpr int kPanelSlots = 327;
+    static constexpr int kPanelSlots = 330;
     static constexpr int kTabButtons = 12;
     static constexpr int kBarButtons = 7;
-    static constexpr int kItemSlots = 10483;
+    static constexpr int kItemSlots = 10523;
 
     // Contexts 0-11: plain, picture, chart, (unused), table, drawing, SmartArt, (unused) tools, then the
-    // slide-master, handout-master, notes-master and print-preview views; other values build context 0.
+    // slide-master, handout-master, notes-master and print-preview views; 12 and 13 the sound and movie
+    // tools and 14 the black-and-white view, which the course build lays while a clip is selected or the
+    // view is shown; other values build context 0.
     CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext);
     ~CMenu_PPT07Main() override = default;
 

@@ -11,7 +11,7 @@ using coursegen::RibbonFrame;
 using coursegen::RibbonTab;
 
 constexpr RibbonTab kHome {0, 1}, kInsert {0, 2}, kDesign {0, 3}, kPictureFormat {1, 10}, kDrawingFormat {5, 10},
-    kMaster {8, 10}, kPreview {11, 1}, kView {0, 7};
+    kMaster {8, 10}, kPreview {11, 1}, kView {0, 7}, kSoundOptions {coursegen::kSoundTools, 10};
 
 TEST(RibbonContinuity, AStatedTabOtherThanTheOneLeftNeedsAStepOrAReason)
 {
@@ -36,6 +36,8 @@ TEST(RibbonContinuity, AStatedTabOtherThanTheOneLeftNeedsAStepOrAReason)
         {"out of it", {.left = kMaster, .view = "master"}, {.stated = kView, .left = kView, .view = "normal"}, false},
         {"the master's ribbon, no view changed", {.left = kView}, {.stated = kMaster, .left = kMaster}, true},
         {"a view changed, main tabs only", {.left = kView, .view = "normal"}, {.stated = kHome, .left = kHome, .view = "sorter"}, true},
+        {"a clip's tools are no view's", {.left = kInsert, .view = "normal"},
+         {.stated = kSoundOptions, .left = kSoundOptions, .view = "sorter"}, true},
     };
     for (const auto& c : cases) {
         const auto problems = coursegen::checkRibbonContinuity({c.before, c.frame});
@@ -86,6 +88,12 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{"shape#s 300,200,500,350 type=rect selected"}, coursegen::kDrawingTools},
         {{"smartart#a 300,200,700,450 selected"}, coursegen::kSmartArtTools},
         {{"title 200,100,800,160 标题 selected"}, 0},            // a placeholder's text is edited on 开始
+        {{"shape#sound 570,440,610,480 type=sound selected"}, coursegen::kSoundTools},
+        {{"shape#arrow 570,440,610,480 type=arrow selected"}, coursegen::kDrawingTools},
+        {{"picture#movie 560,430,680,530 宣传片 media=movie selected"}, coursegen::kMovieTools},
+        {{"shape#s1 496,240,692,304 type=roundrect part=smartart selected"}, coursegen::kSmartArtTools},
+        {{picture + " selected", "view sorter"}, 0},           // the sorter shows slides, no object to select
+        {{picture + " selected", "view normal"}, coursegen::kPictureTools},
     };
     for (const auto& c : cases)
         EXPECT_EQ(coursegen::toolsContextOf(sceneOf(c.scene)), c.context) << c.scene.back();

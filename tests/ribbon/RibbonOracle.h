@@ -19,8 +19,10 @@ inline std::set<int> expandRanges(const std::vector<std::pair<int, int>>& ranges
 // The three hide lists as the program defines them: tab-level panels, drop-downs, sub-menus.
 inline const std::set<int>& oracleHideList(int level)
 {
-    static const std::set<int> tabLevel {0,   40,  49,  56,  61,  64,  67,  69,  75,  76,  98,  101, 123,
-                                         161, 206, 213, 219, 224, 257, 260, 288, 296, 304, 313, 321};
+    // The sound and movie tools' options tabs (327, 328) and the black-and-white view's tab (329) follow
+    // the program's own slots.
+    static const std::set<int> tabLevel {0,   40,  49,  56,  61,  64,  67,  69,  75,  76,  98,  101, 123, 161,
+                                         206, 213, 219, 224, 257, 260, 288, 296, 304, 313, 321, 327, 328, 329};
     static const std::set<int> dropDowns = expandRanges(
         {{1, 17},    {20, 20},   {22, 22},   {25, 25},   {29, 29},   {38, 39},   {41, 48},   {50, 55},   {57, 60},
          {62, 63},   {65, 66},   {68, 68},   {70, 74},   {77, 82},   {92, 97},   {99, 100},  {102, 106}, {109, 112},
@@ -39,7 +41,7 @@ inline const std::set<int>& oracleHideList(int level)
 // the ribbon these tables build (the contextual tool tabs have their own).
 inline bool isMainOrViewSlot(int slot)
 {
-    return (slot >= 0 && slot <= 75) || (slot >= 296 && slot <= 326);
+    return (slot >= 0 && slot <= 75) || (slot >= 296 && slot <= 326) || slot == 329;
 }
 
 // The item slots that two builders write, each run with its two panels: the panel built last holds them.
@@ -94,10 +96,16 @@ inline const std::vector<SharedRun>& oracleSharedRuns()
     return runs;
 }
 
-// The item slots the contextual tool tabs build into.
+// The panel slots of the contextual tool tabs, the sound and movie tools' after the views'.
+inline bool isContextPanelSlot(int slot)
+{
+    return (slot >= 76 && slot <= 295) || slot == 327 || slot == 328;
+}
+
+// The item slots the contextual tool tabs build into, the sound and movie tools' after the views'.
 inline bool isContextItemSlot(int slot)
 {
-    return slot >= 1573 && slot <= 10116;
+    return (slot >= 1573 && slot <= 10116) || (slot >= 10483 && slot <= 10511);
 }
 
 }  // namespace ribbontest

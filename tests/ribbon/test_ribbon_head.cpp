@@ -27,7 +27,10 @@ TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
         {9, {0, 1, 5, 6, 7, 8, 9}, 2, {{1, 93 + 74}, {5, 137 + 74}}},
         {10, {0, 1, 5, 6, 7, 8, 9}, 2, {{5, 137 + 74}}},
         {11, {0}, 1, {{0, 49}}},
-        {12, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
+        {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{9, 439}}},
+        {13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{9, 439}}},
+        {14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{0, 49 + 74}, {9, 49}}},
+        {15, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
     };
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
@@ -55,6 +58,18 @@ TEST_F(RibbonTest, TheContextTabsCarryTheirCallbacks)
     EXPECT_TRUE(chart.m_pBarButtons[0]->m_pfnOnClick == &CMenu_PPT07Main::OnItemClick);
     CMenu_PPT07Main& print = ribbon(11);
     EXPECT_TRUE(print.m_pTabButtons[0]->m_pfnOnClick == &CMenu_PPT07Main::OnTab_Print_10);
+}
+
+TEST_F(RibbonTest, ASelectedClipsOptionsTabShowsItsBandUnderTheTabRow)
+{
+    for (const auto& [context, slot] : {std::pair {12, 327}, std::pair {13, 328}}) {
+        CMenu_PPT07Main& menu = ribbon(context);
+        click(menu.m_pTabButtons[9]);
+        ASSERT_NE(menu.m_pPanels[slot], nullptr) << "context " << context;
+        EXPECT_TRUE(shown(menu.m_pPanels[slot]));
+        EXPECT_EQ(screenRect(menu.m_pPanels[slot]).TopLeft(), CPoint(0, 56));
+        EXPECT_EQ(menu.m_nCurTab, 10);
+    }
 }
 
 TEST_F(RibbonTest, ClickingATabShowsItsPanelAndMovesTheSelectedLook)
@@ -87,7 +102,7 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
         int context;
         int tab;
     };
-    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {13, 9}, {0, 0}, {0, 40}};
+    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {15, 9}, {0, 0}, {0, 40}};
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
         const int before = menu.m_nCurTab;

@@ -50,7 +50,7 @@ TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
     std::map<int, std::set<std::string>> shared;
     for (const ribbon::PanelRow& r : presentationModel().panels) {
         const int count = ribbon::itemCount(r);
-        const bool context = r.slot >= 76 && r.slot <= 295;
+        const bool context = isContextPanelSlot(r.slot);
         for (int slot = r.firstItem; slot < r.firstItem + count; ++slot) {
             EXPECT_EQ(isContextItemSlot(slot), context) << r.key << " item " << slot;
             auto [it, fresh] = owner.emplace(slot, r.key);
@@ -142,6 +142,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Sjtsb_10", 23}, {"Sjtsb_10_02", 3}, {"Sjtsb_10_13", 5}, {"Sjtsb_10_14", 2}, {"Sjtsb_10_15", 2},
         {"Sjtsb_10_16", 5}, {"Sjtsb_10_19", 4}, {"Sjtsb_11", 18}, {"Sjtsb_11_01", 3}, {"Sjtsb_11_02", 4},
         {"Sjtsb_11_03", 3}, {"Sjtsb_11_04", 2}, {"Sjtsb_11_18", 52},
+        {"Sound_10", 14}, {"Movie_10", 15}, {"Heibai_10", 11},
     };
     EXPECT_EQ(counts.size(), presentationModel().panels.size()) << "a panel without its count";
     for (auto [key, count] : counts)

@@ -66,7 +66,7 @@ constexpr IconChoice kCommands[] {
     {"对象", "insertobject"}, {"影片", "insertvideo"}, {"声音", "insertsound"}, {"文件中的影片", "insertvideo"},
     {"剪辑管理器中的影片", "gallery"}, {"文件中的声音", "insertsound"}, {"剪辑管理器中的声音", "gallery"},
     {"播放 CD 乐曲", "insertsound"}, {"录制声音", "insertsound"}, {"播放", "runbasic"}, {"暂停", "mediapause"},
-    {"停止", "basicstop"}, {"音量", "mediamute"}, {"循环播放", "mediarepeat"}, {"全屏播放", "fullscreen"},
+    {"停止", "basicstop"}, {"音量", "mediamute"}, {"幻灯片放映音量", "mediamute"}, {"循环播放", "mediarepeat"}, {"全屏播放", "fullscreen"},
     {"媒体样式", "avmediaplayer"},
     // Design and animations.
     {"页面设置", "pagesetup"}, {"幻灯片方向", "orientation"}, {"颜色", "colorsettings"}, {"效果", "fillshadow"},
@@ -123,6 +123,7 @@ constexpr IconChoice kCommands[] {
     {"设置文字效果格式", "fontwork"}, {"其他布局", "designerdialog"}, {"布局", "designerdialog"},
     {"其他 SmartArt 图形", "drawchart"}, {"插入幻灯片母版", "insertmasterpage"}, {"重命名", "renamemasterpage"},
     {"插入占位符", "insertobject"}, {"主题", "designerdialog"}, {"关闭母版视图", "closemasterview"},
+    {"返回颜色视图", "closemasterview"},
     {"讲义方向", "orientation"}, {"每页幻灯片数量", "handoutmode"}, {"纵向", "wizards/res/portrait_32"},
     {"横向", "wizards/res/landscape_32"}, {"选项", "optionstreedialog"}, {"打印内容", "print"},
     {"方向", "orientation"}, {"颜色/灰度", "outputqualitygrayscale"}, {"转换", "fontwork"},

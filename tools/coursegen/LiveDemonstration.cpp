@@ -65,10 +65,13 @@ constexpr StatedRibbon kStatedRibbons[] {
     {"drawing", kDrawingTools, &CMenu_PPT07Main::BuildPanel_Art_10, 161, 10},
     {"chart", kChartTools, &CMenu_PPT07Main::BuildPanel_Tubiao_10, 98, 10},
     {"tablelayout", kTableTools, &CMenu_PPT07Main::BuildPanel_Table_11, 288, 11},
+    {"sound", kSoundTools, &CMenu_PPT07Main::BuildPanel_Sound_10, 327, 10},
+    {"movie", kMovieTools, &CMenu_PPT07Main::BuildPanel_Movie_10, 328, 10},
     {"slidemaster", 8, &CMenu_PPT07Main::BuildPanel_Muban_10, 296, 10},
     {"handoutmaster", 9, &CMenu_PPT07Main::BuildPanel_MubanJy_10, 304, 10},
     {"notesmaster", 10, &CMenu_PPT07Main::BuildPanel_MubanBz_10, 313, 10},
     {"printpreview", 11, &CMenu_PPT07Main::BuildPanel_Print_10, 321, 1},
+    {"blackwhite", kBlackWhiteView, &CMenu_PPT07Main::BuildPanel_Heibai_10, 329, 10},
 };
 
 // What the play showed in a message box or an archive's complaint: a play that needs one is broken.
@@ -138,7 +141,8 @@ struct LiveStage::Parts {
     {
         if (!mainTabs.empty() || !g_pCurFrame || !g_pCurTM)
             return;
-        for (const int context : {0, kPictureTools, kChartTools, kTableTools, kDrawingTools, kSmartArtTools})
+        for (const int context :
+             {0, kPictureTools, kChartTools, kTableTools, kDrawingTools, kSmartArtTools, kSoundTools, kMovieTools})
             grabMainTabsOf(context);
     }
 

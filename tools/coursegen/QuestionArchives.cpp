@@ -288,7 +288,7 @@ constexpr int kLastMainTab = 7;  // 开始 … 视图
 
 bool inDocumentsRibbon(const coursegen::StaticRibbon& ribbon)
 {
-    return ribbon.context >= 0 && ribbon.context < coursegen::kFirstViewContext && ribbon.tab >= 1 &&
+    return ribbon.context >= 0 && !coursegen::isViewContext(ribbon.context) && ribbon.tab >= 1 &&
            ribbon.tab <= kLastMainTab;
 }
 

@@ -41,7 +41,7 @@ struct ToolTint {
 const ToolTint kToolTints[] {
     {"menu_image", QColor(190, 160, 220)},  {"menu_tubiao", QColor(150, 205, 140)}, {"menu_ymyj", QColor(150, 200, 215)},
     {"menu_table", QColor(240, 200, 110)},  {"menu_art", QColor(245, 170, 110)},    {"menu_smart", QColor(140, 200, 170)},
-    {"menu_sjtsb", QColor(215, 170, 190)},
+    {"menu_sjtsb", QColor(215, 170, 190)},  {"menu_sound", QColor(200, 190, 130)},  {"menu_movie", QColor(170, 180, 230)},
 };
 
 QColor toolTintOf(const std::string& picture)

@@ -8,24 +8,52 @@ constexpr int kFirstToolTab = 10;
 
 bool toldApartByContext(const RibbonTab& t)
 {
-    return t.tab >= kFirstToolTab || t.context >= kFirstViewContext;
+    return t.tab >= kFirstToolTab || isViewContext(t.context);
 }
 
-}  // namespace
+bool showsObjectsToSelect(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty())
+            return s.words.front() != "sorter" && s.words.front() != "outline" && s.words.front() != "closed";
+    return true;
+}
 
-int toolsContextOf(const Scene& scene)
+// A sound and a movie are told by what they play, a shape a SmartArt graphic holds by its graphic, whose
+// tools it brings; every other object by its kind.
+int toolsOf(const SceneStatement& s)
 {
     static const std::pair<const char*, int> kTools[] {
         {"picture", kPictureTools}, {"clipart", kPictureTools}, {"chart", kChartTools},       {"table", kTableTools},
         {"shape", kDrawingTools},   {"wordart", kDrawingTools}, {"textbox", kDrawingTools}, {"smartart", kSmartArtTools},
     };
-    for (const SceneStatement& s : scene.slide) {
-        if (!s.flag("selected"))
-            continue;
-        for (const auto& [kind, context] : kTools)
-            if (s.kind == kind)
+    if (s.kind == "shape" && s.option("type") == "sound")
+        return kSoundTools;
+    if (s.kind == "picture" && s.option("media") == "movie")
+        return kMovieTools;
+    if (s.option("part") == "smartart")
+        return kSmartArtTools;
+    for (const auto& [kind, context] : kTools)
+        if (s.kind == kind)
+            return context;
+    return 0;
+}
+
+}  // namespace
+
+bool isViewContext(int context)
+{
+    return (context >= kFirstViewContext && context <= kLastViewContext) || context == kBlackWhiteView;
+}
+
+int toolsContextOf(const Scene& scene)
+{
+    if (!showsObjectsToSelect(scene))
+        return 0;
+    for (const SceneStatement& s : scene.slide)
+        if (s.flag("selected"))
+            if (const int context = toolsOf(s); context != 0)
                 return context;
-    }
     return 0;
 }
 
@@ -46,7 +74,7 @@ std::vector<std::string> checkRibbonContinuity(const std::vector<RibbonFrame>& f
             continue;
         if (*frame.stated == before.opened || !frame.reason.empty())
             continue;
-        const bool aViewsOwn = frame.stated->context >= kFirstViewContext || before.left.context >= kFirstViewContext;
+        const bool aViewsOwn = isViewContext(frame.stated->context) || isViewContext(before.left.context);
         if (aViewsOwn && frame.view != before.view)
             continue;
         problems.push_back("frame " + std::to_string(i + 1) + ": the ribbon shows tab " + std::to_string(frame.stated->tab) +

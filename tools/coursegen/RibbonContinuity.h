@@ -24,12 +24,17 @@ struct RibbonTab {
 };
 
 // The construction contexts of the ribbon that add a tool's tabs to the main ones.
-inline constexpr int kPictureTools = 1, kChartTools = 2, kTableTools = 4, kDrawingTools = 5, kSmartArtTools = 6;
-// Contexts from this one on build a view's own ribbon (the masters', print preview's).
-inline constexpr int kFirstViewContext = 8;
+inline constexpr int kPictureTools = 1, kChartTools = 2, kTableTools = 4, kDrawingTools = 5, kSmartArtTools = 6,
+                     kSoundTools = 12, kMovieTools = 13;
+// The contexts that build a view's own ribbon (the masters', print preview's, the black-and-white view's).
+inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteView = 14;
+
+bool isViewContext(int context);
 
 // The context whose tool tabs the scene's selected slide object brings to the ribbon (a picture, a chart, a
-// table, a drawn shape, word art or a text box, a SmartArt graphic); 0 for none.
+// table, a drawn shape, word art or a text box, a SmartArt graphic or one of its shapes, a sound's
+// loudspeaker, a movie); 0 for none, and in a view that shows no slide's objects to select (the sorter, the
+// outline).
 int toolsContextOf(const Scene& scene);
 
 struct RibbonFrame {

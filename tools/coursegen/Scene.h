@@ -46,6 +46,9 @@
 //   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
 //   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]
 //         [rotate=DEGREES] [flip=v|h] [turn=iso|perspective]   (effects, and a turn about the centre)
+//   picture … media=movie            (a movie: its first picture, selected it brings the movie tools)
+//   shape … part=smartart            (a shape of a SmartArt graphic drawn alone: selected it brings the
+//                                    graphic's tools)
 //   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
 //                                    (cut to a shape, a border, recoloured, corrected; clear: its white shows
 //                                    through)
@@ -83,9 +86,10 @@
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
-//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout   the ribbon
-//                                    on that tab (picture, drawing, chart: a tool's format tab; tablelayout:
-//                                    the table tools' layout tab), for a frame whose class
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout|sound|movie
+//                                    the ribbon on that tab (picture, drawing, chart: a tool's format tab;
+//                                    tablelayout: the table tools' layout tab; sound, movie: the clip's options
+//                                    tab), for a frame whose class
 //                                    lays none; the frames after it show it too. A frame without one shows
 //                                    the tab the frame before left (the tab in view where the step used an
 //                                    item there or none on a tab, else the tab of its first way's item)

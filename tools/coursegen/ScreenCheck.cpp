@@ -80,9 +80,10 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
         if (std::none_of(drawn.begin(), drawn.end(), [&](const DrawnThing& thing) { return shows(thing, rect, place.kind); }))
             problems.push_back(placeText(place) + " shows nothing there");
     }
+    // A box on the ribbon stands on the ribbon's own item, which shows its words.
     for (const LiveControl& control : survey.controls)
         if ((control.kind == LiveControl::Kind::Check || control.kind == LiveControl::Kind::Radio) &&
-            !hasCaption(control, drawn))
+            control.rect.bottom > ribbonBottom + 2 && !hasCaption(control, drawn))
             problems.push_back(std::string(control.kind == LiveControl::Kind::Check ? "the check box" : "the radio button") +
                                " at " + std::to_string(control.rect.left) + "," + std::to_string(control.rect.top) +
                                " has no caption beside it");

@@ -147,7 +147,11 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
                                            QPoint(mark.left() + 10, mark.top() + 3)}));
     }
     painter.restore();
-    const QRect words_ = screen.textAt(QPoint(mark.right() + 5, mark.center().y() - 9), words, kTextPixels);
+    // The words stand on the face the box stands on, over any words of a ribbon item the box was laid on.
+    const QPoint wordsAt(mark.right() + 5, mark.center().y() - 9);
+    painter.fillRect(QRect(wordsAt.x() - 3, mark.center().y() - 11, ScreenPainter::widthOf(words, kTextPixels) + 6, 22),
+                     screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
+    const QRect words_ = screen.textAt(wordsAt, words, kTextPixels);
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
 }
 
