@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace coursegen {
@@ -161,10 +162,21 @@ FaceStyle ribbonFaceStyle(const std::string& picture)
     return isRibbonMenuPicture(picture) ? FaceStyle::MenuEntry : FaceStyle::Button;
 }
 
+namespace {
+
+// A window's menu bar (the clip organizer's 文件 … 帮助) reads as plain words, though each title opens a menu.
+bool isMenuBarTitle(const std::string& picture)
+{
+    static const std::regex title(R"(gjl_ppt07\\btn_jjglq_\d\d(_(out|in))?(\.jpg)?)", std::regex::icase);
+    return std::regex_match(picture, title);
+}
+
+}  // namespace
+
 QRect widgetArrowOf(const widgets::Picture& picture)
 {
     constexpr int kBarArrowRoom = 12, kLowestArrowed = 16, kNarrowestArrowed = 40;
-    if (!picture.button || picture.h < kLowestArrowed || picture.w < kNarrowestArrowed)
+    if (!picture.button || picture.h < kLowestArrowed || picture.w < kNarrowestArrowed || isMenuBarTitle(picture.name))
         return {};
     return QRect(picture.w - kBarArrowRoom, 0, kBarArrowRoom, picture.h);
 }

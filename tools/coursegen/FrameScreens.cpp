@@ -323,7 +323,7 @@ void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
     screen.painter().drawLine(0, kTabRowBottom, kWidth, kTabRowBottom);
 }
 
-void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon);
+void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, const LabelTable& labels);
 
 // A new presentation's first slide, which the other windows of an arrangement show.
 Scene newPresentation()
@@ -355,7 +355,8 @@ void drawWindowBar(ScreenPainter& screen, const QRect& window, const std::string
 // with its own title bar (the active one lit): side by side, each a narrow program window (its ribbon cut at
 // its right edge, its slide fitted to it), or cascaded down and to the right, each the whole window drawn
 // smaller, the active one on top. The first window shows the scene, the others a new presentation's slide.
-void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, int ribbonBottom)
+void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, int ribbonBottom,
+                 const LabelTable& labels)
 {
     const SceneStatement* windows = findKind(scene, "windows");
     if (!windows)
@@ -366,7 +367,7 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
     QImage blank(kWidth, kHeight, QImage::Format_RGB32);
     {
         ScreenPainter other(blank);
-        drawProgramWindow(other, newPresentation(), ribbon);
+        drawProgramWindow(other, newPresentation(), ribbon, labels);
     }
     QPainter& painter = screen.painter();
     painter.fillRect(QRect(0, 0, kWidth, kHeight), QColor(171, 171, 171));
@@ -425,15 +426,19 @@ void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
     screen.painter().restore();
 }
 
-void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon)
+void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, const LabelTable& labels)
 {
     const int top = drawRibbon(screen, ribbon);
     QPainter& painter = screen.painter();
     painter.fillRect(QRect(0, top, kWidth, kStatusBarTop - top), QColor(222, 228, 236));
     const int strip = quickAccessStripBelow(scene);
     painter.save();
-    painter.setClipRect(QRect(0, top + strip, kWidth, kStatusBarTop - top - strip));
-    painter.translate(0, strip);
+    // Only a strip below the ribbon clips the work area: parts a scene lays on the ribbon's foot (a pane's
+    // tabs) stand where it lays them.
+    if (strip > 0) {
+        painter.setClipRect(QRect(0, top + strip, kWidth, kStatusBarTop - top - strip));
+        painter.translate(0, strip);
+    }
     if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, top, kStatusBarTop - strip);
         drawZoomedSlide(screen, scene, top);
@@ -441,7 +446,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     drawProgramParts(screen, scene);
     painter.restore();
     drawStatusBar(screen, scene);
-    drawTaskBar(screen, scene);
+    drawTaskBar(screen, scene, labels);
     minimizeRibbon(screen, scene, top);
     restyleChrome(screen, scene, top);
     drawQuickAccess(screen, scene, top);
@@ -507,13 +512,13 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         const StaticRibbon shown = survey.ownRibbon()
             ? StaticRibbon {survey.ribbonShown, survey.ribbonBand, survey.ribbonContext, 1, survey.itemsShown}
             : ribbon;
-        drawProgramWindow(screen, scene, shown);
+        drawProgramWindow(screen, scene, shown, labels);
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
         if (!survey.liveRibbon && !findKind(scene, "minimized"))
             drawRibbonStates(screen.painter(), shown.items, states);
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
-        drawWindows(screen, scene, shown, ribbonBottom);
+        drawWindows(screen, scene, shown, ribbonBottom, labels);
         if (!survey.tabAndBodyAgree)
             result.problems.push_back("the ribbon marks one tab and shows another's body");
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())

@@ -35,7 +35,7 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top = 150);
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom);
 
 // The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
-void drawTaskBar(ScreenPainter& screen, const Scene& scene);
+void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& labels);
 
 // The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
 QImage startButtonPicture(const LabelTable& labels);

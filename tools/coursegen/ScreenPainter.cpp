@@ -104,9 +104,13 @@ void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backd
 
 bool ScreenPainter::promptGivesWay(const QRect& prompt) const
 {
+    // A box for typing into the placeholder spans its middle, where the prompt stands; a pane's box standing
+    // over the slide's side (a search field) leaves the prompt where the learner sees it.
     const QRect onScreen = m_painter.transform().mapRect(prompt);
-    return std::any_of(m_liveEdits.begin(), m_liveEdits.end(),
-                       [&](const QRect& edit) { return onScreen.contains(edit.center()); });
+    const int middle = onScreen.center().x();
+    return std::any_of(m_liveEdits.begin(), m_liveEdits.end(), [&](const QRect& edit) {
+        return onScreen.contains(edit.center()) && edit.left() <= middle && middle <= edit.right();
+    });
 }
 
 void ScreenPainter::problem(const std::string& text)

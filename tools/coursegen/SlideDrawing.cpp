@@ -2140,7 +2140,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
     }
 }
 
-void drawTaskBar(ScreenPainter& screen, const Scene& scene)
+void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& labels)
 {
     const SceneStatement* bar = find(scene, "taskbar");
     if (!bar)
@@ -2149,9 +2149,8 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene)
     const int height = bar->rect->bottom + 4 - bar->rect->top;
     const QRect strip(0, bar->rect->top - 2, 1024, height);
     painter.fillRect(strip, QColor(36, 94, 220));
-    const QRect start(0, strip.top(), 99, strip.height());
-    painter.fillRect(start, QColor(60, 160, 60));
-    screen.text(start, QString::fromUtf8("开始"), 13, Qt::AlignCenter, Qt::white, true);
+    const QImage start = startButtonPicture(labels);
+    painter.drawImage(QPoint(0, strip.top() + (strip.height() - start.height()) / 2), start);
     const QRect button = box(*bar->rect);
     painter.fillRect(button, QColor(60, 130, 240));
     painter.setPen(QColor(20, 60, 160));
