@@ -1,5 +1,6 @@
 #include "BarPlacement.h"
 
+#include "ButtonST.h"
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "FrameInfo.h"
@@ -58,6 +59,14 @@ std::vector<CRect> FramePlaces()
     if (hintOpen || g_pCurTM->m_nCurFrame < g_pCurTM->m_nFrameCount)
         if (const CRect hint = g_pCurFrame->HintPlace(); !hint.IsRectEmpty())
             places.push_back(hint);
+    // An open hint's blinking buttons are the way it shows: a tab to open first, as much as the judged item.
+    if (hintOpen)
+        for (const CButtonST* button : g_pCurFrame->m_arBlink)
+            if (button && button->IsWindowVisible()) {
+                CRect face;
+                button->GetWindowRect(&face);
+                places.push_back(face);
+            }
     return places;
 }
 

@@ -3,6 +3,7 @@
 // and the exam bar cover none of the frame's judged places and not its hint box; a pop-up opened under a
 // bar moves it aside, and a bar the learner drags stays there, wholly on the screen.
 #include "BarPlacement.h"
+#include "ButtonST.h"
 #include "ExerCtrlDlg.h"
 #include "HelpDlg.h"
 #include "StageLayout.h"
@@ -346,6 +347,28 @@ TEST_F(BarsOffWhatIsRead, TheBarLeavesTheReadPartsOfRealFramesFree)
         EXPECT_FALSE(meet(placeOf(m_exerciseBar), read)) << "with the hint, bar at " << text(placeOf(m_exerciseBar));
         g_pCurFrame->StopHint();
     }
+}
+
+// An open hint blinks the tab the learner opens first (3097: 开始, then the bullets' arrow on its band): the bar
+// keeps off it as off the judged item, though the placeholder the task changes takes the bottom corner's room.
+TEST_F(BarsOffWhatIsRead, AnOpenHintsBlinkingButtonsStayInView)
+{
+    ASSERT_NO_FATAL_FAILURE(showWithBars(3097));
+    g_pCurTM->ShowFrame(1);
+    m_host.pump();
+    g_pCurFrame->StartHint();
+    m_host.pump();
+    int blinking = 0;
+    for (const CButtonST* button : g_pCurFrame->m_arBlink) {
+        if (!button || !button->IsWindowVisible())
+            continue;
+        CRect face;
+        button->GetWindowRect(&face);
+        ++blinking;
+        EXPECT_FALSE(meet(placeOf(m_exerciseBar), face)) << "bar at " << text(placeOf(m_exerciseBar));
+    }
+    EXPECT_GT(blinking, 0) << "the hint blinks the way to the judged item";
+    g_pCurFrame->StopHint();
 }
 
 class GesturesEndingOnTheBar : public BarsOverTheStage {};
