@@ -8,11 +8,11 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
+#include "RibbonStates.h"
 #include "SceneDrawing.h"
 #include "SharedArchives.h"
 
 #include <QPainter>
-#include <QPolygonF>
 
 namespace {
 
@@ -48,12 +48,8 @@ void drawButtonArrow(QPainter& painter, const widgets::Picture& picture, const Q
     painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     painter.setPen(QColor(160, 160, 160));
     painter.drawLine(arrow.left(), 3, arrow.left(), picture.h - 4);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    const QPointF tip(arrow.center().x() + 1.0, arrow.center().y() + 2.5);
-    painter.drawPolygon(QPolygonF({tip + QPointF(-3.5, -3.5), tip + QPointF(3.5, -3.5), tip}));
     painter.restore();
+    coursegen::drawDropDownArrow(painter, arrow.adjusted(1, 0, 1, 0), ink);
 }
 
 // The Start button: white letters on the task bar's green button.
