@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace coursegen {
 
@@ -381,21 +383,37 @@ QString labelText(const ChartLook& look, std::size_t s, std::size_t c, double ro
     return metrics.horizontalAdvance(line) + 4 <= room ? line : parts.join(QChar('\n'));
 }
 
+// Beside a column's end, on the side where the label stands inside the plot and clear of every bar, if any.
+std::optional<QRectF> besideBar(const QRectF& bar, const QSizeF& size, const QRectF& plot, const std::vector<QRectF>& bars)
+{
+    for (const double left : {bar.right() + 2, bar.left() - 2 - size.width()}) {
+        const QRectF place(QPointF(left, bar.top() + 2), size);
+        const bool clear = std::none_of(bars.begin(), bars.end(), [&](const QRectF& other) { return other.intersects(place); });
+        if (plot.contains(place) && clear)
+            return place;
+    }
+    return std::nullopt;
+}
+
 // Each bar's data label: beyond its end ("outside"), else just inside it; a label of several parts stands
-// over its bar.
+// over its bar. A column's label that would stand above the plot goes inside the column's end, in white,
+// where it fits there, else beside the end in dark words.
 void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
 {
     painter.save();
     painter.setFont(chartFont(pixels));
-    painter.setPen(QColor(40, 40, 40));
     const QFontMetrics metrics(painter.font());
     const bool horizontal = look.type == "bar";
+    const QRectF plot = chart.plotArea();
     // Side by side, a column's label has its share of its category's width.
-    const double room = horizontal ? chart.plotArea().width()
-                                   : chart.plotArea().width() / double(look.data.categories.size() * look.data.series.size());
+    const double room = horizontal ? plot.width() : plot.width() / double(look.data.categories.size() * look.data.series.size());
+    std::vector<QRectF> bars;
+    for (std::size_t s = 0; s < look.data.series.size(); ++s)
+        for (std::size_t c = 0; c < look.data.categories.size(); ++c)
+            bars.push_back(barRect(chart, look, s, c));
     for (std::size_t s = 0; s < look.data.series.size(); ++s)
         for (std::size_t c = 0; c < look.data.categories.size(); ++c) {
-            const QRectF r = barRect(chart, look, s, c);
+            const QRectF r = bars[s * look.data.categories.size() + c];
             const QString text = labelText(look, s, c, room, metrics);
             const QRectF bounds = metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignCenter, text);
             const QSizeF size(bounds.width() + 2, bounds.height());
@@ -408,10 +426,14 @@ void drawBarLabels(QPainter& painter, QChart& chart, const ChartLook& look, int 
                                      : r.top() + size.height() / 2 + 1;
                 label.moveCenter(QPointF(r.center().x(), y));
             }
-            // A label that would stand above the plot goes inside its bar's end, in white.
-            const bool inside = !horizontal && label.top() < chart.plotArea().top() && r.height() > size.height();
-            if (inside)
-                label.moveTop(r.top() + 2);
+            bool inside = false;
+            if (!horizontal && label.top() < plot.top()) {
+                inside = r.height() > size.height() + 2 && r.width() >= size.width();
+                if (inside)
+                    label.moveTop(r.top() + 2);
+                else if (const std::optional<QRectF> beside = besideBar(r, size, plot, bars))
+                    label = *beside;
+            }
             painter.setPen(inside ? QColor(Qt::white) : QColor(40, 40, 40));
             painter.drawText(label, Qt::AlignCenter, text);
         }

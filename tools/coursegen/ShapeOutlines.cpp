@@ -486,6 +486,18 @@ int shapeOutlineOf(std::string_view name)
     return found == std::end(kOutlines) ? -1 : int(found - std::begin(kOutlines));
 }
 
+ShapeOutlinePaths shapeOutlinePaths(const QRectF& box, int shape)
+{
+    if (shape < 0 || shape >= int(std::size(kOutlines)) || !kOutlines[std::size_t(shape)].build)
+        return {};
+    const Outline& outline = kOutlines[std::size_t(shape)];
+    Paths paths;
+    paths.face.setFillRule(Qt::OddEvenFill);
+    outline.build(paths);
+    const QTransform place = placing(box, outline.aspect);
+    return {place.map(paths.face), place.map(paths.lines)};
+}
+
 void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours)
 {
     if (shape < 0 || shape >= int(std::size(kOutlines)) || box.width() < 4 || box.height() < 4)
@@ -493,21 +505,19 @@ void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const Sha
     const Outline& outline = kOutlines[std::size_t(shape)];
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform place = placing(box, outline.aspect);
     if (!outline.build) {
+        const QTransform place = placing(box, outline.aspect);
         drawActionButton(painter, place.mapRect(QRectF(0, 0, 1, 1)), place, outline.sign, colours);
         painter.restore();
         return;
     }
-    Paths paths;
-    paths.face.setFillRule(Qt::OddEvenFill);
-    outline.build(paths);
+    const ShapeOutlinePaths paths = shapeOutlinePaths(box, shape);
     painter.setPen(borderless(outline.name) ? QPen(colours.line, 1, Qt::DotLine) : QPen(colours.line, 1));
     painter.setBrush(colours.face);
-    painter.drawPath(place.map(paths.face));
+    painter.drawPath(paths.face);
     painter.setPen(QPen(colours.line, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(place.map(paths.lines));
+    painter.drawPath(paths.lines);
     painter.restore();
 }
 

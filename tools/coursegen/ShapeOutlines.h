@@ -7,6 +7,7 @@
 // action button in its own colours.
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <string_view>
@@ -21,6 +22,14 @@ struct ShapeColours {
     QColor face { 0xFA, 0xFA, 0xFA };
     QColor glyph { 0x3A, 0x3A, 0x38 };  // an action button's sign
 };
+
+// The shape's face and its lone lines (a callout's leader) on the largest square of `box`, for a slide to
+// paint with a shape's fill, outline and effects; both empty for an action button, drawn whole alone.
+struct ShapeOutlinePaths {
+    QPainterPath face;
+    QPainterPath lines;
+};
+ShapeOutlinePaths shapeOutlinePaths(const QRectF& box, int shape);
 
 // The shape filling the largest square of `box` (a rectangle's shapes a little wider than high).
 void drawShapeOutline(QPainter& painter, const QRectF& box, int shape, const ShapeColours& colours = {});

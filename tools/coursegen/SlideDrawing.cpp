@@ -654,6 +654,20 @@ void bevelSides(QPainter& painter, const QRectF& r, const QBrush& fill, const QP
 
 void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const TextLook& look);
 
+// A shape on the slide (one of the shapes gallery's among them): its face painted with the statement's fill,
+// outline and effects (a bevel, a shadow), its lone lines stroked over it.
+void paintShapePaths(QPainter& painter, const QPainterPath& face, const QPainterPath& lines, const QBrush& fill,
+                     const QPen& pen, const ShapeEffects& effects, double scale)
+{
+    paintWithEffects(painter, face, fill, pen, effects, scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(lines);
+    painter.restore();
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -684,7 +698,9 @@ void drawShape(Writer& w, const SceneStatement& s)
         paintWithEffects(w.painter, shapePath(drawn, "rect"), fill, pen, raised, w.map.scale());
         drawActionButtonOver(w.painter, drawn, outline, {pen.color(), Qt::transparent, Qt::white});
     } else if (outline >= 0) {
-        drawShapeOutline(w.painter, drawn, outline, {colourOption(s, "line", kAccentDark), colourOption(s, "fill", kAccent)});
+        const ShapeOutlinePaths paths = shapeOutlinePaths(drawn, outline);
+        const QTransform flip = flipOf(s, drawn);
+        paintShapePaths(w.painter, flip.map(paths.face), flip.map(paths.lines), fill, pen, effectsOf(s), w.map.scale());
     } else {
         paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
     }
@@ -890,16 +906,14 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             seen.setAlpha(150);
             fill.setColor(seen);
         }
-        if (changedTo >= 0) {
-            drawShapeOutline(painter, w.map(shapes[k]), changedTo, {outline.color(), fill.color()});
-        } else {
-            QPainterPath shape;
-            if (type == "cycle" || circles)
-                shape.addEllipse(w.map(shapes[k]));
-            else
-                shape.addRoundedRect(w.map(shapes[k]), 6, 6);
-            paintWithEffects(painter, shape, fill, outline, effects, w.map.scale());
-        }
+        ShapeOutlinePaths shape;
+        if (changedTo >= 0)
+            shape = shapeOutlinePaths(w.map(shapes[k]), changedTo);
+        else if (type == "cycle" || circles)
+            shape.face.addEllipse(w.map(shapes[k]));
+        else
+            shape.face.addRoundedRect(w.map(shapes[k]), 6, 6);
+        paintShapePaths(painter, shape.face, shape.lines, fill, outline, effects, w.map.scale());
         if (type == "process" && k + 1 < shapes.size()) {
             const QRect a(shapes[k].right() + 4, shapes[k].center().y() - 8, 20, 16);
             painter.setBrush(QColor(170, 190, 220));
