@@ -81,6 +81,31 @@ TEST(FinishFrame, TheResultStatementBelongsToTheLastFrameAndNamesAPlace)
     }
 }
 
+// A step whose source changes a slide object must show it: the frames the course build compares with the
+// frame before are those that change an object beyond its selection, on the slide with no dialog over it.
+TEST(FinishFrame, AFrameChangingASlideObjectIsOneWhosePictureMustDiffer)
+{
+    const std::string start = "frame a\nlayout blank\nsmartart#g 290,240,890,420 type=list 甲|乙 shape=半闭框\n"
+                              "frame b\nselected smartart#g\n";
+    const struct {
+        const char* next;
+        bool changes;
+    } cases[] = {
+        {"frame c\nsmartart#g 290,240,890,420 type=list 甲|乙 shape=半闭框 effect=bevel\n", true},
+        {"frame c\nsmartart#g 290,240,890,420 type=list 甲|乙 shape=半闭框\n", false},  // stated again as it was
+        {"frame c\nselected none\n", false},
+        {"frame c\nhighlight 300,250,400,300\n", false},                                   // a selection mark
+        {"frame c\nshape#s 400,300,600,400 type=rect\n", true},                            // a new object
+        {"frame c\nscreen window 170,60,745,550 设置\nsmartart#g 290,240,890,420 type=list 甲|乙 effect=bevel\n",
+         false},                                                                             // a dialog over it
+    };
+    for (const auto& c : cases) {
+        const coursegen::QuestionSource source = parsed(start + c.next);
+        EXPECT_EQ(coursegen::changesSlideObject(source, 2), c.changes) << c.next;
+        EXPECT_FALSE(coursegen::changesSlideObject(source, 0)) << c.next;
+    }
+}
+
 // The places the finish panel and the bar keep off: what differs between two screenshots, close changes
 // joined, a band left out where asked, and no more places than the frame script is given.
 TEST(FinishFrame, ChangedPlacesAreWhereTheScreensDiffer)

@@ -520,6 +520,9 @@ std::vector<CRect> dialogReadPlaces(const coursegen::QuestionSource& source, con
     return places;
 }
 
+// The program window below its ribbon: the slide, its panes and views.
+constexpr int kBodyTop = 168;
+
 // Whether the place lies (nearly) wholly in the window: the window's own shadow runs a few pixels beyond it.
 bool withinWindow(const CRect& place, const CRect& window)
 {
@@ -537,7 +540,7 @@ bool withinWindow(const CRect& place, const CRect& window)
 // is read that way, not as one changed place.
 std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
 {
-    constexpr int kTitleBarBottom = 28, kBodyTop = 168;
+    constexpr int kTitleBarBottom = 28;
     std::string lines;
     for (std::size_t k = 0; k < source.frames.size() && k < screens.size(); ++k)
         lines += coursegen::placesLine("WINDOW", int(k + 1), dialogReadPlaces(source, screens, k));
@@ -619,6 +622,12 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
     if (const std::string result = coursegen::resultProblem(source); !result.empty())
         problems.push_back("frame " + std::to_string(source.frames.size()) + ": " + result);
+    // A step whose object the source changes but whose picture does not: the drawing dropped an option.
+    for (std::size_t k = 1; k < source.frames.size() && k < screens.size(); ++k)
+        if (coursegen::changesSlideObject(source, k) &&
+            coursegen::changedPlaces(screens[k - 1], screens[k], CRect(0, kBodyTop, screens[k].width(), coursegen::kStatusBarTop)).empty())
+            problems.push_back("frame " + std::to_string(k + 1) + ": the source changes an object on the slide, but the "
+                               "picture shows the slide as the frame before does: the drawing leaves out what the step did");
 
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))

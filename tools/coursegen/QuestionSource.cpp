@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace coursegen {
@@ -671,6 +672,34 @@ std::string resultProblem(const QuestionSource& source)
                "Draw the result with the scene's statements, or say where else it shows (\"result title|selection\") "
                "or why nothing shows it (\"result none REASON\")";
     return {};
+}
+
+bool changesSlideObject(const QuestionSource& source, std::size_t k)
+{
+    if (k == 0 || k >= source.frames.size())
+        return false;
+    const SourceFrame &before = source.frames[k - 1], &after = source.frames[k];
+    // Only the program window's slide, with no dialog over it that may hide the change.
+    if (!screenOf(before).empty() || !screenOf(after).empty())
+        return false;
+    Scene earlier;
+    for (std::size_t i = 0; i < k; ++i)
+        applyStatements(earlier, source.frames[i].scene, source.frames[i].keepWindow);
+    Scene later = earlier;
+    applyStatements(later, after.scene, after.keepWindow);
+    const auto objects = [](const Scene& scene) {
+        static const std::set<std::string> kinds { "table", "chart", "shape", "picture", "clipart", "wordart",
+                                                   "smartart", "textbox", "line", "equation" };
+        std::vector<SceneStatement> drawn;
+        for (SceneStatement s : scene.slide)
+            if (kinds.contains(s.kind)) {
+                s.options.erase("selected");
+                s.options.erase("picked");
+                drawn.push_back(s);
+            }
+        return drawn;
+    };
+    return !sameStatements(objects(earlier), objects(later));
 }
 
 std::string frameScript(const QuestionSource& source)

@@ -110,6 +110,11 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
 // result shows.
 std::string resultProblem(const QuestionSource& source);
 
+// Whether frame k (0-based, after the first) changes an object on the slide from the frame before, its
+// selection left out, both frames showing the program window with no dialog over it: its picture must
+// differ there, or the drawing dropped what the step did.
+bool changesSlideObject(const QuestionSource& source, std::size_t k);
+
 class LabelTable;
 // Every text of the source with its "{stem}" references replaced by their labels.
 bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error);
