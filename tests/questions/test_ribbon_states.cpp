@@ -118,14 +118,7 @@ class HeldOnTheLiveRibbon : public QuestionTest {
 protected:
     void open(int number, int frame)
     {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-        ASSERT_TRUE(installBuiltArchive(number)) << number;
-        addRecord(number);
-        CFrameMgr& question = start(number);
-        if (frame != 1)
-            question.ShowFrame(frame);
+        startBuilt(number, frame);
         m_host.pump();
     }
     // The shown button of the ribbon item whose picture stem is `stem` (lower case), and where it stands.
