@@ -203,7 +203,6 @@ std::vector<HeldItem> parseHeldItems(std::string_view text)
         return read;
     };
     while (pos < text.size()) {
-        HeldItem item;
         const std::optional<std::string> stem = name();
         const std::optional<std::string> picture = stem ? name() : std::nullopt;
         if (!picture)
