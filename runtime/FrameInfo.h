@@ -1,6 +1,7 @@
 #pragma once
 // One frame of a question as its frame script describes it. Registers with the current question, which
 // deletes it.
+#include "FrameScript.h"
 #include "HelpInfo.h"
 #include "Object.h"
 #include "WinTypes.h"
@@ -26,6 +27,9 @@ public:
     // WINDOW_n: what the dialog windows the frame shows (an opener beneath its child too) give to read, their
     // titles, texts and controls, in frame coordinates; the stage's bar keeps off them where it finds room.
     std::vector<CRect> m_arDialogs;
+    // RIBBON_n: what the steps before the frame left in the ribbon's boxes and check boxes, each drawn over its
+    // item's shared picture wherever a ribbon the class lays shows the item.
+    std::vector<framescript::HeldItem> m_arHeldItems;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

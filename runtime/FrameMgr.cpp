@@ -414,6 +414,7 @@ void CFrameMgr::ReadFrameScript()
         info->m_strFocus = scriptString(key("focus_%d", j));
         info->m_arResult = framescript::parseRects(scriptString(key("RESULT_%d", j)));
         info->m_arDialogs = framescript::parseRects(scriptString(key("WINDOW_%d", j)));
+        info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);

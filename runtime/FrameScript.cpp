@@ -189,4 +189,38 @@ std::vector<CRect> parseRects(std::string_view text)
     return rects;
 }
 
+std::vector<HeldItem> parseHeldItems(std::string_view text)
+{
+    std::vector<HeldItem> items;
+    std::size_t pos = 0;
+    // A name runs to the next comma; it must not be empty.
+    const auto name = [&text, &pos]() -> std::optional<std::string> {
+        const std::size_t comma = text.find(',', pos);
+        if (comma == std::string_view::npos || comma == pos)
+            return std::nullopt;
+        std::string read(text.substr(pos, comma - pos));
+        pos = comma + 1;
+        return read;
+    };
+    while (pos < text.size()) {
+        const std::optional<std::string> stem = name();
+        const std::optional<std::string> picture = stem ? name() : std::nullopt;
+        if (!picture)
+            return items;
+        const std::optional<int> x = scanCoordinate(text, pos);
+        if (!x || !expect(text, pos, ','))
+            return items;
+        const std::optional<int> y = scanCoordinate(text, pos);
+        if (!y)
+            return items;
+        std::string lower = *stem;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(c < 0x80 ? std::tolower(c) : c); });
+        items.push_back({std::move(lower), *picture, CPoint(*x, *y)});
+        if (!expect(text, pos, ';'))
+            break;
+    }
+    return items;
+}
+
 }  // namespace framescript

@@ -40,4 +40,16 @@ std::vector<Figure> parseFocus(std::string_view text);
 // first rectangle that does not read whole; the ones before it stay.
 std::vector<CRect> parseRects(std::string_view text);
 
+// What a ribbon item holds on the frame: the face (a picture of the question) drawn over the item's shared
+// picture, at `at` within it.
+struct HeldItem {
+    std::string stem;     // the item's picture stem, ASCII lower case (menu_ppt07main\btn_01_10)
+    std::string picture;  // "ribbon_held_1.jpg"
+    CPoint at;
+    bool operator==(const HeldItem&) const = default;
+};
+// Held items "stem,picture,x,y;…". Reading stops at the first item that does not read whole (a stem or
+// picture empty, a coordinate missing); the ones before it stay.
+std::vector<HeldItem> parseHeldItems(std::string_view text);
+
 }  // namespace framescript

@@ -86,6 +86,21 @@ protected:
         return *question;
     }
 
+    // The built question `number` on frame `frame`, any question before it closed, set up as its first display
+    // does.
+    CFrameMgr& startBuilt(int number, int frame = 1)
+    {
+        delete g_pCurTM;
+        g_pCurTM = nullptr;
+        g_pCurFrame = nullptr;
+        EXPECT_TRUE(installBuiltArchive(number)) << number;
+        addRecord(number);
+        CFrameMgr& question = start(number);
+        if (frame != 1)
+            question.ShowFrame(frame);
+        return question;
+    }
+
     // A point of the current frame's client area on the screen.
     static CPoint onScreen(CPoint client)
     {

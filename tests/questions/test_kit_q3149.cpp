@@ -47,15 +47,7 @@ TEST(KitFigures, InnerFiguresSitBetweenTheQuarterPointsHalvedAsIntegers)
 class Questions3149To3200 : public QuestionTest {
 protected:
     // The question on `frame`, shown as a judge would show it.
-    CFrameMgr& open(int number, int frame = 1)
-    {
-        EXPECT_TRUE(installBuiltArchive(number)) << number;
-        addRecord(number);
-        CFrameMgr& question = start(number);
-        if (frame != 1)
-            question.ShowFrame(frame);
-        return question;
-    }
+    CFrameMgr& open(int number, int frame = 1) { return startBuilt(number, frame); }
     std::int64_t rows(int frame, int method) const
     {
         return countRows("select count(*) as n from tb_op_tm_detail where f_fmindex = " + std::to_string(frame) +

@@ -22,16 +22,9 @@ protected:
     // Question n on frame `frame`, set up as its first display does, with no records.
     CFrameMgr& open(int number, int frame = 1)
     {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-        EXPECT_TRUE(installBuiltArchive(number)) << number;
-        addRecord(number);
-        CFrameMgr& question = start(number);
+        CFrameMgr& question = startBuilt(number, frame);
         if (auto connection = db::Connection::open(m_folder + "/oprecord.mdb"))
             connection->execute("delete from tb_op_tm_detail");
-        if (frame != 1)
-            question.ShowFrame(frame);
         return question;
     }
     std::int64_t records() const { return countRows("select count(*) as n from tb_op_tm_detail"); }

@@ -1,7 +1,10 @@
 // What the ribbon's boxes and check boxes hold from frame to frame: a pick from a box's drop-down leaves the
 // entry in the box, a check box's click turns it over, a source states what no pick tells, and a frame draws
 // what is held where its ribbon shows the item.
+#include "ButtonST.h"
 #include "CourseLabels.h"
+#include "DBImage.h"
+#include "QuestionFixture.h"
 #include "RibbonStates.h"
 #include "Scene.h"
 #include "support/TestHost.h"
@@ -107,6 +110,100 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     EXPECT_GT(inked(QRect(112, 12, 100, 18)), 10) << "the font box reads its value";
     EXPECT_EQ(changed(QRect(250, 0, 150, 120)), 0) << "an item nothing changed keeps the shared picture";
     EXPECT_EQ(changed(QRect(0, 40, 400, 80)), 0) << "nothing outside the items";
+}
+
+// A ribbon the class lays draws what the steps before its frame left in an item over the item's shared picture,
+// from the first frame after the step on, under the pointer too; the item keeps its place and its judge.
+class HeldOnTheLiveRibbon : public QuestionTest {
+protected:
+    void open(int number, int frame)
+    {
+        startBuilt(number, frame);
+        m_host.pump();
+    }
+    // The shown button of the ribbon item whose picture stem is `stem` (lower case), and where it stands.
+    testsupport::UiDriver::Shown shownItem(const std::string& stem) const
+    {
+        for (const testsupport::UiDriver::Shown& shown : m_ui.visibleWindows())
+            if (const auto* button = dynamic_cast<const CButtonST*>(shown.window);
+                button && CDBImage::LowerName(button->PictureStem()) == stem)
+                return shown;
+        return {};
+    }
+    const framescript::HeldItem* heldOnFrame(const std::string& stem) const
+    {
+        for (const framescript::HeldItem& held : g_pCurFrame->m_pFrameInfo->m_arHeldItems)
+            if (held.stem == stem)
+                return &held;
+        return nullptr;
+    }
+    // How many pixels of `area` (within the item) the screen shows otherwise than `expected` does at `from`.
+    int differing(const CRect& item, const QRect& area, const QImage& expected, QPoint from) const
+    {
+        const QImage screen = m_ui.grabScreen();
+        int count = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QColor seen = screen.pixelColor(item.left + area.x() + x, item.top + area.y() + y);
+                const QColor meant = expected.pixelColor(from.x() + x, from.y() + y);
+                count += std::abs(seen.red() - meant.red()) + std::abs(seen.green() - meant.green()) +
+                             std::abs(seen.blue() - meant.blue()) > 12;
+            }
+        return count;
+    }
+};
+
+TEST_F(HeldOnTheLiveRibbon, AnItemShowsWhatTheStepsLeftFromTheNextFrameOnAndTheSharedPictureBefore)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int before;  // the frame whose step sets the item
+        const char* stem;
+    } cases[] = {
+        {"the font box after 黑体", 3056, 3, "menu_ppt07main\\btn_01_10"},
+        {"the transition speed after 中速", 3313, 2, "menu_ppt07main\\btn_04_11"},
+        {"最后一列 after its click", 3212, 1, "menu_table\\btn_10_05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.number, c.before + 1));
+        const framescript::HeldItem* held = heldOnFrame(c.stem);
+        ASSERT_NE(held, nullptr);
+        const QImage face = g_pCurTM->GetImage(held->picture);
+        ASSERT_FALSE(face.isNull());
+        const QRect area(QPoint(held->at.x, held->at.y), face.size());
+        testsupport::UiDriver::Shown item = shownItem(c.stem);
+        ASSERT_NE(item.window, nullptr);
+        const auto* button = static_cast<const CButtonST*>(item.window);
+        EXPECT_EQ(differing(item.rect, area, face, {0, 0}), 0);
+        EXPECT_GT(differing(item.rect, area, button->m_hBmpOut, area.topLeft()), 10) << "the shared picture shows otherwise";
+        m_ui.moveTo(item.rect.CenterPoint());
+        m_ui.advance(600);
+        EXPECT_EQ(differing(item.rect, area, face, {0, 0}), 0) << "under the pointer";
+        m_ui.moveTo(CPoint(1200, 780));
+
+        ASSERT_NO_FATAL_FAILURE(open(c.number, c.before));
+        EXPECT_EQ(heldOnFrame(c.stem), nullptr);
+        item = shownItem(c.stem);
+        ASSERT_NE(item.window, nullptr);
+        EXPECT_EQ(differing(item.rect, area, static_cast<const CButtonST*>(item.window)->m_hBmpOut, area.topLeft()), 0)
+            << "before the step: the shared picture";
+    }
+}
+
+// 3212 f2 judges 镶边行 beside the ticked 最后一列: the face is drawn, not laid, so a click on the tick square
+// of the judged item still reaches its judge.
+TEST_F(HeldOnTheLiveRibbon, AHeldFaceTakesNoClickFromItsItem)
+{
+    ASSERT_NO_FATAL_FAILURE(open(3212, 2));
+    const framescript::HeldItem* held = heldOnFrame("menu_table\\btn_10_03");
+    ASSERT_NE(held, nullptr) << "镶边行 is held unticked from the first frame";
+    const testsupport::UiDriver::Shown item = shownItem("menu_table\\btn_10_03");
+    ASSERT_NE(item.window, nullptr);
+    m_ui.click(CPoint(item.rect.left + held->at.x + 6, item.rect.top + held->at.y + 6));
+    m_ui.advance(600);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST(FrameScriptGrammar, ResultPlacesAreWholeRectanglesSeparatedBySemicolons)
         EXPECT_EQ(framescript::parseRects(c.text), c.expected) << c.text;
 }
 
+TEST(FrameScriptGrammar, HeldRibbonItemsNameStemPictureAndPlaceEachWhole)
+{
+    using framescript::HeldItem;
+    struct Case {
+        const char* text;
+        std::vector<HeldItem> expected;
+    } const cases[] = {
+        {"", {}},
+        {"menu_PPT07main\\btn_01_10,ribbon_held_1.jpg,1,2",
+         {{"menu_ppt07main\\btn_01_10", "ribbon_held_1.jpg", {1, 2}}}},  // the stem compared in lower case
+        {"a\\b,h1.jpg,1,2;menu_table\\btn_10_03,h2.jpg,2,5",
+         {{"a\\b", "h1.jpg", {1, 2}}, {"menu_table\\btn_10_03", "h2.jpg", {2, 5}}}},
+        {"a\\b,h1.jpg,1,2;c\\d,h2.jpg,2", {{"a\\b", "h1.jpg", {1, 2}}}},  // an item cut short is left out
+        {",h1.jpg,1,2;c\\d,h2.jpg,2,5", {}},                              // an empty stem ends the reading
+        {"a\\b,,1,2", {}},                                                // so does an empty picture
+        {"a\\b,h1.jpg,x,2", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(framescript::parseHeldItems(c.text), c.expected) << c.text;
+}
+
 TEST(FrameScriptGrammar, HintLineKeepsColourAndEverythingAfterTheFirstCommaFollowingTheParenthesis)
 {
     struct Case {

@@ -355,7 +355,7 @@ QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
 // statement saying so.
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
-                                 std::vector<std::string>& problems)
+                                 std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown)
 {
     std::vector<QImage> screens;
     // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
@@ -366,7 +366,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
     std::vector<coursegen::StaticRibbon> ribbonsShown;
-    std::vector<coursegen::RibbonStates> statesShown;
+    statesShown.clear();
     // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
     // where the child's step changed the slide (a message after a replace), that frame drawn again over the
     // slide as the step left it, its dialog and the class's controls standing as they were.
@@ -567,6 +567,39 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
     return lines;
 }
 
+// What the ribbon's boxes and check boxes hold on each frame whose class lays a live ribbon, as lines
+// "RIBBON_n=stem,picture,x,y;…": the live ribbon draws each held face over its item's shared picture, at x,y
+// within it. The faces become pictures of the question, one per distinct face.
+std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
+                            const std::vector<coursegen::RibbonStates>& statesShown,
+                            std::vector<std::pair<std::string, std::string>>& pictures)
+{
+    std::map<std::string, std::string> nameOfFace;  // by the face's bytes
+    std::string lines;
+    for (std::size_t k = 0; k < surveys.size() && k < statesShown.size(); ++k) {
+        if (!surveys[k].liveRibbon)
+            continue;
+        std::string line;
+        for (const auto& [stem, state] : statesShown[k].held()) {
+            const coursegen::HeldFace face = coursegen::heldFaceOf(stem, state);
+            if (face.image.isNull())
+                continue;
+            std::string bytes = jpegOf(face.image);
+            auto named = nameOfFace.find(bytes);
+            if (named == nameOfFace.end()) {
+                const std::string name = "ribbon_held_" + std::to_string(nameOfFace.size() + 1) + ".jpg";
+                pictures.emplace_back(name, bytes);
+                named = nameOfFace.emplace(std::move(bytes), name).first;
+            }
+            line += (line.empty() ? "" : ";") + stem + ',' + named->second + ',' + std::to_string(face.at.x()) + ',' +
+                    std::to_string(face.at.y());
+        }
+        if (!line.empty())
+            lines += "RIBBON_" + std::to_string(k + 1) + '=' + line + '\n';
+    }
+    return lines;
+}
+
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
@@ -616,8 +649,11 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
-    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
-    if (!toScriptBytes(coursegen::frameScript(source) + resultPlacesScript(source, screens), script, error))
+    std::vector<coursegen::RibbonStates> heldStates;
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
+    std::vector<std::pair<std::string, std::string>> heldFaces;
+    const std::string held = heldItemsScript(surveys, heldStates, heldFaces);
+    if (!toScriptBytes(coursegen::frameScript(source) + resultPlacesScript(source, screens) + held, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
     if (const std::string result = coursegen::resultProblem(source); !result.empty())
@@ -641,6 +677,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         }
     }
+    pictures.insert(pictures.end(), heldFaces.begin(), heldFaces.end());
     archiveWith(screens, archive);
     if (!playable)
         return true;

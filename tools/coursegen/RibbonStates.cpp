@@ -56,6 +56,16 @@ std::string boxValueOf(std::string label)
 
 }  // namespace
 
+QRect valueFieldOf(const QRect& all)
+{
+    return all.adjusted(1, 2, -1, -2);
+}
+
+QRect tickSquareOf(const QRect& face)
+{
+    return QRect(2, face.center().y() - 6, 12, 12);
+}
+
 bool RibbonStates::state(const std::vector<SceneStatement>& frameStatements, std::string& error)
 {
     for (const SceneStatement& statement : frameStatements) {
@@ -98,32 +108,49 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
     }
 }
 
+HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
+{
+    const ribbon::PictureSpec* spec = specOf(keyOf(picture));
+    if (!spec)
+        return {};
+    const QRect all(QPoint(0, 0), spec->size);
+    // Drawn on the item's whole room, then cut to what the drawing covers: the field and the square are opaque.
+    QImage room(all.size(), QImage::Format_RGB32);
+    room.fill(Qt::white);
+    QPainter painter(&room);
+    QRect covered;
+    if (state.ticked) {
+        drawTickSquare(painter, ribbonFace(*spec), *state.ticked);
+        covered = tickSquareOf(ribbonFace(*spec));
+    } else {
+        drawValueBox(painter, all, QString::fromStdString(state.value), kItemInk);
+        if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
+            drawDropDownArrow(painter, arrow, kItemInk);
+        covered = valueFieldOf(all);
+    }
+    painter.end();
+    return {room.copy(covered), covered.topLeft()};
+}
+
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states)
 {
     for (const RibbonItemShown& item : shown) {
-        const std::string key = keyOf(item.picture);
-        const auto held = states.held().find(key);
-        const ribbon::PictureSpec* spec = specOf(key);
-        if (held == states.held().end() || !spec)
+        const auto held = states.held().find(keyOf(item.picture));
+        if (held == states.held().end())
+            continue;
+        const HeldFace face = heldFaceOf(item.picture, held->second);
+        if (face.image.isNull())
             continue;
         painter.save();
-        painter.translate(item.rect.left, item.rect.top);
-        painter.setClipRect(QRect(0, 0, item.rect.Width(), item.rect.Height()));
-        if (held->second.ticked) {
-            drawTickSquare(painter, ribbonFace(*spec), *held->second.ticked);
-        } else {
-            const QRect all(QPoint(0, 0), spec->size);
-            drawValueBox(painter, all, QString::fromStdString(held->second.value), kItemInk);
-            if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
-                drawDropDownArrow(painter, arrow, kItemInk);
-        }
+        painter.setClipRect(QRect(item.rect.left, item.rect.top, item.rect.Width(), item.rect.Height()));
+        painter.drawImage(QPoint(item.rect.left, item.rect.top) + face.at, face.image);
         painter.restore();
     }
 }
 
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink)
 {
-    const QRect field = all.adjusted(1, 2, -1, -2);
+    const QRect field = valueFieldOf(all);
     painter.fillRect(field, Qt::white);
     painter.setPen(QColor(170, 190, 215));
     painter.drawRect(field.adjusted(0, 0, -1, -1));
@@ -134,7 +161,7 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)
 {
-    const QRect square(2, face.center().y() - 6, 12, 12);
+    const QRect square = tickSquareOf(face);
     painter.fillRect(square, Qt::white);
     painter.setPen(QColor(110, 130, 160));
     painter.drawRect(square.adjusted(0, 0, -1, -1));

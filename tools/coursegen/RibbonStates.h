@@ -8,12 +8,15 @@
 //   - a source states what no pick tells: "ribbonitem#STEM WORDS" a box's value (a time typed in),
 //     "ribbonitem#STEM on" a check box ticked and "ribbonitem#STEM" one cleared (a state the question starts
 //     in), STEM as "btn_04_15" on the presentation ribbon's main tabs or "menu_Table\btn_10_03".
-// A frame whose class lays a live ribbon shows that ribbon's own pictures over its screenshot.
+// A frame whose class lays a live ribbon shows that ribbon's own pictures over its screenshot: the course build
+// hands the live ribbon each held item's face (heldFaceOf), which it draws over the item's shared picture.
 #include "FrameSurvey.h"
 #include "Scene.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -46,6 +49,15 @@ private:
     std::map<std::string, RibbonItemState> m_held;
 };
 
+// The part of an item's picture that shows what it holds, drawn alone: a box's white field with its value and
+// arrow, a check box's square. `at`: where it stands within the item's picture. Null for an item of no
+// ribbon picture.
+struct HeldFace {
+    QImage image;
+    QPoint at;
+};
+HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state);
+
 // Draws what each changed item holds over the ribbon where the frame shows the item.
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
 
@@ -53,6 +65,9 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
+// Where each stands: a box's field within the item's picture, a check box's square beside its face.
+QRect valueFieldOf(const QRect& all);
+QRect tickSquareOf(const QRect& face);
 // The small arrow of an item that opens a drop-down.
 void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink);
 
