@@ -1,6 +1,7 @@
 #include "DBImage.h"
 
 #include "JpegPixels.h"
+#include "KeptByWorth.h"
 #include "RecentByBudget.h"
 
 #include <QBuffer>
@@ -150,11 +151,14 @@ struct SameBytes {
     }
 };
 
-// The recently decoded pictures with the bytes they came from. The bytes are compared whole on a hash
-// match, so two pictures never pass for each other; a caller that draws into its picture detaches it.
-class RecentPictures {
+// The recently decoded pictures with the bytes they came from, in a store of the kind `Kept`. The bytes are
+// compared whole on a hash match, so two pictures never pass for each other; a caller that draws into its
+// picture detaches it.
+template <class Kept>
+class LockedPictures {
 public:
-    explicit RecentPictures(qint64 budget) : m_recent(budget) {}
+    template <class... Args>
+    explicit LockedPictures(Args... args) : m_recent(args...) {}
 
     std::optional<QImage> find(const QByteArray& bytes)
     {
@@ -188,6 +192,12 @@ public:
         m_recent.shrinkTo(bytes);
     }
 
+    void nextRound()
+    {
+        std::lock_guard guard(m_lock);
+        m_recent.nextRound();
+    }
+
     // A picture held by nobody else is shared with no copy: it is this store's alone. Copies are only made
     // from the store under the lock, so none can appear meanwhile.
     void forgetUnheld()
@@ -198,22 +208,32 @@ public:
 
 private:
     std::mutex m_lock;
-    RecentByBudget<QByteArray, QImage, SampledBytesHash, SameBytes> m_recent;
+    Kept m_recent;
 };
 
-RecentPictures& recentFramePictures()
+// A question's screenshots are its own: the least recently used go first.
+using FramePictures = LockedPictures<RecentByBudget<QByteArray, QImage, SampledBytesHash, SameBytes>>;
+// The shared pictures are kept by what decoding them again would cost and how many questions asked for them:
+// a gallery's hundreds of small cells, which several questions open, outlast a dialog or two of the same
+// bytes that one question showed. Decoding a picture costs, beyond its pixels, a start-up as long as about
+// 32 KB more pixels would take.
+using SharedPictures = LockedPictures<KeptByWorth<QByteArray, QImage, SampledBytesHash, SameBytes>>;
+constexpr qint64 kDecodeStartUpBytes = 32 * 1024;
+
+FramePictures& recentFramePictures()
 {
-    static RecentPictures pictures(CDBImage::kRecentPicturesBytes);
+    static FramePictures pictures(CDBImage::kRecentPicturesBytes);
     return pictures;
 }
 
-RecentPictures& recentSharedPictures()
+SharedPictures& recentSharedPictures()
 {
-    static RecentPictures pictures(CDBImage::kRecentSharedPicturesBytes);
+    static SharedPictures pictures(CDBImage::kRecentSharedPicturesBytes, kDecodeStartUpBytes);
     return pictures;
 }
 
-QImage decodeKeepingIn(RecentPictures& recent, const QByteArray& bytes)
+template <class Kept>
+QImage decodeKeepingIn(LockedPictures<Kept>& recent, const QByteArray& bytes)
 {
     if (std::optional<QImage> found = recent.find(bytes))
         return *found;
@@ -257,6 +277,11 @@ qint64 CDBImage::RecentPicturesBytes()
 void CDBImage::ForgetUnheldScreenshots()
 {
     recentFramePictures().forgetUnheld();
+}
+
+void CDBImage::CountSharedPicturesForANewQuestion()
+{
+    recentSharedPictures().nextRound();
 }
 
 void CDBImage::ForgetSharedPicturesBeyondQuietBudget()

@@ -24,11 +24,14 @@ public:
     // stay in use. The small pictures many questions share (ribbons, menus, dialogs) are kept apart, by
     // DecodeShared, so that the large screenshots of a few questions cannot push them out. The budgets are
     // what a day of study can spare: a ribbon frame's shared pictures (about 5 MB) fit three times over, and
-    // the screenshots of a question opened again at once (2.4 MB a frame) are not decoded again. At the quiet
-    // moments after a question closes the shared pictures shrink to a smaller budget, the most recently used
-    // staying: what they keep then stays held all day long, so it is sized to what a session may grow by,
-    // while in between a question's frames may use the whole budget, as they look up the same pictures again
-    // and again. Safe from any thread.
+    // the screenshots of a question opened again at once (2.4 MB a frame) are not decoded again. The shared
+    // pictures that stay are those most worth keeping, not merely the latest: the more questions asked for a
+    // picture and the less it holds for what decoding it costs, the longer it stays, so a gallery's hundreds
+    // of small cells outlast a few large pictures of one question. At the quiet moments after a question
+    // closes the shared pictures shrink to a smaller budget, kept by the same worth: what they keep then
+    // stays held all day long, so it is sized to what a session may grow by, while in between a question's
+    // frames may use the whole budget, as they look up the same pictures again and again. Safe from any
+    // thread.
     static QImage Decode(const QByteArray& bytes);
     static QImage DecodeShared(const QByteArray& bytes);
     // Whether DecodeShared holds the picture of these bytes decoded; it is then the most recently used.
@@ -42,9 +45,12 @@ public:
     // Lets go of the recent pictures of Decode that nothing else holds any more: the screenshots of questions
     // that have closed. Called a while after a question closes, when it was not opened again at once.
     static void ForgetUnheldScreenshots();
-    // Lets go of the least recently used shared pictures beyond kQuietSharedPicturesBytes. Called at the
+    // Lets go of the shared pictures least worth keeping beyond kQuietSharedPicturesBytes. Called at the
     // same moments.
     static void ForgetSharedPicturesBeyondQuietBudget();
+    // A question opens: the shared pictures it asks for count as shared by one question more, however often
+    // it asks.
+    static void CountSharedPicturesForANewQuestion();
     // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
     // Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);

@@ -68,6 +68,7 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int, int nQuestion, CTM* p
         g_pCurTM = nullptr;
         return nullptr;
     }
+    CDBImage::CountSharedPicturesForANewQuestion();
     CFrameMgr* question = pfnNew();
     g_pCurTM = question;
     question->m_nID = nQuestion;

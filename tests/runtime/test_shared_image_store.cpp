@@ -175,6 +175,32 @@ TEST_F(SharedImages, BetweenQuestionsTheSharedPicturesKeepTheMostRecentlyUsedWit
     CDBImage::ForgetRecentPictures();
 }
 
+TEST_F(SharedImages, SmallPicturesSeveralQuestionsShareOutlastLargeOnesOfLaterQuestions)
+{
+    CDBImage::ForgetRecentPictures();
+    // Two gallery cells: one that three questions asked for, one that a single question did.
+    const QByteArray shared = QByteArray::fromStdString(imageBytes(qRgb(200, 0, 0), 32, 32, "JPG"));
+    const QByteArray once = QByteArray::fromStdString(imageBytes(qRgb(0, 200, 0), 32, 32, "JPG"));
+    const qint64 sharedKey = CDBImage::DecodeShared(shared).cacheKey();
+    const qint64 onceKey = CDBImage::DecodeShared(once).cacheKey();
+    for (int question = 0; question < 2; ++question) {
+        CDBImage::CountSharedPicturesForANewQuestion();
+        ASSERT_EQ(CDBImage::DecodeShared(shared).cacheKey(), sharedKey);
+    }
+    // Forty questions after them each show a large picture of its own, 4 MB: ten times what the budget holds.
+    for (int question = 0; question < 40; ++question) {
+        CDBImage::CountSharedPicturesForANewQuestion();
+        CDBImage::DecodeShared(QByteArray::fromStdString(imageBytes(qRgb(0, 0, question), 1024, 1024, "JPG")));
+        EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kRecentSharedPicturesBytes);
+    }
+    CDBImage::ForgetSharedPicturesBeyondQuietBudget();
+
+    EXPECT_LE(CDBImage::RecentPicturesBytes(), CDBImage::kQuietSharedPicturesBytes);
+    EXPECT_EQ(CDBImage::DecodeShared(shared).cacheKey(), sharedKey);
+    EXPECT_NE(CDBImage::DecodeShared(once).cacheKey(), onceKey);
+    CDBImage::ForgetRecentPictures();
+}
+
 TEST_F(SharedImages, LoadingTwiceRepointsEveryKey)
 {
     common("share.dat", CArchiveWriter().AddFile("bk_finish.jpg", imageBytes(qRgb(1, 1, 1))));
