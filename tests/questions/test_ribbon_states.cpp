@@ -77,7 +77,10 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     testsupport::ensureApplication();
     RibbonStates states;
     std::string error;
-    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_07_08 on", "ribbonitem#btn_01_10 黑体"}), error)) << error;
+    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_07_08 on", "ribbonitem#btn_01_10 黑体",
+                                         "ribbonitem#menu_Sound\\btn_10_05 在单击时"}),
+                             error))
+        << error;
     const QColor band(200, 215, 235);
     QImage screen(400, 120, QImage::Format_RGB32);
     screen.fill(band);
@@ -86,7 +89,8 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
         coursegen::drawRibbonStates(painter,
                                     {{"menu_PPT07main\\btn_07_08", CRect(10, 10, 90, 32)},
                                      {"menu_PPT07main\\btn_01_10", CRect(110, 10, 230, 32)},
-                                     {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)}},
+                                     {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)},
+                                     {"menu_Sound\\btn_10_05", CRect(10, 60, 168, 88)}},
                                     states);
     }
     const auto changed = [&](QRect area) {
@@ -106,7 +110,18 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     EXPECT_GT(inked(QRect(10, 10, 16, 30)), 4) << "the 标尺 square carries its tick";
     EXPECT_GT(inked(QRect(112, 12, 100, 18)), 10) << "the font box reads its value";
     EXPECT_EQ(changed(QRect(250, 0, 150, 120)), 0) << "an item nothing changed keeps the shared picture";
-    EXPECT_EQ(changed(QRect(0, 40, 400, 80)), 0) << "nothing outside the items";
+    EXPECT_EQ(changed(QRect(0, 40, 400, 18)), 0) << "nothing outside the items";
+    // A box named on the band keeps its caption as the shared picture draws it; the value fills the field after it.
+    const auto white = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += screen.pixelColor(x, y) == Qt::white;
+        return count;
+    };
+    EXPECT_EQ(changed(QRect(10, 60, 50, 28)), 0) << "播放声音： left as drawn, not drawn twice";
+    EXPECT_GT(inked(QRect(90, 64, 70, 20)), 10) << "the value stated";
+    EXPECT_GT(white(QRect(90, 64, 70, 20)), 200) << "in the white field";
 }
 
 }  // namespace

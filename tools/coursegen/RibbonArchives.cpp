@@ -54,9 +54,12 @@ QColor toolTintOf(const std::string& picture)
 }
 
 // The caption over a context's tool tabs: a band of the tool's tint behind the tabs, its name in the title
-// bar above them; the document's title moves left of it, as the program keeps both readable.
-void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint, const coursegen::Label* name)
+// bar above them; the document's title moves left of it, as the program keeps both readable. Gives the
+// caption's box.
+QRect drawToolCaption(QPainter& painter, const QRect& tabs, const QColor& tint, const coursegen::Label* name)
 {
+    const QString words = name ? QString::fromStdString(name->text) : QString();
+    const QRect caption = coursegen::toolCaptionBox(tabs, words);
     QLinearGradient fill(0, caption.top(), 0, caption.bottom());
     fill.setColorAt(0, tint.lighter(125));
     fill.setColorAt(1, tint);
@@ -65,7 +68,8 @@ void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint
     painter.drawRect(caption.adjusted(0, 0, -1, -1));
     painter.setPen(QColor(40, 40, 60));
     if (name)
-        coursegen::drawFittedText(painter, QRect(caption.left(), 2, caption.width(), 26), QString::fromStdString(name->text), 13);
+        coursegen::drawFittedText(painter, coursegen::toolCaptionWords(caption), words, coursegen::kToolCaptionLetters);
+    return caption;
 }
 
 // A check box: its square, ticked or empty, and its words after it.
@@ -96,7 +100,7 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const c
     }
     const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
     if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
-        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink);
+        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption);
     else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
         drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
@@ -172,9 +176,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
         QRect title(0, 0, size.width(), 28);
         if (!picture.toolCaption.isEmpty()) {
-            drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name), labels.ofPicture(picture.name));
+            const QRect caption = drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name),
+                                                  labels.ofPicture(picture.name));
             title.setLeft(kTitleLeft);
-            title.setRight(picture.toolCaption.left() - 8);
+            title.setRight(caption.left() - 8);
         }
         painter.setPen(QColor(30, 50, 90));
         coursegen::drawFittedText(painter, title, titleOf(picture.name), 13);

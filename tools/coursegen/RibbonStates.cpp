@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace coursegen {
 
 namespace {
@@ -52,6 +54,31 @@ std::string boxValueOf(std::string label)
             break;
         }
     return label;
+}
+
+TextSetting captionSetting(const QRect& all, const char* caption)
+{
+    return setText(all.adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 1);
+}
+
+// The white field of a box: the picture less its caption's room.
+QRect valueFieldOf(const QRect& all, const char* caption)
+{
+    QRect field = all.adjusted(1, 2, -1, -2);
+    if (caption)
+        for (const TextLine& line : captionSetting(all, caption).lines)
+            field.setLeft(std::max(field.left(), line.ink.right() + 4));
+    return field;
+}
+
+void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink)
+{
+    painter.fillRect(field, Qt::white);
+    painter.setPen(QColor(170, 190, 215));
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.setPen(ink);
+    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
+                   Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -113,7 +140,9 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
             drawTickSquare(painter, ribbonFace(*spec), *held->second.ticked);
         } else {
             const QRect all(QPoint(0, 0), spec->size);
-            drawValueBox(painter, all, QString::fromStdString(held->second.value), kItemInk);
+            // The caption stays as the shared picture draws it; only the field takes the value held.
+            drawValueField(painter, valueFieldOf(all, ribbonControlOf(key).caption),
+                           QString::fromStdString(held->second.value), kItemInk);
             if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
                 drawDropDownArrow(painter, arrow, kItemInk);
         }
@@ -121,15 +150,13 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
     }
 }
 
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink)
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption)
 {
-    const QRect field = all.adjusted(1, 2, -1, -2);
-    painter.fillRect(field, Qt::white);
-    painter.setPen(QColor(170, 190, 215));
-    painter.drawRect(field.adjusted(0, 0, -1, -1));
-    painter.setPen(ink);
-    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    if (caption) {
+        painter.setPen(ink);
+        drawText(painter, captionSetting(all, caption));
+    }
+    drawValueField(painter, valueFieldOf(all, caption), value, ink);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

@@ -49,8 +49,10 @@ private:
 // Draws what each changed item holds over the ribbon where the frame shows the item.
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
 
-// A box's value in its white field, as the box shows what it holds (`all`: the item's picture).
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink);
+// A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
+// caption that names it on the band where it has one.
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
+                  const char* caption = nullptr);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
 // The small arrow of an item that opens a drop-down.
