@@ -94,7 +94,7 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const c
     const QRect all(QPoint(0, 0), picture.size);
     if (label && coursegen::isSectionHeading(*label)) {
         // A heading is no button: it neither lights up nor stands out from the menu's background.
-        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
         coursegen::drawHeadingPicture(painter, picture.size, *label);
         return;
     }
@@ -186,7 +186,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         break;
     }
     case Look::Background:
-        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
@@ -209,9 +209,9 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
             painter.fillRect(all, toolTintOf(picture.name).lighter(130));
             break;
         }
-        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
+        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : coursegen::kItemFace);
         if (!menuEntry && !picture.launcher) {
-            painter.setPen(QColor(200, 212, 230));
+            painter.setPen(coursegen::kItemEdge);
             painter.drawRect(all.adjusted(0, 0, -1, -1));
         }
         break;

@@ -18,6 +18,11 @@ namespace {
 constexpr const char* kMainFolder = "menu_PPT07main";
 const QColor kItemInk(30, 50, 90);
 
+QRect rectOf(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
 std::string keyOf(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);
@@ -146,6 +151,40 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
             if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
                 drawDropDownArrow(painter, arrow, kItemInk);
         }
+        painter.restore();
+    }
+}
+
+void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
+                        const LabelTable& labels)
+{
+    constexpr int kSmallestKept = 30;  // narrower than this an item could show neither words nor picture
+    for (const RibbonItemShown& item : shown) {
+        const QRect all = rectOf(item.rect);
+        const std::string key = keyOf(item.picture);
+        const ribbon::PictureSpec* spec = specOf(key);
+        if (!spec || ribbonControlOf(key).kind == RibbonControl::Kind::ValueBox)
+            continue;
+        int keptRight = all.right();
+        for (const QRect& room : rooms)
+            if (room.intersects(all))
+                keptRight = std::min(keptRight, room.left() > all.left() ? room.left() - 3 : all.left() - 1);
+        if (keptRight == all.right())
+            continue;
+        painter.fillRect(all, kBandFace);
+        if (keptRight - all.left() + 1 < kSmallestKept)
+            continue;
+        ribbon::PictureSpec narrowed = *spec;
+        narrowed.size = QSize(keptRight - all.left() + 1, all.height());
+        painter.save();
+        painter.translate(all.topLeft());
+        const QRect face(QPoint(0, 0), narrowed.size);
+        painter.fillRect(face, kItemFace);
+        painter.setPen(kItemEdge);
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        drawLabel(painter, ribbonFace(narrowed), labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture));
+        if (const QRect arrow = ribbonArrowOf(narrowed); !arrow.isEmpty())
+            drawDropDownArrow(painter, arrow, kItemInk);
         painter.restore();
     }
 }

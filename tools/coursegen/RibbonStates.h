@@ -49,6 +49,17 @@ private:
 // Draws what each changed item holds over the ribbon where the frame shows the item.
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
 
+// The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
+// the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
+// its right keeps its label in what is left of it. A value box stays: the class's box stands in its field.
+void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
+                        const LabelTable& labels);
+
+// The faces of a band and of an item on it, as the shared pictures draw them.
+inline const QColor kBandFace(226, 236, 250);
+inline const QColor kItemFace(240, 245, 252);
+inline const QColor kItemEdge(200, 212, 230);
+
 // A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
 // caption that names it on the band where it has one.
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
