@@ -275,6 +275,7 @@ TEST(GallerySamples, ASourcesGalleryOfLayoutsOrClipsDrawsEachChoiceAsItsOwnPictu
         {"smartart", {"基本列表", "重点列表"}, "\"基本列表\" and \"重点列表\" are drawn alike"},
         {"smartart", {"基本循环", "甘特图"}, "\"甘特图\" has no smartart picture of its own"},
         {"clipart", {"猫", "熊猫", "小熊", "工厂", "齿轮", "蓝色方块", "金色星星"}, ""},
+        {"clipart", {"地球", "时钟"}, ""},
         {"clipart", {"狗", "小狗"}, "\"狗\" and \"小狗\" are drawn alike"},
         {"clipart", {"猫", "怪兽"}, "\"怪兽\" has no clipart picture of its own"},
         {"photo", {"怪兽", "怪兽"}, ""},

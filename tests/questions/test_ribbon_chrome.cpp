@@ -34,7 +34,7 @@ TEST(RibbonChrome, EachToolCaptionsItsTabsOnItsOwnMainBar)
     } tools[] = {
         {"menu_image\\bk_main.jpg", 439, 487},  {"menu_tubiao\\bk_main.jpg", 439, 591}, {"menu_ymyj\\bk_main.jpg", 439, 487},
         {"menu_Table\\bk_main.jpg", 439, 539},  {"menu_Art\\bk_main.jpg", 439, 487},    {"menu_Smart\\bk_main.jpg", 439, 539},
-        {"menu_Sjtsb\\bk_main.jpg", 439, 539},
+        {"menu_Sjtsb\\bk_main.jpg", 439, 539},  {"menu_Sound\\bk_main.jpg", 439, 487}, {"menu_Movie\\bk_main.jpg", 439, 487},
     };
     const auto pictures = presentationPictures();
     for (const auto& tool : tools) {
@@ -51,6 +51,34 @@ TEST(RibbonChrome, EachToolCaptionsItsTabsOnItsOwnMainBar)
         ASSERT_TRUE(pictures.contains(plain)) << plain;
         EXPECT_TRUE(pictures.at(plain).toolCaption.isEmpty()) << plain;
     }
+}
+
+TEST(RibbonChrome, EveryToolCaptionIsAtLeastAsWideAsItsNameAndStandsOverItsTabs)
+{
+    testsupport::ensureApplication();
+    int captions = 0;
+    for (const auto& [name, picture] : presentationPictures()) {
+        if (picture.toolCaption.isEmpty())
+            continue;
+        SCOPED_TRACE(name);
+        ++captions;
+        const QString words = QString::fromStdString(courseLabels().caption(name));
+        const QRect box = coursegen::toolCaptionBox(picture.toolCaption, words);
+        EXPECT_TRUE(box.contains(picture.toolCaption)) << "the caption spans every tab of its tool";
+        EXPECT_LE(std::abs((box.left() + box.right()) - (picture.toolCaption.left() + picture.toolCaption.right())), 1)
+            << "widened evenly about the tabs";
+        const coursegen::TextSetting set = coursegen::setText(coursegen::toolCaptionWords(box), words,
+                                                              coursegen::kToolCaptionLetters);
+        EXPECT_TRUE(set.whole);
+        EXPECT_EQ(set.font.pixelSize(), coursegen::kToolCaptionLetters) << "not shrunk to squeeze in";
+        ASSERT_EQ(set.lines.size(), 1u);
+        EXPECT_TRUE(box.adjusted(2, 0, -2, 0).contains(set.lines.front().ink)) << "clear of the caption's edges";
+    }
+    EXPECT_GT(captions, 0);
+    // A one-tab tool's name wider than its tab widens the caption; a span wider than the name is kept.
+    const QRect oneTab(439, 0, 48, 52);
+    EXPECT_GT(coursegen::toolCaptionBox(oneTab, "影片工具").width(), 48);
+    EXPECT_EQ(coursegen::toolCaptionBox(QRect(439, 0, 152, 52), "图表工具"), QRect(439, 0, 152, 52));
 }
 
 TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom)

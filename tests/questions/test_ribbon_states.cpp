@@ -80,7 +80,10 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     testsupport::ensureApplication();
     RibbonStates states;
     std::string error;
-    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_07_08 on", "ribbonitem#btn_01_10 黑体"}), error)) << error;
+    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_07_08 on", "ribbonitem#btn_01_10 黑体",
+                                         "ribbonitem#menu_Sound\\btn_10_05 在单击时"}),
+                             error))
+        << error;
     const QColor band(200, 215, 235);
     QImage screen(400, 120, QImage::Format_RGB32);
     screen.fill(band);
@@ -89,7 +92,8 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
         coursegen::drawRibbonStates(painter,
                                     {{"menu_PPT07main\\btn_07_08", CRect(10, 10, 90, 32)},
                                      {"menu_PPT07main\\btn_01_10", CRect(110, 10, 230, 32)},
-                                     {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)}},
+                                     {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)},
+                                     {"menu_Sound\\btn_10_05", CRect(10, 60, 168, 88)}},
                                     states);
     }
     const auto changed = [&](QRect area) {
@@ -109,7 +113,57 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     EXPECT_GT(inked(QRect(10, 10, 16, 30)), 4) << "the 标尺 square carries its tick";
     EXPECT_GT(inked(QRect(112, 12, 100, 18)), 10) << "the font box reads its value";
     EXPECT_EQ(changed(QRect(250, 0, 150, 120)), 0) << "an item nothing changed keeps the shared picture";
-    EXPECT_EQ(changed(QRect(0, 40, 400, 80)), 0) << "nothing outside the items";
+    EXPECT_EQ(changed(QRect(0, 40, 400, 18)), 0) << "nothing outside the items";
+    // A box named on the band keeps its caption as the shared picture draws it; the value fills the field after it.
+    const auto white = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += screen.pixelColor(x, y) == Qt::white;
+        return count;
+    };
+    EXPECT_EQ(changed(QRect(10, 60, 50, 28)), 0) << "播放声音： left as drawn, not drawn twice";
+    EXPECT_GT(inked(QRect(90, 64, 70, 20)), 10) << "the value stated";
+    EXPECT_GT(white(QRect(90, 64, 70, 20)), 200) << "in the white field";
+}
+
+}  // namespace
+
+namespace {
+
+// A class's boxes laid over the drawn ribbon: the items beneath give way to the band's face, one cut only at
+// its right keeps its label in what is left, and a value box (whose field the class's box stands in) stays.
+TEST(RibbonStates, ItemsBeneathTheClasssBoxesOnTheRibbonGiveWaySoOneSetOfBoxesShows)
+{
+    testsupport::ensureApplication();
+    const QColor untouched(10, 200, 10);
+    QImage screen(400, 60, QImage::Format_RGB32);
+    screen.fill(untouched);
+    {
+        QPainter painter(&screen);
+        coursegen::giveWayToLiveBoxes(painter,
+                                      {{"menu_Table\\btn_11_21", CRect(0, 0, 106, 55)},          // 单元格边距
+                                       {"menu_Table\\btn_11_22", CRect(110, 0, 199, 25)},        // 表格高度
+                                       {"menu_PPT07main\\btn_01_11", CRect(210, 0, 260, 22)},    // the size box
+                                       {"menu_Table\\btn_11_27", CRect(300, 0, 383, 21)}},       // 选择窗格
+                                      {QRect(66, 2, 40, 18), QRect(108, 0, 80, 30), QRect(212, 2, 40, 18)},
+                                      courseLabels());
+    }
+    const auto count = [&](QRect area, auto&& test) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += test(screen.pixelColor(x, y));
+        return found;
+    };
+    const auto isBand = [](const QColor& c) { return c == coursegen::kBandFace; };
+    const auto isUntouched = [&](const QColor& c) { return c == untouched; };
+    const auto isInk = [](const QColor& c) { return qGray(c.rgb()) < 120; };
+    EXPECT_EQ(count(QRect(64, 0, 42, 55), isBand), 42 * 55) << "the room the caption and box take is the band's";
+    EXPECT_GT(count(QRect(0, 0, 63, 55), isInk), 20) << "单元格边距 keeps its label left of the room";
+    EXPECT_EQ(count(QRect(110, 0, 89, 25), isBand), 89 * 25) << "表格高度, under a box, gives way whole";
+    EXPECT_EQ(count(QRect(210, 0, 50, 22), isUntouched), 50 * 22) << "the value box the class's box types into stays";
+    EXPECT_EQ(count(QRect(300, 0, 83, 21), isUntouched), 83 * 21) << "an item clear of every box stays";
 }
 
 // A ribbon the class lays draws what the steps before its frame left in an item over the item's shared picture,

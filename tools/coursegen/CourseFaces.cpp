@@ -92,6 +92,9 @@ const ControlFace kControlFaces[] {
     {"menu_table", "btn_10_03", {ControlKind::CheckBox, nullptr, true}},
     {"menu_table", "btn_10_04", {ControlKind::CheckBox}},
     {"menu_table", "btn_10_05", {ControlKind::CheckBox}},
+    // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
+    {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
+    {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},
     {"menu_sound", "btn_10_03", {ControlKind::CheckBox}},
     {"menu_sound", "btn_10_04", {ControlKind::CheckBox}},
     {"menu_movie", "btn_10_03", {ControlKind::CheckBox}},
@@ -147,6 +150,23 @@ QRect ribbonFace(const ribbon::PictureSpec& picture)
     if (arrow.isEmpty() || (arrow.width() < all.width() && arrow.height() < all.height()))
         return all;  // no arrow, or one over a small button's corner
     return arrow.width() == all.width() ? all.adjusted(0, 0, 0, -kArrowRoom) : all.adjusted(0, 0, -kArrowRoom, 0);
+}
+
+QRect toolCaptionBox(const QRect& tabs, const QString& name)
+{
+    constexpr int kMargin = 6;  // each side of the name, as the program keeps it off the caption's edges
+    const TextSetting oneLine = setText(QRect(0, 0, 4 * tabs.width() + 200, 26), name, kToolCaptionLetters,
+                                        Qt::AlignCenter, 1);
+    int needed = 0;
+    for (const TextLine& line : oneLine.lines)
+        needed = std::max(needed, line.ink.width() + 2 * kMargin);
+    const int grow = std::max(0, needed - tabs.width());
+    return tabs.adjusted(-grow / 2, 0, grow - grow / 2, 0);
+}
+
+QRect toolCaptionWords(const QRect& box)
+{
+    return QRect(box.left(), 2, box.width(), 26);
 }
 
 bool isRibbonMenuPicture(const std::string& picture)

@@ -29,6 +29,7 @@ struct RibbonControl {
     Kind kind { Kind::Button };
     const char* value { nullptr };  // a value box's
     bool ticked { false };          // a check box's state as the program starts
+    const char* caption { nullptr };  // the words a value box shows before its field ("播放声音：")
 };
 RibbonControl ribbonControlOf(const std::string& picture);
 
@@ -38,6 +39,14 @@ QRect ribbonArrowOf(const ribbon::PictureSpec& picture);
 
 // The face a ribbon item's label is drawn in: the picture, less its tick square's or its arrow's room.
 QRect ribbonFace(const ribbon::PictureSpec& picture);
+
+// The caption box over a tool's tabs on its main bar (`tabs`: from the first tool tab's left to the last one's
+// right): the tabs' span, widened evenly about it where the tool's name at the caption's letter size needs
+// more, so a tool with one short tab still reads whole ("影片工具" over 选项).
+inline constexpr int kToolCaptionLetters = 13;
+QRect toolCaptionBox(const QRect& tabs, const QString& name);
+// Where the caption's name is set inside its box: the title bar's height.
+QRect toolCaptionWords(const QRect& box);
 
 // The face of a context menu's, tool button's or Start menu's entry within its picture, and its layout: a
 // tool bar's button as a button, a cell of a grid of choices as a gallery's, any other as a menu's entry.

@@ -477,6 +477,23 @@ std::vector<QRect> liveEditsBeside(const SourceFrame& step, const FrameSurvey& s
     return edits;
 }
 
+// The room each of the class's boxes over the drawn ribbon takes (not a dialog's, which stands over it): the
+// box, and the caption the frame sets before it.
+std::vector<QRect> liveRoomsOnRibbon(const SourceFrame& step, const Scene& scene, const FrameSurvey& survey,
+                                     const CRect& band)
+{
+    std::vector<QRect> rooms;
+    for (const QRect& r : liveEditsBeside(step, survey)) {
+        if (!box(band).contains(r.center()))
+            continue;
+        rooms.push_back(r);
+        for (const SceneStatement& s : scene.window)
+            if (s.kind == "caption" && s.point && std::abs(s.point->x - r.left()) <= 3 && std::abs(s.point->y - r.top()) <= 3)
+                rooms.push_back(captionPlace(r, QString::fromStdString(s.words.front()), false));
+    }
+    return rooms;
+}
+
 }  // namespace
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
@@ -514,8 +531,10 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
             : ribbon;
         drawProgramWindow(screen, scene, shown, labels);
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
-        if (!survey.liveRibbon && !findKind(scene, "minimized"))
+        if (!survey.liveRibbon && !findKind(scene, "minimized")) {
             drawRibbonStates(screen.painter(), shown.items, states);
+            giveWayToLiveBoxes(screen.painter(), shown.items, liveRoomsOnRibbon(step, scene, survey, shown.band), labels);
+        }
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
         drawWindows(screen, scene, shown, ribbonBottom, labels);

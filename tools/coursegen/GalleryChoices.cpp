@@ -21,6 +21,7 @@ constexpr ClipWord kClipWords[] {
     {"铅笔", ClipFigure::Pencil}, {"台灯", ClipFigure::Lamp},   {"礼物", ClipFigure::Gift},     {"烟花", ClipFigure::Fireworks},
     {"灯笼", ClipFigure::Lantern}, {"气球", ClipFigure::Balloon}, {"河", ClipFigure::River},      {"森林", ClipFigure::Forest},
     {"山", ClipFigure::Mountains}, {"地球", ClipFigure::Globe}, {"标志", ClipFigure::Sign},
+    {"时钟", ClipFigure::Clock},
 };
 
 }  // namespace

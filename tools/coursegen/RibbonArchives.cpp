@@ -54,9 +54,12 @@ QColor toolTintOf(const std::string& picture)
 }
 
 // The caption over a context's tool tabs: a band of the tool's tint behind the tabs, its name in the title
-// bar above them; the document's title moves left of it, as the program keeps both readable.
-void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint, const coursegen::Label* name)
+// bar above them; the document's title moves left of it, as the program keeps both readable. Gives the
+// caption's box.
+QRect drawToolCaption(QPainter& painter, const QRect& tabs, const QColor& tint, const coursegen::Label* name)
 {
+    const QString words = name ? QString::fromStdString(name->text) : QString();
+    const QRect caption = coursegen::toolCaptionBox(tabs, words);
     QLinearGradient fill(0, caption.top(), 0, caption.bottom());
     fill.setColorAt(0, tint.lighter(125));
     fill.setColorAt(1, tint);
@@ -65,7 +68,8 @@ void drawToolCaption(QPainter& painter, const QRect& caption, const QColor& tint
     painter.drawRect(caption.adjusted(0, 0, -1, -1));
     painter.setPen(QColor(40, 40, 60));
     if (name)
-        coursegen::drawFittedText(painter, QRect(caption.left(), 2, caption.width(), 26), QString::fromStdString(name->text), 13);
+        coursegen::drawFittedText(painter, coursegen::toolCaptionWords(caption), words, coursegen::kToolCaptionLetters);
+    return caption;
 }
 
 // A check box: its square, ticked or empty, and its words after it.
@@ -90,13 +94,13 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const c
     const QRect all(QPoint(0, 0), picture.size);
     if (label && coursegen::isSectionHeading(*label)) {
         // A heading is no button: it neither lights up nor stands out from the menu's background.
-        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
         coursegen::drawHeadingPicture(painter, picture.size, *label);
         return;
     }
     const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
     if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
-        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink);
+        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption);
     else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
         drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
@@ -172,16 +176,17 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
         QRect title(0, 0, size.width(), 28);
         if (!picture.toolCaption.isEmpty()) {
-            drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name), labels.ofPicture(picture.name));
+            const QRect caption = drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name),
+                                                  labels.ofPicture(picture.name));
             title.setLeft(kTitleLeft);
-            title.setRight(picture.toolCaption.left() - 8);
+            title.setRight(caption.left() - 8);
         }
         painter.setPen(QColor(30, 50, 90));
         coursegen::drawFittedText(painter, title, titleOf(picture.name), 13);
         break;
     }
     case Look::Background:
-        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : QColor(226, 236, 250));
+        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
         painter.setPen(QColor(120, 150, 196));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
@@ -204,9 +209,9 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
             painter.fillRect(all, toolTintOf(picture.name).lighter(130));
             break;
         }
-        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : QColor(240, 245, 252));
+        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : coursegen::kItemFace);
         if (!menuEntry && !picture.launcher) {
-            painter.setPen(QColor(200, 212, 230));
+            painter.setPen(coursegen::kItemEdge);
             painter.drawRect(all.adjusted(0, 0, -1, -1));
         }
         break;

@@ -9,12 +9,19 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace coursegen {
 
 namespace {
 
 constexpr const char* kMainFolder = "menu_PPT07main";
 const QColor kItemInk(30, 50, 90);
+
+QRect rectOf(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 std::string keyOf(const std::string& picture)
 {
@@ -54,11 +61,31 @@ std::string boxValueOf(std::string label)
     return label;
 }
 
+TextSetting captionSetting(const QRect& all, const char* caption)
+{
+    return setText(all.adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 1);
+}
+
+void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink)
+{
+    painter.fillRect(field, Qt::white);
+    painter.setPen(QColor(170, 190, 215));
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.setPen(ink);
+    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
+                   Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 }  // namespace
 
-QRect valueFieldOf(const QRect& all)
+// The white field of a box: the picture less its caption's room.
+QRect valueFieldOf(const QRect& all, const char* caption)
 {
-    return all.adjusted(1, 2, -1, -2);
+    QRect field = all.adjusted(1, 2, -1, -2);
+    if (caption)
+        for (const TextLine& line : captionSetting(all, caption).lines)
+            field.setLeft(std::max(field.left(), line.ink.right() + 4));
+    return field;
 }
 
 QRect tickSquareOf(const QRect& face)
@@ -123,10 +150,11 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
         drawTickSquare(painter, ribbonFace(*spec), *state.ticked);
         covered = tickSquareOf(ribbonFace(*spec));
     } else {
-        drawValueBox(painter, all, QString::fromStdString(state.value), kItemInk);
+        // The caption stays as the shared picture draws it; only the field takes the value held.
+        covered = valueFieldOf(all, ribbonControlOf(keyOf(picture)).caption);
+        drawValueField(painter, covered, QString::fromStdString(state.value), kItemInk);
         if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
             drawDropDownArrow(painter, arrow, kItemInk);
-        covered = valueFieldOf(all);
     }
     painter.end();
     return {room.copy(covered), covered.topLeft()};
@@ -148,15 +176,47 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
     }
 }
 
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink)
+void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
+                        const LabelTable& labels)
 {
-    const QRect field = valueFieldOf(all);
-    painter.fillRect(field, Qt::white);
-    painter.setPen(QColor(170, 190, 215));
-    painter.drawRect(field.adjusted(0, 0, -1, -1));
-    painter.setPen(ink);
-    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    constexpr int kSmallestKept = 30;  // narrower than this an item could show neither words nor picture
+    for (const RibbonItemShown& item : shown) {
+        const QRect all = rectOf(item.rect);
+        const std::string key = keyOf(item.picture);
+        const ribbon::PictureSpec* spec = specOf(key);
+        if (!spec || ribbonControlOf(key).kind == RibbonControl::Kind::ValueBox)
+            continue;
+        int keptRight = all.right();
+        for (const QRect& room : rooms)
+            if (room.intersects(all))
+                keptRight = std::min(keptRight, room.left() > all.left() ? room.left() - 3 : all.left() - 1);
+        if (keptRight == all.right())
+            continue;
+        painter.fillRect(all, kBandFace);
+        if (keptRight - all.left() + 1 < kSmallestKept)
+            continue;
+        ribbon::PictureSpec narrowed = *spec;
+        narrowed.size = QSize(keptRight - all.left() + 1, all.height());
+        painter.save();
+        painter.translate(all.topLeft());
+        const QRect face(QPoint(0, 0), narrowed.size);
+        painter.fillRect(face, kItemFace);
+        painter.setPen(kItemEdge);
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        drawLabel(painter, ribbonFace(narrowed), labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture));
+        if (const QRect arrow = ribbonArrowOf(narrowed); !arrow.isEmpty())
+            drawDropDownArrow(painter, arrow, kItemInk);
+        painter.restore();
+    }
+}
+
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption)
+{
+    if (caption) {
+        painter.setPen(ink);
+        drawText(painter, captionSetting(all, caption));
+    }
+    drawValueField(painter, valueFieldOf(all, caption), value, ink);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

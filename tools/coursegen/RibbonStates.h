@@ -61,12 +61,25 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state);
 // Draws what each changed item holds over the ribbon where the frame shows the item.
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
 
-// A box's value in its white field, as the box shows what it holds (`all`: the item's picture).
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink);
+// The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
+// the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
+// its right keeps its label in what is left of it. A value box stays: the class's box stands in its field.
+void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
+                        const LabelTable& labels);
+
+// The faces of a band and of an item on it, as the shared pictures draw them.
+inline const QColor kBandFace(226, 236, 250);
+inline const QColor kItemFace(240, 245, 252);
+inline const QColor kItemEdge(200, 212, 230);
+
+// A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
+// caption that names it on the band where it has one.
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
+                  const char* caption = nullptr);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
 // Where each stands: a box's field within the item's picture, a check box's square beside its face.
-QRect valueFieldOf(const QRect& all);
+QRect valueFieldOf(const QRect& all, const char* caption = nullptr);
 QRect tickSquareOf(const QRect& face);
 // The small arrow of an item that opens a drop-down.
 void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink);

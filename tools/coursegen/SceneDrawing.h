@@ -44,6 +44,8 @@ QImage startButtonPicture(const LabelTable& labels);
 inline constexpr int kWindowTitleHeight = 26;
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
+// Where a caption of a live control stands: after a check box or radio button, before any other control.
+QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
 void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls);
 

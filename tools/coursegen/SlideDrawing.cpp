@@ -1074,10 +1074,12 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
 {
     const QRectF drawn = w.map(box(*s.rect));
     const std::string subject = s.words.empty() ? std::string(s.kind == "picture" ? "picture" : "clip") : s.words.front();
+    // A movie shows its first frame: a clip's figure where its name names one.
+    const bool clipFrame = s.kind == "clipart" || (s.option("media") == "movie" && clipFigureOf(subject));
     const QBrush face = imageBrush(
         drawn,
         [&](QPainter& p, const QRect& r) {
-            if (s.kind == "clipart")
+            if (clipFrame)
                 drawClipart(p, r, subject);
             else
                 drawPhoto(p, r, subject);
@@ -1755,6 +1757,19 @@ void drawClipFigure(QPainter& painter, const QRectF& b, ClipFigure figure)
         painter.drawEllipse(rect(0.14, 0.14, 0.72, 0.72));
         painter.drawLine(at(0.26, 0.26), at(0.74, 0.74));
         break;
+    case ClipFigure::Clock:
+        oval(red, 0.08, 0.08, 0.84, 0.84);
+        oval(white, 0.16, 0.16, 0.68, 0.68);
+        for (int hour = 0; hour < 12; ++hour) {
+            const double angle = hour * M_PI / 6;
+            const qreal inner = hour % 3 == 0 ? 0.25 : 0.28;
+            painter.drawLine(at(0.5 + std::cos(angle) * inner, 0.5 + std::sin(angle) * inner),
+                             at(0.5 + std::cos(angle) * 0.31, 0.5 + std::sin(angle) * 0.31));
+        }
+        painter.setPen(QPen(black, std::max(1.5, b.width() / 22), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at(0.5, 0.5), at(0.5, 0.27));  // twelve o'clock …
+        painter.drawLine(at(0.5, 0.5), at(0.67, 0.5));  // … and three
+        break;
     }
 }
 
@@ -1814,6 +1829,19 @@ void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
 }
 
 namespace {
+
+// The organizer's mark of a clip that moves: a strip of film.
+void drawMovieMark(QPainter& painter, const QRect& r)
+{
+    painter.fillRect(r, QColor(50, 50, 60));
+    const int holes = std::max(2, r.width() / 4);
+    for (int k = 0; k < holes; ++k) {
+        const int x = r.left() + 1 + k * r.width() / holes;
+        painter.fillRect(QRect(x, r.top() + 1, 2, 2), Qt::white);
+        painter.fillRect(QRect(x, r.bottom() - 2, 2, 2), Qt::white);
+    }
+    painter.fillRect(r.adjusted(2, 4, -2, -4), QColor(140, 190, 240));
+}
 
 // A sound of the clip organizer: the loudspeaker a slide's sound shows, a note beside it.
 void drawSoundClip(QPainter& painter, const QRect& r)
@@ -1988,6 +2016,10 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
     const QRect inner = r.adjusted(4, 4, -4, -4);
     if (s.option("picture") == "photo") {
         drawPhoto(painter, inner, s.words.front());
+    } else if (s.option("picture") == "movie") {
+        // The organizer shows a movie clip as its first frame, marked in its corner as one that moves.
+        drawClipart(painter, inner, s.words.front());
+        drawMovieMark(painter, QRect(inner.right() - 15, inner.bottom() - 11, 16, 12));
     } else if (s.option("picture") == "sound") {
         // The organizer shows a sound as its speaker, with its name under it.
         const QRect name(inner.left(), inner.bottom() - 17, inner.width(), 18);

@@ -705,17 +705,21 @@ void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vect
                        s.words.front() + "\"");
         return;
     }
-    const QRect r = rectOf(control->rect);
     const QString words = q(s.words.front());
-    const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
     const bool after = control->kind == LiveControl::Kind::Check || control->kind == LiveControl::Kind::Radio;
-    const QRect place = after ? QRect(r.right() + 5, r.center().y() - 9, width, 18)
-                              : QRect(r.left() - 6 - width, r.center().y() - 9, width, 18);
+    const QRect place = captionPlace(rectOf(control->rect), words, after);
     screen.text(place, words, kTextPixels, after ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     screen.drawn(place, "a control's caption");
 }
 
 }  // namespace
+
+QRect captionPlace(const QRect& control, const QString& words, bool after)
+{
+    const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
+    return after ? QRect(control.right() + 5, control.center().y() - 9, width, 18)
+                 : QRect(control.left() - 6 - width, control.center().y() - 9, width, 18);
+}
 
 void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title)
 {
