@@ -16,23 +16,27 @@ bool isRadio(const CButton& button)
 
 }  // namespace
 
+std::vector<std::pair<const kit::Satisfier*, const kit::Want*>> firstWayWants(const kit::Manifest& manifest, int frame)
+{
+    std::vector<std::pair<const kit::Satisfier*, const kit::Want*>> wants;
+    if (const auto judges = manifest.judges.find(frame); judges != manifest.judges.end())
+        for (const kit::Satisfier& judge : judges->second)
+            if (judge.method == 1)
+                for (const kit::Want* want : kit::asked(judge.want))
+                    wants.emplace_back(&judge, want);
+    return wants;
+}
+
 std::vector<std::pair<CButton*, int>> checksAsked(const kit::Manifest& manifest, int frame)
 {
     std::vector<std::pair<CButton*, int>> checks;
-    const auto judges = manifest.judges.find(frame);
-    if (judges == manifest.judges.end())
-        return checks;
-    for (const kit::Satisfier& judge : judges->second) {
-        if (judge.method != 1)
+    for (const auto& [judge, want] : firstWayWants(manifest, frame)) {
+        if (want->check < 0 || !want->control)
             continue;
-        for (const kit::Want* want : kit::asked(judge.want)) {
-            if (want->check < 0 || !want->control)
-                continue;
-            // The manifest keeps its controls read-only; the live window is found again by its handle.
-            auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(want->control->GetSafeHwnd()));
-            if (button && std::none_of(checks.begin(), checks.end(), [&](const auto& set) { return set.first == button; }))
-                checks.emplace_back(button, want->check);
-        }
+        // The manifest keeps its controls read-only; the live window is found again by its handle.
+        auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(want->control->GetSafeHwnd()));
+        if (button && std::none_of(checks.begin(), checks.end(), [&](const auto& set) { return set.first == button; }))
+            checks.emplace_back(button, want->check);
     }
     return checks;
 }

@@ -15,6 +15,10 @@ class CButton;
 
 namespace coursegen {
 
+// What the judges of the step's first way ask of the learner on the frame, each single condition with its
+// judge.
+std::vector<std::pair<const kit::Satisfier*, const kit::Want*>> firstWayWants(const kit::Manifest& manifest, int frame);
+
 // The buttons whose check the step's first way asks for, each once, with the state asked.
 std::vector<std::pair<CButton*, int>> checksAsked(const kit::Manifest& manifest, int frame);
 
