@@ -109,6 +109,39 @@ TEST(DialogContinuity, TheClassesControlsAndButtonsMustShowAgainToo)
         EXPECT_EQ(problemsOf(dialog + c.second, c.live).size(), std::size_t(c.problems)) << c.name;
 }
 
+// A dialog's row of buttons stands whole from its first frame: a button joining the row on a later frame of
+// the same window (the class's laid on its step alone beside 取消, or drawn there first) is refused unless
+// the frame turns a page where it stands; a button in a new place (a palette opened) and words or boxes that
+// come with a step are not.
+TEST(DialogContinuity, AButtonJoiningTheRowOfButtonsLaterIsRefusedUnlessAPageTurnsThere)
+{
+    const std::string open = "screen window 10,96,900,522 打开\nbutton 816,488,891,511 取消\n";
+    const LiveThing splitButton {"button", CRect(713, 489, 773, 509)};
+    const struct {
+        const char* name;
+        std::string first, second;  // the two frames' statements after the window and its 取消
+        std::vector<std::vector<LiveThing>> live;
+        int problems;
+    } cases[] = {
+        {"the class's button on its step alone", "", "", {{}, {splitButton}}, 1},
+        {"drawn before the class lays it", "button 713,489,773,509 打开 glyph drop\n", "", {{}, {splitButton}}, 0},
+        {"a drawn button joins the row", "", "button 110,489,180,511 工具\n", {}, 1},
+        {"a page turned over it", "", "page 100,400,890,520\nbutton 110,489,180,511 工具\n", {}, 0},
+        {"a page elsewhere", "", "page 100,150,890,300\nbutton 110,489,180,511 工具\n", {}, 1},
+        {"a button in a new place", "", "button 200,210,230,232 ÷\n", {}, 0},
+        {"words and a box come with the step", "", "text 270,424 文件名：\nfield 331,420,806,442 会议记录.pptx\n", {}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(problemsOf("frame a\n" + open + c.first + "frame b\n" + open + c.second, c.live).size(),
+                  std::size_t(c.problems))
+            << c.name;
+
+    const auto said = problemsOf("frame a\n" + open + "frame b\n" + open, {{}, {splitButton}});
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "frame 2: 打开 gained the class's button at 713,489, not on frame 1 (a dialog's row of buttons "
+                       "stands whole from its first frame; no \"page\" turns there)");
+}
+
 // What is typed into the class's edit box shows where the box stood; a slot it typed into is the box's
 // place; a box of the whole window's size is no such place.
 TEST(DialogContinuity, AnEditBoxAndWhatStandsInItAreOnePlace)

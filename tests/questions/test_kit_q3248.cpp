@@ -100,16 +100,19 @@ TEST_F(ChartRange, TheSpreadsheetFrameLeavesTheRibbonReachableButNotItsDropDowns
     EXPECT_EQ(countRows("select count(*) as n from tb_op_tm_detail where f_fmindex = 2 and f_method = 1"), 1);
 }
 
+// A face given to an item is the store's, at the item's size; where it reads as the item itself (选择数据
+// drawn plain, not singled out as the step's button) its picture is the item's.
 TEST_F(ChartRange, FacesFromTheStoreKeepTheSizeTheBuilderGaveTheItem)
 {
     struct Row {
         int question, frame, slot;
         const char* face;
         const char* item;
+        bool readsOtherwise;
     };
-    for (const Row& row : {Row {3248, 1, 2759, "menu_tubiao\\btn_10_04_ck", "menu_tubiao\\btn_10_04"},
-                           Row {3249, 1, 2759, "menu_tubiao\\btn_10_04_ck", "menu_tubiao\\btn_10_04"},
-                           Row {3262, 2, 2858, "menu_tubiao\\btn_11_01_01_ck", "menu_tubiao\\btn_11_01_04"}}) {
+    for (const Row& row : {Row {3248, 1, 2759, "menu_tubiao\\btn_10_04_ck", "menu_tubiao\\btn_10_04", false},
+                           Row {3249, 1, 2759, "menu_tubiao\\btn_10_04_ck", "menu_tubiao\\btn_10_04", false},
+                           Row {3262, 2, 2858, "menu_tubiao\\btn_11_01_01_ck", "menu_tubiao\\btn_11_01_04", true}}) {
         SCOPED_TRACE(row.question);
         open(row.question, row.frame);
         CButtonST* item = g_pfnGetMenu_PPT07Main()->m_pItems[row.slot];
@@ -118,7 +121,10 @@ TEST_F(ChartRange, FacesFromTheStoreKeepTheSizeTheBuilderGaveTheItem)
         const QImage plain = stored(std::string(row.item) + "_in.jpg");
         ASSERT_FALSE(face.isNull());
         EXPECT_EQ(middleOf(item->m_hBmpIn), middleOf(face));
-        EXPECT_NE(middleOf(item->m_hBmpIn), middleOf(plain));
+        if (row.readsOtherwise)
+            EXPECT_NE(face, plain);
+        else
+            EXPECT_EQ(face, plain);
         CRect rect;
         item->GetWindowRect(&rect);
         EXPECT_EQ(rect.Size(), CSize(plain.width(), plain.height()));

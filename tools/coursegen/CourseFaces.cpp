@@ -6,6 +6,9 @@
 #include "Labels.h"
 #include "Pictures.h"
 #include "RibbonPictures.h"
+#include "RibbonStates.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <map>
@@ -195,10 +198,33 @@ bool isMenuBarTitle(const std::string& picture)
 
 QRect widgetArrowOf(const widgets::Picture& picture)
 {
-    constexpr int kBarArrowRoom = 12, kLowestArrowed = 16, kNarrowestArrowed = 40;
+    constexpr int kLowestArrowed = 16, kNarrowestArrowed = 40;
     if (!picture.button || picture.h < kLowestArrowed || picture.w < kNarrowestArrowed || isMenuBarTitle(picture.name))
         return {};
-    return QRect(picture.w - kBarArrowRoom, 0, kBarArrowRoom, picture.h);
+    return dropButtonArrow(QRect(0, 0, picture.w, picture.h));
+}
+
+QRect dropButtonArrow(const QRect& button)
+{
+    constexpr int kArrowRoom = 12;
+    return QRect(button.right() + 1 - kArrowRoom, button.top(), kArrowRoom, button.height());
+}
+
+QRect dropButtonFace(const QRect& button)
+{
+    return QRect(button.left() + 1, button.top() + 1, dropButtonArrow(button).left() - button.left() - 2, button.height() - 2);
+}
+
+void drawDropButtonFrame(QPainter& painter, const QRect& button, const QColor& ink)
+{
+    const QRect arrow = dropButtonArrow(button);
+    painter.save();
+    painter.setPen(QColor(112, 112, 112));
+    painter.drawRect(button.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(arrow.left(), button.top() + 3, arrow.left(), button.bottom() - 3);
+    painter.restore();
+    drawDropDownArrow(painter, arrow.adjusted(1, 0, 1, 0), ink);
 }
 
 QRect widgetFace(const widgets::Picture& picture)
@@ -206,8 +232,8 @@ QRect widgetFace(const widgets::Picture& picture)
     // The Start button's white letters keep clear of its rounded ends.
     if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0)
         return QRect(4, 0, picture.w - 8, picture.h);
-    if (const QRect arrow = widgetArrowOf(picture); !arrow.isEmpty())
-        return QRect(1, 1, arrow.left() - 2, picture.h - 2);
+    if (!widgetArrowOf(picture).isEmpty())
+        return dropButtonFace(QRect(0, 0, picture.w, picture.h));
     return QRect(0, 0, picture.w, picture.h);
 }
 

@@ -4,9 +4,12 @@
 // so they measure the faces that are drawn.
 #include "LabelDrawing.h"
 
+#include <QColor>
 #include <QRect>
 
 #include <string>
+
+class QPainter;
 
 namespace widgets {
 struct Picture;
@@ -55,6 +58,11 @@ QRect widgetFace(const widgets::Picture& picture);
 // a parting line, as on a dialog's split or drop-down button. Empty for any other picture, and for a button
 // too small to spare the room.
 QRect widgetArrowOf(const widgets::Picture& picture);
+// Such a button at `button`: where its ▾ stands, the face its label takes, and its frame with the parting
+// line and the ▾ (a tool bar's stored picture and a dialog's "button … drop" of a source are drawn alike).
+QRect dropButtonArrow(const QRect& button);
+QRect dropButtonFace(const QRect& button);
+void drawDropButtonFrame(QPainter& painter, const QRect& button, const QColor& ink);
 FaceStyle widgetFaceStyle(const widgets::Picture& picture);
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).

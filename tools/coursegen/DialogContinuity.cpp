@@ -143,6 +143,23 @@ bool lost(const Shown& thing, const ShownWindow& window, const SourceFrame& fram
     return !showsAgain(thing, window.things) && !saidGone(thing, window, frame) && !underDialog(thing, window, frame);
 }
 
+// Whether a button the window shows now joins a row of buttons it showed before with no word of the
+// frame's: a dialog's row of buttons (打开 beside 取消) stands whole from its first frame, not with a button
+// springing up on the step that uses it, unless the frame turns a page where it stands. (A button alone in
+// a new place may come with a step: a palette opened, a bar under the pointer.)
+bool gained(const Shown& thing, const ShownWindow& before, const ShownWindow& window, const SourceFrame& frame)
+{
+    if (thing.kind != "button" || showsAgain(thing, before.things))
+        return false;
+    const bool joinsRow = std::any_of(before.things.begin(), before.things.end(), [&](const Shown& other) {
+        return other.kind == "button" && std::abs(other.rect.top - thing.rect.top) <= kSamePlaceReach &&
+               std::abs(other.rect.Height() - thing.rect.Height()) <= kSamePlaceReach;
+    });
+    return joinsRow && std::none_of(frame.scene.begin(), frame.scene.end(), [&](const SceneStatement& s) {
+        return s.kind == "page" && window.rect.PtInRect(s.rect->TopLeft()) && s.rect->PtInRect(thing.rect.TopLeft());
+    });
+}
+
 std::vector<ShownWindow> windowsOn(const SourceFrame& frame, const Scene& scene, const std::vector<LiveThing>& live)
 {
     std::vector<ShownWindow> windows;
@@ -191,13 +208,19 @@ std::vector<std::string> checkDialogContinuity(const QuestionSource& source, con
         for (ShownWindow& window : windowsOn(frame, scenes[k], k < live.size() ? live[k] : kNone)) {
             const auto key = std::make_tuple(window.title, window.rect.left, window.rect.top, window.rect.right,
                                              window.rect.bottom);
-            if (const auto before = last.find(key); before != last.end())
+            if (const auto before = last.find(key); before != last.end()) {
+                const std::string since = std::to_string(before->second.first);
                 for (const Shown& thing : before->second.second.things)
                     if (lost(thing, window, frame))
                         problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " lost " +
-                                           describe(thing) + " it showed on frame " +
-                                           std::to_string(before->second.first) +
+                                           describe(thing) + " it showed on frame " + since +
                                            " (no \"remove\" or \"page\" says it went)");
+                for (const Shown& thing : window.things)
+                    if (gained(thing, before->second.second, window, frame))
+                        problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " gained " +
+                                           describe(thing) + ", not on frame " + since +
+                                           " (a dialog's row of buttons stands whole from its first frame; no \"page\" turns there)");
+            }
             last[key] = {int(k + 1), std::move(window)};
         }
     }

@@ -8,6 +8,7 @@
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CQuestion.h"
+#include "ChecksLeft.h"
 #include "CScrollBar.h"
 #include "CSliderCtrl.h"
 #include "ControlStyles.h"
@@ -185,20 +186,13 @@ std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int fra
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
 {
     std::vector<TypedBox> boxes;
-    const auto judges = manifest.judges.find(frame);
-    if (judges == manifest.judges.end())
-        return boxes;
-    for (const kit::Satisfier& judge : judges->second) {
-        if (judge.method != 1)
+    for (const auto& [judge, want] : firstWayWants(manifest, frame)) {
+        const CWnd* box = want->control ? want->control : judge->act == kit::Act::Type ? judge->window : nullptr;
+        if (!box || want->texts.empty() || !dynamic_cast<const CEdit*>(box))
             continue;
-        for (const kit::Want* want : kit::asked(judge.want)) {
-            const CWnd* box = want->control ? want->control : judge.act == kit::Act::Type ? judge.window : nullptr;
-            if (!box || want->texts.empty() || !dynamic_cast<const CEdit*>(box))
-                continue;
-            const CRect rect = inFrame(frameWindow, *box);
-            if (std::none_of(boxes.begin(), boxes.end(), [&](const TypedBox& typed) { return typed.rect == rect; }))
-                boxes.push_back({rect, want->texts.front(), (box->GetStyle() & ES_PASSWORD) != 0});
-        }
+        const CRect rect = inFrame(frameWindow, *box);
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const TypedBox& typed) { return typed.rect == rect; }))
+            boxes.push_back({rect, want->texts.front(), (box->GetStyle() & ES_PASSWORD) != 0});
     }
     return boxes;
 }

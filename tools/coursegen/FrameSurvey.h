@@ -69,8 +69,9 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
-    // The faces and controls the class lays, as the frame shows them, grabbed: a child dialog's frame shows
-    // them on the dialog it opened from (its buttons, boxes, menu bar), which stays beneath.
+    // The faces and controls the class lays, grabbed with their checks as the step leaves them (ChecksLeft):
+    // a child dialog's frame shows them on the dialog it opened from (its buttons, boxes, menu bar), which
+    // stays beneath.
     std::vector<std::pair<CRect, QImage>> liveLooks;
     // The edit boxes as the step leaves them: a child dialog the step opens stands over them so filled.
     std::vector<TypedBox> typedBoxes;

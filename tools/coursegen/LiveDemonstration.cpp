@@ -2,6 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "CQuestion.h"
+#include "ChecksLeft.h"
 #include "CMenu_PPT07Main.h"
 #include "Clock.h"
 #include "CommonArchives.h"
@@ -438,8 +439,12 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.typedBoxes = typedBoxes(question->manifest(), k, *window);
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);
+        {
+            const ChecksLeft left(question->manifest(), k);
+            settle();
+            grabLiveLooks(*window, *parts.host, frame);
+        }
         settle();
-        grabLiveLooks(*window, *parts.host, frame);
         const auto ribbon = ribbonOn(*window);
         if (!ribbon) {
             if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,

@@ -14,6 +14,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
+#include "RibbonArchives.h"
 #include "RibbonBackdrops.h"
 #include "RibbonStates.h"
 #include "SharedArchives.h"
@@ -261,3 +262,12 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
 COURSEGEN_STEP(61, "ribbon pictures", addRibbonPictures);
 
 }  // namespace
+
+namespace coursegen {
+
+QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error)
+{
+    return draw(picture, labels, GalleryFamilies(labels), {}, error);
+}
+
+}  // namespace coursegen

@@ -132,6 +132,8 @@
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //                                    (glyph: a tool button showing the picture of the command WORDS names;
+//                                    drop: a tool-bar button opening a drop-down, its ▾ past a parting line,
+//                                    with glyph its command's picture beside its words;
 //                                    ink=grey: a button that cannot be used now)
 //                                    (a button tall enough for two lines wraps its words onto them; a
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)

@@ -1,15 +1,13 @@
 // The faces questions give to a ribbon item already built (kit::kSharedFaces), drawn for the shared image
-// archives at the size of the item they stand in for, in its lit and plain looks, each reading its label
-// beside its picture.
+// archives as the item they stand in for is drawn, in its lit and plain looks, each reading its label beside
+// its picture.
 #include "CMenu_PPT07Main.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
+#include "RibbonArchives.h"
 #include "SharedArchives.h"
 #include "SharedFaces.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -21,25 +19,13 @@ std::string lowered(std::string text)
     return text;
 }
 
-QSize sizeOf(const std::string& picture)
+// The item picture the face stands in for.
+const ribbon::PictureSpec* itemPicture(const std::string& picture)
 {
     for (const ribbon::PictureSpec& spec : CMenu_PPT07Main::Pictures())
         if (lowered(spec.name) == lowered(picture))
-            return spec.size;
-    return {};
-}
-
-// A checked face: the plain look framed darker, the lit look filled warmer than an ordinary hover.
-QImage face(QSize size, bool lit, const coursegen::Label* label)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const QRect all(0, 0, size.width(), size.height());
-    painter.fillRect(all, lit ? QColor(252, 196, 110) : QColor(255, 232, 170));
-    painter.setPen(QColor(194, 138, 48));
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
-    coursegen::drawLabel(painter, all, label, QColor(30, 50, 90));
-    return image;
+            return &spec;
+    return nullptr;
 }
 
 bool addSharedFaces(const coursegen::Options& options, std::string& error)
@@ -50,16 +36,22 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
     for (const kit::SharedFace& shared : kit::kSharedFaces) {
-        const QSize size = sizeOf(std::string(shared.sizedAs) + "_out.jpg");
-        if (size.isEmpty()) {
+        const ribbon::PictureSpec* item = itemPicture(std::string(shared.sizedAs) + "_out.jpg");
+        if (!item) {
             error = std::string("no item picture ") + shared.sizedAs + " to size a face by";
             return false;
         }
+        // The face looks as an item of the ribbon does, lit only under the pointer: a checked look would
+        // single out the one button the step asks for.
         for (const bool lit : {true, false}) {
-            const std::string name = std::string(shared.stem) + (lit ? "_in.jpg" : "_out.jpg");
-            if (!coursegen::hasFace(labels, name, QRect(QPoint(0, 0), size), coursegen::FaceStyle::Button, error))
+            ribbon::PictureSpec face = *item;
+            face.name = std::string(shared.stem) + (lit ? "_in.jpg" : "_out.jpg");
+            if (!coursegen::hasFace(labels, face.name, QRect(QPoint(0, 0), face.size), coursegen::FaceStyle::Button, error))
                 return false;
-            pictures.emplace_back(name, face(size, lit, labels.ofPicture(name)));
+            QImage image = coursegen::ribbonItemPicture(face, labels, error);
+            if (image.isNull())
+                return false;
+            pictures.emplace_back(face.name, std::move(image));
         }
     }
     coursegen::AddSharedPictures(pictures);

@@ -8,7 +8,6 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
-#include "RibbonStates.h"
 #include "SceneDrawing.h"
 #include "SharedArchives.h"
 
@@ -40,18 +39,6 @@ QImage drawPanel(const widgets::Picture& picture)
     return image;
 }
 
-// A tool bar button's frame, and the ▾ of the drop-down it opens past a parting line at its right edge.
-void drawButtonArrow(QPainter& painter, const widgets::Picture& picture, const QRect& arrow, const QColor& ink)
-{
-    painter.save();
-    painter.setPen(QColor(112, 112, 112));
-    painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawLine(arrow.left(), 3, arrow.left(), picture.h - 4);
-    painter.restore();
-    coursegen::drawDropDownArrow(painter, arrow.adjusted(1, 0, 1, 0), ink);
-}
-
 // The Start button: white letters on the task bar's green button.
 QImage drawStartButton(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
 {
@@ -77,8 +64,8 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
     const QColor ink = hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60);
-    if (const QRect arrow = coursegen::widgetArrowOf(picture); !arrow.isEmpty())
-        drawButtonArrow(painter, picture, arrow, ink);
+    if (!coursegen::widgetArrowOf(picture).isEmpty())
+        coursegen::drawDropButtonFrame(painter, QRect(0, 0, picture.w, picture.h), ink);
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), ink,
                          coursegen::widgetFaceStyle(picture), families.of(picture.name));
     return image;

@@ -3,6 +3,7 @@
 
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
+#include "CourseFaces.h"
 #include "LabelDrawing.h"
 
 #include <QLinearGradient>
@@ -769,7 +770,14 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawCaption(screen, s, controls);
         } else if (kind == "button") {
             const QRect r = box(*s.rect);
-            if (s.flag("glyph")) {
+            if (s.flag("drop")) {
+                // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
+                // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
+                painter.fillRect(r, QColor(250, 250, 250));
+                drawDropButtonFrame(painter, r, QColor(60, 60, 60));
+                const Label label {s.words.front(), s.flag("glyph")};
+                drawLabel(painter, dropButtonFace(r), &label, QColor(60, 60, 60));
+            } else if (s.flag("glyph")) {
                 // A tool button showing its command's picture, as the image button a class lays there shows it.
                 pushButton(screen, r, QString());
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
