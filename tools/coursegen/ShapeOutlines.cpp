@@ -494,7 +494,8 @@ ShapeOutlinePaths shapeOutlinePaths(const QRectF& box, int shape)
     Paths paths;
     paths.face.setFillRule(Qt::OddEvenFill);
     outline.build(paths);
-    const QTransform place = placing(box, outline.aspect);
+    // On the slide a shape fills the box it was drawn in, whatever its proportions in the gallery.
+    const QTransform place(box.width(), 0, 0, box.height(), box.left(), box.top());
     return {place.map(paths.face), place.map(paths.lines)};
 }
 

@@ -23,7 +23,7 @@ struct ShapeColours {
     QColor glyph { 0x3A, 0x3A, 0x38 };  // an action button's sign
 };
 
-// The shape's face and its lone lines (a callout's leader) on the largest square of `box`, for a slide to
+// The shape's face and its lone lines (a callout's leader) stretched over `box`, for a slide to
 // paint with a shape's fill, outline and effects; both empty for an action button, drawn whole alone.
 struct ShapeOutlinePaths {
     QPainterPath face;
