@@ -440,6 +440,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             question->ShowFrame(k);
         settle();
         grabLiveLooks(*window, *parts.host, frame);
+        frame.judgedButtons = judgedButtons(question->manifest(), k, *window);
         const auto ribbon = ribbonOn(*window);
         if (!ribbon) {
             if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,
