@@ -28,6 +28,19 @@ long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear)
     return area;
 }
 
+// How much of the places the box hides, each place weighed by the share of it hidden: a word cut in half
+// counts for more than the edge of a wide change.
+double hiddenShare(const CRect& box, const std::vector<CRect>& places)
+{
+    double share = 0;
+    for (const CRect& place : places) {
+        CRect both;
+        if (both.IntersectRect(box, place))
+            share += double(areaOf(both)) / double(areaOf(place));
+    }
+    return share;
+}
+
 CPoint inside(const CRect& area, CSize size, CPoint at)
 {
     return CPoint(std::max(area.left, std::min(at.x, area.right - size.cx)),
@@ -67,7 +80,7 @@ CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferre
     };
     const std::vector<CPoint> places = candidates(area, size, preferred);
     std::optional<CPoint> keptClear;
-    long long leastSeen = std::numeric_limits<long long>::max();
+    double leastSeen = std::numeric_limits<double>::max();
     CPoint best = places.front();
     long long least = std::numeric_limits<long long>::max();
     for (const CPoint place : places) {
@@ -79,7 +92,7 @@ CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferre
             }
         } else if (!coversAny(box, ratherClear, Overlaps)) {
             return place;
-        } else if (const long long covered = coveredArea(box, ratherClear); covered < leastSeen) {
+        } else if (const double covered = hiddenShare(box, ratherClear); covered < leastSeen) {
             leastSeen = covered;
             keptClear = place;
         }

@@ -2,8 +2,8 @@
 // Where a box stands in an area so that it keeps off places the learner must reach, and off places the
 // learner had rather see: the first of the preferred corners that covers none of either, else the free
 // corner nearest the first preferred one on a fine grid of the area; failing that, the corner that covers
-// none it must keep clear and least of the rest, else the one that covers least of what it must keep
-// clear. The stage's bar and the finish panel both stand by it.
+// none it must keep clear and hides least of the rest (each place weighed by the share of it hidden), else
+// the one that covers least of what it must keep clear. The stage's bar and the finish panel both stand by it.
 #include "WinTypes.h"
 
 #include <functional>

@@ -83,6 +83,8 @@ TEST(BarPlace, OffWhatTheLearnerReadsWhereRoomIsElseOverTheLeastOfIt)
         {"a dialog every place meets: the place over the least of it", {}, {dialog}, {688, 499}},
         {"that place over its judged button: the next least", {{700, 480, 740, 500}}, {dialog}, {0, 499}},
         {"a shape the steps change under the corner: the next corner", {}, {{760, 560, 900, 620}}, {0, 499}},
+        {"a title's end under one place, the edge of a wide change under another: over the edge", {},
+         {{256, 282, 928, 530}, {456, 226, 720, 266}, {0, 150, 200, 300}}, {0, 499}},
     };
     for (const Case& c : cases) {
         const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, c.read);
