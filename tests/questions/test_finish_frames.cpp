@@ -166,15 +166,14 @@ coursegen::Scene sceneOf(std::initializer_list<const char*> lines)
     return scene;
 }
 
-// The hint box frames the step's items and the learner reads it beside them: it keeps off them first, then
-// off the ribbon that leads to them, what the last step changed and what the dialogs give to read; the
-// nearest such place, else the one covering least in that order.
-TEST(HintBox, KeepsOffWhatItFramesThenTheRibbonThenWhatChangedThenWhatIsRead)
+// The hint box frames the step's items and the learner reads it beside them: it moves only off them, and
+// then also off the ribbon that leads to them, what the last step changed and what the dialogs give to read;
+// the nearest such place, else the one covering least in that order.
+TEST(HintBox, MovesOnlyOffWhatItFramesThenKeepsOffTheRibbonWhatChangedAndWhatIsRead)
 {
     const CRect area(0, 0, 100, 60);
     const CRect box(0, 0, 40, 20);
     const CRect button(30, 5, 50, 15);
-    const CRect elsewhere[] = {{0, 20, 100, 60}, {40, 0, 100, 20}};  // all but the box's own place
     const struct Case {
         const char* name;
         coursegen::HintSurroundings around;
@@ -187,8 +186,8 @@ TEST(HintBox, KeepsOffWhatItFramesThenTheRibbonThenWhatChangedThenWhatIsRead)
         {"rows everywhere: off the button, over rows", {.framed = {button}, .read = {area}}, {0, 16}},
         {"a ribbon along the top and over the button: under both",
          {.framed = {button}, .ways = {{0, 0, 100, 24}}, .read = {area}}, {0, 24}},
-        {"only its own place off the rows, over what changed: off the change, over rows",
-         {.changed = {box}, .read = {elsewhere[0], elsewhere[1]}}, {0, 24}},
+        {"over the ribbon, what changed and rows but nothing it frames: where the source puts it",
+         {.ways = {area}, .changed = {box}, .read = {area}}, {0, 0}},
         {"no place off a framed item: the one covering least of it", {.framed = {{0, 0, 100, 50}}}, {0, 40}},
     };
     for (const Case& c : cases)

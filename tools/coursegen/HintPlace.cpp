@@ -32,9 +32,9 @@ long long coveredArea(const CRect& box, const std::vector<CRect>& places)
 
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around)
 {
-    Cost least = costOf(box, around);
-    if (least == Cost {})
+    if (coveredArea(box, around.framed) == 0)
         return box;
+    Cost least = costOf(box, around);
     const CPoint home = box.TopLeft();
     std::vector<CPoint> places;
     for (int y = area.top; y <= area.bottom - box.Height(); y += kSearchStep)

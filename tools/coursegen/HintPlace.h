@@ -1,9 +1,9 @@
 #pragma once
 // Where a frame's hint box stands. The hint frames the items its step judges and the learner reads it beside
-// them, so it never covers them, nor the boxes the step fills; where it finds room it also keeps off the
-// ribbon (the way to them), what the last step changed (the learner checks it) and what the frame's dialogs
-// give to read. The source's place stands when it does all that; else the nearest place that does, else the
-// one covering least, weighed in that order.
+// them, so it never covers them, nor the boxes the step fills. The source's place stands unless it covers one;
+// a box that must move goes where it also keeps off the ribbon (the way to them), what the last step changed
+// (the learner checks it) and what the frame's dialogs give to read: the nearest place that does all that,
+// else the one covering least, weighed in that order.
 #include "WinTypes.h"
 
 #include <vector>

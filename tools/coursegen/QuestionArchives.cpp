@@ -572,11 +572,14 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
 }
 
 // What frame k's hint box keeps off (HintPlace.h): the places its judges and openers watch, which the hint
-// frames (a wide area, where a press anywhere counts, is not framed), its hot spots, the buttons it blinks,
-// the boxes the step types into; the program's ribbon, when no dialog stands over it; what the last step changed, unless it changed most of the frame (another
-// screen); the dialogs' texts and controls and the controls the class lays.
+// frames (a wide area, where a press anywhere counts, is not framed), its hot spots, the buttons its judges
+// watch, the boxes the step types into, and where the demonstration presses (an opener a judge does not
+// watch, a menu's item); the program's ribbon, when no dialog stands over it; what the last step changed,
+// unless it changed most of the frame (another screen); the dialogs' texts and controls and the controls the
+// class lays.
 coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
-                                             const std::vector<QImage>& screens, std::size_t k)
+                                             const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
+                                             std::size_t k)
 {
     const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight);
     auto large = [&screen](const CRect& place) {
@@ -586,7 +589,7 @@ coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& so
         place.InflateRect(3, 3);  // the frame is drawn around it
         return place;
     };
-    coursegen::HintSurroundings around;
+coursegen::HintSurroundings around;
     for (const coursegen::JudgedPlace& place : survey.places)
         if (!large(place.rect))
             around.framed.push_back(framedAt(place.rect));
@@ -595,6 +598,8 @@ coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& so
     around.framed.insert(around.framed.end(), survey.judgedButtons.begin(), survey.judgedButtons.end());
     for (const coursegen::TypedBox& box : survey.typedBoxes)
         around.framed.push_back(box.rect);
+    for (const CPoint press : presses)
+        around.framed.push_back(framedAt(CRect(press, CSize(1, 1))));
     if (k > 0 && k + 1 < screens.size())
         std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.changed),
                              [&large](const CRect& place) { return !large(place); });
@@ -608,24 +613,27 @@ coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& so
     return around;
 }
 
-// Each hint box moved where it frames its items in view (HintPlace.h); a box that can only cover one is a
-// problem of its frame.
+// A hint box that covers what it frames or where the demonstration presses moved off it (HintPlace.h), at
+// its own size where that finds room, else only as high as its lines; a box that can only cover one is a
+// problem of its frame. Any other box stands where its source puts it.
 void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
-                    const std::vector<QImage>& screens, std::vector<std::string>& problems)
+                    const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
+                    std::vector<std::string>& problems)
 {
     const CRect area(0, 0, coursegen::kFrameScreenWidth, coursegen::kStatusBarTop);
+    const std::vector<CPoint> none;
     for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < screens.size(); ++k) {
         coursegen::SourceFrame& frame = source.frames[k];
         if (frame.methods.empty())
             continue;
-        const coursegen::HintSurroundings around = hintSurroundings(source, surveys[k], screens, k);
+        const coursegen::HintSurroundings around =
+            hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none, k);
         const CRect given = coursegen::hintBoxOnScreen(frame);
         CRect placed = coursegen::placedHintBox(given, area, around);
-        // A box that must move finds room more easily without the blank below its lines.
-        if (placed != given) {
+        if (coursegen::coveredArea(placed, around.framed) > 0)
             placed = coursegen::placedHintBox(coursegen::hintBoxHoldingLines(frame), area, around);
+        if (placed != given)
             frame.hintBox = CRect(placed.left, placed.top, placed.Width(), placed.Height());
-        }
         if (coursegen::coveredArea(placed, around.framed) > 0)
             problems.push_back("frame " + std::to_string(k + 1) + ": the hint box " + std::to_string(placed.left) + "," +
                                std::to_string(placed.top) + " covers an item it frames wherever it stands");
@@ -663,11 +671,11 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     QImage blankScreen(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight, QImage::Format_RGB32);
     blankScreen.fill(Qt::white);
-    auto archiveWith = [&](const std::vector<QImage>& screens, CArchiveWriter& out) {
+    const std::string blankBackground = jpegOf(blankScreen);
+    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out) {
         out.AddFile("course.ini", script);
         for (std::size_t i = 0; i < source.frames.size(); ++i)
-            out.AddFile(coursegen::backgroundName(int(i + 1)),
-                        jpegOf(i < screens.size() ? screens[i] : blankScreen));
+            out.AddFile(coursegen::backgroundName(int(i + 1)), i < backgrounds.size() ? backgrounds[i] : blankBackground);
         for (const auto& [name, bytes] : pictures)
             out.AddFile(name, bytes);
     };
@@ -682,9 +690,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems);
-    if (playable)
-        placeHintBoxes(source, surveys, screens, problems);
-    if (!toScriptBytes(coursegen::frameScript(source) + resultPlacesScript(source, screens), script, error))
+    const std::string resultPlaces = resultPlacesScript(source, screens);
+    if (!toScriptBytes(coursegen::frameScript(source) + resultPlaces, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
     if (const std::string result = coursegen::resultProblem(source); !result.empty())
@@ -702,12 +709,24 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         }
     }
-    archiveWith(screens, archive);
-    if (!playable)
+    std::vector<std::string> backgrounds;
+    for (const QImage& screen : screens)
+        backgrounds.push_back(jpegOf(screen));
+    if (!playable) {
+        archiveWith(backgrounds, archive);
         return true;
+    }
+    // The demonstration plays with no hint window, so it is derived on the source's hint boxes; then each
+    // box keeps off where it presses, as well as off what the step's hint frames.
     std::string slide, bytes;
-    if (!stage.demonstrate(source, archive, slide, error) || !toScriptBytes(slide, bytes, error))
+    CArchiveWriter played;
+    archiveWith(backgrounds, played);
+    if (!stage.demonstrate(source, played, slide, error) || !toScriptBytes(slide, bytes, error))
         return false;
+    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), problems);
+    if (!toScriptBytes(coursegen::frameScript(source) + resultPlaces, script, error))
+        return false;
+    archiveWith(backgrounds, archive);
     archive.AddFile("slide.scr", bytes);
     return true;
 }
