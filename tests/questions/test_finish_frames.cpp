@@ -192,6 +192,9 @@ TEST(HintBox, MovesOnlyOffWhatItFramesThenKeepsOffTheRibbonWhatChangedAndWhatIsR
     };
     for (const Case& c : cases)
         EXPECT_EQ(coursegen::placedHintBox(box, area, c.around), CRect(c.expected, box.Size())) << c.name;
+    // A box already moving (a lower one of the same lines) looks for a clear place even where it covers nothing
+    // framed.
+    EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.changed = {box}}), CRect(CPoint(0, 24), box.Size()));
 }
 
 

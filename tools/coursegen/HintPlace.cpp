@@ -11,15 +11,13 @@ namespace {
 // Fine enough to find the gap between a dialog's rows.
 constexpr int kSearchStep = 8;
 
-using Cost = std::array<long long, 4>;
+}  // namespace
 
-Cost costOf(const CRect& box, const HintSurroundings& around)
+HintCost costOf(const CRect& box, const HintSurroundings& around)
 {
     return {coveredArea(box, around.framed), coveredArea(box, around.ways), coveredArea(box, around.changed),
             coveredArea(box, around.read)};
 }
-
-}  // namespace
 
 long long coveredArea(const CRect& box, const std::vector<CRect>& places)
 {
@@ -32,9 +30,12 @@ long long coveredArea(const CRect& box, const std::vector<CRect>& places)
 
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around)
 {
-    if (coveredArea(box, around.framed) == 0)
-        return box;
-    Cost least = costOf(box, around);
+    return coveredArea(box, around.framed) == 0 ? box : leastCoveringPlace(box, area, around);
+}
+
+CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurroundings& around)
+{
+    HintCost least = costOf(box, around);
     const CPoint home = box.TopLeft();
     std::vector<CPoint> places;
     for (int y = area.top; y <= area.bottom - box.Height(); y += kSearchStep)
@@ -46,10 +47,10 @@ CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings&
     CRect best = box;
     for (const CPoint place : places) {
         const CRect moved(place, box.Size());
-        if (const Cost cost = costOf(moved, around); cost < least) {
+        if (const HintCost cost = costOf(moved, around); cost < least) {
             least = cost;
             best = moved;
-            if (least == Cost {})
+            if (least == HintCost {})
                 break;
         }
     }

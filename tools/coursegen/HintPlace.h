@@ -6,6 +6,7 @@
 // else the one covering least, weighed in that order.
 #include "WinTypes.h"
 
+#include <array>
 #include <vector>
 
 namespace coursegen {
@@ -19,6 +20,13 @@ struct HintSurroundings {
 
 // The hint box `box` (screen coordinates) moved within `area` as above.
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around);
+// The box's own place if it covers nothing of `around`, else the nearest place within `area` that does not,
+// else the one covering least.
+CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurroundings& around);
+
+// How much the box covers of each of `around`'s kinds, in their order of weight.
+using HintCost = std::array<long long, 4>;
+HintCost costOf(const CRect& box, const HintSurroundings& around);
 
 // How much of `places` the box covers, in pixels.
 long long coveredArea(const CRect& box, const std::vector<CRect>& places);

@@ -614,7 +614,7 @@ coursegen::HintSurroundings around;
 }
 
 // A hint box that covers what it frames or where the demonstration presses moved off it (HintPlace.h), at
-// its own size where that finds room, else only as high as its lines; a box that can only cover one is a
+// its own size where that finds a clear place, else only as high as its lines where that covers less; a box that can only cover one is a
 // problem of its frame. Any other box stands where its source puts it.
 void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                     const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
@@ -630,8 +630,10 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
             hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none, k);
         const CRect given = coursegen::hintBoxOnScreen(frame);
         CRect placed = coursegen::placedHintBox(given, area, around);
-        if (coursegen::coveredArea(placed, around.framed) > 0)
-            placed = coursegen::placedHintBox(coursegen::hintBoxHoldingLines(frame), area, around);
+        if (placed != given && coursegen::costOf(placed, around) != coursegen::HintCost {})
+            if (const CRect lower = coursegen::leastCoveringPlace(coursegen::hintBoxHoldingLines(frame), area, around);
+                coursegen::costOf(lower, around) < coursegen::costOf(placed, around))
+                placed = lower;
         if (placed != given)
             frame.hintBox = CRect(placed.left, placed.top, placed.Width(), placed.Height());
         if (coursegen::coveredArea(placed, around.framed) > 0)
