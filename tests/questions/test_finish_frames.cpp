@@ -5,6 +5,7 @@
 #include "ChangedPlaces.h"
 #include "ChartData.h"
 #include "FrameScript.h"
+#include "HintPlace.h"
 #include "QuestionSource.h"
 
 #include <QImage>
@@ -189,6 +190,38 @@ coursegen::Scene sceneOf(std::initializer_list<const char*> lines)
     coursegen::applyStatements(scene, statements, false);
     return scene;
 }
+
+// The hint box frames the step's items and the learner reads it beside them: it moves only off them, and
+// then also off the ribbon that leads to them, what the last step changed and what the dialogs give to read;
+// the nearest such place, else the one covering least in that order.
+TEST(HintBox, MovesOnlyOffWhatItFramesThenKeepsOffTheRibbonWhatChangedAndWhatIsRead)
+{
+    const CRect area(0, 0, 100, 60);
+    const CRect box(0, 0, 40, 20);
+    const CRect button(30, 5, 50, 15);
+    const struct Case {
+        const char* name;
+        coursegen::HintSurroundings around;
+        CPoint expected;
+    } cases[] = {
+        {"nothing under it: where the source puts it", {}, {0, 0}},
+        {"over the button it frames: the nearest place off it", {.framed = {button}}, {0, 16}},
+        {"that place over a dialog's rows: the nearest place off both",
+         {.framed = {button}, .read = {{0, 16, 50, 60}}}, {56, 0}},
+        {"rows everywhere: off the button, over rows", {.framed = {button}, .read = {area}}, {0, 16}},
+        {"a ribbon along the top and over the button: under both",
+         {.framed = {button}, .ways = {{0, 0, 100, 24}}, .read = {area}}, {0, 24}},
+        {"over the ribbon, what changed and rows but nothing it frames: where the source puts it",
+         {.ways = {area}, .changed = {box}, .read = {area}}, {0, 0}},
+        {"no place off a framed item: the one covering least of it", {.framed = {{0, 0, 100, 50}}}, {0, 40}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coursegen::placedHintBox(box, area, c.around), CRect(c.expected, box.Size())) << c.name;
+    // A box already moving (a lower one of the same lines) looks for a clear place even where it covers nothing
+    // framed.
+    EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.changed = {box}}), CRect(CPoint(0, 24), box.Size()));
+}
+
 
 TEST(ChartData, TheDataSheetShowsTheTableTheChartIsDrawnFrom)
 {

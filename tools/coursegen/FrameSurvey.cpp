@@ -183,6 +183,17 @@ std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int fra
     return pictures;
 }
 
+std::vector<CRect> judgedButtons(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
+{
+    std::vector<CRect> buttons;
+    if (const auto judges = manifest.judges.find(frame); judges != manifest.judges.end())
+        for (const kit::Satisfier& judge : judges->second)
+            if (dynamic_cast<const CButtonST*>(judge.window))
+                if (const CRect rect = inFrame(frameWindow, *judge.window); !rect.IsRectEmpty())
+                    buttons.push_back(rect);
+    return buttons;
+}
+
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
 {
     std::vector<TypedBox> boxes;

@@ -65,6 +65,7 @@ struct TypedBox {
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
+    std::vector<CRect> judgedButtons;  // the image buttons its judges watch, where they stand
     std::vector<LiveControl> controls;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;

@@ -20,6 +20,9 @@ std::vector<JudgedPlace> judgedPlaces(const kit::Manifest& manifest, int frame, 
 // The image buttons the frame's judges watch that show pictures of the store, in frame table order.
 std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int frame);
 
+// Where the image buttons the frame's judges watch stand on the frame's window.
+std::vector<CRect> judgedButtons(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);
+
 // The edit boxes of the frame's window whose words the judges of the step's first way read, each with the
 // first text they accept.
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);

@@ -135,6 +135,9 @@ struct LiveStage::Parts {
     // on its tab button chooses it, by construction context and tab: plain (context 0), and with each tool's
     // tabs beside them, as the program shows them while an object with tools is selected.
     std::map<std::pair<int, int>, StaticRibbon> mainTabs;
+    // Where the demonstration's mouse presses and releases landed, per frame, as it plays.
+    std::vector<std::vector<CPoint>> presses;
+    CPoint pointer;
 
     // Grabbed once, laid on the question's frame now shown; each ribbon enters the current question's owned
     // objects as it is made, and goes with the question.
@@ -233,8 +236,30 @@ struct LiveStage::Parts {
         for (const auto& event : slidescript::parse(gbk::fromUtf8(lines))) {
             if (g_pCurTM != &question)
                 return;
+            notePress(question, *event);
             playEvent(*event, origin);
             settle();
+        }
+    }
+
+    void notePress(const CFrameMgr& question, const CRecEvent& step)
+    {
+        switch (step.m_nType) {
+        case CRecEvent::MoveTo: pointer = CPoint(step.m_nParam1, step.m_nParam2); break;
+        case CRecEvent::LeftDown:
+        case CRecEvent::LeftUp:
+        case CRecEvent::RightDown:
+        case CRecEvent::RightUp:
+        case CRecEvent::LeftClick:
+        case CRecEvent::RightClick:
+        case CRecEvent::LeftDoubleClick:
+            if (question.m_nCurFrame >= 1) {
+                presses.resize(std::max(presses.size(), std::size_t(question.m_nCurFrame)));
+                presses[std::size_t(question.m_nCurFrame - 1)].push_back(
+                    pointer + DemoOriginCorrection(kQuestionModule, question.m_nID));
+            }
+            break;
+        default: break;
         }
     }
 
@@ -348,6 +373,7 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
 {
     Parts& parts = *m_parts;
     script.clear();
+    parts.presses.clear();
     complaints().clear();
     const int number = source.number;
     if (!archive.WriteFile(g_strAppPath + "/dat/tmdb/" + std::to_string(number) + ".dat")) {
@@ -384,6 +410,11 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
     if (!finished)
         error = "the demonstration does not reach the last frame";
     return finished;
+}
+
+const std::vector<std::vector<CPoint>>& LiveStage::demonstrationPresses() const
+{
+    return m_parts->presses;
 }
 
 const StaticRibbon& LiveStage::homeRibbon() const
@@ -445,6 +476,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             grabLiveLooks(*window, *parts.host, frame);
         }
         settle();
+        frame.judgedButtons = judgedButtons(question->manifest(), k, *window);
         const auto ribbon = ribbonOn(*window);
         if (!ribbon) {
             if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,

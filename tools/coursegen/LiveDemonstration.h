@@ -36,9 +36,13 @@ public:
     static bool playable(int number);
 
     // The demonstration script (UTF-8) of the question whose archive (frame script, screenshots, pictures)
-    // `archive` holds; false with the frame and the reason when the class does not tell how to go on.
+    // `archive` holds; false with the frame and the reason when the class does not tell how to go on. The
+    // play shows no hint window, so its hint boxes leave the script as it is.
     bool demonstrate(const QuestionSource& source, const CArchiveWriter& archive, std::string& script,
                      std::string& error);
+    // Where the last demonstration pressed and released a mouse button on each frame (index 0 the first),
+    // in the frame's coordinates: nothing may stand over those places when it replays.
+    const std::vector<std::vector<CPoint>>& demonstrationPresses() const;
 
     // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
     // (its screenshots may be blank): one survey per frame of the source.

@@ -8,6 +8,7 @@
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
 #include "ChangedPlaces.h"
+#include "HintPlace.h"
 #include "ChartData.h"
 #include "ComponentPoints.h"
 #include "CourseStep.h"
@@ -532,38 +533,44 @@ bool withinWindow(const CRect& place, const CRect& window)
     return both.IntersectRect(place, grown) && both == place;
 }
 
-// Where each frame shows what its step changed, and the finish frame what the question changed since the
-// first: the finish panel and the stage's bar keep off those places. In the program window the ribbon (its
-// group names too) and the status bar are left out (a tab chosen is no result to keep clear); its title bar
-// is not: it names the file saved. And what the dialog windows each frame shows give to read (their titles, texts and
-// controls, not their bare faces), which the bar keeps off too where it finds room; a window just opened
-// is read that way, not as one changed place.
+// Where frame k (from the second) shows what its step changed, and the finish frame what the question changed
+// since the first: the finish panel and the stage's bar keep off those places. In the program window the
+// ribbon (its group names too) and the status bar are left out (a tab chosen is no result to keep clear); its
+// title bar is not: it names the file saved. A window just opened is read as its texts and controls (see
+// dialogReadPlaces), not as one changed place.
+constexpr int kTitleBarBottom = 28;
+
+std::vector<CRect> changedPlacesOf(const coursegen::QuestionSource& source, const std::vector<QImage>& screens, std::size_t k)
+{
+    const QImage& before = screens[k + 1 == screens.size() ? 0 : k - 1];
+    const QImage& after = screens[k];
+    const bool programWindow = source.frames[k + 1 == screens.size() ? 0 : k - 1].screen.empty() &&
+                               source.frames[k].screen.empty();
+    std::vector<CRect> places;
+    if (programWindow) {
+        places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), kTitleBarBottom));
+        const std::vector<CRect> body =
+            coursegen::changedPlaces(before, after, CRect(0, kBodyTop, after.width(), coursegen::kStatusBarTop));
+        places.insert(places.end(), body.begin(), body.end());
+    } else {
+        places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), after.height()));
+    }
+    const bool lastFrame = k + 1 == screens.size();
+    const std::optional<CRect>& window = source.frames[k].window;
+    if (!lastFrame && window && window != source.frames[k - 1].window)
+        std::erase_if(places, [&window](const CRect& place) { return withinWindow(place, *window); });
+    return places;
+}
+
+// The frame script's lines of those places, and of what the dialog windows each frame shows give to read
+// (their titles, texts and controls, not their bare faces), which the bar keeps off too where it finds room.
 std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
 {
-    constexpr int kTitleBarBottom = 28;
     std::string lines;
     for (std::size_t k = 0; k < source.frames.size() && k < screens.size(); ++k)
         lines += coursegen::placesLine("WINDOW", int(k + 1), dialogReadPlaces(source, screens, k));
-    for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k) {
-        const QImage& before = screens[k + 1 == screens.size() ? 0 : k - 1];
-        const QImage& after = screens[k];
-        const bool programWindow = source.frames[k + 1 == screens.size() ? 0 : k - 1].screen.empty() &&
-                                   source.frames[k].screen.empty();
-        std::vector<CRect> places;
-        if (programWindow) {
-            places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), kTitleBarBottom));
-            const std::vector<CRect> body =
-                coursegen::changedPlaces(before, after, CRect(0, kBodyTop, after.width(), coursegen::kStatusBarTop));
-            places.insert(places.end(), body.begin(), body.end());
-        } else {
-            places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), after.height()));
-        }
-        const bool lastFrame = k + 1 == screens.size();
-        const std::optional<CRect>& window = source.frames[k].window;
-        if (!lastFrame && window && window != source.frames[k - 1].window)
-            std::erase_if(places, [&window](const CRect& place) { return withinWindow(place, *window); });
-        lines += coursegen::placesLine("RESULT", int(k + 1), places);
-    }
+    for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k)
+        lines += coursegen::placesLine("RESULT", int(k + 1), changedPlacesOf(source, screens, k));
     return lines;
 }
 
@@ -600,6 +607,77 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
     return lines;
 }
 
+// What frame k's hint box keeps off (HintPlace.h): the places its judges and openers watch, which the hint
+// frames (a wide area, where a press anywhere counts, is not framed), its hot spots, the buttons its judges
+// watch, the boxes the step types into, and where the demonstration presses (an opener a judge does not
+// watch, a menu's item); the program's ribbon, when no dialog stands over it; what the last step changed,
+// unless it changed most of the frame (another screen); the dialogs' texts and controls and the controls the
+// class lays.
+coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
+                                             const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
+                                             std::size_t k)
+{
+    const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight);
+    auto large = [&screen](const CRect& place) {
+        return 4LL * place.Width() * place.Height() > 1LL * screen.Width() * screen.Height();
+    };
+    auto framedAt = [](CRect place) {
+        place.InflateRect(3, 3);  // the frame is drawn around it
+        return place;
+    };
+coursegen::HintSurroundings around;
+    for (const coursegen::JudgedPlace& place : survey.places)
+        if (!large(place.rect))
+            around.framed.push_back(framedAt(place.rect));
+    for (const coursegen::SourceSpot& spot : source.frames[k].spots)
+        around.framed.push_back(framedAt(spot.rect));
+    around.framed.insert(around.framed.end(), survey.judgedButtons.begin(), survey.judgedButtons.end());
+    for (const coursegen::TypedBox& box : survey.typedBoxes)
+        around.framed.push_back(box.rect);
+    for (const CPoint press : presses)
+        around.framed.push_back(framedAt(CRect(press, CSize(1, 1))));
+    if (k > 0 && k + 1 < screens.size())
+        std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.changed),
+                             [&large](const CRect& place) { return !large(place); });
+    around.read = dialogReadPlaces(source, screens, k);
+    for (const coursegen::LiveControl& control : survey.controls)
+        around.read.push_back(control.rect);
+    // Behind a dialog the ribbon leads nowhere.
+    const std::string& kind = source.frames[k].screen;
+    if (dialogWindows(source, k).empty() && (kind.empty() || kind == "same"))
+        around.ways.push_back(survey.ribbonBand.IsRectEmpty() ? CRect(0, 0, screen.right, kBodyTop) : survey.ribbonBand);
+    return around;
+}
+
+// A hint box that covers what it frames or where the demonstration presses moved off it (HintPlace.h), at
+// its own size where that finds a clear place, else only as high as its lines where that covers less; a box that can only cover one is a
+// problem of its frame. Any other box stands where its source puts it.
+void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                    const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
+                    std::vector<std::string>& problems)
+{
+    const CRect area(0, 0, coursegen::kFrameScreenWidth, coursegen::kStatusBarTop);
+    const std::vector<CPoint> none;
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < screens.size(); ++k) {
+        coursegen::SourceFrame& frame = source.frames[k];
+        if (frame.methods.empty())
+            continue;
+        const coursegen::HintSurroundings around =
+            hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none, k);
+        const CRect given = coursegen::hintBoxOnScreen(frame);
+        CRect placed = coursegen::placedHintBox(given, area, around);
+        if (placed != given && coursegen::costOf(placed, around) != coursegen::HintCost {})
+            if (const CRect lower = coursegen::leastCoveringPlace(coursegen::hintBoxHoldingLines(frame), area, around);
+                coursegen::costOf(lower, around) < coursegen::costOf(placed, around))
+                placed = lower;
+        if (placed != given)
+            frame.hintBox = CRect(placed.left, placed.top, placed.Width(), placed.Height());
+        if (coursegen::coveredArea(placed, around.framed) > 0)
+            problems.push_back("frame " + std::to_string(k + 1) + ": the hint box " + std::to_string(placed.left) + "," +
+                               std::to_string(placed.top) + " covers an item it frames wherever it stands");
+    }
+}
+
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
@@ -631,11 +709,11 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     QImage blankScreen(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight, QImage::Format_RGB32);
     blankScreen.fill(Qt::white);
-    auto archiveWith = [&](const std::vector<QImage>& screens, CArchiveWriter& out) {
+    const std::string blankBackground = jpegOf(blankScreen);
+    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out) {
         out.AddFile("course.ini", script);
         for (std::size_t i = 0; i < source.frames.size(); ++i)
-            out.AddFile(coursegen::backgroundName(int(i + 1)),
-                        jpegOf(i < screens.size() ? screens[i] : blankScreen));
+            out.AddFile(coursegen::backgroundName(int(i + 1)), i < backgrounds.size() ? backgrounds[i] : blankBackground);
         for (const auto& [name, bytes] : pictures)
             out.AddFile(name, bytes);
     };
@@ -652,8 +730,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::vector<coursegen::RibbonStates> heldStates;
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    const std::string held = heldItemsScript(surveys, heldStates, heldFaces);
-    if (!toScriptBytes(coursegen::frameScript(source) + resultPlacesScript(source, screens) + held, script, error))
+    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, heldFaces);
+    if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
     if (const std::string result = coursegen::resultProblem(source); !result.empty())
@@ -678,12 +756,24 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         }
     }
     pictures.insert(pictures.end(), heldFaces.begin(), heldFaces.end());
-    archiveWith(screens, archive);
-    if (!playable)
+    std::vector<std::string> backgrounds;
+    for (const QImage& screen : screens)
+        backgrounds.push_back(jpegOf(screen));
+    if (!playable) {
+        archiveWith(backgrounds, archive);
         return true;
+    }
+    // The demonstration plays with no hint window, so it is derived on the source's hint boxes; then each
+    // box keeps off where it presses, as well as off what the step's hint frames.
     std::string slide, bytes;
-    if (!stage.demonstrate(source, archive, slide, error) || !toScriptBytes(slide, bytes, error))
+    CArchiveWriter played;
+    archiveWith(backgrounds, played);
+    if (!stage.demonstrate(source, played, slide, error) || !toScriptBytes(slide, bytes, error))
         return false;
+    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), problems);
+    if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
+        return false;
+    archiveWith(backgrounds, archive);
     archive.AddFile("slide.scr", bytes);
     return true;
 }

@@ -702,6 +702,21 @@ bool changesSlideObject(const QuestionSource& source, std::size_t k)
     return !sameStatements(objects(earlier), objects(later));
 }
 
+CRect hintBoxOnScreen(const SourceFrame& frame)
+{
+    // The source gives the box as x, y, width, height.
+    const CRect box = fittedHintBox(frame.hintBox.value_or(defaultHintBox(frame)), frame.methods, kStatusBarTop);
+    return CRect(CPoint(box.left, box.top), CSize(box.right, box.bottom));
+}
+
+CRect hintBoxHoldingLines(const SourceFrame& frame)
+{
+    CRect box = frame.hintBox.value_or(defaultHintBox(frame));
+    box.bottom = 0;
+    box = fittedHintBox(box, frame.methods, kStatusBarTop);
+    return CRect(CPoint(box.left, box.top), CSize(box.right, box.bottom));
+}
+
 std::string frameScript(const QuestionSource& source)
 {
     std::ostringstream ini;
@@ -719,9 +734,8 @@ std::string frameScript(const QuestionSource& source)
         }
         if (frame.methods.empty())
             continue;
-        const CRect box = fittedHintBox(frame.hintBox.value_or(defaultHintBox(frame)), frame.methods, kStatusBarTop);
-        // The hint box is given as x, y, width, height.
-        ini << "TISHI_" << k << '=' << box.left << ',' << box.top << ',' << box.right << ',' << box.bottom << '\n';
+        const CRect box = hintBoxOnScreen(frame);
+        ini << "TISHI_" << k << '=' << box.left << ',' << box.top << ',' << box.Width() << ',' << box.Height() << '\n';
         ini << "TISHI_" << k << "_LC=" << frame.methods.size() << '\n';
         for (std::size_t m = 0; m < frame.methods.size(); ++m)
             ini << "TISHI_" << k << "_LINE_" << m + 1 << "=(255,0,0)," << frame.methods[m] << '\n';
