@@ -2303,10 +2303,12 @@ void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layo
 
 // The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
 // placeholders; "slides" names them (scrolled to "first", "current" selected), else the master and three.
-void drawMasterPane(ScreenPainter& screen, const Scene& scene)
+// The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot.
+void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
 {
     QPainter& painter = screen.painter();
-    const QRect pane(0, 150, 180, 416);
+    const QRect laid(0, 150, 180, 416);
+    const QRect pane = laid.adjusted(0, std::max(0, top - laid.top()), 0, 0);
     painter.fillRect(pane, QColor(226, 230, 236));
     const SceneStatement* slides = find(scene, "slides");
     const bool named = slides && !slides->words.empty();
@@ -2320,7 +2322,7 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene)
         if (const std::size_t equals = layout.find('='); equals != std::string::npos)
             layout.erase(0, equals + 1);
         const bool master = named ? layout == "幻灯片母版" : k == 0;
-        const QRect thumbnail(master ? 14 : 34, pane.top() + 10 + pitch * row, master ? 150 : 120,
+        const QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
                               master ? std::min(high, 84) : std::min(high, 72));
         if (thumbnail.top() > pane.bottom() - 16)
             break;
@@ -2351,7 +2353,7 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "master") {
-        drawMasterPane(screen, scene);
+        drawMasterPane(screen, scene, top);
         drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
