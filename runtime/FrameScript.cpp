@@ -1,5 +1,7 @@
 #include "FrameScript.h"
 
+#include "DBImage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -213,10 +215,7 @@ std::vector<HeldItem> parseHeldItems(std::string_view text)
         const std::optional<int> y = scanCoordinate(text, pos);
         if (!y)
             return items;
-        std::string lower = *stem;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return char(c < 0x80 ? std::tolower(c) : c); });
-        items.push_back({std::move(lower), *picture, CPoint(*x, *y)});
+        items.push_back({CDBImage::LowerName(*stem), *picture, CPoint(*x, *y)});
         if (!expect(text, pos, ';'))
             break;
     }

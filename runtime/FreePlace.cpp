@@ -17,17 +17,6 @@ long long areaOf(const CRect& rect)
     return rect.IsRectEmpty() ? 0 : static_cast<long long>(rect.Width()) * rect.Height();
 }
 
-long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear)
-{
-    long long area = 0;
-    for (const CRect& place : keepClear) {
-        CRect both;
-        if (both.IntersectRect(box, place))
-            area += areaOf(both);
-    }
-    return area;
-}
-
 // How much of the places the box hides, each place weighed by the share of it hidden: a word cut in half
 // counts for more than the edge of a wide change.
 double hiddenShare(const CRect& box, const std::vector<CRect>& places)
@@ -65,6 +54,18 @@ std::vector<CPoint> candidates(const CRect& area, CSize size, const std::vector<
 }
 
 }  // namespace
+
+long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear)
+{
+    long long area = 0;
+    for (const CRect& place : keepClear) {
+        CRect both;
+        if (both.IntersectRect(box, place))
+            area += areaOf(both);
+    }
+    return area;
+}
+
 
 bool Overlaps(const CRect& box, const CRect& place)
 {

@@ -18,6 +18,9 @@ using Covers = std::function<bool(const CRect& box, const CRect& place)>;
 // Whether the two overlap at all.
 bool Overlaps(const CRect& box, const CRect& place);
 
+// How much of `keepClear` the box covers, in pixels.
+long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear);
+
 // The top-left corner of a box of `size` wholly in `area` (as far as it fits), as above; `preferred`
 // first, in order (each moved into the area), the first of them being home.
 CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferred, const std::vector<CRect>& keepClear,

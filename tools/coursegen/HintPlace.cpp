@@ -19,15 +19,6 @@ HintCost costOf(const CRect& box, const HintSurroundings& around)
             coveredArea(box, around.read)};
 }
 
-long long coveredArea(const CRect& box, const std::vector<CRect>& places)
-{
-    long long area = 0;
-    for (const CRect& place : places)
-        if (CRect both; both.IntersectRect(box, place))
-            area += static_cast<long long>(both.Width()) * both.Height();
-    return area;
-}
-
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around)
 {
     return coveredArea(box, around.framed) == 0 ? box : leastCoveringPlace(box, area, around);

@@ -4,6 +4,7 @@
 // a box that must move goes where it also keeps off the ribbon (the way to them), what the last step changed
 // (the learner checks it) and what the frame's dialogs give to read: the nearest place that does all that,
 // else the one covering least, weighed in that order.
+#include "FreePlace.h"
 #include "WinTypes.h"
 
 #include <array>
@@ -28,7 +29,6 @@ CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurround
 using HintCost = std::array<long long, 4>;
 HintCost costOf(const CRect& box, const HintSurroundings& around);
 
-// How much of `places` the box covers, in pixels.
-long long coveredArea(const CRect& box, const std::vector<CRect>& places);
+using freeplace::coveredArea;
 
 }  // namespace coursegen
