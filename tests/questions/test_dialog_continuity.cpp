@@ -142,6 +142,33 @@ TEST(DialogContinuity, AButtonJoiningTheRowOfButtonsLaterIsRefusedUnlessAPageTur
                        "stands whole from its first frame; no \"page\" turns there)");
 }
 
+// A box to tick or a radio button is the dialog's from its first frame: one that joins the window on a later
+// frame (drawn, or the class's laid on its step alone) is refused unless the frame turns a page where it
+// stands; the class's box where a caption or a drawn box stood before is the same box.
+TEST(DialogContinuity, ABoxToTickJoiningTheWindowLaterIsRefusedUnlessAPageTurnsThere)
+{
+    const std::string path = "screen window 400,120,680,520 添加动作路径\nlist 416,160,664,470 向上|向右 row=20\n";
+    const LiveThing classCheck {"check", CRect(416, 476, 426, 487)};
+    const struct {
+        const char* name;
+        std::string first, second;  // the two frames' statements after the window and its list
+        std::vector<std::vector<LiveThing>> live;
+        int problems;
+    } cases[] = {
+        {"a drawn check on the later frame alone", "", "check 416,476 预览效果(P) on\n", {}, 1},
+        {"a drawn radio on the later frame alone", "", "radio 416,476 预览效果(P)\n", {}, 1},
+        {"the class's check on its step alone", "", "caption 416,476 预览效果(P)\n", {{}, {classCheck}}, 1},
+        {"drawn from the first frame", "check 416,476 预览效果(P) on\n", "check 416,476 预览效果(P)\n", {}, 0},
+        {"drawn first, the class's after", "check 416,476 预览效果(P) on\n", "caption 416,476 预览效果(P)\n",
+         {{}, {classCheck}}, 0},
+        {"a page turned over it", "", "page 410,150,670,500\ncheck 416,476 预览效果(P) on\n", {}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(problemsOf("frame a\n" + path + c.first + "frame b\n" + path + c.second, c.live).size(),
+                  std::size_t(c.problems))
+            << c.name;
+}
+
 // What is typed into the class's edit box shows where the box stood; a slot it typed into is the box's
 // place; a box of the whole window's size is no such place.
 TEST(DialogContinuity, AnEditBoxAndWhatStandsInItAreOnePlace)

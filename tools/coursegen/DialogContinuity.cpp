@@ -143,21 +143,29 @@ bool lost(const Shown& thing, const ShownWindow& window, const SourceFrame& fram
     return !showsAgain(thing, window.things) && !saidGone(thing, window, frame) && !underDialog(thing, window, frame);
 }
 
-// Whether a button the window shows now joins a row of buttons it showed before with no word of the
-// frame's: a dialog's row of buttons (打开 beside 取消) stands whole from its first frame, not with a button
-// springing up on the step that uses it, unless the frame turns a page where it stands. (A button alone in
-// a new place may come with a step: a palette opened, a bar under the pointer.)
+// Whether the frame turns a page of the window where the thing stands.
+bool pageTurnedAt(const Shown& thing, const ShownWindow& window, const SourceFrame& frame)
+{
+    return std::any_of(frame.scene.begin(), frame.scene.end(), [&](const SceneStatement& s) {
+        return s.kind == "page" && window.rect.PtInRect(s.rect->TopLeft()) && s.rect->PtInRect(thing.rect.TopLeft());
+    });
+}
+
+// Whether a control the window shows now was not there before, with no word of the frame's: a dialog's row
+// of buttons (打开 beside 取消) stands whole from its first frame, not with a button springing up on the step
+// that uses it, and a box to tick or a radio button is the dialog's from its first frame too, unless the
+// frame turns a page where it stands. (A button alone in a new place may come with a step: a palette
+// opened, a bar under the pointer.)
 bool gained(const Shown& thing, const ShownWindow& before, const ShownWindow& window, const SourceFrame& frame)
 {
-    if (thing.kind != "button" || showsAgain(thing, before.things))
+    const bool box = thing.kind == "check" || thing.kind == "radio";
+    if ((thing.kind != "button" && !box) || showsAgain(thing, before.things))
         return false;
-    const bool joinsRow = std::any_of(before.things.begin(), before.things.end(), [&](const Shown& other) {
+    const bool joinsRow = box || std::any_of(before.things.begin(), before.things.end(), [&](const Shown& other) {
         return other.kind == "button" && std::abs(other.rect.top - thing.rect.top) <= kSamePlaceReach &&
                std::abs(other.rect.Height() - thing.rect.Height()) <= kSamePlaceReach;
     });
-    return joinsRow && std::none_of(frame.scene.begin(), frame.scene.end(), [&](const SceneStatement& s) {
-        return s.kind == "page" && window.rect.PtInRect(s.rect->TopLeft()) && s.rect->PtInRect(thing.rect.TopLeft());
-    });
+    return joinsRow && !pageTurnedAt(thing, window, frame);
 }
 
 std::vector<ShownWindow> windowsOn(const SourceFrame& frame, const Scene& scene, const std::vector<LiveThing>& live)
@@ -219,7 +227,9 @@ std::vector<std::string> checkDialogContinuity(const QuestionSource& source, con
                     if (gained(thing, before->second.second, window, frame))
                         problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " gained " +
                                            describe(thing) + ", not on frame " + since +
-                                           " (a dialog's row of buttons stands whole from its first frame; no \"page\" turns there)");
+                                           (thing.kind == "button" ? " (a dialog's row of buttons stands whole from its first frame;"
+                                                                       : " (a dialog's boxes to tick stand from its first frame;") +
+                                           " no \"page\" turns there)");
             }
             last[key] = {int(k + 1), std::move(window)};
         }

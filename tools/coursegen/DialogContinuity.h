@@ -6,8 +6,8 @@
 // shows again on the next frame that shows the window, unless that frame says what went ("remove KIND X,Y",
 // "page L,T,R,B": Scene.h). A thing shows again when the later frame has a thing of the same words, or one
 // at the same place (a caption and the box it names, a drawn box and the class's control in it). Nor does a
-// button join the window's row of buttons on a later frame (the class's laid on its step alone beside 取消)
-// unless that frame turns a page where it stands.
+// button join the window's row of buttons on a later frame (the class's laid on its step alone beside 取消),
+// nor a box to tick or a radio button join the window, unless that frame turns a page where it stands.
 #include "QuestionSource.h"
 #include "Scene.h"
 
@@ -24,7 +24,7 @@ struct LiveThing {
     CRect rect;
 };
 
-// One problem "frame K: …" for each thing a window lost, and each button its row gained, without a statement
+// One problem "frame K: …" for each thing a window lost, and each button or box it gained, without a statement
 // saying so; `scenes` and `live` hold one entry a frame of the source.
 std::vector<std::string> checkDialogContinuity(const QuestionSource& source, const std::vector<Scene>& scenes,
                                                const std::vector<std::vector<LiveThing>>& live);
