@@ -24,6 +24,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,6 +173,36 @@ TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
                 << number << " " << picture.name << " \"" << label->text << "\"";
         }
     }
+}
+
+// A hyperlink dialog's 链接到 column is one column of alike faces, the class's button among them: each place
+// shows its own picture at the same spot and its name whole inside its face, at every size a dialog gives
+// the column (the class's 70 x 40 button, the sources' 60 x 50 and 70 x 58 places).
+TEST(LabelDrawing, EveryPlaceOfALinkColumnIsLaidOutAlikeWithItsNameWhole)
+{
+    testsupport::ensureApplication();
+    const std::vector<std::string> places {"原有文件或网页", "本文档中的位置", "新建文档", "电子邮件地址"};
+    for (const QRect face : {QRect(65, 141, 70, 40), QRect(208, 180, 60, 50), QRect(110, 120, 70, 58)}) {
+        std::vector<QRect> arts;
+        std::vector<std::string> icons;
+        for (const std::string& place : places) {
+            ASSERT_TRUE(coursegen::isLinkPlace(place)) << place;
+            const coursegen::PlaceFace plan = coursegen::planPlaceFace(face, coursegen::Label {place, true});
+            EXPECT_TRUE(plan.words.whole) << place << " in " << face.width() << "x" << face.height();
+            EXPECT_EQ(drawnWords(plan.words), QString::fromStdString(place));
+            for (const coursegen::TextLine& line : plan.words.lines)
+                EXPECT_TRUE(face.contains(line.ink)) << place << " in " << face.width() << "x" << face.height();
+            EXPECT_TRUE(face.contains(plan.art));
+            EXPECT_FALSE(plan.words.lines.empty() || plan.art.intersects(plan.words.lines.front().ink)) << place;
+            arts.push_back(plan.art);
+            icons.push_back(plan.icon);
+        }
+        EXPECT_EQ(std::count(arts.begin(), arts.end(), arts.front()), std::ptrdiff_t(arts.size()));
+        std::sort(icons.begin(), icons.end());
+        EXPECT_TRUE(std::adjacent_find(icons.begin(), icons.end()) == icons.end() && !icons.front().empty())
+            << "each place its own picture";
+    }
+    EXPECT_FALSE(coursegen::isLinkPlace("当前文件夹"));
 }
 
 TEST(CommandIcons, EveryPictureTheTablesNameIsInTheIconSet)

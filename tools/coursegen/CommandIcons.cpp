@@ -148,7 +148,8 @@ constexpr IconChoice kCommands[] {
     {"同步", "refresh"}, {"程序兼容性向导", "usewizards"}, {"漫游向导", "usewizards"},
     // Dialog and tool-bar buttons that show an icon.
     {"浏览", "open"}, {"目录", "framework/res/folder_32"}, {"上移", "moveup"}, {"下移", "movedown"},
-    {"录制", "insertsound"}, {"原有文件或网页", "res/hldoctp"}, {"下拉箭头", "sfx2/res/chevron"},
+    {"录制", "insertsound"}, {"原有文件或网页", "res/hldoctp"}, {"本文档中的位置", "insertbookmark"},
+    {"新建文档", "res/hldocntp"}, {"电子邮件地址", "res/hlmailtp"}, {"下拉箭头", "sfx2/res/chevron"},
     {"渐变方向", "interactivegradient"}, {"秒", "diatime"}, {"动画播放后", "diaeffect"},    // The tool tabs, views, menus and Start-menu programs, and the spreadsheet window.
     {"无", "no"}, {"上一行", "moveup"}, {"下一行", "movedown"}, {"插入函数", "functiondialog"}, {"所有图表类型", "diagramtype"},
     {"重设以匹配样式", "resetattributes"}, {"三维选项", "convertinto3d"}, {"清除", "delete"}, {"其他规则", "conditionalformatdialog"},

@@ -3,6 +3,7 @@
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "GalleryCells.h"
+#include "LabelDrawing.h"
 #include "Labels.h"
 #include "Pictures.h"
 #include "RibbonPictures.h"
@@ -213,6 +214,19 @@ QRect dropButtonArrow(const QRect& button)
 QRect dropButtonFace(const QRect& button)
 {
     return QRect(button.left() + 1, button.top() + 1, dropButtonArrow(button).left() - button.left() - 2, button.height() - 2);
+}
+
+void drawDialogPictureFace(QPainter& painter, const QRect& face, const Label* label, bool lit)
+{
+    painter.fillRect(face, lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
+    painter.save();
+    painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
+    painter.drawRect(face.adjusted(0, 0, -1, -1));
+    painter.restore();
+    if (label && isLinkPlace(label->text))
+        drawPlaceFace(painter, face, *label, QColor(20, 20, 20));
+    else
+        drawLabel(painter, face, label, QColor(20, 20, 20));
 }
 
 void drawDropButtonFrame(QPainter& painter, const QRect& button, const QColor& ink)

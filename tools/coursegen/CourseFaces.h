@@ -63,6 +63,10 @@ QRect widgetArrowOf(const widgets::Picture& picture);
 QRect dropButtonArrow(const QRect& button);
 QRect dropButtonFace(const QRect& button);
 void drawDropButtonFrame(QPainter& painter, const QRect& button, const QColor& ink);
+// A dialog's button the class lays as a picture of the question's own ("btn_you_in.jpg"): framed, lit in
+// its "in" look, its label in it. The screenshot draws a place of a hyperlink dialog's 链接到 column with it
+// too, so that the class's button and the places beside it are one column of alike faces.
+void drawDialogPictureFace(QPainter& painter, const QRect& face, const Label* label, bool lit);
 FaceStyle widgetFaceStyle(const widgets::Picture& picture);
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).

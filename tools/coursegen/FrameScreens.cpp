@@ -553,12 +553,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         std::vector<LiveControl> paneControls, dialogControls;
         for (const LiveControl& control : survey.controls)
             (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
-        drawWindowItems(screen, paneItems, paneControls);
+        drawWindowItems(screen, paneItems, paneControls, survey.classCheckBoxes);
         drawWindowFrame(screen, clearOfTitleBar(dialog, dialogItems, dialogControls),
                         QString::fromStdString(step.windowTitle));
-        drawWindowItems(screen, dialogItems, dialogControls);
+        drawWindowItems(screen, dialogItems, dialogControls, survey.classCheckBoxes);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls);
+        drawWindowItems(screen, scene.window, survey.controls, survey.classCheckBoxes);
     }
     screen.painter().end();
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());

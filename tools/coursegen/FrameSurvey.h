@@ -67,6 +67,9 @@ struct FrameSurvey {
     std::vector<JudgedPicture> pictures;
     std::vector<CRect> judgedButtons;  // the image buttons its judges watch, where they stand
     std::vector<LiveControl> controls;
+    // Where the class lays a box to tick on any frame of the question: a box the screenshot draws there on
+    // another frame is drawn as the class's, so one box looks the same on every frame of its dialog.
+    std::vector<CRect> classCheckBoxes;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them

@@ -607,6 +607,47 @@ bool hasFace(const LabelTable& labels, const std::string& picture, std::string& 
     return false;
 }
 
+const std::vector<std::string>& linkPlaces()
+{
+    static const std::vector<std::string> kPlaces {"原有文件或网页", "本文档中的位置", "新建文档", "电子邮件地址"};
+    return kPlaces;
+}
+
+bool isLinkPlace(const std::string& words)
+{
+    return std::find(linkPlaces().begin(), linkPlaces().end(), words) != linkPlaces().end();
+}
+
+PlaceFace planPlaceFace(const QRect& face, const Label& label)
+{
+    const auto planned = [&](int side, bool above, const std::string& name) {
+        const QRect art = above ? QRect(face.center().x() - side / 2, face.top() + 3, side, side)
+                                : QRect(face.left() + 4, face.center().y() - side / 2, side, side);
+        const QRect words = above ? QRect(face.left() + 2, art.bottom() + 2, face.width() - 4, face.bottom() - art.bottom() - 2)
+                                  : QRect(art.right() + 3, face.top() + 1, face.right() - art.right() - 4, face.height() - 2);
+        return PlaceFace {art, std::string(iconOf(Label {name, true})),
+                          setText(words, QString::fromStdString(name), kSmallestLetters, Qt::AlignCenter, above ? 2 : 3)};
+    };
+    // The column is laid out for its longest name: the largest picture above the names that leaves every
+    // name whole under it on two lines, else beside them on up to three.
+    for (const bool above : {true, false})
+        for (int side = 16; side >= 12; --side)
+            if (std::all_of(linkPlaces().begin(), linkPlaces().end(),
+                            [&](const std::string& name) { return planned(side, above, name).words.whole; }))
+                return planned(side, above, label.text);
+    return planned(16, false, label.text);
+}
+
+void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, const QColor& ink)
+{
+    const PlaceFace plan = planPlaceFace(face, label);
+    drawIcon(painter, plan.art, plan.icon);
+    painter.save();
+    painter.setPen(ink);
+    drawText(painter, plan.words);
+    painter.restore();
+}
+
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink, FaceStyle style,
                Sample::Kind family)
 {

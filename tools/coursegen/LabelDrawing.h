@@ -89,6 +89,20 @@ bool hasFace(const LabelTable& labels, const std::string& picture, std::string& 
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style,
              std::string& error, Sample::Kind family = Sample::Kind::None);
 
+// A place of a column of places (a hyperlink dialog's 链接到): its command's picture above its name where the
+// face is tall enough for both (the name on two lines at most), else beside it, so every place of one column is laid out alike whatever the
+// length of its name.
+struct PlaceFace {
+    QRect art;
+    std::string icon;
+    TextSetting words;
+};
+PlaceFace planPlaceFace(const QRect& face, const Label& label);
+// The places of that column, top to bottom; whether the words name one of them.
+const std::vector<std::string>& linkPlaces();
+bool isLinkPlace(const std::string& words);
+void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, const QColor& ink);
+
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,
                FaceStyle style = FaceStyle::Button, Sample::Kind family = Sample::Kind::None);

@@ -11,6 +11,7 @@
 #include "HintPlace.h"
 #include "ChartData.h"
 #include "ComponentPoints.h"
+#include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
@@ -209,14 +210,22 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     if (picture.screenAt)
         return jpegOf(image);  // replaced by the screen under it once the screens are drawn
     QPainter painter(&image);
-    painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
-    painter.drawRect(0, 0, picture.width - 1, picture.height - 1);
     const coursegen::Label own { picture.caption };
     const coursegen::Label* label = picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own;
-    if (label && label->text == "颜色")
-        drawColourDropBox(painter, QRect(0, 0, picture.width, picture.height));
-    else
-        coursegen::drawLabel(painter, QRect(0, 0, picture.width, picture.height), label, QColor(20, 20, 20));
+    const QRect all(0, 0, picture.width, picture.height);
+    if (label && label->text == "颜色") {
+        drawColourDropBox(painter, all);
+    } else if (coursegen::pictureStem(picture.name).second == "btn_open" && label) {
+        // A file dialog's 打开 also offers its other ways to open (read-only, as a copy …) past its ▾: the
+        // class's button shows the face the dialog's drawn one has, the command's icon beside its words.
+        const coursegen::Label face { label->text, true };
+        if (!lit)
+            painter.fillRect(all, QColor(250, 250, 250));
+        coursegen::drawDropButtonFrame(painter, all, QColor(20, 20, 20));
+        coursegen::drawLabel(painter, coursegen::dropButtonFace(all), &face, QColor(20, 20, 20));
+    } else {
+        coursegen::drawDialogPictureFace(painter, all, label, lit);
+    }
     painter.end();
     return jpegOf(image);
 }
@@ -724,6 +733,13 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         archiveWith({}, blank);
         if (!stage.survey(source, blank, surveys, error))
             return false;
+        std::vector<CRect> checkBoxes;
+        for (const coursegen::FrameSurvey& survey : surveys)
+            for (const coursegen::LiveControl& control : survey.controls)
+                if (control.kind == coursegen::LiveControl::Kind::Check)
+                    checkBoxes.push_back(control.rect);
+        for (coursegen::FrameSurvey& survey : surveys)
+            survey.classCheckBoxes = checkBoxes;
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }

@@ -126,16 +126,20 @@ void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, con
         screen.text(inside, words, kTextPixels, Qt::AlignCenter, ink);
 }
 
-void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on)
+// `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes.
+void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on,
+                  const std::optional<QRect>& classBox = std::nullopt)
 {
     QPainter& painter = screen.painter();
-    const QRect mark(corner, QSize(13, 13));
+    const QRect mark = classBox ? *classBox : QRect(corner, QSize(13, 13));
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, !classBox);
     painter.setPen(QColor(28, 81, 128));
     painter.setBrush(Qt::white);
     if (radio)
         painter.drawEllipse(mark.adjusted(0, 0, -1, -1));
+    else if (classBox)
+        painter.drawRect(mark.adjusted(-1, -1, 0, 0));  // as the screen frames the class's own box
     else
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     if (on) {
@@ -144,8 +148,9 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
         if (radio)
             painter.drawEllipse(mark.adjusted(3, 3, -4, -4));
         else
-            painter.drawPolyline(QPolygon({QPoint(mark.left() + 3, mark.top() + 6), QPoint(mark.left() + 5, mark.top() + 9),
-                                           QPoint(mark.left() + 10, mark.top() + 3)}));
+            painter.drawPolyline(QPolygon({QPoint(mark.left() + 3 * mark.width() / 13, mark.top() + 6 * mark.height() / 13),
+                                           QPoint(mark.left() + 5 * mark.width() / 13, mark.top() + 9 * mark.height() / 13),
+                                           QPoint(mark.left() + 10 * mark.width() / 13, mark.top() + 3 * mark.height() / 13)}));
     }
     painter.restore();
     // The words stand on the face the box stands on, over any words of a ribbon item the box was laid on.
@@ -623,6 +628,12 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
     const std::string name = s.words.front();
+    if (isLinkPlace(name)) {
+        const Label place {name, true};
+        drawDialogPictureFace(screen.painter(), r, &place, s.flag("selected"));
+        screen.drawn(r, "an icon");
+        return;
+    }
     const int side = std::min(r.width(), std::max(16, r.height() - 20));
     iconPicture(screen.painter(), QRect(r.center().x() - side / 2, r.top(), side, side), iconTypeOf(name, s.option("type")));
     if (s.flag("selected"))
@@ -741,7 +752,8 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     screen.drawn(r, "the window", true);
 }
 
-void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls)
+void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
+                     const std::vector<CRect>& classCheckBoxes)
 {
     QPainter& painter = screen.painter();
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
@@ -782,6 +794,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 pushButton(screen, r, QString());
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
                 drawGlyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
+            } else if (isLinkPlace(s.words.front())) {
+                const Label place {s.words.front(), true};
+                drawDialogPictureFace(painter, r, &place, false);
             } else {
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
@@ -803,7 +818,11 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "list") {
             drawList(screen, s);
         } else if (kind == "radio" || kind == "check") {
-            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"));
+            const auto classBox = std::find_if(classCheckBoxes.begin(), classCheckBoxes.end(), [&](const CRect& r) {
+                return kind == "check" && std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3;
+            });
+            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"),
+                         classBox == classCheckBoxes.end() ? std::nullopt : std::optional<QRect>(rectOf(*classBox)));
         } else if (kind == "group") {
             const QRect r = box(*s.rect);
             painter.setPen(QColor(200, 205, 212));
