@@ -75,10 +75,7 @@ void CQuestionImageStore::DecodeAhead(std::vector<QByteArray> sharedAhead, std::
 
 void CQuestionImageStore::DecodeRemaining()
 {
-    // The recent shared pictures skip those a frame has decoded meanwhile, and wait rather than decode
-    // twice where a frame asks for the one this worker is on.
-    for (auto now = m_sharedNow.rbegin(); now != m_sharedNow.rend() && !m_stop; ++now)
-        (void)CDBImage::DecodeShared(*now);
+    DecodeSharedNow();
     m_sharedNow.clear();
     {
         std::unique_lock lock(m_lock);
@@ -94,6 +91,25 @@ void CQuestionImageStore::DecodeRemaining()
         (void)CDBImage::DecodeShared(m_sharedAhead[i]);
     m_sharedAhead.clear();
     m_sharedLeft = false;
+}
+
+void CQuestionImageStore::DecodeSharedNow()
+{
+    // The recent shared pictures skip those a frame has decoded meanwhile, and wait rather than decode
+    // twice where a frame asks for the one another thread is on. The first frame's pictures are many where
+    // it builds a ribbon or a menu, and it is being shown: a few threads take them in turn from the last.
+    const std::size_t count = m_sharedNow.size();
+    std::atomic<std::size_t> taken { 0 };
+    auto decodeInTurn = [&] {
+        for (std::size_t k = taken++; k < count && !m_stop; k = taken++)
+            (void)CDBImage::DecodeShared(m_sharedNow[count - 1 - k]);
+    };
+    constexpr std::size_t kPicturesWorthHelpers = 16;
+    const int helperCount = count < kPicturesWorthHelpers ? 0 : std::clamp(int(std::thread::hardware_concurrency()) - 2, 0, 2);
+    std::vector<std::jthread> helpers;
+    for (int h = 0; h < helperCount; ++h)
+        helpers.emplace_back(decodeInTurn);
+    decodeInTurn();
 }
 
 void CQuestionImageStore::ReadSharedPictureList(std::string_view text)

@@ -58,6 +58,7 @@ public:
 
 private:
     void DecodeRemaining();
+    void DecodeSharedNow();
     // Decodes the record outside the lock, which the caller holds on entry and on return.
     void DecodeRecord(CDBImage& record, std::unique_lock<std::mutex>& lock);
     void StopDecodingAhead();
