@@ -7,8 +7,12 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 CDBImage::CDBImage(std::string strName, QByteArray hData) : m_strName(std::move(strName)), m_hData(std::move(hData))
 {
@@ -168,10 +172,31 @@ public:
         return std::nullopt;
     }
 
-    void keep(const QByteArray& bytes, const QImage& picture)
+    // The picture of the bytes, decoded by `decode` outside the lock unless it is kept already. While one
+    // thread decodes the bytes another asking for them waits for that picture rather than decoding them a
+    // second time: it waits less than decoding would take, and both hold the same picture.
+    template <class Decode>
+    QImage findOrDecode(const QByteArray& bytes, Decode decode)
     {
-        std::lock_guard guard(m_lock);
-        m_recent.keep(bytes, picture, picture.sizeInBytes() + bytes.size());
+        std::unique_lock lock(m_lock);
+        m_decoded.wait(lock, [&] { return !decoding(bytes); });
+        if (const QImage* picture = m_recent.find(bytes))
+            return *picture;
+        m_inProgress.push_back(bytes);
+        lock.unlock();
+        QImage picture;
+        try {
+            picture = decode(bytes);
+        } catch (...) {
+            lock.lock();
+            doneDecoding(bytes);
+            throw;
+        }
+        lock.lock();
+        if (!picture.isNull())
+            m_recent.keep(bytes, picture, picture.sizeInBytes() + bytes.size());
+        doneDecoding(bytes);
+        return picture;
     }
 
     qint64 heldBytes()
@@ -207,7 +232,21 @@ public:
     }
 
 private:
+    bool decoding(const QByteArray& bytes) const
+    {
+        return std::any_of(m_inProgress.begin(), m_inProgress.end(),
+                           [&](const QByteArray& other) { return SameBytes {}(other, bytes); });
+    }
+
+    void doneDecoding(const QByteArray& bytes)
+    {
+        std::erase_if(m_inProgress, [&](const QByteArray& other) { return SameBytes {}(other, bytes); });
+        m_decoded.notify_all();
+    }
+
     std::mutex m_lock;
+    std::condition_variable m_decoded;   // a picture left m_inProgress
+    std::vector<QByteArray> m_inProgress;   // the bytes being decoded now, one entry each (a thread or two)
     Kept m_recent;
 };
 
@@ -235,14 +274,13 @@ SharedPictures& recentSharedPictures()
 template <class Kept>
 QImage decodeKeepingIn(LockedPictures<Kept>& recent, const QByteArray& bytes)
 {
-    if (std::optional<QImage> found = recent.find(bytes))
-        return *found;
-    QSize size;
-    QImage image;
-    if (!readPicture(bytes, size, &image) || image.size() != size)
-        return {};
-    recent.keep(bytes, image);
-    return image;
+    return recent.findOrDecode(bytes, [](const QByteArray& encoded) {
+        QSize size;
+        QImage image;
+        if (!readPicture(encoded, size, &image) || image.size() != size)
+            return QImage();
+        return image;
+    });
 }
 
 }  // namespace

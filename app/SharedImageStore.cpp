@@ -28,8 +28,20 @@ QImage CSharedImageStore::GetSharedImage(const std::string& key)
             s_pfnOnMissingImage(key);
         return {};
     }
+    if (s_pfnOnFoundImage)
+        s_pfnOnFoundImage(found->second->m_strName);
     m_arDecodedImages.push_back(std::make_unique<CDBImage>(found->second->m_strName, picture));
     return picture;
+}
+
+std::vector<QByteArray> CSharedImageStore::EncodedImages(const std::vector<std::string>& keys) const
+{
+    std::vector<QByteArray> encoded;
+    encoded.reserve(keys.size());
+    for (const std::string& key : keys)
+        if (const auto found = m_mapRawImages.find(CDBImage::LowerName(key)); found != m_mapRawImages.end())
+            encoded.push_back(found->second->m_hData);
+    return encoded;
 }
 
 namespace {

@@ -32,6 +32,11 @@ public:
     // left to the lookups to report. Returns once every one is decoded.
     void PrepareSharedImages(const std::vector<std::string>& keys);
 
+    // The encoded bytes of the keys (compared as lookups compare them) that the store holds, in the keys'
+    // order; unknown keys are left out. The bytes are values a worker may hold and decode ahead, whatever
+    // becomes of the store meanwhile.
+    std::vector<QByteArray> EncodedImages(const std::vector<std::string>& keys) const;
+
     void FreeDecodedImages();
     void FreeRawImages();
 
@@ -42,6 +47,9 @@ public:
 
     // Told of every lookup that finds no picture (unknown key or bytes that won't decode); for tests.
     static inline void (*s_pfnOnMissingImage)(const std::string& key) { nullptr };
+    // Told of every lookup that finds its picture, by the key lower-cased; the course build lists what each
+    // frame of a question shows with it.
+    static inline void (*s_pfnOnFoundImage)(const std::string& key) { nullptr };
 
     std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
     std::vector<std::unique_ptr<CDBImage>> m_arRawImages;        // every raw record, loading order

@@ -304,6 +304,8 @@ BOOL CExtractFiles::ExtractFile(FileInfo entry, std::string strDestination, Arch
                                  "创建course.dat失败，请与技术支持联系！");
         if (lowerName.find(".jpg") != std::string::npos)
             return ExtractImage(entry, lowerName, archive);
+        if (lowerName == CQuestionImageStore::kSharedPicturesList)
+            return ExtractSharedPictureList(entry, archive);
     } catch (const std::bad_alloc&) {
         return FALSE;  // memory for the member can't be had
     }
@@ -369,6 +371,18 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
         return FALSE;
     // Decoded when first shown, so that opening a question costs one screenshot, not all of them.
     m_pQuestionImages->AddImage(std::make_unique<CDBImage>(lowerName, std::move(bytes)));
+    return TRUE;
+}
+
+BOOL CExtractFiles::ExtractSharedPictureList(const FileInfo& entry, Archive& archive)
+{
+    if (!archive.Contains(entry.m_nOffset, entry.m_nSize) || !archive.Seek(entry.m_nOffset) || !Spend(entry.m_nSize))
+        return FALSE;
+    std::string text(entry.m_nSize, '\0');
+    if (!archive.Read(text.data(), text.size()))
+        return FALSE;
+    if (m_pQuestionImages)
+        m_pQuestionImages->ReadSharedPictureList(text);
     return TRUE;
 }
 

@@ -70,6 +70,8 @@ private:
     BOOL ExtractScript(const FileInfo& entry, Archive& archive, const char* targetName,
                        const char* readFailure, const char* createFailure);
     BOOL ExtractImage(const FileInfo& entry, const std::string& lowerName, Archive& archive);
+    // The list of the shared pictures the question's frames show (CQuestionImageStore::kSharedPicturesList).
+    BOOL ExtractSharedPictureList(const FileInfo& entry, Archive& archive);
     std::string SharedKeyPrefix() const;
 
     // False once the extraction has spent more than its budget.

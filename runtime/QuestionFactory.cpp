@@ -4,9 +4,11 @@
 #include "FrameMgr.h"
 #include "FreedMemory.h"
 #include "Globals.h"
+#include "KM.h"
 #include "TM.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -81,7 +83,11 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int, int nQuestion, CTM* p
     question->m_nFrameCount = 0;
     question->ReadFrameScript();
     question->BuildFrames();
-    question->DecodeAhead();
+    if (g_pCurKM)
+        question->DecodeAhead(g_pCurKM->EncodedImages(question->SharedPicturesOf(2, std::numeric_limits<int>::max())),
+                              g_pCurKM->EncodedImages(question->SharedPicturesOf(0, 1)));
+    else
+        question->DecodeAhead();
     return question;
 }
 

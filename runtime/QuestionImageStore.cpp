@@ -1,5 +1,8 @@
 #include "QuestionImageStore.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 bool waitsForDecoding(const CDBImage& record)
@@ -59,28 +62,93 @@ QSize CQuestionImageStore::ImageSize(const std::string& name) const
     return record.m_hBitmap.isNull() ? CDBImage::PictureSize(record.m_hData) : record.m_hBitmap.size();
 }
 
-void CQuestionImageStore::DecodeAhead()
+void CQuestionImageStore::DecodeAhead(std::vector<QByteArray> sharedAhead, std::vector<QByteArray> sharedNow)
 {
     if (m_worker.joinable())
         return;
     m_stop = false;
+    m_sharedAhead = std::move(sharedAhead);
+    m_sharedNow = std::move(sharedNow);
+    m_sharedLeft = !m_sharedAhead.empty() || !m_sharedNow.empty();
     m_worker = std::thread([this] { DecodeRemaining(); });
 }
 
 void CQuestionImageStore::DecodeRemaining()
 {
-    std::unique_lock lock(m_lock);
-    // Records are only added before the worker starts or under the lock; the index survives the vector
-    // growing, and each record stays where it is until FreeImages, which stops this loop first.
-    for (std::size_t i = 0; i < m_arImages.size() && !m_stop; ++i) {
-        CDBImage& record = *m_arImages[i];
-        if (waitsForDecoding(record) && !m_inProgress.contains(&record))
-            DecodeRecord(record, lock);
+    DecodeSharedNow();
+    m_sharedNow.clear();
+    {
+        std::unique_lock lock(m_lock);
+        // Records are only added before the worker starts or under the lock; the index survives the vector
+        // growing, and each record stays where it is until FreeImages, which stops this loop first.
+        for (std::size_t i = 0; i < m_arImages.size() && !m_stop; ++i) {
+            CDBImage& record = *m_arImages[i];
+            if (waitsForDecoding(record) && !m_inProgress.contains(&record))
+                DecodeRecord(record, lock);
+        }
     }
+    for (std::size_t i = 0; i < m_sharedAhead.size() && !m_stop; ++i)
+        (void)CDBImage::DecodeShared(m_sharedAhead[i]);
+    m_sharedAhead.clear();
+    m_sharedLeft = false;
+}
+
+void CQuestionImageStore::DecodeSharedNow()
+{
+    // The recent shared pictures skip those a frame has decoded meanwhile, and wait rather than decode
+    // twice where a frame asks for the one another thread is on. The first frame's pictures are many where
+    // it builds a ribbon or a menu, and it is being shown: a few threads take them in turn from the last.
+    const std::size_t count = m_sharedNow.size();
+    std::atomic<std::size_t> taken { 0 };
+    auto decodeInTurn = [&] {
+        for (std::size_t k = taken++; k < count && !m_stop; k = taken++)
+            (void)CDBImage::DecodeShared(m_sharedNow[count - 1 - k]);
+    };
+    constexpr std::size_t kPicturesWorthHelpers = 16;
+    const int helperCount = count < kPicturesWorthHelpers ? 0 : std::clamp(int(std::thread::hardware_concurrency()) - 2, 0, 2);
+    std::vector<std::jthread> helpers;
+    for (int h = 0; h < helperCount; ++h)
+        helpers.emplace_back(decodeInTurn);
+    decodeInTurn();
+}
+
+void CQuestionImageStore::ReadSharedPictureList(std::string_view text)
+{
+    std::lock_guard guard(m_lock);
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::size_t tab = line.find('\t');
+        int frame = 0;
+        const auto [past, failed] = std::from_chars(line.data(), line.data() + std::min(tab, line.size()), frame);
+        if (tab == std::string_view::npos || failed != std::errc() || past != line.data() + tab || tab + 1 == line.size())
+            continue;   // not a line of the list: left out, as a picture no frame names is
+        m_sharedPictureList.emplace_back(frame, CDBImage::LowerName(std::string(line.substr(tab + 1))));
+    }
+}
+
+std::vector<std::string> CQuestionImageStore::SharedPicturesOf(int first, int last) const
+{
+    std::lock_guard guard(m_lock);
+    std::vector<std::pair<int, std::string>> later;
+    for (const auto& named : m_sharedPictureList)
+        if (named.first >= first && named.first <= last)
+            later.push_back(named);
+    std::stable_sort(later.begin(), later.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> keys;
+    keys.reserve(later.size());
+    for (auto& named : later)
+        keys.push_back(std::move(named.second));
+    return keys;
 }
 
 bool CQuestionImageStore::DecodedAll() const
 {
+    if (m_sharedLeft)
+        return false;
     std::lock_guard guard(m_lock);
     for (const auto& record : m_arImages)
         if (waitsForDecoding(*record))
@@ -100,4 +168,5 @@ void CQuestionImageStore::FreeImages()
     StopDecodingAhead();
     m_mapImages.clear();
     m_arImages.clear();
+    m_sharedPictureList.clear();
 }

@@ -2,7 +2,9 @@
 // The images of the current question, kept until the question ends. They come in encoded, as the archive
 // holds them. Opening a question decodes only what its first frame shows; the rest are decoded ahead on a
 // worker thread, so a frame is usually ready before the learner reaches it, and a frame asked for before
-// the worker got to it is decoded on the spot. From then on the picture is kept as a value.
+// the worker got to it is decoded on the spot. From then on the picture is kept as a value. The same worker
+// then decodes the shared pictures (ribbon items, panels, menus) that the question's later frames show, as
+// the archive lists them, into the recent shared pictures, where those frames' lookups find them.
 #include "DBImage.h"
 
 #include <atomic>
@@ -12,7 +14,9 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class CQuestionImageStore {
@@ -30,10 +34,22 @@ public:
     // The size the picture will have, from its header alone; invalid when FindImage would give null for a
     // reason the header shows.
     QSize ImageSize(const std::string& name) const;
-    // Starts decoding, in extraction order, every picture not decoded yet; once at most while images are held.
-    void DecodeAhead();
-    // Whether no picture is left to decode (for tests and benchmarks).
+    // Starts decoding, in extraction order, every picture not decoded yet, and then the shared pictures
+    // `sharedAhead` (their encoded bytes) through CDBImage::DecodeShared, skipping those decoded meanwhile;
+    // once at most while images are held. The shared pictures `sharedNow`, those the first frame shows while
+    // the worker starts, come first and from the last: the frame asks for them from the first, so the two
+    // threads share them out and meet once.
+    void DecodeAhead(std::vector<QByteArray> sharedAhead = {}, std::vector<QByteArray> sharedNow = {});
+    // Whether no picture is left to decode, the shared ones handed to DecodeAhead included (for tests and
+    // benchmarks).
     bool DecodedAll() const;
+
+    // The archive's list of the shared pictures the frames show: a line per picture, its frame number and
+    // its key in the shared store, apart by a tab, each picture under the first frame that shows it.
+    static constexpr const char* kSharedPicturesList = "pictures.lst";
+    void ReadSharedPictureList(std::string_view text);
+    // The keys of the list's pictures that the frames from `first` to `last` show first, in their order.
+    std::vector<std::string> SharedPicturesOf(int first, int last) const;
     // Stops the worker (after the picture it is on), then lets go of every record.
     void FreeImages();
 
@@ -42,6 +58,7 @@ public:
 
 private:
     void DecodeRemaining();
+    void DecodeSharedNow();
     // Decodes the record outside the lock, which the caller holds on entry and on return.
     void DecodeRecord(CDBImage& record, std::unique_lock<std::mutex>& lock);
     void StopDecodingAhead();
@@ -50,5 +67,9 @@ private:
     std::condition_variable m_decoded;       // a picture left m_inProgress
     std::set<const CDBImage*> m_inProgress;  // being decoded, by the worker or the UI thread
     std::atomic<bool> m_stop { false };
+    std::atomic<bool> m_sharedLeft { false };   // the worker has shared pictures still to decode
+    std::vector<QByteArray> m_sharedAhead;      // the worker's alone while it runs
+    std::vector<QByteArray> m_sharedNow;        // the same
+    std::vector<std::pair<int, std::string>> m_sharedPictureList;   // frame, key
     std::thread m_worker;
 };

@@ -170,6 +170,8 @@ public:
     const kit::Manifest& manifest() const { return m_manifest; }
     // Sets up every frame not set up yet, as their first displays would, without showing them.
     void SetupAllFrames();
+    // The frame set up last, by a display or by SetupAllFrames; 0 before any.
+    int FrameSetUpLast() const { return m_nSetupFrame; }
     // The button of a live component that brings up the hidden panel, the latest built first.
     kit::OpenBy OpenerOf(const CWnd* panel) const;
     // The current frame's judged places on the screen, as the manifest tells them.

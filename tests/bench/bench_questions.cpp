@@ -59,6 +59,15 @@ std::string jpeg(int width, int height, int seed)
     return bench::jpegBytes(image);
 }
 
+// Until the question's worker has decoded ahead what it was given, or at most the few seconds a learner
+// takes over a step; untimed.
+void waitForTheLearnersStep(const CFrameMgr& question)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!question.DecodedAll() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 class BenchStage {
 public:
     BenchStage()
@@ -175,8 +184,8 @@ void BM_FirstDisplayOfAFrame(benchmark::State& state)
                 BenchStage::close(question);
             question = stage.open(kBenchNumber);
             next = 2;
-            while (decodedAhead && !question->DecodedAll())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (decodedAhead)
+                waitForTheLearnersStep(*question);
             state.ResumeTiming();
         }
         question->ShowFrame(next++);
@@ -254,7 +263,9 @@ BENCHMARK(BM_DecodeEverySharedPicture)->Iterations(2)->Unit(benchmark::kMillisec
 // Every question of the course that has a class and a sample archive from the course build, opened on the
 // course's own archives and shared pictures: the open (archive read, frames built), the first display of
 // frame 1 (its screen set up and painted) and the first display of each later frame are timed apart, each
-// question in turn, a few rounds. The counters give the median over the questions of each one's best open
+// question in turn, a few rounds. Before each later frame the question's worker may finish decoding ahead,
+// as it does while a learner takes a step; the display itself is timed whole on this, the GUI, thread. The
+// counters give the median over the questions of each one's best open
 // and frame 1 and the slowest question's, and over every frame of every question the median and the slowest
 // first display (best of the rounds) with its question and frame.
 void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
@@ -325,6 +336,11 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
             }
             bestFrames[i].resize(std::size_t(question->m_nFrameCount), 1e9);
             for (int n = 1; n <= question->m_nFrameCount; ++n) {
+                // The learner's step: seconds pass between a frame and the next while the learner reads and
+                // acts, and the question's worker decodes what its later frames show meanwhile. Frame 1 is
+                // shown as soon as the question opens, as the program shows it.
+                if (n > 1)
+                    waitForTheLearnersStep(*question);
                 const double shown = display(question, n);
                 if (!only.empty())
                     std::fprintf(stderr, "%d frame %d: %.1f ms\n", numbers[i], n, shown);

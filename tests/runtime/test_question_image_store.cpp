@@ -79,4 +79,73 @@ TEST(QuestionImageStore, AQuestionEndingWhileTheWorkerDecodesIsSafe)
     EXPECT_TRUE(waitForWorker(reused));
 }
 
+// Encoded pictures as the shared store holds them, each of its own colour.
+std::vector<QByteArray> sharedPictures(int count, int side)
+{
+    std::vector<QByteArray> encoded;
+    for (int i = 0; i < count; ++i)
+        encoded.push_back(QByteArray::fromStdString(imageBytes(qRgb(i, 99, 255 - i), side, side, "PNG")));
+    return encoded;
+}
+
+TEST(QuestionImageStore, SharedPicturesDecodedAheadAreTheOnesTheFramesGet)
+{
+    for (int round = 0; round < 4; ++round) {
+        CDBImage::ForgetRecentPictures();
+        const std::vector<QByteArray> encoded = sharedPictures(24, 160);
+        CQuestionImageStore store;
+        fill(store, 2, 32);
+        // Half of them for the first frame, which the worker takes from its end first.
+        store.DecodeAhead({encoded.begin() + 12, encoded.end()}, {encoded.begin(), encoded.begin() + 12});
+        // From the far end, so that the frames meet the worker on the way, before and after it.
+        std::vector<QImage> asked(encoded.size());
+        for (int i = int(encoded.size()) - 1; i >= 0; --i)
+            asked[std::size_t(i)] = CDBImage::DecodeShared(encoded[std::size_t(i)]);
+        ASSERT_TRUE(waitForWorker(store));
+        for (std::size_t i = 0; i < encoded.size(); ++i) {
+            ASSERT_EQ(asked[i].size(), QSize(160, 160)) << round << " " << i;
+            EXPECT_EQ(asked[i].pixel(5, 5), qRgb(int(i), 99, 255 - int(i))) << round << " " << i;
+            EXPECT_EQ(CDBImage::DecodeShared(encoded[i]).cacheKey(), asked[i].cacheKey())
+                << "decoded once, whoever got there first: " << round << " " << i;
+        }
+    }
+    CDBImage::ForgetRecentPictures();
+}
+
+TEST(QuestionImageStore, AQuestionEndingWhileItsSharedPicturesAreDecodedAheadHoldsNoneOfThem)
+{
+    for (int round = 0; round < 4; ++round) {
+        CDBImage::ForgetRecentPictures();
+        std::vector<QByteArray> encoded = sharedPictures(40, 400);
+        auto store = std::make_unique<CQuestionImageStore>();
+        store->DecodeAhead({encoded.begin() + 20, encoded.end()}, {encoded.begin(), encoded.begin() + 20});
+        if (round % 2)
+            store->FreeImages();
+        store.reset();
+        CDBImage::ForgetRecentPictures();
+        for (std::size_t i = 0; i < encoded.size(); ++i)
+            EXPECT_TRUE(encoded[i].isDetached()) << "the worker let go of picture " << i;
+    }
+}
+
+TEST(QuestionImageStore, TheSharedPictureListGivesTheLaterFramesPicturesInFrameOrder)
+{
+    CQuestionImageStore store;
+    store.ReadSharedPictureList("1\tmenu\\bk_01.jpg\n"
+                                "3\tMenu\\BTN_03_in.jpg\r\n"
+                                "2\tmenu\\bk_02.jpg\n"
+                                "no tab here\n"
+                                "x\tmenu\\bk_x.jpg\n"
+                                "2 \tmenu\\bk_space.jpg\n"
+                                "4\t\n"
+                                "\n"
+                                "3\tmenu\\btn_03_out.jpg");
+    EXPECT_EQ(store.SharedPicturesOf(2, 30),
+              (std::vector<std::string> {"menu\\bk_02.jpg", "menu\\btn_03_in.jpg", "menu\\btn_03_out.jpg"}));
+    EXPECT_EQ(store.SharedPicturesOf(0, 1), std::vector<std::string> {"menu\\bk_01.jpg"});
+    EXPECT_EQ(store.SharedPicturesOf(4, 30), std::vector<std::string> {});
+    store.FreeImages();
+    EXPECT_TRUE(store.SharedPicturesOf(0, 30).empty()) << "the list goes with the question";
+}
+
 }  // namespace

@@ -137,6 +137,47 @@ struct LiveStage::Parts {
     std::map<std::pair<int, int>, StaticRibbon> mainTabs;
     // Where the demonstration's mouse presses and releases landed, per frame, as it plays.
     std::vector<std::vector<CPoint>> presses;
+    // The shared pictures the demonstration's questions looked up, each under the first frame that asked for
+    // it: the scout sets up every frame (its lookups go to the frame set up), the played question shows the
+    // frames on the demonstration's way and opens what its steps open (its lookups go to the frame shown).
+    std::vector<std::pair<int, std::string>> picturesAsked;
+    std::map<std::string, std::size_t> picturesListed;   // key -> its place in picturesAsked
+    bool listingBySetUp { false };
+    // The stage whose questions' lookups are listed now; the store's hook is a plain function.
+    static inline Parts* s_listing { nullptr };
+
+    void listPicture(const std::string& key)
+    {
+        const CQuestion* question = CQuestion::Current();
+        if (!question)
+            return;
+        const int frame = listingBySetUp ? question->FrameSetUpLast() : question->m_nCurFrame;
+        const auto [listed, added] = picturesListed.emplace(key, picturesAsked.size());
+        if (added)
+            picturesAsked.emplace_back(frame, key);
+        else
+            picturesAsked[listed->second].first = std::min(picturesAsked[listed->second].first, frame);
+    }
+
+    struct ListingPictures {
+        explicit ListingPictures(Parts& parts)
+        {
+            parts.picturesAsked.clear();
+            parts.picturesListed.clear();
+            s_listing = &parts;
+            CSharedImageStore::s_pfnOnFoundImage = [](const std::string& key) {
+                if (s_listing)
+                    s_listing->listPicture(key);
+            };
+        }
+        ~ListingPictures()
+        {
+            CSharedImageStore::s_pfnOnFoundImage = nullptr;
+            s_listing = nullptr;
+        }
+        ListingPictures(const ListingPictures&) = delete;
+        ListingPictures& operator=(const ListingPictures&) = delete;
+    };
     CPoint pointer;
 
     // Grabbed once, laid on the question's frame now shown; each ribbon enters the current question's owned
@@ -380,12 +421,15 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
         error = "cannot write the working copy of its archive";
         return false;
     }
+    const Parts::ListingPictures listing(parts);
+    parts.listingBySetUp = true;
     CQuestion* scout = parts.open(number);
     if (!scout) {
         error = "its class is not written on the kit";
         return false;
     }
     scout->SetupAllFrames();
+    parts.listingBySetUp = false;
     const kit::Manifest manifest = scout->manifest();
     const int frameCount = scout->m_nFrameCount;
     const auto path = kit::pathTo(manifest, frameCount, frameCount);
@@ -415,6 +459,16 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
 const std::vector<std::vector<CPoint>>& LiveStage::demonstrationPresses() const
 {
     return m_parts->presses;
+}
+
+std::string LiveStage::demonstrationPictureList() const
+{
+    std::vector<std::pair<int, std::string>> byFrame = m_parts->picturesAsked;
+    std::stable_sort(byFrame.begin(), byFrame.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string list;
+    for (const auto& [frame, key] : byFrame)
+        list += std::to_string(frame) + "\t" + key + "\n";
+    return list;
 }
 
 const StaticRibbon& LiveStage::homeRibbon() const

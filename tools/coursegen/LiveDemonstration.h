@@ -43,6 +43,10 @@ public:
     // Where the last demonstration pressed and released a mouse button on each frame (index 0 the first),
     // in the frame's coordinates: nothing may stand over those places when it replays.
     const std::vector<std::vector<CPoint>>& demonstrationPresses() const;
+    // The shared pictures the last demonstration's question looked up, as the archive lists them for the
+    // program to decode ahead (CQuestionImageStore::kSharedPicturesList): each under the first frame that
+    // asked for it, in the order asked.
+    std::string demonstrationPictureList() const;
 
     // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
     // (its screenshots may be blank): one survey per frame of the source.

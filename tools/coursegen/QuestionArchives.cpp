@@ -22,6 +22,7 @@
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "LiveDemonstration.h"
+#include "QuestionImageStore.h"
 #include "QuestionSource.h"
 #include "RibbonContinuity.h"
 
@@ -791,6 +792,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         return false;
     archiveWith(backgrounds, archive);
     archive.AddFile("slide.scr", bytes);
+    archive.AddFile(CQuestionImageStore::kSharedPicturesList, stage.demonstrationPictureList());
     return true;
 }
 
