@@ -61,6 +61,28 @@ TEST(RibbonContinuity, TheFirstFrameSetsTheTabAndEachFrameAnswersToTheOneBefore)
     EXPECT_EQ(problems.front().rfind("frame 3: ", 0), 0u) << problems.front();
 }
 
+TEST(RibbonContinuity, ToolTabsChangeWhereAStepChangesTheSelection)
+{
+    using coursegen::kDrawingTools, coursegen::kPictureTools;
+    const struct {
+        const char* name;
+        int left;
+        std::optional<int> toolsBefore;
+        int toolsNow;
+        int shown;
+    } cases[] = {
+        {"the first frame shows its selection's tools", 0, std::nullopt, kDrawingTools, kDrawingTools},
+        {"a step selected a shape", 0, 0, kDrawingTools, kDrawingTools},
+        {"a step let the picture go", kPictureTools, kPictureTools, 0, 0},
+        {"a step selected another kind of object", kPictureTools, kPictureTools, kDrawingTools, kDrawingTools},
+        {"the class's ribbon left them out, the shape still selected", 0, kDrawingTools, kDrawingTools, 0},
+        {"the class's ribbon brought them, nothing selected since", kPictureTools, 0, 0, kPictureTools},
+        {"nothing changed", kDrawingTools, kDrawingTools, kDrawingTools, kDrawingTools},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::carriedToolsContext(c.left, c.toolsBefore, c.toolsNow), c.shown) << c.name;
+}
+
 coursegen::Scene sceneOf(const std::vector<std::string>& lines)
 {
     std::vector<coursegen::SceneStatement> statements;

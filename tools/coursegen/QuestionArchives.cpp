@@ -402,10 +402,12 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             tab.stated = survey.statedRibbon ? survey.tabShown : coursegen::RibbonTab {ribbon.context, ribbon.tab};
             tab.reason = reasonOf(statement);
         }
-        // A main tab carried into the frame stands beside the tool tabs of the object the frame selects.
-        if (!survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) &&
-            coursegen::toolsContextOf(scenes[i]) != ribbon.context)
-            ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
+        // A main tab carried into the frame stands beside the tool tabs of the object a step selected.
+        const std::optional<int> toolsBefore =
+            i == 0 ? std::nullopt : std::optional<int>(coursegen::toolsContextOf(scenes[i - 1]));
+        if (const int tools = coursegen::carriedToolsContext(ribbon.context, toolsBefore, coursegen::toolsContextOf(scenes[i]));
+            !survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) && tools != ribbon.context)
+            ribbon = stage.mainTabRibbon(tools, ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;
         if (std::string error; !states.state(source.frames[i].scene, error))
             problems.push_back("frame " + std::to_string(i + 1) + ": " + error);

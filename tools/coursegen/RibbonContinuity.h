@@ -37,6 +37,13 @@ bool isViewContext(int context);
 // outline).
 int toolsContextOf(const Scene& scene);
 
+// The tool tabs a frame that lays no ribbon of its own shows beside the tab carried into it. The tab row
+// changes where a step changes what is selected: a frame whose selection brings other tools than the frame
+// before's (none before the first frame) shows its own selection's; else the tool tabs stay as the frame
+// before left them, as a class that laid its ribbon without the selection's tools leaves them until a step
+// selects another object or lets it go.
+int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow);
+
 struct RibbonFrame {
     std::optional<RibbonTab> stated {};  // the tab the source states for a frame whose class lays no ribbon
     std::string reason {};             // the words of that statement after the tab's name
