@@ -76,7 +76,8 @@ TEST(RibbonContinuity, ToolTabsChangeWhereAStepChangesTheSelection)
         {"a step let the picture go", kPictureTools, kPictureTools, 0, 0},
         {"a step selected another kind of object", kPictureTools, kPictureTools, kDrawingTools, kDrawingTools},
         {"the class's ribbon left them out, the shape still selected", 0, kDrawingTools, kDrawingTools, 0},
-        {"the class's ribbon brought them, nothing selected since", kPictureTools, 0, 0, kPictureTools},
+        {"the class's ribbon brought them with nothing selected", kPictureTools, 0, 0, 0},
+        {"the class's ribbon brought another tool's", kPictureTools, kDrawingTools, kDrawingTools, kDrawingTools},
         {"nothing changed", kDrawingTools, kDrawingTools, kDrawingTools, kDrawingTools},
     };
     for (const auto& c : cases)

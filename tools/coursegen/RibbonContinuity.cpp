@@ -59,7 +59,7 @@ int toolsContextOf(const Scene& scene)
 
 int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow)
 {
-    return toolsBefore == toolsNow ? left : toolsNow;
+    return toolsBefore == toolsNow && left == 0 ? 0 : toolsNow;
 }
 
 bool RibbonTab::operator==(const RibbonTab& other) const

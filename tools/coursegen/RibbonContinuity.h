@@ -37,11 +37,11 @@ bool isViewContext(int context);
 // outline).
 int toolsContextOf(const Scene& scene);
 
-// The tool tabs a frame that lays no ribbon of its own shows beside the tab carried into it. The tab row
-// changes where a step changes what is selected: a frame whose selection brings other tools than the frame
-// before's (none before the first frame) shows its own selection's; else the tool tabs stay as the frame
-// before left them, as a class that laid its ribbon without the selection's tools leaves them until a step
-// selects another object or lets it go.
+// The tool tabs a frame that lays no ribbon of its own shows beside the tab carried into it: its selected
+// object's, as the program shows a tool's tabs while its object is selected. A class that laid its ribbon
+// without them while the object was selected leaves them out until a step selects another object or lets it
+// go (the frame before's selection brought the same tools; none before the first frame): the tab row does
+// not change by itself.
 int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow);
 
 struct RibbonFrame {
