@@ -2,6 +2,7 @@
 // tab than the frame before left, unless the step before opened that tab by its button or the statement says
 // why; a tool's tab and a view's ribbon are other tabs than the main tab of the same number.
 #include "RibbonContinuity.h"
+#include "SceneLines.h"
 
 #include <gtest/gtest.h>
 
@@ -82,18 +83,6 @@ TEST(RibbonContinuity, ToolTabsChangeWhereAStepChangesTheSelection)
     };
     for (const auto& c : cases)
         EXPECT_EQ(coursegen::carriedToolsContext(c.left, c.toolsBefore, c.toolsNow), c.shown) << c.name;
-}
-
-coursegen::Scene sceneOf(const std::vector<std::string>& lines)
-{
-    std::vector<coursegen::SceneStatement> statements;
-    for (const std::string& line : lines) {
-        std::string error;
-        EXPECT_TRUE(coursegen::parseSceneStatement(line, statements.emplace_back(), error)) << line << error;
-    }
-    coursegen::Scene scene;
-    coursegen::applyStatements(scene, statements, false);
-    return scene;
 }
 
 TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
