@@ -6,6 +6,7 @@
 #include "Figure.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HeldFaces.h"
 #include "Input.h"
 #include "PopupInfo.h"
 
@@ -191,6 +192,7 @@ BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
         pDC->DrawImage(0, 0, m_hBkBitmap);
         if (!m_hOverlay.isNull())
             pDC->DrawImage(m_ptOverlay.x, m_ptOverlay.y, m_hOverlay);
+        drawHeldFaces(this, m_strPictureStem, pDC, CPoint(0, 0));
     }
     if (m_bBlinkOn)
         DrawFigures(pDC);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 class CButtonST;
@@ -41,6 +42,10 @@ public:
     // not used: the background is always drawn at the panel's top-left corner.
     void SetBackground(const QImage& hBmp, BOOL bOwned, BOOL bRedraw, CPoint pt = CPoint());
     void SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw);
+    // The stem of the shared picture the background is ("menu_PPT07main\\bk_main"): what the frame's steps
+    // left there is drawn over it (HeldFaces.h).
+    void SetPictureStem(const std::string& stem) { m_strPictureStem = stem; }
+    const std::string& PictureStem() const { return m_strPictureStem; }
     // Sizes the window to the background, keeping its position; being one window-position call, it also
     // raises the window (and activates a pop-up). Nothing without a background.
     void FitToBackground();
@@ -91,6 +96,7 @@ public:
     QImage m_hOverlay;
     CSize m_sizeOverlay;
     CPoint m_ptOverlay;
+    std::string m_strPictureStem;
 
     // --- lists (the panel owns none of the objects they point to) ----------------------------------------
     std::vector<CWnd*> m_arChildren;

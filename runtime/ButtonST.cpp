@@ -4,12 +4,10 @@
 #include "CDC.h"
 #include "CPen.h"
 #include "CToolTipCtrl.h"
-#include "DBImage.h"
-#include "Frame.h"
-#include "FrameInfo.h"
 #include "FrameMgr.h"
 #include "FreedMemory.h"
 #include "Globals.h"
+#include "HeldFaces.h"
 #include "Input.h"
 #include "LivenessGuard.h"
 #include "RecentByBudget.h"
@@ -480,23 +478,7 @@ void CButtonST::DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disa
     // Key pixels are transparent in the button's copy, so the background fill shows through them: the
     // picture a mask blit (AND) followed by an image blit (OR) gives.
     pDC->DrawImage(x, y, image);
-    DrawHeldFaces(pDC, CPoint(x, y));
-}
-
-void CButtonST::DrawHeldFaces(CDC* pDC, CPoint origin) const
-{
-    if (m_strPictureStem.empty())
-        return;
-    const CFrame* frame = nullptr;
-    for (const CWnd* up = GetParent(); up && !frame; up = up->GetParent())
-        frame = dynamic_cast<const CFrame*>(up);
-    if (!frame || !frame->m_pFrameInfo || !frame->m_pFrameMgr || frame->m_pFrameInfo->m_arHeldItems.empty())
-        return;
-    const std::string stem = CDBImage::LowerName(m_strPictureStem);
-    for (const framescript::HeldItem& held : frame->m_pFrameInfo->m_arHeldItems)
-        if (held.stem == stem)
-            if (const QImage face = frame->m_pFrameMgr->GetImage(held.picture); !face.isNull())
-                pDC->DrawImage(origin.x + held.at.x, origin.y + held.at.y, face);
+    drawHeldFaces(this, m_strPictureStem, pDC, CPoint(x, y));
 }
 
 void CButtonST::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

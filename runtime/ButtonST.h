@@ -108,9 +108,6 @@ private:
     bool MakeTooltip();
     void MoveFocusToNextTabStop();
     void DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disabled) const;
-    // What the frame's steps left in the ribbon item the button shows (a box's value, a check box's tick),
-    // over its picture drawn at `origin`: the pictures stay the shared ones every question uses.
-    void DrawHeldFaces(CDC* pDC, CPoint origin) const;
 
     COLORREF m_crFace { 0 };   // the button face colour taken at construction
     std::unique_ptr<CToolTipCtrl> m_pToolTip;

@@ -104,12 +104,19 @@ CPoint CMenu_PPT07Main::TitleBarPlace(int j)
     return j >= 0 && j < kBarButtons ? ppt07::kTitleBar[j] : CPoint(0, 0);
 }
 
+std::string CMenu_PPT07Main::MainBarPicture(int nContext)
+{
+    return ppt07::headOf(nContext).mainBar;
+}
+
 void CMenu_PPT07Main::buildMainBar()
 {
     m_pMainBar = new CBkDialog(m_pParent);
     m_pMainBar->Create(CBkDialog::IDD_CHILD_PANEL, m_pParent);
     m_pMainBar->ShowWindow(SW_SHOW);
-    m_pMainBar->SetBackground(picture(ppt07::headOf(m_nContext).mainBar), TRUE, TRUE);
+    const std::string bar = MainBarPicture(m_nContext);
+    m_pMainBar->SetBackground(picture(bar), TRUE, TRUE);
+    m_pMainBar->SetPictureStem(bar.substr(0, bar.rfind('.')));
     m_pMainBar->FitToBackground();
     m_pMainBar->SetWindowPos(static_cast<const CWnd*>(nullptr), m_nX, m_nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

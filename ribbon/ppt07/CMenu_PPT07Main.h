@@ -12,6 +12,7 @@
 #include "RibbonPictures.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 class CBkDialog;
@@ -35,6 +36,8 @@ public:
     static int OnSubmenuItemHover(CButtonST* pSender);
     // Where title-bar button j (0-based) stands on the main bar, whatever the ribbon's origin.
     static CPoint TitleBarPlace(int j);
+    // The picture of the main bar (title bar and tab row) the ribbon lays in a context.
+    static std::string MainBarPicture(int nContext);
 
 #define RIBBON_CLASS CMenu_PPT07Main
 #define RIBBON_ROWS "Ppt07Tables.inc"

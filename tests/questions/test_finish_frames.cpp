@@ -7,6 +7,7 @@
 #include "FrameScript.h"
 #include "HintPlace.h"
 #include "QuestionSource.h"
+#include "SceneLines.h"
 
 #include <QImage>
 
@@ -179,16 +180,6 @@ coursegen::SceneStatement statement(const std::string& line)
     std::string error;
     EXPECT_TRUE(coursegen::parseSceneStatement(line, s, error)) << line << error;
     return s;
-}
-
-coursegen::Scene sceneOf(std::initializer_list<const char*> lines)
-{
-    std::vector<coursegen::SceneStatement> statements;
-    for (const char* line : lines)
-        statements.push_back(statement(line));
-    coursegen::Scene scene;
-    coursegen::applyStatements(scene, statements, false);
-    return scene;
 }
 
 // The hint box frames the step's items and the learner reads it beside them: it moves only off them, and

@@ -2,6 +2,7 @@
 // tab than the frame before left, unless the step before opened that tab by its button or the statement says
 // why; a tool's tab and a view's ribbon are other tabs than the main tab of the same number.
 #include "RibbonContinuity.h"
+#include "SceneLines.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +62,27 @@ TEST(RibbonContinuity, TheFirstFrameSetsTheTabAndEachFrameAnswersToTheOneBefore)
     EXPECT_EQ(problems.front().rfind("frame 3: ", 0), 0u) << problems.front();
 }
 
-coursegen::Scene sceneOf(const std::vector<std::string>& lines)
+TEST(RibbonContinuity, ToolTabsChangeWhereAStepChangesTheSelection)
 {
-    std::vector<coursegen::SceneStatement> statements;
-    for (const std::string& line : lines) {
-        std::string error;
-        EXPECT_TRUE(coursegen::parseSceneStatement(line, statements.emplace_back(), error)) << line << error;
-    }
-    coursegen::Scene scene;
-    coursegen::applyStatements(scene, statements, false);
-    return scene;
+    using coursegen::kDrawingTools, coursegen::kPictureTools;
+    const struct {
+        const char* name;
+        int left;
+        std::optional<int> toolsBefore;
+        int toolsNow;
+        int shown;
+    } cases[] = {
+        {"the first frame shows its selection's tools", 0, std::nullopt, kDrawingTools, kDrawingTools},
+        {"a step selected a shape", 0, 0, kDrawingTools, kDrawingTools},
+        {"a step let the picture go", kPictureTools, kPictureTools, 0, 0},
+        {"a step selected another kind of object", kPictureTools, kPictureTools, kDrawingTools, kDrawingTools},
+        {"the class's ribbon left them out, the shape still selected", 0, kDrawingTools, kDrawingTools, 0},
+        {"the class's ribbon brought them with nothing selected", kPictureTools, 0, 0, 0},
+        {"the class's ribbon brought another tool's", kPictureTools, kDrawingTools, kDrawingTools, kDrawingTools},
+        {"nothing changed", kDrawingTools, kDrawingTools, kDrawingTools, kDrawingTools},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::carriedToolsContext(c.left, c.toolsBefore, c.toolsNow), c.shown) << c.name;
 }
 
 TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)

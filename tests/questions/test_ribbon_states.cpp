@@ -1,6 +1,7 @@
 // What the ribbon's boxes and check boxes hold from frame to frame: a pick from a box's drop-down leaves the
 // entry in the box, a check box's click turns it over, a source states what no pick tells, and a frame draws
 // what is held where its ribbon shows the item.
+#include "BkDialog.h"
 #include "ButtonST.h"
 #include "CourseLabels.h"
 #include "DBImage.h"
@@ -244,6 +245,37 @@ TEST_F(HeldOnTheLiveRibbon, AnItemShowsWhatTheStepsLeftFromTheNextFrameOnAndTheS
         EXPECT_EQ(differing(item.rect, area, static_cast<const CButtonST*>(item.window)->m_hBmpOut, area.topLeft()), 0)
             << "before the step: the shared picture";
     }
+}
+
+// 3063's first step switches to 演示文稿2; frame 2 lays the class's own ribbon, whose title bar is one shared
+// picture every question uses: the bar names the document from that frame on.
+TEST_F(HeldOnTheLiveRibbon, TheTitleBarNamesTheDocumentTheStepsLeftOpen)
+{
+    const std::string stem = "menu_ppt07main\\bk_main";
+    auto shownBar = [&]() -> std::pair<const CBkDialog*, CRect> {
+        for (const testsupport::UiDriver::Shown& shown : m_ui.visibleWindows())
+            if (const auto* bar = dynamic_cast<const CBkDialog*>(shown.window);
+                bar && CDBImage::LowerName(bar->PictureStem()) == stem)
+                return {bar, shown.rect};
+        return {nullptr, {}};
+    };
+    ASSERT_NO_FATAL_FAILURE(open(3063, 2));
+    const framescript::HeldItem* held = heldOnFrame(stem);
+    ASSERT_NE(held, nullptr);
+    const QImage face = g_pCurTM->GetImage(held->picture);
+    ASSERT_FALSE(face.isNull());
+    const QRect area(QPoint(held->at.x, held->at.y), face.size());
+    EXPECT_LT(area.bottom(), 28) << "the title bar alone";
+    auto [bar, rect] = shownBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(differing(rect, area, face, {0, 0}), 0);
+    EXPECT_GT(differing(rect, area, bar->m_hBkBitmap, area.topLeft()), 10) << "the shared picture reads 演示文稿1";
+
+    ASSERT_NO_FATAL_FAILURE(open(3063, 1));
+    EXPECT_EQ(heldOnFrame(stem), nullptr) << "before the switch";
+    std::tie(bar, rect) = shownBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(differing(rect, area, bar->m_hBkBitmap, area.topLeft()), 0);
 }
 
 // 3212 f2 judges 镶边行 beside the ticked 最后一列: the face is drawn, not laid, so a click on the tick square

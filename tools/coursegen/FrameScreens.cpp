@@ -201,13 +201,6 @@ std::string viewRibbonFault(const Scene& scene, int context)
            "states it for a frame whose class lays none)";
 }
 
-// The title bar's words for a document: its name and the program's, as the bar reads them.
-QString titleFor(const std::string& document)
-{
-    const QString bar = QString::fromUtf8(kPresentationTitle);
-    return QString::fromStdString(document) + bar.mid(bar.indexOf(QStringLiteral(" - ")));
-}
-
 // The title bar's words centred on the bar, with the bar's own colours put back under the words they
 // replace (each row's colour taken beside them).
 void retitle(ScreenPainter& screen, const QRect& bar, const QString& was, const QString& title, const QColor& ink)
@@ -565,6 +558,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
     return result;
+}
+
+QString titleFor(const std::string& document)
+{
+    const QString bar = QString::fromUtf8(kPresentationTitle);
+    return QString::fromStdString(document) + bar.mid(bar.indexOf(QStringLiteral(" - ")));
 }
 
 }  // namespace coursegen

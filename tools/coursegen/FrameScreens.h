@@ -42,6 +42,9 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
                         const StaticRibbon& ribbon, const LabelTable& labels, const RibbonStates& states,
                         const QImage* beneath = nullptr);
 
+// The title bar's words for a document ("工作总结.pptx"): its name and the program's, as the bar reads them.
+QString titleFor(const std::string& document);
+
 // The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, a check box
 // or radio button of the class without its caption beside it.
 std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std::vector<DrawnThing>& drawn,

@@ -10,9 +10,11 @@
 #include "ChangedPlaces.h"
 #include "HintPlace.h"
 #include "ChartData.h"
+#include "CMenu_PPT07Main.h"
 #include "ComponentPoints.h"
 #include "CourseFaces.h"
 #include "CourseStep.h"
+#include "DBImage.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
 #include "Gbk.h"
@@ -24,6 +26,7 @@
 #include "LiveDemonstration.h"
 #include "QuestionImageStore.h"
 #include "QuestionSource.h"
+#include "RibbonArchives.h"
 #include "RibbonContinuity.h"
 
 #include <QBuffer>
@@ -412,10 +415,12 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             tab.stated = survey.statedRibbon ? survey.tabShown : coursegen::RibbonTab {ribbon.context, ribbon.tab};
             tab.reason = reasonOf(statement);
         }
-        // A main tab carried into the frame stands beside the tool tabs of the object the frame selects.
-        if (!survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) &&
-            coursegen::toolsContextOf(scenes[i]) != ribbon.context)
-            ribbon = stage.mainTabRibbon(coursegen::toolsContextOf(scenes[i]), ribbon.tab);
+        // A main tab carried into the frame stands beside the tool tabs of the object a step selected.
+        const std::optional<int> toolsBefore =
+            i == 0 ? std::nullopt : std::optional<int>(coursegen::toolsContextOf(scenes[i - 1]));
+        if (const int tools = coursegen::carriedToolsContext(ribbon.context, toolsBefore, coursegen::toolsContextOf(scenes[i]));
+            !survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) && tools != ribbon.context)
+            ribbon = stage.mainTabRibbon(tools, ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;
         if (std::string error; !states.state(source.frames[i].scene, error))
             problems.push_back("frame " + std::to_string(i + 1) + ": " + error);
@@ -584,21 +589,42 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
     return lines;
 }
 
-// What the ribbon's boxes and check boxes hold on each frame whose class lays a live ribbon, as lines
-// "RIBBON_n=stem,picture,x,y;…": the live ribbon draws each held face over its item's shared picture, at x,y
-// within it. The faces become pictures of the question, one per distinct face.
+// The faces a live ribbon draws over its shared pictures on frame k, by picture stem: what the ribbon's boxes
+// and check boxes hold, and the title bar naming the document a step opened or saved.
+std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(const coursegen::FrameSurvey& survey,
+                                                                     const coursegen::RibbonStates& states,
+                                                                     const coursegen::Scene& scene,
+                                                                     const coursegen::LabelTable& labels)
+{
+    std::vector<std::pair<std::string, coursegen::HeldFace>> faces;
+    for (const auto& [stem, state] : states.held())
+        faces.emplace_back(stem, coursegen::heldFaceOf(stem, state));
+    const auto document = std::find_if(scene.slide.begin(), scene.slide.end(),
+                                       [](const coursegen::SceneStatement& s) { return s.kind == "document"; });
+    if (document != scene.slide.end() && !document->words.empty() && survey.ribbonContext >= 0) {
+        const std::string bar = CMenu_PPT07Main::MainBarPicture(survey.ribbonContext);
+        faces.emplace_back(CDBImage::LowerName(bar.substr(0, bar.rfind('.'))),
+                           coursegen::retitledMainBar(survey.ribbonContext, labels,
+                                                      coursegen::titleFor(document->words.front())));
+    }
+    return faces;
+}
+
+// What the live ribbon holds on each frame whose class lays one, as lines "RIBBON_n=stem,picture,x,y;…": it
+// draws each held face over its shared picture of that stem, at x,y within it. The faces become pictures of
+// the question, one per distinct face.
 std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
                             const std::vector<coursegen::RibbonStates>& statesShown,
+                            const std::vector<coursegen::Scene>& scenes, const coursegen::LabelTable& labels,
                             std::vector<std::pair<std::string, std::string>>& pictures)
 {
     std::map<std::string, std::string> nameOfFace;  // by the face's bytes
     std::string lines;
-    for (std::size_t k = 0; k < surveys.size() && k < statesShown.size(); ++k) {
+    for (std::size_t k = 0; k < surveys.size() && k < statesShown.size() && k < scenes.size(); ++k) {
         if (!surveys[k].liveRibbon)
             continue;
         std::string line;
-        for (const auto& [stem, state] : statesShown[k].held()) {
-            const coursegen::HeldFace face = coursegen::heldFaceOf(stem, state);
+        for (const auto& [stem, face] : heldFacesOf(surveys[k], statesShown[k], scenes[k], labels)) {
             if (face.image.isNull())
                 continue;
             std::string bytes = jpegOf(face.image);
@@ -747,7 +773,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::vector<coursegen::RibbonStates> heldStates;
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, heldFaces);
+    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.

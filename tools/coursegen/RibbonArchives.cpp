@@ -158,8 +158,10 @@ std::map<std::string, std::vector<int>> bandLaunchers()
     return launchers;
 }
 
+// `title`: the main bar's title bar naming a document; empty, the new presentation's.
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
-            const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error)
+            const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
+            const QString& title = QString())
 {
     const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
     const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
@@ -175,15 +177,15 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         fill.setColorAt(1, QColor(190, 210, 238));
         painter.fillRect(all, fill);
         painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
-        QRect title(0, 0, size.width(), 28);
+        QRect bar(0, 0, size.width(), 28);
         if (!picture.toolCaption.isEmpty()) {
             const QRect caption = drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name),
                                                   labels.ofPicture(picture.name));
-            title.setLeft(kTitleLeft);
-            title.setRight(caption.left() - 8);
+            bar.setLeft(kTitleLeft);
+            bar.setRight(caption.left() - 8);
         }
         painter.setPen(QColor(30, 50, 90));
-        coursegen::drawFittedText(painter, title, titleOf(picture.name), 13);
+        coursegen::drawFittedText(painter, bar, title.isEmpty() ? titleOf(picture.name) : title, 13);
         break;
     }
     case Look::Background:
@@ -268,6 +270,28 @@ namespace coursegen {
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error)
 {
     return draw(picture, labels, GalleryFamilies(labels), {}, error);
+}
+
+HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& title)
+{
+    const std::string name = CDBImage::LowerName(CMenu_PPT07Main::MainBarPicture(context));
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures()) {
+        if (CDBImage::LowerName(picture.name) != name)
+            continue;
+        std::string error;
+        const GalleryFamilies families(labels);
+        const QImage shared = draw(picture, labels, families, {}, error);
+        const QImage named = draw(picture, labels, families, {}, error, title);
+        QRect changed;
+        for (int y = 0; y < shared.height() && y < named.height(); ++y)
+            for (int x = 0; x < shared.width() && x < named.width(); ++x)
+                if (shared.pixel(x, y) != named.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        if (changed.isEmpty())
+            return {};
+        return {named.copy(changed), changed.topLeft()};
+    }
+    return {};
 }
 
 }  // namespace coursegen

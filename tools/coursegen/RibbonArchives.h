@@ -1,8 +1,9 @@
 #pragma once
 // A ribbon item's picture as the ribbon's own pictures are drawn (its lit look for an "_in" name, its plain
-// look otherwise), for a face a question gives an item of the ribbon.
+// look otherwise), for a face a question gives an item of the ribbon; its main bar naming a document.
 #include "Labels.h"
 #include "RibbonPictures.h"
+#include "RibbonStates.h"
 
 #include <QImage>
 
@@ -12,5 +13,10 @@ namespace coursegen {
 
 // The picture, or a null one with the reason in `error`.
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error);
+
+// The part of the presentation ribbon's main bar in `context` that reads otherwise once its title bar names
+// `title` instead of the new presentation, and where it stands on the bar: the title face a frame whose class
+// lays the ribbon holds once a file was opened or saved under a name. Null where nothing reads otherwise.
+HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& title);
 
 }  // namespace coursegen

@@ -57,6 +57,11 @@ int toolsContextOf(const Scene& scene)
     return 0;
 }
 
+int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow)
+{
+    return toolsBefore == toolsNow && left == 0 ? 0 : toolsNow;
+}
+
 bool RibbonTab::operator==(const RibbonTab& other) const
 {
     if (tab != other.tab)

@@ -37,6 +37,13 @@ bool isViewContext(int context);
 // outline).
 int toolsContextOf(const Scene& scene);
 
+// The tool tabs a frame that lays no ribbon of its own shows beside the tab carried into it: its selected
+// object's, as the program shows a tool's tabs while its object is selected. A class that laid its ribbon
+// without them while the object was selected leaves them out until a step selects another object or lets it
+// go (the frame before's selection brought the same tools; none before the first frame): the tab row does
+// not change by itself.
+int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow);
+
 struct RibbonFrame {
     std::optional<RibbonTab> stated {};  // the tab the source states for a frame whose class lays no ribbon
     std::string reason {};             // the words of that statement after the tab's name

@@ -17,6 +17,8 @@
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank|title-content   title WORDS      body PARA|PARA
 //                                    (title-content: an empty body shows the six insert icons at its centre)
+//   layout … titlebox=L,T,R,B        the title placeholder there (slide coordinates), where a class's box for
+//                                    typing the title stands
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
 //   slides … [pitch=P] [height=H]    thumbnails P apart and H high
@@ -113,6 +115,9 @@
 //   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
 //   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
 //   slides … times=K:S,K:S           slides with rehearsed timings: slide K's S seconds under it in the sorter
+//   slides … photos=K,K [photoframe=TYPE] [photolayout=fit|titled]   slides a photo album made: slide K
+//                                    shows the pictures its TITLE names ("荷花 风景"), side by side, cut to
+//                                    the album's frame shape, filling the slide or below an empty title
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too

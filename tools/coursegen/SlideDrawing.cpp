@@ -7,6 +7,7 @@
 #include "SlideLooks.h"
 #include "ShapeOutlines.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygon>
@@ -41,6 +42,15 @@ QString q(const std::string& text)
 QRect box(const CRect& r)
 {
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+// A rectangle written "l,t,r,b" in an option; empty when the option is missing or does not read.
+QRect rectOption(const SceneStatement& s, const std::string& key)
+{
+    int v[4] {};
+    if (std::sscanf(s.option(key).c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4 || v[2] <= v[0] || v[3] <= v[1])
+        return {};
+    return box(CRect(v[0], v[1], v[2], v[3]));
 }
 
 std::uint32_t hashOf(const std::string& text)
@@ -361,7 +371,11 @@ std::pair<std::string, int> demotedParagraph(std::string paragraph)
 void drawPlaceholders(Writer& w, const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
-    const Placeholders p = placeholdersOf(layout ? layout->words.front() : "title-body");
+    Placeholders p = placeholdersOf(layout ? layout->words.front() : "title-body");
+    // A title placeholder the source places ("titlebox=L,T,R,B"): where the class's box for typing the title
+    // stands, so that the box and the placeholder it edits are one.
+    if (const QRect placed = layout ? rectOption(*layout, "titlebox") : QRect(); !placed.isEmpty())
+        p.title = placed;
     QPainter& painter = w.painter;
     if (p.hasTitle) {
         if (const SceneStatement* title = find(scene, "title")) {
@@ -828,6 +842,32 @@ void drawPictureList(Writer& w, const SceneStatement& s)
         w.frame(r, QColor(90, 120, 170));
 }
 
+// How much room words take on the slide in their look, with a little air around them.
+QSize wordsSize(const TextLook& look, const QString& words)
+{
+    const QFontMetrics metrics(fontOf(look, look.pixels));
+    return QSize(metrics.horizontalAdvance(words) + 6, metrics.height() + 2);
+}
+
+// A box of `size` wholly inside `face`, the nearest its bounds' middle; none where the words fit nowhere.
+std::optional<QRect> placeInside(const QPainterPath& face, const QSize& size)
+{
+    const QRect bounds = face.boundingRect().toAlignedRect();
+    std::optional<QRect> best;
+    long long nearest = 0;
+    for (int y = bounds.top(); y + size.height() <= bounds.bottom(); y += 2)
+        for (int x = bounds.left(); x + size.width() <= bounds.right(); x += 2) {
+            const QRect box(QPoint(x, y), size);
+            const QPoint off = box.center() - bounds.center();
+            const long long distance = 1LL * off.x() * off.x() + 1LL * off.y() * off.y();
+            if ((!best || distance < nearest) && face.contains(QRectF(box))) {
+                best = box;
+                nearest = distance;
+            }
+        }
+    return best;
+}
+
 void drawSmartArt(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -932,8 +972,7 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     painter.restore();
     if (reverse)
         std::reverse(shapes.begin(), shapes.end());
-    // A changed shape may leave its words on the slide's white: they are dark then.
-    const TextLook look = textLookOf(s, 14, changedTo >= 0 ? kInk : QColor(Qt::white));
+    const TextLook look = textLookOf(s, 14, Qt::white);
     for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k) {
         if (s.words[k].empty())
             continue;
@@ -941,7 +980,15 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         QRect place = shapes[k].adjusted(2, 0, -2, 0);
         if (type == "venn")
             place.translate((place.center() - r.center()) * 0.6);
-        w.line(place, q(s.words[k]), look, Qt::AlignCenter);
+        if (changedTo < 0) {
+            w.line(place, q(s.words[k]), look, Qt::AlignCenter);
+            continue;
+        }
+        // A changed shape holds its words where they fit inside it, nearest its middle; where they fit
+        // nowhere they stand on the slide's white, dark.
+        const QSize words = wordsSize(look, q(s.words[k]));
+        const std::optional<QRect> inside = placeInside(shapeOutlinePaths(QRectF(shapes[k]), changedTo).face, words);
+        w.line(inside ? *inside : place, q(s.words[k]), inside ? look : textLookOf(s, 14, kInk), Qt::AlignCenter);
     }
     w.record(r, "a SmartArt graphic");
     if (s.flag("selected") || s.flag("frame"))
@@ -973,15 +1020,6 @@ int firstParagraphTop(const SceneStatement& s, const QRect& r, const TextLook& l
     if (valign == "bottom")
         return r.bottom() - 4 - used;
     return r.top() + 4;
-}
-
-// A rectangle written "l,t,r,b" in an option; empty when the option is missing or does not read.
-QRect rectOption(const SceneStatement& s, const std::string& key)
-{
-    int v[4] {};
-    if (std::sscanf(s.option(key).c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4 || v[2] <= v[0] || v[3] <= v[1])
-        return {};
-    return box(CRect(v[0], v[1], v[2], v[3]));
 }
 
 double decimalOption(const SceneStatement& s, const std::string& key, double fallback)
@@ -1355,6 +1393,64 @@ bool isPicked(const SceneStatement* slides, int slide)
     return isListed(slides, "picked", slide);
 }
 
+// The pictures an album's slide shows, by the subjects its words name ("荷花 风景").
+std::vector<std::string> albumPictures(const std::string& words)
+{
+    std::vector<std::string> subjects;
+    std::istringstream in(words);
+    for (std::string subject; in >> subject;)
+        subjects.push_back(subject);
+    return subjects;
+}
+
+// A slide a photo album made ("slides … photos=2,3"): its pictures side by side in the album's frame shape
+// ("photoframe=roundrect"; plain rectangles without), filling the slide ("photolayout=fit", the album's
+// default) or below an empty title ("photolayout=titled"). They take places of the album's layout, as many a
+// slide as its fullest slide holds: a last slide with fewer leaves the others' room empty, its pictures
+// centred.
+Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::string& words)
+{
+    Scene slide = titledSlide(scene, std::string());
+    const std::vector<std::string> subjects = albumPictures(words);
+    if (subjects.empty())
+        return slide;
+    std::size_t places = subjects.size();
+    for (const int k : listedSlides(&slides, "photos"))
+        places = std::max(places, albumPictures(slideTitle(&slides, k - 1)).size());
+    const QRect c = kSlideCanvas;
+    const bool titled = slides.option("photolayout", "fit") == "titled";
+    if (!titled)
+        for (SceneStatement& s : slide.slide)
+            if (s.kind == "layout")
+                s.words = {"blank"};
+    const QRect room = titled ? QRect(c.left() + 40, c.top() + 130, c.width() - 80, c.height() - 160) : c;
+    const int gap = places > 1 ? 30 : 0;
+    const int n = int(subjects.size());
+    const int width = (room.width() - gap * (int(places) - 1)) / int(places);
+    const int first = room.left() + (room.width() - n * width - (n - 1) * gap) / 2;
+    for (int k = 0; k < n; ++k) {
+        SceneStatement picture;
+        picture.kind = picture.name = "picture";
+        picture.name += "#" + std::to_string(k + 1);
+        const int left = first + k * (width + gap);
+        picture.rect = CRect(left, room.top(), left + width, room.bottom() + 1);
+        picture.words = {subjects[std::size_t(k)]};
+        if (const std::string shape = slides.option("photoframe"); !shape.empty())
+            picture.options["shape"] = shape;
+        slide.slide.push_back(picture);
+    }
+    return slide;
+}
+
+// Slide k (0-based) of the presentation beside the current one: an album's slide with its pictures, or a
+// slide of which the scene knows its title only.
+Scene otherSlide(const Scene& scene, const SceneStatement* slides, int k)
+{
+    if (slides && isListed(slides, "photos", k + 1))
+        return albumSlide(scene, *slides, slideTitle(slides, k));
+    return titledSlide(scene, slideTitle(slides, k));
+}
+
 // The time a rehearsal kept for the slide ("slides … times=4:5,5:7": slide 4 five seconds, slide 5 seven),
 // as the sorter writes it under the slide ("00:05"); empty for a slide without one.
 QString rehearsedTime(const SceneStatement* slides, int slide)
@@ -1449,7 +1545,7 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
     int shown = 0;
     for (int k = 0; k < count && grid.cell(k).top() < area.bottom() - 16; ++k, ++shown) {
         const QRect cell = grid.cell(k);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : titledSlide(scene, slideTitle(slides, k)),
+        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
                                                    cell, Qt::AlignTop);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);
@@ -1910,7 +2006,7 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         allShown = allShown && thumbnail.bottom() <= bottom;
         painter.save();
         painter.setClipRect(pane);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : titledSlide(scene, slideTitle(slides, k)),
+        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
                                                    thumbnail);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);
