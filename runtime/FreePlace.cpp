@@ -17,19 +17,6 @@ long long areaOf(const CRect& rect)
     return rect.IsRectEmpty() ? 0 : static_cast<long long>(rect.Width()) * rect.Height();
 }
 
-// How much of the places the box hides, each place weighed by the share of it hidden: a word cut in half
-// counts for more than the edge of a wide change.
-double hiddenShare(const CRect& box, const std::vector<CRect>& places)
-{
-    double share = 0;
-    for (const CRect& place : places) {
-        CRect both;
-        if (both.IntersectRect(box, place))
-            share += double(areaOf(both)) / double(areaOf(place));
-    }
-    return share;
-}
-
 CPoint inside(const CRect& area, CSize size, CPoint at)
 {
     return CPoint(std::max(area.left, std::min(at.x, area.right - size.cx)),
@@ -66,6 +53,16 @@ long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear)
     return area;
 }
 
+double hiddenShare(const CRect& box, const std::vector<CRect>& places)
+{
+    double share = 0;
+    for (const CRect& place : places) {
+        CRect both;
+        if (both.IntersectRect(box, place))
+            share += double(areaOf(both)) / double(areaOf(place));
+    }
+    return share;
+}
 
 bool Overlaps(const CRect& box, const CRect& place)
 {

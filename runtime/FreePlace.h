@@ -21,6 +21,10 @@ bool Overlaps(const CRect& box, const CRect& place);
 // How much of `keepClear` the box covers, in pixels.
 long long coveredArea(const CRect& box, const std::vector<CRect>& keepClear);
 
+// How much of `places` the box hides, each place weighed by the share of it hidden: a word cut in half counts
+// for more than the edge of a wide change.
+double hiddenShare(const CRect& box, const std::vector<CRect>& places);
+
 // The top-left corner of a box of `size` wholly in `area` (as far as it fits), as above; `preferred`
 // first, in order (each moved into the area), the first of them being home.
 CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferred, const std::vector<CRect>& keepClear,

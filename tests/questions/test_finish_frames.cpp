@@ -182,10 +182,11 @@ coursegen::SceneStatement statement(const std::string& line)
     return s;
 }
 
-// The hint box frames the step's items and the learner reads it beside them: it moves only off them, and
-// then also off the ribbon that leads to them, what the last step changed and what the dialogs give to read;
-// the nearest such place, else the one covering least in that order.
-TEST(HintBox, MovesOnlyOffWhatItFramesThenKeepsOffTheRibbonWhatChangedAndWhatIsRead)
+// The hint box frames the step's items and the learner reads it beside them: it moves off them and off what
+// the frame gives to read that it could hide whole, then keeps off the ribbon that leads to them, and hides the
+// least share of what is read (half a word counts for more than the edge of a wide picture); the nearest such
+// place.
+TEST(HintBox, MovesOffWhatItFramesAndWhatIsReadThenKeepsOffTheRibbonAndHidesTheLeastShare)
 {
     const CRect area(0, 0, 100, 60);
     const CRect box(0, 0, 40, 20);
@@ -196,21 +197,24 @@ TEST(HintBox, MovesOnlyOffWhatItFramesThenKeepsOffTheRibbonWhatChangedAndWhatIsR
         CPoint expected;
     } cases[] = {
         {"nothing under it: where the source puts it", {}, {0, 0}},
+        {"over the ribbon alone: where the source puts it", {.ways = {area}}, {0, 0}},
         {"over the button it frames: the nearest place off it", {.framed = {button}}, {0, 16}},
+        {"over a title it does not frame: the nearest place off it", {.read = {{0, 0, 20, 10}}}, {0, 16}},
+        {"over part of a list larger than itself: where the source puts it", {.read = {{0, 0, 100, 40}}}, {0, 0}},
         {"that place over a dialog's rows: the nearest place off both",
          {.framed = {button}, .read = {{0, 16, 50, 60}}}, {56, 0}},
         {"rows everywhere: off the button, over rows", {.framed = {button}, .read = {area}}, {0, 16}},
         {"a ribbon along the top and over the button: under both",
          {.framed = {button}, .ways = {{0, 0, 100, 24}}, .read = {area}}, {0, 24}},
-        {"over the ribbon, what changed and rows but nothing it frames: where the source puts it",
-         {.ways = {area}, .changed = {box}, .read = {area}}, {0, 0}},
+        {"words along the top, a picture below: over the picture's edge rather than part of a word",
+         {.read = {{0, 0, 30, 20}, {60, 0, 100, 20}, {0, 20, 100, 60}}}, {0, 24}},
         {"no place off a framed item: the one covering least of it", {.framed = {{0, 0, 100, 50}}}, {0, 40}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(coursegen::placedHintBox(box, area, c.around), CRect(c.expected, box.Size())) << c.name;
     // A box already moving (a lower one of the same lines) looks for a clear place even where it covers nothing
     // framed.
-    EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.changed = {box}}), CRect(CPoint(0, 24), box.Size()));
+    EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.read = {box}}), CRect(CPoint(0, 24), box.Size()));
 }
 
 

@@ -125,18 +125,13 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
     return differingPlaces(before, after, within, most, 2);
 }
 
-std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most)
+namespace {
+
+// The places within `inner` of `shown` that differ from its face, the commonest colour of its margins (beside
+// and below what it holds; a white list may take more of a window than the face does).
+std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most)
 {
-    // The window's frame line, and its title bar running its whole width, would join every control into
-    // one place: the title is a place of its own. The face is what the margins show (beside and below the
-    // controls; a white list may take more of the window than the face does).
-    constexpr int kEdge = 4, kMargin = 4, kTitleBar = 24;
-    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
-    const CRect inner(std::max(0, int(window.left) + kEdge), std::max(0, int(window.top) + kTitleBar + kEdge),
-                      std::min(shown.width(), int(window.right) - kEdge), std::min(shown.height(), int(window.bottom) - kEdge));
-    if (inner.right <= inner.left || inner.bottom <= inner.top)
-        return {};
-    const CRect title(inner.left, int(window.top), inner.right, int(window.top) + kTitleBar);
+    constexpr int kMargin = 4;
     std::map<QRgb, int> counts;
     for (int y = inner.top; y < inner.bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
@@ -153,10 +148,39 @@ std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::si
         auto* line = reinterpret_cast<QRgb*>(blank.scanLine(y));
         std::fill(line + inner.left, line + inner.right, face);
     }
-    // Controls a few pixels apart stay apart: the bar may stand between them.
-    std::vector<CRect> places = differingPlaces(blank, shown, inner, most > 1 ? most - 1 : 1, 1);
+    // Things a few pixels apart stay apart: a box may stand between them.
+    return differingPlaces(blank, shown, inner, most, 1);
+}
+
+CRect clipped(const QImage& screen, const CRect& box)
+{
+    return CRect(std::max(0, int(box.left)), std::max(0, int(box.top)), std::min(screen.width(), int(box.right)),
+                 std::min(screen.height(), int(box.bottom)));
+}
+
+}  // namespace
+
+std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most)
+{
+    // The window's frame line, and its title bar running its whole width, would join every control into
+    // one place: the title is a place of its own.
+    constexpr int kEdge = 4, kTitleBar = 24;
+    const CRect inner = clipped(screen, CRect(int(window.left) + kEdge, int(window.top) + kTitleBar + kEdge,
+                                              int(window.right) - kEdge, int(window.bottom) - kEdge));
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return {};
+    const CRect title(inner.left, int(window.top), inner.right, int(window.top) + kTitleBar);
+    std::vector<CRect> places = placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most > 1 ? most - 1 : 1);
     places.insert(places.begin(), title);
     return places;
+}
+
+std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::size_t most)
+{
+    const CRect inner = clipped(screen, box);
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return {};
+    return placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most);
 }
 
 std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places)

@@ -1,8 +1,8 @@
 #include "HintPlace.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <iterator>
 
 namespace coursegen {
 
@@ -15,13 +15,19 @@ constexpr int kSearchStep = 8;
 
 HintCost costOf(const CRect& box, const HintSurroundings& around)
 {
-    return {coveredArea(box, around.framed), coveredArea(box, around.ways), coveredArea(box, around.changed),
-            coveredArea(box, around.read)};
+    return {coveredArea(box, around.framed), coveredArea(box, around.ways), freeplace::hiddenShare(box, around.read)};
 }
 
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around)
 {
-    return coveredArea(box, around.framed) == 0 ? box : leastCoveringPlace(box, area, around);
+    // A place larger than the box (a list, a window's body) stays partly in view wherever the box stands: it
+    // alone does not move the box.
+    const long long size = 1LL * box.Width() * box.Height();
+    std::vector<CRect> hidable;
+    std::ranges::copy_if(around.read, std::back_inserter(hidable),
+                         [size](const CRect& place) { return 1LL * place.Width() * place.Height() <= size; });
+    const bool clear = coveredArea(box, around.framed) == 0 && coveredArea(box, hidable) == 0;
+    return clear ? box : leastCoveringPlace(box, area, around);
 }
 
 CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurroundings& around)

@@ -1,13 +1,15 @@
 #pragma once
 // Where a frame's hint box stands. The hint frames the items its step judges and the learner reads it beside
-// them, so it never covers them, nor the boxes the step fills. The source's place stands unless it covers one;
-// a box that must move goes where it also keeps off the ribbon (the way to them), what the last step changed
-// (the learner checks it) and what the frame's dialogs give to read: the nearest place that does all that,
-// else the one covering least, weighed in that order.
+// them, so it never covers them, nor the boxes the step fills. The source's place stands unless it covers one
+// or hides something the frame gives to read that it could hide whole (a label, an icon, a line of the slide; a
+// list or a window's body larger than the box stays partly in view wherever it stands); a box that must move goes where it keeps off them, off the
+// ribbon (the way to them) and hides the least share of what is read (what the last step changed, the slide's
+// words and objects, what the frame's dialogs give to read): the nearest place that does all that, else the
+// one covering least, weighed in that order.
 #include "FreePlace.h"
 #include "WinTypes.h"
 
-#include <array>
+#include <compare>
 #include <vector>
 
 namespace coursegen {
@@ -15,8 +17,7 @@ namespace coursegen {
 struct HintSurroundings {
     std::vector<CRect> framed {};  // the items the hint frames and the boxes the step fills
     std::vector<CRect> ways {};    // the ribbon, whose tabs and buttons lead to them
-    std::vector<CRect> changed {}; // what the last step changed
-    std::vector<CRect> read {};    // what the frame's dialogs give to read
+    std::vector<CRect> read {};    // what the last step changed, the slide's contents, the dialogs' texts and controls
 };
 
 // The hint box `box` (screen coordinates) moved within `area` as above.
@@ -25,8 +26,15 @@ CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings&
 // else the one covering least.
 CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurroundings& around);
 
-// How much the box covers of each of `around`'s kinds, in their order of weight.
-using HintCost = std::array<long long, 4>;
+// How much the box covers of `around`, in the order of weight: what it frames and the ribbon by their pixels,
+// what is read by the share of each place hidden (the exercise bar's measure).
+struct HintCost {
+    long long framed = 0;
+    long long ways = 0;
+    double read = 0;
+
+    auto operator<=>(const HintCost&) const = default;
+};
 HintCost costOf(const CRect& box, const HintSurroundings& around);
 
 using freeplace::coveredArea;

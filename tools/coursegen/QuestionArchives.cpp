@@ -28,6 +28,7 @@
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
 #include "RibbonContinuity.h"
+#include "SceneDrawing.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -643,15 +644,35 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
     return lines;
 }
 
+// What the program window's work area shows to read, the dialogs over it left out: in normal view the slide's
+// words, pictures and shapes (not the prompts and frames of its placeholders, which say nothing of the task),
+// in master view its placeholders too, in the other views each thumbnail.
+std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Scene& scene, const std::vector<CRect>& windows)
+{
+    const std::string view = viewOf(scene);
+    const bool normal = view == "normal";
+    const QRect shown = normal || view == "master" ? coursegen::kSlideCanvas
+                                                  : QRect(0, kBodyTop, screen.width(), coursegen::kStatusBarTop - kBodyTop);
+    QImage work = screen.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&work);
+    if (normal)
+        coursegen::drawSlideThumbnail(painter, scene, shown);
+    const QColor face = work.pixelColor(shown.left() + 2, shown.bottom() - 2);
+    for (const CRect& window : windows)
+        painter.fillRect(QRect(window.left - 8, window.top - 8, window.Width() + 16, window.Height() + 16), face);
+    painter.end();
+    return coursegen::contentPlaces(work, CRect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1));
+}
+
 // What frame k's hint box keeps off (HintPlace.h): the places its judges and openers watch, which the hint
 // frames (a wide area, where a press anywhere counts, is not framed), its hot spots, the buttons its judges
 // watch, the boxes the step types into, and where the demonstration presses (an opener a judge does not
-// watch, a menu's item); the program's ribbon, when no dialog stands over it; what the last step changed,
-// unless it changed most of the frame (another screen); the dialogs' texts and controls and the controls the
-// class lays.
+// watch, a menu's item); the program's ribbon, when no dialog stands over it; and what the learner reads there:
+// what the last step changed, unless it changed most of the frame (another screen), the dialogs' texts and
+// controls, the controls the class lays, and the slide's contents beside them.
 coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
                                              const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
-                                             std::size_t k)
+                                             const coursegen::Scene& scene, std::size_t k)
 {
     const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight);
     auto large = [&screen](const CRect& place) {
@@ -672,35 +693,41 @@ coursegen::HintSurroundings around;
         around.framed.push_back(box.rect);
     for (const CPoint press : presses)
         around.framed.push_back(framedAt(CRect(press, CSize(1, 1))));
-    if (k > 0 && k + 1 < screens.size())
-        std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.changed),
-                             [&large](const CRect& place) { return !large(place); });
     around.read = dialogReadPlaces(source, screens, k);
     for (const coursegen::LiveControl& control : survey.controls)
         around.read.push_back(control.rect);
-    // Behind a dialog the ribbon leads nowhere.
+    if (k > 0 && k + 1 < screens.size())
+        std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.read),
+                             [&large](const CRect& place) { return !large(place); });
     const std::string& kind = source.frames[k].screen;
+    if (kind.empty() || kind == "window" || kind == "same" || kind == "child") {
+        const std::vector<CRect> slide = slideContentPlaces(screens[k], scene, dialogWindows(source, k));
+        around.read.insert(around.read.end(), slide.begin(), slide.end());
+    }
+    // Behind a dialog the ribbon leads nowhere.
     if (dialogWindows(source, k).empty() && (kind.empty() || kind == "same"))
         around.ways.push_back(survey.ribbonBand.IsRectEmpty() ? CRect(0, 0, screen.right, kBodyTop) : survey.ribbonBand);
     return around;
 }
 
-// A hint box that covers what it frames or where the demonstration presses moved off it (HintPlace.h), at
-// its own size where that finds a clear place, else only as high as its lines where that covers less; a box that can only cover one is a
-// problem of its frame. Any other box stands where its source puts it.
+// A hint box that covers what it frames, where the demonstration presses or what the learner reads moved off
+// it (HintPlace.h), at its own size where that finds a clear place, else only as high as its lines where that
+// covers less; a box that can only cover what it frames is a problem of its frame. Any other box stands where
+// its source puts it.
 void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                     const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
                     std::vector<std::string>& problems)
 {
     const CRect area(0, 0, coursegen::kFrameScreenWidth, coursegen::kStatusBarTop);
     const std::vector<CPoint> none;
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
     for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < screens.size(); ++k) {
         coursegen::SourceFrame& frame = source.frames[k];
         if (frame.methods.empty())
             continue;
-        const coursegen::HintSurroundings around =
-            hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none, k);
         const CRect given = coursegen::hintBoxOnScreen(frame);
+        const coursegen::HintSurroundings around = hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none,
+                                                                    scenes[k], k);
         CRect placed = coursegen::placedHintBox(given, area, around);
         if (placed != given && coursegen::costOf(placed, around) != coursegen::HintCost {})
             if (const CRect lower = coursegen::leastCoveringPlace(coursegen::hintBoxHoldingLines(frame), area, around);
