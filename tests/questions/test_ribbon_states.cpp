@@ -2,6 +2,7 @@
 // entry in the box, a check box's click turns it over, a source states what no pick tells, and a frame draws
 // what is held where its ribbon shows the item.
 #include "ButtonST.h"
+#include "CourseFaces.h"
 #include "CourseLabels.h"
 #include "DBImage.h"
 #include "QuestionFixture.h"
@@ -46,6 +47,9 @@ TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromIts
     EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_10"), (RibbonItemState {"黑体"}));
     EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_11"), (RibbonItemState {"40"})) << "a size without its unit";
     EXPECT_FALSE(heldOf(states, "menu_ppt07main\\btn_01_16")) << "a button holds nothing";
+    // The entry a class draws ticked fills its box as well.
+    states.pick({{1, "menu_tubiao\\btn_11_01_01_ck", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_tubiao\\btn_11_01"), (RibbonItemState {"图表区"}));
 
     states.pick({{1, "menu_PPT07main\\btn_07_08", {}}}, courseLabels());  // 标尺, cleared in a new presentation
     states.pick({{1, "menu_Muban\\btn_10_08", {}}}, courseLabels());      // the master's 标题, ticked
@@ -123,6 +127,10 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
         return count;
     };
     EXPECT_EQ(changed(QRect(10, 60, 50, 28)), 0) << "播放声音： left as drawn, not drawn twice";
+    // A box whose picture reaches down beside a row of tall buttons is still one line: its field stands at the top.
+    const coursegen::HeldFace tall = coursegen::heldFaceOf("menu_PPT07main\\btn_04_02", {"淡出"});
+    ASSERT_FALSE(tall.image.isNull());
+    EXPECT_LE(tall.at.y() + tall.image.height(), coursegen::kValueBoxLine);
     EXPECT_GT(inked(QRect(90, 64, 70, 20)), 10) << "the value stated";
     EXPECT_GT(white(QRect(90, 64, 70, 20)), 200) << "in the white field";
 }

@@ -88,6 +88,18 @@ TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
             }
         }
     }
+    // A band hung lower than the first tab's ends on the first tab's line.
+    std::map<std::string, int> lowered;
+    for (const Band& band : everyBand()) {
+        const std::string background = CDBImage::LowerName(ribbon::backgroundOf(*band.row, band.model->mainFolder));
+        lowered[background] = std::max(lowered[background], ribbon::loweredBy(*band.model, *band.row));
+    }
+    EXPECT_EQ(lowered["menu_ppt07main\\bk_04.jpg"], 3) << "the animation tab's";
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        sizes[CDBImage::LowerName(picture.name)] = picture.size;
+    EXPECT_EQ(sizes["menu_ppt07main\\bk_04.jpg"].height() + 3, sizes["menu_ppt07main\\bk_01.jpg"].height())
+        << "its foot on the first tab's";
     int launchers = 0;
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
@@ -95,7 +107,9 @@ TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
                 ++launchers;
                 EXPECT_EQ(picture.size, QSize(ribbon::kLauncherSize, ribbon::kLauncherSize)) << picture.name;
             } else if (picture.name.find("\\bk_") != std::string::npos && !ribbon::bandGroupsOf(picture.name).empty()) {
-                EXPECT_GE(picture.size.height(), ribbon::kBandFoot + ribbon::kGroupNameLine) << picture.name;
+                EXPECT_GE(picture.size.height() + lowered[CDBImage::LowerName(picture.name)],
+                          ribbon::kBandFoot + ribbon::kGroupNameLine)
+                    << picture.name;
             }
     EXPECT_GT(launchers, 0);
 }

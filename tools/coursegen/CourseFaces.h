@@ -36,6 +36,11 @@ struct RibbonControl {
 };
 RibbonControl ribbonControlOf(const std::string& picture);
 
+// A box is one line high however far down its item's picture reaches (the band's rows of buttons beside it
+// set that): its caption, field and arrow stand in this line at the picture's top.
+inline constexpr int kValueBoxLine = 24;
+QRect valueLineOf(const QRect& all);
+
 // Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
 // its lower right corner. Empty for an item that opens no drop-down.
 QRect ribbonArrowOf(const ribbon::PictureSpec& picture);

@@ -42,9 +42,12 @@ const ribbon::PictureSpec* specOf(const std::string& key)
     return found == specs.end() ? nullptr : &found->second;
 }
 
-// The box whose drop-down holds the entry: the entry's stem less its own number ("btn_01_10_13").
-std::string boxOfEntry(const std::string& key)
+// The box whose drop-down holds the entry: the entry's stem less its own number ("btn_01_10_13"), and less
+// the mark of the entry a class draws ticked ("btn_11_01_01_ck").
+std::string boxOfEntry(std::string key)
 {
+    if (key.ends_with("_ck"))
+        key.resize(key.size() - 3);
     const std::size_t last = key.rfind('_');
     const std::size_t slash = key.find('\\');
     return last == std::string::npos || last < slash ? std::string() : key.substr(0, last);
@@ -63,16 +66,18 @@ std::string boxValueOf(std::string label)
 
 TextSetting captionSetting(const QRect& all, const char* caption)
 {
-    return setText(all.adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 1);
+    return setText(valueLineOf(all).adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters,
+                   Qt::AlignLeft | Qt::AlignVCenter, 1);
 }
 
-void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink)
+// The value keeps clear of the arrow of a box that opens a drop-down.
+void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink, bool arrowed)
 {
     painter.fillRect(field, Qt::white);
     painter.setPen(QColor(170, 190, 215));
     painter.drawRect(field.adjusted(0, 0, -1, -1));
     painter.setPen(ink);
-    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
+    drawFittedText(painter, field.adjusted(4, 0, arrowed ? -kSmallestLetters : -2, 0), value, kSmallestLetters,
                    Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -81,7 +86,7 @@ void drawValueField(QPainter& painter, const QRect& field, const QString& value,
 // The white field of a box: the picture less its caption's room.
 QRect valueFieldOf(const QRect& all, const char* caption)
 {
-    QRect field = all.adjusted(1, 2, -1, -2);
+    QRect field = valueLineOf(all).adjusted(1, 2, -1, -2);
     if (caption)
         for (const TextLine& line : captionSetting(all, caption).lines)
             field.setLeft(std::max(field.left(), line.ink.right() + 4));
@@ -152,8 +157,9 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
     } else {
         // The caption stays as the shared picture draws it; only the field takes the value held.
         covered = valueFieldOf(all, ribbonControlOf(keyOf(picture)).caption);
-        drawValueField(painter, covered, QString::fromStdString(state.value), kItemInk);
-        if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
+        const QRect arrow = ribbonArrowOf(*spec);
+        drawValueField(painter, covered, QString::fromStdString(state.value), kItemInk, !arrow.isEmpty());
+        if (!arrow.isEmpty())
             drawDropDownArrow(painter, arrow, kItemInk);
     }
     painter.end();
@@ -184,16 +190,21 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         const QRect all = rectOf(item.rect);
         const std::string key = keyOf(item.picture);
         const ribbon::PictureSpec* spec = specOf(key);
-        if (!spec || ribbonControlOf(key).kind == RibbonControl::Kind::ValueBox)
+        if (!spec)
             continue;
+        const RibbonControl control = ribbonControlOf(key);
+        const QRect field = valueFieldOf(QRect(QPoint(0, 0), all.size()), control.caption).translated(all.topLeft());
         int keptRight = all.right();
+        bool typedInto = control.kind == RibbonControl::Kind::ValueBox;
         for (const QRect& room : rooms)
-            if (room.intersects(all))
+            if (room.intersects(all)) {
                 keptRight = std::min(keptRight, room.left() > all.left() ? room.left() - 3 : all.left() - 1);
-        if (keptRight == all.right())
+                typedInto = typedInto && field.contains(room.adjusted(1, 1, -1, -1));
+            }
+        if (keptRight == all.right() || typedInto)
             continue;
         painter.fillRect(all, kBandFace);
-        if (keptRight - all.left() + 1 < kSmallestKept)
+        if (keptRight - all.left() + 1 < kSmallestKept || control.kind == RibbonControl::Kind::ValueBox)
             continue;
         ribbon::PictureSpec narrowed = *spec;
         narrowed.size = QSize(keptRight - all.left() + 1, all.height());
@@ -210,13 +221,14 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
     }
 }
 
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption)
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption,
+                  bool arrowed)
 {
     if (caption) {
         painter.setPen(ink);
         drawText(painter, captionSetting(all, caption));
     }
-    drawValueField(painter, valueFieldOf(all, caption), value, ink);
+    drawValueField(painter, valueFieldOf(all, caption), value, ink, arrowed);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

@@ -63,7 +63,8 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
 
 // The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
 // the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
-// its right keeps its label in what is left of it. A value box stays: the class's box stands in its field.
+// its right keeps its label in what is left of it. A value box whose field holds the class's box stays: the
+// learner types into it there.
 void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
                         const LabelTable& labels);
 
@@ -73,9 +74,10 @@ inline const QColor kItemFace(240, 245, 252);
 inline const QColor kItemEdge(200, 212, 230);
 
 // A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
-// caption that names it on the band where it has one.
+// caption that names it on the band where it has one; `arrowed`: the box opens a drop-down, whose arrow the
+// value keeps clear of.
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
-                  const char* caption = nullptr);
+                  const char* caption = nullptr, bool arrowed = true);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
 // Where each stands: a box's field within the item's picture, a check box's square beside its face.
