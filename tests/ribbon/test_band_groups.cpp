@@ -113,3 +113,25 @@ TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
             }
     EXPECT_GT(launchers, 0);
 }
+
+// A band the spreadsheet names after the presentation drew it shows the presentation's groups, so its items
+// keep the presentation's sizes: the table styles a row of equal cells, 镶边列 as wide as its neighbours; and
+// the last of a column of small buttons is as high as the others, though a launcher stands below it.
+TEST(BandGroups, ItemsOfABandBothRibbonsNameTakeThePresentationsSizes)
+{
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        sizes[CDBImage::LowerName(picture.name)] = picture.size;
+    const auto size = [&](const char* stem) { return sizes.at(CDBImage::LowerName(std::string(stem) + "_out.jpg")); };
+    for (const char* cell : {"menu_Table\\btn_10_08", "menu_Table\\btn_10_09", "menu_Table\\btn_10_12"})
+        EXPECT_EQ(size(cell), size("menu_Table\\btn_10_07")) << cell;
+    EXPECT_GE(size("menu_Table\\btn_10_07").height(), 2 * ribbon::kLauncherSize) << "a style sample, not a strip";
+    EXPECT_EQ(size("menu_Table\\btn_10_06"), size("menu_Table\\btn_10_04")) << "镶边列 beside 第一列";
+    const struct {
+        const char* last;
+        const char* above;
+    } columns[] = {{"menu_Table\\btn_10_19", "menu_Table\\btn_10_18"},            // 文本效果
+                   {"menu_PPT07main\\btn_01_44", "menu_PPT07main\\btn_01_43"}};  // 形状效果
+    for (const auto& column : columns)
+        EXPECT_EQ(size(column.last).height(), size(column.above).height()) << column.last;
+}

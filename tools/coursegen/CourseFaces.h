@@ -26,9 +26,10 @@ FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
 
 // What a ribbon item shows besides its label: a box the value it holds (its label names it in the texts), a
-// check box its tick square and state; and, where its click opens a drop-down, its arrow.
+// check box its tick square and state, a toggle (加粗, 倾斜) whether it is held down; and, where its click opens
+// a drop-down, its arrow.
 struct RibbonControl {
-    enum class Kind { Button, ValueBox, CheckBox };
+    enum class Kind { Button, ValueBox, CheckBox, Toggle };
     Kind kind { Kind::Button };
     const char* value { nullptr };  // a value box's
     bool ticked { false };          // a check box's state as the program starts

@@ -579,7 +579,7 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
 // within it. The faces become pictures of the question, one per distinct face.
 std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
                             const std::vector<coursegen::RibbonStates>& statesShown,
-                            std::vector<std::pair<std::string, std::string>>& pictures)
+                            const coursegen::LabelTable& labels, std::vector<std::pair<std::string, std::string>>& pictures)
 {
     std::map<std::string, std::string> nameOfFace;  // by the face's bytes
     std::string lines;
@@ -588,7 +588,7 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
             continue;
         std::string line;
         for (const auto& [stem, state] : statesShown[k].held()) {
-            const coursegen::HeldFace face = coursegen::heldFaceOf(stem, state);
+            const coursegen::HeldFace face = coursegen::heldFaceOf(stem, state, labels);
             if (face.image.isNull())
                 continue;
             std::string bytes = jpegOf(face.image);
@@ -730,7 +730,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::vector<coursegen::RibbonStates> heldStates;
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, heldFaces);
+    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.

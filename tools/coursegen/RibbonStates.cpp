@@ -109,7 +109,7 @@ bool RibbonStates::state(const std::vector<SceneStatement>& frameStatements, std
             stem = std::string(kMainFolder) + "\\" + stem;
         const RibbonControl control = ribbonControlOf(stem);
         RibbonItemState held;
-        if (control.kind == RibbonControl::Kind::CheckBox) {
+        if (control.kind == RibbonControl::Kind::CheckBox || control.kind == RibbonControl::Kind::Toggle) {
             held.ticked = statement.flag("on");
         } else if (control.kind == RibbonControl::Kind::ValueBox && !statement.words.empty()) {
             held.value = statement.words.front();
@@ -126,7 +126,8 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
 {
     for (const JudgedPicture& picture : judged) {
         const std::string key = keyOf(picture.picture);
-        if (ribbonControlOf(key).kind == RibbonControl::Kind::CheckBox) {
+        if (const RibbonControl::Kind kind = ribbonControlOf(key).kind;
+            kind == RibbonControl::Kind::CheckBox || kind == RibbonControl::Kind::Toggle) {
             RibbonItemState& held = m_held[key];
             held.ticked = !held.ticked.value_or(ribbonControlOf(key).ticked);
             return;
@@ -140,12 +141,25 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
     }
 }
 
-HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
+HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, const LabelTable& labels)
 {
     const ribbon::PictureSpec* spec = specOf(keyOf(picture));
     if (!spec)
         return {};
     const QRect all(QPoint(0, 0), spec->size);
+    if (ribbonControlOf(keyOf(picture)).kind == RibbonControl::Kind::Toggle) {
+        // Released, the shared picture shows it as it is.
+        if (!state.ticked.value_or(false))
+            return {};
+        QImage pressed(all.size(), QImage::Format_RGB32);
+        QPainter painter(&pressed);
+        painter.fillRect(all, QColor(252, 206, 132));
+        painter.setPen(QColor(194, 138, 48));
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        drawLabel(painter, ribbonFace(*spec), labels.ofPicture(picture), kItemInk, ribbonFaceStyle(picture));
+        painter.end();
+        return {pressed, QPoint(0, 0)};
+    }
     // Drawn on the item's whole room, then cut to what the drawing covers: the field and the square are opaque.
     QImage room(all.size(), QImage::Format_RGB32);
     room.fill(Qt::white);
@@ -166,13 +180,14 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
     return {room.copy(covered), covered.topLeft()};
 }
 
-void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states)
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states,
+                      const LabelTable& labels)
 {
     for (const RibbonItemShown& item : shown) {
         const auto held = states.held().find(keyOf(item.picture));
         if (held == states.held().end())
             continue;
-        const HeldFace face = heldFaceOf(item.picture, held->second);
+        const HeldFace face = heldFaceOf(item.picture, held->second, labels);
         if (face.image.isNull())
             continue;
         painter.save();
