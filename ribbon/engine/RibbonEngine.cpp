@@ -314,6 +314,11 @@ void RibbonEngine::buildPanel(int rowIndex)
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
         setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");
         button->FitToImage();
+        // A picture another ribbon's band sized (both name it) may reach past this panel: the button is what
+        // the panel shows of it, where a click finds it.
+        if (place.x + button->m_sizeIn.cx > panel->m_sizeBk.cx || place.y + button->m_sizeIn.cy > panel->m_sizeBk.cy)
+            button->SetWindowPos(HWND_TOP, 0, 0, std::min(button->m_sizeIn.cx, panel->m_sizeBk.cx - place.x),
+                                 std::min(button->m_sizeIn.cy, panel->m_sizeBk.cy - place.y), SWP_NOMOVE);
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;
         button->m_pfnOnHover = row.hover;

@@ -156,7 +156,9 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool
     int below = kUnbounded;
     std::vector<int> above;
     for (std::size_t j = 0; j < items.size(); ++j) {
-        if (j == i || items[j].x >= items[i].x + width || items[i].x >= items[j].x + kDefaultWidth)
+        // A launcher on the band's foot is no item below: it stands in the line of the groups' names.
+        if (j == i || items[j].x >= items[i].x + width || items[i].x >= items[j].x + kDefaultWidth ||
+            (foot > 0 && standsOnFoot(items[j])))
             continue;
         if (items[j].y >= items[i].y + kRowTolerance && items[j].x >= items[i].x - kLineHeight)
             below = std::min(below, items[j].y - items[i].y);
@@ -325,7 +327,22 @@ int entryRoomOf(const RibbonModel& model, const PanelRow& row)
     return room;
 }
 
+bool isTabPanel(const PanelRow& row)
+{
+    return row.templateId == CBkDialog::IDD_CHILD_PANEL;
+}
+
 }  // namespace
+
+int loweredBy(const RibbonModel& model, const PanelRow& row)
+{
+    if (!isTabPanel(row))
+        return 0;
+    for (const PanelRow& first : model.panels)
+        if (isTabPanel(first) && std::string_view(first.key) == "01")
+            return std::max(0, int(row.dy) - int(first.dy));
+    return 0;
+}
 
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
@@ -377,38 +394,61 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     // An item picture takes the smallest size any panel naming it gives it, so it overlaps nothing in any
     // of them; a background then holds every item of every panel built on it at those sizes.
     // A launcher in any of them is drawn as one (and sized as one) in all.
+    // A band a ribbon names after an earlier one named it shows the earlier one's groups (one picture per
+    // name), so its items take the sizes that band gives them; its own places size only a picture no
+    // earlier band names.
     std::map<std::string, QSize> itemSizes;
     std::set<std::string> launchers;
-    for (const RibbonModel* sized : sharing)
-        for (const PanelRow& row : sized->panels) {
-            const std::vector<ItemPlace> items = expandLayout(row, sized->mainFolder);
-            const PanelGeometry geometry = panelGeometry(items, roomOf(row), isBand(row), entryRoomOf(*sized, row));
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (isLauncher(row, items[i]))
-                    launchers.insert(keyOf(items[i].picture));
-                const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
-                if (!fresh)
-                    it->second = it->second.boundedTo(geometry.items[i]);
-            }
+    std::set<std::string> bandsSized;
+    std::vector<std::pair<const RibbonModel*, const PanelRow*>> laterBands;
+    auto sizeRow = [&](const RibbonModel& sized, const PanelRow& row, bool onlyUnsized) {
+        const std::vector<ItemPlace> items = expandLayout(row, sized.mainFolder);
+        const PanelGeometry geometry = panelGeometry(items, roomOf(row), isBand(row), entryRoomOf(sized, row));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (isLauncher(row, items[i]))
+                launchers.insert(keyOf(items[i].picture));
+            const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
+            if (!fresh && !onlyUnsized)
+                it->second = it->second.boundedTo(geometry.items[i]);
         }
+    };
+    for (const RibbonModel* sized : sharing) {
+        std::set<std::string> ownBands;
+        for (const PanelRow& row : sized->panels) {
+            const std::string background = keyOf(backgroundOf(row, sized->mainFolder));
+            if (isBand(row) && bandsSized.contains(background)) {
+                laterBands.emplace_back(sized, &row);
+                continue;
+            }
+            if (isBand(row))
+                ownBands.insert(background);
+            sizeRow(*sized, row, false);
+        }
+        bandsSized.merge(ownBands);
+    }
+    for (const auto& [sized, row] : laterBands)
+        sizeRow(*sized, *row, true);
     std::map<std::string, QSize> backgrounds;
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {
+            if (std::any_of(laterBands.begin(), laterBands.end(), [&](const auto& later) { return later.second == &row; }))
+                continue;
             QSize background(20, 20);
             for (const ItemPlace& item : expandLayout(row, sized->mainFolder)) {
                 const QSize size = itemSizes.at(keyOf(item.picture));
                 background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
             }
-            // A band holds its groups' names under its items.
+            // A band holds its groups' names under its items; one hung lower than the first tab's ends on
+            // the same line (the animation tab's hangs three pixels lower), so the slide's panes stay put.
             if (isBand(row))
-                background = background.expandedTo(QSize(background.width(), kBandFoot + kGroupNameLine));
+                background = background.expandedTo(
+                    QSize(background.width(), kBandFoot + kGroupNameLine - loweredBy(*sized, row)));
             QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
             kept = kept.expandedTo(background);
         }
-    // A tab panel fills the whole band under the tab row, as wide as the screen and at least as high as
-    // the first tab's, so that a frame's own ribbon hides the first tab its screenshot shows beneath it.
+    // A tab panel fills the whole band under the tab row, as wide as the screen and down to the first tab's
+    // foot, so that a frame's own ribbon hides the first tab its screenshot shows beneath it.
     for (const RibbonModel* sized : sharing) {
-        auto isTabPanel = [](const PanelRow& row) { return row.templateId == CBkDialog::IDD_CHILD_PANEL; };
         int band = 0;
         for (const PanelRow& row : sized->panels)
             if (isTabPanel(row) && std::string_view(row.key) == "01")
@@ -416,7 +456,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         for (const PanelRow& row : sized->panels)
             if (isTabPanel(row)) {
                 QSize& kept = backgrounds[keyOf(backgroundOf(row, sized->mainFolder))];
-                kept = kept.expandedTo(QSize(kScreenWidth - std::max(0, int(row.dx)), band));
+                kept = kept.expandedTo(QSize(kScreenWidth - std::max(0, int(row.dx)), band - loweredBy(*sized, row)));
             }
     }
     const std::set<std::string> dropDownOpeners = bandDropDownOpeners(sharing);

@@ -50,6 +50,8 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScr
 bool isBand(const PanelRow& row);
 // A group's dialog launcher: an item standing on a band's foot.
 bool isLauncher(const PanelRow& row, const ItemPlace& item);
+// How far a tab panel hangs below the first tab's (its band ends on the same line); 0 for any other panel.
+int loweredBy(const RibbonModel& model, const PanelRow& row);
 // The geometry the pictures of a panel row are drawn at.
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row);
 

@@ -83,18 +83,19 @@ TEST(RibbonChrome, EveryToolCaptionIsAtLeastAsWideAsItsNameAndStandsOverItsTabs)
 
 TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom)
 {
-    enum class Arrow { None, Under, Beside };
+    enum class Arrow { None, Under, Beside, InBoxLine };
     const struct {
         const char* picture;
         Arrow arrow;
     } cases[] = {
         {"menu_PPT07main\\btn_01_01_out.jpg", Arrow::Under},   // 粘贴: a tall split button
         {"menu_PPT07main\\btn_01_25_out.jpg", Arrow::Beside},  // 编号
-        {"menu_PPT07main\\btn_01_10_out.jpg", Arrow::Beside},  // the font box
+        {"menu_PPT07main\\btn_01_10_out.jpg", Arrow::InBoxLine},  // the font box, taller than its line
+        {"menu_PPT07main\\btn_04_02_out.jpg", Arrow::InBoxLine},  // the animation box beside tall buttons
         {"menu_PPT07main\\btn_01_22_out.jpg", Arrow::Beside},  // 字体颜色
         {"menu_PPT07main\\btn_01_15_out.jpg", Arrow::None},    // 加粗 acts at once
         {"menu_PPT07main\\btn_03_16_out.jpg", Arrow::None},    // a check box
-        // 镶边列 shares its picture with the spreadsheet's pen colour drop-down: no arrow for either.
+        // 镶边列, a check box, though the spreadsheet's table tab opens a drop-down from its place.
         {"menu_Table\\btn_10_06_out.jpg", Arrow::None},
     };
     const auto pictures = presentationPictures();
@@ -118,6 +119,11 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
             EXPECT_EQ(arrow.height(), all.height());
             EXPECT_EQ(arrow.right(), all.right());
             EXPECT_LE(face.right(), arrow.left()) << "the words stay clear of the arrow";
+            break;
+        case Arrow::InBoxLine:
+            EXPECT_LT(coursegen::kValueBoxLine, all.height());
+            EXPECT_EQ(arrow, QRect(all.right() - 7, 0, 8, coursegen::kValueBoxLine));
+            EXPECT_LE(face.right(), arrow.left()) << "the value stays clear of the arrow";
             break;
         }
     }
@@ -152,7 +158,8 @@ TEST(RibbonChrome, BoxesShowAValueAndCheckBoxesTheirStateBesideTheirWords)
         ASSERT_TRUE(pictures.contains(c.picture));
         EXPECT_GE(coursegen::ribbonFace(pictures.at(c.picture)).left(), 14) << "the words stand after the square";
     }
-    EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Button);
+    EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Toggle) << "加粗 stays held";
+    EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_03_out.jpg").kind, Kind::Button);
 }
 
 // A small button's name set one character a line reads as a column of letters: it shows its picture instead

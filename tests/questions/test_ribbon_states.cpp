@@ -3,6 +3,7 @@
 // what is held where its ribbon shows the item.
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "CourseFaces.h"
 #include "CourseLabels.h"
 #include "DBImage.h"
 #include "QuestionFixture.h"
@@ -40,13 +41,17 @@ std::optional<RibbonItemState> heldOf(const RibbonStates& states, const std::str
 
 TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromItsStartingState)
 {
+    testsupport::ensureApplication();
     RibbonStates states;
     // The step's first judged picture that changes a box decides; a plain button before it changes nothing.
-    states.pick({{1, "menu_PPT07main\\btn_01_16", {}}, {2, "menu_PPT07main\\btn_01_10_13", {}}}, courseLabels());
+    states.pick({{1, "menu_PPT07main\\btn_01_03", {}}, {2, "menu_PPT07main\\btn_01_10_13", {}}}, courseLabels());
     states.pick({{1, "menu_PPT07main\\btn_01_11_15", {}}}, courseLabels());
     EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_10"), (RibbonItemState {"黑体"}));
     EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_11"), (RibbonItemState {"40"})) << "a size without its unit";
-    EXPECT_FALSE(heldOf(states, "menu_ppt07main\\btn_01_16")) << "a button holds nothing";
+    EXPECT_FALSE(heldOf(states, "menu_ppt07main\\btn_01_03")) << "a button holds nothing";
+    // The entry a class draws ticked fills its box as well.
+    states.pick({{1, "menu_tubiao\\btn_11_01_01_ck", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_tubiao\\btn_11_01"), (RibbonItemState {"图表区"}));
 
     states.pick({{1, "menu_PPT07main\\btn_07_08", {}}}, courseLabels());  // 标尺, cleared in a new presentation
     states.pick({{1, "menu_Muban\\btn_10_08", {}}}, courseLabels());      // the master's 标题, ticked
@@ -54,6 +59,16 @@ TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromIts
     EXPECT_EQ(heldOf(states, "menu_muban\\btn_10_08")->ticked, false);
     states.pick({{1, "menu_PPT07main\\btn_07_08", {}}}, courseLabels());
     EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_07_08")->ticked, false) << "a second click clears it again";
+
+    // 倾斜 stays held down after its click: the whole button shows pressed; released, the shared picture stands.
+    states.pick({{1, "menu_PPT07main\\btn_01_16", {}}}, courseLabels());
+    const RibbonItemState italic = *heldOf(states, "menu_ppt07main\\btn_01_16");
+    EXPECT_EQ(italic.ticked, true);
+    const coursegen::HeldFace pressed = coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", italic, courseLabels());
+    ASSERT_FALSE(pressed.image.isNull());
+    EXPECT_EQ(pressed.at, QPoint(0, 0));
+    EXPECT_EQ(pressed.image.pixelColor(pressed.image.width() / 2, 2), QColor(252, 206, 132));
+    EXPECT_TRUE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", {"", false}, courseLabels()).image.isNull());
 }
 
 TEST(RibbonStates, ASourceStatesWhatNoPickTellsAndThePicksGoOnFromIt)
@@ -70,7 +85,7 @@ TEST(RibbonStates, ASourceStatesWhatNoPickTellsAndThePicksGoOnFromIt)
     states.pick({{1, "menu_Table\\btn_10_03", {}}}, courseLabels());
     EXPECT_EQ(heldOf(states, "menu_table\\btn_10_03")->ticked, true);
 
-    for (const char* wrong : {"ribbonitem#btn_01_16 on", "ribbonitem#btn_01_10", "ribbonitem"}) {
+    for (const char* wrong : {"ribbonitem#btn_01_03 on", "ribbonitem#btn_01_10", "ribbonitem"}) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(states.state(statements({wrong}), error)) << "a button, a box without its value, no item";
     }
@@ -95,7 +110,7 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
                                      {"menu_PPT07main\\btn_01_10", CRect(110, 10, 230, 32)},
                                      {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)},
                                      {"menu_Sound\\btn_10_05", CRect(10, 60, 168, 88)}},
-                                    states);
+                                    states, courseLabels());
     }
     const auto changed = [&](QRect area) {
         int count = 0;
@@ -124,6 +139,10 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
         return count;
     };
     EXPECT_EQ(changed(QRect(10, 60, 50, 28)), 0) << "播放声音： left as drawn, not drawn twice";
+    // A box whose picture reaches down beside a row of tall buttons is still one line: its field stands at the top.
+    const coursegen::HeldFace tall = coursegen::heldFaceOf("menu_PPT07main\\btn_04_02", {"淡出"}, courseLabels());
+    ASSERT_FALSE(tall.image.isNull());
+    EXPECT_LE(tall.at.y() + tall.image.height(), coursegen::kValueBoxLine);
     EXPECT_GT(inked(QRect(90, 64, 70, 20)), 10) << "the value stated";
     EXPECT_GT(white(QRect(90, 64, 70, 20)), 200) << "in the white field";
 }

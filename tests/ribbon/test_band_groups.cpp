@@ -88,6 +88,18 @@ TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
             }
         }
     }
+    // A band hung lower than the first tab's ends on the first tab's line.
+    std::map<std::string, int> lowered;
+    for (const Band& band : everyBand()) {
+        const std::string background = CDBImage::LowerName(ribbon::backgroundOf(*band.row, band.model->mainFolder));
+        lowered[background] = std::max(lowered[background], ribbon::loweredBy(*band.model, *band.row));
+    }
+    EXPECT_EQ(lowered["menu_ppt07main\\bk_04.jpg"], 3) << "the animation tab's";
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        sizes[CDBImage::LowerName(picture.name)] = picture.size;
+    EXPECT_EQ(sizes["menu_ppt07main\\bk_04.jpg"].height() + 3, sizes["menu_ppt07main\\bk_01.jpg"].height())
+        << "its foot on the first tab's";
     int launchers = 0;
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
@@ -95,7 +107,31 @@ TEST(BandGroups, LaunchersAreSmallSquaresAndNoBandItemRunsOffTheScreen)
                 ++launchers;
                 EXPECT_EQ(picture.size, QSize(ribbon::kLauncherSize, ribbon::kLauncherSize)) << picture.name;
             } else if (picture.name.find("\\bk_") != std::string::npos && !ribbon::bandGroupsOf(picture.name).empty()) {
-                EXPECT_GE(picture.size.height(), ribbon::kBandFoot + ribbon::kGroupNameLine) << picture.name;
+                EXPECT_GE(picture.size.height() + lowered[CDBImage::LowerName(picture.name)],
+                          ribbon::kBandFoot + ribbon::kGroupNameLine)
+                    << picture.name;
             }
     EXPECT_GT(launchers, 0);
+}
+
+// A band the spreadsheet names after the presentation drew it shows the presentation's groups, so its items
+// keep the presentation's sizes: the table styles a row of equal cells, 镶边列 as wide as its neighbours; and
+// the last of a column of small buttons is as high as the others, though a launcher stands below it.
+TEST(BandGroups, ItemsOfABandBothRibbonsNameTakeThePresentationsSizes)
+{
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        sizes[CDBImage::LowerName(picture.name)] = picture.size;
+    const auto size = [&](const char* stem) { return sizes.at(CDBImage::LowerName(std::string(stem) + "_out.jpg")); };
+    for (const char* cell : {"menu_Table\\btn_10_08", "menu_Table\\btn_10_09", "menu_Table\\btn_10_12"})
+        EXPECT_EQ(size(cell), size("menu_Table\\btn_10_07")) << cell;
+    EXPECT_GE(size("menu_Table\\btn_10_07").height(), 2 * ribbon::kLauncherSize) << "a style sample, not a strip";
+    EXPECT_EQ(size("menu_Table\\btn_10_06"), size("menu_Table\\btn_10_04")) << "镶边列 beside 第一列";
+    const struct {
+        const char* last;
+        const char* above;
+    } columns[] = {{"menu_Table\\btn_10_19", "menu_Table\\btn_10_18"},            // 文本效果
+                   {"menu_PPT07main\\btn_01_44", "menu_PPT07main\\btn_01_43"}};  // 形状效果
+    for (const auto& column : columns)
+        EXPECT_EQ(size(column.last).height(), size(column.above).height()) << column.last;
 }

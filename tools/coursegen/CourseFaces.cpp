@@ -65,6 +65,11 @@ const ControlFace kControlFaces[] {
     {"menu_ppt07main", "btn_01_11", {ControlKind::ValueBox, "18"}},
     {"menu_excel07main", "btn_01_05", {ControlKind::ValueBox, "宋体"}},
     {"menu_excel07main", "btn_01_06", {ControlKind::ValueBox, "11"}},
+    {"menu_ppt07main", "btn_01_15", {ControlKind::Toggle}},
+    {"menu_ppt07main", "btn_01_16", {ControlKind::Toggle}},
+    {"menu_ppt07main", "btn_01_17", {ControlKind::Toggle}},
+    {"menu_ppt07main", "btn_01_18", {ControlKind::Toggle}},
+    {"menu_ppt07main", "btn_01_19", {ControlKind::Toggle}},
     {"menu_ppt07main", "btn_03_16", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_04_02", {ControlKind::ValueBox, "无动画"}},
     {"menu_ppt07main", "btn_04_10", {ControlKind::ValueBox, "[无声音]"}},
@@ -90,12 +95,19 @@ const ControlFace kControlFaces[] {
     {"menu_mubanbz", "btn_10_08", {ControlKind::CheckBox, nullptr, true}},
     {"menu_mubanbz", "btn_10_09", {ControlKind::CheckBox, nullptr, true}},
     {"menu_mubanbz", "btn_10_15", {ControlKind::CheckBox}},
-    // 镶边列 (btn_10_06) shares its picture with the spreadsheet's pen colour drop-down, too narrow for a square.
     {"menu_table", "btn_10_01", {ControlKind::CheckBox, nullptr, true}},
     {"menu_table", "btn_10_02", {ControlKind::CheckBox}},
     {"menu_table", "btn_10_03", {ControlKind::CheckBox, nullptr, true}},
     {"menu_table", "btn_10_04", {ControlKind::CheckBox}},
     {"menu_table", "btn_10_05", {ControlKind::CheckBox}},
+    {"menu_table", "btn_10_06", {ControlKind::CheckBox}},
+    // The chart element selected: a chart selected whole is its chart area.
+    {"menu_tubiao", "btn_11_01", {ControlKind::ValueBox, "图表区"}},
+    // The selected table's size and its cells' (a source states what a step typed there).
+    {"menu_table", "btn_11_10", {ControlKind::ValueBox, "1.3厘米"}},
+    {"menu_table", "btn_11_12", {ControlKind::ValueBox, "3厘米"}},
+    {"menu_table", "btn_11_22", {ControlKind::ValueBox, "15厘米", false, "高度："}},
+    {"menu_table", "btn_11_23", {ControlKind::ValueBox, "18厘米", false, "宽度："}},
     // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
     {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
     {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},
@@ -123,6 +135,11 @@ constexpr int kSmallFace = 30;  // a button this narrow keeps its whole face for
 
 }  // namespace
 
+QRect valueLineOf(const QRect& all)
+{
+    return QRect(all.left(), all.top(), all.width(), std::min(all.height(), kValueBoxLine));
+}
+
 RibbonControl ribbonControlOf(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);
@@ -138,7 +155,9 @@ QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
     const ControlKind kind = ribbonControlOf(picture.name).kind;
     if (!picture.opensDropDown || kind == ControlKind::CheckBox)
         return {};
-    if (kind == ControlKind::ValueBox || (all.height() < kTallFace && all.width() >= kSmallFace))
+    if (kind == ControlKind::ValueBox)
+        return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, valueLineOf(all).height());
+    if (all.height() < kTallFace && all.width() >= kSmallFace)
         return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, all.height());
     if (all.height() >= kTallFace)
         return QRect(all.left(), all.bottom() + 1 - kArrowRoom, all.width(), kArrowRoom);
@@ -151,6 +170,8 @@ QRect ribbonFace(const ribbon::PictureSpec& picture)
     if (ribbonControlOf(picture.name).kind == ControlKind::CheckBox)
         return all.adjusted(kTickRoom, 0, 0, 0);
     const QRect arrow = ribbonArrowOf(picture);
+    if (ribbonControlOf(picture.name).kind == ControlKind::ValueBox)
+        return all.adjusted(0, 0, -arrow.width(), 0);
     if (arrow.isEmpty() || (arrow.width() < all.width() && arrow.height() < all.height()))
         return all;  // no arrow, or one over a small button's corner
     return arrow.width() == all.width() ? all.adjusted(0, 0, 0, -kArrowRoom) : all.adjusted(0, 0, -kArrowRoom, 0);

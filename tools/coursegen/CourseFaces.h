@@ -26,15 +26,21 @@ FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
 
 // What a ribbon item shows besides its label: a box the value it holds (its label names it in the texts), a
-// check box its tick square and state; and, where its click opens a drop-down, its arrow.
+// check box its tick square and state, a toggle (加粗, 倾斜) whether it is held down; and, where its click opens
+// a drop-down, its arrow.
 struct RibbonControl {
-    enum class Kind { Button, ValueBox, CheckBox };
+    enum class Kind { Button, ValueBox, CheckBox, Toggle };
     Kind kind { Kind::Button };
     const char* value { nullptr };  // a value box's
     bool ticked { false };          // a check box's state as the program starts
     const char* caption { nullptr };  // the words a value box shows before its field ("播放声音：")
 };
 RibbonControl ribbonControlOf(const std::string& picture);
+
+// A box is one line high however far down its item's picture reaches (the band's rows of buttons beside it
+// set that): its caption, field and arrow stand in this line at the picture's top.
+inline constexpr int kValueBoxLine = 24;
+QRect valueLineOf(const QRect& all);
 
 // Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
 // its lower right corner. Empty for an item that opens no drop-down.

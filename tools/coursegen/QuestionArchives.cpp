@@ -599,7 +599,7 @@ std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(const cours
 {
     std::vector<std::pair<std::string, coursegen::HeldFace>> faces;
     for (const auto& [stem, state] : states.held())
-        faces.emplace_back(stem, coursegen::heldFaceOf(stem, state));
+        faces.emplace_back(stem, coursegen::heldFaceOf(stem, state, labels));
     const auto document = std::find_if(scene.slide.begin(), scene.slide.end(),
                                        [](const coursegen::SceneStatement& s) { return s.kind == "document"; });
     if (document != scene.slide.end() && !document->words.empty() && survey.ribbonContext >= 0) {

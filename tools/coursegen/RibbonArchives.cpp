@@ -101,7 +101,8 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const c
     }
     const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
     if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
-        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption);
+        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption,
+                                !coursegen::ribbonArrowOf(picture).isEmpty());
     else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
         drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
@@ -170,6 +171,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     QPainter painter(&image);
     const QRect all(0, 0, size.width(), size.height());
     const Look look = lookOf(picture.name);
+    const bool valueBox = coursegen::ribbonControlOf(picture.name).kind == coursegen::RibbonControl::Kind::ValueBox;
     switch (look) {
     case Look::MainBar: {
         QLinearGradient fill(0, 0, 0, size.height());
@@ -198,6 +200,13 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
             coursegen::drawBandGroups(painter, picture.name, size, launchers);
         break;
     case Look::Hover:
+        if (valueBox) {
+            // A box lights its line's edge, not the band's room below it.
+            painter.fillRect(all, coursegen::kBandFace);
+            painter.setPen(QColor(214, 160, 60));
+            painter.drawRect(coursegen::valueLineOf(all).adjusted(0, 0, -1, -1));
+            break;
+        }
         painter.fillRect(all, QColor(255, 226, 150));
         painter.setPen(QColor(214, 160, 60));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
@@ -210,6 +219,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     case Look::Normal:
         if (isToolTab(picture.name)) {
             painter.fillRect(all, toolTintOf(picture.name).lighter(130));
+            break;
+        }
+        if (valueBox) {
+            painter.fillRect(all, coursegen::kBandFace);
             break;
         }
         painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : coursegen::kItemFace);

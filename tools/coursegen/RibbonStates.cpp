@@ -42,9 +42,12 @@ const ribbon::PictureSpec* specOf(const std::string& key)
     return found == specs.end() ? nullptr : &found->second;
 }
 
-// The box whose drop-down holds the entry: the entry's stem less its own number ("btn_01_10_13").
-std::string boxOfEntry(const std::string& key)
+// The box whose drop-down holds the entry: the entry's stem less its own number ("btn_01_10_13"), and less
+// the mark of the entry a class draws ticked ("btn_11_01_01_ck").
+std::string boxOfEntry(std::string key)
 {
+    if (key.ends_with("_ck"))
+        key.resize(key.size() - 3);
     const std::size_t last = key.rfind('_');
     const std::size_t slash = key.find('\\');
     return last == std::string::npos || last < slash ? std::string() : key.substr(0, last);
@@ -63,16 +66,18 @@ std::string boxValueOf(std::string label)
 
 TextSetting captionSetting(const QRect& all, const char* caption)
 {
-    return setText(all.adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 1);
+    return setText(valueLineOf(all).adjusted(3, 2, -1, -2), QString::fromUtf8(caption), kSmallestLetters,
+                   Qt::AlignLeft | Qt::AlignVCenter, 1);
 }
 
-void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink)
+// The value keeps clear of the arrow of a box that opens a drop-down.
+void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink, bool arrowed)
 {
     painter.fillRect(field, Qt::white);
     painter.setPen(QColor(170, 190, 215));
     painter.drawRect(field.adjusted(0, 0, -1, -1));
     painter.setPen(ink);
-    drawFittedText(painter, field.adjusted(4, 0, -kSmallestLetters, 0), value, kSmallestLetters,
+    drawFittedText(painter, field.adjusted(4, 0, arrowed ? -kSmallestLetters : -2, 0), value, kSmallestLetters,
                    Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -81,7 +86,7 @@ void drawValueField(QPainter& painter, const QRect& field, const QString& value,
 // The white field of a box: the picture less its caption's room.
 QRect valueFieldOf(const QRect& all, const char* caption)
 {
-    QRect field = all.adjusted(1, 2, -1, -2);
+    QRect field = valueLineOf(all).adjusted(1, 2, -1, -2);
     if (caption)
         for (const TextLine& line : captionSetting(all, caption).lines)
             field.setLeft(std::max(field.left(), line.ink.right() + 4));
@@ -104,7 +109,7 @@ bool RibbonStates::state(const std::vector<SceneStatement>& frameStatements, std
             stem = std::string(kMainFolder) + "\\" + stem;
         const RibbonControl control = ribbonControlOf(stem);
         RibbonItemState held;
-        if (control.kind == RibbonControl::Kind::CheckBox) {
+        if (control.kind == RibbonControl::Kind::CheckBox || control.kind == RibbonControl::Kind::Toggle) {
             held.ticked = statement.flag("on");
         } else if (control.kind == RibbonControl::Kind::ValueBox && !statement.words.empty()) {
             held.value = statement.words.front();
@@ -121,7 +126,8 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
 {
     for (const JudgedPicture& picture : judged) {
         const std::string key = keyOf(picture.picture);
-        if (ribbonControlOf(key).kind == RibbonControl::Kind::CheckBox) {
+        if (const RibbonControl::Kind kind = ribbonControlOf(key).kind;
+            kind == RibbonControl::Kind::CheckBox || kind == RibbonControl::Kind::Toggle) {
             RibbonItemState& held = m_held[key];
             held.ticked = !held.ticked.value_or(ribbonControlOf(key).ticked);
             return;
@@ -135,12 +141,25 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
     }
 }
 
-HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
+HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, const LabelTable& labels)
 {
     const ribbon::PictureSpec* spec = specOf(keyOf(picture));
     if (!spec)
         return {};
     const QRect all(QPoint(0, 0), spec->size);
+    if (ribbonControlOf(keyOf(picture)).kind == RibbonControl::Kind::Toggle) {
+        // Released, the shared picture shows it as it is.
+        if (!state.ticked.value_or(false))
+            return {};
+        QImage pressed(all.size(), QImage::Format_RGB32);
+        QPainter painter(&pressed);
+        painter.fillRect(all, QColor(252, 206, 132));
+        painter.setPen(QColor(194, 138, 48));
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        drawLabel(painter, ribbonFace(*spec), labels.ofPicture(picture), kItemInk, ribbonFaceStyle(picture));
+        painter.end();
+        return {pressed, QPoint(0, 0)};
+    }
     // Drawn on the item's whole room, then cut to what the drawing covers: the field and the square are opaque.
     QImage room(all.size(), QImage::Format_RGB32);
     room.fill(Qt::white);
@@ -152,21 +171,23 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state)
     } else {
         // The caption stays as the shared picture draws it; only the field takes the value held.
         covered = valueFieldOf(all, ribbonControlOf(keyOf(picture)).caption);
-        drawValueField(painter, covered, QString::fromStdString(state.value), kItemInk);
-        if (const QRect arrow = ribbonArrowOf(*spec); !arrow.isEmpty())
+        const QRect arrow = ribbonArrowOf(*spec);
+        drawValueField(painter, covered, QString::fromStdString(state.value), kItemInk, !arrow.isEmpty());
+        if (!arrow.isEmpty())
             drawDropDownArrow(painter, arrow, kItemInk);
     }
     painter.end();
     return {room.copy(covered), covered.topLeft()};
 }
 
-void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states)
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states,
+                      const LabelTable& labels)
 {
     for (const RibbonItemShown& item : shown) {
         const auto held = states.held().find(keyOf(item.picture));
         if (held == states.held().end())
             continue;
-        const HeldFace face = heldFaceOf(item.picture, held->second);
+        const HeldFace face = heldFaceOf(item.picture, held->second, labels);
         if (face.image.isNull())
             continue;
         painter.save();
@@ -184,16 +205,21 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         const QRect all = rectOf(item.rect);
         const std::string key = keyOf(item.picture);
         const ribbon::PictureSpec* spec = specOf(key);
-        if (!spec || ribbonControlOf(key).kind == RibbonControl::Kind::ValueBox)
+        if (!spec)
             continue;
+        const RibbonControl control = ribbonControlOf(key);
+        const QRect field = valueFieldOf(QRect(QPoint(0, 0), all.size()), control.caption).translated(all.topLeft());
         int keptRight = all.right();
+        bool typedInto = control.kind == RibbonControl::Kind::ValueBox;
         for (const QRect& room : rooms)
-            if (room.intersects(all))
+            if (room.intersects(all)) {
                 keptRight = std::min(keptRight, room.left() > all.left() ? room.left() - 3 : all.left() - 1);
-        if (keptRight == all.right())
+                typedInto = typedInto && field.contains(room.adjusted(1, 1, -1, -1));
+            }
+        if (keptRight == all.right() || typedInto)
             continue;
         painter.fillRect(all, kBandFace);
-        if (keptRight - all.left() + 1 < kSmallestKept)
+        if (keptRight - all.left() + 1 < kSmallestKept || control.kind == RibbonControl::Kind::ValueBox)
             continue;
         ribbon::PictureSpec narrowed = *spec;
         narrowed.size = QSize(keptRight - all.left() + 1, all.height());
@@ -210,13 +236,14 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
     }
 }
 
-void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption)
+void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption,
+                  bool arrowed)
 {
     if (caption) {
         painter.setPen(ink);
         drawText(painter, captionSetting(all, caption));
     }
-    drawValueField(painter, valueFieldOf(all, caption), value, ink);
+    drawValueField(painter, valueFieldOf(all, caption), value, ink, arrowed);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

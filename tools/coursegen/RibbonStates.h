@@ -4,7 +4,7 @@
 // screenshot what the steps before it changed there, as the program keeps it:
 //   - a step whose pick is an entry of a box's drop-down (btn_01_10_13 under btn_01_10) leaves the entry's
 //     label in the box ("黑体"; a size without its unit, "40");
-//   - a step that clicks a check box turns it over;
+//   - a step that clicks a check box or a toggle (倾斜) turns it over;
 //   - a source states what no pick tells: "ribbonitem#STEM WORDS" a box's value (a time typed in),
 //     "ribbonitem#STEM on" a check box ticked and "ribbonitem#STEM" one cleared (a state the question starts
 //     in), STEM as "btn_04_15" on the presentation ribbon's main tabs or "menu_Table\btn_10_03".
@@ -31,7 +31,7 @@ class LabelTable;
 
 struct RibbonItemState {
     std::string value;             // a box's
-    std::optional<bool> ticked {};  // a check box's
+    std::optional<bool> ticked {};  // a check box's, or whether a toggle is held down
     bool operator==(const RibbonItemState&) const = default;
 };
 
@@ -56,14 +56,17 @@ struct HeldFace {
     QImage image;
     QPoint at;
 };
-HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state);
+// A toggle held down is its whole face, pressed.
+HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, const LabelTable& labels);
 
 // Draws what each changed item holds over the ribbon where the frame shows the item.
-void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states);
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states,
+                      const LabelTable& labels);
 
 // The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
 // the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
-// its right keeps its label in what is left of it. A value box stays: the class's box stands in its field.
+// its right keeps its label in what is left of it. A value box whose field holds the class's box stays: the
+// learner types into it there.
 void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
                         const LabelTable& labels);
 
@@ -73,9 +76,10 @@ inline const QColor kItemFace(240, 245, 252);
 inline const QColor kItemEdge(200, 212, 230);
 
 // A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
-// caption that names it on the band where it has one.
+// caption that names it on the band where it has one; `arrowed`: the box opens a drop-down, whose arrow the
+// value keeps clear of.
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
-                  const char* caption = nullptr);
+                  const char* caption = nullptr, bool arrowed = true);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
 // Where each stands: a box's field within the item's picture, a check box's square beside its face.
