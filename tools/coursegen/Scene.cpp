@@ -7,6 +7,15 @@
 
 namespace coursegen {
 
+std::vector<std::string> spacedWords(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
 namespace {
 
 struct KindRule {
@@ -51,15 +60,6 @@ const KindRule* ruleOf(const std::string& kind)
         if (kind == rule.kind)
             return &rule;
     return nullptr;
-}
-
-std::vector<std::string> tokens(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string word; in >> word;)
-        out.push_back(word);
-    return out;
 }
 
 bool parseNumbers(const std::string& text, std::vector<int>& values)
@@ -115,7 +115,7 @@ void takeWindowTarget(SceneStatement& statement)
 {
     if (statement.kind != "remove" || statement.words.size() != 1)
         return;
-    const std::vector<std::string> parts = tokens(statement.words.front());
+    const std::vector<std::string> parts = spacedWords(statement.words.front());
     std::vector<int> v;
     if (parts.size() != 2 || !belongsToWindow(parts[0]) || !parseNumbers(parts[1], v) || v.size() != 2)
         return;
@@ -223,7 +223,7 @@ bool removesFromWindow(const SceneStatement& statement)
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error)
 {
     statement = SceneStatement {};
-    const std::vector<std::string> parts = tokens(line);
+    const std::vector<std::string> parts = spacedWords(line);
     if (parts.empty())
         return false;
     const std::string head = parts[0];

@@ -204,6 +204,8 @@ inline constexpr int kSamePlaceReach = 4;
 
 // Parses one statement (its first word is a scene kind); false with a message for one that does not read.
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);
+// The words of a source line or value that spaces part, as statements and lists are read.
+std::vector<std::string> spacedWords(const std::string& text);
 
 // What a frame shows, once the statements of the frames before it are applied.
 struct Scene {

@@ -1393,16 +1393,6 @@ bool isPicked(const SceneStatement* slides, int slide)
     return isListed(slides, "picked", slide);
 }
 
-// The pictures an album's slide shows, by the subjects its words name ("荷花 风景").
-std::vector<std::string> albumPictures(const std::string& words)
-{
-    std::vector<std::string> subjects;
-    std::istringstream in(words);
-    for (std::string subject; in >> subject;)
-        subjects.push_back(subject);
-    return subjects;
-}
-
 // A slide a photo album made ("slides … photos=2,3"): its pictures side by side in the album's frame shape
 // ("photoframe=roundrect"; plain rectangles without), filling the slide ("photolayout=fit", the album's
 // default) or below an empty title ("photolayout=titled"). They take places of the album's layout, as many a
@@ -1411,12 +1401,12 @@ std::vector<std::string> albumPictures(const std::string& words)
 Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::string& words)
 {
     Scene slide = titledSlide(scene, std::string());
-    const std::vector<std::string> subjects = albumPictures(words);
+    const std::vector<std::string> subjects = spacedWords(words);
     if (subjects.empty())
         return slide;
     std::size_t places = subjects.size();
     for (const int k : listedSlides(&slides, "photos"))
-        places = std::max(places, albumPictures(slideTitle(&slides, k - 1)).size());
+        places = std::max(places, spacedWords(slideTitle(&slides, k - 1)).size());
     const QRect c = kSlideCanvas;
     const bool titled = slides.option("photolayout", "fit") == "titled";
     if (!titled)
