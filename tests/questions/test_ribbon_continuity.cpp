@@ -62,27 +62,48 @@ TEST(RibbonContinuity, TheFirstFrameSetsTheTabAndEachFrameAnswersToTheOneBefore)
     EXPECT_EQ(problems.front().rfind("frame 3: ", 0), 0u) << problems.front();
 }
 
-TEST(RibbonContinuity, ToolTabsChangeWhereAStepChangesTheSelection)
+TEST(RibbonContinuity, ToolTabsShowWhileTheirObjectStaysSelected)
 {
-    using coursegen::kDrawingTools, coursegen::kPictureTools;
+    using coursegen::kDrawingTools, coursegen::kPictureTools, coursegen::ToolsFrame;
+    const ToolsFrame shape {kDrawingTools}, picture {kPictureTools}, none {};
+    const ToolsFrame ownWithout {kDrawingTools, 0}, ownWith {kDrawingTools, kDrawingTools}, ownNothingSelected {0, 0};
     const struct {
         const char* name;
-        int left;
-        std::optional<int> toolsBefore;
-        int toolsNow;
-        int shown;
+        std::vector<ToolsFrame> frames;
+        std::vector<int> shown;
     } cases[] = {
-        {"the first frame shows its selection's tools", 0, std::nullopt, kDrawingTools, kDrawingTools},
-        {"a step selected a shape", 0, 0, kDrawingTools, kDrawingTools},
-        {"a step let the picture go", kPictureTools, kPictureTools, 0, 0},
-        {"a step selected another kind of object", kPictureTools, kPictureTools, kDrawingTools, kDrawingTools},
-        {"the class's ribbon left them out, the shape still selected", 0, kDrawingTools, kDrawingTools, 0},
-        {"the class's ribbon brought them with nothing selected", kPictureTools, 0, 0, 0},
-        {"the class's ribbon brought another tool's", kPictureTools, kDrawingTools, kDrawingTools, kDrawingTools},
-        {"nothing changed", kDrawingTools, kDrawingTools, kDrawingTools, kDrawingTools},
+        {"after a class's ribbon that left them out, the shape still selected", {ownWithout, shape, shape},
+         {0, kDrawingTools, kDrawingTools}},
+        {"a step selects, then lets go", {none, picture, none}, {0, kPictureTools, 0}},
+        {"another kind selected", {picture, shape}, {kPictureTools, kDrawingTools}},
+        {"the next own ribbon leaves them out, the shape still selected", {ownWithout, shape, ownWithout, shape},
+         {0, 0, 0, kDrawingTools}},
+        {"the next own ribbon shows them", {shape, ownWith}, {kDrawingTools, 0}},
+        {"the object let go before the next own ribbon", {shape, ownNothingSelected}, {kDrawingTools, 0}},
+        {"another kind selected before the next own ribbon", {picture, shape, ownWithout}, {kPictureTools, 0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(coursegen::carriedToolsContext(c.left, c.toolsBefore, c.toolsNow), c.shown) << c.name;
+        EXPECT_EQ(coursegen::toolTabsShown(c.frames), c.shown) << c.name;
+}
+
+TEST(RibbonContinuity, TheQuestionOpensOnTheTabItsFirstOwnRibbonShows)
+{
+    // The frames before a class's ribbon show its tab, unless a frame before it decides the tab.
+    const RibbonFrame drawn {}, laidOnInsert {.laid = kInsert};
+    const struct {
+        const char* name;
+        std::vector<RibbonFrame> frames;
+        std::optional<RibbonTab> opening;
+    } cases[] = {
+        {"drawn frames, then the class's ribbon", {drawn, drawn, laidOnInsert, {.laid = kHome}}, kInsert},
+        {"the class's ribbon first", {laidOnInsert, drawn}, kInsert},
+        {"a tab stated before it", {drawn, {.stated = kDesign}, laidOnInsert}, std::nullopt},
+        {"a step opened a tab before it", {{.opened = kView}, laidOnInsert}, std::nullopt},
+        {"the frame's own step opens another", {{.opened = kHome, .laid = kInsert}}, kInsert},
+        {"no ribbon of a class's own", {drawn, drawn}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::openingTab(c.frames), c.opening) << c.name;
 }
 
 TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
@@ -102,6 +123,7 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{"title 200,100,800,160 标题 selected"}, 0},            // a placeholder's text is edited on 开始
         {{"shape#sound 570,440,610,480 type=sound selected"}, coursegen::kSoundTools},
         {{"shape#arrow 570,440,610,480 type=arrow selected"}, coursegen::kDrawingTools},
+        {{picture + " selected", "shape#path 429,368,535,418 type=path", "selected shape#path"}, 0},  // an animation's
         {{"picture#movie 560,430,680,530 宣传片 media=movie selected"}, coursegen::kMovieTools},
         {{"shape#s1 496,240,692,304 type=roundrect part=smartart selected"}, coursegen::kSmartArtTools},
         {{picture + " selected", "view sorter"}, 0},           // the sorter shows slides, no object to select

@@ -343,6 +343,38 @@ std::string reasonOf(const coursegen::SceneStatement& statement)
     return reason;
 }
 
+// What each frame's set-up says of the ribbon's tab before its step is played: the tab its source states,
+// the tab its class's own ribbon shows, the tab its step opens by a tab button.
+std::vector<coursegen::RibbonFrame> tabsBeforeTheirSteps(const coursegen::QuestionSource& source,
+                                                         const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    std::vector<coursegen::RibbonFrame> tabs(source.frames.size());
+    for (std::size_t i = 0; i < source.frames.size() && i < surveys.size(); ++i) {
+        const coursegen::FrameSurvey& survey = surveys[i];
+        const coursegen::SourceFrame& frame = source.frames[i];
+        if (survey.liveRibbon)
+            tabs[i].laid = survey.tabShown;
+        else if (survey.statedRibbon || std::any_of(frame.scene.begin(), frame.scene.end(),
+                                                     [](const coursegen::SceneStatement& s) { return s.kind == "ribbon"; }))
+            tabs[i].stated = survey.tabShown;
+        if (const int clicked = mainTabUnderSpot(frame); survey.tabOpened.tab != 0 || clicked != 0)
+            tabs[i].opened = survey.tabOpened.tab != 0 ? survey.tabOpened : coursegen::RibbonTab {0, clicked};
+    }
+    return tabs;
+}
+
+// The tool tabs each frame the course build draws the ribbon of shows beside its main tab.
+std::vector<int> toolTabsOf(const std::vector<coursegen::Scene>& scenes, const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    std::vector<coursegen::ToolsFrame> frames(scenes.size());
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        frames[i].selected = coursegen::toolsContextOf(scenes[i]);
+        if (i < surveys.size() && surveys[i].liveRibbon)
+            frames[i].laid = surveys[i].ribbonContext;
+    }
+    return coursegen::toolTabsShown(frames);
+}
+
 // The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
 // edit box holding what the step types into it (a password as dots).
 QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
@@ -398,7 +430,11 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
                                      .image,
                                  surveys.at(k));
         };
+    const std::vector<int> toolTabs = toolTabsOf(scenes, surveys);
     coursegen::StaticRibbon ribbon = stage.homeRibbon();
+    if (const std::optional<coursegen::RibbonTab> opening = coursegen::openingTab(tabsBeforeTheirSteps(source, surveys));
+        opening && inDocumentsRibbon({QImage(), {}, opening->context, opening->tab}))
+        ribbon = stage.mainTabRibbon(opening->context, opening->tab);
     // The spreadsheet window's ribbon as its last frame laid it: a dialog over the sheet leaves it standing.
     coursegen::StaticRibbon sheetRibbon;
     std::vector<coursegen::RibbonFrame> tabs;
@@ -416,10 +452,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             tab.stated = survey.statedRibbon ? survey.tabShown : coursegen::RibbonTab {ribbon.context, ribbon.tab};
             tab.reason = reasonOf(statement);
         }
-        // A main tab carried into the frame stands beside the tool tabs of the object a step selected.
-        const std::optional<int> toolsBefore =
-            i == 0 ? std::nullopt : std::optional<int>(coursegen::toolsContextOf(scenes[i - 1]));
-        if (const int tools = coursegen::carriedToolsContext(ribbon.context, toolsBefore, coursegen::toolsContextOf(scenes[i]));
+        // A main tab carried into the frame stands beside the tool tabs of the object selected on it.
+        if (const int tools = toolTabs.at(i);
             !survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) && tools != ribbon.context)
             ribbon = stage.mainTabRibbon(tools, ribbon.tab);
         const std::optional<std::size_t> under = source.frames[i].under;

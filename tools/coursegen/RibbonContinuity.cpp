@@ -19,8 +19,8 @@ bool showsObjectsToSelect(const Scene& scene)
     return true;
 }
 
-// A sound and a movie are told by what they play, a shape a SmartArt graphic holds by its graphic, whose
-// tools it brings; every other object by its kind.
+// A sound and a movie are told by what they play, a motion path brings none, a shape a SmartArt graphic
+// holds by its graphic, whose tools it brings; every other object by its kind.
 int toolsOf(const SceneStatement& s)
 {
     static const std::pair<const char*, int> kTools[] {
@@ -29,6 +29,8 @@ int toolsOf(const SceneStatement& s)
     };
     if (s.kind == "shape" && s.option("type") == "sound")
         return kSoundTools;
+    if (s.kind == "shape" && s.option("type") == "path")
+        return 0;
     if (s.kind == "picture" && s.option("media") == "movie")
         return kMovieTools;
     if (s.option("part") == "smartart")
@@ -57,9 +59,33 @@ int toolsContextOf(const Scene& scene)
     return 0;
 }
 
-int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow)
+std::vector<int> toolTabsShown(const std::vector<ToolsFrame>& frames)
 {
-    return toolsBefore == toolsNow && left == 0 ? 0 : toolsNow;
+    std::vector<int> shown(frames.size(), 0);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int tools = frames[i].selected;
+        if (frames[i].laid || tools == 0)
+            continue;
+        shown[i] = tools;
+        for (std::size_t j = i + 1; j < frames.size() && frames[j].selected == tools; ++j)
+            if (frames[j].laid) {
+                if (*frames[j].laid != tools)
+                    shown[i] = 0;
+                break;
+            }
+    }
+    return shown;
+}
+
+std::optional<RibbonTab> openingTab(const std::vector<RibbonFrame>& frames)
+{
+    for (const RibbonFrame& frame : frames) {
+        if (frame.laid)
+            return frame.laid;
+        if (frame.stated || frame.opened.tab != 0)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool RibbonTab::operator==(const RibbonTab& other) const

@@ -33,16 +33,22 @@ bool isViewContext(int context);
 
 // The context whose tool tabs the scene's selected slide object brings to the ribbon (a picture, a chart, a
 // table, a drawn shape, word art or a text box, a SmartArt graphic or one of its shapes, a sound's
-// loudspeaker, a movie); 0 for none, and in a view that shows no slide's objects to select (the sorter, the
-// outline).
+// loudspeaker, a movie); 0 for none, for a motion path (an animation's, drawn by no drawing tool), and in a
+// view that shows no slide's objects to select (the sorter, the outline).
 int toolsContextOf(const Scene& scene);
 
-// The tool tabs a frame that lays no ribbon of its own shows beside the tab carried into it: its selected
-// object's, as the program shows a tool's tabs while its object is selected. A class that laid its ribbon
-// without them while the object was selected leaves them out until a step selects another object or lets it
-// go (the frame before's selection brought the same tools; none before the first frame): the tab row does
-// not change by itself.
-int carriedToolsContext(int left, std::optional<int> toolsBefore, int toolsNow);
+// What a frame tells of tool tabs: the tools its selected object brings, and the context of the class's own
+// ribbon where it lays one.
+struct ToolsFrame {
+    int selected { 0 };
+    std::optional<int> laid {};
+};
+
+// The tool tabs each frame that lays no ribbon of its own shows beside the tab carried into it (0 on a frame
+// whose class lays its ribbon): its selected object's, for as long as the object stays selected, so a tool
+// tab comes and goes with a step that selects or lets go. Only where the next own ribbon leaves them out
+// while that object is still selected does a frame leave them out too: the tab would go again by itself.
+std::vector<int> toolTabsShown(const std::vector<ToolsFrame>& frames);
 
 struct RibbonFrame {
     std::optional<RibbonTab> stated {};  // the tab the source states for a frame whose class lays no ribbon
@@ -50,7 +56,13 @@ struct RibbonFrame {
     RibbonTab left {};                 // the tab the frame leaves for the next
     RibbonTab opened {};               // the tab whose button the frame's step judges
     std::string view {};               // the view the frame shows ("normal", "master" …)
+    std::optional<RibbonTab> laid {};  // the tab a class's own ribbon shows on the frame, before its step
 };
+
+// The tab the question opens on: the one its first own ribbon shows, where no frame before it states a tab
+// or has a step open one, so that the frames before that ribbon already show its tab and it comes in
+// without turning the ribbon by itself; none where something before it decides (the home tab then).
+std::optional<RibbonTab> openingTab(const std::vector<RibbonFrame>& frames);
 
 // One problem "frame K: …" for each frame that states a tab other than the one the frame before left,
 // without a step opening it, a change of view bringing it or words saying why.
