@@ -32,8 +32,9 @@ public:
             break;
         }
         case 3:
+            // Opens on the tab the learner left (插入): the blinking 设计 button is what turns the body.
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_02}, .shownPanel = 49, .tab = 3, .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_02}, .getter = GetterStyle::FrameSelecting},
                         {{item(1255), next(1)}}, {item(1255), tabButton(2)});
             break;
         case 4: {
