@@ -19,6 +19,8 @@ constexpr int kWidth = kFrameScreenWidth;
 constexpr int kHeight = kFrameScreenHeight;
 constexpr int kHomeRibbonBottom = 150;  // where the slide area begins below a ribbon drawn without a picture
 constexpr int kContentGap = 2;          // between a dialog's title bar and the first thing it holds
+constexpr int kTabRowBottom = 56;       // the foot of the ribbon's tab row, where its band begins
+constexpr int kFirstTabLeft = 49;       // the left edge of the first tab, right of the Office button
 const QColor kInk(30, 50, 90);
 
 QRect box(const CRect& r)
@@ -310,7 +312,6 @@ void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
 {
     if (!findKind(scene, "minimized"))
         return;
-    constexpr int kTabRowBottom = 56;
     screen.painter().fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
     screen.painter().setPen(QColor(150, 170, 200));
     screen.painter().drawLine(0, kTabRowBottom, kWidth, kTabRowBottom);
@@ -390,6 +391,11 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
         }
         const QRect window(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
         painter.drawImage(QPoint(window.left(), kBar), program.copy(0, kBar, window.width(), ribbonBottom - kBar));
+        // A narrow window has no Office button beside its tab row: its tabs start at its left edge, so all
+        // of them stand in it.
+        constexpr int kTabInset = 4;
+        painter.drawImage(QPoint(window.left() + kTabInset, kBar),
+                          program.copy(kFirstTabLeft - kTabInset, kBar, window.width() - kTabInset, kTabRowBottom - kBar));
         const QRect body(window.left(), ribbonBottom, window.width(), kStatusBarTop - ribbonBottom);
         painter.fillRect(body, QColor(222, 228, 236));
         drawSlideThumbnail(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
