@@ -28,8 +28,8 @@ public:
             break;
         }
         case 4: {
-            CEditEx* top = edit(CRect(437, 303, 486, 317), "0.25厘米");
-            CEditEx* bottom = edit(CRect(437, 324, 486, 337), "0.25厘米");
+            CEditEx* top = edit(CRect(437, 303, 497, 317), "0.25厘米");
+            CEditEx* bottom = edit(CRect(437, 324, 497, 337), "0.25厘米");
             closeStep(next(1), allOf({textIs(top, {"2厘米", "2 厘米"}), textIs(bottom, {"2厘米", "2 厘米"})}));
             break;
         }

@@ -9,7 +9,7 @@
 using namespace kit;
 
 namespace q3378 {
-inline constexpr CRect kMargins[] { {437, 303, 486, 317}, {437, 324, 486, 337}, {564, 303, 614, 317}, {564, 324, 614, 337} };
+inline constexpr CRect kMargins[] { {437, 303, 497, 317}, {437, 324, 497, 337}, {564, 303, 624, 317}, {564, 324, 624, 337} };
 inline constexpr const char* kPresets[] { "0.25厘米", "0.25厘米", "0.13厘米", "0.13厘米" };
 }  // namespace q3378
 

@@ -35,7 +35,7 @@ public:
         }
         case 4: {
             CComboBox_Ex* sounds = combo(CRect(248, 363, 556, 485), q3426::kSounds, 0);
-            CButtonEx* highlight = checkBox(CRect(231, 388, 241, 398));
+            CButtonEx* highlight = checkBox(CRect(231, 393, 241, 403));
             CButtonST* ok = imageButton("btn_ok", 408, 424);
             judge(ok, next(1), allOf({selectionIs(sounds, q3426::kHammer), checkIs(highlight, 1)}));
             blink({ok}, true);

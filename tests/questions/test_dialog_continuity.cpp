@@ -257,4 +257,34 @@ TEST(DialogContinuity, AChildDialogKeepsTheDialogItCameFromBeneath)
     EXPECT_NE(error.find("screen child"), std::string::npos) << error;
 }
 
+// A blank drop-down under a colour's caption reads as an empty list box; the class's colour button drawn there
+// on the next frame shows a swatch, so the dialog seems to change by itself.
+TEST(DialogContinuity, AColourBoxShowsTheColourItHolds)
+{
+    const std::string dialog = "frame a\nframe b\nscreen window 150,120,720,460 项目符号和编号\n";
+    const struct {
+        const char* name;
+        std::string statements;
+        bool refused;
+    } cases[] = {
+        {"blank under 颜色(C)：", "text 320,389 颜色(C)：\nfield 387,385,427,408 drop\n", true},
+        {"blank under 字体颜色", "text 262,271 字体颜色：\nfield 345,269,400,291 drop\n", true},
+        {"the nearest caption counts", "text 200,389 颜色(C)：\ntext 300,389 样式：\nfield 387,385,427,408 drop\n", false},
+        {"its colour shown", "text 320,389 颜色(C)：\nfield 387,385,427,408 黑色 drop swatch\n", false},
+        {"a colour scheme's name", "text 320,230 颜色(C)：\nfield 380,226,600,246 白底黑字 drop\n", false},
+        {"a gradient's presets", "text 379,214 预设颜色：\nfield 450,212,490,232 drop\n", false},
+        {"a caption on another row", "text 320,360 颜色(C)：\nfield 387,385,427,408 drop\n", false},
+        {"a box that drops nothing", "text 320,389 颜色(C)：\nfield 387,385,427,408\n", false},
+    };
+    for (const auto& c : cases) {
+        const Played played = play(dialog + c.statements);
+        const auto problems = coursegen::checkColourBoxes(played.source, played.scenes);
+        EXPECT_EQ(problems.size(), c.refused ? 1u : 0u) << c.name;
+        if (c.refused && !problems.empty()) {
+            EXPECT_EQ(problems.front().rfind("frame 2: ", 0), 0u) << problems.front();
+        }
+    }
+}
+
 }  // namespace
+

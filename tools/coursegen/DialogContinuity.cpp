@@ -265,4 +265,54 @@ std::vector<std::string> checkChildWindows(const QuestionSource& source)
     return problems;
 }
 
+namespace {
+
+// The caption's name without its access key and colon: "颜色(C)：" reads "颜色".
+std::string captionName(std::string words)
+{
+    for (const std::string colon : {"：", ":"})
+        if (words.ends_with(colon))
+            words.erase(words.size() - colon.size());
+    if (words.size() >= 3 && words.back() == ')' && words[words.size() - 3] == '(')
+        words.erase(words.size() - 3);
+    return words;
+}
+
+// Whether the caption names a colour a box holds; a gradient's preset colours are a gallery of samples.
+bool namesAColour(const std::string& caption)
+{
+    const std::string name = captionName(caption);
+    return name.ends_with("颜色") && !name.starts_with("预设");
+}
+
+// The words left of the box on its row, the nearest first.
+const SceneStatement* captionOf(const CRect& box, const std::vector<SceneStatement>& window)
+{
+    const SceneStatement* nearest = nullptr;
+    for (const SceneStatement& s : window)
+        if (s.kind == "text" && s.point && !s.words.empty() && s.point->x < box.left && s.point->y >= box.top - 6 &&
+            s.point->y < box.bottom && (!nearest || s.point->x > nearest->point->x))
+            nearest = &s;
+    return nearest;
+}
+
+}  // namespace
+
+std::vector<std::string> checkColourBoxes(const QuestionSource& source, const std::vector<Scene>& scenes)
+{
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < source.frames.size() && k < scenes.size(); ++k)
+        for (const SceneStatement& s : source.frames[k].scene) {
+            if (s.kind != "field" || !s.rect || !s.flag("drop") || s.flag("swatch") || !s.words.empty())
+                continue;
+            const SceneStatement* caption = captionOf(*s.rect, scenes[k].window);
+            if (caption && namesAColour(caption->words.front()))
+                problems.push_back("frame " + std::to_string(k + 1) + ": the " + caption->words.front() + " box at " +
+                                   std::to_string(s.rect->left) + "," + std::to_string(s.rect->top) +
+                                   " shows no colour (a colour box: \"field L,T,R,B COLOUR drop swatch\", 黑色 until "
+                                   "one is picked)");
+        }
+    return problems;
+}
+
 }  // namespace coursegen

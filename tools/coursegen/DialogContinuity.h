@@ -34,4 +34,9 @@ std::vector<std::string> checkDialogContinuity(const QuestionSource& source, con
 // ("screen child", QuestionSource.h).
 std::vector<std::string> checkChildWindows(const QuestionSource& source);
 
+// One problem "frame K: …" for each drop-down box a frame states under a colour's caption (颜色(C)：,
+// 字体颜色：, …) without the colour it holds: a colour box shows its colour, black until one is picked, as
+// the class's colour button drawn there on another frame does ("field … COLOUR drop swatch", Scene.h).
+std::vector<std::string> checkColourBoxes(const QuestionSource& source, const std::vector<Scene>& scenes);
+
 }  // namespace coursegen

@@ -6,6 +6,7 @@
 #include "OfficeIcons.h"
 
 #include <QFontMetrics>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <limits>
@@ -636,6 +637,27 @@ PlaceFace planPlaceFace(const QRect& face, const Label& label)
                             [&](const std::string& name) { return planned(side, above, name).words.whole; }))
                 return planned(side, above, label.text);
     return planned(16, false, label.text);
+}
+
+void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit)
+{
+    constexpr int kArrowRoom = 13;
+    painter.save();
+    painter.fillRect(all, Qt::white);
+    painter.setPen(lit ? QColor(229, 195, 101) : QColor(127, 157, 185));
+    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    const QRect swatch(all.left() + 4, all.top() + 4, all.width() - kArrowRoom - 8, all.height() - 8);
+    painter.fillRect(swatch, holds);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(all.right() - kArrowRoom, all.top() + 3, all.right() - kArrowRoom, all.bottom() - 3);
+    const QPointF tip(all.right() - kArrowRoom / 2.0 + 0.5, all.center().y() + 2.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawPolygon(QPolygonF({tip + QPointF(-3.5, -3.5), tip + QPointF(3.5, -3.5), tip}));
+    painter.restore();
 }
 
 void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, const QColor& ink)

@@ -103,6 +103,10 @@ const std::vector<std::string>& linkPlaces();
 bool isLinkPlace(const std::string& words);
 void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, const QColor& ink);
 
+// A dialog's colour box as the program draws it wherever it stands: the colour it holds in a white box, the ▾
+// of the palette it opens past a parting line; `lit` rings it as the pointer over it does.
+void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit = false);
+
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,
                FaceStyle style = FaceStyle::Button, Sample::Kind family = Sample::Kind::None);

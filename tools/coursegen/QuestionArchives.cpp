@@ -188,23 +188,6 @@ std::string jpegOf(const QImage& image)
     return bytes.toStdString();
 }
 
-// A dialog's colour box, which shows the colour it holds (black, until one is picked) beside the ▾ of the
-// palette it opens, as the program draws it: never a palette's icon and the word.
-void drawColourDropBox(QPainter& painter, const QRect& all)
-{
-    constexpr int kArrowRoom = 12;
-    const QRect swatch(all.left() + 4, all.top() + 4, all.width() - kArrowRoom - 8, all.height() - 8);
-    painter.fillRect(all.adjusted(1, 1, -1, -1), Qt::white);
-    painter.fillRect(swatch, Qt::black);
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawLine(all.right() - kArrowRoom, all.top() + 3, all.right() - kArrowRoom, all.bottom() - 3);
-    const QPointF tip(all.right() - kArrowRoom / 2.0 + 0.5, all.center().y() + 2.5);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(20, 20, 20));
-    painter.drawPolygon(QPolygonF({tip + QPointF(-3.5, -3.5), tip + QPointF(3.5, -3.5), tip}));
-}
-
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
 // with its label and its picture.
 std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
@@ -219,7 +202,8 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     const coursegen::Label* label = picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own;
     const QRect all(0, 0, picture.width, picture.height);
     if (label && label->text == "颜色") {
-        drawColourDropBox(painter, all);
+        // Black, the colour the box holds until one is picked.
+        coursegen::drawColourDropBox(painter, all, Qt::black, lit);
     } else if (coursegen::pictureStem(picture.name).second == "btn_open" && label) {
         // A file dialog's 打开 also offers its other ways to open (read-only, as a copy …) past its ▾: the
         // class's button shows the face the dialog's drawn one has, the command's icon beside its words.
@@ -411,6 +395,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkDialogContinuity(source, scenes, liveThingsOf(surveys)))
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkChildWindows(source))
+        problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkColourBoxes(source, scenes))
         problems.push_back(problem);
     std::vector<coursegen::StaticRibbon> ribbonsShown;
     statesShown.clear();

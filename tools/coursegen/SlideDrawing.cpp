@@ -2230,7 +2230,9 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             painter.setPen(QColor(140, 160, 190));
             painter.drawRect(r.adjusted(0, 0, -1, -1));
             painter.fillRect(QRect(r.left(), r.top(), r.width(), 24), QColor(204, 220, 242));
-            screen.text(QRect(r.left() + 6, r.top(), r.width() - 30, 24), q(s.words.front()), 13,
+            // A button the class lays at the pane's corner (a panel's own menu) stands before the title.
+            const int titleLeft = std::max(r.left() + 6, s.number("after", 0));
+            screen.text(QRect(titleLeft, r.top(), r.right() - 24 - titleLeft, 24), q(s.words.front()), 13,
                         Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);

@@ -311,12 +311,17 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
 }
 
 // A colour box shows the colour it holds, never its name: "红色", or "蓝" as a narrow box abbreviates it.
-void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
+QColor colourOfBox(const std::string& name)
 {
     QColor colour = colourNamed(name);
     if (!colour.isValid())
         colour = colourNamed(name + "色");
-    painter.fillRect(r, colour.isValid() ? colour : QColor(Qt::white));
+    return colour.isValid() ? colour : QColor(Qt::white);
+}
+
+void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
+{
+    painter.fillRect(r, colourOfBox(name));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
@@ -801,6 +806,10 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
             screen.drawn(r, "a button");
+        } else if (kind == "field" && s.flag("swatch") && s.flag("drop")) {
+            const QRect r = box(*s.rect);
+            drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
+            screen.drawn(r, "a box");
         } else if (kind == "field") {
             const QRect r = box(*s.rect);
             sunkenBox(painter, r);
