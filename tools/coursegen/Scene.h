@@ -143,7 +143,8 @@
 //                                    ink=grey: a button that cannot be used now)
 //                                    (a button tall enough for two lines wraps its words onto them; a
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
-//   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name)
+//   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
+//                                    beside the ▾ of its palette, as the class's colour button shows it)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;

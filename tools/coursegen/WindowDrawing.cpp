@@ -319,13 +319,6 @@ QColor colourOfBox(const std::string& name)
     return colour.isValid() ? colour : QColor(Qt::white);
 }
 
-void drawColourBox(QPainter& painter, const QRect& r, const std::string& name)
-{
-    painter.fillRect(r, colourOfBox(name));
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-}
-
 // A column or bar chart type: three series of three categories, clustered, stacked or stacked to the whole,
 // flat or in depth, as boxes, cylinders, cones or pyramids; a bar chart's run across.
 void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name)
@@ -806,7 +799,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
             screen.drawn(r, "a button");
-        } else if (kind == "field" && s.flag("swatch") && s.flag("drop")) {
+        } else if (kind == "field" && s.flag("swatch")) {
             const QRect r = box(*s.rect);
             drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
             screen.drawn(r, "a box");
@@ -819,9 +812,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 painter.fillRect(a, QColor(225, 232, 242));
                 arrowHead(painter, a, 0, 1);
             }
-            if (s.flag("swatch") && !s.words.empty())
-                drawColourBox(painter, r.adjusted(4, 4, -4 - arrow, -4), s.words.front());
-            else if (!s.words.empty())
+            if (!s.words.empty())
                 screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), kTextPixels);
             screen.drawn(r, "a box");
         } else if (kind == "list") {
