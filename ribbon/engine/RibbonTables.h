@@ -85,6 +85,9 @@ struct PanelRow {
     Callback hover { nullptr };       // default hover of the items
     std::initializer_list<Segment> layout {};
     std::initializer_list<Opener> openers {};
+    // Items (k from 1) that are boxes showing a value in a field one line high: their picture, and so where
+    // they take a click, ends with that line, whatever room the band leaves below them.
+    std::initializer_list<short> boxes {};
     bool moveAttached { true };       // whether the builder ends by placing the frame's attached panels
 };
 

@@ -140,6 +140,15 @@ QRect valueLineOf(const QRect& all)
     return QRect(all.left(), all.top(), all.width(), std::min(all.height(), kValueBoxLine));
 }
 
+bool boxKeepsToItsLine(const ribbon::PictureSpec& picture, std::string& error)
+{
+    if (ribbonControlOf(picture.name).kind != ControlKind::ValueBox || picture.size.height() <= kValueBoxLine)
+        return true;
+    error = "the box " + picture.name + " is " + std::to_string(picture.size.height()) + " pixels high, its field " +
+            std::to_string(kValueBoxLine) + ": it would take clicks on the band under its field";
+    return false;
+}
+
 RibbonControl ribbonControlOf(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);

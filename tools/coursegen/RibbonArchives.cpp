@@ -256,6 +256,8 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
         for (const ribbon::PictureSpec& picture : specs) {
             if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
                 continue;
+            if (!coursegen::boxKeepsToItsLine(picture, error))
+                return false;
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
