@@ -352,6 +352,11 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
             QSize& box = geometry.items[std::size_t(k - 1)];
             box.setHeight(std::min(box.height(), kBoxLine));
         }
+    for (const auto& [k, width] : row.narrowed)
+        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
+            QSize& item = geometry.items[std::size_t(k - 1)];
+            item.setWidth(std::min<int>(item.width(), width));
+        }
     return geometry;
 }
 

@@ -106,8 +106,9 @@ const ControlFace kControlFaces[] {
     // The selected table's size and its cells' (a source states what a step typed there).
     {"menu_table", "btn_11_10", {ControlKind::ValueBox, "1.3厘米"}},
     {"menu_table", "btn_11_12", {ControlKind::ValueBox, "3厘米"}},
-    {"menu_table", "btn_11_22", {ControlKind::ValueBox, "15厘米", false, "高度："}},
-    {"menu_table", "btn_11_23", {ControlKind::ValueBox, "18厘米", false, "宽度："}},
+    // Their captions stand on the band before them (BandDrawing.cpp).
+    {"menu_table", "btn_11_22", {ControlKind::ValueBox, "15厘米"}},
+    {"menu_table", "btn_11_23", {ControlKind::ValueBox, "18厘米"}},
     // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
     {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
     {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},
