@@ -346,7 +346,18 @@ int loweredBy(const RibbonModel& model, const PanelRow& row)
 
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
-    return panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
+    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
+    for (const short k : row.boxes)
+        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
+            QSize& box = geometry.items[std::size_t(k - 1)];
+            box.setHeight(std::min(box.height(), kBoxLine));
+        }
+    for (const auto& [k, width] : row.narrowed)
+        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
+            QSize& item = geometry.items[std::size_t(k - 1)];
+            item.setWidth(std::min<int>(item.width(), width));
+        }
+    return geometry;
 }
 
 namespace {
@@ -403,7 +414,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     std::vector<std::pair<const RibbonModel*, const PanelRow*>> laterBands;
     auto sizeRow = [&](const RibbonModel& sized, const PanelRow& row, bool onlyUnsized) {
         const std::vector<ItemPlace> items = expandLayout(row, sized.mainFolder);
-        const PanelGeometry geometry = panelGeometry(items, roomOf(row), isBand(row), entryRoomOf(sized, row));
+        const PanelGeometry geometry = rowGeometry(sized, row);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (isLauncher(row, items[i]))
                 launchers.insert(keyOf(items[i].picture));

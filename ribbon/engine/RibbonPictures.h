@@ -27,6 +27,8 @@ struct PictureSpec {
 inline constexpr int kBandFoot = 85;
 inline constexpr int kLauncherSize = 15;
 inline constexpr int kGroupNameLine = 22;  // the band reaches this far below its foot
+// A box's line: its caption, field and arrow, at the top of its item (PanelRow::boxes).
+inline constexpr int kBoxLine = 24;
 
 // Every background and item picture of the model's panels, each name once. The shared store holds one
 // picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,

@@ -4,6 +4,7 @@
 // program's own menus. Rows are aggregates written with designated initializers; the named members that
 // question code calls (BuildPanel_<Key>, OnOpenPanel_<Key>, OnTab_<Key>) are generated from the same rows.
 #include <initializer_list>
+#include <utility>
 #include <span>
 
 class CButtonST;
@@ -85,6 +86,12 @@ struct PanelRow {
     Callback hover { nullptr };       // default hover of the items
     std::initializer_list<Segment> layout {};
     std::initializer_list<Opener> openers {};
+    // Items (k from 1) that are boxes showing a value in a field one line high: their picture, and so where
+    // they take a click, ends with that line, whatever room the band leaves below them.
+    std::initializer_list<short> boxes {};
+    // Items narrower than the room the band leaves them, where the band sets words beside them (a box's
+    // caption before it): {k from 1, width}.
+    std::initializer_list<std::pair<short, short>> narrowed {};
     bool moveAttached { true };       // whether the builder ends by placing the frame's attached panels
 };
 

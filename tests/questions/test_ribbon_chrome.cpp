@@ -90,7 +90,7 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
     } cases[] = {
         {"menu_PPT07main\\btn_01_01_out.jpg", Arrow::Under},   // 粘贴: a tall split button
         {"menu_PPT07main\\btn_01_25_out.jpg", Arrow::Beside},  // 编号
-        {"menu_PPT07main\\btn_01_10_out.jpg", Arrow::InBoxLine},  // the font box, taller than its line
+        {"menu_PPT07main\\btn_01_10_out.jpg", Arrow::InBoxLine},  // the font box
         {"menu_PPT07main\\btn_04_02_out.jpg", Arrow::InBoxLine},  // the animation box beside tall buttons
         {"menu_PPT07main\\btn_01_22_out.jpg", Arrow::Beside},  // 字体颜色
         {"menu_PPT07main\\btn_01_15_out.jpg", Arrow::None},    // 加粗 acts at once
@@ -121,7 +121,6 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
             EXPECT_LE(face.right(), arrow.left()) << "the words stay clear of the arrow";
             break;
         case Arrow::InBoxLine:
-            EXPECT_LT(coursegen::kValueBoxLine, all.height());
             EXPECT_EQ(arrow, QRect(all.right() - 7, 0, 8, coursegen::kValueBoxLine));
             EXPECT_LE(face.right(), arrow.left()) << "the value stays clear of the arrow";
             break;
@@ -160,6 +159,30 @@ TEST(RibbonChrome, BoxesShowAValueAndCheckBoxesTheirStateBesideTheirWords)
     }
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Toggle) << "加粗 stays held";
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_03_out.jpg").kind, Kind::Button);
+}
+
+// A box takes clicks on its line only: a box the band left room under (the transition speed beside two rows of
+// check boxes) framed, and answered, two rows of empty band with its one-line field.
+TEST(RibbonChrome, EveryBoxOfBothRibbonsEndsWithItsLineAndATallerOneIsRefused)
+{
+    int boxes = 0;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs) {
+            if (coursegen::ribbonControlOf(picture.name).kind != coursegen::RibbonControl::Kind::ValueBox)
+                continue;
+            ++boxes;
+            std::string error;
+            EXPECT_TRUE(coursegen::boxKeepsToItsLine(picture, error)) << error;
+        }
+    EXPECT_GT(boxes, 0);
+    const ribbon::PictureSpec tall {.name = "menu_PPT07main\\btn_04_11_out.jpg", .size = QSize(102, 51), .caption = "",
+                                    .launcher = false, .toolCaption = {}, .opensDropDown = true};
+    std::string error;
+    EXPECT_FALSE(coursegen::boxKeepsToItsLine(tall, error));
+    EXPECT_NE(error.find("btn_04_11"), std::string::npos) << error;
+    const ribbon::PictureSpec button {.name = "menu_PPT07main\\btn_04_12_out.jpg", .size = QSize(60, 51), .caption = "",
+                                      .launcher = false, .toolCaption = {}, .opensDropDown = false};
+    EXPECT_TRUE(coursegen::boxKeepsToItsLine(button, error)) << "a tall button is no box";
 }
 
 // A small button's name set one character a line reads as a column of letters: it shows its picture instead

@@ -45,15 +45,20 @@ QRect nameBox(const ribbon::BandGroup& group, QSize size, std::span<const int> l
 // What a group shows where its band lays no item: the drawing tools' shapes gallery, and the height and width
 // boxes of a tool's size group beside its launcher or button. Their commands are reached by the items the
 // band lays and the launcher; these make the group read as the program's.
+// A box's caption the band sets before the box, right-aligned against it, where the screen sets the caption of
+// a box of its own laid there (the table tools' size boxes), so that both read alike.
 struct GroupContent {
     const char* background;  // lower case, as the store names it
-    enum class Kind { Shapes, SizeBoxes } kind;
+    enum class Kind { Shapes, SizeBoxes, Caption } kind;
     QRect area;  // in the band
+    const char* words { nullptr };  // a caption's
 };
 const GroupContent kGroupContents[] {
     {"menu_art\\bk_10.jpg", GroupContent::Kind::Shapes, QRect(6, 8, 120, 60)},
     {"menu_art\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(958, 10, 62, 50)},
     {"menu_image\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(898, 10, 116, 50)},
+    {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 5, 35, 18), "高度："},
+    {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
 };
 
 // The shapes the gallery starts with, each an outline on a 10 x 10 grid: lines, rectangles, basic shapes,
@@ -156,10 +161,15 @@ void drawGroupContents(QPainter& painter, const std::string& background)
     for (const GroupContent& content : kGroupContents) {
         if (name != content.background)
             continue;
-        if (content.kind == GroupContent::Kind::Shapes)
+        if (content.kind == GroupContent::Kind::Shapes) {
             drawShapes(painter, content.area);
-        else
+        } else if (content.kind == GroupContent::Kind::Caption) {
+            painter.setPen(kNameInk);
+            drawFittedText(painter, content.area, QString::fromUtf8(content.words), kSmallestLetters,
+                           Qt::AlignRight | Qt::AlignVCenter);
+        } else {
             drawSizeBoxes(painter, content.area);
+        }
     }
 }
 

@@ -69,7 +69,7 @@ constexpr IconChoice kCommands[] {
     {"停止", "basicstop"}, {"音量", "mediamute"}, {"幻灯片放映音量", "mediamute"}, {"循环播放", "mediarepeat"}, {"全屏播放", "fullscreen"},
     {"媒体样式", "avmediaplayer"},
     // Design and animations.
-    {"页面设置", "pagesetup"}, {"幻灯片方向", "orientation"}, {"颜色", "colorsettings"}, {"效果", "fillshadow"},
+    {"页面设置", "pagesetup"}, {"幻灯片方向", "orientation"}, {"颜色", "colorsettings"}, {"效果", "symbolshapes.quad-bevel"},
     {"背景样式", "backgroundcolor"}, {"设置背景格式", "backgroundcolor"}, {"其他主题", "designerdialog"},
     {"浏览主题", "open"}, {"保存当前主题", "saveastemplate"}, {"新建主题颜色", "colorsettings"},
     {"新建主题字体", "fontdialog"}, {"预览", "diamode"}, {"自定义动画", "customanimation"},

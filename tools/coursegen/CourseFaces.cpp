@@ -106,8 +106,9 @@ const ControlFace kControlFaces[] {
     // The selected table's size and its cells' (a source states what a step typed there).
     {"menu_table", "btn_11_10", {ControlKind::ValueBox, "1.3厘米"}},
     {"menu_table", "btn_11_12", {ControlKind::ValueBox, "3厘米"}},
-    {"menu_table", "btn_11_22", {ControlKind::ValueBox, "15厘米", false, "高度："}},
-    {"menu_table", "btn_11_23", {ControlKind::ValueBox, "18厘米", false, "宽度："}},
+    // Their captions stand on the band before them (BandDrawing.cpp).
+    {"menu_table", "btn_11_22", {ControlKind::ValueBox, "15厘米"}},
+    {"menu_table", "btn_11_23", {ControlKind::ValueBox, "18厘米"}},
     // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
     {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
     {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},
@@ -138,6 +139,15 @@ constexpr int kSmallFace = 30;  // a button this narrow keeps its whole face for
 QRect valueLineOf(const QRect& all)
 {
     return QRect(all.left(), all.top(), all.width(), std::min(all.height(), kValueBoxLine));
+}
+
+bool boxKeepsToItsLine(const ribbon::PictureSpec& picture, std::string& error)
+{
+    if (ribbonControlOf(picture.name).kind != ControlKind::ValueBox || picture.size.height() <= kValueBoxLine)
+        return true;
+    error = "the box " + picture.name + " is " + std::to_string(picture.size.height()) + " pixels high, its field " +
+            std::to_string(kValueBoxLine) + ": it would take clicks on the band under its field";
+    return false;
 }
 
 RibbonControl ribbonControlOf(const std::string& picture)

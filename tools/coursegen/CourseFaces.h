@@ -3,6 +3,7 @@
 // way it lays the label out. The drawing steps and the tests that check every label is drawn whole ask here,
 // so they measure the faces that are drawn.
 #include "LabelDrawing.h"
+#include "RibbonPictures.h"
 
 #include <QColor>
 #include <QRect>
@@ -13,9 +14,6 @@ class QPainter;
 
 namespace widgets {
 struct Picture;
-}
-namespace ribbon {
-struct PictureSpec;
 }
 
 namespace coursegen {
@@ -37,10 +35,12 @@ struct RibbonControl {
 };
 RibbonControl ribbonControlOf(const std::string& picture);
 
-// A box is one line high however far down its item's picture reaches (the band's rows of buttons beside it
-// set that): its caption, field and arrow stand in this line at the picture's top.
-inline constexpr int kValueBoxLine = 24;
+// A box is one line high: its caption, field and arrow stand in this line at the picture's top.
+inline constexpr int kValueBoxLine = ribbon::kBoxLine;
 QRect valueLineOf(const QRect& all);
+// A box's picture ends with its line, so the box takes no click on the empty band under its field; false with a
+// message for one the ribbon's tables leave taller (a box missing from its row's boxes).
+bool boxKeepsToItsLine(const ribbon::PictureSpec& picture, std::string& error);
 
 // Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
 // its lower right corner. Empty for an item that opens no drop-down.

@@ -532,6 +532,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
         if (!survey.liveRibbon && !findKind(scene, "minimized")) {
             drawRibbonStates(screen.painter(), shown.items, states, labels);
+            giveWayToClassChecks(screen.painter(), shown.items, survey.classCheckBoxes, states);
             giveWayToLiveBoxes(screen.painter(), shown.items, liveRoomsOnRibbon(step, scene, survey, shown.band), labels);
         }
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom

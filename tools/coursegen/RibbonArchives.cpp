@@ -32,6 +32,8 @@ namespace {
 enum class Look { Background, Hover, Normal, Selected, MainBar };
 
 constexpr int kTitleLeft = 160;  // right of the quick-access buttons and their arrow
+// The undo button's list arrow, between it and the redo button on the presentation's quick access bar.
+const QRect kUndoListArrow(93, 3, 10, 20);
 
 // The tint of each tool's caption and tabs, by the picture folder of its tabs: each tool in its own colour, as
 // the program tells the tools apart.
@@ -188,6 +190,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         }
         painter.setPen(QColor(30, 50, 90));
         coursegen::drawFittedText(painter, bar, title.isEmpty() ? titleOf(picture.name) : title, 13);
+        if (coursegen::pictureStem(picture.name).first != "menu_excel07main")
+            coursegen::drawDropDownArrow(painter, kUndoListArrow, QColor(40, 50, 70));
         break;
     }
     case Look::Background:
@@ -256,6 +260,8 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
         for (const ribbon::PictureSpec& picture : specs) {
             if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
                 continue;
+            if (!coursegen::boxKeepsToItsLine(picture, error))
+                return false;
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
@@ -283,6 +289,36 @@ namespace coursegen {
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error)
 {
     return draw(picture, labels, GalleryFamilies(labels), {}, error);
+}
+
+QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
+{
+    const std::string mainBar = CDBImage::LowerName(CMenu_PPT07Main::MainBarPicture(0));
+    QImage bar;
+    std::string error;
+    const GalleryFamilies families(labels);
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        if (CDBImage::LowerName(picture.name) == mainBar)
+            bar = draw(picture, labels, families, {}, error);
+    if (bar.isNull())
+        return {};
+    QPainter painter(&bar);
+    for (int j = 0; j < CMenu_PPT07Main::kBarButtons; ++j) {
+        const std::string stem = CDBImage::LowerName(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_out.jpg");
+        for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+            if (CDBImage::LowerName(picture.name) == stem) {
+                const CPoint at = CMenu_PPT07Main::TitleBarPlace(j);
+                painter.drawImage(QPoint(at.x, at.y), draw(picture, labels, families, {}, error));
+            }
+    }
+    if (lit) {
+        // The undo button and its arrow light together, as one split button.
+        const QRect undo(piece.left(), piece.top(), kUndoListArrow.right() + 1 - piece.left(), piece.height());
+        painter.setPen(QColor(214, 160, 60));
+        painter.drawRect(undo.adjusted(0, 0, -1, -1));
+    }
+    painter.end();
+    return bar.copy(piece);
 }
 
 HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& title)

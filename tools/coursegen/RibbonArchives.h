@@ -13,6 +13,11 @@ namespace coursegen {
 
 // The picture, or a null one with the reason in `error`.
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error);
+// The piece of the presentation's title bar at `piece` with its quick access buttons on it, as the bar stands
+// before any step; `lit`: under the pointer, its first button lit. A tool button laid over the bar to stand for
+// its undo button (with the undo's list) shows this, so the bar reads the same on every frame.
+inline constexpr QPoint kQuickAccessUndo(71, 4);
+QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels);
 
 // The part of the presentation ribbon's main bar in `context` that reads otherwise once its title bar names
 // `title` instead of the new presentation, and where it stands on the bar: the title face a frame whose class

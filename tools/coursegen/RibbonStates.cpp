@@ -236,6 +236,27 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
     }
 }
 
+void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<CRect>& checks,
+                          const RibbonStates& states)
+{
+    for (const RibbonItemShown& item : shown) {
+        const std::string key = keyOf(item.picture);
+        const RibbonControl control = ribbonControlOf(key);
+        const ribbon::PictureSpec* spec = specOf(key);
+        if (control.kind != RibbonControl::Kind::CheckBox || !spec)
+            continue;
+        const QRect all = rectOf(item.rect);
+        const auto check = std::find_if(checks.begin(), checks.end(), [&](const CRect& r) { return all.contains(rectOf(r)); });
+        if (check == checks.end())
+            continue;
+        const QRect own = tickSquareOf(ribbonFace(*spec)).translated(all.topLeft());
+        painter.fillRect(own.intersected(all.adjusted(1, 1, -1, -1)), kItemFace);
+        const auto held = states.held().find(key);
+        const bool ticked = held != states.held().end() ? held->second.ticked.value_or(control.ticked) : control.ticked;
+        drawTickIn(painter, rectOf(*check).adjusted(-1, -1, 1, 1), ticked);
+    }
+}
+
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink, const char* caption,
                   bool arrowed)
 {
@@ -248,7 +269,11 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)
 {
-    const QRect square = tickSquareOf(face);
+    drawTickIn(painter, tickSquareOf(face), ticked);
+}
+
+void drawTickIn(QPainter& painter, const QRect& square, bool ticked)
+{
     painter.fillRect(square, Qt::white);
     painter.setPen(QColor(110, 130, 160));
     painter.drawRect(square.adjusted(0, 0, -1, -1));

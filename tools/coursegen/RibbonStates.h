@@ -70,6 +70,13 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
 void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
                         const LabelTable& labels);
 
+// The class's own check boxes laid over a drawn ribbon's check boxes take their squares' place on every frame
+// that shows the ribbon: an item's square gives way and the box the class lays there shows the item's state,
+// framed as the screen frames the class's box, so the square stands still from the frame the class ticks it on
+// to the frames before and after. `checks`: where the class lays a box on any frame (FrameSurvey).
+void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<CRect>& checks,
+                          const RibbonStates& states);
+
 // The faces of a band and of an item on it, as the shared pictures draw them.
 inline const QColor kBandFace(226, 236, 250);
 inline const QColor kItemFace(240, 245, 252);
@@ -82,6 +89,8 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
                   const char* caption = nullptr, bool arrowed = true);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
+// The square itself, where it stands.
+void drawTickIn(QPainter& painter, const QRect& square, bool ticked);
 // Where each stands: a box's field within the item's picture, a check box's square beside its face.
 QRect valueFieldOf(const QRect& all, const char* caption = nullptr);
 QRect tickSquareOf(const QRect& face);

@@ -8,6 +8,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
+#include "RibbonArchives.h"
 #include "SceneDrawing.h"
 #include "SharedArchives.h"
 
@@ -71,10 +72,19 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
     return image;
 }
 
+// The undo tool button stands over the quick access bar's undo and redo buttons: it shows them as the bar does.
+bool isQuickAccessUndo(const widgets::Picture& picture)
+{
+    return picture.name == "gjl_ppt07\\btn_chexiao_out.jpg" || picture.name == "gjl_ppt07\\btn_chexiao_in.jpg";
+}
+
 QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels, const coursegen::GalleryFamilies& families)
 {
     if (picture.kind == widgets::Picture::Kind::Panel)
         return drawPanel(picture);
+    if (isQuickAccessUndo(picture))
+        return coursegen::quickAccessPiece(QRect(coursegen::kQuickAccessUndo, QSize(picture.w, picture.h)),
+                                           picture.kind == widgets::Picture::Kind::ItemIn, labels);
     return drawEntry(picture, picture.kind == widgets::Picture::Kind::ItemIn, labels, families);
 }
 
