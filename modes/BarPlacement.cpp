@@ -37,7 +37,7 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at)
     return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
 }
 
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const std::vector<CRect>& ratherClear)
+CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView)
 {
     // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
     // screen; then every place of the screen, nearest home.
@@ -46,7 +46,7 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
     const int bottom = std::max(0, screen.cy - bar.cy);
     return freeplace::Choose(CRect(CPoint(0, 0), screen), bar,
                              {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}}, keepClear,
-                             ratherClear, Covers);
+                             inView, Covers);
 }
 
 std::vector<CRect> FramePlaces()
@@ -70,37 +70,44 @@ std::vector<CRect> FramePlaces()
     return places;
 }
 
-std::vector<CRect> ShownPlaces()
+freeplace::InView ShownPlaces()
 {
     if (!g_pCurTM || !g_pCurFrame)
         return {};
-    std::vector<CRect> places;
+    freeplace::InView places;
     CRect frame;
     g_pCurFrame->GetWindowRect(&frame);
-    auto add = [&](const std::vector<CRect>& inFrame) {
+    auto add = [&](std::vector<CRect>& into, const std::vector<CRect>& inFrame) {
         for (CRect place : inFrame) {
             place.OffsetRect(frame.left, frame.top);
-            places.push_back(place);
+            into.push_back(place);
         }
     };
     if (const CFrameInfo* info = g_pCurFrame->m_pFrameInfo) {
-        add(info->m_arResult);
-        add(info->m_arDialogs);
+        add(places.dearer, info->m_arResult);
+        add(places.read, info->m_arDialogs);
+        add(places.read, info->m_arRead);
     }
+    const std::vector<CFrameInfo*>& records = g_pCurTM->m_arFrames;
+    const int current = g_pCurTM->m_nCurFrame;
+    const int count = std::min(g_pCurTM->m_nFrameCount, int(records.size()));
+    // What a later step needs: the learner comes to it with the bar where it stands now.
+    for (int later = current + 1; later <= count; ++later)
+        if (const CFrameInfo* info = records[std::size_t(later - 1)])
+            add(places.dearer, info->m_arJudged);
     // Before the last frame, what the question will have changed: the learner watches it change. A change
     // that fills most of the frame (the last frame another screen: a show, the desktop) marks no place.
-    const std::vector<CFrameInfo*>& records = g_pCurTM->m_arFrames;
-    if (g_pCurTM->m_nCurFrame < g_pCurTM->m_nFrameCount && g_pCurTM->m_nFrameCount <= int(records.size()))
-        if (const CFrameInfo* last = records[std::size_t(g_pCurTM->m_nFrameCount - 1)]) {
+    if (current < count)
+        if (const CFrameInfo* last = records[std::size_t(count - 1)]) {
             std::vector<CRect> changed;
             std::copy_if(last->m_arResult.begin(), last->m_arResult.end(), std::back_inserter(changed),
                          [&frame](const CRect& place) { return 4 * areaOf(place) < 3 * areaOf(frame); });
-            add(changed);
+            add(places.read, changed);
         }
     if (g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
         CRect finish;
         g_pCurFrame->m_pFinishDlg->GetWindowRect(&finish);
-        places.push_back(finish);
+        places.read.push_back(finish);
     }
     return places;
 }

@@ -5,15 +5,17 @@
 // makes the bar jump) or a pop-up opened since the frame appeared (a menu, a drop-down, a sub-menu, a
 // list); then at the first free place of the screen's corners and, failing those, the free place nearest
 // home. Where no place is free the bar covers as little of them as it can. Among the places that leave
-// those free it takes one off what the learner reads: what the frame shows its step changed, what the
-// question changes by its end (on the last frame: what it changed, and the finish panel) and what the
-// frame's dialog windows give to read (their titles, texts and controls); else the one that covers least
-// of them.
+// those free it takes one off what the learner reads: what the frame shows its step changed, what a later
+// step needs, what the question changes by its end (on the last frame: what it changed, and the finish
+// panel), what the frame's dialog windows give to read (their titles, texts and controls) and what the
+// program window shows (its ribbon, the slide's words, pictures and shapes); else the one that hides least
+// of them, what the step changed and what a later step needs weighing most.
 //
 // A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
 // reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
 // than a quarter of it. On a 1024 x 768 screen the stage leaves the bar too little room to keep off such an
 // area whole.
+#include "FreePlace.h"
 #include "WinTypes.h"
 
 #include <vector>
@@ -29,16 +31,16 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at);
 bool Covers(const CRect& bar, const CRect& place);
 
 // The top-left corner of the bar: home (put on the screen), else the first place that covers none of
-// `keepClear` and none of `ratherClear`, else the one that covers none of `keepClear` and least of
-// `ratherClear`, else the one that covers least of `keepClear`.
+// `keepClear` and hides nothing of `inView`, else the one that covers none of `keepClear` and hides least
+// of `inView`, else the one that covers least of `keepClear`.
 CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
-              const std::vector<CRect>& ratherClear = {});
+              const freeplace::InView& inView = {});
 
 // What the current question's frame keeps clear on the screen: its judged places and its hint box.
 std::vector<CRect> FramePlaces();
-// What the learner reads on the current frame, on the screen: what its step changed, what the question
-// changes by its end (on the last frame, what it changed), what its dialog windows give to read and its
-// finish panel.
-std::vector<CRect> ShownPlaces();
+// What the learner reads on the current frame, on the screen: what its dialog windows, its program window
+// and its finish panel show and what the question changes by its end (on the last frame, what it changed);
+// dearer, what its step changed and what a later frame's judges watch.
+freeplace::InView ShownPlaces();
 
 }  // namespace barplace

@@ -125,11 +125,14 @@ void CFrame::CreateFinishPanel()
     m_pFinishDlg->FitToBackground();
     CRect panel;
     m_pFinishDlg->GetWindowRect(&panel);
-    // Centred on the frame, unless it would hide what the question changed: then the free place nearest. With
-    // no place free (the whole window changed) it stays centred.
+    // Centred on the frame, unless it would hide what the question changed or what the frame gives to read
+    // (the slide's title and words, the ribbon): then the place nearest that hides none of them, else the one
+    // off the result that hides least of the rest. With no place off the result (the whole window changed) it
+    // stays centred.
     const CPoint centred(m_sizeBk.cx / 2 - 137, m_sizeBk.cy / 2 - 74);
     const std::vector<CRect> result = m_pFrameInfo ? m_pFrameInfo->m_arResult : std::vector<CRect> {};
-    CPoint at = freeplace::Choose(CRect(CPoint(0, 0), m_sizeBk), panel.Size(), {centred}, {}, result);
+    const std::vector<CRect> read = m_pFrameInfo ? m_pFrameInfo->m_arRead : std::vector<CRect> {};
+    CPoint at = freeplace::Choose(CRect(CPoint(0, 0), m_sizeBk), panel.Size(), {centred}, result, {.read = read, .dearer = {}});
     if (std::any_of(result.begin(), result.end(), [&](const CRect& place) { return freeplace::Overlaps(CRect(at, panel.Size()), place); }))
         at = centred;
     m_pFinishDlg->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

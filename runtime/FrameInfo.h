@@ -27,6 +27,13 @@ public:
     // WINDOW_n: what the dialog windows the frame shows (an opener beneath its child too) give to read, their
     // titles, texts and controls, in frame coordinates; the stage's bar keeps off them where it finds room.
     std::vector<CRect> m_arDialogs;
+    // READ_n: what the frame shows to read besides its dialogs (the program window's ribbon, the words,
+    // pictures and shapes of its work area), in frame coordinates; the bar and the finish panel keep off them
+    // where they find room.
+    std::vector<CRect> m_arRead;
+    // JUDGED_n: what the frame's judges watch, in frame coordinates; on an earlier frame the bar had rather
+    // leave them in view than what no step needs.
+    std::vector<CRect> m_arJudged;
     // RIBBON_n: what the steps before the frame left in the ribbon's boxes and check boxes, each drawn over its
     // item's shared picture wherever a ribbon the class lays shows the item.
     std::vector<framescript::HeldItem> m_arHeldItems;

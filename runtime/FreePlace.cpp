@@ -64,6 +64,11 @@ double hiddenShare(const CRect& box, const std::vector<CRect>& places)
     return share;
 }
 
+double hiddenCost(const CRect& box, const InView& inView)
+{
+    return hiddenShare(box, inView.read) + kDearer * hiddenShare(box, inView.dearer);
+}
+
 bool Overlaps(const CRect& box, const CRect& place)
 {
     CRect both;
@@ -71,7 +76,7 @@ bool Overlaps(const CRect& box, const CRect& place)
 }
 
 CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferred, const std::vector<CRect>& keepClear,
-              const std::vector<CRect>& ratherClear, const Covers& covers)
+              const InView& ratherClear, const Covers& covers)
 {
     auto coversAny = [](const CRect& box, const std::vector<CRect>& places, const Covers& test) {
         return std::any_of(places.begin(), places.end(), [&](const CRect& place) { return test(box, place); });
@@ -88,9 +93,9 @@ CPoint Choose(const CRect& area, CSize size, const std::vector<CPoint>& preferre
                 least = covered;
                 best = place;
             }
-        } else if (!coversAny(box, ratherClear, Overlaps)) {
+        } else if (!coversAny(box, ratherClear.read, Overlaps) && !coversAny(box, ratherClear.dearer, Overlaps)) {
             return place;
-        } else if (const double covered = hiddenShare(box, ratherClear); covered < leastSeen) {
+        } else if (const double covered = hiddenCost(box, ratherClear); covered < leastSeen) {
             leastSeen = covered;
             keptClear = place;
         }

@@ -87,9 +87,32 @@ TEST(BarPlace, OffWhatTheLearnerReadsWhereRoomIsElseOverTheLeastOfIt)
          {{256, 282, 928, 530}, {456, 226, 720, 266}, {0, 150, 200, 300}}, {0, 499}},
     };
     for (const Case& c : cases) {
-        const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, c.read);
+        const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, {.read = c.read, .dearer = {}});
         EXPECT_EQ(place.x, c.expected.x) << c.name;
         EXPECT_EQ(place.y, c.expected.y) << c.name;
+    }
+}
+
+// What a later step judges weighs more than what is only read: the bar hides a word of a wide dialog rather
+// than the button the learner presses next, and the dialog's edge rather than either.
+TEST(BarPlace, KeepsALaterStepsButtonInViewBeforeAWordRead)
+{
+    const CSize screen(1024, 768);
+    const CSize bar(336, 269);
+    const CPoint home(686, 331);
+    const CRect dialog(250, 100, 745, 505);
+    const CRect laterButton(700, 480, 740, 500);  // under the place that hides least of the dialog
+    const struct Case {
+        const char* name;
+        std::vector<CRect> read;
+        CPoint expected;
+    } cases[] = {
+        {"the button alone: the next least of the dialog", {dialog}, {0, 499}},
+        {"a label under that place too: the bottom middle between them", {dialog, {260, 500, 300, 505}}, {344, 499}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(screen, bar, home, {}, {.read = c.read, .dearer = {laterButton}});
+        EXPECT_EQ(place, c.expected) << c.name << ": " << place.x << ',' << place.y;
     }
 }
 

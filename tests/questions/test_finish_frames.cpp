@@ -153,6 +153,31 @@ TEST(FinishFrame, ReadPlacesAreADialogsTitleAndControlsOffItsFace)
     EXPECT_EQ(coursegen::readPlaces(screen, CRect(100, 50, 106, 56)), std::vector<CRect> {}) << "no inside left";
 }
 
+// For the stage's bar a list is read as the names it holds: its empty part and its border hide nothing, while
+// a small control stays one place.
+TEST(FinishFrame, FinerReadPlacesReadAListAsTheNamesItHolds)
+{
+    QImage screen(400, 300, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    auto paint = [&screen](const CRect& r, QRgb colour) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                screen.setPixel(x, y, colour);
+    };
+    const CRect window(100, 50, 380, 280);
+    paint(window, qRgb(0, 0, 0));
+    paint(CRect(101, 51, 379, 279), qRgb(236, 233, 216));
+    paint(CRect(101, 51, 379, 72), qRgb(0, 84, 227));
+    paint(CRect(120, 90, 360, 230), qRgb(128, 128, 128));  // a list's border
+    paint(CRect(121, 91, 359, 229), qRgb(255, 255, 255));  // its face
+    paint(CRect(130, 100, 170, 110), qRgb(0, 0, 0));       // a name in it
+    paint(CRect(300, 240, 360, 262), qRgb(200, 200, 200)); // a button
+    const std::vector<CRect> coarse = coursegen::readPlaces(screen, window);
+    ASSERT_TRUE(std::ranges::find(coarse, CRect(120, 86, 360, 230)) != coarse.end()) << "the list, one place";
+    EXPECT_EQ(coursegen::finerReadPlaces(screen, window),
+              (std::vector<CRect> {{104, 50, 376, 74}, {129, 95, 177, 111}, {296, 238, 360, 262}}));
+}
+
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.
 TEST(FinishFrame, TheHintBoxGrowsToHoldItsLines)
 {

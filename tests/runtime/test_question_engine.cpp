@@ -143,6 +143,9 @@ TEST_F(EngineTest, TheFinishPanelKeepsOffWhatTheQuestionChanged)
         {"a chart under the centre, no room below: above it", "RESULT_2=300,200,720,300;300,300,720,500",
          {376, 96, 776, 196}},
         {"no place free, though one would hide less", "RESULT_2=0,0,1024,560", {375, 226, 775, 326}},
+        {"a title the question left as it was under the centre: below it", "READ_2=300,200,720,300", {376, 304, 776, 404}},
+        {"a title above a result, no place off both: off the result, over the least of the title",
+         "RESULT_2=0,200,1024,560\r\nREAD_2=300,40,720,120", {624, 96, 1024, 196}},
     };
     for (const Case& c : cases) {
         writeFrames(2, {c.result});

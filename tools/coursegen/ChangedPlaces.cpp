@@ -127,9 +127,13 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
 
 namespace {
 
-// The places within `inner` of `shown` that differ from its face, the commonest colour of its margins (beside
-// and below what it holds; a white list may take more of a window than the face does).
-std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most)
+// Where the face of `inner` is looked for: the commonest colour of its margins (beside and below what it
+// holds; a white list may take more of a window than the face does), or of all of it (a pane whose margins
+// are other boxes' borders).
+enum class FaceFrom { Margins, Whole };
+
+// The places within `inner` of `shown` that differ from its face.
+std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most, FaceFrom from = FaceFrom::Margins)
 {
     constexpr int kMargin = 4;
     std::map<QRgb, int> counts;
@@ -137,7 +141,7 @@ std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::s
         const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         const bool bottom = y >= inner.bottom - kMargin;
         for (int x = inner.left; x < inner.right; ++x)
-            if (bottom || x < inner.left + kMargin || x >= inner.right - kMargin)
+            if (from == FaceFrom::Whole || bottom || x < inner.left + kMargin || x >= inner.right - kMargin)
                 ++counts[line[x]];
     }
     const QRgb face = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
@@ -172,6 +176,35 @@ std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::si
     const CRect title(inner.left, int(window.top), inner.right, int(window.top) + kTitleBar);
     std::vector<CRect> places = placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most > 1 ? most - 1 : 1);
     places.insert(places.begin(), title);
+    return places;
+}
+
+namespace {
+
+// Each large place read as what it holds on its own face, its border left out, down to `depth` levels: a pane
+// holds a list, the list its names.
+void addFinerPlaces(const QImage& shown, const std::vector<CRect>& places, int depth, std::vector<CRect>& into)
+{
+    // A place is found in cells, so its edge may lie up to a cell beyond the border of the box it is.
+    constexpr int kLargeWidth = 96, kLargeHeight = 64, kBorder = kCell + 1;
+    for (const CRect& place : places) {
+        if (depth == 0 || place.Width() < kLargeWidth || place.Height() < kLargeHeight) {
+            into.push_back(place);
+            continue;
+        }
+        CRect inner = place;
+        inner.DeflateRect(kBorder, kBorder);
+        addFinerPlaces(shown, placesOffFace(shown, clipped(shown, inner), 48, FaceFrom::Whole), depth - 1, into);
+    }
+}
+
+}  // namespace
+
+std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window)
+{
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    std::vector<CRect> places;
+    addFinerPlaces(shown, readPlaces(shown, window), 3, places);
     return places;
 }
 

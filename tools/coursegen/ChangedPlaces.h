@@ -18,6 +18,9 @@ std::vector<CRect> changedPlaces(const QImage& before, const QImage& after, cons
 // The places within `window` of `screen` that show something to read (its title bar, texts and controls):
 // where it differs from the window's face, its commonest colour, the window's edge left out; as above.
 std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most = 48);
+// As readPlaces, each large place (a list, a pane of fields) read as what it holds on its own face, its
+// border left out: the empty part of a list is nothing to read.
+std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window);
 // The places within `box` of `screen` that show something on its face (a slide's words, pictures and shapes on
 // its background), as above.
 std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::size_t most = 48);

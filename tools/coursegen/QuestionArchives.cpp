@@ -603,8 +603,14 @@ std::vector<CRect> changedPlacesOf(const coursegen::QuestionSource& source, cons
 std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
 {
     std::string lines;
-    for (std::size_t k = 0; k < source.frames.size() && k < screens.size(); ++k)
-        lines += coursegen::placesLine("WINDOW", int(k + 1), dialogReadPlaces(source, screens, k));
+    for (std::size_t k = 0; k < source.frames.size() && k < screens.size(); ++k) {
+        std::vector<CRect> read;
+        for (const CRect& window : dialogWindows(source, k)) {
+            const std::vector<CRect> places = coursegen::finerReadPlaces(screens[k], window);
+            read.insert(read.end(), places.begin(), places.end());
+        }
+        lines += coursegen::placesLine("WINDOW", int(k + 1), read);
+    }
     for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k)
         lines += coursegen::placesLine("RESULT", int(k + 1), changedPlacesOf(source, screens, k));
     return lines;
@@ -684,6 +690,66 @@ std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Sce
     return coursegen::contentPlaces(work, CRect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1));
 }
 
+// Whether frame k shows the program window (with or without a dialog over it), not another screen.
+bool showsProgramWindow(const coursegen::SourceFrame& frame)
+{
+    const std::string& kind = frame.screen;
+    return kind.empty() || kind == "window" || kind == "same" || kind == "child";
+}
+
+// What frame k shows to read besides its dialogs, which the stage's bar and the finish panel keep off where
+// they find room: in the program window its ribbon (one place: tabs and groups are read as a whole) and its
+// work area's words, pictures and shapes (slideContentPlaces).
+std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, const QImage& screen, const coursegen::Scene& scene,
+                                   std::size_t k)
+{
+    if (!showsProgramWindow(source.frames[k]))
+        return {};
+    const std::vector<CRect> windows = dialogWindows(source, k);
+    std::vector<CRect> places { CRect(0, 0, screen.width(), kBodyTop) };
+    if (!windows.empty())
+        std::erase_if(places, [&windows](const CRect& ribbon) {
+            return std::ranges::any_of(windows, [&ribbon](const CRect& window) { return CRect().IntersectRect(ribbon, window); });
+        });
+    const std::vector<CRect> slide = slideContentPlaces(screen, scene, windows);
+    places.insert(places.end(), slide.begin(), slide.end());
+    return places;
+}
+
+// Whether a place takes more than a quarter of the frame's screen (the slide, where a press anywhere counts;
+// another screen the step opened).
+bool largeOnScreen(const CRect& place)
+{
+    return 4LL * place.Width() * place.Height() > 1LL * coursegen::kFrameScreenWidth * coursegen::kFrameScreenHeight;
+}
+
+// What each frame's judges watch (its hot spots, presses, controls and image buttons; not a wide area): on an
+// earlier frame the bar keeps off what a later step needs, where it finds room.
+std::vector<CRect> judgedPlacesOf(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey, std::size_t k)
+{
+    std::vector<CRect> places;
+    for (const coursegen::JudgedPlace& place : survey.places)
+        if (!largeOnScreen(place.rect))
+            places.push_back(place.rect);
+    for (const coursegen::SourceSpot& spot : source.frames[k].spots)
+        places.push_back(spot.rect);
+    places.insert(places.end(), survey.judgedButtons.begin(), survey.judgedButtons.end());
+    return places;
+}
+
+// The frame script's lines of both, "READ_n" and "JUDGED_n".
+std::string readAndJudgedScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                                const std::vector<QImage>& screens)
+{
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    std::string lines;
+    for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < scenes.size(); ++k)
+        lines += coursegen::placesLine("READ", int(k + 1), shownReadPlaces(source, screens[k], scenes[k], k));
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k)
+        lines += coursegen::placesLine("JUDGED", int(k + 1), judgedPlacesOf(source, surveys[k], k));
+    return lines;
+}
+
 // What frame k's hint box keeps off (HintPlace.h): the places its judges and openers watch, which the hint
 // frames (a wide area, where a press anywhere counts, is not framed), its hot spots, the buttons its judges
 // watch, the boxes the step types into, and where the demonstration presses (an opener a judge does not
@@ -695,16 +761,13 @@ coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& so
                                              const coursegen::Scene& scene, std::size_t k)
 {
     const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight);
-    auto large = [&screen](const CRect& place) {
-        return 4LL * place.Width() * place.Height() > 1LL * screen.Width() * screen.Height();
-    };
     auto framedAt = [](CRect place) {
         place.InflateRect(3, 3);  // the frame is drawn around it
         return place;
     };
 coursegen::HintSurroundings around;
     for (const coursegen::JudgedPlace& place : survey.places)
-        if (!large(place.rect))
+        if (!largeOnScreen(place.rect))
             around.framed.push_back(framedAt(place.rect));
     for (const coursegen::SourceSpot& spot : source.frames[k].spots)
         around.framed.push_back(framedAt(spot.rect));
@@ -718,9 +781,9 @@ coursegen::HintSurroundings around;
         around.read.push_back(control.rect);
     if (k > 0 && k + 1 < screens.size())
         std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.read),
-                             [&large](const CRect& place) { return !large(place); });
+                             [](const CRect& place) { return !largeOnScreen(place); });
     const std::string& kind = source.frames[k].screen;
-    if (kind.empty() || kind == "window" || kind == "same" || kind == "child") {
+    if (showsProgramWindow(source.frames[k])) {
         const std::vector<CRect> slide = slideContentPlaces(screens[k], scene, dialogWindows(source, k));
         around.read.insert(around.read.end(), slide.begin(), slide.end());
     }
@@ -820,7 +883,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::vector<coursegen::RibbonStates> heldStates;
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    const std::string screenLines = resultPlacesScript(source, screens) + heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
+    const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens) +
+                                    heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
