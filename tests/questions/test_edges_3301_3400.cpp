@@ -39,7 +39,7 @@ const Row kEdges3301To3400[] {
     {3392, 4, "click 185,300", 1, "x 185 is inside"},
     {3325, 4, "click 400,329", 1, "the foot of the 审计概论.doc row is inside its hot spot"},
     {3325, 4, "click 400,309", 0, "y 309, the 审计方法.doc row, is out"},
-    {3347, 1, "click 90,377", 1, "the foot of thumbnail 2 is inside its hot spot"},
+    {3347, 1, "click 162,300", 1, "x 162, the miniature's right edge, is inside its hot spot"},
     {3348, 5, "click 300,148", 1, "the top of the 我的文档 row is inside its hot spot"},
     {3348, 5, "click 300,170", 0, "y 170, the 我的电脑 row, is out"},
     {3363, 2, "click 80,120", 1, "the foot of the 校对 row is inside its hot spot"},

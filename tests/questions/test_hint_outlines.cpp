@@ -53,6 +53,7 @@ TEST(HintOutlines, AnOutlineFramesTheRowThumbnailOrCellItTakesWhole)
         {"a file row it straddles with the next", {QRect(QPoint(50, 115), QPoint(400, 135)), "a file"}, true},
         {"a thumbnail on its stroke", {QRect(QPoint(99, 99), QPoint(200, 130)), "slide thumbnail 3"}, false},
         {"a thumbnail running out to the right", {QRect(QPoint(102, 102), QPoint(215, 127)), "slide thumbnail 3"}, true},
+        {"a thumbnail 10 px below its top", {QRect(QPoint(100, 110), QPoint(199, 129)), "slide thumbnail 2"}, true},
         {"a thumbnail whose top it crosses", {QRect(QPoint(110, 125), QPoint(190, 190)), "slide thumbnail 4"}, false},
         {"a gallery cell wider than it", {QRect(QPoint(95, 102), QPoint(210, 127)), "a gallery choice"}, true},
         {"a slide it stands on", {QRect(QPoint(0, 0), QPoint(800, 500)), "the slide", true}, false},

@@ -15,6 +15,8 @@ constexpr int kOutlineSlack = 2;
 // How far an outline round a row reaches into the rows beside it: 3 px round its place, and its stroke's
 // outer half.
 constexpr int kRowMargin = 4;
+// How far a thumbnail's outline may stand off its box: 3 px round a class's place and its stroke, and a pixel.
+constexpr int kThumbnailReach = 6;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text)
 {
@@ -67,7 +69,10 @@ std::optional<std::string> outlineCutsItem(const QRect& outline, const DrawnThin
                    std::to_string(item.top()) + ".." + std::to_string(item.bottom());
         return std::nullopt;
     }
-    if (outline.contains(item.center()) && !held.contains(item))
+    // A thumbnail's outline is its box: one standing off it frames the gap beside it as well.
+    const bool thumbnail = thing.what.find("thumbnail") != std::string::npos;
+    const QRect reach = item.adjusted(-kThumbnailReach, -kThumbnailReach, kThumbnailReach, kThumbnailReach);
+    if (outline.contains(item.center()) && (!held.contains(item) || (thumbnail && !reach.contains(outline))))
         return outlineText(outline) + " takes part of " + thing.what + " at x " + std::to_string(item.left()) + ".." +
                std::to_string(item.right()) + ", y " + std::to_string(item.top()) + ".." + std::to_string(item.bottom());
     return std::nullopt;
