@@ -66,6 +66,18 @@ void CFrame::MarkJudgedPlaces()
     if (m_bPlacesMarked || !m_pFrameMgr)
         return;
     m_bPlacesMarked = TRUE;
+    for (const CRect& outline : JudgedPlaceOutlines()) {
+        auto* figure = new CFigure;  // owned by the current question's objects from its constructor on
+        figure->m_rect = outline;
+        m_arHotSpots.push_back(figure);
+    }
+}
+
+std::vector<CRect> CFrame::JudgedPlaceOutlines() const
+{
+    std::vector<CRect> outlines;
+    if (!m_pFrameMgr)
+        return outlines;
     CRect client;
     GetClientRect(&client);
     auto marked = [this](const CRect& place) {
@@ -86,12 +98,11 @@ void CFrame::MarkJudgedPlaces()
         const bool wide = 4LL * place.Width() * place.Height() > 1LL * client.Width() * client.Height();
         if (place.IsRectEmpty() || wide || !CRect().IntersectRect(place, client) || marked(place))
             continue;
-        auto* figure = new CFigure;  // owned by the current question's objects from its constructor on
         // Outside the place, so that a control standing there does not hide the frame.
         place.InflateRect(3, 3);
-        figure->m_rect = place;
-        m_arHotSpots.push_back(figure);
+        outlines.push_back(place);
     }
+    return outlines;
 }
 
 void CFrame::StopHint()

@@ -33,6 +33,9 @@ public:
     // Where the hint window stands on the screen, or will stand once it is opened; empty for a frame
     // without hint lines.
     CRect HintPlace() const;
+    // The red outlines the hint adds (client coordinates) round the judged places its figures and blinking
+    // buttons leave unshown, each 3 px outside its place.
+    std::vector<CRect> JudgedPlaceOutlines() const;
 
     // The finish panel of the last frame: centred on the background, hidden until the last frame shows.
     void CreateFinishPanel();

@@ -41,6 +41,11 @@ const Row kEdges3101To3200[] {
     {3180, 3, "click 470,337", 0, "y 337 is the gap below the cell"},
     {3183, 3, "click 500,320", 1, "the lower part of the cell's picture"},
     {3193, 4, "click 470,283", 1, "the layout's name under its picture"},
+    {3104, 2, "click 327,170", 1, "x 327, the 编号(N) tab's left part, is inside its hot spot"},
+    {3114, 1, "click 162,365", 1, "the miniature's lower right corner is inside its hot spot"},
+    {3114, 1, "click 90,296", 0, "y 296, above the miniature, is out"},
+    {3119, 2, "click 250,281", 1, "the foot of the 循环 row is inside its hot spot"},
+    {3149, 5, "click 456,240", 1, "x 456, the 等轴右上 cell's right part, is inside its hot spot"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3101To3200, EdgeCase, ::testing::ValuesIn(kEdges3101To3200), rowName);

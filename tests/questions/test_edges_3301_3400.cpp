@@ -43,6 +43,14 @@ const Row kEdges3301To3400[] {
     {3391, 1, "click 800,462", 1, "the chart's lower right corner"},
     {3392, 4, "click 184,300", 0, "x 184 is outside the slide area"},
     {3392, 4, "click 185,300", 1, "x 185 is inside"},
+    {3325, 4, "click 400,329", 1, "the foot of the 审计概论.doc row is inside its hot spot"},
+    {3325, 4, "click 400,309", 0, "y 309, the 审计方法.doc row, is out"},
+    {3347, 1, "click 162,300", 1, "x 162, the miniature's right edge, is inside its hot spot"},
+    {3348, 5, "click 300,148", 1, "the top of the 我的文档 row is inside its hot spot"},
+    {3348, 5, "click 300,170", 0, "y 170, the 我的电脑 row, is out"},
+    {3363, 2, "click 80,120", 1, "the foot of the 校对 row is inside its hot spot"},
+    {3377, 4, "click 474,250", 1, "x 474, the gradient cell's left part, is inside its hot spot"},
+    {3381, 3, "click 240,173", 1, "the foot of the 线条颜色 row is inside its hot spot"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3301To3400, EdgeCase, ::testing::ValuesIn(kEdges3301To3400), rowName);

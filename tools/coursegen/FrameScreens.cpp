@@ -564,6 +564,15 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
+    // A hot spot is the source's to place round its item; the class's places are noted.
+    const std::vector<std::string> spots = outlinesCuttingItems(survey.spotOutlines, screen.things());
+    result.problems.insert(result.problems.end(), spots.begin(), spots.end());
+    for (const std::string& cut : outlinesCuttingItems(survey.placeOutlines, screen.things()))
+        result.problems.push_back(kNotePrefix + cut);
+    std::vector<CRect> outlines = survey.spotOutlines;
+    outlines.insert(outlines.end(), survey.placeOutlines.begin(), survey.placeOutlines.end());
+    for (const std::string& cut : outlinesCuttingWords(outlines, screen.words(), screen.things()))
+        result.problems.push_back(kNotePrefix + cut);
     return result;
 }
 

@@ -31,6 +31,10 @@ struct StaticRibbon {
     std::vector<RibbonItemShown> items {};  // the items its body shows
 };
 
+// A problem beginning so is recorded for the maintainer (screen-check.txt, the question's listing) and does
+// not fail the course: a fault a source cannot mend, such as a hint outline round a class's own place.
+inline constexpr const char* kNotePrefix = "note: ";
+
 struct FrameScreen {
     QImage image;
     std::vector<std::string> problems;

@@ -66,6 +66,10 @@ struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
     std::vector<CRect> judgedButtons;  // the image buttons its judges watch, where they stand
+    // The red outlines its hint draws: round the frame script's hot spots (the source's to place), and round
+    // the other places its judges watch (the class's).
+    std::vector<CRect> spotOutlines;
+    std::vector<CRect> placeOutlines;
     std::vector<LiveControl> controls;
     // Where the class lays a box to tick on any frame of the question: a box the screenshot draws there on
     // another frame is drawn as the class's, so one box looks the same on every frame of its dialog.

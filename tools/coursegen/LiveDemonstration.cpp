@@ -531,6 +531,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         }
         settle();
         frame.judgedButtons = judgedButtons(question->manifest(), k, *window);
+        frame.spotOutlines = spots;
+        frame.placeOutlines = window->JudgedPlaceOutlines();
         const auto ribbon = ribbonOn(*window);
         if (!ribbon) {
             if (!parts.grabStatedRibbon(source.frames[std::size_t(k - 1)], *question->m_arFrames[std::size_t(k - 1)]->m_pFrame,

@@ -1007,14 +1007,17 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
             return false;
         }
         judgedCells << judgedRecord;
+        bool refused = false;
         for (const std::string& problem : problems) {
+            const bool note = problem.find(coursegen::kNotePrefix) != std::string::npos;
             report << number << ' ' << problem << '\n';
-            listing += "problem: " + problem + '\n';
-            if (firstProblem.empty())
+            listing += (note ? "" : "problem: ") + problem + '\n';
+            if (!note && firstProblem.empty())
                 firstProblem = number + ' ' + problem;
+            refused = refused || !note;
         }
         std::ofstream(listings / (number + ".txt"), std::ios::trunc) << listing;
-        withProblems += problems.empty() ? 0 : 1;
+        withProblems += refused ? 1 : 0;
     }
     // A screen that hides what its step judges, or shows cut or tiny words, fails the course: a learner could
     // not find the step by reading it; so does a dialog that loses a control or a text from one frame to the

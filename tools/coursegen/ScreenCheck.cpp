@@ -17,11 +17,6 @@ constexpr int kPointReach = 6;
 // How far right of a box to tick its caption may begin.
 constexpr int kCaptionReach = 40;
 
-QRect qrect(const CRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 double area(const QRect& r)
 {
     return r.isEmpty() ? 0.0 : double(r.width()) * r.height();
@@ -53,7 +48,7 @@ std::string placeText(const JudgedPlace& place)
 
 bool hasCaption(const LiveControl& control, const std::vector<DrawnThing>& drawn)
 {
-    const QRect box = qrect(control.rect);
+    const QRect box = qrectOf(control.rect);
     return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnThing& thing) {
         if (thing.what != "words" && thing.what != "a control's caption")
             return false;
@@ -71,10 +66,10 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
     for (const JudgedPlace& place : survey.places) {
         if (place.kind == JudgedPlace::Kind::Control)
             continue;  // drawn with the control's own box below
-        const QRect rect = qrect(place.rect);
+        const QRect rect = qrectOf(place.rect);
         if (rect.bottom() <= ribbonBottom + 2)
             continue;  // the ribbon's own buttons
-        const auto onFace = [&](const CRect& face) { return qrect(face).contains(rect.center()); };
+        const auto onFace = [&](const CRect& face) { return qrectOf(face).contains(rect.center()); };
         if (std::any_of(survey.liveFaces.begin(), survey.liveFaces.end(), onFace))
             continue;
         if (std::none_of(drawn.begin(), drawn.end(), [&](const DrawnThing& thing) { return shows(thing, rect, place.kind); }))

@@ -66,6 +66,8 @@ QRect ScreenPainter::text(const QRect& box, const QString& words, const QFont& f
     m_painter.restore();
     if (!QRect(0, 0, m_image.width(), m_image.height()).contains(used))
         problem("the words " + quoted(words) + " run off the screen");
+    const QRect inked = metrics.tightBoundingRect(words).translated(used.left(), used.top() + metrics.ascent());
+    m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});
     return used;
 }
 

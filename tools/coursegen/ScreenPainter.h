@@ -2,6 +2,8 @@
 // The painter of a frame's screenshot. Besides painting it keeps a list of what it drew where, so that the
 // course build can check that every place a judge watches shows something, and it refuses words a learner
 // could not read: a text is drawn at 12 pixels or more and whole, or it is a problem of the frame.
+#include "HintOutlines.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -13,13 +15,6 @@
 #include <vector>
 
 namespace coursegen {
-
-// What the screenshot shows at a place.
-struct DrawnThing {
-    QRect rect;
-    std::string what;
-    bool backdrop { false };  // the slide or a window's face: counts only for areas that mean "anywhere on it"
-};
 
 class ScreenPainter {
 public:
@@ -57,12 +52,14 @@ public:
     bool promptGivesWay(const QRect& prompt) const;
 
     const std::vector<DrawnThing>& things() const { return m_things; }
+    const std::vector<DrawnWords>& words() const { return m_words; }
     const std::vector<std::string>& problems() const { return m_problems; }
 
 private:
     QImage& m_image;
     QPainter m_painter;
     std::vector<DrawnThing> m_things;
+    std::vector<DrawnWords> m_words;
     std::vector<std::string> m_problems;
     std::vector<QRect> m_liveEdits;
 };

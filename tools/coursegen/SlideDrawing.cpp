@@ -2009,7 +2009,10 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
             hiddenSlideMarks(painter, miniature, number);
         painter.restore();
         screen.text(number, QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
-        screen.drawn(thumbnail.intersected(pane), "slide thumbnail " + std::to_string(k + 1));
+        // The miniature as shown, which a frame round it is checked against, in the room that shows it: a
+        // click anywhere in the room picks the slide.
+        screen.drawn(thumbnail.intersected(pane), "the room of slide thumbnail " + std::to_string(k + 1));
+        screen.drawn(miniature.adjusted(0, 0, 1, 1).intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
     if (!allShown)
         drawPaneScrollBar(screen, pane, first, count);

@@ -27,6 +27,9 @@ const QColor kInk(20, 20, 20);
 const QColor kFace(240, 240, 240);
 const QColor kBorder(127, 157, 185);
 constexpr int kTextPixels = 12;
+// Where the words after a box the class lays begin, from the box's last column: the hint's outline round
+// the box (3 px out, its stroke 3 px wide) ends 4 px out, and the words keep 2 px clear of it.
+constexpr int kClearOfOutline = 7;
 
 QString q(const std::string& text)
 {
@@ -153,8 +156,9 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
                                            QPoint(mark.left() + 10 * mark.width() / 13, mark.top() + 3 * mark.height() / 13)}));
     }
     painter.restore();
-    // The words stand on the face the box stands on, over any words of a ribbon item the box was laid on.
-    const QPoint wordsAt(mark.right() + 5, mark.center().y() - 9);
+    // The words stand on the face the box stands on, over any words of a ribbon item the box was laid on;
+    // beside the class's box, clear of the outline the hint draws round it.
+    const QPoint wordsAt(mark.right() + (classBox ? kClearOfOutline : 5), mark.center().y() - 9);
     painter.fillRect(QRect(wordsAt.x() - 3, mark.center().y() - 11, ScreenPainter::widthOf(words, kTextPixels) + 6, 22),
                      screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
     const QRect words_ = screen.textAt(wordsAt, words, kTextPixels);
@@ -727,7 +731,7 @@ void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vect
 QRect captionPlace(const QRect& control, const QString& words, bool after)
 {
     const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
-    return after ? QRect(control.right() + 5, control.center().y() - 9, width, 18)
+    return after ? QRect(control.right() + kClearOfOutline, control.center().y() - 9, width, 18)
                  : QRect(control.left() - 6 - width, control.center().y() - 9, width, 18);
 }
 
@@ -818,11 +822,16 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "list") {
             drawList(screen, s);
         } else if (kind == "radio" || kind == "check") {
-            const auto classBox = std::find_if(classCheckBoxes.begin(), classCheckBoxes.end(), [&](const CRect& r) {
-                return kind == "check" && std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3;
+            const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };
+            const auto classBox = std::find_if(classCheckBoxes.begin(), classCheckBoxes.end(),
+                                               [&](const CRect& r) { return kind == "check" && atCorner(r); });
+            const auto classRadio = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
+                return kind == "radio" && c.kind == LiveControl::Kind::Radio && atCorner(c.rect);
             });
-            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"),
-                         classBox == classCheckBoxes.end() ? std::nullopt : std::optional<QRect>(rectOf(*classBox)));
+            const std::optional<QRect> laid = classBox != classCheckBoxes.end() ? std::optional<QRect>(rectOf(*classBox))
+                                              : classRadio != controls.end()   ? std::optional<QRect>(rectOf(classRadio->rect))
+                                                                               : std::nullopt;
+            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid);
         } else if (kind == "group") {
             const QRect r = box(*s.rect);
             painter.setPen(QColor(200, 205, 212));
