@@ -1,6 +1,7 @@
 // What the course build draws on the slide and its pane, read off the built questions' screenshots: a SmartArt
 // graphic's shapes changed to a gallery shape hold their words inside them in white, an album's new slides
-// show their pictures, and a title placeholder a source places holds the title there.
+// show their pictures, a title placeholder holds the box typed into and the title, and a pane dragged wider
+// moves the slide.
 #include "FrameMgr.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -59,16 +61,49 @@ TEST_F(BuiltSlide, AnAlbumsNewSlidesShowTheirPictures)
     EXPECT_LT(count(finish, QRect(30, 196, 124, 54), photo), 20) << "slide 1, the album's title slide, has none";
 }
 
-// 3066's class lays its box for typing the title above the layout's placeholder; the source places the
-// placeholder there, so the finish's title stands where it was typed.
-TEST_F(BuiltSlide, ATitlePlaceholderASourcePlacesHoldsTheTitleThere)
+// 3066's class lays its box for typing the title inside the layout's title placeholder: the placeholder's
+// dashed frame runs across the slide on both sides of the box (it stood exactly round the box, which then
+// read like a text box of typed words), and the finish's title stands where it was typed.
+TEST_F(BuiltSlide, ATitlePlaceholderSpansTheSlideAroundTheBoxTypedIn)
 {
+    const QImage typing = screenshot(3066, 2);
+    ASSERT_FALSE(typing.isNull());
+    const auto dash = [](const QColor& c) { return c.saturation() < 30 && c.value() > 100 && c.value() < 200; };
+    for (const int x : {260, 919})
+        EXPECT_GT(count(typing, QRect(x - 1, 176, 3, 60), dash), 15) << "the placeholder's side at x " << x;
     const QImage finish = screenshot(3066, 3);
     ASSERT_FALSE(finish.isNull());
     const QRect placed(401, 187, 371, 56);  // the box the class lays
     const int inside = count(finish, placed, dark);
     EXPECT_GT(inside, 100);
     EXPECT_LT(count(finish, QRect(201, 161, 778, 140), dark), inside + 10) << "no title words outside it";
+}
+
+// 3151's finish shows the album's first picture slide: the 带标题 layout's empty title, its prompt in grey,
+// above the two pictures.
+TEST_F(BuiltSlide, AnAlbumsTitledSlideShowsItsTitleAbovePictures)
+{
+    const QImage finish = screenshot(3151, 10);
+    ASSERT_FALSE(finish.isNull());
+    const auto prompt = [](const QColor& c) { return c.saturation() < 30 && c.value() < 170; };
+    EXPECT_GT(count(finish, QRect(400, 215, 380, 50), prompt), 100) << "the title's prompt";
+    const auto photo = [](const QColor& c) { return c.saturation() > 60; };
+    EXPECT_LT(count(finish, QRect(262, 202, 656, 78), photo), 20) << "no picture in the title's room";
+    EXPECT_GT(count(finish, QRect(250, 300, 680, 200), photo), 50000) << "the two pictures below it";
+}
+
+// 3416's learner drags the slide pane's split to x 290: the finish shows the pane that wide, its thumbnails
+// grown, and the slide scaled down beside it, its bullets moved right.
+TEST_F(BuiltSlide, ASlidePaneDraggedWiderPushesTheSlideAside)
+{
+    const QImage finish = screenshot(3416, 3);
+    ASSERT_FALSE(finish.isNull());
+    const auto paneFace = [](const QColor& c) { return std::abs(c.red() - 226) + std::abs(c.blue() - 236) < 8; };
+    EXPECT_GT(count(finish, QRect(230, 345, 20, 20), paneFace), 350) << "the pane between the grown thumbnails, where the slide stood";
+    const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 150; };
+    EXPECT_GT(count(finish, QRect(120, 215, 60, 20), ink), 20) << "thumbnail 1's title at its grown size";
+    EXPECT_LT(count(finish, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
+    EXPECT_GT(count(finish, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
 }
 
 }  // namespace

@@ -408,7 +408,7 @@ void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
     const SceneStatement* zoom = findKind(scene, "zoom");
     const int scale = zoom ? zoom->number("scale", 100) : 100;
     if (scale == 100) {
-        drawSlide(screen, scene, kSlideCanvas);
+        drawSlide(screen, scene, slideCanvasBeside(scene));
         return;
     }
     QRect target(0, 0, kSlideCanvas.width() * scale / 100, kSlideCanvas.height() * scale / 100);

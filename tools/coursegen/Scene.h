@@ -72,7 +72,8 @@
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
 //   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
-//   slides … width=0                 (the slide pane closed)
+//   slides … width=W                 (the slide pane W wide: 0 closed; wider than it opens, its split dragged
+//                                    there: its thumbnails grown, the slide scaled down beside it)
 //   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)

@@ -17,6 +17,15 @@ namespace coursegen {
 
 // The slide of the program window in normal view.
 inline const QRect kSlideCanvas(200, 160, 780, 380);
+// The slide pane's width as the program opens, and its thumbnails' width and their inset from its sides.
+inline constexpr int kSlidePaneWidth = 180;
+inline constexpr int kThumbnailWidth = 140;
+inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
+// The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
+int slidePaneWidth(const Scene& scene);
+// Where the normal view's slide stands: kSlideCanvas, or beside a pane dragged wider, scaled down to the room
+// left and centred there.
+QRect slideCanvasBeside(const Scene& scene);
 
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);

@@ -1432,12 +1432,14 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
     return slide;
 }
 
-// Slide k (0-based) of the presentation beside the current one: an album's slide with its pictures, or a
-// slide of which the scene knows its title only.
-Scene otherSlide(const Scene& scene, const SceneStatement* slides, int k)
+// Slide k (0-based) of the presentation: an album's slide with its pictures (the current one too, as the
+// album made it), the current slide as the scene holds it, or a slide of which the scene knows its title only.
+Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
 {
     if (slides && isListed(slides, "photos", k + 1))
         return albumSlide(scene, *slides, slideTitle(slides, k));
+    if (k + 1 == (slides ? slides->number("current", 1) : 1))
+        return scene;
     return titledSlide(scene, slideTitle(slides, k));
 }
 
@@ -1535,7 +1537,7 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
     int shown = 0;
     for (int k = 0; k < count && grid.cell(k).top() < area.bottom() - 16; ++k, ++shown) {
         const QRect cell = grid.cell(k);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
+        const QRect miniature = drawSlideThumbnail(painter, slideOf(scene, slides, k),
                                                    cell, Qt::AlignTop);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);
@@ -1951,7 +1953,8 @@ void drawSoundClip(QPainter& painter, const QRect& r)
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
-    paintSlide(&screen, screen.painter(), scene, canvas);
+    const SceneStatement* slides = find(scene, "slides");
+    paintSlide(&screen, screen.painter(), slideOf(scene, slides, slides ? slides->number("current", 1) - 1 : 0), canvas);
     screen.painter().setPen(QColor(160, 160, 160));
     screen.painter().drawRect(slideIn(scene, canvas).adjusted(0, 0, -1, -1));
     screen.drawn(canvas, "the slide", true);
@@ -1972,23 +1975,44 @@ QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box
     return placed;
 }
 
+int slidePaneWidth(const Scene& scene)
+{
+    const SceneStatement* slides = find(scene, "slides");
+    return std::max(0, slides ? slides->number("width", kSlidePaneWidth) : kSlidePaneWidth);
+}
+
+QRect slideCanvasBeside(const Scene& scene)
+{
+    const int pane = slidePaneWidth(scene);
+    if (pane <= kSlidePaneWidth)
+        return kSlideCanvas;
+    const int gap = kSlideCanvas.left() - kSlidePaneWidth;
+    const QRect room(pane + gap, kSlideCanvas.top(), kSlideCanvas.right() + 1 - pane - gap, kSlideCanvas.height());
+    QRect placed(QPoint(0, 0), kSlideCanvas.size().scaled(room.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(room.center());
+    return placed;
+}
+
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
     QPainter& painter = screen.painter();
-    const QRect pane(0, top, 180, bottom - top);
     const SceneStatement* slides = find(scene, "slides");
-    if (slides && slides->number("width", 180) == 0)
+    const int width = slidePaneWidth(scene);
+    if (width == 0)
         return;  // the pane closed: the window's face shows there
+    const QRect pane(0, top, width, bottom - top);
     painter.fillRect(pane, QColor(226, 230, 236));
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
     // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
+    // A pane dragged wider grows its thumbnails with it.
     const int first = slides ? std::clamp(slides->number("first", 1), 1, count) : 1;
-    const int pitch = slides ? slides->number("pitch", 110) : 110;
-    const int high = slides ? slides->number("height", 96) : 96;
+    const int across = width - 2 * kPaneInset;
+    const int pitch = (slides ? slides->number("pitch", 110) : 110) * across / kThumbnailWidth;
+    const int high = (slides ? slides->number("height", 96) : 96) * across / kThumbnailWidth;
     bool allShown = first == 1;
     for (int k = first - 1, row = 0; k < count; ++k, ++row) {
-        const QRect thumbnail(22, top + 10 + pitch * row, 140, high);
+        const QRect thumbnail(22, top + 10 + pitch * row, across, high);
         if (thumbnail.top() > bottom - 16) {
             allShown = false;
             break;
@@ -1996,7 +2020,7 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         allShown = allShown && thumbnail.bottom() <= bottom;
         painter.save();
         painter.setClipRect(pane);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
+        const QRect miniature = drawSlideThumbnail(painter, slideOf(scene, slides, k),
                                                    thumbnail);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);
