@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,67 @@ TEST_F(BuiltSlide, ASlidePaneDraggedWiderPushesTheSlideAside)
     EXPECT_GT(count(finish, QRect(120, 215, 60, 20), ink), 20) << "thumbnail 1's title at its grown size";
     EXPECT_LT(count(finish, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
     EXPECT_GT(count(finish, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
+}
+
+// 3346's rehearsal shows slides 4-8: the show fills the screen's width with the slide at its own shape, black
+// above and below (the slide stood stretched, white to the frame's foot).
+TEST_F(BuiltSlide, ASlideShowFillsTheScreenBlackRoundTheSlide)
+{
+    const QImage show = screenshot(3346, 4);
+    ASSERT_FALSE(show.isNull());
+    const auto black = [](const QColor& c) { return c.value() < 20; };
+    const auto white = [](const QColor& c) { return c.value() > 240; };
+    EXPECT_GT(count(show, QRect(0, 5, show.width(), 30), black), show.width() * 29) << "above the slide";
+    EXPECT_GT(count(show, QRect(0, show.height() - 35, show.width(), 30), black), show.width() * 29) << "below it";
+    EXPECT_GT(count(show, QRect(4, 420, show.width() - 8, 1), white), show.width() - 20) << "the slide across the screen";
+}
+
+// 3339's new comment: a pale yellow box with its author and date inside, round the class's box for its words;
+// the slide pane's miniature leaves the comment out.
+TEST_F(BuiltSlide, ANewCommentShowsItsBoxOnTheSlideNotInThePane)
+{
+    const QImage typing = screenshot(3339, 2);
+    ASSERT_FALSE(typing.isNull());
+    const auto paper = [](const QColor& c) { return c.red() > 245 && c.green() > 235 && c.blue() > 190 && c.blue() < 230; };
+    EXPECT_GT(count(typing, QRect(900, 176, 90, 14), paper), 900) << "the box above the typing box, beside its header";
+    const auto tinted = [](const QColor& c) { return c.saturation() > 25; };
+    EXPECT_LT(count(typing, QRect(106, 190, 50, 26), tinted), 5) << "no mark or box on the miniature";
+}
+
+// 3394 inserts a new object shown as an icon: the slide shows the icon the dialog showed, over its caption.
+TEST_F(BuiltSlide, AnObjectShownAsAnIconShowsItsIcon)
+{
+    const QImage inserted = screenshot(3394, 8);
+    ASSERT_FALSE(inserted.isNull());
+    const auto band = [](const QColor& c) { return c.blue() > 150 && c.blue() - c.red() > 40 && c.value() < 200; };
+    EXPECT_GT(count(inserted, QRect(560, 300, 60, 45), band), 100) << "the file icon's coloured band";
+    EXPECT_GT(count(inserted, QRect(560, 344, 60, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 30)
+        << "its caption below";
+}
+
+// 3258's secondary axis counts in millions: the unit's caption stands a line above the axis's top tick label,
+// not over it.
+TEST_F(BuiltSlide, AnAxisUnitStandsALineAboveItsTopTick)
+{
+    const QImage chart = screenshot(3258, 3);
+    ASSERT_FALSE(chart.isNull());
+    // The ink rows right of the plot, top down: the caption's, a gap, the top tick label's.
+    std::vector<bool> inked;
+    for (int y = 220; y < 275; ++y)
+        inked.push_back(count(chart, QRect(676, y, 36, 1), [](const QColor& c) { return qGray(c.rgb()) < 120; }) > 0);
+    int runs = 0;
+    for (std::size_t k = 0; k < inked.size(); ++k)
+        runs += inked[k] && (k == 0 || !inked[k - 1]);
+    EXPECT_GE(runs, 2) << "the caption and the tick label run into one";
+}
+
+// 3063 tiles three windows: each window's slide shows its empty placeholders' prompts as its editing view does.
+TEST_F(BuiltSlide, TiledWindowsShowTheirSlidesPrompts)
+{
+    const QImage tiled = screenshot(3063, 3);
+    ASSERT_FALSE(tiled.isNull());
+    const auto prompt = [](const QColor& c) { return c.saturation() < 30 && c.value() > 80 && c.value() < 190; };
+    EXPECT_GT(count(tiled, QRect(440, 330, 150, 24), prompt), 30) << "the middle window's title prompt";
 }
 
 }  // namespace

@@ -29,7 +29,9 @@
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [effect=bevel] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)
-//                                    (path: a motion path; sound: the loudspeaker of a sound)
+//                                    (path: a motion path; sound: the loudspeaker of a sound; icon: an
+//                                    object shown as an icon, its file's icon [icon=file|picture|show] over
+//                                    its caption, the WORDS)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
@@ -131,6 +133,8 @@
 //   windows NAME|NAME… [active=K] [layout=tile|cascade]   the program's windows arranged side by side (or
 //                                    cascaded), each with its title bar, the K-th (1-based) active; the first
 //                                    shows the scene, the others a new presentation's first slide
+//   KIND … only=editing              a thing the slide pane leaves out (a comment's mark and box): no
+//                                    thumbnail draws it
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):

@@ -27,6 +27,10 @@ int slidePaneWidth(const Scene& scene);
 // left and centred there.
 QRect slideCanvasBeside(const Scene& scene);
 
+// A picture for an icon of a file ("file", "picture", "show"), a folder, a drive or the program, drawn in the
+// box.
+void iconPicture(QPainter& painter, const QRect& r, const std::string& type);
+
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
 // A slide drawn small (a thumbnail, a sorter cell, the notes page's slide): the scene drawn at the slide's
@@ -34,6 +38,9 @@ void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
 // frames), then scaled down whole, words and all, into the largest box of the slide's shape the box holds,
 // centred (at the box's top: Qt::AlignTop). Returns where the miniature stands; nothing is recorded.
 QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align = Qt::AlignCenter);
+// The slide as a smaller window's editing view shows it: its empty placeholders' prompts too, scaled down as a
+// thumbnail is, centred in the box.
+QRect drawSlideEditedSmall(QPainter& painter, const Scene& scene, const QRect& box);
 
 // The program window's things beside the slide: ruler, task panes and their entries, selected text.
 void drawProgramParts(ScreenPainter& screen, const Scene& scene);

@@ -682,6 +682,19 @@ void paintShapePaths(QPainter& painter, const QPainterPath& face, const QPainter
     painter.restore();
 }
 
+// An object shown as an icon ("显示为图标"): its file's icon, its caption (the statement's words) below it.
+void drawObjectIcon(Writer& w, const SceneStatement& s)
+{
+    constexpr int kCaptionHeight = 20;
+    const QRect r = box(*s.rect);
+    const int side = std::max(8, std::min(r.width(), r.height() - kCaptionHeight) - 8);
+    iconPicture(w.painter, w.map(QRect(r.center().x() - side / 2, r.top() + 4, side, side)), s.option("icon", "file"));
+    if (!s.words.empty())
+        w.line(QRect(r.left(), r.bottom() + 1 - kCaptionHeight, r.width(), kCaptionHeight), q(s.words.front()), 12,
+               Qt::AlignCenter, kInk);
+    w.record(r, "an object shown as an icon");
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -694,6 +707,10 @@ void drawShape(Writer& w, const SceneStatement& s)
     if (type == "sound") {
         drawSoundIcon(w.painter, w.map(r));
         w.record(r, "a sound");
+        return;
+    }
+    if (type == "icon") {
+        drawObjectIcon(w, s);
         return;
     }
     // A shape named as its gallery names it ("动作按钮：声音", "流程图：预定义过程") is drawn from its own geometry.
@@ -1337,7 +1354,7 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
     drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
-        if (isSlideObject(s.kind))
+        if (isSlideObject(s.kind) && !(miniature && s.option("only") == "editing"))
             drawObject(w, s);
 }
 
@@ -1960,12 +1977,16 @@ void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
     screen.drawn(canvas, "the slide", true);
 }
 
-QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
+namespace {
+
+// The slide drawn at its size and scaled down into the box: as a miniature shows it, or as the editing view
+// shows it (prompts and all).
+QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
 {
     QImage full(slideSize(scene), QImage::Format_RGB32);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    paintSlide(nullptr, slide, scene, full.rect(), true);
+    paintSlide(nullptr, slide, scene, full.rect(), miniature);
     slide.end();
     QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
@@ -1974,6 +1995,19 @@ QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box
     painter.drawImage(placed, full.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return placed;
 }
+
+}  // namespace
+
+QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
+{
+    return drawSlideSmall(painter, scene, box, align, true);
+}
+
+QRect drawSlideEditedSmall(QPainter& painter, const Scene& scene, const QRect& box)
+{
+    return drawSlideSmall(painter, scene, box, Qt::AlignCenter, false);
+}
+
 
 int slidePaneWidth(const Scene& scene)
 {
