@@ -107,6 +107,18 @@ TEST_F(BuiltSlide, ASlidePaneDraggedWiderPushesTheSlideAside)
     EXPECT_GT(count(finish, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
 }
 
+// 3037's 重用幻灯片 pane opens beside the slide: the slide shrinks into the room left of it, the window's face
+// showing between them (the pane lay over the slide's right part).
+TEST_F(BuiltSlide, ATaskPaneTheSlideGivesWayToStandsBesideIt)
+{
+    const QImage reuse = screenshot(3037, 2);
+    ASSERT_FALSE(reuse.isNull());
+    const auto face = [](const QColor& c) { return std::abs(c.red() - 222) + std::abs(c.blue() - 236) < 8; };
+    EXPECT_GT(count(reuse, QRect(756, 250, 10, 200), face), 1900) << "the window's face left of the pane";
+    const auto white = [](const QColor& c) { return c.value() > 245 && c.saturation() < 10; };
+    EXPECT_GT(count(reuse, QRect(240, 270, 400, 1), white), 390) << "the slide still there";
+}
+
 // 3346's rehearsal shows slides 4-8: the show fills the screen's width with the slide at its own shape, black
 // above and below (the slide stood stretched, white to the frame's foot).
 TEST_F(BuiltSlide, ASlideShowFillsTheScreenBlackRoundTheSlide)

@@ -70,6 +70,7 @@
 //   background … [fill=COLOUR] [graphics=hide] [scope=slide]   (a solid fill's colour; the theme's
 //                                    graphics hidden; this slide's alone)
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
+//   pane … slide=aside               the slide shrinks into the room left of the pane instead of lying under it
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)

@@ -23,8 +23,8 @@ inline constexpr int kThumbnailWidth = 140;
 inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
 // The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
 int slidePaneWidth(const Scene& scene);
-// Where the normal view's slide stands: kSlideCanvas, or beside a pane dragged wider, scaled down to the room
-// left and centred there.
+// Where the normal view's slide stands: kSlideCanvas, or beside a slide pane dragged wider or a task pane the
+// slide gives way to ("pane … slide=aside"), scaled down to the room left between them and centred there.
 QRect slideCanvasBeside(const Scene& scene);
 
 // A picture for an icon of a file ("file", "picture", "show"), a folder, a drive or the program, drawn in the

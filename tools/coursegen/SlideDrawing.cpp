@@ -2017,11 +2017,15 @@ int slidePaneWidth(const Scene& scene)
 
 QRect slideCanvasBeside(const Scene& scene)
 {
-    const int pane = slidePaneWidth(scene);
-    if (pane <= kSlidePaneWidth)
-        return kSlideCanvas;
     const int gap = kSlideCanvas.left() - kSlidePaneWidth;
-    const QRect room(pane + gap, kSlideCanvas.top(), kSlideCanvas.right() + 1 - pane - gap, kSlideCanvas.height());
+    const int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
+    int right = kSlideCanvas.right() + 1;
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "pane" && s.rect && s.option("slide") == "aside")
+            right = std::min(right, int(s.rect->left) - gap);
+    if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1)
+        return kSlideCanvas;
+    const QRect room(left, kSlideCanvas.top(), right - left, kSlideCanvas.height());
     QRect placed(QPoint(0, 0), kSlideCanvas.size().scaled(room.size(), Qt::KeepAspectRatio));
     placed.moveCenter(room.center());
     return placed;
