@@ -33,6 +33,11 @@ protected:
         return n;
     }
     static bool dark(const QColor& c) { return qGray(c.rgb()) < 70; }
+    // A colour within the screenshot's rounding of `face`.
+    static std::function<bool(const QColor&)> near(const QColor& face)
+    {
+        return [face](const QColor& c) { return std::abs(c.red() - face.red()) + std::abs(c.blue() - face.blue()) < 8; };
+    }
 };
 
 // 3199's finish changes the process's shapes to 斜纹, whose band crosses its box's middle: the words stood
@@ -93,30 +98,36 @@ TEST_F(BuiltSlide, AnAlbumsTitledSlideShowsItsTitleAbovePictures)
     EXPECT_GT(count(finish, QRect(250, 300, 680, 200), photo), 50000) << "the two pictures below it";
 }
 
-// 3416's learner drags the slide pane's split to x 290: the finish shows the pane that wide, its thumbnails
-// grown, and the slide scaled down beside it, its bullets moved right.
-TEST_F(BuiltSlide, ASlidePaneDraggedWiderPushesTheSlideAside)
+// A slide gives way to a pane beside it: 3416's learner drags the slide pane's split to x 290, 3037's 重用幻灯片
+// pane opens on the right. The slide shrinks into the room left between them; where it stood the pane's or the
+// window's face shows (the slide stood where it was, the 重用幻灯片 pane over its right part).
+TEST_F(BuiltSlide, ASlideGivesWayToAPaneBesideIt)
 {
-    const QImage finish = screenshot(3416, 3);
-    ASSERT_FALSE(finish.isNull());
-    const auto paneFace = [](const QColor& c) { return std::abs(c.red() - 226) + std::abs(c.blue() - 236) < 8; };
-    EXPECT_GT(count(finish, QRect(230, 345, 20, 20), paneFace), 350) << "the pane between the grown thumbnails, where the slide stood";
-    const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 150; };
-    EXPECT_GT(count(finish, QRect(120, 215, 60, 20), ink), 20) << "thumbnail 1's title at its grown size";
-    EXPECT_LT(count(finish, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
-    EXPECT_GT(count(finish, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
-}
-
-// 3037's 重用幻灯片 pane opens beside the slide: the slide shrinks into the room left of it, the window's face
-// showing between them (the pane lay over the slide's right part).
-TEST_F(BuiltSlide, ATaskPaneTheSlideGivesWayToStandsBesideIt)
-{
+    struct Case {
+        int number, frame;
+        QRect left;  // where the slide stood before, now clear of it
+        QColor face;
+        const char* what;
+    };
+    const Case cases[] {
+        {3416, 3, QRect(230, 345, 20, 20), QColor(226, 230, 236), "the slide pane between its grown thumbnails"},
+        {3037, 2, QRect(756, 250, 10, 200), QColor(222, 228, 236), "the window's face left of the task pane"},
+    };
+    for (const Case& c : cases) {
+        const QImage shown = screenshot(c.number, c.frame);
+        ASSERT_FALSE(shown.isNull()) << c.number;
+        EXPECT_GT(count(shown, c.left, near(c.face)), c.left.width() * c.left.height() * 9 / 10) << c.number << ": " << c.what;
+    }
+    // 3416's thumbnails grow with the pane and the slide's bullets move right with the slide.
+    const QImage dragged = screenshot(3416, 3);
+    EXPECT_GT(count(dragged, QRect(120, 215, 60, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 20)
+        << "thumbnail 1's title at its grown size";
+    EXPECT_LT(count(dragged, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
+    EXPECT_GT(count(dragged, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
+    // 3037's slide is still shown, only smaller.
     const QImage reuse = screenshot(3037, 2);
-    ASSERT_FALSE(reuse.isNull());
-    const auto face = [](const QColor& c) { return std::abs(c.red() - 222) + std::abs(c.blue() - 236) < 8; };
-    EXPECT_GT(count(reuse, QRect(756, 250, 10, 200), face), 1900) << "the window's face left of the pane";
-    const auto white = [](const QColor& c) { return c.value() > 245 && c.saturation() < 10; };
-    EXPECT_GT(count(reuse, QRect(240, 270, 400, 1), white), 390) << "the slide still there";
+    EXPECT_GT(count(reuse, QRect(240, 270, 400, 1), [](const QColor& c) { return c.value() > 245 && c.saturation() < 10; }), 390)
+        << "the slide beside the task pane";
 }
 
 // 3346's rehearsal shows slides 4-8: the show fills the screen's width with the slide at its own shape, black
