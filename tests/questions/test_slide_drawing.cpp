@@ -1,6 +1,7 @@
 // What the course build draws on the slide and its pane, read off the built questions' screenshots: a SmartArt
 // graphic's shapes changed to a gallery shape hold their words inside them in white, an album's new slides
-// show their pictures, and a title placeholder a source places holds the title there.
+// show their pictures, a title placeholder holds the box typed into and the title, and a pane dragged wider
+// moves the slide.
 #include "FrameMgr.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,11 @@ protected:
         return n;
     }
     static bool dark(const QColor& c) { return qGray(c.rgb()) < 70; }
+    // A colour within the screenshot's rounding of `face`.
+    static std::function<bool(const QColor&)> near(const QColor& face)
+    {
+        return [face](const QColor& c) { return std::abs(c.red() - face.red()) + std::abs(c.blue() - face.blue()) < 8; };
+    }
 };
 
 // 3199's finish changes the process's shapes to 斜纹, whose band crosses its box's middle: the words stood
@@ -59,16 +67,128 @@ TEST_F(BuiltSlide, AnAlbumsNewSlidesShowTheirPictures)
     EXPECT_LT(count(finish, QRect(30, 196, 124, 54), photo), 20) << "slide 1, the album's title slide, has none";
 }
 
-// 3066's class lays its box for typing the title above the layout's placeholder; the source places the
-// placeholder there, so the finish's title stands where it was typed.
-TEST_F(BuiltSlide, ATitlePlaceholderASourcePlacesHoldsTheTitleThere)
+// 3066's class lays its box for typing the title inside the layout's title placeholder: the placeholder's
+// dashed frame runs across the slide on both sides of the box (it stood exactly round the box, which then
+// read like a text box of typed words), and the finish's title stands where it was typed.
+TEST_F(BuiltSlide, ATitlePlaceholderSpansTheSlideAroundTheBoxTypedIn)
 {
+    const QImage typing = screenshot(3066, 2);
+    ASSERT_FALSE(typing.isNull());
+    const auto dash = [](const QColor& c) { return c.saturation() < 30 && c.value() > 100 && c.value() < 200; };
+    for (const int x : {260, 919})
+        EXPECT_GT(count(typing, QRect(x - 1, 176, 3, 60), dash), 15) << "the placeholder's side at x " << x;
     const QImage finish = screenshot(3066, 3);
     ASSERT_FALSE(finish.isNull());
     const QRect placed(401, 187, 371, 56);  // the box the class lays
     const int inside = count(finish, placed, dark);
     EXPECT_GT(inside, 100);
     EXPECT_LT(count(finish, QRect(201, 161, 778, 140), dark), inside + 10) << "no title words outside it";
+}
+
+// 3151's finish shows the album's first picture slide: the 带标题 layout's empty title, its prompt in grey,
+// above the two pictures.
+TEST_F(BuiltSlide, AnAlbumsTitledSlideShowsItsTitleAbovePictures)
+{
+    const QImage finish = screenshot(3151, 10);
+    ASSERT_FALSE(finish.isNull());
+    const auto prompt = [](const QColor& c) { return c.saturation() < 30 && c.value() < 170; };
+    EXPECT_GT(count(finish, QRect(400, 215, 380, 50), prompt), 100) << "the title's prompt";
+    const auto photo = [](const QColor& c) { return c.saturation() > 60; };
+    EXPECT_LT(count(finish, QRect(262, 202, 656, 78), photo), 20) << "no picture in the title's room";
+    EXPECT_GT(count(finish, QRect(250, 300, 680, 200), photo), 50000) << "the two pictures below it";
+}
+
+// A slide gives way to a pane beside it: 3416's learner drags the slide pane's split to x 290, 3037's 重用幻灯片
+// pane opens on the right. The slide shrinks into the room left between them; where it stood the pane's or the
+// window's face shows (the slide stood where it was, the 重用幻灯片 pane over its right part).
+TEST_F(BuiltSlide, ASlideGivesWayToAPaneBesideIt)
+{
+    struct Case {
+        int number, frame;
+        QRect left;  // where the slide stood before, now clear of it
+        QColor face;
+        const char* what;
+    };
+    const Case cases[] {
+        {3416, 3, QRect(230, 345, 20, 20), QColor(226, 230, 236), "the slide pane between its grown thumbnails"},
+        {3037, 2, QRect(756, 250, 10, 200), QColor(222, 228, 236), "the window's face left of the task pane"},
+    };
+    for (const Case& c : cases) {
+        const QImage shown = screenshot(c.number, c.frame);
+        ASSERT_FALSE(shown.isNull()) << c.number;
+        EXPECT_GT(count(shown, c.left, near(c.face)), c.left.width() * c.left.height() * 9 / 10) << c.number << ": " << c.what;
+    }
+    // 3416's thumbnails grow with the pane and the slide's bullets move right with the slide.
+    const QImage dragged = screenshot(3416, 3);
+    EXPECT_GT(count(dragged, QRect(120, 215, 60, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 20)
+        << "thumbnail 1's title at its grown size";
+    EXPECT_LT(count(dragged, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
+    EXPECT_GT(count(dragged, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
+    // 3037's slide is still shown, only smaller.
+    const QImage reuse = screenshot(3037, 2);
+    EXPECT_GT(count(reuse, QRect(240, 270, 400, 1), [](const QColor& c) { return c.value() > 245 && c.saturation() < 10; }), 390)
+        << "the slide beside the task pane";
+}
+
+// 3346's rehearsal shows slides 4-8: the show fills the screen's width with the slide at its own shape, black
+// above and below (the slide stood stretched, white to the frame's foot).
+TEST_F(BuiltSlide, ASlideShowFillsTheScreenBlackRoundTheSlide)
+{
+    const QImage show = screenshot(3346, 4);
+    ASSERT_FALSE(show.isNull());
+    const auto black = [](const QColor& c) { return c.value() < 20; };
+    const auto white = [](const QColor& c) { return c.value() > 240; };
+    EXPECT_GT(count(show, QRect(0, 5, show.width(), 30), black), show.width() * 29) << "above the slide";
+    EXPECT_GT(count(show, QRect(0, show.height() - 35, show.width(), 30), black), show.width() * 29) << "below it";
+    EXPECT_GT(count(show, QRect(4, 420, show.width() - 8, 1), white), show.width() - 20) << "the slide across the screen";
+}
+
+// 3339's new comment: a pale yellow box with its author and date inside, round the class's box for its words;
+// the slide pane's miniature leaves the comment out.
+TEST_F(BuiltSlide, ANewCommentShowsItsBoxOnTheSlideNotInThePane)
+{
+    const QImage typing = screenshot(3339, 2);
+    ASSERT_FALSE(typing.isNull());
+    const auto paper = [](const QColor& c) { return c.red() > 245 && c.green() > 235 && c.blue() > 190 && c.blue() < 230; };
+    EXPECT_GT(count(typing, QRect(900, 176, 90, 14), paper), 900) << "the box above the typing box, beside its header";
+    const auto tinted = [](const QColor& c) { return c.saturation() > 25; };
+    EXPECT_LT(count(typing, QRect(106, 190, 50, 26), tinted), 5) << "no mark or box on the miniature";
+}
+
+// 3394 inserts a new object shown as an icon: the slide shows the icon the dialog showed, over its caption.
+TEST_F(BuiltSlide, AnObjectShownAsAnIconShowsItsIcon)
+{
+    const QImage inserted = screenshot(3394, 8);
+    ASSERT_FALSE(inserted.isNull());
+    const auto band = [](const QColor& c) { return c.blue() > 150 && c.blue() - c.red() > 40 && c.value() < 200; };
+    EXPECT_GT(count(inserted, QRect(560, 300, 60, 45), band), 100) << "the file icon's coloured band";
+    EXPECT_GT(count(inserted, QRect(560, 344, 60, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 30)
+        << "its caption below";
+}
+
+// 3258's secondary axis counts in millions: the unit's caption stands a line above the axis's top tick label,
+// not over it.
+TEST_F(BuiltSlide, AnAxisUnitStandsALineAboveItsTopTick)
+{
+    const QImage chart = screenshot(3258, 3);
+    ASSERT_FALSE(chart.isNull());
+    // The ink rows right of the plot, top down: the caption's, a gap, the top tick label's.
+    std::vector<bool> inked;
+    for (int y = 220; y < 275; ++y)
+        inked.push_back(count(chart, QRect(676, y, 36, 1), [](const QColor& c) { return qGray(c.rgb()) < 120; }) > 0);
+    int runs = 0;
+    for (std::size_t k = 0; k < inked.size(); ++k)
+        runs += inked[k] && (k == 0 || !inked[k - 1]);
+    EXPECT_GE(runs, 2) << "the caption and the tick label run into one";
+}
+
+// 3063 tiles three windows: each window's slide shows its empty placeholders' prompts as its editing view does.
+TEST_F(BuiltSlide, TiledWindowsShowTheirSlidesPrompts)
+{
+    const QImage tiled = screenshot(3063, 3);
+    ASSERT_FALSE(tiled.isNull());
+    const auto prompt = [](const QColor& c) { return c.saturation() < 30 && c.value() > 80 && c.value() < 190; };
+    EXPECT_GT(count(tiled, QRect(440, 330, 150, 24), prompt), 30) << "the middle window's title prompt";
 }
 
 }  // namespace

@@ -483,22 +483,28 @@ QString unitName(double units)
     return QString::fromUtf8(units >= 1e6 ? "百万" : units >= 1e4 ? "万" : "千");
 }
 
-// The unit each value axis counts in, written over it.
+// How far above the plot a unit's caption stands: a line clear of the axis's top tick label, which is centred
+// on the plot's top.
+int unitsRise(int pixels)
+{
+    return pixels / 2 + 2 + pixels + 4;
+}
+
+// The unit each value axis counts in, written over it, a line above its top tick label.
 void drawUnits(QPainter& painter, QChart& chart, const ChartLook& look, int pixels)
 {
     painter.save();
     painter.setFont(chartFont(pixels));
     painter.setPen(QColor(40, 40, 40));
     const QRectF plot = chart.plotArea();
+    const double top = plot.top() - unitsRise(pixels);
+    const QRectF left(plot.left() - 40, top, 38, pixels + 4), right(plot.right() + 2, top, 40, pixels + 4);
     if (look.units != 1 && look.reverse)
-        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                         unitName(look.units));
+        painter.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, unitName(look.units));
     else if (look.units != 1)
-        painter.drawText(QRectF(plot.left() - 40, plot.top() - pixels - 6, 38, pixels + 4), Qt::AlignRight | Qt::AlignVCenter,
-                         unitName(look.units));
+        painter.drawText(left, Qt::AlignRight | Qt::AlignVCenter, unitName(look.units));
     if (look.secondary > 0 && look.secondaryUnits != 1)
-        painter.drawText(QRectF(plot.right() + 2, plot.top() - pixels - 6, 40, pixels + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                         unitName(look.secondaryUnits));
+        painter.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, unitName(look.secondaryUnits));
     painter.restore();
 }
 
@@ -635,7 +641,7 @@ bool drawChart(QPainter& painter, const QRect& box, const ChartLook& shown)
     // Room under the plot for a data table, and to the left for its series' names.
     const int tableHeight = look.table.empty() ? 0 : int(look.data.series.size() + 1) * kTableRow;
     const bool unitsShown = look.units != 1 || (look.secondary > 0 && look.secondaryUnits != 1);
-    chart->setMargins(QMargins(look.table.empty() ? 4 : 40, 4 + (unitsShown ? pixels : 0), 4 + (look.threeD ? kDepth : 0),
+    chart->setMargins(QMargins(look.table.empty() ? 4 : 40, 4 + (unitsShown ? unitsRise(pixels) : 0), 4 + (look.threeD ? kDepth : 0),
                                4 + tableHeight));
     if (!addSeries(*chart, look, pixels))
         return false;

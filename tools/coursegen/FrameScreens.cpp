@@ -398,13 +398,23 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
                           program.copy(kFirstTabLeft - kTabInset, kBar, window.width() - kTabInset, kTabRowBottom - kBar));
         const QRect body(window.left(), ribbonBottom, window.width(), kStatusBarTop - ribbonBottom);
         painter.fillRect(body, QColor(222, 228, 236));
-        drawSlideThumbnail(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
+        drawSlideEditedSmall(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
         painter.drawImage(QPoint(window.left(), kStatusBarTop), program.copy(0, kStatusBarTop, window.width(), kHeight - kStatusBarTop));
         drawWindowBar(screen, window, name, k == active);
         painter.setPen(QColor(120, 140, 170));
         painter.drawRect(window.adjusted(0, 0, -1, -1));
         screen.drawn(body, "window " + name, true);
     }
+}
+
+// A slide show: the slide as large as the screen holds it at its own shape, centred, black round it.
+void drawSlideShow(ScreenPainter& screen, const Scene& scene)
+{
+    const QRect whole(0, 0, kWidth, kHeight);
+    screen.painter().fillRect(whole, Qt::black);
+    QRect slide(QPoint(0, 0), kSlideCanvas.size().scaled(whole.size(), Qt::KeepAspectRatio));
+    slide.moveCenter(whole.center());
+    drawSlide(screen, scene, slide);
 }
 
 // The slide at the zoom a step set ("zoom N scale=P": the status bar reads N%, the slide drawn at P percent of
@@ -414,7 +424,7 @@ void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
     const SceneStatement* zoom = findKind(scene, "zoom");
     const int scale = zoom ? zoom->number("scale", 100) : 100;
     if (scale == 100) {
-        drawSlide(screen, scene, kSlideCanvas);
+        drawSlide(screen, scene, slideCanvasBeside(scene));
         return;
     }
     QRect target(0, 0, kSlideCanvas.width() * scale / 100, kSlideCanvas.height() * scale / 100);
@@ -515,7 +525,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     } else if (step.screen == "desktop" || step.desktop) {
         drawDesktop(screen, labels);
     } else if (step.screen == "show") {
-        drawSlide(screen, scene, QRect(0, 0, kWidth, kHeight));
+        drawSlideShow(screen, scene);
     } else if (step.sheet) {
         drawSheet(screen, labels, scene);
         ribbonBottom = 150;

@@ -17,6 +17,19 @@ namespace coursegen {
 
 // The slide of the program window in normal view.
 inline const QRect kSlideCanvas(200, 160, 780, 380);
+// The slide pane's width as the program opens, and its thumbnails' width and their inset from its sides.
+inline constexpr int kSlidePaneWidth = 180;
+inline constexpr int kThumbnailWidth = 140;
+inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
+// The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
+int slidePaneWidth(const Scene& scene);
+// Where the normal view's slide stands: kSlideCanvas, or beside a slide pane dragged wider or a task pane the
+// slide gives way to ("pane … slide=aside"), scaled down to the room left between them and centred there.
+QRect slideCanvasBeside(const Scene& scene);
+
+// A picture for an icon of a file ("file", "picture", "show"), a folder, a drive or the program, drawn in the
+// box.
+void iconPicture(QPainter& painter, const QRect& r, const std::string& type);
 
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
@@ -25,6 +38,9 @@ void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
 // frames), then scaled down whole, words and all, into the largest box of the slide's shape the box holds,
 // centred (at the box's top: Qt::AlignTop). Returns where the miniature stands; nothing is recorded.
 QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align = Qt::AlignCenter);
+// The slide as a smaller window's editing view shows it: its empty placeholders' prompts too, scaled down as a
+// thumbnail is, centred in the box.
+QRect drawSlideEditedSmall(QPainter& painter, const Scene& scene, const QRect& box);
 
 // The program window's things beside the slide: ruler, task panes and their entries, selected text.
 void drawProgramParts(ScreenPainter& screen, const Scene& scene);

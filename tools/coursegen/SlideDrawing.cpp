@@ -682,6 +682,19 @@ void paintShapePaths(QPainter& painter, const QPainterPath& face, const QPainter
     painter.restore();
 }
 
+// An object shown as an icon ("显示为图标"): its file's icon, its caption (the statement's words) below it.
+void drawObjectIcon(Writer& w, const SceneStatement& s)
+{
+    constexpr int kCaptionHeight = 20;
+    const QRect r = box(*s.rect);
+    const int side = std::max(8, std::min(r.width(), r.height() - kCaptionHeight) - 8);
+    iconPicture(w.painter, w.map(QRect(r.center().x() - side / 2, r.top() + 4, side, side)), s.option("icon", "file"));
+    if (!s.words.empty())
+        w.line(QRect(r.left(), r.bottom() + 1 - kCaptionHeight, r.width(), kCaptionHeight), q(s.words.front()), 12,
+               Qt::AlignCenter, kInk);
+    w.record(r, "an object shown as an icon");
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -694,6 +707,10 @@ void drawShape(Writer& w, const SceneStatement& s)
     if (type == "sound") {
         drawSoundIcon(w.painter, w.map(r));
         w.record(r, "a sound");
+        return;
+    }
+    if (type == "icon") {
+        drawObjectIcon(w, s);
         return;
     }
     // A shape named as its gallery names it ("动作按钮：声音", "流程图：预定义过程") is drawn from its own geometry.
@@ -1337,7 +1354,7 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
     drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
-        if (isSlideObject(s.kind))
+        if (isSlideObject(s.kind) && !(miniature && s.option("only") == "editing"))
             drawObject(w, s);
 }
 
@@ -1432,12 +1449,14 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
     return slide;
 }
 
-// Slide k (0-based) of the presentation beside the current one: an album's slide with its pictures, or a
-// slide of which the scene knows its title only.
-Scene otherSlide(const Scene& scene, const SceneStatement* slides, int k)
+// Slide k (0-based) of the presentation: an album's slide with its pictures (the current one too, as the
+// album made it), the current slide as the scene holds it, or a slide of which the scene knows its title only.
+Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
 {
     if (slides && isListed(slides, "photos", k + 1))
         return albumSlide(scene, *slides, slideTitle(slides, k));
+    if (k + 1 == (slides ? slides->number("current", 1) : 1))
+        return scene;
     return titledSlide(scene, slideTitle(slides, k));
 }
 
@@ -1535,7 +1554,7 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
     int shown = 0;
     for (int k = 0; k < count && grid.cell(k).top() < area.bottom() - 16; ++k, ++shown) {
         const QRect cell = grid.cell(k);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
+        const QRect miniature = drawSlideThumbnail(painter, slideOf(scene, slides, k),
                                                    cell, Qt::AlignTop);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);
@@ -1951,18 +1970,23 @@ void drawSoundClip(QPainter& painter, const QRect& r)
 
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
-    paintSlide(&screen, screen.painter(), scene, canvas);
+    const SceneStatement* slides = find(scene, "slides");
+    paintSlide(&screen, screen.painter(), slideOf(scene, slides, slides ? slides->number("current", 1) - 1 : 0), canvas);
     screen.painter().setPen(QColor(160, 160, 160));
     screen.painter().drawRect(slideIn(scene, canvas).adjusted(0, 0, -1, -1));
     screen.drawn(canvas, "the slide", true);
 }
 
-QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
+namespace {
+
+// The slide drawn at its size and scaled down into the box: as a miniature shows it, or as the editing view
+// shows it (prompts and all).
+QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
 {
     QImage full(slideSize(scene), QImage::Format_RGB32);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    paintSlide(nullptr, slide, scene, full.rect(), true);
+    paintSlide(nullptr, slide, scene, full.rect(), miniature);
     slide.end();
     QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
@@ -1972,23 +1996,61 @@ QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box
     return placed;
 }
 
+}  // namespace
+
+QRect drawSlideThumbnail(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align)
+{
+    return drawSlideSmall(painter, scene, box, align, true);
+}
+
+QRect drawSlideEditedSmall(QPainter& painter, const Scene& scene, const QRect& box)
+{
+    return drawSlideSmall(painter, scene, box, Qt::AlignCenter, false);
+}
+
+
+int slidePaneWidth(const Scene& scene)
+{
+    const SceneStatement* slides = find(scene, "slides");
+    return std::max(0, slides ? slides->number("width", kSlidePaneWidth) : kSlidePaneWidth);
+}
+
+QRect slideCanvasBeside(const Scene& scene)
+{
+    const int gap = kSlideCanvas.left() - kSlidePaneWidth;
+    const int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
+    int right = kSlideCanvas.right() + 1;
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "pane" && s.rect && s.option("slide") == "aside")
+            right = std::min(right, int(s.rect->left) - gap);
+    if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1)
+        return kSlideCanvas;
+    const QRect room(left, kSlideCanvas.top(), right - left, kSlideCanvas.height());
+    QRect placed(QPoint(0, 0), kSlideCanvas.size().scaled(room.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(room.center());
+    return placed;
+}
+
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
 {
     QPainter& painter = screen.painter();
-    const QRect pane(0, top, 180, bottom - top);
     const SceneStatement* slides = find(scene, "slides");
-    if (slides && slides->number("width", 180) == 0)
+    const int width = slidePaneWidth(scene);
+    if (width == 0)
         return;  // the pane closed: the window's face shows there
+    const QRect pane(0, top, width, bottom - top);
     painter.fillRect(pane, QColor(226, 230, 236));
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
     // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
+    // A pane dragged wider grows its thumbnails with it.
     const int first = slides ? std::clamp(slides->number("first", 1), 1, count) : 1;
-    const int pitch = slides ? slides->number("pitch", 110) : 110;
-    const int high = slides ? slides->number("height", 96) : 96;
+    const int across = width - 2 * kPaneInset;
+    const int pitch = (slides ? slides->number("pitch", 110) : 110) * across / kThumbnailWidth;
+    const int high = (slides ? slides->number("height", 96) : 96) * across / kThumbnailWidth;
     bool allShown = first == 1;
     for (int k = first - 1, row = 0; k < count; ++k, ++row) {
-        const QRect thumbnail(22, top + 10 + pitch * row, 140, high);
+        const QRect thumbnail(22, top + 10 + pitch * row, across, high);
         if (thumbnail.top() > bottom - 16) {
             allShown = false;
             break;
@@ -1996,7 +2058,7 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         allShown = allShown && thumbnail.bottom() <= bottom;
         painter.save();
         painter.setClipRect(pane);
-        const QRect miniature = drawSlideThumbnail(painter, k + 1 == current ? scene : otherSlide(scene, slides, k),
+        const QRect miniature = drawSlideThumbnail(painter, slideOf(scene, slides, k),
                                                    thumbnail);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(miniature);

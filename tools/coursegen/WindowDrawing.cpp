@@ -182,7 +182,8 @@ void programIcon(QPainter& painter, const QRect& r)
                            slide.height() / 6));
 }
 
-// A picture for an icon of a file, folder, drive or the program, drawn in the box.
+}  // namespace
+
 void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
 {
     painter.save();
@@ -210,6 +211,8 @@ void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
     }
     painter.restore();
 }
+
+namespace {
 
 std::string iconTypeOf(const std::string& name, const std::string& given)
 {
