@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Clock.h"
 #include "DesktopHost.h"
+#include "EventLoopChoice.h"
 #include "Fonts.h"
 #include "ModalLoop.h"
 #include "RealClock.h"
@@ -61,6 +62,7 @@ CWnd* AfxGetMainWnd()
 
 int RunApplication(int argc, char** argv)
 {
+    platform::chooseEventLoop();
     QApplication qtApp(argc, argv);
     platform::installFontSubstitutions();
     RealClock clock;

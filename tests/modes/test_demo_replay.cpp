@@ -185,8 +185,7 @@ protected:
     // Runs the UI thread until the replay pauses on the clock or has ended.
     void settle()
     {
-        while (m_replay.running() && !m_replay.wakeDue())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        serveUntilPaused(m_replay);
         MessageSink::deliverPosted();
     }
 
@@ -390,8 +389,7 @@ TEST(DemoReplayTeardown, TheHostStopsARunningReplayBeforeItsWindowsAndInputGo)
     DemoReplay replay;  // plays into the real dispatcher
     // Without a current question the replay asks for frame 1 and then pauses a second before its end.
     replay.start(stage.GetSafeHwnd());
-    while (replay.running() && !replay.wakeDue())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    serveUntilPaused(replay);
     ASSERT_TRUE(replay.running());
     host.reset();
     EXPECT_FALSE(replay.running());

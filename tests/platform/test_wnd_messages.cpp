@@ -2,8 +2,10 @@
 #include "support/TestHost.h"
 
 #include "Afx.h"
+#include "EventLoopChoice.h"
 #include "MessageSink.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -207,6 +209,25 @@ TEST(MessageBoxes, CentredOnTheOwnerButNeverBeyondTheScreen)
             EXPECT_NEAR(boxRect.CenterPoint().y, c.owner.CenterPoint().y, 1);
         }
     }
+}
+
+// A ribbon's hundreds of widgets each post an event as they are made; on the GLib loop every post was a
+// system call. A loop chosen in the environment is the user's to keep.
+TEST(EventLoop, TheProgramRunsOnQtsOwnLoopUnlessTheEnvironmentChoseOne)
+{
+    TestHost host;
+    ASSERT_NE(QCoreApplication::eventDispatcher(), nullptr);
+    EXPECT_FALSE(QCoreApplication::eventDispatcher()->inherits("QEventDispatcherGlib"));
+
+    const QByteArray before = qgetenv("QT_NO_GLIB");
+    qputenv("QT_NO_GLIB", "");
+    platform::chooseEventLoop();
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
+    EXPECT_TRUE(qgetenv("QT_NO_GLIB").isEmpty()) << "a choice given stands";
+    qunsetenv("QT_NO_GLIB");
+    platform::chooseEventLoop();
+    EXPECT_EQ(qgetenv("QT_NO_GLIB"), "1");
+    qputenv("QT_NO_GLIB", before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Clock.h"
+#include "EventLoopChoice.h"
 #include "Fonts.h"
 #include "MessageSink.h"
 #include "ModalLoop.h"
@@ -33,6 +34,7 @@ QApplication& ensureApplication()
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        platform::chooseEventLoop();   // as the program runs
         static int argc = 1;
         static char name[] = "pelorin-tests";
         static char* argv[] = {name, nullptr};
