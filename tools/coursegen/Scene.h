@@ -72,3 +72,156 @@
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   pane … after=X                   (its title from x X on, past a button the class lays at its corner)
 //   pane … slide=aside               the slide shrinks into the room left of the pane instead of lying under it
+//   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
+//                                    over its name, not its words alone)
+//   entry … eye=on|off              (the button at its end that shows or hides its object)
+//   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
+//   slides … width=W                 (the slide pane W wide: 0 closed; wider than it opens, its split dragged
+//                                    there: its thumbnails grown, the slide scaled down beside it)
+//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
+//   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
+//   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
+//   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
+//                                    beside the slide: cell A1's corner at X,Y
+//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright]   (handout: the handout master, N
+//                                    slides a page, upright: their places portrait; page: a master's or a
+//                                    handout's page, the canvas alone)
+//   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
+//   view sorter … insert=K           the insertion point in the gap before slide K
+//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
+//                                    [ink=] [px=]: the notes' look the notes master gave them
+//   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
+//   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
+//                                    picture's name, a style's number)
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout|sound|movie
+//                                    the ribbon on that tab (picture, drawing, chart: a tool's format tab;
+//                                    tablelayout: the table tools' layout tab; sound, movie: the clip's options
+//                                    tab), for a frame whose class
+//                                    lays none; the frames after it show it too. A frame without one shows
+//                                    the tab the frame before left (the tab in view where the step used an
+//                                    item there or none on a tab, else the tab of its first way's item)
+//   ribbon TAB|WHY                   a tab other than the one the frame before left, and why the program
+//                                    shows it now ("drawing|插入艺术字后程序显示其格式选项卡"); without WHY
+//                                    only a tab the step before opened by its tab button
+//   ribbon slidemaster|handoutmaster|notesmaster|printpreview   a view's own ribbon on its tab: a frame in
+//                                    that view shows its view's ribbon, as "view" names it (master: the
+//                                    slide master's, handout: the handout master's, page: one of the four)
+//   taskbar L,T,R,B WORDS            the system's task bar along the frame's foot, WORDS the button of the
+//                                    program's window at L,T,R,B
+//   document NAME                    the program window's title bar names the file opened or saved
+//   view closed                      no presentation open: the window's empty face, the program's name alone
+//                                    in its title bar
+//   zoom N [scale=P]                 the status bar's zoom reads N%, the slide drawn at P% of its fitted size
+//   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
+//                                    under the ribbon
+//   minimized                        the ribbon's band hidden, its title bar and tab row left
+//   slidesize W:H                    the slide's shape after a page setup ("4:3", "16:10", "8.5:11"), drawn
+//                                    the largest the canvas holds, its objects scaled with it
+//   slides … effects=K,K             slides carrying an animation or a transition: a star under the number
+//   slides … hidden=K,K              slides hidden from the show: veiled, their numbers boxed and struck through
+//   slides … times=K:S,K:S           slides with rehearsed timings: slide K's S seconds under it in the sorter
+//   slides … photos=K,K [photoframe=TYPE] [photolayout=fit|titled]   slides a photo album made: slide K
+//                                    shows the pictures its TITLE names ("荷花 风景"), side by side, cut to
+//                                    the album's frame shape, filling the slide or below an empty title
+//   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
+//                                    the drawing guides through its centre
+//   ruler … [vertical=on]            the vertical ruler shown too
+//   status WORDS                     a note of the document's state in the status bar ("已签名")
+//   ribbontab NAME                   a tab the options added to the tab row ("开发工具")
+//   ribbonitem#STEM [WORDS] [on]     what a box or check box of the ribbon holds from this frame on, where no
+//                                    pick of a step tells it (RibbonStates.h): a box WORDS, a check box
+//                                    ticked ("on") or cleared
+//   scheme silver|black              the program's colour scheme: its chrome in greys
+//   windows NAME|NAME… [active=K] [layout=tile|cascade]   the program's windows arranged side by side (or
+//                                    cascaded), each with its title bar, the K-th (1-based) active; the first
+//                                    shows the scene, the others a new presentation's first slide
+//   KIND … only=editing              a thing the slide pane leaves out (a comment's mark and box): no
+//                                    thumbnail draws it
+//   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
+//   remove KIND[#NAME]               clear (every slide object)
+// Dialog window (with its window):
+//   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
+//   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
+//   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
+//                                    (glyph: a tool button showing the picture of the command WORDS names;
+//                                    drop: a tool-bar button opening a drop-down, its ▾ past a parting line,
+//                                    with glyph its command's picture beside its words;
+//                                    ink=grey: a button that cannot be used now)
+//                                    (a button tall enough for two lines wraps its words onto them; a
+//                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
+//   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
+//                                    beside the ▾ of its palette, as the class's colour button shows it)
+//   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
+//   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
+//                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
+//                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
+//                                    type=clipart, type=photo: clips or photographs of those subjects, a
+//                                    picture each and no words; type=chart, pattern, gradient: a sample of
+//                                    each; others a sample face; type=photo [rotate=90]: the photographs
+//                                    turned a quarter clockwise, [gray]: in black and white;
+//                                    type=clipart [arrow=K]: clip K under the
+//                                    pointer, with the bar whose arrow opens its menu)
+//   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
+//   files L,T,R,B NAME|NAME
+//   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
+//   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
+//   scroll L,T,R,B [at=P]            a scroll bar along the rectangle's longer side, its thumb P percent of
+//                                    the way down (or across)
+//
+// A dialog window keeps what it shows from one frame that shows it to the next (the same title at the same
+// place, a task pane too), unless that next frame says what went:
+//   remove KIND X,Y                  the window's thing of that kind whose corner is X,Y is gone (a drop-down's
+//                                    list closed by a pick, a message that went away)
+//   page L,T,R,B                     the window shows another page there (a tab, a category of its list, a
+//                                    folder, a help topic): what had its corner in it is gone
+// Under "screen same" both take the thing away; a frame that states its window afresh restates the rest.
+#include "WinTypes.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+struct SceneStatement {
+    std::string kind;
+    std::string name;                    // KIND or KIND#NAME
+    std::optional<CRect> rect;           // l,t,r,b
+    std::optional<CPoint> point;         // x,y
+    std::map<std::string, std::string> options;  // key=value; a bare flag maps to "1"
+    std::vector<std::string> words;
+
+    bool flag(const std::string& key) const { return options.count(key) != 0; }
+    int number(const std::string& key, int fallback) const;
+    std::string option(const std::string& key, const std::string& fallback = {}) const;
+    // Where the statement stands: its rectangle, or its point as an empty rectangle there.
+    CRect place() const;
+
+    bool operator==(const SceneStatement&) const = default;
+};
+
+// Whether the word starts a scene statement.
+bool isSceneKind(const std::string& word);
+// Whether statements of this kind belong to the dialog window rather than to the slide.
+bool belongsToWindow(const std::string& kind);
+// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page").
+bool removesFromWindow(const SceneStatement& statement);
+// How far apart two corners may lie and still be one place of a window.
+inline constexpr int kSamePlaceReach = 4;
+
+// Parses one statement (its first word is a scene kind); false with a message for one that does not read.
+bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);
+// The words of a source line or value that spaces part, as statements and lists are read.
+std::vector<std::string> spacedWords(const std::string& text);
+
+// What a frame shows, once the statements of the frames before it are applied.
+struct Scene {
+    std::vector<SceneStatement> slide;   // in the order they were first made
+    std::vector<SceneStatement> window;  // the dialog window's own statements
+};
+
+// The frame's statements applied to the scene the frame before left (`keepWindow`: "screen same").
+void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow);
+
+}  // namespace coursegen
