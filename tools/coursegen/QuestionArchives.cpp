@@ -697,11 +697,23 @@ bool showsProgramWindow(const coursegen::SourceFrame& frame)
     return kind.empty() || kind == "window" || kind == "same" || kind == "child";
 }
 
+// Each frame's work-area contents (slideContentPlaces, beside the frame's dialogs), none for a frame that shows
+// another screen: what the frame script's READ lines and the hint boxes' placing both keep off.
+std::vector<std::vector<CRect>> workAreaContents(const coursegen::QuestionSource& source, const std::vector<QImage>& screens,
+                                                 const std::vector<coursegen::Scene>& scenes)
+{
+    std::vector<std::vector<CRect>> contents(source.frames.size());
+    for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < scenes.size(); ++k)
+        if (showsProgramWindow(source.frames[k]))
+            contents[k] = slideContentPlaces(screens[k], scenes[k], dialogWindows(source, k));
+    return contents;
+}
+
 // What frame k shows to read besides its dialogs, which the stage's bar and the finish panel keep off where
 // they find room: in the program window its ribbon (one place: tabs and groups are read as a whole) and its
 // work area's words, pictures and shapes (slideContentPlaces).
-std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, const QImage& screen, const coursegen::Scene& scene,
-                                   std::size_t k)
+std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, const QImage& screen,
+                                   const std::vector<CRect>& workArea, std::size_t k)
 {
     if (!showsProgramWindow(source.frames[k]))
         return {};
@@ -711,8 +723,7 @@ std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, cons
         std::erase_if(places, [&windows](const CRect& ribbon) {
             return std::ranges::any_of(windows, [&ribbon](const CRect& window) { return CRect().IntersectRect(ribbon, window); });
         });
-    const std::vector<CRect> slide = slideContentPlaces(screen, scene, windows);
-    places.insert(places.end(), slide.begin(), slide.end());
+    places.insert(places.end(), workArea.begin(), workArea.end());
     return places;
 }
 
@@ -739,12 +750,11 @@ std::vector<CRect> judgedPlacesOf(const coursegen::QuestionSource& source, const
 
 // The frame script's lines of both, "READ_n" and "JUDGED_n".
 std::string readAndJudgedScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
-                                const std::vector<QImage>& screens)
+                                const std::vector<QImage>& screens, const std::vector<std::vector<CRect>>& workArea)
 {
-    const std::vector<coursegen::Scene> scenes = scenesOf(source);
     std::string lines;
-    for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < scenes.size(); ++k)
-        lines += coursegen::placesLine("READ", int(k + 1), shownReadPlaces(source, screens[k], scenes[k], k));
+    for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < workArea.size(); ++k)
+        lines += coursegen::placesLine("READ", int(k + 1), shownReadPlaces(source, screens[k], workArea[k], k));
     for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k)
         lines += coursegen::placesLine("JUDGED", int(k + 1), judgedPlacesOf(source, surveys[k], k));
     return lines;
@@ -758,7 +768,7 @@ std::string readAndJudgedScript(const coursegen::QuestionSource& source, const s
 // controls, the controls the class lays, and the slide's contents beside them.
 coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
                                              const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
-                                             const coursegen::Scene& scene, std::size_t k)
+                                             const std::vector<CRect>& workArea, std::size_t k)
 {
     const CRect screen(0, 0, coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight);
     auto framedAt = [](CRect place) {
@@ -783,10 +793,7 @@ coursegen::HintSurroundings around;
         std::ranges::copy_if(changedPlacesOf(source, screens, k), std::back_inserter(around.read),
                              [](const CRect& place) { return !largeOnScreen(place); });
     const std::string& kind = source.frames[k].screen;
-    if (showsProgramWindow(source.frames[k])) {
-        const std::vector<CRect> slide = slideContentPlaces(screens[k], scene, dialogWindows(source, k));
-        around.read.insert(around.read.end(), slide.begin(), slide.end());
-    }
+    around.read.insert(around.read.end(), workArea.begin(), workArea.end());
     // Behind a dialog the ribbon leads nowhere.
     if (dialogWindows(source, k).empty() && (kind.empty() || kind == "same"))
         around.ways.push_back(survey.ribbonBand.IsRectEmpty() ? CRect(0, 0, screen.right, kBodyTop) : survey.ribbonBand);
@@ -799,18 +806,17 @@ coursegen::HintSurroundings around;
 // its source puts it.
 void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                     const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
-                    std::vector<std::string>& problems)
+                    const std::vector<std::vector<CRect>>& workArea, std::vector<std::string>& problems)
 {
     const CRect area(0, 0, coursegen::kFrameScreenWidth, coursegen::kStatusBarTop);
     const std::vector<CPoint> none;
-    const std::vector<coursegen::Scene> scenes = scenesOf(source);
-    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < screens.size(); ++k) {
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < screens.size() && k < workArea.size(); ++k) {
         coursegen::SourceFrame& frame = source.frames[k];
         if (frame.methods.empty())
             continue;
         const CRect given = coursegen::hintBoxOnScreen(frame);
         const coursegen::HintSurroundings around = hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none,
-                                                                    scenes[k], k);
+                                                                    workArea[k], k);
         CRect placed = coursegen::placedHintBox(given, area, around);
         if (placed != given && coursegen::costOf(placed, around) != coursegen::HintCost {})
             if (const CRect lower = coursegen::leastCoveringPlace(coursegen::hintBoxHoldingLines(frame), area, around);
@@ -883,8 +889,10 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::vector<coursegen::RibbonStates> heldStates;
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens) +
-                                    heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes);
+    const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, workArea) +
+                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
@@ -924,7 +932,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     archiveWith(backgrounds, played);
     if (!stage.demonstrate(source, played, slide, error) || !toScriptBytes(slide, bytes, error))
         return false;
-    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), problems);
+    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), workArea, problems);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     archiveWith(backgrounds, archive);
