@@ -229,6 +229,8 @@ TEST(HintBox, MovesOffWhatItFramesAndWhatIsReadThenKeepsOffTheRibbonAndHidesTheL
         {"that place over a dialog's rows: the nearest place off both",
          {.framed = {button}, .read = {{0, 16, 50, 60}}}, {56, 0}},
         {"rows everywhere: off the button, over rows", {.framed = {button}, .read = {area}}, {0, 16}},
+        {"off the button, a band read along the top larger than itself: clear of the band too",
+         {.framed = {button}, .read = {{0, 0, 100, 24}}}, {0, 24}},
         {"a ribbon along the top and over the button: under both",
          {.framed = {button}, .ways = {{0, 0, 100, 24}}, .read = {area}}, {0, 24}},
         {"words along the top, a picture below: over the picture's edge rather than part of a word",

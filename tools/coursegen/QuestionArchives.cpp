@@ -765,7 +765,8 @@ std::string readAndJudgedScript(const coursegen::QuestionSource& source, const s
 // watch, the boxes the step types into, and where the demonstration presses (an opener a judge does not
 // watch, a menu's item); the program's ribbon, when no dialog stands over it; and what the learner reads there:
 // what the last step changed, unless it changed most of the frame (another screen), the dialogs' texts and
-// controls, the controls the class lays, and the slide's contents beside them.
+// controls, the controls the class lays, the slide's contents beside them, and behind a dialog the program's
+// title bar and ribbon.
 coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
                                              const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
                                              const std::vector<CRect>& workArea, std::size_t k)
@@ -794,9 +795,12 @@ coursegen::HintSurroundings around;
                              [](const CRect& place) { return !largeOnScreen(place); });
     const std::string& kind = source.frames[k].screen;
     around.read.insert(around.read.end(), workArea.begin(), workArea.end());
-    // Behind a dialog the ribbon leads nowhere.
+    // Behind a dialog the ribbon leads nowhere, but its title bar and tabs still tell which program and tab the
+    // dialog came from: a box moving off the dialog keeps off them where it finds room.
     if (dialogWindows(source, k).empty() && (kind.empty() || kind == "same"))
         around.ways.push_back(survey.ribbonBand.IsRectEmpty() ? CRect(0, 0, screen.right, kBodyTop) : survey.ribbonBand);
+    else if (showsProgramWindow(source.frames[k]))
+        around.read.push_back(CRect(0, 0, screen.right, kBodyTop));
     return around;
 }
 
