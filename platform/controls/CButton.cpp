@@ -140,26 +140,26 @@ void CButton::buildLook()
     case BS_OWNERDRAW:
         break;
     case BS_GROUPBOX:
-        widget = new QGroupBox(text);
+        widget = new QGroupBox(text, clientWidget());
         break;
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
     case BS_AUTO3STATE: {
-        auto* box = new QCheckBox(text);
+        auto* box = new QCheckBox(text, clientWidget());
         box->setTristate(m_nLookType == BS_3STATE || m_nLookType == BS_AUTO3STATE);
         widget = box;
         break;
     }
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON: {
-        auto* radio = new QRadioButton(text);
+        auto* radio = new QRadioButton(text, clientWidget());
         radio->setAutoExclusive(false);   // groups are the layer's (WS_GROUP), not Qt's
         widget = radio;
         break;
     }
     default: {
-        auto* push = new QPushButton(text);
+        auto* push = new QPushButton(text, clientWidget());
         push->setDefault(m_nLookType == BS_DEFPUSHBUTTON);
         widget = push;
         break;

@@ -67,7 +67,7 @@ int CComboBox::closedHeight() const
 
 void CComboBox::build()
 {
-    auto* combo = new QComboBox;
+    auto* combo = new QComboBox(clientWidget());   // in the window's font from the start
     combo->setEditable(hasEdit());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(1);

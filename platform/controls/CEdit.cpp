@@ -113,9 +113,11 @@ void CEdit::build()
     std::string stored;
     CWnd::DefWindowProc(WM_GETTEXT, 0, LPARAM(&stored));
     const QString text = qText(stored);
+    // Made inside the window's client from the start: made apart, it would lay its text out in the
+    // application's font first (loading that font's glyphs) and again in the window's once attached.
     QWidget* widget = nullptr;
     if (isMultiLine()) {
-        auto* edit = new QPlainTextEdit;
+        auto* edit = new QPlainTextEdit(clientWidget());
         edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
                                                                       : QPlainTextEdit::WidgetWidth);
@@ -129,7 +131,7 @@ void CEdit::build()
         edit->setPlainText(toWidgetLines(text));
         widget = edit;
     } else {
-        auto* edit = new QLineEdit;
+        auto* edit = new QLineEdit(clientWidget());
         edit->setFrame(border);
         edit->setAlignment(align | Qt::AlignVCenter);
         edit->setReadOnly(style & ES_READONLY);

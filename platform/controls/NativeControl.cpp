@@ -45,7 +45,9 @@ void NativeControl::attach(CWnd& owner, QWidget* widget, bool interactive)
     m_bInteractive = interactive;
     if (!widget || !m_client)
         return;
-    widget->setParent(m_client);
+    // Controls are made inside the client already; a second setParent would resolve font and style again.
+    if (widget->parentWidget() != m_client)
+        widget->setParent(m_client);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, !interactive);
     if (interactive)
         m_client->setFocusProxy(widget);

@@ -14,6 +14,7 @@
 #include "support/TestHost.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -415,6 +416,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     // The screen every question's windows live on, for the whole run.
     testsupport::TestHost host(1280, 800);
+    // The program's page engine reads the system's font list while it starts (it asks for the default
+    // family), before any question opens; without it the first question with a line of live text would pay
+    // that reading, which no learner meets.
+    (void)QFont().defaultFamily();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
