@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -175,7 +176,53 @@ TEST(FinishFrame, FinerReadPlacesReadAListAsTheNamesItHolds)
     const std::vector<CRect> coarse = coursegen::readPlaces(screen, window);
     ASSERT_TRUE(std::ranges::find(coarse, CRect(120, 86, 360, 230)) != coarse.end()) << "the list, one place";
     EXPECT_EQ(coursegen::finerReadPlaces(screen, window),
-              (std::vector<CRect> {{104, 50, 376, 74}, {129, 95, 177, 111}, {296, 238, 360, 262}}));
+              (std::vector<CRect> {{104, 50, 376, 74}, {130, 100, 170, 110}, {300, 240, 360, 262}}));
+}
+
+// Controls a few pixels apart on a dialog's face (a list of places beside a white pane of files, a field row
+// under them) are read apart, and each bordered box as what it holds: no place spans two of them, however much
+// of the dialog the white pane takes.
+TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
+{
+    QImage screen(600, 420, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    auto paint = [&screen](const CRect& r, QRgb colour) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                screen.setPixel(x, y, colour);
+    };
+    auto bordered = [&paint](const CRect& r) {
+        paint(r, qRgb(128, 128, 128));
+        paint(CRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1), qRgb(255, 255, 255));
+    };
+    const CRect window(20, 20, 580, 400);
+    paint(window, qRgb(0, 0, 0));
+    paint(CRect(21, 21, 579, 399), qRgb(236, 233, 216));
+    paint(CRect(21, 21, 579, 44), qRgb(0, 84, 227));
+    bordered(CRect(30, 60, 110, 340));   // the list of places
+    bordered(CRect(120, 60, 570, 340));  // the pane of files, 10 px beside it
+    bordered(CRect(120, 346, 400, 366)); // a field 6 px below them
+    const std::vector<CRect> items {
+        {40, 70, 100, 90}, {40, 130, 100, 150},  // two places in the list
+        {140, 70, 200, 130}, {240, 70, 300, 130},  // two files
+        {60, 350, 110, 362},                      // the field's label
+        {120, 346, 400, 366},                     // the field
+    };
+    for (std::size_t i = 0; i + 2 < items.size(); ++i)
+        paint(items[i], qRgb(20, 20, 20));
+    paint(items[4], qRgb(20, 20, 20));
+    const std::vector<CRect> read = coursegen::finerReadPlaces(screen, window);
+    ASSERT_FALSE(read.empty());
+    for (const CRect& place : std::vector<CRect>(read.begin() + 1, read.end())) {
+        const auto holding = std::ranges::count_if(items, [&place](const CRect& item) {
+            CRect both;
+            return both.IntersectRect(place, item) != 0;
+        });
+        EXPECT_EQ(holding, 1) << "place " << place.left << ',' << place.top << ',' << place.right << ',' << place.bottom;
+    }
+    for (const CRect& item : items)
+        EXPECT_TRUE(std::ranges::any_of(read, [&item](const CRect& place) { return CRect().IntersectRect(place, item); }))
+            << "item " << item.left << ',' << item.top << " is not read";
 }
 
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.

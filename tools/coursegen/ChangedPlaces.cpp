@@ -132,8 +132,8 @@ namespace {
 // are other boxes' borders).
 enum class FaceFrom { Margins, Whole };
 
-// The places within `inner` of `shown` that differ from its face.
-std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most, FaceFrom from = FaceFrom::Margins)
+// The face of `inner` in `shown`.
+QRgb faceOf(const QImage& shown, const CRect& inner, FaceFrom from)
 {
     constexpr int kMargin = 4;
     std::map<QRgb, int> counts;
@@ -144,9 +144,14 @@ std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::s
             if (from == FaceFrom::Whole || bottom || x < inner.left + kMargin || x >= inner.right - kMargin)
                 ++counts[line[x]];
     }
-    const QRgb face = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                          return a.second < b.second;
-                      })->first;
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// The places within `inner` of `shown` that differ from `face`.
+std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most, QRgb face)
+{
     QImage blank = shown;
     for (int y = inner.top; y < inner.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(blank.scanLine(y));
@@ -154,6 +159,12 @@ std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::s
     }
     // Things a few pixels apart stay apart: a box may stand between them.
     return differingPlaces(blank, shown, inner, most, 1);
+}
+
+// The places within `inner` of `shown` that differ from its face.
+std::vector<CRect> placesOffFace(const QImage& shown, const CRect& inner, std::size_t most, FaceFrom from = FaceFrom::Margins)
+{
+    return placesOffFace(shown, inner, most, faceOf(shown, inner, from));
 }
 
 CRect clipped(const QImage& screen, const CRect& box)
@@ -164,15 +175,26 @@ CRect clipped(const QImage& screen, const CRect& box)
 
 }  // namespace
 
+namespace {
+
+// The window's frame line, and its title bar running its whole width, would join every control into one
+// place: what stands on the window's face is read below its title bar, inside its frame line.
+constexpr int kEdge = 4, kTitleBar = 24;
+
+CRect insideOf(const QImage& screen, const CRect& window)
+{
+    return clipped(screen, CRect(int(window.left) + kEdge, int(window.top) + kTitleBar + kEdge, int(window.right) - kEdge,
+                                 int(window.bottom) - kEdge));
+}
+
+}  // namespace
+
 std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::size_t most)
 {
-    // The window's frame line, and its title bar running its whole width, would join every control into
-    // one place: the title is a place of its own.
-    constexpr int kEdge = 4, kTitleBar = 24;
-    const CRect inner = clipped(screen, CRect(int(window.left) + kEdge, int(window.top) + kTitleBar + kEdge,
-                                              int(window.right) - kEdge, int(window.bottom) - kEdge));
+    const CRect inner = insideOf(screen, window);
     if (inner.right <= inner.left || inner.bottom <= inner.top)
         return {};
+    // The title is a place of its own.
     const CRect title(inner.left, int(window.top), inner.right, int(window.top) + kTitleBar);
     std::vector<CRect> places = placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most > 1 ? most - 1 : 1);
     places.insert(places.begin(), title);
@@ -181,20 +203,97 @@ std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::si
 
 namespace {
 
-// Each large place read as what it holds on its own face, its border left out, down to `depth` levels: a pane
-// holds a list, the list its names.
-void addFinerPlaces(const QImage& shown, const std::vector<CRect>& places, int depth, std::vector<CRect>& into)
+// A place is found in cells, so its edge may lie up to a cell beyond the border of the box it is.
+constexpr int kBorder = kCell + 1;
+
+// A place that may hold others: a pane, a list (a narrow one too), not an icon.
+bool large(const CRect& place)
 {
-    // A place is found in cells, so its edge may lie up to a cell beyond the border of the box it is.
-    constexpr int kLargeWidth = 96, kLargeHeight = 64, kBorder = kCell + 1;
+    constexpr int kLeastSide = 64, kLeastArea = 96 * 96;
+    return place.Width() >= kLeastSide && place.Height() >= kLeastSide && 1LL * place.Width() * place.Height() >= kLeastArea;
+}
+
+// Whether the pixels of `shown` from `from` to `to` (one row or one column) all show `face`.
+bool allFace(const QImage& shown, QRgb face, QPoint from, QPoint to)
+{
+    const QPoint step(from.x() == to.x() ? 0 : 1, from.y() == to.y() ? 0 : 1);
+    for (QPoint at = from;; at += step) {
+        if (shown.pixel(at) != face)
+            return false;
+        if (at == to)
+            return true;
+    }
+}
+
+// The parts of `place` that lanes of `face` at least a few pixels wide run across from edge to edge, each
+// trimmed to what it shows: controls standing close on a dialog's face (a list beside a pane of files, rows of
+// fields under them) were found as one place; they are read apart. Two characters of a word stand closer.
+void cutAlongFace(const QImage& shown, const CRect& place, QRgb face, std::vector<CRect>& into)
+{
+    constexpr int kLane = 4;
+    const CRect box = clipped(shown, place);
+    std::vector<char> clearRow, clearColumn;
+    for (int y = box.top; y < box.bottom; ++y)
+        clearRow.push_back(allFace(shown, face, QPoint(box.left, y), QPoint(box.right - 1, y)));
+    for (int x = box.left; x < box.right; ++x)
+        clearColumn.push_back(allFace(shown, face, QPoint(x, box.top), QPoint(x, box.bottom - 1)));
+    // The spans between lanes, along one side; a narrower gap stays in its span.
+    auto spans = [](const std::vector<char>& clear, int origin) {
+        std::vector<std::pair<int, int>> found;
+        int lane = kLane;
+        for (int i = 0; i < int(clear.size()); ++i) {
+            if (clear[std::size_t(i)]) {
+                ++lane;
+                continue;
+            }
+            if (found.empty() || lane >= kLane)
+                found.emplace_back(origin + i, origin + i + 1);
+            else
+                found.back().second = origin + i + 1;
+            lane = 0;
+        }
+        return found;
+    };
+    const auto rows = spans(clearRow, box.top);
+    const auto columns = spans(clearColumn, box.left);
+    if (rows.empty() || columns.empty())
+        return;
+    const CRect trimmed(columns.front().first, rows.front().first, columns.back().second, rows.back().second);
+    if (rows.size() == 1 && columns.size() == 1) {
+        into.push_back(trimmed);
+        return;
+    }
+    if (rows.size() > 1)
+        for (const auto& [top, bottom] : rows)
+            cutAlongFace(shown, CRect(trimmed.left, top, trimmed.right, bottom), face, into);
+    else
+        for (const auto& [left, right] : columns)
+            cutAlongFace(shown, CRect(left, trimmed.top, right, trimmed.bottom), face, into);
+}
+
+// Each place read as what it holds: first apart along lanes of the face it stands on, then each large part
+// that no lane parts (a bordered pane, a list) on its own face, its border left out, down to `depth` levels: a
+// pane holds a list, the list its names.
+void addFinerPlaces(const QImage& shown, const std::vector<CRect>& places, QRgb face, int depth, std::vector<CRect>& into)
+{
     for (const CRect& place : places) {
-        if (depth == 0 || place.Width() < kLargeWidth || place.Height() < kLargeHeight) {
+        if (depth == 0) {
             into.push_back(place);
             continue;
         }
-        CRect inner = place;
-        inner.DeflateRect(kBorder, kBorder);
-        addFinerPlaces(shown, placesOffFace(shown, clipped(shown, inner), 48, FaceFrom::Whole), depth - 1, into);
+        std::vector<CRect> parts;
+        cutAlongFace(shown, place, face, parts);
+        for (const CRect& part : parts) {
+            if (!large(part)) {
+                into.push_back(part);
+                continue;
+            }
+            CRect inner = part;
+            inner.DeflateRect(kBorder, kBorder);
+            inner = clipped(shown, inner);
+            const QRgb own = faceOf(shown, inner, FaceFrom::Whole);
+            addFinerPlaces(shown, placesOffFace(shown, inner, 48, own), own, depth - 1, into);
+        }
     }
 }
 
@@ -204,7 +303,13 @@ std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window)
 {
     const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
     std::vector<CRect> places;
-    addFinerPlaces(shown, readPlaces(shown, window), 3, places);
+    const std::vector<CRect> coarse = readPlaces(shown, window);
+    if (coarse.empty())
+        return {};
+    // The title stands apart; the rest stands on the window's face.
+    places.push_back(coarse.front());
+    addFinerPlaces(shown, std::vector<CRect>(coarse.begin() + 1, coarse.end()),
+                   faceOf(shown, insideOf(shown, window), FaceFrom::Margins), 3, places);
     return places;
 }
 

@@ -560,15 +560,6 @@ std::vector<CRect> dialogReadPlaces(const coursegen::QuestionSource& source, con
 // The program window below its ribbon: the slide, its panes and views.
 constexpr int kBodyTop = 168;
 
-// Whether the place lies (nearly) wholly in the window: the window's own shadow runs a few pixels beyond it.
-bool withinWindow(const CRect& place, const CRect& window)
-{
-    CRect grown = window;
-    grown.InflateRect(8, 8);
-    CRect both;
-    return both.IntersectRect(place, grown) && both == place;
-}
-
 // Where frame k (from the second) shows what its step changed, and the finish frame what the question changed
 // since the first: the finish panel and the stage's bar keep off those places. In the program window the
 // ribbon (its group names too) and the status bar are left out (a tab chosen is no result to keep clear); its
@@ -578,8 +569,19 @@ constexpr int kTitleBarBottom = 28;
 
 std::vector<CRect> changedPlacesOf(const coursegen::QuestionSource& source, const std::vector<QImage>& screens, std::size_t k)
 {
-    const QImage& before = screens[k + 1 == screens.size() ? 0 : k - 1];
+    const bool lastFrame = k + 1 == screens.size();
+    const std::optional<CRect>& window = source.frames[k].window;
+    const bool windowOpened = !lastFrame && window && window != source.frames[k - 1].window;
+    QImage before = screens[lastFrame ? 0 : k - 1];
     const QImage& after = screens[k];
+    // The window just opened (and its shadow) counts as no change: a change beside it would otherwise join it
+    // into one place as large as the window, which the bar then weighs as the step's result.
+    if (windowOpened && before.size() == after.size()) {
+        const QRect shadowed(window->left - 8, window->top - 8, window->Width() + 16, window->Height() + 16);
+        QPainter painter(&before);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(shadowed.topLeft(), after.copy(shadowed));
+    }
     const bool programWindow = source.frames[k + 1 == screens.size() ? 0 : k - 1].screen.empty() &&
                                source.frames[k].screen.empty();
     std::vector<CRect> places;
@@ -591,10 +593,6 @@ std::vector<CRect> changedPlacesOf(const coursegen::QuestionSource& source, cons
     } else {
         places = coursegen::changedPlaces(before, after, CRect(0, 0, after.width(), after.height()));
     }
-    const bool lastFrame = k + 1 == screens.size();
-    const std::optional<CRect>& window = source.frames[k].window;
-    if (!lastFrame && window && window != source.frames[k - 1].window)
-        std::erase_if(places, [&window](const CRect& place) { return withinWindow(place, *window); });
     return places;
 }
 
