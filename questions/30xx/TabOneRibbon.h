@@ -1,5 +1,5 @@
 #pragma once
-// Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1 shown and judge
+// Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1's items and judge
 // one item of it.
 #include "CQuestion.h"
 
