@@ -26,7 +26,7 @@ public:
             break;
         }
         case 3: {
-            CMenu_PPT07Main* menu = homeRibbon(2);
+            CMenu_PPT07Main* menu = homeRibbon(2, kInsertPanel, 2);
             auto* popup = component<CPopPPTHdpyj>(g_pfnGetPopPPTHdpyj, GetterStyle::LastStored, 23, 361);
             onRightDown(contextMenu(popup, {range(224, 606, 160, 312)}));
             judgeItem(popup, popup->m_pItems[1], next(2));
@@ -36,7 +36,7 @@ public:
             break;
         }
         case 5: {
-            CMenu_PPT07Main* menu = homeRibbon(0);
+            CMenu_PPT07Main* menu = homeRibbon(0, kHomePanel, 1);
             auto* popup = component<CPopPPTHdp>(g_pfnGetPopPPTHdp, GetterStyle::LastStored, 23, 361);
             onRightDown(contextMenu(popup, {range(195, 233, 318, 456)}));
             judgeItem(popup, popup->m_pItems[2], next(2));
@@ -49,11 +49,13 @@ public:
     }
 
 private:
-    // Opens on tab 2 while the judged item lies on the home panel, which tab 1 shows.
-    CMenu_PPT07Main* homeRibbon(int item)
+    // The judged item lies on the home panel, which tab 1 shows. The copy opens on tab 2, where the question
+    // starts; the paste on the tab the copy's first way left, the home tab.
+    static constexpr int kHomePanel = 0, kInsertPanel = 40;
+    CMenu_PPT07Main* homeRibbon(int item, int shownPanel, int tab)
     {
         CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(
-            g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01, &CMenu_PPT07Main::BuildPanel_02}, 40, 2,
+            g_pfnGetMenu_PPT07Main, 0, {&CMenu_PPT07Main::BuildPanel_01, &CMenu_PPT07Main::BuildPanel_02}, shownPanel, tab,
             GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         blink({menu->m_pItems[item], menu->m_pTabButtons[0]});

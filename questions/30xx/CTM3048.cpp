@@ -13,21 +13,23 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonStep(&CMenu_PPT07Main::BuildPanel_07, 1506, 6);
+            ribbonStep(&CMenu_PPT07Main::BuildPanel_07, 1506, 6, kInsertPanel, 2);
             break;
         case 2:
-            ribbonStep(&CMenu_PPT07Main::BuildPanel_05, 1457, 4);
+            // On the view tab the first step's first way left.
+            ribbonStep(&CMenu_PPT07Main::BuildPanel_05, 1457, 4, kViewPanel, 7, &CMenu_PPT07Main::BuildPanel_07);
             onKey(VK_F5, VK_SHIFT, next(3));
             break;
         }
     }
 
 private:
-    void ribbonStep(CMenu_PPT07Main::Builder tabPanel, int item, int tabButton)
+    static constexpr int kInsertPanel = 40, kViewPanel = 67;
+    void ribbonStep(CMenu_PPT07Main::Builder tabPanel, int item, int tabButton, int shownPanel, int shownTab,
+                    CMenu_PPT07Main::Builder shownTabPanel = &CMenu_PPT07Main::BuildPanel_02)
     {
-        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
-                                                        {tabPanel, &CMenu_PPT07Main::BuildPanel_02}, 40, 2,
-                                                        GetterStyle::FrameSelecting);
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, {tabPanel, shownTabPanel}, shownPanel,
+                                                        shownTab, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         blink({menu->m_pItems[item], menu->m_pTabButtons[tabButton]});
         onLeftDown(closeOnClickOf(menu));

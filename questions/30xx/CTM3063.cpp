@@ -15,10 +15,11 @@ public:
         case 1:
             ribbonStep({&CMenu_PPT07Main::BuildPanel_07_20, &CMenu_PPT07Main::BuildPanel_07,
                         &CMenu_PPT07Main::BuildPanel_02},
-                       {1528, 1525});
+                       {1528, 1525}, kInsertPanel, 2);
             break;
         case 2:
-            ribbonStep({&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, {1522});
+            // On the view tab the first step left.
+            ribbonStep({&CMenu_PPT07Main::BuildPanel_07, &CMenu_PPT07Main::BuildPanel_02}, {1522}, kViewPanel, 7);
             break;
         case 3:
             onLeftDown(hotSpot(0, 1));
@@ -28,9 +29,11 @@ public:
 
 private:
     // The first item is judged; the items, then tab 7, blink.
-    void ribbonStep(std::initializer_list<CMenu_PPT07Main::Builder> builders, std::initializer_list<int> items)
+    static constexpr int kInsertPanel = 40, kViewPanel = 67;
+    void ribbonStep(std::initializer_list<CMenu_PPT07Main::Builder> builders, std::initializer_list<int> items,
+                    int shownPanel, int tab)
     {
-        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, builders, 40, 2,
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0, builders, shownPanel, tab,
                                                         GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[*items.begin()], next(1));
         for (const int item : items)

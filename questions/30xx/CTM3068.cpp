@@ -38,7 +38,8 @@ public:
             onMouseMove(crossOver({square(q3068::kAnchor, 30)}));
             break;
         case 5:
-            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01}, 110, 10);
+            // The text box was drawn from the insert tab, which stays in view.
+            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01, &M::BuildPanel_02}, 110, 10, 2);
             break;
         case 6:
             m_pMenu3 = tabOneRibbon({&M::BuildPanel_01}, 15, -1);

@@ -3,6 +3,7 @@
 //
 // The getter answers with the ribbon of the frame shown.
 #include "CQuestion.h"
+#include "RibbonFrame.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
@@ -22,12 +23,15 @@ public:
             onLeftDown(areaClick(range(534, 668, 259, 315), go(1, 3), keyHeld(VK_CONTROL)));
             break;
         case 3:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 2, GetterStyle::FrameSelecting);
+            // The two shapes chosen bring their drawing tools.
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01}, kHomePanel, 2,
+                                GetterStyle::FrameSelecting);
             onKey(VK_DELETE, VK_DELETE, next(1));
             onLeftDown(closeOnClickOf(m_pMenu));
             break;
         case 4:
-            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_02}, 40, 2,
+            // Still on the home tab the frame before showed.
+            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_01}, kHomePanel, 1,
                                  GetterStyle::FrameSelecting);
             judgeItem(m_pMenu2, m_pMenu2->m_pBarButtons[1], next(1));
             onKey('Z', VK_CONTROL, next(2));
@@ -38,6 +42,7 @@ public:
     }
 
 private:
+    static constexpr int kHomePanel = 0;
     M* m_pMenu { nullptr };
     M* m_pMenu2 { nullptr };
 };

@@ -3,6 +3,7 @@
 //
 // The judged items lie on tab 1's panel, built but hidden: the learner opens it with its tab button.
 #include "CQuestion.h"
+#include "RibbonFrame.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
@@ -40,7 +41,7 @@ public:
 private:
     M* hiddenItemRibbon(int item)
     {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_02}, 40, 2,
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01, &M::BuildPanel_02}, 40, 2,
                             GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         onLeftDown(closeOnClickOf(menu));

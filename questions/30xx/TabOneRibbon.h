@@ -1,5 +1,5 @@
 #pragma once
-// Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1 shown and judge
+// Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1's items and judge
 // one item of it.
 #include "CQuestion.h"
 
@@ -7,11 +7,14 @@ class CTabOneRibbonQuestion : public CQuestion {
 protected:
     using M = CMenu_PPT07Main;
 
-    // A frame's own ribbon with tab 1 shown, its item judged, opened by `opener` (-1: on the tab panel).
-    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener)
+    // A frame's own ribbon with tab 1's items, its item judged, opened by `opener` (-1: on the tab panel).
+    // `tab`: the tab shown, tab 1 or the one the frame before left (its panel among the builders): the
+    // learner then opens tab 1 by its blinking button.
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener, int tab = 1)
     {
         using namespace kit;
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, 1, GetterStyle::FrameSelecting);
+        constexpr int kPanelOfTab[] { 0, 0, 40 };
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, kPanelOfTab[tab], tab, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         onLeftDown(closeOnClickOf(menu));
         if (opener >= 0)

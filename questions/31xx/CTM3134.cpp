@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            insertPicture(m_pMenu, 1, GetterStyle::FrameSelecting);
+            insertPicture(m_pMenu, GetterStyle::FrameSelecting);
             break;
         case 2:
         case 3:

@@ -24,9 +24,10 @@ public:
                           .figure = Shape::Bevel});
             break;
         case 3:
+            // The bevel just drawn stays selected: its drawing tools stand beside the tabs.
             ribbonFrame(m_pMenu2,
-                        insertTab({&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting),
+                        {.builders = {&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
+                         .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
                         {{item(579), next(1)}}, {item(41), item(579), tabButton(0)});
             break;
         case 4:

@@ -24,15 +24,17 @@ public:
                           .figure = Shape::RightTriangle});
             break;
         case 3:
+            // The triangle just drawn stays selected: its drawing tools stand beside the tabs.
             ribbonFrame(m_pMenu2,
-                        insertTab({&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting),
+                        {.builders = {&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
+                         .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
                         {{item(571), next(1)}}, {item(41), item(571), tabButton(0)});
             break;
         case 4:
+            // On the home tab the step before left.
             ribbonFrame(m_pMenu3,
-                        insertTab({&M::BuildPanel_01_44_03, &M::BuildPanel_01_44, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting),
+                        {.builders = {&M::BuildPanel_01_44_03, &M::BuildPanel_01_44, &M::BuildPanel_01},
+                         .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
                         {{item(790), next(1)}}, {item(43), item(743), item(790), tabButton(0)});
             break;
         }

@@ -1,5 +1,6 @@
-// Question 3170: two frames, each with a ribbon of its own and the Insert tab shown: item 13 of sub-menu
-// bk_01_44_06, then item 1 of sub-menu bk_01_40_09, both reached from the Home tab. Only a double click
+// Question 3170: two frames, each with a ribbon of its own, the first on the Insert tab, the second on the
+// Home tab the first left: item 13 of sub-menu bk_01_44_06, then item 1 of sub-menu bk_01_40_09, both
+// reached from the Home tab. Only a double click
 // on the frame closes the open drop-downs.
 #include "QuestionFactory.h"
 #include "RibbonSetups.h"
@@ -15,16 +16,18 @@ public:
             return;
         switch (n) {
         case 1:
+            // The selected shape brings its drawing tools.
             ribbonFrame(m_pMenu,
-                        insertTab({&M::BuildPanel_01_44_06, &M::BuildPanel_01_44, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting),
+                        {.builders = {&M::BuildPanel_01_44_06, &M::BuildPanel_01_44, &M::BuildPanel_01, &M::BuildPanel_02},
+                         .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
                         {{item(867), next(1)}}, {item(43), item(746), item(867), tabButton(0)}, CloseOn::Nowhere);
             onDoubleClick(closeOnClick({ribbonCloser()}));
             break;
         case 2:
+            // On the home tab the first step left.
             ribbonFrame(m_pMenu2,
-                        insertTab({&M::BuildPanel_01_40_09, &M::BuildPanel_01_40, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting),
+                        {.builders = {&M::BuildPanel_01_40_09, &M::BuildPanel_01_40, &M::BuildPanel_01},
+                         .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
                         {{item(447), next(1)}}, {item(39), item(433), item(447), tabButton(0)}, CloseOn::Nowhere);
             onDoubleClick(closeOnClick({ribbonCloser()}));
             break;

@@ -35,7 +35,7 @@ public:
             break;
         case 3:
             pictureMenuFrame(m_pMenu2, m_pPopup, 429, {range(399, 573, 250, 396), range(600, 782, 212, 360)}, {5, 0},
-                             GetterStyle::FrameSelecting);
+                             GetterStyle::FrameSelecting, kPictureToolsContext);
             break;
         }
     }

@@ -73,10 +73,10 @@ protected:
     }
 
     // Insert item 2 (a picture from a file), with Insert's panel shown.
-    M* insertPicture(M*& member, int context = 0, kit::GetterStyle getter = kit::GetterStyle::LastStored)
+    M* insertPicture(M*& member, kit::GetterStyle getter = kit::GetterStyle::LastStored)
     {
         using namespace kit;
-        return ribbonFrame(member, {.builders = {&M::BuildPanel_02}, .context = context, .getter = getter},
+        return ribbonFrame(member, {.builders = {&M::BuildPanel_02}, .getter = getter},
                            {{item(902), next(1)}}, {item(902), tabButton(1)});
     }
     // The insert-picture dialog's btn_insert (on to frame `to`) and btn_quxiao (back to frame 1).

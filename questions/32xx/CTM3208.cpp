@@ -15,7 +15,7 @@ public:
         switch (n) {
         case 1:
             ribbonFrame(m_pMenu,
-                        {.builders = {&M::BuildPanel_01_06, &M::BuildPanel_01, &M::BuildPanel_02}, .context = 1},
+                        {.builders = {&M::BuildPanel_01_06, &M::BuildPanel_01, &M::BuildPanel_02}},
                         {{item(53), next(1)}}, {item(53), item(5), tabButton(0)});
             break;
         case 2:

@@ -10,7 +10,8 @@ using kit::item;
 using kit::tabButton;
 inline constexpr RibbonStep kNumbers { .context = kit::kSlideMasterView, .builders = {&M::BuildPanel_02}, .target = 914,
                                        .blinking = {item(914), tabButton(1), kNoButton, kNoButton} };
-inline constexpr RibbonStep kMasterLast { .context = 8, .builders = {&M::BuildPanel_Muban_10}, .shownPanel = kMasterPanel,
+// Shown on the insert tab the first step left; the learner opens the master's tab for its item.
+inline constexpr RibbonStep kMasterLast { .context = 8, .builders = {&M::BuildPanel_Muban_10, &M::BuildPanel_02},
                                           .target = 10135, .blinking = {item(10135), tabButton(9), kNoButton, kNoButton} };
 }  // namespace q3297
 

@@ -14,7 +14,9 @@ inline constexpr RibbonStep kPicture { .builders = {&M::BuildPanel_02}, .target 
 inline constexpr RibbonStep kPictureTools { .context = 1, .builders = {&M::BuildPanel_Image_10_21, &M::BuildPanel_Image_10},
                                             .shownPanel = 76, .tab = 10, .target = 2557,
                                             .blinking = {item(2557), item(1593), tabButton(9), kNoButton} };
-inline constexpr RibbonStep kSorter { .builders = {&M::BuildPanel_07, &M::BuildPanel_02}, .target = 1507,
+// The picture stays selected, and the ribbon on its tools' tab the compression left.
+inline constexpr RibbonStep kSorter { .context = 1, .builders = {&M::BuildPanel_07, &M::BuildPanel_Image_10},
+                                      .shownPanel = 76, .tab = 10, .target = 1507,
                                       .blinking = {item(1507), tabButton(6), kNoButton, kNoButton} };
 }  // namespace q3298
 

@@ -35,12 +35,13 @@ class CAnimationQuestion : public CReboundMenus<CRibbonQuestion> {
 protected:
     using M = animation::M;
 
-    // Tab 4's panel, one item judged (method 1) and blinking with the tab's button.
-    M* tabFourItem(M*& member, int slot, std::initializer_list<void (M::*)()> builders = {&M::BuildPanel_04},
+    // Tab 4's panel, one item judged (method 1) and blinking with the tab's button; `context`: the tools of
+    // the object selected on the slide.
+    M* tabFourItem(M*& member, int slot, int context = 0, std::initializer_list<void (M::*)()> builders = {&M::BuildPanel_04},
                    int shownPanel = 56, kit::GetterStyle getter = kit::GetterStyle::LastStored)
     {
         using namespace kit;
-        return ribbonFrame(member, {.builders = builders, .shownPanel = shownPanel, .getter = getter},
+        return ribbonFrame(member, {.builders = builders, .context = context, .shownPanel = shownPanel, .getter = getter},
                            {{item(slot), next(1)}}, {item(slot), tabButton(3)});
     }
 

@@ -14,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            tabFourItem(m_pMenu, 1370);
+            tabFourItem(m_pMenu, 1370, kit::kPictureToolsContext);
             break;
         case 2:
             m_pToolBar = effectBar(3, 6);

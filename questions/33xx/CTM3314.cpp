@@ -17,7 +17,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            tabFourItem(m_pMenu, 1370);
+            tabFourItem(m_pMenu, 1370, kit::kSmartArtToolsContext);
             break;
         case 3:
             m_pToolBar = effectBar(1, 6);

@@ -31,8 +31,9 @@ public:
             backButton("btn_quxiao", 550, 423, 1);
             break;
         }
-        case 3:
-            ribbonFrame(m_pMenu2, setup, {{item(1462), next(1)}}, {item(1462), tabButton(4)});
+        case 3:  // on the tab the first step left
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_05, &M::BuildPanel_02}, .shownPanel = kSlideShowPanel, .tab = 5,
+                                   .getter = GetterStyle::FrameSelecting}, {{item(1462), next(1)}}, {item(1462), tabButton(4)});
             break;
         case 4:
         case 5:
@@ -49,6 +50,7 @@ public:
     }
 
 private:
+    static constexpr int kSlideShowPanel = 61;  // tab 5's panel bk_05
     M* m_pMenu { nullptr };
     M* m_pMenu2 { nullptr };
 };

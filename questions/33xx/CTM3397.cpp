@@ -20,8 +20,10 @@ public:
                         {{item(1264), next(1)}}, {item(1264), tabButton(2)});
             break;
         case 2:
+            // On the design tab the theme was picked from.
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_03}, .shownPanel = kDesignPanel, .tab = 3,
+                         .getter = GetterStyle::FrameSelecting},
                         {{item(3), next(1)}}, {item(3), tabButton(0)});
             break;
         case 3:
@@ -31,6 +33,7 @@ public:
     }
 
 private:
+    static constexpr int kDesignPanel = 49;  // tab 3's panel bk_03
     M* m_pMenu { nullptr };
     M* m_pMenu2 { nullptr };
 };

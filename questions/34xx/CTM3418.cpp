@@ -20,8 +20,9 @@ public:
             return;
         switch (n) {
         case 6:
-            ribbonFrame(m_pMenu6, {.builders = {&M::BuildPanel_01_11, &M::BuildPanel_01}, .shownPanel = 0, .tab = 1,
-                                   .getter = GetterStyle::FrameSelecting},
+            // The callout stays selected: its drawing tools stand beside the tabs, where the next steps open them.
+            ribbonFrame(m_pMenu6, {.builders = {&M::BuildPanel_01_11, &M::BuildPanel_01}, .context = kDrawingToolsContext,
+                                   .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
                         {{item(108), next(1)}}, {item(10), item(108), tabButton(0)});
             break;
         case 7:

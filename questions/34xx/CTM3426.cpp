@@ -25,7 +25,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}}, {{item(909), next(1)}}, {item(909), tabButton(1)});
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}, .context = kPictureToolsContext}, {{item(909), next(1)}}, {item(909), tabButton(1)});
             break;
         case 3: {
             CButtonEx* play = checkBox(CRect(231, 347, 241, 356));

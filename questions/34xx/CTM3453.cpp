@@ -15,7 +15,7 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04}, .shownPanel = 56}, {{item(1370), next(1)}},
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04}, .context = kDrawingToolsContext, .shownPanel = 56}, {{item(1370), next(1)}},
                         {item(1370), tabButton(3)});
             break;
         case 2:

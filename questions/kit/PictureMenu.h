@@ -46,11 +46,13 @@ protected:
     // press on the frame closes the ribbon, never the menu.
     void pictureMenuFrame(CMenu_PPT07Main*& ribbonMember, CPopPPTTupian*& menuMember, int ribbonItem,
                           std::vector<kit::Area> triggers, kit::PictureMenuItem menuItem,
-                          kit::GetterStyle getter = kit::GetterStyle::LastStored)
+                          kit::GetterStyle getter = kit::GetterStyle::LastStored, int context = 0)
     {
         using namespace kit;
         using M = CMenu_PPT07Main;
-        ribbonFrame(ribbonMember, homeTab({&M::BuildPanel_01_40, &M::BuildPanel_01}, getter),
+        ribbonFrame(ribbonMember,
+                    {.builders = {&M::BuildPanel_01_40, &M::BuildPanel_01}, .context = context, .shownPanel = 0, .tab = 1,
+                     .getter = getter},
                     {{item(ribbonItem), next(1)}}, {item(39), item(ribbonItem), tabButton(0)});
         menuMember = component<CPopPPTTupian>(g_pfnGetPopPPTTupian, GetterStyle::LastStored, 23, 361);
         onRightDown(contextMenu(menuMember, std::move(triggers)));
@@ -71,8 +73,9 @@ public:
             return;
         if (n < R.buildFrame)
             onLeftDown(hotSpot(0, 1));
-        else if (n == R.buildFrame)
-            pictureMenuFrame(m_pMenu, m_pPopup, R.ribbonItem, {R.trigger}, R.menuItem);
+        else if (n == R.buildFrame)  // a picture selected by the frames before brings its tools
+            pictureMenuFrame(m_pMenu, m_pPopup, R.ribbonItem, {R.trigger}, R.menuItem, GetterStyle::LastStored,
+                             R.buildFrame > 1 ? kPictureToolsContext : 0);
     }
 
 private:

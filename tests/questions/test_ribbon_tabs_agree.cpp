@@ -4,6 +4,9 @@
 // that item. A refused pick once left another tab's body in front of the marked one.
 #include "QuestionRoad.h"
 
+#include "RibbonContinuity.h"
+#include "Scene.h"
+
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CMenu_PPT07Main.h"
@@ -153,6 +156,33 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
             ASSERT_TRUE(settle(picking, frame, index, why)) << why << '\n' << m_script;
             EXPECT_EQ(picking.m_nCurFrame, kit::landingOf(judge, frame, frameCount)) << m_script;
             expectAgreement(picking, "after the judged pick");
+        }
+    }
+}
+
+// A ribbon a frame lays stands beside the tool tabs of the object its slide has selected, and of no other: a
+// tool tab over an empty slide, or a selected picture without its tools, tells the learner something that is
+// not so, and a tool tab the next steps open would come from nowhere. Held so far for the questions whose
+// class ribbons were made to follow the selection; many others still lay the plain ribbon beside a selection.
+TEST_P(RibbonTabsAgree, TheToolTabsLaidAreTheSelectedObjects)
+{
+    static const std::set<int> kFollowingTheSelection { 3078, 3079, 3134, 3163, 3170, 3171, 3172, 3173, 3174,
+                                                        3175, 3208, 3298, 3303, 3304, 3314, 3418, 3426, 3453 };
+    if (!kFollowingTheSelection.contains(GetParam()))
+        GTEST_SKIP() << "not yet held to the selection";
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    coursegen::Scene scene;
+    for (int frame = 1; frame <= scout.m_nFrameCount && frame <= int(m_source.frames.size()); ++frame) {
+        const coursegen::SourceFrame& source = m_source.frames[std::size_t(frame - 1)];
+        coursegen::applyStatements(scene, source.scene, source.keepWindow);
+        const CWnd* window = scout.m_arFrames[std::size_t(frame - 1)]->m_pFrame;
+        for (const CObject* owned : scout.m_arOwnedObjects) {
+            const auto* ribbon = dynamic_cast<const CMenu_PPT07Main*>(owned);
+            if (!ribbon || ribbon->m_pParent != window || coursegen::isViewContext(ribbon->m_nContext) || source.sheet)
+                continue;
+            EXPECT_EQ(ribbon->m_nContext, coursegen::toolsContextOf(scene))
+                << "frame " << frame << ": the ribbon's context against the tools of the object selected";
         }
     }
 }
