@@ -262,8 +262,10 @@ void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom
     QPainter& painter = screen.painter();
     const QRect old(kFirst, 0, 160 - kFirst, 28);
     if (!bar->flag("below") && holdsItsOwnCommands(*bar, labels)) {
-        // Back to the commands it starts with, it reads as it did before any step.
-        painter.drawImage(old.topLeft(), quickAccessPiece(old, false, labels));
+        // Back to the commands it starts with, it reads as it did before any step; the ribbon's own arrow
+        // (from x 139 on) stays as it stands.
+        const QRect own(kFirst, 0, 139 - kFirst, 28);
+        painter.drawImage(own.topLeft(), quickAccessPiece(own, false, labels));
         for (int j = 0; j < int(bar->words.size()); ++j) {
             const CPoint at = CMenu_PPT07Main::TitleBarPlace(j);
             screen.drawn(QRect(at.x, at.y, kIcon, kIcon), "the quick access button " + bar->words[std::size_t(j)]);
