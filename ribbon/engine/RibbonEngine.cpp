@@ -298,7 +298,10 @@ void RibbonEngine::buildPanel(int rowIndex)
     m_storage.panels[std::size_t(row.slot)] = panel;
     panel->Create(UINT(row.templateId), m_pParent);
     panel->ShowWindow(SW_HIDE);
-    panel->SetBackground(picture(backgroundOf(row, model.mainFolder)), TRUE, TRUE);
+    const std::string background = backgroundOf(row, model.mainFolder);
+    panel->SetBackground(picture(background), TRUE, TRUE);
+    // By its stem a frame's script gives the band faces to draw over its picture.
+    panel->SetPictureStem(background.substr(0, background.rfind('.')));
     panel->FitToBackground();
     if (row.templateId == CBkDialog::IDD_CHILD_PANEL) {
         m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);

@@ -1,6 +1,7 @@
 // What the ribbon's boxes and check boxes hold from frame to frame: a pick from a box's drop-down leaves the
 // entry in the box, a check box's click turns it over, a source states what no pick tells, and a frame draws
 // what is held where its ribbon shows the item.
+#include "BandDrawing.h"
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CourseFaces.h"
@@ -110,7 +111,7 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
                                      {"menu_PPT07main\\btn_01_10", CRect(110, 10, 230, 32)},
                                      {"menu_PPT07main\\btn_07_09", CRect(250, 10, 330, 32)},
                                      {"menu_Sound\\btn_10_05", CRect(10, 60, 168, 88)}},
-                                    states, courseLabels());
+                                    coursegen::ribbonFacesHeld(states, {}, courseLabels()));
     }
     const auto changed = [&](QRect area) {
         int count = 0;
@@ -145,6 +146,50 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     EXPECT_LE(tall.at.y() + tall.image.height(), coursegen::kValueBoxLine);
     EXPECT_GT(inked(QRect(90, 64, 70, 20)), 10) << "the value stated";
     EXPECT_GT(white(QRect(90, 64, 70, 20)), 200) << "in the white field";
+}
+
+// A tool's size group reads the height and width of the selected object of that tool, in centimetres as its
+// size dialog reads them (343 x 238 pixels: 8.9 x 6.2 cm), over the band's own blank boxes; another tool's
+// object, or none selected, leaves the boxes blank.
+TEST(RibbonStates, AToolsSizeGroupReadsTheSizeOfTheSelectedObjectOfThatTool)
+{
+    testsupport::ensureApplication();
+    const auto facesOf = [](std::initializer_list<const char*> lines) {
+        coursegen::Scene scene;
+        coursegen::applyStatements(scene, statements(lines), false);
+        return coursegen::ribbonFacesHeld(RibbonStates(), scene, courseLabels());
+    };
+    const auto bandFace = [](const auto& faces, const std::string& band) -> const coursegen::HeldFace* {
+        for (const auto& [stem, face] : faces)
+            if (stem == band)
+                return &face;
+        return nullptr;
+    };
+    const auto picture = facesOf({"picture#cat 424,227,767,465 小猫 selected rotate=45"});
+    const coursegen::HeldFace* sizes = bandFace(picture, "menu_image\\bk_10");
+    ASSERT_TRUE(sizes);
+    EXPECT_EQ(QRect(sizes->at, sizes->image.size()), coursegen::sizeBoxesOn("menu_Image\\bk_10.jpg"));
+    EXPECT_FALSE(bandFace(picture, "menu_art\\bk_10")) << "the drawing tools' band is not the picture's";
+
+    // The band's own boxes, drawn with the sizes in them: the height first, as the dialog reads it.
+    const auto drawn = [&](const QString& height, const QString& width) {
+        QImage image(sizes->image.size(), QImage::Format_RGB32);
+        image.fill(coursegen::kBandFace);
+        QPainter painter(&image);
+        painter.translate(-sizes->at);
+        coursegen::drawSizeBoxes(painter, QRect(sizes->at, sizes->image.size()), height, width);
+        return image;
+    };
+    EXPECT_EQ(sizes->image, drawn(QStringLiteral("6.2 厘米"), QStringLiteral("8.9 厘米")));
+    EXPECT_NE(sizes->image, drawn({}, {}));
+
+    EXPECT_TRUE(bandFace(facesOf({"shape#s 510,310,692,448 type=roundrect selected"}), "menu_art\\bk_10"));
+    for (const auto& lines : {std::initializer_list<const char*> {"picture#cat 424,227,767,465 小猫"},
+                              std::initializer_list<const char*> {"chart#c 300,200,600,400 type=column selected"}}) {
+        SCOPED_TRACE(*lines.begin());
+        const auto faces = facesOf(lines);
+        EXPECT_FALSE(bandFace(faces, "menu_image\\bk_10") || bandFace(faces, "menu_art\\bk_10"));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "BandDrawing.h"
 
 #include "BandGroups.h"
+#include "DBImage.h"
 #include "LabelDrawing.h"
 #include "RibbonPictures.h"
+#include "RibbonStates.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -127,9 +129,8 @@ void drawShapes(QPainter& painter, const QRect& area)
 }
 
 // A spin box with the sign of its dimension: an arrow between two bars, upright for the height, lying for the
-// width. Its field stays empty: the band is one picture for every question, and a size in it would contradict
-// the selected object's own in the size dialog.
-void drawSizeBox(QPainter& painter, const QRect& row, bool height)
+// width; its field holds the size given, empty where none is.
+void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString& size)
 {
     const QRect sign(row.left(), row.top() + (row.height() - 14) / 2, 14, 14);
     painter.save();
@@ -140,18 +141,9 @@ void drawSizeBox(QPainter& painter, const QRect& row, bool height)
     const QPoint across = height ? QPoint(4, 0) : QPoint(0, 4);
     painter.drawLine(a - across, a + across);
     painter.drawLine(b - across, b + across);
-    const QRect field(sign.right() + 3, row.top(), row.right() - sign.right() - 3, row.height());
-    painter.fillRect(field, Qt::white);
-    painter.setPen(QColor(170, 190, 215));
-    painter.drawRect(field.adjusted(0, 0, -1, -1));
     painter.restore();
-}
-
-void drawSizeBoxes(QPainter& painter, const QRect& area)
-{
-    const int rowHeight = 20;
-    drawSizeBox(painter, QRect(area.left(), area.top(), area.width(), rowHeight), true);
-    drawSizeBox(painter, QRect(area.left(), area.top() + rowHeight + 6, area.width(), rowHeight), false);
+    drawValueField(painter, QRect(sign.right() + 3, row.top(), row.right() - sign.right() - 3, row.height()), size,
+                   kNameInk, false);
 }
 
 void drawGroupContents(QPainter& painter, const std::string& background)
@@ -168,7 +160,8 @@ void drawGroupContents(QPainter& painter, const std::string& background)
             drawFittedText(painter, content.area, QString::fromUtf8(content.words), kSmallestLetters,
                            Qt::AlignRight | Qt::AlignVCenter);
         } else {
-            drawSizeBoxes(painter, content.area);
+            // Blank: the band is one picture for every question; a frame draws the selected object's size over it.
+            drawSizeBoxes(painter, content.area, QString(), QString());
         }
     }
 }
@@ -192,6 +185,24 @@ void drawBandGroups(QPainter& painter, const std::string& background, QSize size
         painter.setPen(kNameInk);
         drawFittedText(painter, nameBox(group, size, launchers, width), name, kSmallestLetters);
     }
+}
+
+QRect sizeBoxesOn(const std::string& background)
+{
+    std::string name = CDBImage::LowerName(background);
+    if (!name.ends_with(".jpg"))
+        name += ".jpg";
+    for (const GroupContent& content : kGroupContents)
+        if (content.kind == GroupContent::Kind::SizeBoxes && name == content.background)
+            return content.area;
+    return {};
+}
+
+void drawSizeBoxes(QPainter& painter, const QRect& area, const QString& height, const QString& width)
+{
+    const int rowHeight = 20;
+    drawSizeBox(painter, QRect(area.left(), area.top(), area.width(), rowHeight), true, height);
+    drawSizeBox(painter, QRect(area.left(), area.top() + rowHeight + 6, area.width(), rowHeight), false, width);
 }
 
 void drawLauncherSign(QPainter& painter, const QRect& face, const QColor& ink)

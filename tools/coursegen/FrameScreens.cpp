@@ -1,8 +1,10 @@
 #include "FrameScreens.h"
 
+#include "CMenu_PPT07Main.h"
 #include "ChartData.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
+#include "RibbonArchives.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
 
@@ -239,16 +241,39 @@ int quickAccessStripBelow(const Scene& scene)
 // The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
 // their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
 // the ribbon instead, the title bar keeping only the arrow's place empty.
-void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+// Whether the bar holds the commands it starts with, in their order.
+bool holdsItsOwnCommands(const SceneStatement& bar, const LabelTable& labels)
+{
+    constexpr int kOwnCommands = 3;
+    if (bar.words.size() != kOwnCommands)
+        return false;
+    for (int j = 0; j < kOwnCommands; ++j)
+        if (bar.words[std::size_t(j)] != labels.caption("menu_PPT07main\\btn_bar_0" + std::to_string(j + 1) + "_out.jpg"))
+            return false;
+    return true;
+}
+
+void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom, const LabelTable& labels)
 {
     const SceneStatement* bar = findKind(scene, "quickaccess");
     if (!bar)
         return;
     constexpr int kFirst = 48, kPitch = 24, kIcon = 20;
     QPainter& painter = screen.painter();
+    const QRect old(kFirst, 0, 160 - kFirst, 28);
+    if (!bar->flag("below") && holdsItsOwnCommands(*bar, labels)) {
+        // Back to the commands it starts with, it reads as it did before any step; the ribbon's own arrow
+        // (from x 139 on) stays as it stands.
+        const QRect own(kFirst, 0, 139 - kFirst, 28);
+        painter.drawImage(own.topLeft(), quickAccessPiece(own, false, labels));
+        for (int j = 0; j < int(bar->words.size()); ++j) {
+            const CPoint at = CMenu_PPT07Main::TitleBarPlace(j);
+            screen.drawn(QRect(at.x, at.y, kIcon, kIcon), "the quick access button " + bar->words[std::size_t(j)]);
+        }
+        return;
+    }
     auto* image = dynamic_cast<QImage*>(painter.device());
     // The title bar's own colours under the old buttons, row by row.
-    const QRect old(kFirst, 0, 160 - kFirst, 28);
     for (int y = old.top(); image && y <= old.bottom(); ++y)
         painter.fillRect(QRect(old.left(), y, old.width(), 1), image->pixelColor(old.right() + 40, y));
     const bool below = bar->flag("below");
@@ -458,7 +483,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     drawTaskBar(screen, scene, labels);
     minimizeRibbon(screen, scene, top);
     restyleChrome(screen, scene, top);
-    drawQuickAccess(screen, scene, top);
+    drawQuickAccess(screen, scene, top, labels);
     nameDocument(screen, scene);
 }
 
@@ -541,7 +566,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawProgramWindow(screen, scene, shown, labels);
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
         if (!survey.liveRibbon && !findKind(scene, "minimized")) {
-            drawRibbonStates(screen.painter(), shown.items, states, labels);
+            drawRibbonStates(screen.painter(), shown.items, ribbonFacesHeld(states, scene, labels));
             giveWayToClassChecks(screen.painter(), shown.items, survey.classCheckBoxes, states);
             giveWayToLiveBoxes(screen.painter(), shown.items, liveRoomsOnRibbon(step, scene, survey, shown.band), labels);
         }

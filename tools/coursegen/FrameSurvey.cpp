@@ -96,6 +96,9 @@ std::optional<RibbonOnFrame> ribbonLaidOn(const Ribbon* ribbon, const CWnd& fram
         if (rect.top <= found.band.bottom + 4 && rect.top >= found.band.top) {
             found.band.right = std::max(found.band.right, rect.right);
             found.band.bottom = std::max(found.band.bottom, rect.bottom);
+            // The band's own picture, which holds faces too (a size group's boxes).
+            if (!panel->PictureStem().empty())
+                found.items.push_back({panel->PictureStem(), rect});
             for (const CWnd* child : panel->GetChildWindows())
                 if (const auto* item = dynamic_cast<const CButtonST*>(child);
                     item && (item->GetStyle() & WS_VISIBLE) != 0 && !item->PictureStem().empty())

@@ -48,8 +48,9 @@ struct LiveControl {
     bool multiLine { false };
 };
 
-// An item of a ribbon's shown body: its picture's stem ("menu_PPT07main\\btn_01_10") and where it stands
-// (frame coordinates), so that a frame can draw what the item holds over the shared picture.
+// An item of a ribbon's shown body, or the band it stands on: its picture's stem ("menu_PPT07main\\btn_01_10",
+// "menu_Image\\bk_10") and where it stands (frame coordinates), so that a frame can draw what the item or band
+// holds over the shared picture.
 struct RibbonItemShown {
     std::string picture;
     CRect rect;

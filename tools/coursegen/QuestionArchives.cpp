@@ -614,16 +614,14 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
     return lines;
 }
 
-// The faces a live ribbon draws over its shared pictures on frame k, by picture stem: what the ribbon's boxes
-// and check boxes hold, and the title bar naming the document a step opened or saved.
+// The faces a live ribbon draws over its shared pictures on frame k, by picture stem: what the ribbon's boxes,
+// check boxes and size group hold, and the title bar naming the document a step opened or saved.
 std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(const coursegen::FrameSurvey& survey,
                                                                      const coursegen::RibbonStates& states,
                                                                      const coursegen::Scene& scene,
                                                                      const coursegen::LabelTable& labels)
 {
-    std::vector<std::pair<std::string, coursegen::HeldFace>> faces;
-    for (const auto& [stem, state] : states.held())
-        faces.emplace_back(stem, coursegen::heldFaceOf(stem, state, labels));
+    std::vector<std::pair<std::string, coursegen::HeldFace>> faces = coursegen::ribbonFacesHeld(states, scene, labels);
     const auto document = std::find_if(scene.slide.begin(), scene.slide.end(),
                                        [](const coursegen::SceneStatement& s) { return s.kind == "document"; });
     if (document != scene.slide.end() && !document->words.empty() && survey.ribbonContext >= 0) {

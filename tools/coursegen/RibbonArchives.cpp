@@ -75,44 +75,6 @@ QRect drawToolCaption(QPainter& painter, const QRect& tabs, const QColor& tint, 
     return caption;
 }
 
-// A check box: its square, ticked or empty, and its words after it.
-void drawCheckBox(QPainter& painter, const QRect& face, bool ticked, const coursegen::Label* label, const QColor& ink)
-{
-    coursegen::drawTickSquare(painter, face, ticked);
-    if (!label)
-        return;
-    // The words start right after the square, where the program sets them. They are the box's own caption,
-    // never a sample of a gallery choice that happens to share them ("标题" names a cell style too).
-    const coursegen::TextSetting words = coursegen::setText(face.adjusted(2, 1, -2, -1), QString::fromStdString(label->text),
-                                                            coursegen::kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 2);
-    painter.setPen(ink);
-    coursegen::drawText(painter, words);
-}
-
-// An item of a ribbon: a section heading its words, a box its value, a check box its square; every other item
-// its label (a gallery cell its sample, in its gallery's family), in the face its arrow leaves it.
-void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const coursegen::Label* label, const QColor& ink,
-                  coursegen::FaceStyle style, coursegen::Sample::Kind family)
-{
-    const QRect all(QPoint(0, 0), picture.size);
-    if (label && coursegen::isSectionHeading(*label)) {
-        // A heading is no button: it neither lights up nor stands out from the menu's background.
-        painter.fillRect(all, style == coursegen::FaceStyle::MenuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
-        coursegen::drawHeadingPicture(painter, picture.size, *label);
-        return;
-    }
-    const coursegen::RibbonControl control = coursegen::ribbonControlOf(picture.name);
-    if (control.kind == coursegen::RibbonControl::Kind::ValueBox)
-        coursegen::drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption,
-                                !coursegen::ribbonArrowOf(picture).isEmpty());
-    else if (control.kind == coursegen::RibbonControl::Kind::CheckBox)
-        drawCheckBox(painter, coursegen::ribbonFace(picture), control.ticked, label, ink);
-    else if (!(label && style != coursegen::FaceStyle::GalleryCell && coursegen::drawTallMenuEntry(painter, all, *label, ink)))
-        coursegen::drawLabel(painter, coursegen::ribbonFace(picture), label, ink, style, family);
-    if (const QRect arrow = coursegen::ribbonArrowOf(picture); !arrow.isEmpty())
-        coursegen::drawDropDownArrow(painter, arrow, ink);
-}
-
 // Tab buttons are named by their tab alone (btn_03_in.jpg); items carry their panel's position as well.
 bool isTabButton(const std::string& name)
 {
@@ -241,7 +203,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
     else if (look != Look::Background && look != Look::MainBar)
-        drawItemFace(painter, picture, label, ink, style, families.of(picture.name));
+        coursegen::drawItemFace(painter, picture, label, ink, style, families.of(picture.name));
     painter.end();
     return image;
 }

@@ -1,9 +1,13 @@
 #include "RibbonStates.h"
 
+#include "BandDrawing.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
+#include "GalleryCells.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
+#include "MenuBackdrops.h"
+#include "RibbonContinuity.h"
 #include "RibbonPictures.h"
 
 #include <QPen>
@@ -29,13 +33,15 @@ std::string keyOf(const std::string& picture)
     return folder + "\\" + stem;
 }
 
-// The presentation ribbon's item pictures by their key, as the shared store holds them.
+// The presentation ribbon's item pictures by their key, as the shared store holds them: each in its plain look
+// where it has several.
 const ribbon::PictureSpec* specOf(const std::string& key)
 {
     static const std::map<std::string, ribbon::PictureSpec> specs = [] {
         std::map<std::string, ribbon::PictureSpec> byKey;
         for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
-            byKey.emplace(keyOf(picture.name), picture);
+            if (const auto [at, added] = byKey.emplace(keyOf(picture.name), picture); !added && picture.name.ends_with("_out.jpg"))
+                at->second = picture;
         return byKey;
     }();
     const auto found = specs.find(key);
@@ -70,7 +76,63 @@ TextSetting captionSetting(const QRect& all, const char* caption)
                    Qt::AlignLeft | Qt::AlignVCenter, 1);
 }
 
-// The value keeps clear of the arrow of a box that opens a drop-down.
+// The tools whose object a band's size group measures, by the band's picture folder.
+struct SizedTools {
+    const char* folder;
+    int tools;
+};
+constexpr SizedTools kSizedTools[] {{"menu_image", kPictureTools}, {"menu_art", kDrawingTools}};
+
+// The course's slides are laid at this many pixels to the centimetre: the size dialogs read their objects so.
+constexpr double kPixelsPerCentimetre = 38.4;
+
+QString centimetres(int pixels)
+{
+    QString number = QString::number(pixels / kPixelsPerCentimetre, 'f', 1);
+    if (number.endsWith(QStringLiteral(".0")))
+        number.chop(2);
+    return number + QString::fromUtf8(" 厘米");
+}
+
+// The size group's boxes on the band of `background` holding the height and width of the object the scene
+// selects, where that object is the band's tool's; null for any other band or selection.
+HeldFace sizeFaceOf(const std::string& background, const Scene& scene)
+{
+    const QRect area = sizeBoxesOn(background);
+    const std::string folder = pictureStem(background).first;
+    const auto tools = std::find_if(std::begin(kSizedTools), std::end(kSizedTools),
+                                    [&](const SizedTools& t) { return folder == t.folder; });
+    if (area.isEmpty() || tools == std::end(kSizedTools) || toolsContextOf(scene) != tools->tools)
+        return {};
+    const auto selected = std::find_if(scene.slide.begin(), scene.slide.end(),
+                                       [](const SceneStatement& s) { return s.flag("selected") && s.rect; });
+    if (selected == scene.slide.end())
+        return {};
+    QImage face(area.size(), QImage::Format_RGB32);
+    face.fill(kBandFace);
+    QPainter painter(&face);
+    painter.translate(-area.topLeft());
+    drawSizeBoxes(painter, area, centimetres(selected->rect->Height()), centimetres(selected->rect->Width()));
+    painter.end();
+    return {face, area.topLeft()};
+}
+
+// A check box: its square, ticked or empty, and its words after it.
+void drawCheckBoxFace(QPainter& painter, const QRect& face, bool ticked, const Label* label, const QColor& ink)
+{
+    drawTickSquare(painter, face, ticked);
+    if (!label)
+        return;
+    // The words start right after the square, where the program sets them. They are the box's own caption,
+    // never a sample of a gallery choice that happens to share them ("标题" names a cell style too).
+    const TextSetting words = setText(face.adjusted(2, 1, -2, -1), QString::fromStdString(label->text),
+                                                            kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 2);
+    painter.setPen(ink);
+    drawText(painter, words);
+}
+
+}  // namespace
+
 void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink, bool arrowed)
 {
     painter.fillRect(field, Qt::white);
@@ -80,8 +142,6 @@ void drawValueField(QPainter& painter, const QRect& field, const QString& value,
     drawFittedText(painter, field.adjusted(4, 0, arrowed ? -kSmallestLetters : -2, 0), value, kSmallestLetters,
                    Qt::AlignLeft | Qt::AlignVCenter);
 }
-
-}  // namespace
 
 // The white field of a box: the picture less its caption's room.
 QRect valueFieldOf(const QRect& all, const char* caption)
@@ -180,21 +240,33 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
     return {room.copy(covered), covered.topLeft()};
 }
 
-void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states,
-                      const LabelTable& labels)
+std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates& states, const Scene& scene,
+                                                              const LabelTable& labels)
 {
-    for (const RibbonItemShown& item : shown) {
-        const auto held = states.held().find(keyOf(item.picture));
-        if (held == states.held().end())
-            continue;
-        const HeldFace face = heldFaceOf(item.picture, held->second, labels);
-        if (face.image.isNull())
-            continue;
-        painter.save();
-        painter.setClipRect(QRect(item.rect.left, item.rect.top, item.rect.Width(), item.rect.Height()));
-        painter.drawImage(QPoint(item.rect.left, item.rect.top) + face.at, face.image);
-        painter.restore();
+    std::vector<std::pair<std::string, HeldFace>> faces;
+    for (const auto& [stem, state] : states.held())
+        if (HeldFace face = heldFaceOf(stem, state, labels); !face.image.isNull())
+            faces.emplace_back(stem, std::move(face));
+    for (const SizedTools& tools : kSizedTools) {
+        const std::string band = std::string(tools.folder) + "\\bk_10";
+        if (HeldFace face = sizeFaceOf(band, scene); !face.image.isNull())
+            faces.emplace_back(band, std::move(face));
     }
+    return faces;
+}
+
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown,
+                      const std::vector<std::pair<std::string, HeldFace>>& faces)
+{
+    for (const RibbonItemShown& item : shown)
+        for (const auto& [stem, face] : faces) {
+            if (stem != keyOf(item.picture))
+                continue;
+            painter.save();
+            painter.setClipRect(rectOf(item.rect));
+            painter.drawImage(QPoint(item.rect.left, item.rect.top) + face.at, face.image);
+            painter.restore();
+        }
 }
 
 void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,
@@ -221,17 +293,17 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         painter.fillRect(all, kBandFace);
         if (keptRight - all.left() + 1 < kSmallestKept || control.kind == RibbonControl::Kind::ValueBox)
             continue;
+        // What is left of it, drawn as the ribbon's own picture of the item draws it, at that width.
         ribbon::PictureSpec narrowed = *spec;
         narrowed.size = QSize(keptRight - all.left() + 1, all.height());
+        const QRect face(QPoint(0, 0), narrowed.size);
         painter.save();
         painter.translate(all.topLeft());
-        const QRect face(QPoint(0, 0), narrowed.size);
         painter.fillRect(face, kItemFace);
         painter.setPen(kItemEdge);
         painter.drawRect(face.adjusted(0, 0, -1, -1));
-        drawLabel(painter, ribbonFace(narrowed), labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture));
-        if (const QRect arrow = ribbonArrowOf(narrowed); !arrow.isEmpty())
-            drawDropDownArrow(painter, arrow, kItemInk);
+        drawItemFace(painter, narrowed, labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture),
+                     GalleryFamilies(labels).of(item.picture));
         painter.restore();
     }
 }
@@ -265,6 +337,28 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
         drawText(painter, captionSetting(all, caption));
     }
     drawValueField(painter, valueFieldOf(all, caption), value, ink, arrowed);
+}
+
+void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const Label* label, const QColor& ink,
+                  FaceStyle style, Sample::Kind family)
+{
+    const QRect all(QPoint(0, 0), picture.size);
+    if (label && isSectionHeading(*label)) {
+        // A heading is no button: it neither lights up nor stands out from the menu's background.
+        painter.fillRect(all, style == FaceStyle::MenuEntry ? QColor(250, 250, 250) : kBandFace);
+        drawHeadingPicture(painter, picture.size, *label);
+        return;
+    }
+    const RibbonControl control = ribbonControlOf(picture.name);
+    if (control.kind == RibbonControl::Kind::ValueBox)
+        drawValueBox(painter, all, QString::fromUtf8(control.value), ink, control.caption,
+                                !ribbonArrowOf(picture).isEmpty());
+    else if (control.kind == RibbonControl::Kind::CheckBox)
+        drawCheckBoxFace(painter, ribbonFace(picture), control.ticked, label, ink);
+    else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink)))
+        drawLabel(painter, ribbonFace(picture), label, ink, style, family);
+    if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty())
+        drawDropDownArrow(painter, arrow, ink);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

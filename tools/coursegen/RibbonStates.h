@@ -11,6 +11,8 @@
 // A frame whose class lays a live ribbon shows that ribbon's own pictures over its screenshot: the course build
 // hands the live ribbon each held item's face (heldFaceOf), which it draws over the item's shared picture.
 #include "FrameSurvey.h"
+#include "LabelDrawing.h"
+#include "RibbonPictures.h"
 #include "Scene.h"
 
 #include <QColor>
@@ -23,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -59,9 +62,16 @@ struct HeldFace {
 // A toggle held down is its whole face, pressed.
 HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, const LabelTable& labels);
 
-// Draws what each changed item holds over the ribbon where the frame shows the item.
-void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown, const RibbonStates& states,
-                      const LabelTable& labels);
+// Every face a frame's ribbon holds over its shared pictures, by picture stem (lower case): what its boxes and
+// check boxes hold (heldFaceOf), and on a tool's band with a size group the height and width of the selected
+// object that tool serves ("6.2 厘米", as its size dialog reads them). A live ribbon draws these over its
+// pictures, a drawn frame over its screenshot (drawRibbonStates), so both read alike.
+std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates& states, const Scene& scene,
+                                                              const LabelTable& labels);
+
+// Draws each held face over the ribbon where the frame shows its item or band.
+void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown,
+                      const std::vector<std::pair<std::string, HeldFace>>& faces);
 
 // The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
 // the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
@@ -87,6 +97,13 @@ inline const QColor kItemEdge(200, 212, 230);
 // value keeps clear of.
 void drawValueBox(QPainter& painter, const QRect& all, const QString& value, const QColor& ink,
                   const char* caption = nullptr, bool arrowed = true);
+// An item of a ribbon drawn on its face: a section heading its words, a box its value, a check box its square;
+// every other item its label (a gallery cell its sample, in its gallery's family), in the face its arrow
+// leaves it. The ribbon's pictures and an item narrowed on a frame are drawn by it alike.
+void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const Label* label, const QColor& ink,
+                  FaceStyle style, Sample::Kind family);
+// A box's white field with its value (`arrowed`: clear of the arrow of a box that opens a drop-down).
+void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink, bool arrowed);
 // A check box's square, ticked or empty, at the left of its face.
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked);
 // The square itself, where it stands.
