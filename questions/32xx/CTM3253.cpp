@@ -25,7 +25,7 @@ public:
             return;
         switch (n) {
         case 3:
-            m_pTitle = edit(CRect(569, 246, 618, 260), "图表标题", kit::EditStyle::AutoScroll);
+            m_pTitle = edit(CRect(567, 246, 620, 260), "图表标题", kit::EditStyle::AutoScroll);
             onLeftDown(areaClick(kit::range(169, 1020, 164, 500), kit::next(1), kit::textIs(m_pTitle, {"软件销售"})));
             break;
         }

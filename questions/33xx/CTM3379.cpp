@@ -23,13 +23,13 @@ public:
             blink({m_pPopup->m_pItems[10]});
             break;
         case 2: {
-            CEditEx* angle = edit(CRect(442, 178, 493, 192), "0°");
+            CEditEx* angle = edit(CRect(442, 178, 503, 192), "0°");
             stepButton("btn_weizhi", 406, 109, next(1), textIs(angle, {"30°"}));
             backButton("btn_close", 589, 469, 1);
             break;
         }
         case 3: {
-            CEditEx* length = edit(CRect(442, 158, 493, 171), "7.14厘米");
+            CEditEx* length = edit(CRect(442, 158, 503, 171), "7.14厘米");
             stepButton("btn_close", 589, 469, next(1), textIs(length, {"4 厘米", "4厘米"}));
             break;
         }

@@ -23,7 +23,7 @@ public:
                         {item(2841), item(2959), item(2962), tabButton(10)});
             break;
         case 3:
-            m_pHorizontal = edit(CRect(482, 434, 544, 447), "坐标轴标题");
+            m_pHorizontal = edit(CRect(480, 434, 546, 447), "坐标轴标题");
             judgeChange(m_pHorizontal, next(1), textIs(m_pHorizontal, {"地区"}));
             break;
         case 4:

@@ -315,4 +315,24 @@ std::vector<std::string> checkColourBoxes(const QuestionSource& source, const st
     return problems;
 }
 
+std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place)
+{
+    for (const SceneStatement& s : scene.window)
+        if (s.kind == "field" && s.rect && s.flag("swatch") && samePlace(*s.rect, place))
+            return s.words.empty() ? std::string() : s.words.front();
+    return std::nullopt;
+}
+
+std::vector<std::string> checkValueBoxes(const std::vector<FrameSurvey>& surveys)
+{
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < surveys.size(); ++k)
+        for (const LiveControl& box : surveys[k].controls)
+            if (box.textCut)
+                problems.push_back("frame " + std::to_string(k + 1) + ": the class's edit box at " + std::to_string(box.rect.left) +
+                                   "," + std::to_string(box.rect.top) + " (" + std::to_string(box.rect.Width()) +
+                                   " px wide) cuts its value \"" + box.text + "\": widen it to its text");
+    return problems;
+}
+
 }  // namespace coursegen

@@ -8,9 +8,11 @@
 // at the same place (a caption and the box it names, a drawn box and the class's control in it). Nor does a
 // button join the window's row of buttons on a later frame (the class's laid on its step alone beside 取消),
 // nor a box to tick or a radio button join the window, unless that frame turns a page where it stands.
+#include "FrameSurvey.h"
 #include "QuestionSource.h"
 #include "Scene.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,13 @@ std::vector<std::string> checkChildWindows(const QuestionSource& source);
 // 字体颜色：, …) without the colour it holds: a colour box shows its colour, black until one is picked, as
 // the class's colour button drawn there on another frame does ("field … COLOUR drop swatch", Scene.h).
 std::vector<std::string> checkColourBoxes(const QuestionSource& source, const std::vector<Scene>& scenes);
+
+// The colour a colour box of the frame's window holds at `place` ("field … COLOUR swatch", or a colour box
+// the place lies in); nothing when no colour box stands there.
+std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place);
+
+// One problem "frame K: …" for each one-line edit box the class lays whose starting value does not show whole:
+// a box narrower than its text scrolls to the text's end, so a size reads "36厘米" for "5.36厘米".
+std::vector<std::string> checkValueBoxes(const std::vector<FrameSurvey>& surveys);
 
 }  // namespace coursegen

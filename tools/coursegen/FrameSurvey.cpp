@@ -13,6 +13,10 @@
 #include "CSliderCtrl.h"
 #include "ControlStyles.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
@@ -64,6 +68,25 @@ LiveControl::Kind controlKind(const CWnd* window)
         }
     }
     return LiveControl::Kind::Other;
+}
+
+// The line a one-line edit box draws its text in.
+const QLineEdit* lineEditOf(const CWnd& edit)
+{
+    const QWidget* client = edit.clientWidget();
+    return client ? client->findChild<const QLineEdit*>() : nullptr;
+}
+
+// Whether the box shows its whole text from its first character: the text fits between the box's frame and
+// the margins the line keeps inside it.
+bool showsWhole(const QLineEdit& line)
+{
+    constexpr int kLineMargins = 4;  // the two pixels either side that the line keeps clear of its frame
+    const QMargins margins = line.textMargins();
+    const int frame = line.hasFrame() ? 2 * line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
+    const int room = line.width() - frame - margins.left() - margins.right() - kLineMargins;
+    const QString shown = line.echoMode() == QLineEdit::Password ? QString(line.text().size(), QChar(0x25CF)) : line.text();
+    return QFontMetrics(line.font()).horizontalAdvance(shown) <= room;
 }
 
 bool isControl(const CWnd* window)
@@ -211,6 +234,16 @@ std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const
     return boxes;
 }
 
+std::vector<LaidButton> laidButtons(const CWnd& frame)
+{
+    std::vector<LaidButton> buttons;
+    for (const CWnd* child : frame.GetChildWindows())
+        if (const auto* button = dynamic_cast<const CButtonST*>(child);
+            button && (child->GetStyle() & WS_VISIBLE) != 0 && !button->PictureStem().empty())
+            buttons.push_back({button->PictureStem(), inFrame(frame, *child)});
+    return buttons;
+}
+
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
 {
     std::vector<LiveControl> controls;
@@ -221,7 +254,11 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
         const LiveControl::Kind kind = controlKind(child);
         const CRect rect = inFrame(frame, *child);
         if (kind != LiveControl::Kind::Other) {
-            controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0});
+            controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0, {}, false});
+            if (const QLineEdit* line = kind == LiveControl::Kind::Edit ? lineEditOf(*child) : nullptr) {
+                controls.back().text = line->text().toStdString();
+                controls.back().textCut = !showsWhole(*line);
+            }
         } else if (dynamic_cast<const CButtonST*>(child)) {
             liveFaces.push_back(rect);
             liveButtons.push_back(rect);

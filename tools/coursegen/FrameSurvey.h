@@ -46,6 +46,16 @@ struct LiveControl {
     Kind kind { Kind::Other };
     CRect rect;
     bool multiLine { false };
+    // A one-line edit box's starting text and whether the box shows it whole in the installed font: a box
+    // too narrow scrolls to the text's end and cuts its first characters.
+    std::string text;
+    bool textCut { false };
+};
+
+// An image button the class lays: its pictures' stem and where it stands.
+struct LaidButton {
+    std::string picture;
+    CRect rect;
 };
 
 // An item of a ribbon's shown body, or the band it stands on: its picture's stem ("menu_PPT07main\\btn_01_10",
@@ -78,6 +88,7 @@ struct FrameSurvey {
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
+    std::vector<LaidButton> laidButtons;  // the image buttons with pictures of their own, by stem
     // The faces and controls the class lays, grabbed with their checks as the step leaves them (ChecksLeft):
     // a child dialog's frame shows them on the dialog it opened from (its buttons, boxes, menu bar), which
     // stays beneath.

@@ -31,6 +31,9 @@ std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const
 // and of its image buttons alone (`liveButtons`).
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);
 
+// The image buttons laid on the frame's window that show pictures of their own, with their stems.
+std::vector<LaidButton> laidButtons(const CWnd& frame);
+
 struct RibbonOnFrame {
     CRect band;  // frame coordinates
     int context { 0 };  // the presentation ribbon's construction context; -1: the spreadsheet's ribbon

@@ -639,6 +639,14 @@ PlaceFace planPlaceFace(const QRect& face, const Label& label)
     return planned(16, false, label.text);
 }
 
+QColor colourOfBox(const std::string& name)
+{
+    QColor colour = colourNamed(name);
+    if (!colour.isValid())
+        colour = colourNamed(name + "色");
+    return colour.isValid() ? colour : QColor(Qt::white);
+}
+
 void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit)
 {
     constexpr int kArrowRoom = 13;

@@ -106,6 +106,9 @@ void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, con
 // A dialog's colour box as the program draws it wherever it stands: the colour it holds in a white box, the ▾
 // of the palette it opens past a parting line; `lit` rings it as the pointer over it does.
 void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit = false);
+// The colour a colour box holds, by the words a source gives it: "红色", or "蓝" as a narrow box abbreviates
+// it; white for words that name no colour.
+QColor colourOfBox(const std::string& name);
 
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,

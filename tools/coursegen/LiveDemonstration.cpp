@@ -521,6 +521,7 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         if (!window)
             continue;
         frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);
+        frame.laidButtons = laidButtons(*window);
         frame.typedBoxes = typedBoxes(question->manifest(), k, *window);
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);

@@ -188,9 +188,23 @@ std::string jpegOf(const QImage& image)
     return bytes.toStdString();
 }
 
+// The label a picture the class asks for shows: the source's own caption, else the label table's.
+const coursegen::Label* pictureLabel(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                                     coursegen::Label& own)
+{
+    own = coursegen::Label {picture.caption};
+    return picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own;
+}
+
+bool isColourButton(const coursegen::Label* label)
+{
+    return label && label->text == "颜色";
+}
+
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
-// with its label and its picture.
-std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
+// with its label and its picture; a colour button holds `held`.
+std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                            const QColor& held = Qt::black)
 {
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const bool lit = picture.name.find("_in.") != std::string::npos;
@@ -198,12 +212,11 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     if (picture.screenAt)
         return jpegOf(image);  // replaced by the screen under it once the screens are drawn
     QPainter painter(&image);
-    const coursegen::Label own { picture.caption };
-    const coursegen::Label* label = picture.caption.empty() ? labels.ofPicture(picture.name, number) : &own;
+    coursegen::Label own;
+    const coursegen::Label* label = pictureLabel(picture, number, labels, own);
     const QRect all(0, 0, picture.width, picture.height);
-    if (label && label->text == "颜色") {
-        // Black, the colour the box holds until one is picked.
-        coursegen::drawColourDropBox(painter, all, Qt::black, lit);
+    if (isColourButton(label)) {
+        coursegen::drawColourDropBox(painter, all, held, lit);
     } else if (coursegen::pictureStem(picture.name).second == "btn_open" && label) {
         // A file dialog's 打开 also offers its other ways to open (read-only, as a copy …) past its ▾: the
         // class's button shows the face the dialog's drawn one has, the command's icon beside its words.
@@ -398,6 +411,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkColourBoxes(source, scenes))
         problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkValueBoxes(surveys))
+        problems.push_back(problem);
     std::vector<coursegen::StaticRibbon> ribbonsShown;
     statesShown.clear();
     // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
@@ -494,6 +509,36 @@ std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const
             if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
                 return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
     return std::nullopt;
+}
+
+// A colour button shows the colour its box holds where the class lays it: the colour the frame's window
+// states for a colour box at its place, else black, the colour a box holds until one is picked. One
+// picture serves every frame that lays the button, so those frames must agree on the colour.
+void paintColourButtons(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                        const std::vector<coursegen::Scene>& scenes, const coursegen::LabelTable& labels, int number,
+                        std::vector<std::pair<std::string, std::string>>& pictures, std::vector<std::string>& problems)
+{
+    for (std::size_t k = 0; k < source.pictures.size() && k < pictures.size(); ++k) {
+        coursegen::Label own;
+        if (!isColourButton(pictureLabel(source.pictures[k], number, labels, own)))
+            continue;
+        const std::string stem = coursegen::pictureStem(source.pictures[k].name).second;
+        std::optional<std::pair<std::string, std::size_t>> held;  // the colour's words, the frame that laid it
+        for (std::size_t i = 0; i < surveys.size() && i < scenes.size(); ++i)
+            for (const coursegen::LaidButton& button : surveys[i].laidButtons) {
+                if (button.picture != stem)
+                    continue;
+                const std::string colour = coursegen::colourHeldAt(scenes[i], button.rect).value_or("黑色");
+                if (held && held->first != colour)
+                    problems.push_back("frame " + std::to_string(i + 1) + ": the colour button " + stem + " holds " + colour +
+                                       " here and " + held->first + " on frame " + std::to_string(held->second + 1) +
+                                       " (one picture shows both: give it pictures of its own)");
+                else
+                    held = {colour, i};
+            }
+        if (held)
+            pictures[k].second = questionPicture(source.pictures[k], number, labels, coursegen::colourOfBox(held->first));
+    }
 }
 
 // A picture the class stands a button on that is part of the screen (a strip of the ribbon the class judges
@@ -905,6 +950,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             problems.push_back("frame " + std::to_string(k + 1) + ": the source changes an object on the slide, but the "
                                "picture shows the slide as the frame before does: the drawing leaves out what the step did");
 
+    paintColourButtons(source, surveys, scenes, labels, number, pictures, problems);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
         if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*dragged);

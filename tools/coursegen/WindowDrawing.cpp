@@ -317,15 +317,6 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-// A colour box shows the colour it holds, never its name: "红色", or "蓝" as a narrow box abbreviates it.
-QColor colourOfBox(const std::string& name)
-{
-    QColor colour = colourNamed(name);
-    if (!colour.isValid())
-        colour = colourNamed(name + "色");
-    return colour.isValid() ? colour : QColor(Qt::white);
-}
-
 // A column or bar chart type: three series of three categories, clustered, stacked or stacked to the whole,
 // flat or in depth, as boxes, cylinders, cones or pyramids; a bar chart's run across.
 void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name)
