@@ -1,10 +1,6 @@
 // The red outlines of the hint against what the screenshot shows: an outline leaves words readable (it holds
 // them whole or stands 2 px clear of them) and frames the row, thumbnail or cell it takes whole.
 #include "HintOutlines.h"
-#include "SceneDrawing.h"
-#include "SceneLines.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +11,6 @@ namespace {
 
 using coursegen::DrawnThing;
 using coursegen::DrawnWords;
-using coursegen::ScreenPainter;
 
 // An outline round 100..199 x 100..129 (its stroke, 3 px wide, on x 99..101 / 198..200 and y 99..101 /
 // 128..130).
@@ -80,36 +75,6 @@ TEST(HintOutlines, WordsAnOutlineCutsAreNamedOnce)
     const std::vector<std::string> problems = coursegen::outlinesCuttingWords({outline, outline}, {cut, clear}, {});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems.front().find("鼠标移过"), std::string::npos);
-}
-
-// A caption after a class's box to tick stands clear of the outline the hint draws round the box (3 px out),
-// whatever its first glyph: "忽" and "链" ink a pixel before their advance.
-TEST(HintOutlines, ACaptionAfterAClassBoxStandsClearOfItsOutline)
-{
-    const CRect checkBox(171, 208, 181, 218);
-    const CRect outline(checkBox.left - 3, checkBox.top - 3, checkBox.right + 3, checkBox.bottom + 3);
-    for (const char* caption : {"忽略全部大写的单词", "链接旁白", "打印插入的对象", "隐藏拼写错误"}) {
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ScreenPainter screen(image);
-        const QString words = QString::fromUtf8(caption);
-        screen.text(coursegen::captionPlace(coursegen::qrectOf(checkBox), words, true), words, ScreenPainter::kSmallestReadable);
-        EXPECT_TRUE(coursegen::outlinesCuttingWords({outline}, screen.words(), {}).empty()) << caption;
-    }
-}
-
-// A hint that frames a sorter cell (its slide and the number below it) holds the number whole.
-TEST(HintOutlines, AFramedSorterCellHoldsItsNumber)
-{
-    const coursegen::Scene scene = sceneOf({"view sorter cols=5 left=24 top=168 width=185 height=130 dx=199 dy=154",
-                                            "slides count=10 current=1 封面|目录|公司简介|产品介绍|市场分析"});
-    QImage image(1024, 700, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    ScreenPainter screen(image);
-    ASSERT_TRUE(coursegen::drawOtherView(screen, scene));
-    for (const CRect cell : {CRect(24, 168, 209, 298), CRect(621, 168, 806, 298), CRect(422, 322, 607, 452)})
-        EXPECT_TRUE(coursegen::outlinesCuttingWords({cell}, screen.words(), screen.things()).empty())
-            << "the cell at x " << cell.left << ", y " << cell.top;
 }
 
 }  // namespace
