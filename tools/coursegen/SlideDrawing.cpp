@@ -1560,7 +1560,8 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
         painter.drawRect(miniature);
         if (k + 1 == current || isPicked(slides, k + 1))
             selectionFrame(painter, miniature);
-        const QRect number(cell.left(), miniature.bottom() + 3, 30, 18);
+        // The number stands a little in from the cell's edge: a hint framing the cell holds it whole.
+        const QRect number(cell.left() + 5, miniature.bottom() + 3, 30, 18);
         if (isListed(slides, "hidden", k + 1))
             hiddenSlideMarks(painter, miniature, number.adjusted(4, 0, -6, 0));
         if (miniature.bottom() + 21 <= area.bottom()) {

@@ -28,8 +28,9 @@ const QColor kFace(240, 240, 240);
 const QColor kBorder(127, 157, 185);
 constexpr int kTextPixels = 12;
 // Where the words after a box the class lays begin, from the box's last column: the hint's outline round
-// the box (3 px out, its stroke 3 px wide) ends 4 px out, and the words keep 2 px clear of it.
-constexpr int kClearOfOutline = 7;
+// the box (3 px out, its stroke 3 px wide) ends 4 px out, the words keep 2 px clear of it, and a glyph's ink
+// may reach a pixel before its advance ("忽", "链", "打" at 12 px).
+constexpr int kClearOfOutline = 8;
 
 QString q(const std::string& text)
 {
