@@ -40,7 +40,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 6:
-            m_pCaption = edit(CRect(429, 338, 652, 352), "Microsoft Office Excel 图表");
+            m_pCaption = edit(CRect(429, 338, 652, 352), "电子表格图表");
             stepButton("btn_ok1", kOk1, next(1), textIs(m_pCaption, {"图表"}));
             buttonRow({{"btn_quxiao1", kCancel1.x, kCancel1.y, go(1, 4)}});
             break;

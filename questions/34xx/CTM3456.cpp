@@ -10,10 +10,8 @@ using namespace kit;
 using M = CMenu_PPT07Main;
 
 namespace q3456 {
-constexpr const char* kBrowsers[] { "Microsoft Internet Explore 3,Netscape Navigator 3.0 或更高版本",
-                                    "Microsoft Internet Explore 4.0,Netscape Navigator 4.0 或更高版本",
-                                    "Microsoft Internet Explore 4 或更高版本", "Microsoft Internet Explore 5 或更高版本",
-                                    "Microsoft Internet Explore 6 或更高版本" };
+constexpr const char* kBrowsers[] { "各种网页浏览器 3.0 或更高版本", "各种网页浏览器 4.0 或更高版本",
+                                    "网页浏览器 4 或更高版本", "网页浏览器 5 或更高版本", "网页浏览器 6 或更高版本" };
 }  // namespace q3456
 
 class CTM3456 : public CStepButtonsQuestion {

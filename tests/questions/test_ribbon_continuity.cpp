@@ -124,6 +124,7 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{"shape#sound 570,440,610,480 type=sound selected"}, coursegen::kSoundTools},
         {{"shape#arrow 570,440,610,480 type=arrow selected"}, coursegen::kDrawingTools},
         {{picture + " selected", "shape#path 429,368,535,418 type=path", "selected shape#path"}, 0},  // an animation's
+        {{"shape#object 555,296,625,366 type=icon 图表 selected"}, 0},  // an inserted object, not a drawing
         {{"picture#movie 560,430,680,530 宣传片 media=movie selected"}, coursegen::kMovieTools},
         {{"shape#s1 496,240,692,304 type=roundrect part=smartart selected"}, coursegen::kSmartArtTools},
         {{picture + " selected", "view sorter"}, 0},           // the sorter shows slides, no object to select

@@ -19,8 +19,9 @@ bool showsObjectsToSelect(const Scene& scene)
     return true;
 }
 
-// A sound and a movie are told by what they play, a motion path brings none, a shape a SmartArt graphic
-// holds by its graphic, whose tools it brings; every other object by its kind.
+// A sound and a movie are told by what they play, a motion path brings none, nor does an object another
+// program made (shown as its icon: that program edits it), a shape a SmartArt graphic holds by its graphic,
+// whose tools it brings; every other object by its kind.
 int toolsOf(const SceneStatement& s)
 {
     static const std::pair<const char*, int> kTools[] {
@@ -29,7 +30,7 @@ int toolsOf(const SceneStatement& s)
     };
     if (s.kind == "shape" && s.option("type") == "sound")
         return kSoundTools;
-    if (s.kind == "shape" && s.option("type") == "path")
+    if (s.kind == "shape" && (s.option("type") == "path" || s.option("type") == "icon"))
         return 0;
     if (s.kind == "picture" && s.option("media") == "movie")
         return kMovieTools;
