@@ -18,6 +18,14 @@
 
 namespace {
 
+// Fills a rectangle of a made-up screen, as a dialog's face, frame line or control would stand on it.
+void paintRect(QImage& screen, const CRect& r, QRgb colour)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            screen.setPixel(x, y, colour);
+}
+
 coursegen::QuestionSource parsed(const std::string& text)
 {
     coursegen::QuestionSource source;
@@ -139,11 +147,7 @@ TEST(FinishFrame, ReadPlacesAreADialogsTitleAndControlsOffItsFace)
     QImage screen(400, 300, QImage::Format_RGB32);
     screen.fill(Qt::white);  // the slide beside the dialog
     const CRect window(100, 50, 300, 250);
-    auto paint = [&screen](const CRect& r, QRgb colour) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                screen.setPixel(x, y, colour);
-    };
+    const auto paint = [&screen](const CRect& r, QRgb colour) { paintRect(screen, r, colour); };
     paint(window, qRgb(0, 0, 0));                  // its frame line
     paint(CRect(101, 51, 299, 249), qRgb(236, 233, 216));  // its face
     paint(CRect(101, 51, 299, 72), qRgb(0, 84, 227));      // its title bar
@@ -160,11 +164,7 @@ TEST(FinishFrame, FinerReadPlacesReadAListAsTheNamesItHolds)
 {
     QImage screen(400, 300, QImage::Format_RGB32);
     screen.fill(Qt::white);
-    auto paint = [&screen](const CRect& r, QRgb colour) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                screen.setPixel(x, y, colour);
-    };
+    const auto paint = [&screen](const CRect& r, QRgb colour) { paintRect(screen, r, colour); };
     const CRect window(100, 50, 380, 280);
     paint(window, qRgb(0, 0, 0));
     paint(CRect(101, 51, 379, 279), qRgb(236, 233, 216));
@@ -186,11 +186,7 @@ TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
 {
     QImage screen(600, 420, QImage::Format_RGB32);
     screen.fill(Qt::white);
-    auto paint = [&screen](const CRect& r, QRgb colour) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                screen.setPixel(x, y, colour);
-    };
+    const auto paint = [&screen](const CRect& r, QRgb colour) { paintRect(screen, r, colour); };
     auto bordered = [&paint](const CRect& r) {
         paint(r, qRgb(128, 128, 128));
         paint(CRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1), qRgb(255, 255, 255));
