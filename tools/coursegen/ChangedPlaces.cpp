@@ -173,10 +173,6 @@ CRect clipped(const QImage& screen, const CRect& box)
                  std::min(screen.height(), int(box.bottom)));
 }
 
-}  // namespace
-
-namespace {
-
 // The window's frame line, and its title bar running its whole width, would join every control into one
 // place: what stands on the window's face is read below its title bar, inside its frame line.
 constexpr int kEdge = 4, kTitleBar = 24;

@@ -238,9 +238,6 @@ int quickAccessStripBelow(const Scene& scene)
     return bar && bar->flag("below") ? kQuickAccessStrip : 0;
 }
 
-// The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
-// their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
-// the ribbon instead, the title bar keeping only the arrow's place empty.
 // Whether the bar holds the commands it starts with, in their order.
 bool holdsItsOwnCommands(const SceneStatement& bar, const LabelTable& labels)
 {
@@ -253,6 +250,9 @@ bool holdsItsOwnCommands(const SceneStatement& bar, const LabelTable& labels)
     return true;
 }
 
+// The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
+// their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
+// the ribbon instead, the title bar keeping only the arrow's place empty.
 void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom, const LabelTable& labels)
 {
     const SceneStatement* bar = findKind(scene, "quickaccess");

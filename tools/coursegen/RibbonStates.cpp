@@ -14,6 +14,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <optional>
 
 namespace coursegen {
 
@@ -125,8 +126,8 @@ void drawCheckBoxFace(QPainter& painter, const QRect& face, bool ticked, const L
         return;
     // The words start right after the square, where the program sets them. They are the box's own caption,
     // never a sample of a gallery choice that happens to share them ("标题" names a cell style too).
-    const TextSetting words = setText(face.adjusted(2, 1, -2, -1), QString::fromStdString(label->text),
-                                                            kSmallestLetters, Qt::AlignLeft | Qt::AlignVCenter, 2);
+    const TextSetting words = setText(face.adjusted(2, 1, -2, -1), QString::fromStdString(label->text), kSmallestLetters,
+                                      Qt::AlignLeft | Qt::AlignVCenter, 2);
     painter.setPen(ink);
     drawText(painter, words);
 }
@@ -273,6 +274,7 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
                         const LabelTable& labels)
 {
     constexpr int kSmallestKept = 30;  // narrower than this an item could show neither words nor picture
+    std::optional<GalleryFamilies> families;  // read from every gallery, so only once an item is narrowed
     for (const RibbonItemShown& item : shown) {
         const QRect all = rectOf(item.rect);
         const std::string key = keyOf(item.picture);
@@ -302,8 +304,10 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         painter.fillRect(face, kItemFace);
         painter.setPen(kItemEdge);
         painter.drawRect(face.adjusted(0, 0, -1, -1));
+        if (!families)
+            families.emplace(labels);
         drawItemFace(painter, narrowed, labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture),
-                     GalleryFamilies(labels).of(item.picture));
+                     families->of(item.picture));
         painter.restore();
     }
 }
