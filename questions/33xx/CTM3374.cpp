@@ -17,7 +17,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenus[0], {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42}, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
+            ribbonFrame(m_pMenus[0], {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
                         {{item(569), next(1)}}, {item(41), item(569), tabButton(0)});
             break;
         case 3:
@@ -28,7 +28,7 @@ public:
             break;
         case 5:
             ribbonFrame(m_pMenus[3],
-                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_11}, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_11}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
                         {{item(727), next(1)}}, {item(42), item(708), item(727), tabButton(0)});
             break;
         }

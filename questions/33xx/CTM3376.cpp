@@ -15,7 +15,7 @@ public:
             return;
         switch (n) {
         case 1:
-            textEntryFrame(44, openLeftTop(397, 283, 800, 481), 14);
+            textEntryFrame(44, openLeftTop(397, 283, 800, 481), 14, kDrawingToolsContext);
             break;
         case 2:
             hotSpotPage();

@@ -24,7 +24,7 @@ public:
             hotSpotPage(false);
             break;
         case 2:
-            textEntryFrame(44, openLeftTop(421, 276, 779, 458), 14);
+            textEntryFrame(44, openLeftTop(421, 276, 779, 458), 14, kDrawingToolsContext);
             break;
         case 3:
             hotSpotPage();

@@ -15,7 +15,7 @@ public:
         switch (n) {
         case 1:
             ribbonFrame(m_pMenus[0],
-                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42, &M::BuildPanel_01_42_12}, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_42, &M::BuildPanel_01_42_12}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
                         {{item(619), next(1)}}, {item(41), item(581), item(619), tabButton(0)});
             break;
         case 2:

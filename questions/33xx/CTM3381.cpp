@@ -17,7 +17,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1}, {{item(44), next(1)}},
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1}, {{item(44), next(1)}},
                         {item(44), tabButton(0)});
             m_pShapeMenu = component<CPopPPTTuxing>(g_pfnGetPopPPTTuxing, GetterStyle::LastStored, 23, 361);
             onRightDown(contextMenu(m_pShapeMenu, {openLeftTop(494, 244, 766, 462)}));

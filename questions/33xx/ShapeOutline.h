@@ -10,7 +10,7 @@ protected:
     {
         using namespace kit;
         using M = CMenu_PPT07Main;
-        ribbonFrame(member, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43}, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
+        ribbonFrame(member, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43}, .context = kit::kDrawingToolsContext, .shownPanel = 0, .tab = 1, .getter = kOwnFrame},
                     {{item(slot), next(1)}}, {item(42), item(slot), tabButton(0)});
     }
     // The weight "6 磅" of the outline drop-down's weight sub-menu bk_01_43_10.
@@ -19,7 +19,7 @@ protected:
         using namespace kit;
         using M = CMenu_PPT07Main;
         ribbonFrame(member,
-                    {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_10}, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
+                    {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_43, &M::BuildPanel_01_43_10}, .context = kit::kDrawingToolsContext, .shownPanel = 0, .tab = 2, .getter = kOwnFrame},
                     {{item(718), next(1)}}, {item(42), item(707), item(718), tabButton(0)});
     }
 

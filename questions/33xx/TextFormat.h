@@ -19,11 +19,13 @@ inline constexpr CRect kFiveOptions[] {
 
 class CTextMenuQuestion : public CDialogQuestion {
 protected:
-    void textEntryFrame(int ribbonSlot, kit::Area trigger, int menuEntry)
+    // The context is the tools' of the object the slide has selected: a text box selected as a whole brings
+    // its drawing tools beside tab 1.
+    void textEntryFrame(int ribbonSlot, kit::Area trigger, int menuEntry, int context = 0)
     {
         using namespace kit;
         using M = CMenu_PPT07Main;
-        ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1},
+        ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .context = context, .shownPanel = 0, .tab = 1},
                     {{item(ribbonSlot), next(1)}}, {item(ribbonSlot), tabButton(0)});
         m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
         onRightDown(contextMenu(m_pPopup, {trigger}));

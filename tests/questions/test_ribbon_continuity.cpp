@@ -127,6 +127,8 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{"shape#object 555,296,625,366 type=icon 图表 selected"}, 0},  // an inserted object, not a drawing
         {{"picture#movie 560,430,680,530 宣传片 media=movie selected"}, coursegen::kMovieTools},
         {{"shape#s1 496,240,692,304 type=roundrect part=smartart selected"}, coursegen::kSmartArtTools},
+        {{"shape#area 440,236,660,410 type=rect part=chart selected"}, coursegen::kChartTools},
+        {{"shape#mark 624,254,686,286 type=comment 审1 selected"}, 0},  // a comment is edited on the review tab
         {{picture + " selected", "view sorter"}, 0},           // the sorter shows slides, no object to select
         {{picture + " selected", "view normal"}, coursegen::kPictureTools},
     };

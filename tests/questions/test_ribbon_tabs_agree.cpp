@@ -167,7 +167,8 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
 TEST_P(RibbonTabsAgree, TheToolTabsLaidAreTheSelectedObjects)
 {
     static const std::set<int> kFollowingTheSelection { 3078, 3079, 3134, 3163, 3165, 3170, 3171, 3172, 3173, 3174,
-                                                        3175, 3208, 3298, 3303, 3304, 3314, 3418, 3426, 3453 };
+                                                        3175, 3208, 3263, 3264, 3265, 3298, 3303, 3304, 3314, 3340,
+                                                        3374, 3376, 3378, 3380, 3381, 3418, 3426, 3442, 3453 };
     if (!kFollowingTheSelection.contains(GetParam()))
         GTEST_SKIP() << "not yet held to the selection";
     CQuestion& scout = fresh();

@@ -20,7 +20,8 @@ bool showsObjectsToSelect(const Scene& scene)
 }
 
 // A sound and a movie are told by what they play, a motion path brings none, nor does an object another
-// program made (shown as its icon: that program edits it), a shape a SmartArt graphic holds by its graphic,
+// program made (shown as its icon: that program edits it), nor a comment's marker (edited on the review
+// tab); a shape a SmartArt graphic or a chart holds (a chart drawn piece by piece) by its graphic or chart,
 // whose tools it brings; every other object by its kind.
 int toolsOf(const SceneStatement& s)
 {
@@ -30,12 +31,14 @@ int toolsOf(const SceneStatement& s)
     };
     if (s.kind == "shape" && s.option("type") == "sound")
         return kSoundTools;
-    if (s.kind == "shape" && (s.option("type") == "path" || s.option("type") == "icon"))
+    if (s.kind == "shape" && (s.option("type") == "path" || s.option("type") == "icon" || s.option("type") == "comment"))
         return 0;
     if (s.kind == "picture" && s.option("media") == "movie")
         return kMovieTools;
     if (s.option("part") == "smartart")
         return kSmartArtTools;
+    if (s.option("part") == "chart")
+        return kChartTools;
     for (const auto& [kind, context] : kTools)
         if (s.kind == kind)
             return context;

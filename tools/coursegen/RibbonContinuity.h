@@ -32,9 +32,9 @@ inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteVi
 bool isViewContext(int context);
 
 // The context whose tool tabs the scene's selected slide object brings to the ribbon (a picture, a chart, a
-// table, a drawn shape, word art or a text box, a SmartArt graphic or one of its shapes, a sound's
-// loudspeaker, a movie); 0 for none, for a motion path (an animation's, drawn by no drawing tool), and in a
-// view that shows no slide's objects to select (the sorter, the outline).
+// table, a drawn shape, word art or a text box, a SmartArt graphic or a chart or one of their shapes, a
+// sound's loudspeaker, a movie); 0 for none, for a motion path (an animation's, drawn by no drawing tool), a
+// comment's marker, and in a view that shows no slide's objects to select (the sorter, the outline).
 int toolsContextOf(const Scene& scene);
 
 // What a frame tells of tool tabs: the tools its selected object brings, and the context of the class's own

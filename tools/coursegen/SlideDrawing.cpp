@@ -1256,8 +1256,10 @@ void drawObject(Writer& w, const SceneStatement& s)
     }
     if (s.flag("crop") && s.rect)
         w.cropMarks(r);
+    else if (s.flag("selected") && s.rect && kind == "shape" && s.option("type") == "comment")
+        w.frame(r.adjusted(-3, -3, 3, 3), QColor(90, 120, 170));  // a comment's marker is not sized: it is framed
     else if (s.flag("selected") && s.rect && kind != "textbox" && kind != "smartart" && kind != "handles")
-        w.handles(r);
+        w.handles(r, kind != "chart" && s.option("part") != "chart");  // a chart is not turned
     painter.restore();
 }
 

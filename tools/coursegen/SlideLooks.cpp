@@ -112,6 +112,7 @@ struct ShapeRule {
 const std::array kShapes {
     ShapeRule {"rect", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},
     ShapeRule {"bevel", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},
+    ShapeRule {"comment", [](const QRectF& r) { QPainterPath p; p.addRect(r); return p; }},  // its marker
     ShapeRule {"ellipse", [](const QRectF& r) { QPainterPath p; p.addEllipse(r); return p; }},
     ShapeRule {"oval", [](const QRectF& r) { QPainterPath p; p.addEllipse(r); return p; }},
     ShapeRule {"roundrect", [](const QRectF& r) { QPainterPath p; p.addRoundedRect(r, r.height() / 5.0, r.height() / 5.0); return p; }},
