@@ -1,7 +1,7 @@
 // What the course build draws on the slide and its pane, read off the built questions' screenshots: a SmartArt
 // graphic's shapes changed to a gallery shape hold their words inside them in white, an album's new slides
 // show their pictures, a title placeholder holds the box typed into and the title, and a pane dragged wider
-// moves the slide.
+// moves the slide; a theme sample shows the colours set.
 #include "FrameMgr.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
@@ -189,6 +189,22 @@ TEST_F(BuiltSlide, TiledWindowsShowTheirSlidesPrompts)
     ASSERT_FALSE(tiled.isNull());
     const auto prompt = [](const QColor& c) { return c.saturation() < 30 && c.value() > 80 && c.value() < 190; };
     EXPECT_GT(count(tiled, QRect(440, 330, 150, 24), prompt), 30) << "the middle window's title prompt";
+}
+
+// 3275's new theme colours: the sample beside the colour boxes shows each colour as it is set (light 1 the
+// light sample's ground, dark 1 its words), so a learner sees each step take.
+TEST_F(BuiltSlide, AThemeSampleShowsTheColoursSet)
+{
+    const QRect ground(598, 150, 28, 40), words(554, 130, 36, 22);
+    const auto white = [](const QColor& c) { return c.saturation() < 20 && c.value() > 240; };
+    const auto yellow = [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() < 60; };
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80; };
+    const QImage first = screenshot(3275, 2), darkSet = screenshot(3275, 3), lightSet = screenshot(3275, 4);
+    ASSERT_FALSE(first.isNull() || darkSet.isNull() || lightSet.isNull());
+    EXPECT_GT(count(first, ground, white), 1000) << "white ground before light 1 is set";
+    EXPECT_EQ(count(first, words, red), 0) << "dark words before dark 1 is set";
+    EXPECT_GT(count(darkSet, words, red), 20) << "red words once dark 1 is red";
+    EXPECT_GT(count(lightSet, ground, yellow), 1000) << "yellow ground once light 1 is yellow";
 }
 
 }  // namespace

@@ -1167,11 +1167,14 @@ bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, c
     return true;
 }
 
-// A text box: its paragraphs in their look, its fill and outline when a step gave it them ("fill=",
-// "texture=", "line=", "weight=", "dash="), else the dashed frame the editing view shows.
+// A text box: its paragraphs in their look, inside its inner margins ("margin=N" slide pixels beyond the
+// usual few), its fill and outline when a step gave it them ("fill=", "texture=", "line=", "weight=",
+// "dash="), else the dashed frame the editing view shows.
 void drawTextBox(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
+    const int margin = s.number("margin", 0);
+    const QRect inner = r.adjusted(margin, margin, -margin, -margin);
     const bool filled = !s.option("fill").empty() || !s.option("texture").empty() || !s.option("gradient").empty();
     const bool outlined = !s.option("line").empty();
     if (filled || outlined) {
@@ -1181,10 +1184,10 @@ void drawTextBox(Writer& w, const SceneStatement& s)
                          outlined ? outlineOf(s, kInk, 1, w.map.scale()) : QPen(Qt::NoPen), effectsOf(s), w.map.scale());
     }
     const TextLook look = textLookOf(s, 18, kInk);
-    int y = firstParagraphTop(s, r, look);
+    int y = firstParagraphTop(s, inner, look);
     for (const std::string& paragraph : s.words) {
         y += look.before;
-        const QRect row(r.left() + 6, y, r.width() - 12, look.pixels + 8);
+        const QRect row(inner.left() + 6, y, inner.width() - 12, look.pixels + 8);
         if (!markedParagraph(w, s, look, row, paragraph))
             w.line(row, q(paragraph), look, paragraphAlignment(s) | Qt::AlignVCenter);
         y += look.lineHeight(look.pixels + 10) + look.after;

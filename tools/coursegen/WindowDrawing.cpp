@@ -701,6 +701,44 @@ void drawSlot(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "an equation's slot");
 }
 
+// A theme's colours as the new-theme-colours dialog shows them ("colours=" its text/background colours dark
+// 1, light 1, dark 2, light 2, then its accents): a light sample (dark 1's words on light 1) and a dark one
+// (light 1's words on dark 2), each with the accents' columns, so each colour changed shows.
+void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
+{
+    std::vector<QColor> colours;
+    std::istringstream in(s.option("colours"));
+    for (std::string name; std::getline(in, name, ',');)
+        colours.push_back(colourOfBox(name));
+    if (colours.size() < 5) {
+        screen.problem("a theme sample needs dark 1, light 1, dark 2, light 2 and an accent in \"colours=\"");
+        return;
+    }
+    const QRect r = box(*s.rect);
+    QPainter& painter = screen.painter();
+    painter.setPen(QColor(160, 160, 160));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    const int half = (r.width() - 24) / 2;
+    const std::vector<QColor> accents(colours.begin() + 4, colours.end());
+    for (const bool dark : {false, true}) {
+        const QRect panel(r.left() + 8 + (dark ? half + 8 : 0), r.top() + 8, half, r.height() - 16);
+        const QColor ground = dark ? colours[2] : colours[1], ink = dark ? colours[1] : colours[0];
+        painter.fillRect(panel, ground);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+        screen.text(QRect(panel.left() + 6, panel.top() + 4, panel.width() - 12, 22), QStringLiteral("文本"), 16,
+                    Qt::AlignLeft | Qt::AlignVCenter, ink);
+        const int columns = int(accents.size()), step = (panel.width() - 16) / std::max(columns, 1);
+        const int floor = panel.bottom() - 10;
+        for (int k = 0; k < columns; ++k) {
+            const int height = (panel.height() - 50) * (columns + 1 - k) / (columns + 1);
+            painter.fillRect(QRect(panel.left() + 8 + k * step + 2, floor - height, step - 4, height), accents[std::size_t(k)]);
+        }
+    }
+    screen.drawn(r, "a theme's sample");
+}
+
 // A caption set beside the control whose corner the statement names: after a box to tick, before a box to
 // fill in.
 void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
@@ -847,6 +885,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawGrid(screen, s);
         } else if (kind == "slot") {
             drawSlot(screen, s);
+        } else if (kind == "themesample") {
+            drawThemeSample(screen, s);
         } else if (kind == "scroll") {
             drawScrollBar(screen, s);
         }
