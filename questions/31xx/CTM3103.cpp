@@ -16,7 +16,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            numberingEntry(m_pMenu, m_pPopup, 9, range(399, 624, 292, 429), kDrawingToolsContext);
+            numberingEntry(m_pMenu, m_pPopup, 9, range(399, 624, 292, 429));
             break;
         case 3:
             std::tie(m_pButton, m_pButton2) = hotSpotStep(544, 427, 2);

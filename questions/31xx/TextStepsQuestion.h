@@ -47,10 +47,11 @@ protected:
     }
 
     // Entry `entry` of the numbering drop-down bk_01_25 (method 1) or of the text menu's submenu 08, which
-    // repeats it (method 2, the menu opened by a right press in the trigger).
-    void numberingEntry(M*& ribbon, CPopPPTFont*& menu, int entry, kit::Area trigger, int context = 0)
+    // repeats it (method 2, the menu opened by a right press in the trigger); the text box whose numbers
+    // change is being edited, so its drawing tools stand beside the tabs.
+    void numberingEntry(M*& ribbon, CPopPPTFont*& menu, int entry, kit::Area trigger)
     {
-        homeRibbon(ribbon, &M::BuildPanel_01_25, 205 + entry, 24, context);
+        homeRibbon(ribbon, &M::BuildPanel_01_25, 205 + entry, 24, kit::kDrawingToolsContext);
         menu = textMenu(trigger, [entry](CPopPPTFont* m) { return m->m_pSubmenu08Items[entry - 1]; }, 7);
     }
 
