@@ -2,6 +2,7 @@
 // slide only drops the selection, so it undoes nothing.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -17,7 +18,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_08, &M::BuildPanel_02}, 40, 2);
+            // The text box just clicked stays selected until the undo: its drawing tools stand beside the tabs.
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_08, &M::BuildPanel_02},
+                                40, 2);
             judgeItem(m_pMenu, m_pMenu->m_pBarButtons[1], next(1));
             onKey('Z', VK_CONTROL, next(2));
             onLeftDown(closeOnClickOf(m_pMenu));

@@ -3,6 +3,7 @@
 #include "ButtonST.h"
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -15,7 +16,9 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 2, GetterStyle::FrameSelecting);
+            // The table copied stays selected through the paste's menu: its tools stand beside the tabs.
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kTableToolsContext, {&M::BuildPanel_01}, 0, 2,
+                                GetterStyle::FrameSelecting);
             judgeItem(m_pMenu, m_pMenu->m_pItems[2], next(1));
             blink({m_pMenu->m_pItems[2], m_pMenu->m_pTabButtons[0]});
             m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
@@ -26,8 +29,8 @@ public:
             onLeftDown(closeOnClickOf(m_pMenu));
             break;
         case 2:
-            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_01}, 0, 2,
-                                 GetterStyle::FrameSelecting);
+            m_pMenu2 = ribbon<M>(g_pfnGetMenu_PPT07Main, kTableToolsContext,
+                                 {&M::BuildPanel_01, &M::BuildPanel_01_01}, 0, 2, GetterStyle::FrameSelecting);
             judgeItem(m_pMenu2, m_pMenu2->m_pItems[49], next(1));
             onLeftDown(closeOnClickOf(m_pMenu2));
             blink({m_pMenu2->m_pItems[49], m_pMenu2->m_pItems[0], m_pMenu2->m_pTabButtons[0]});

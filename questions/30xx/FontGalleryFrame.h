@@ -2,6 +2,7 @@
 // The frame that questions 3095 to 3100 open with: an item of the tab-1 drop-down bk_01_24 (method 1),
 // or the same item in submenu 07 of the text context menu (method 2), whose items repeat the drop-down's.
 #include "CQuestion.h"
+#include "RibbonFrame.h"
 
 #include <vector>
 
@@ -19,11 +20,12 @@ protected:
     // The list item btn_01_24_04 in the trigger most of these questions use.
     static constexpr GalleryItem kListItem { 205, 8, kit::range(403, 774, 244, 460), false };
 
-    // Builds the frame: the ribbon with bk_01 shown and tab 1 selected, the judged item in both menus.
+    // Builds the frame: the ribbon with bk_01 shown and tab 1 selected beside the drawing tools of the
+    // placeholder whose bullets change, the judged item in both menus.
     void galleryFrame(const GalleryItem& item, M*& menu, CPopPPTFont*& popup)
     {
         using namespace kit;
-        menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_24}, 0, 1);
+        menu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01, &M::BuildPanel_01_24}, 0, 1);
         judgeItem(menu, menu->m_pItems[item.ribbonSlot], next(1));
         blink({menu->m_pItems[item.ribbonSlot], menu->m_pItems[23], menu->m_pTabButtons[0]});
         onLeftDown(closeOnClickOf(menu));

@@ -12,7 +12,8 @@ public:
             return;
         static constexpr int kJudged[] { 31, 11, 11 };
         ribbonFrame(m_pMenus[n - 1],
-                    {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
+                    {.builders = {&M::BuildPanel_01}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1,
+                     .getter = GetterStyle::FrameSelecting},
                     {{item(kJudged[n - 1]), next(1)}}, {item(kJudged[n - 1]), tabButton(0)});
     }
 

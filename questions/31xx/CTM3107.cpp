@@ -3,7 +3,8 @@
 #include "TextStepsQuestion.h"
 
 namespace q3107 {
-inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_30, 228, 29, 0 };
+inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_30, 228, 29, 0,
+                                             kit::kDrawingToolsContext };
 }  // namespace q3107
 
 class CTM3107 : public kit::HomeItemQuestion<q3107::kItem> {};

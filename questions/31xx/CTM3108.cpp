@@ -19,7 +19,7 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_30, 230, 29);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_30, 230, 29, kDrawingToolsContext);
             break;
         case 2:
             m_pClose = imageButton("btn_close", 728, 512);

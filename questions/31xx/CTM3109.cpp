@@ -22,7 +22,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_30, 230, 29);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_30, 230, 29, kDrawingToolsContext);
             break;
         case 3:
             m_pClose = closeButton(go(1, 2));

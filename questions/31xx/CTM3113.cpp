@@ -14,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_28, 220, 27);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_28, 220, 27, kDrawingToolsContext);
             m_pPopup = textMenu(range(429, 790, 261, 472), [](CPopPPTFont* m) { return m->m_pItems[5]; });
             break;
         case 2:

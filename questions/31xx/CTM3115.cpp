@@ -3,7 +3,8 @@
 #include "TextStepsQuestion.h"
 
 namespace q3115 {
-inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_36, 232, 35, 0 };
+inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_36, 232, 35, 0,
+                                             kit::kDrawingToolsContext };
 }  // namespace q3115
 
 class CTM3115 : public kit::HomeItemQuestion<q3115::kItem> {};

@@ -17,7 +17,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_36, 234, 35);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_36, 234, 35, kDrawingToolsContext);
             break;
         case 3:
             m_pCancel = jumpButton("btn_quxiao", 522, 309, 2);

@@ -3,7 +3,8 @@
 #include "TextStepsQuestion.h"
 
 namespace q3117 {
-inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_37, 247, 36, 0 };
+inline constexpr kit::HomeItemRecipe kItem { 2, &CMenu_PPT07Main::BuildPanel_01_37, 247, 36, 0,
+                                             kit::kDrawingToolsContext };
 }  // namespace q3117
 
 class CTM3117 : public kit::HomeItemQuestion<q3117::kItem> {};

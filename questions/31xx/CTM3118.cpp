@@ -3,7 +3,8 @@
 #include "TextStepsQuestion.h"
 
 namespace q3118 {
-inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_37, 252, 36, 1 };
+inline constexpr kit::HomeItemRecipe kItem { 1, &CMenu_PPT07Main::BuildPanel_01_37, 252, 36, 1,
+                                             kit::kDrawingToolsContext };
 }  // namespace q3118
 
 class CTM3118 : public kit::HomeItemQuestion<q3118::kItem> {};

@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_37, 255, 36);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_37, 255, 36, kDrawingToolsContext);
             break;
         case 2:
         case 3:

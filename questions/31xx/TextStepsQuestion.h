@@ -19,12 +19,14 @@ protected:
     using M = CMenu_PPT07Main;
 
     // The Home tab shown and selected, with `dropDown` built after its panel; `slot` judged (method 1),
-    // blinking with the drop-down's opener and the tab.
-    M* homeRibbon(M*& member, void (M::*dropDown)(), int slot, int opener,
+    // blinking with the drop-down's opener and the tab. `context` brings the tools of the object selected.
+    M* homeRibbon(M*& member, void (M::*dropDown)(), int slot, int opener, int context = 0,
                   kit::GetterStyle getter = kit::GetterStyle::LastStored)
     {
         using namespace kit;
-        return ribbonFrame(member, {.builders = {&M::BuildPanel_01, dropDown}, .shownPanel = 0, .tab = 1, .getter = getter},
+        return ribbonFrame(member,
+                           {.builders = {&M::BuildPanel_01, dropDown}, .context = context, .shownPanel = 0, .tab = 1,
+                            .getter = getter},
                            {{item(slot), next(1)}}, {item(slot), item(opener), tabButton(0)});
     }
 
@@ -45,10 +47,11 @@ protected:
     }
 
     // Entry `entry` of the numbering drop-down bk_01_25 (method 1) or of the text menu's submenu 08, which
-    // repeats it (method 2, the menu opened by a right press in the trigger).
+    // repeats it (method 2, the menu opened by a right press in the trigger); the text box whose numbers
+    // change is being edited, so its drawing tools stand beside the tabs.
     void numberingEntry(M*& ribbon, CPopPPTFont*& menu, int entry, kit::Area trigger)
     {
-        homeRibbon(ribbon, &M::BuildPanel_01_25, 205 + entry, 24);
+        homeRibbon(ribbon, &M::BuildPanel_01_25, 205 + entry, 24, kit::kDrawingToolsContext);
         menu = textMenu(trigger, [entry](CPopPPTFont* m) { return m->m_pSubmenu08Items[entry - 1]; }, 7);
     }
 
@@ -241,13 +244,15 @@ protected:
 namespace kit {
 
 // A question of one Home-tab drop-down entry (method 1) on frame `itemFrame`, hot spots (method 1) on the
-// frames before it and on `spotsAfter` frames after it.
+// frames before it and on `spotsAfter` frames after it; the entry's ribbon in `context`, the tools of the
+// object the entry acts on.
 struct HomeItemRecipe {
     int itemFrame;
     void (CMenu_PPT07Main::*dropDown)();
     int slot;
     int opener;
     int spotsAfter { 0 };
+    int context { 0 };
 };
 
 template <const HomeItemRecipe& R>
@@ -258,7 +263,7 @@ public:
         if (!BeginFrame(n))
             return;
         if (n == R.itemFrame)
-            homeRibbon(m_pMenu, R.dropDown, R.slot, R.opener);
+            homeRibbon(m_pMenu, R.dropDown, R.slot, R.opener, R.context);
         else if (n < R.itemFrame || n <= R.itemFrame + R.spotsAfter)
             onLeftDown(hotSpot(0, 1));
     }

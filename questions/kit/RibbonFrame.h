@@ -49,6 +49,7 @@ inline constexpr int kNotesMasterView = 10;
 // The contexts that add a tool's tabs beside the main ones: a frame whose slide has such an object selected
 // lays its ribbon in the object's context, and a frame with none selected in the plain one.
 inline constexpr int kPictureToolsContext = 1;
+inline constexpr int kTableToolsContext = 4;
 inline constexpr int kDrawingToolsContext = 5;
 inline constexpr int kSmartArtToolsContext = 6;
 
