@@ -166,8 +166,10 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
 // class ribbons were made to follow the selection; many others still lay the plain ribbon beside a selection.
 TEST_P(RibbonTabsAgree, TheToolTabsLaidAreTheSelectedObjects)
 {
-    static const std::set<int> kFollowingTheSelection { 3078, 3079, 3134, 3163, 3165, 3170, 3171, 3172, 3173, 3174,
-                                                        3175, 3208, 3298, 3303, 3304, 3314, 3418, 3426, 3453 };
+    static const std::set<int> kFollowingTheSelection { 3078, 3079, 3134, 3158, 3162, 3163, 3165, 3168, 3169, 3170,
+                                                        3171, 3172, 3173, 3174, 3175, 3177, 3178, 3197, 3200, 3203,
+                                                        3204, 3205, 3208, 3217, 3218, 3219, 3220, 3221, 3222, 3223,
+                                                        3224, 3298, 3303, 3304, 3314, 3418, 3426, 3453 };
     if (!kFollowingTheSelection.contains(GetParam()))
         GTEST_SKIP() << "not yet held to the selection";
     CQuestion& scout = fresh();
