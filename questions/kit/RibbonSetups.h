@@ -10,16 +10,17 @@ namespace kit {
 
 using PptBuilders = std::initializer_list<void (CMenu_PPT07Main::*)()>;
 
-// Tab 1 (Home) with its panel bk_01 shown.
-inline RibbonSetup homeTab(PptBuilders builders, GetterStyle getter = GetterStyle::LastStored)
+// Tab 1 (Home) with its panel bk_01 shown, beside the tool tabs of `context` (the object the slide has selected).
+inline RibbonSetup homeTab(PptBuilders builders, GetterStyle getter = GetterStyle::LastStored, int context = 0)
 {
-    return {.builders = builders, .shownPanel = 0, .tab = 1, .getter = getter};
+    return {.builders = builders, .context = context, .shownPanel = 0, .tab = 1, .getter = getter};
 }
 
-// Tab 2 (Insert) with its panel bk_02 shown.
-inline RibbonSetup insertTab(PptBuilders builders, GetterStyle getter = GetterStyle::LastStored)
+// Tab 2 (Insert) with its panel bk_02 shown, beside the tool tabs of `context` (the object the slide has
+// selected).
+inline RibbonSetup insertTab(PptBuilders builders, GetterStyle getter = GetterStyle::LastStored, int context = 0)
 {
-    return {.builders = builders, .getter = getter};
+    return {.builders = builders, .context = context, .getter = getter};
 }
 
 // A contextual tab of its context with one tab panel shown.
@@ -42,6 +43,7 @@ struct HomeItemStep {
 };
 
 // Two frames, each with a ribbon of its own judging one Home-tab item; the ribbon getter follows the frame.
+// Both steps act on shapes the slide has selected, so their drawing tools stand beside the tabs.
 template <const HomeItemStep& First, const HomeItemStep& Second>
 class TwoHomeItemsQuestion : public CRibbonQuestion {
 public:
@@ -50,7 +52,7 @@ public:
         if (!BeginFrame(n) || (n != 1 && n != 2))
             return;
         const HomeItemStep& step = n == 1 ? First : Second;
-        ribbonFrame(m_pMenus[n - 1], homeTab(step.builders, GetterStyle::FrameSelecting),
+        ribbonFrame(m_pMenus[n - 1], homeTab(step.builders, GetterStyle::FrameSelecting, kDrawingToolsContext),
                     {{item(step.chosen), next(1)}}, step.blinking);
     }
 

@@ -162,18 +162,9 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
 
 // A ribbon a frame lays stands beside the tool tabs of the object its slide has selected, and of no other: a
 // tool tab over an empty slide, or a selected picture without its tools, tells the learner something that is
-// not so, and a tool tab the next steps open would come from nowhere. Held so far for the questions whose
-// class ribbons were made to follow the selection; many others still lay the plain ribbon beside a selection.
+// not so, and a tool tab the next steps open would come from nowhere.
 TEST_P(RibbonTabsAgree, TheToolTabsLaidAreTheSelectedObjects)
 {
-    static const std::set<int> kFollowingTheSelection { 3069, 3075, 3078, 3079, 3095, 3096, 3097, 3098, 3099, 3100,
-                                                        3101, 3102, 3103, 3104, 3105, 3107, 3108, 3109, 3113, 3115,
-                                                        3116, 3117, 3118, 3119, 3134, 3163, 3165, 3170, 3171, 3172,
-                                                        3173, 3174, 3175, 3208, 3263, 3264, 3265, 3298, 3303, 3304,
-                                                        3314, 3340, 3374, 3376, 3378, 3380, 3381, 3418, 3426, 3442,
-                                                        3453 };
-    if (!kFollowingTheSelection.contains(GetParam()))
-        GTEST_SKIP() << "not yet held to the selection";
     CQuestion& scout = fresh();
     scout.SetupAllFrames();
     coursegen::Scene scene;

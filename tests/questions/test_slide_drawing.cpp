@@ -1,7 +1,7 @@
 // What the course build draws on the slide and its pane, read off the built questions' screenshots: a SmartArt
 // graphic's shapes changed to a gallery shape hold their words inside them in white, an album's new slides
-// show their pictures, a title placeholder holds the box typed into and the title, and a pane dragged wider
-// moves the slide; a theme sample shows the colours set.
+// show their pictures, a title placeholder holds the box typed into and the title, a pane dragged wider
+// moves the slide, a table's joined cells stand as one, and a theme sample shows the colours set.
 #include "FrameMgr.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
@@ -205,6 +205,27 @@ TEST_F(BuiltSlide, AThemeSampleShowsTheColoursSet)
     EXPECT_EQ(count(first, words, red), 0) << "dark words before dark 1 is set";
     EXPECT_GT(count(darkSet, words, red), 20) << "red words once dark 1 is red";
     EXPECT_GT(count(lightSet, ground, yellow), 1000) << "yellow ground once light 1 is yellow";
+}
+
+// 3224's header cell "下半年" spans the last two columns until the learner splits it: one cell, no rule between
+// its halves, while the rows below keep theirs; split, the rule stands in the header too. The table the
+// learner clicked into shows its handles over the joined cell on the menu frame.
+TEST_F(BuiltSlide, JoinedTableCellsStandAsOneUntilSplit)
+{
+    const QImage joined = screenshot(3224, 2);
+    const QImage split = screenshot(3224, 4);
+    ASSERT_FALSE(joined.isNull());
+    ASSERT_FALSE(split.isNull());
+    const auto rule = [](const QColor& c) { return c.saturation() < 40 && c.value() > 200; };
+    // The header's edge above and below the words "下半年", which stand across it.
+    const auto headerRule = [&](const QImage& image) {
+        return count(image, QRect(691, 270, 6, 9), rule) + count(image, QRect(691, 298, 6, 9), rule);
+    };
+    EXPECT_LT(headerRule(joined), 3) << "no rule inside the joined cell";
+    EXPECT_GT(count(joined, QRect(691, 316, 6, 28), rule), 20) << "the rows below keep their columns' rule";
+    EXPECT_GT(headerRule(split), 12) << "the split cell's rule";
+    const auto handle = [](const QColor& c) { return c.blue() > 240 && c.red() > 210 && c.red() < 230; };
+    EXPECT_GT(count(joined, QRect(781, 262, 13, 13), handle), 15) << "the handle at the table's upper right corner";
 }
 
 }  // namespace

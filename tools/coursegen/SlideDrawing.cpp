@@ -13,6 +13,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -551,12 +552,36 @@ std::vector<int> tableEdges(const SceneStatement& s, const std::string& key, int
     return edges;
 }
 
+// The cells "merge=ROW,COL,ROWS,COLS" (from the row and column counted from 0) join into one, as one box on
+// the table's edges; an empty box when the table joins none or the cells lie outside it.
+QRect mergedCells(Writer& w, const SceneStatement& s, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const std::string merge = s.option("merge");
+    if (merge.empty())
+        return {};
+    std::array<int, 4> at {};
+    std::istringstream in(merge);
+    std::size_t k = 0;
+    for (std::string part; std::getline(in, part, ',') && k < at.size(); ++k)
+        at[k] = std::atoi(part.c_str());
+    const auto [row, col, rows, cols] = at;
+    if (k != at.size() || row < 0 || col < 0 || rows < 1 || cols < 1 ||
+        std::size_t(row) + std::size_t(rows) >= ys.size() || std::size_t(col) + std::size_t(cols) >= xs.size()) {
+        if (w.screen)
+            w.screen->problem("merge=" + merge + " names no cells of the table");
+        return {};
+    }
+    return QRect(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
+                 QPoint(xs[std::size_t(col) + std::size_t(cols)] - 1, ys[std::size_t(row) + std::size_t(rows)] - 1));
+}
+
 // A table as its style and options draw it: "style=" (colours: a style's name, "#RRGGBB" shading, "sheet"),
 // "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
 // total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
 // pattern over the shading), "gradient=COLOUR,COLOUR" (the table's fill shading from its upper left),
-// "rowh=" and "colw=" (uneven rows and columns), "align=", "valign=", "text=vertical", "effect=bevel" (each
-// cell raised; with "emph=" only the cells set off, as the effect goes on the selected column or row).
+// "rowh=" and "colw=" (uneven rows and columns), "merge=" (cells joined into one, holding the first one's
+// words), "align=", "valign=", "text=vertical", "effect=bevel" (each cell raised; with "emph=" only the cells
+// set off, as the effect goes on the selected column or row).
 void drawTable(Writer& w, const SceneStatement& s)
 {
     const QRect r = box(*s.rect);
@@ -566,6 +591,7 @@ void drawTable(Writer& w, const SceneStatement& s)
     const bool sheet = s.option("style") == "sheet", header = s.option("head") != "none";
     const std::vector<int> xs = tableEdges(s, "colw", cols, r.left(), r.width());
     const std::vector<int> ys = tableEdges(s, "rowh", rows, r.top(), r.height());
+    const QRect merged = mergedCells(w, s, xs, ys);
     // A cell bevel raises each cell on its own, as the table's effects apply it.
     ShapeEffects cellBevel;
     cellBevel.bevel = effectsOf(s).bevel;
@@ -575,8 +601,13 @@ void drawTable(Writer& w, const SceneStatement& s)
         painter.fillRect(w.map(r), fillOf(s, w.map(r), kAccent));
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
-            const QRect cell(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
-                             QPoint(xs[std::size_t(col) + 1] - 1, ys[std::size_t(row) + 1] - 1));
+            QRect cell(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
+                       QPoint(xs[std::size_t(col) + 1] - 1, ys[std::size_t(row) + 1] - 1));
+            if (merged.contains(cell.topLeft())) {
+                if (cell.topLeft() != merged.topLeft())
+                    continue;
+                cell = merged;
+            }
             const bool head = (header && row == 0) || (sheet && col == 0);
             const bool set = (emph.find("first") != std::string::npos && col == 0) ||
                              (emph.find("last") != std::string::npos && col == cols - 1) ||
