@@ -31,6 +31,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,8 @@ public:
             return;
         exerciserun::Start(list, 1, exerciserun::kReturnToExerciseList);
         settle();
+        if (!settleStage())
+            std::fprintf(stderr, "the stage's backdrop did not finish painting\n");
         for (std::size_t index = 0; index < list.size(); ++index) {
             if (index > 0 && m_dlg.m_pExerCtrlDlg) {
                 m_dlg.m_pExerCtrlDlg->SelectIndex(int(index + 1));
@@ -190,6 +193,63 @@ private:
             pumpFor(100);
         }
         return false;
+    }
+
+    // The stage is a page of the page engine as well: the first picture of a run, taken before that page
+    // painted, showed white where the stage's backdrop stands beside the frame. It counts as painted once its
+    // page has loaded and what the frame leaves of it shows mostly something other than white, the same pixels
+    // three looks running.
+    bool settleStage()
+    {
+        constexpr int kPatienceMs = 10000, kSameLooks = 3;
+        QElapsedTimer patience;
+        patience.start();
+        QImage last;
+        int same = 0;
+        while (patience.elapsed() < kPatienceMs) {
+            const QImage backdrop = stageBackdrop();
+            same = !backdrop.isNull() && !mostlyWhite(backdrop) && backdrop == last ? same + 1 : 0;
+            if (same + 1 >= kSameLooks)
+                return true;
+            last = backdrop;
+            pumpFor(100);
+        }
+        return false;
+    }
+
+    // The stage below the frame as the screen shows it (the whole stage where the frame reaches its foot), the
+    // exercise bar over it blanked out; null before its page has loaded.
+    QImage stageBackdrop()
+    {
+        const CExerPlayDlg* stage = m_dlg.m_pExerPlayDlg;
+        const HtmlView* page = stage ? stage->GetHtmlView() : nullptr;
+        if (!stage || !stage->IsWindowVisible() || !page || !page->isLoaded())
+            return {};
+        CRect rect;
+        stage->GetWindowRect(&rect);
+        if (g_pCurFrame && g_pCurFrame->IsWindowVisible()) {
+            CRect frame;
+            g_pCurFrame->GetWindowRect(&frame);
+            if (frame.bottom < rect.bottom)
+                rect.top = std::max(rect.top, frame.bottom);
+        }
+        QImage backdrop = m_host.host().grabScreen(rect).convertToFormat(QImage::Format_RGB32);
+        if (m_dlg.m_pExerCtrlDlg && m_dlg.m_pExerCtrlDlg->IsWindowVisible()) {
+            CRect bar;
+            m_dlg.m_pExerCtrlDlg->GetWindowRect(&bar);
+            QPainter blank(&backdrop);
+            blank.fillRect(QRect(bar.left - rect.left, bar.top - rect.top, bar.Width(), bar.Height()), Qt::black);
+        }
+        return backdrop;
+    }
+
+    static bool mostlyWhite(const QImage& image)
+    {
+        qint64 white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += (image.pixel(x, y) & 0xffffff) == 0xffffff;
+        return white * 2 > qint64(image.width()) * image.height();
     }
 
     // The hint box as the screen shows it, once its page has loaded; null before.
