@@ -174,10 +174,10 @@ private:
         }
     }
 
-    // The hint box is a page of the page engine, which loads and paints it in its own time: on a loaded
-    // machine a picture taken after a fixed pause may show the box blank or half drawn. It counts as painted
-    // once its page has loaded and the box shows more than one colour, the same pixels three looks running.
-    bool settleHint()
+    // A page of the page engine loads and paints in its own time: on a loaded machine a picture taken after a
+    // fixed pause may show it blank or half drawn. It counts as painted once `look` finds it loaded (a picture
+    // that is not null) and `painted` holds for what it shows, the same pixels three looks running.
+    bool settlePage(const std::function<QImage()>& look, bool (*painted)(const QImage&))
     {
         constexpr int kPatienceMs = 10000, kSameLooks = 3;
         QElapsedTimer patience;
@@ -185,36 +185,27 @@ private:
         QImage last;
         int same = 0;
         while (patience.elapsed() < kPatienceMs) {
-            const QImage box = hintBox();
-            same = !box.isNull() && !oneColour(box) && box == last ? same + 1 : 0;
+            const QImage shown = look();
+            same = !shown.isNull() && painted(shown) && shown == last ? same + 1 : 0;
             if (same + 1 >= kSameLooks)
                 return true;
-            last = box;
+            last = shown;
             pumpFor(100);
         }
         return false;
     }
 
-    // The stage is a page of the page engine as well: the first picture of a run, taken before that page
-    // painted, showed white where the stage's backdrop stands beside the frame. It counts as painted once its
-    // page has loaded and what the frame leaves of it shows mostly something other than white, the same pixels
-    // three looks running.
+    // The hint box: painted once it shows more than one colour.
+    bool settleHint()
+    {
+        return settlePage([this] { return hintBox(); }, [](const QImage& box) { return !oneColour(box); });
+    }
+
+    // The stage: the first picture of a run, taken before its page painted, showed white where the stage's
+    // backdrop stands beside the frame. Painted once what the frame leaves of it is mostly not white.
     bool settleStage()
     {
-        constexpr int kPatienceMs = 10000, kSameLooks = 3;
-        QElapsedTimer patience;
-        patience.start();
-        QImage last;
-        int same = 0;
-        while (patience.elapsed() < kPatienceMs) {
-            const QImage backdrop = stageBackdrop();
-            same = !backdrop.isNull() && !mostlyWhite(backdrop) && backdrop == last ? same + 1 : 0;
-            if (same + 1 >= kSameLooks)
-                return true;
-            last = backdrop;
-            pumpFor(100);
-        }
-        return false;
+        return settlePage([this] { return stageBackdrop(); }, [](const QImage& backdrop) { return !mostlyWhite(backdrop); });
     }
 
     // The stage below the frame as the screen shows it (the whole stage where the frame reaches its foot), the
