@@ -31,6 +31,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,8 @@ public:
             return;
         exerciserun::Start(list, 1, exerciserun::kReturnToExerciseList);
         settle();
+        if (!settleStage())
+            std::fprintf(stderr, "the stage's backdrop did not finish painting\n");
         for (std::size_t index = 0; index < list.size(); ++index) {
             if (index > 0 && m_dlg.m_pExerCtrlDlg) {
                 m_dlg.m_pExerCtrlDlg->SelectIndex(int(index + 1));
@@ -171,10 +174,10 @@ private:
         }
     }
 
-    // The hint box is a page of the page engine, which loads and paints it in its own time: on a loaded
-    // machine a picture taken after a fixed pause may show the box blank or half drawn. It counts as painted
-    // once its page has loaded and the box shows more than one colour, the same pixels three looks running.
-    bool settleHint()
+    // A page of the page engine loads and paints in its own time: on a loaded machine a picture taken after a
+    // fixed pause may show it blank or half drawn. It counts as painted once `look` finds it loaded (a picture
+    // that is not null) and `painted` holds for what it shows, the same pixels three looks running.
+    bool settlePage(const std::function<QImage()>& look, bool (*painted)(const QImage&))
     {
         constexpr int kPatienceMs = 10000, kSameLooks = 3;
         QElapsedTimer patience;
@@ -182,14 +185,62 @@ private:
         QImage last;
         int same = 0;
         while (patience.elapsed() < kPatienceMs) {
-            const QImage box = hintBox();
-            same = !box.isNull() && !oneColour(box) && box == last ? same + 1 : 0;
+            const QImage shown = look();
+            same = !shown.isNull() && painted(shown) && shown == last ? same + 1 : 0;
             if (same + 1 >= kSameLooks)
                 return true;
-            last = box;
+            last = shown;
             pumpFor(100);
         }
         return false;
+    }
+
+    // The hint box: painted once it shows more than one colour.
+    bool settleHint()
+    {
+        return settlePage([this] { return hintBox(); }, [](const QImage& box) { return !oneColour(box); });
+    }
+
+    // The stage: the first picture of a run, taken before its page painted, showed white where the stage's
+    // backdrop stands beside the frame. Painted once what the frame leaves of it is mostly not white.
+    bool settleStage()
+    {
+        return settlePage([this] { return stageBackdrop(); }, [](const QImage& backdrop) { return !mostlyWhite(backdrop); });
+    }
+
+    // The stage below the frame as the screen shows it (the whole stage where the frame reaches its foot), the
+    // exercise bar over it blanked out; null before its page has loaded.
+    QImage stageBackdrop()
+    {
+        const CExerPlayDlg* stage = m_dlg.m_pExerPlayDlg;
+        const HtmlView* page = stage ? stage->GetHtmlView() : nullptr;
+        if (!stage || !stage->IsWindowVisible() || !page || !page->isLoaded())
+            return {};
+        CRect rect;
+        stage->GetWindowRect(&rect);
+        if (g_pCurFrame && g_pCurFrame->IsWindowVisible()) {
+            CRect frame;
+            g_pCurFrame->GetWindowRect(&frame);
+            if (frame.bottom < rect.bottom)
+                rect.top = std::max(rect.top, frame.bottom);
+        }
+        QImage backdrop = m_host.host().grabScreen(rect).convertToFormat(QImage::Format_RGB32);
+        if (m_dlg.m_pExerCtrlDlg && m_dlg.m_pExerCtrlDlg->IsWindowVisible()) {
+            CRect bar;
+            m_dlg.m_pExerCtrlDlg->GetWindowRect(&bar);
+            QPainter blank(&backdrop);
+            blank.fillRect(QRect(bar.left - rect.left, bar.top - rect.top, bar.Width(), bar.Height()), Qt::black);
+        }
+        return backdrop;
+    }
+
+    static bool mostlyWhite(const QImage& image)
+    {
+        qint64 white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += (image.pixel(x, y) & 0xffffff) == 0xffffff;
+        return white * 2 > qint64(image.width()) * image.height();
     }
 
     // The hint box as the screen shows it, once its page has loaded; null before.

@@ -4,6 +4,7 @@
 #include "FrameScreens.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
+#include "LetterOutlines.h"
 #include "SlideLooks.h"
 #include "ShapeOutlines.h"
 
@@ -822,11 +823,11 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
     const QRect room = w.map(r.adjusted(8, 8, -8, -8));
     const QString shown = shownWords(look, q(s.words.empty() ? std::string() : s.words.front()));
     QFont font = fontOf(look, warp.empty() ? (w.map.identity() ? look.pixels : w.pixels(look.pixels)) : room.height() * 3 / 5);
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(shown) > room.width())
+    while (font.pixelSize() > 6 && designWidth(font, shown) > room.width())
         font.setPixelSize(font.pixelSize() - 1);
-    QPainterPath path;
-    path.addText(room.center().x() - QFontMetrics(font).horizontalAdvance(shown) / 2,
-                 room.center().y() + QFontMetrics(font).ascent() / 2 - 2, font, shown);
+    const QPainterPath path = letterOutlines(
+        font, shown, QPointF(room.center().x() - int(designWidth(font, shown)) / 2,
+                             room.center().y() + QFontMetrics(font).ascent() / 2 - 2));
     ShapeEffects effects;
     effects.reflection = s.option("texteffect") == "reflection";
     paintWithEffects(w.painter, warped(path, warp), look.ink, QPen(Qt::NoPen), effects, w.map.scale());
@@ -844,12 +845,12 @@ void drawWordArt(Writer& w, const SceneStatement& s)
     const std::string warp = s.option("warp");
     if (!warp.empty())
         font.setPixelSize(font.pixelSize() * 3 / 4);
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(words) > r.width())
+    while (font.pixelSize() > 8 && designWidth(font, words) > r.width())
         font.setPixelSize(font.pixelSize() - 1);
-    QPainterPath path;
-    const int width = QFontMetrics(font).horizontalAdvance(words);
-    path.addText(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2, font,
-                 shownWords(look, words));
+    const int width = int(designWidth(font, words));
+    const QPainterPath path = letterOutlines(
+        font, shownWords(look, words),
+        QPointF(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2));
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
     gradient.setColorAt(0, QColor(120, 170, 240));
     gradient.setColorAt(1, QColor(30, 80, 170));
