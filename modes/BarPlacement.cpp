@@ -10,7 +10,6 @@
 #include "HelpDlg.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace barplace {
 
@@ -95,15 +94,6 @@ freeplace::InView ShownPlaces()
     for (int later = current + 1; later <= count; ++later)
         if (const CFrameInfo* info = records[std::size_t(later - 1)])
             add(places.dearer, info->m_arJudged);
-    // Before the last frame, what the question will have changed: the learner watches it change. A change
-    // that fills most of the frame (the last frame another screen: a show, the desktop) marks no place.
-    if (current < count)
-        if (const CFrameInfo* last = records[std::size_t(count - 1)]) {
-            std::vector<CRect> changed;
-            std::copy_if(last->m_arResult.begin(), last->m_arResult.end(), std::back_inserter(changed),
-                         [&frame](const CRect& place) { return 4 * areaOf(place) < 3 * areaOf(frame); });
-            add(places.read, changed);
-        }
     if (g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
         CRect finish;
         g_pCurFrame->m_pFinishDlg->GetWindowRect(&finish);

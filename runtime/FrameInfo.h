@@ -27,9 +27,10 @@ public:
     // WINDOW_n: what the dialog windows the frame shows (an opener beneath its child too) give to read, their
     // titles, texts and controls, in frame coordinates; the stage's bar keeps off them where it finds room.
     std::vector<CRect> m_arDialogs;
-    // READ_n: what the frame shows to read besides its dialogs (the program window's ribbon, the words,
-    // pictures and shapes of its work area), in frame coordinates; the bar and the finish panel keep off them
-    // where they find room.
+    // READ_n: what the frame shows to read besides its dialogs (the program window's title bar, tab row and
+    // ribbon groups, the words, pictures and shapes of its work area; before the last frame, what the question
+    // will have changed where no dialog of the frame hides it), in frame coordinates; the bar and the finish
+    // panel keep off them where they find room.
     std::vector<CRect> m_arRead;
     // JUDGED_n: what the frame's judges watch, in frame coordinates; on an earlier frame the bar had rather
     // leave them in view than what no step needs.

@@ -181,7 +181,7 @@ TEST(FinishFrame, FinerReadPlacesReadAListAsTheNamesItHolds)
 
 // Controls a few pixels apart on a dialog's face (a list of places beside a white pane of files, a field row
 // under them) are read apart, and each bordered box as what it holds: no place spans two of them, however much
-// of the dialog the white pane takes.
+// of the dialog the white pane takes; a field and its label are one.
 TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
 {
     QImage screen(600, 420, QImage::Format_RGB32);
@@ -201,12 +201,11 @@ TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
     const std::vector<CRect> items {
         {40, 70, 100, 90}, {40, 130, 100, 150},  // two places in the list
         {140, 70, 200, 130}, {240, 70, 300, 130},  // two files
-        {60, 350, 110, 362},                      // the field's label
-        {120, 346, 400, 366},                     // the field
+        {60, 346, 400, 366},                      // the field with its label
     };
-    for (std::size_t i = 0; i + 2 < items.size(); ++i)
+    for (std::size_t i = 0; i + 1 < items.size(); ++i)
         paint(items[i], qRgb(20, 20, 20));
-    paint(items[4], qRgb(20, 20, 20));
+    paint(CRect(60, 350, 110, 362), qRgb(20, 20, 20));  // the label, 10 px before the field
     const std::vector<CRect> read = coursegen::finerReadPlaces(screen, window);
     ASSERT_FALSE(read.empty());
     for (const CRect& place : std::vector<CRect>(read.begin() + 1, read.end())) {
@@ -219,6 +218,73 @@ TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
     for (const CRect& item : items)
         EXPECT_TRUE(std::ranges::any_of(read, [&item](const CRect& place) { return CRect().IntersectRect(place, item); }))
             << "item " << item.left << ',' << item.top << " is not read";
+}
+
+// What stands on one line reads as one place where one part names the other (a label and its field, a label's
+// colon, a check box's square and its words), not where two buttons stand side by side, a field stands in
+// another column or a label beside a list.
+TEST(FinishFrame, FinerReadPlacesReadALabelWithWhatItNames)
+{
+    const CRect window(20, 20, 580, 300);
+    const struct Case {
+        const char* name;
+        std::vector<CRect> dark;     // what stands on the dialog's face
+        std::vector<CRect> expected; // its places, the title's left out
+    } cases[] = {
+        {"a label, its colon and its field", {{40, 80, 100, 92}, {105, 83, 107, 90}, {140, 78, 400, 96}}, {{40, 78, 400, 96}}},
+        {"a check box's square and its words", {{40, 120, 53, 133}, {58, 121, 200, 133}}, {{40, 120, 200, 133}}},
+        {"two buttons side by side", {{300, 240, 375, 263}, {385, 240, 460, 263}}, {{300, 240, 375, 263}, {385, 240, 460, 263}}},
+        {"a field in another column", {{40, 80, 100, 92}, {180, 78, 400, 96}}, {{40, 80, 100, 92}, {180, 78, 400, 96}}},
+        {"a label beside a list", {{40, 80, 100, 92}, {110, 60, 112, 280}}, {{40, 80, 100, 92}, {110, 60, 112, 280}}},
+    };
+    for (const Case& c : cases) {
+        QImage screen(600, 320, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        paintRect(screen, window, qRgb(0, 0, 0));
+        paintRect(screen, CRect(21, 21, 579, 299), qRgb(236, 233, 216));
+        paintRect(screen, CRect(21, 21, 579, 44), qRgb(0, 84, 227));
+        for (const CRect& r : c.dark)
+            paintRect(screen, r, qRgb(20, 20, 20));
+        std::vector<CRect> read = coursegen::finerReadPlaces(screen, window);
+        ASSERT_FALSE(read.empty()) << c.name;
+        read.erase(read.begin());
+        std::ranges::sort(read, [](const CRect& a, const CRect& b) { return a.left < b.left; });
+        EXPECT_EQ(read, c.expected) << c.name;
+    }
+}
+
+// The program window's head reads as its title bar with its tab row and the groups of the shown band that hold
+// what a step presses; a group no step needs is left for the bar, a dialog over a place leaves the rest, and a
+// band whose groups are not known is one place down to the body.
+TEST(FinishFrame, TheHeadReadsAsTitleTabsAndTheGroupsTheStepsNeed)
+{
+    const CRect band(0, 56, 1024, 163);
+    const std::string insert = "menu_PPT07main\\bk_02";  // 表格 0-60, 插图 60-338, 链接 338-434, 文本 434-733, ...
+    const std::vector<CRect> pictureButton {{66, 62, 100, 140}}, movieButton {{741, 62, 780, 140}};
+    EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {}, {}),
+              (std::vector<CRect> {{0, 0, 1024, 56}}));
+    EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {}, {pictureButton[0], movieButton[0]}),
+              (std::vector<CRect> {{0, 0, 1024, 56}, {60, 56, 338, 163}, {733, 56, 899, 163}}));
+    EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {{100, 40, 905, 530}}, {{6, 62, 56, 140}, movieButton[0]}),
+              (std::vector<CRect> {{0, 56, 60, 163}})) << "the dialog stands over the head strip and the movie's group";
+    // A band wider than the screen: its groups past the screen's edge are not read.
+    EXPECT_EQ(coursegen::headReadPlaces("menu_PPT07main\\bk_04", band, 1024, 168, {}, {{1000, 60, 1020, 100}}).back(),
+              CRect(222, 56, 1022, 163));
+    EXPECT_EQ(coursegen::headReadPlaces("menu_PPT07main\\btn_02_01", band, 1024, 168, {}, {}),
+              (std::vector<CRect> {{0, 0, 1024, 168}}));
+    EXPECT_EQ(coursegen::headReadPlaces({}, {}, 1024, 168, {{0, 0, 300, 200}}, {}), std::vector<CRect> {});
+}
+
+// Before the last frame the learner watches where the question's result will show, unless the frame's dialog
+// hides most of it or it is another screen altogether.
+TEST(FinishFrame, TheResultsAnEarlierFrameShowsAreThoseNoDialogHides)
+{
+    const CSize screen(1024, 600);
+    const CRect picture(608, 168, 800, 488), title(216, 0, 376, 28), edge(880, 300, 1000, 400), show(0, 0, 1024, 600);
+    const std::vector<CRect> dialogs {{150, 60, 910, 530}, {380, 260, 640, 380}};  // a child over its opener
+    EXPECT_EQ(coursegen::resultsInView({picture, title, edge, show}, screen, {}), (std::vector<CRect> {picture, title, edge}));
+    EXPECT_EQ(coursegen::resultsInView({picture, title, edge, show}, screen, dialogs), (std::vector<CRect> {title, edge}))
+        << "the picture under the dialog is not seen; the change half beside it is";
 }
 
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.

@@ -57,7 +57,8 @@ struct GroupContent {
 };
 const GroupContent kGroupContents[] {
     {"menu_art\\bk_10.jpg", GroupContent::Kind::Shapes, QRect(6, 8, 120, 60)},
-    {"menu_art\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(958, 10, 62, 50)},
+    // The whole of the group between its lines, so that the widest size a slide holds ("17.2 厘米") fits.
+    {"menu_art\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(956, 10, 65, 50)},
     {"menu_image\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(898, 10, 116, 50)},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 5, 35, 18), "高度："},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
@@ -129,10 +130,11 @@ void drawShapes(QPainter& painter, const QRect& area)
 }
 
 // A spin box with the sign of its dimension: an arrow between two bars, upright for the height, lying for the
-// width; its field holds the size given, empty where none is.
+// width; its field holds the size given, empty where none is. The sign is narrow: a narrow group's field still
+// holds a size of two figures before the point with its unit.
 void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString& size)
 {
-    const QRect sign(row.left(), row.top() + (row.height() - 14) / 2, 14, 14);
+    const QRect sign(row.left(), row.top() + (row.height() - 14) / 2, 10, 14);
     painter.save();
     painter.setPen(QPen(kNameInk, 1));
     const QPoint a = height ? QPoint(sign.center().x(), sign.top() + 1) : QPoint(sign.left() + 1, sign.center().y());
@@ -142,7 +144,7 @@ void drawSizeBox(QPainter& painter, const QRect& row, bool height, const QString
     painter.drawLine(a - across, a + across);
     painter.drawLine(b - across, b + across);
     painter.restore();
-    drawValueField(painter, QRect(sign.right() + 3, row.top(), row.right() - sign.right() - 3, row.height()), size,
+    drawValueField(painter, QRect(sign.right() + 2, row.top(), row.right() - sign.right() - 2, row.height()), size,
                    kNameInk, false);
 }
 

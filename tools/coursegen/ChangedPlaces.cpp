@@ -1,5 +1,9 @@
 #include "ChangedPlaces.h"
 
+#include "BandGroups.h"
+
+#include <QRegion>
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -293,6 +297,42 @@ void addFinerPlaces(const QImage& shown, const std::vector<CRect>& places, QRgb 
     }
 }
 
+// Whether `right` stands on the line of `left`, just after it: a label's colon, the field the label names (or
+// the fields standing close under each other that one label column names), the words after a check box's
+// square, the browse button after a field. One of the two is a line high; neither is a pane or a list.
+bool followsOnItsLine(const CRect& left, const CRect& right)
+{
+    constexpr int kLabelGap = 64;    // the widest a dialog sets a field from its label (fields stand in a column)
+    constexpr int kLineHeight = 20;  // a label, a field, a check box's square
+    constexpr int kFewLines = 48;    // two fields under each other
+    const int gap = right.left - left.right;
+    const auto within = [](int y, const CRect& r) { return y >= r.top && y < r.bottom; };
+    return gap >= 0 && gap <= kLabelGap && std::min(left.Height(), right.Height()) <= kLineHeight &&
+           std::max(left.Height(), right.Height()) <= kFewLines &&
+           (within((left.top + left.bottom) / 2, right) || within((right.top + right.bottom) / 2, left));
+}
+
+bool liesWithin(const CRect& inner, const CRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// A label and what it names are read together: hiding either leaves the other saying nothing. A label's colon
+// between the two goes with them.
+void joinLabelsToWhatTheyName(std::vector<CRect>& places)
+{
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < places.size() && !joinedAny; ++i)
+            for (std::size_t j = 0; j < places.size() && !joinedAny; ++j)
+                if (i != j && (followsOnItsLine(places[i], places[j]) || liesWithin(places[j], places[i]))) {
+                    places[std::min(i, j)] = joined(places[i], places[j]);
+                    places.erase(places.begin() + long(std::max(i, j)));
+                    joinedAny = true;
+                }
+    }
+}
+
 }  // namespace
 
 std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window)
@@ -304,9 +344,54 @@ std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window)
         return {};
     // The title stands apart; the rest stands on the window's face.
     places.push_back(coarse.front());
+    std::vector<CRect> face;
     addFinerPlaces(shown, std::vector<CRect>(coarse.begin() + 1, coarse.end()),
-                   faceOf(shown, insideOf(shown, window), FaceFrom::Margins), 3, places);
+                   faceOf(shown, insideOf(shown, window), FaceFrom::Margins), 3, face);
+    joinLabelsToWhatTheyName(face);
+    places.insert(places.end(), face.begin(), face.end());
     return places;
+}
+
+std::vector<CRect> headReadPlaces(const std::string& background, const CRect& band, int width, int bodyTop,
+                                  const std::vector<CRect>& windows, const std::vector<CRect>& needed)
+{
+    const auto meetsAny = [](const CRect& place, const std::vector<CRect>& others) {
+        return std::ranges::any_of(others, [&place](const CRect& other) { return CRect().IntersectRect(place, other) != 0; });
+    };
+    const auto groups = ribbon::bandGroupsOf(background + ".jpg");
+    std::vector<CRect> places;
+    if (groups.empty()) {
+        places.emplace_back(0, 0, width, bodyTop);
+    } else {
+        places.emplace_back(0, 0, width, band.top);
+        for (const ribbon::BandGroup& group : groups)
+            if (const CRect place(band.left + group.left, band.top, std::min(width, band.left + group.right), band.bottom);
+                place.left < width && meetsAny(place, needed))
+                places.push_back(place);
+    }
+    std::erase_if(places, [&](const CRect& place) { return meetsAny(place, windows); });
+    return places;
+}
+
+std::vector<CRect> resultsInView(const std::vector<CRect>& finish, const CSize& screen, const std::vector<CRect>& windows)
+{
+    const auto areaOf = [](const QRegion& region) {
+        long long area = 0;
+        for (const QRect& r : region)
+            area += 1LL * r.width() * r.height();
+        return area;
+    };
+    QRegion dialogs;
+    for (const CRect& window : windows)
+        dialogs += QRect(window.left, window.top, window.Width(), window.Height());
+    std::vector<CRect> shown;
+    for (const CRect& place : finish) {
+        const QRegion whole(QRect(place.left, place.top, place.Width(), place.Height()));
+        const long long area = areaOf(whole);
+        if (4 * area < 3LL * screen.cx * screen.cy && 2 * areaOf(whole.intersected(dialogs)) <= area)
+            shown.push_back(place);
+    }
+    return shown;
 }
 
 std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::size_t most)

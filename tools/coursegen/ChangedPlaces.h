@@ -21,6 +21,20 @@ std::vector<CRect> readPlaces(const QImage& screen, const CRect& window, std::si
 // As readPlaces, each large place (a list, a pane of fields) read as what it holds on its own face, its
 // border left out: the empty part of a list is nothing to read.
 std::vector<CRect> finerReadPlaces(const QImage& screen, const CRect& window);
+// The places a program window's head gives to read: its title bar with its tab row (one strip, down to its
+// band `band`: the shown tab's panel, whose background picture has the stem `background`) and each group of that
+// band holding a place among `needed` (what this step or a later one presses there); a group no step needs is
+// nothing the learner looks for, and the bar may stand over it. `width` is the screen's; where the band's groups
+// are not known, the whole head down to `bodyTop` is one place. A place a dialog among `windows` stands over is
+// read on the dialog instead, and left out.
+std::vector<CRect> headReadPlaces(const std::string& background, const CRect& band, int width, int bodyTop,
+                                  const std::vector<CRect>& windows, const std::vector<CRect>& needed);
+
+// The finish frame's changes `finish` as an earlier frame shows them: none that fills most of the `screen`
+// (the last frame another screen: a show, the desktop), and none the frame's dialogs `windows` hide, most of
+// it lying beneath them.
+std::vector<CRect> resultsInView(const std::vector<CRect>& finish, const CSize& screen, const std::vector<CRect>& windows);
+
 // The places within `box` of `screen` that show something on its face (a slide's words, pictures and shapes on
 // its background), as above.
 std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::size_t most = 48);

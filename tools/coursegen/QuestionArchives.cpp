@@ -7,6 +7,7 @@
 // it: the frame script, a screenshot per frame (FrameScreens.h), the pictures the class asks for, each
 // reading its label from the label table, and the demonstration derived from the class (LiveDemonstration.h).
 #include "ArchiveWriter.h"
+#include "BandGroups.h"
 #include "ChangedPlaces.h"
 #include "HintPlace.h"
 #include "ChartData.h"
@@ -396,10 +397,12 @@ QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
 
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
-// statement saying so.
+// statement saying so. `ribbonsShown`: the ribbon each frame carries from the frames before it (one that lays
+// its own shows that instead, see ribbonItemsOn).
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
-                                 std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown)
+                                 std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown,
+                                 std::vector<coursegen::StaticRibbon>& ribbonsShown)
 {
     std::vector<QImage> screens;
     // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
@@ -413,7 +416,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkValueBoxes(surveys))
         problems.push_back(problem);
-    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    ribbonsShown.clear();
     statesShown.clear();
     // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
     // where the child's step changed the slide (a message after a replace), that frame drawn again over the
@@ -750,20 +753,30 @@ std::vector<std::vector<CRect>> workAreaContents(const coursegen::QuestionSource
     return contents;
 }
 
+// The items of the ribbon frame k shows, its band among them: the frame's own ribbon, else the one it carries.
+const std::vector<coursegen::RibbonItemShown>& ribbonItemsOn(const coursegen::FrameSurvey& survey,
+                                                             const coursegen::StaticRibbon& carried)
+{
+    return survey.ownRibbon() ? survey.itemsShown : carried.items;
+}
+
 // What frame k shows to read besides its dialogs, which the stage's bar and the finish panel keep off where
-// they find room: in the program window its ribbon (one place: tabs and groups are read as a whole) and its
-// work area's words, pictures and shapes (slideContentPlaces).
+// they find room: in the program window its head (title bar and tab row, and the groups of its band holding
+// what this step or a later one presses, `needed`) and its work area's words, pictures and shapes
+// (slideContentPlaces).
 std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, const QImage& screen,
-                                   const std::vector<CRect>& workArea, std::size_t k)
+                                   const std::vector<coursegen::RibbonItemShown>& ribbon, const std::vector<CRect>& workArea,
+                                   const std::vector<CRect>& needed, std::size_t k)
 {
     if (!showsProgramWindow(source.frames[k]))
         return {};
-    const std::vector<CRect> windows = dialogWindows(source, k);
-    std::vector<CRect> places { CRect(0, 0, screen.width(), kBodyTop) };
-    if (!windows.empty())
-        std::erase_if(places, [&windows](const CRect& ribbon) {
-            return std::ranges::any_of(windows, [&ribbon](const CRect& window) { return CRect().IntersectRect(ribbon, window); });
-        });
+    const auto band = std::ranges::find_if(ribbon, [](const coursegen::RibbonItemShown& item) {
+        return !ribbon::bandGroupsOf(item.picture + ".jpg").empty();
+    });
+    const coursegen::RibbonItemShown none;
+    const coursegen::RibbonItemShown& shown = band == ribbon.end() ? none : *band;
+    std::vector<CRect> places = coursegen::headReadPlaces(shown.picture, shown.rect, screen.width(), kBodyTop,
+                                                          dialogWindows(source, k), needed);
     places.insert(places.end(), workArea.begin(), workArea.end());
     return places;
 }
@@ -789,13 +802,27 @@ std::vector<CRect> judgedPlacesOf(const coursegen::QuestionSource& source, const
     return places;
 }
 
-// The frame script's lines of both, "READ_n" and "JUDGED_n".
+// The frame script's lines of both, "READ_n" and "JUDGED_n". Before the last frame the learner also watches
+// what the question will have changed, where the frame shows it.
 std::string readAndJudgedScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
-                                const std::vector<QImage>& screens, const std::vector<std::vector<CRect>>& workArea)
+                                const std::vector<QImage>& screens, const std::vector<coursegen::StaticRibbon>& ribbonsShown,
+                                const std::vector<std::vector<CRect>>& workArea)
 {
     std::string lines;
-    for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < workArea.size(); ++k)
-        lines += coursegen::placesLine("READ", int(k + 1), shownReadPlaces(source, screens[k], workArea[k], k));
+    const std::size_t count = std::min({source.frames.size(), screens.size(), workArea.size(), surveys.size(), ribbonsShown.size()});
+    const std::vector<CRect> finish = count > 1 ? changedPlacesOf(source, screens, count - 1) : std::vector<CRect> {};
+    for (std::size_t k = 0; k < count; ++k) {
+        std::vector<CRect> needed;
+        for (std::size_t later = k; later < count; ++later)
+            std::ranges::copy(judgedPlacesOf(source, surveys[later], later), std::back_inserter(needed));
+        std::vector<CRect> read =
+            shownReadPlaces(source, screens[k], ribbonItemsOn(surveys[k], ribbonsShown[k]), workArea[k], needed, k);
+        if (k + 1 < count)
+            std::ranges::copy(coursegen::resultsInView(finish, CSize(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight),
+                                                       dialogWindows(source, k)),
+                              std::back_inserter(read));
+        lines += coursegen::placesLine("READ", int(k + 1), read);
+    }
     for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k)
         lines += coursegen::placesLine("JUDGED", int(k + 1), judgedPlacesOf(source, surveys[k], k));
     return lines;
@@ -932,11 +959,12 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     std::vector<coursegen::RibbonStates> heldStates;
-    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates);
+    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates, ribbonsShown);
     std::vector<std::pair<std::string, std::string>> heldFaces;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
     const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes);
-    const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, workArea) +
+    const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
                                     heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
