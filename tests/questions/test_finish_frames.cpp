@@ -221,6 +221,34 @@ TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
             << "item " << item.left << ',' << item.top << " is not read";
 }
 
+// The hint box keeps off what the slide gives to read line by line: a placeholder's lines and a row of
+// thumbnails with their numbers, which contentPlaces joins into one block each, are read apart, every one in
+// a place of its own.
+TEST(FinishFrame, FinerContentPlacesReadLinesAndThumbnailsApart)
+{
+    QImage screen(400, 220, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    const auto paint = [&screen](const CRect& r, QRgb colour) { paintRect(screen, r, colour); };
+    paint(CRect(20, 20, 200, 120), qRgb(128, 128, 128));  // a placeholder's frame
+    paint(CRect(21, 21, 199, 119), qRgb(255, 255, 255));
+    std::vector<CRect> items {{30, 30, 150, 42}, {30, 60, 120, 72}};  // its lines
+    for (const int left : {220, 286}) {
+        items.emplace_back(left, 140, left + 60, 180);      // a thumbnail, 6 px from the next
+        items.emplace_back(left, 184, left + 8, 194);       // its number just below
+    }
+    for (const CRect& item : items)
+        paint(item, qRgb(20, 20, 20));
+    const CRect box(0, 0, 400, 220);
+    ASSERT_EQ(coursegen::contentPlaces(screen, box).size(), 2U) << "the placeholder and the row, one block each";
+    const std::vector<CRect> read = coursegen::finerContentPlaces(screen, box);
+    for (const CRect& item : items)
+        EXPECT_EQ(std::ranges::count_if(read, [&item](const CRect& place) { return CRect().IntersectRect(place, item) != 0; }), 1)
+            << "item " << item.left << ',' << item.top;
+    for (const CRect& place : read)
+        EXPECT_EQ(std::ranges::count_if(items, [&place](const CRect& item) { return CRect().IntersectRect(place, item) != 0; }), 1)
+            << "place " << place.left << ',' << place.top << ',' << place.right << ',' << place.bottom;
+}
+
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.
 TEST(FinishFrame, TheHintBoxGrowsToHoldItsLines)
 {
@@ -285,6 +313,29 @@ TEST(HintBox, MovesOffWhatItFramesAndWhatIsReadThenKeepsOffTheRibbonAndHidesTheL
     // A box already moving (a lower one of the same lines) looks for a clear place even where it covers nothing
     // framed.
     EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.read = {box}}), CRect(CPoint(0, 24), box.Size()));
+}
+
+// Where the source's box finds no clear place another shape of its lines may (a narrow one in the gap beside a
+// chart), and a box stands wholly on a dialog or wholly off it, never across its edge.
+TEST(HintBox, TakesAnotherShapeWhereItsOwnFindsNoRoomAndKeepsToOneSideOfADialogsEdge)
+{
+    const CRect area(0, 0, 100, 60);
+    const CRect box(0, 0, 40, 20);
+    const CRect narrow(0, 0, 16, 40);
+    const struct Case {
+        const char* name;
+        coursegen::HintSurroundings around;
+        CRect expected;
+    } cases[] = {
+        {"its own shape finds room: it keeps it", {.framed = {{0, 0, 40, 20}}}, {0, 24, 40, 44}},
+        {"only a narrow gap beside the chart it frames: the narrow shape in the gap", {.framed = {{0, 0, 80, 60}}},
+         {80, 0, 96, 40}},
+        {"across a dialog's edge: wholly on the dialog", {.windows = {{30, 0, 100, 60}}}, {32, 0, 72, 20}},
+        {"across the edge, the dialog's rows along its top: on the dialog below them",
+         {.read = {{34, 4, 96, 28}}, .windows = {{30, 0, 100, 60}}}, {32, 32, 72, 52}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coursegen::placedHintBox(std::vector<CRect> {box, narrow}, area, c.around), c.expected) << c.name;
 }
 
 

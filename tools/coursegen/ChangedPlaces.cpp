@@ -317,6 +317,18 @@ std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::si
     return placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most);
 }
 
+std::vector<CRect> finerContentPlaces(const QImage& screen, const CRect& box)
+{
+    const CRect inner = clipped(screen, box);
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return {};
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const QRgb face = faceOf(shown, inner, FaceFrom::Margins);
+    std::vector<CRect> places;
+    addFinerPlaces(shown, placesOffFace(shown, inner, 48, face), face, 3, places);
+    return places;
+}
+
 std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places)
 {
     if (places.empty())
