@@ -223,7 +223,7 @@ TEST(FinishFrame, FinerReadPlacesPartControlsStandingClose)
 
 // The hint box keeps off what the slide gives to read line by line: a placeholder's lines and a row of
 // thumbnails with their numbers, which contentPlaces joins into one block each, are read apart, every one in
-// a place of its own.
+// a place of its own; the placeholder stays a place as well, as a shape's body would.
 TEST(FinishFrame, FinerContentPlacesReadLinesAndThumbnailsApart)
 {
     QImage screen(400, 220, QImage::Format_RGB32);
@@ -239,14 +239,16 @@ TEST(FinishFrame, FinerContentPlacesReadLinesAndThumbnailsApart)
     for (const CRect& item : items)
         paint(item, qRgb(20, 20, 20));
     const CRect box(0, 0, 400, 220);
-    ASSERT_EQ(coursegen::contentPlaces(screen, box).size(), 2U) << "the placeholder and the row, one block each";
+    const std::vector<CRect> blocks = coursegen::contentPlaces(screen, box);
+    ASSERT_EQ(blocks.size(), 2U) << "the placeholder and the row, one block each";
     const std::vector<CRect> read = coursegen::finerContentPlaces(screen, box);
+    auto itemsIn = [&items](const CRect& place) {
+        return std::ranges::count_if(items, [&place](const CRect& item) { return CRect().IntersectRect(place, item) != 0; });
+    };
     for (const CRect& item : items)
-        EXPECT_EQ(std::ranges::count_if(read, [&item](const CRect& place) { return CRect().IntersectRect(place, item) != 0; }), 1)
-            << "item " << item.left << ',' << item.top;
-    for (const CRect& place : read)
-        EXPECT_EQ(std::ranges::count_if(items, [&place](const CRect& item) { return CRect().IntersectRect(place, item) != 0; }), 1)
-            << "place " << place.left << ',' << place.top << ',' << place.right << ',' << place.bottom;
+        EXPECT_TRUE(std::ranges::any_of(read, [&](const CRect& place) { return CRect().IntersectRect(place, item) && itemsIn(place) == 1; }))
+            << "item " << item.left << ',' << item.top << " has no place of its own";
+    EXPECT_TRUE(std::ranges::find(read, blocks.front()) != read.end()) << "the placeholder, whole";
 }
 
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 
 namespace coursegen {
@@ -324,8 +325,12 @@ std::vector<CRect> finerContentPlaces(const QImage& screen, const CRect& box)
         return {};
     const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
     const QRgb face = faceOf(shown, inner, FaceFrom::Margins);
+    const std::vector<CRect> coarse = placesOffFace(shown, inner, 48, face);
     std::vector<CRect> places;
-    addFinerPlaces(shown, placesOffFace(shown, inner, 48, face), face, 3, places);
+    addFinerPlaces(shown, coarse, face, 3, places);
+    // A shape or picture read only as what it holds would leave its body free to hide: each large place stays
+    // one of its own too.
+    std::ranges::copy_if(coarse, std::back_inserter(places), large);
     return places;
 }
 
