@@ -324,20 +324,16 @@ TEST(HintBox, TakesAnotherShapeWhereItsOwnFindsNoRoomAndKeepsToOneSideOfADialogs
     const CRect area(0, 0, 100, 60);
     const CRect box(0, 0, 40, 20);
     const CRect narrow(0, 0, 16, 40);
-    const struct Case {
-        const char* name;
-        coursegen::HintSurroundings around;
-        CRect expected;
-    } cases[] = {
-        {"its own shape finds room: it keeps it", {.framed = {{0, 0, 40, 20}}}, {0, 24, 40, 44}},
-        {"only a narrow gap beside the chart it frames: the narrow shape in the gap", {.framed = {{0, 0, 80, 60}}},
-         {80, 0, 96, 40}},
-        {"across a dialog's edge: wholly on the dialog", {.windows = {{30, 0, 100, 60}}}, {32, 0, 72, 20}},
-        {"across the edge, the dialog's rows along its top: on the dialog below them",
-         {.read = {{34, 4, 96, 28}}, .windows = {{30, 0, 100, 60}}}, {32, 32, 72, 52}},
+    const CRect dialog(30, 0, 100, 60);
+    auto placed = [&](const coursegen::HintSurroundings& around) {
+        return coursegen::placedHintBox(std::vector<CRect> {box, narrow}, area, around);
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(coursegen::placedHintBox(std::vector<CRect> {box, narrow}, area, c.around), c.expected) << c.name;
+    EXPECT_EQ(placed({.framed = {box}}), CRect(0, 24, 40, 44)) << "its own shape finds room: it keeps it";
+    EXPECT_EQ(placed({.framed = {{0, 0, 80, 60}}}), CRect(80, 0, 96, 40))
+        << "only a narrow gap beside the chart it frames: the narrow shape in the gap";
+    EXPECT_EQ(placed({.windows = {dialog}}), CRect(32, 0, 72, 20)) << "across a dialog's edge: wholly on the dialog";
+    EXPECT_EQ(placed({.read = {{34, 4, 96, 28}}, .windows = {dialog}}), CRect(32, 32, 72, 52))
+        << "across the edge, the dialog's rows along its top: on the dialog below them";
 }
 
 
