@@ -287,6 +287,36 @@ TEST(FinishFrame, TheResultsAnEarlierFrameShowsAreThoseNoDialogHides)
         << "the picture under the dialog is not seen; the change half beside it is";
 }
 
+// The hint box keeps off what the slide gives to read line by line: a placeholder's lines and a row of
+// thumbnails with their numbers, which contentPlaces joins into one block each, are read apart, every one in
+// a place of its own; the placeholder stays a place as well, as a shape's body would.
+TEST(FinishFrame, FinerContentPlacesReadLinesAndThumbnailsApart)
+{
+    QImage screen(400, 220, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    const auto paint = [&screen](const CRect& r, QRgb colour) { paintRect(screen, r, colour); };
+    paint(CRect(20, 20, 200, 120), qRgb(128, 128, 128));  // a placeholder's frame
+    paint(CRect(21, 21, 199, 119), qRgb(255, 255, 255));
+    std::vector<CRect> items {{30, 30, 150, 42}, {30, 60, 120, 72}};  // its lines
+    for (const int left : {220, 286}) {
+        items.emplace_back(left, 140, left + 60, 180);      // a thumbnail, 6 px from the next
+        items.emplace_back(left, 184, left + 8, 194);       // its number just below
+    }
+    for (const CRect& item : items)
+        paint(item, qRgb(20, 20, 20));
+    const CRect box(0, 0, 400, 220);
+    const std::vector<CRect> blocks = coursegen::contentPlaces(screen, box);
+    ASSERT_EQ(blocks.size(), 2U) << "the placeholder and the row, one block each";
+    const std::vector<CRect> read = coursegen::finerContentPlaces(screen, box);
+    auto itemsIn = [&items](const CRect& place) {
+        return std::ranges::count_if(items, [&place](const CRect& item) { return CRect().IntersectRect(place, item) != 0; });
+    };
+    for (const CRect& item : items)
+        EXPECT_TRUE(std::ranges::any_of(read, [&](const CRect& place) { return CRect().IntersectRect(place, item) && itemsIn(place) == 1; }))
+            << "item " << item.left << ',' << item.top << " has no place of its own";
+    EXPECT_TRUE(std::ranges::find(read, blocks.front()) != read.end()) << "the placeholder, whole";
+}
+
 // The hint box the frame script gives holds every method line whole: the page cuts what runs below it.
 TEST(FinishFrame, TheHintBoxGrowsToHoldItsLines)
 {
@@ -351,6 +381,25 @@ TEST(HintBox, MovesOffWhatItFramesAndWhatIsReadThenKeepsOffTheRibbonAndHidesTheL
     // A box already moving (a lower one of the same lines) looks for a clear place even where it covers nothing
     // framed.
     EXPECT_EQ(coursegen::leastCoveringPlace(box, area, {.read = {box}}), CRect(CPoint(0, 24), box.Size()));
+}
+
+// Where the source's box finds no clear place another shape of its lines may (a narrow one in the gap beside a
+// chart), and a box stands wholly on a dialog or wholly off it, never across its edge.
+TEST(HintBox, TakesAnotherShapeWhereItsOwnFindsNoRoomAndKeepsToOneSideOfADialogsEdge)
+{
+    const CRect area(0, 0, 100, 60);
+    const CRect box(0, 0, 40, 20);
+    const CRect narrow(0, 0, 16, 40);
+    const CRect dialog(30, 0, 100, 60);
+    auto placed = [&](const coursegen::HintSurroundings& around) {
+        return coursegen::placedHintBox(std::vector<CRect> {box, narrow}, area, around);
+    };
+    EXPECT_EQ(placed({.framed = {box}}), CRect(0, 24, 40, 44)) << "its own shape finds room: it keeps it";
+    EXPECT_EQ(placed({.framed = {{0, 0, 80, 60}}}), CRect(80, 0, 96, 40))
+        << "only a narrow gap beside the chart it frames: the narrow shape in the gap";
+    EXPECT_EQ(placed({.windows = {dialog}}), CRect(32, 0, 72, 20)) << "across a dialog's edge: wholly on the dialog";
+    EXPECT_EQ(placed({.read = {{34, 4, 96, 28}}, .windows = {dialog}}), CRect(32, 32, 72, 52))
+        << "across the edge, the dialog's rows along its top: on the dialog below them";
 }
 
 

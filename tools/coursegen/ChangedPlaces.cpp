@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 
 namespace coursegen {
@@ -400,6 +401,22 @@ std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::si
     if (inner.right <= inner.left || inner.bottom <= inner.top)
         return {};
     return placesOffFace(screen.convertToFormat(QImage::Format_RGB32), inner, most);
+}
+
+std::vector<CRect> finerContentPlaces(const QImage& screen, const CRect& box)
+{
+    const CRect inner = clipped(screen, box);
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return {};
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const QRgb face = faceOf(shown, inner, FaceFrom::Margins);
+    const std::vector<CRect> coarse = placesOffFace(shown, inner, 48, face);
+    std::vector<CRect> places;
+    addFinerPlaces(shown, coarse, face, 3, places);
+    // A shape or picture read only as what it holds would leave its body free to hide: each large place stays
+    // one of its own too.
+    std::ranges::copy_if(coarse, std::back_inserter(places), large);
+    return places;
 }
 
 std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places)

@@ -38,6 +38,10 @@ std::vector<CRect> resultsInView(const std::vector<CRect>& finish, const CSize& 
 // The places within `box` of `screen` that show something on its face (a slide's words, pictures and shapes on
 // its background), as above.
 std::vector<CRect> contentPlaces(const QImage& screen, const CRect& box, std::size_t most = 48);
+// As contentPlaces, each place read apart as finerReadPlaces reads a dialog's: a block of lines as its lines, a
+// row of thumbnails as each thumbnail and its number; a large place (a shape, a picture, a block) is listed
+// whole as well.
+std::vector<CRect> finerContentPlaces(const QImage& screen, const CRect& box);
 
 // The frame script's line `key`_k for frame k's places; empty for none.
 std::string placesLine(const std::string& key, int frame, const std::vector<CRect>& places);

@@ -11,11 +11,21 @@ namespace {
 // Fine enough to find the gap between a dialog's rows.
 constexpr int kSearchStep = 8;
 
+// The windows whose edge the box crosses: it covers part of the window and part of what lies beside it.
+int crossedWindows(const CRect& box, const std::vector<CRect>& windows)
+{
+    return int(std::ranges::count_if(windows, [&box](const CRect& window) {
+        CRect both;
+        return both.IntersectRect(box, window) && both != box;
+    }));
+}
+
 }  // namespace
 
 HintCost costOf(const CRect& box, const HintSurroundings& around)
 {
-    return {coveredArea(box, around.framed), coveredArea(box, around.ways), freeplace::hiddenShare(box, around.read)};
+    return {coveredArea(box, around.framed), coveredArea(box, around.ways), crossedWindows(box, around.windows),
+            freeplace::hiddenShare(box, around.read)};
 }
 
 CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings& around)
@@ -26,8 +36,33 @@ CRect placedHintBox(const CRect& box, const CRect& area, const HintSurroundings&
     std::vector<CRect> hidable;
     std::ranges::copy_if(around.read, std::back_inserter(hidable),
                          [size](const CRect& place) { return 1LL * place.Width() * place.Height() <= size; });
-    const bool clear = coveredArea(box, around.framed) == 0 && coveredArea(box, hidable) == 0;
+    const bool clear = coveredArea(box, around.framed) == 0 && coveredArea(box, hidable) == 0 &&
+                       crossedWindows(box, around.windows) == 0;
     return clear ? box : leastCoveringPlace(box, area, around);
+}
+
+CRect placedHintBox(const std::vector<CRect>& shapes, const CRect& area, const HintSurroundings& around)
+{
+    if (shapes.empty())
+        return {};
+    const CRect& given = shapes.front();
+    CRect best = placedHintBox(given, area, around);
+    if (best == given)
+        return best;
+    HintCost least = costOf(best, around);
+    const CPoint centre = given.CenterPoint();
+    for (auto shape = shapes.begin() + 1; shape != shapes.end() && least != HintCost {}; ++shape) {
+        if (shape->Width() > area.Width() || shape->Height() > area.Height())
+            continue;
+        const int left = std::clamp(int(centre.x) - shape->Width() / 2, int(area.left), int(area.right) - shape->Width());
+        const int top = std::clamp(int(centre.y) - shape->Height() / 2, int(area.top), int(area.bottom) - shape->Height());
+        const CRect placed = leastCoveringPlace(CRect(CPoint(left, top), shape->Size()), area, around);
+        if (const HintCost cost = costOf(placed, around); cost < least) {
+            least = cost;
+            best = placed;
+        }
+    }
+    return best;
 }
 
 CRect leastCoveringPlace(const CRect& box, const CRect& area, const HintSurroundings& around)

@@ -714,10 +714,49 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
     return lines;
 }
 
+// How the work area is read: in blocks, as the exercise bar weighs it (a paragraph, a row of thumbnails close
+// together, one place each), or apart, as the hint box keeps off it (each line, each thumbnail and its number,
+// and in normal view the slide pane's current thumbnail too): a box that would hide a line or a slide's number
+// whole moves, where a block larger than the box would hold it.
+enum class Reading { Blocks, Apart };
+
+// The dialog windows and their shadows painted over in the face beside them: what they cover is no part of
+// the work area.
+void paintOverWindows(QImage& work, const std::vector<CRect>& windows, const QColor& face)
+{
+    QPainter painter(&work);
+    for (const CRect& window : windows)
+        painter.fillRect(QRect(window.left - 8, window.top - 8, window.Width() + 16, window.Height() + 16), face);
+}
+
+// The slide pane's thumbnail of the slide the learner is on (the one in its selection frame, with its number),
+// the dialogs over it left out: it tells them which slide they are on. The others only show what the file
+// holds; a box may stand over them as over the pane's face.
+std::vector<CRect> currentThumbnailPlaces(const QImage& screen, const coursegen::Scene& scene, const std::vector<CRect>& windows)
+{
+    const int width = coursegen::slidePaneWidth(scene);
+    if (width == 0)
+        return {};
+    const CRect pane(0, kBodyTop, width, coursegen::kStatusBarTop);
+    QImage work = screen.convertToFormat(QImage::Format_RGB32);
+    paintOverWindows(work, windows, work.pixelColor(1, coursegen::kStatusBarTop - 2));
+    std::vector<CRect> places = coursegen::contentPlaces(work, pane);
+    const QRgb selected = qRgb(240, 170, 60);  // the selection frame's colour
+    std::erase_if(places, [&work, selected](const CRect& place) {
+        const int x = (place.left + place.right) / 2;
+        for (int y = place.top; y < place.bottom; ++y)
+            if (work.pixel(x, y) == selected)
+                return false;
+        return true;
+    });
+    return places;
+}
+
 // What the program window's work area shows to read, the dialogs over it left out: in normal view the slide's
 // words, pictures and shapes (not the prompts and frames of its placeholders, which say nothing of the task),
 // in master view its placeholders too, in the other views each thumbnail.
-std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Scene& scene, const std::vector<CRect>& windows)
+std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Scene& scene, const std::vector<CRect>& windows,
+                                      Reading reading)
 {
     const std::string view = viewOf(scene);
     const bool normal = view == "normal";
@@ -727,11 +766,17 @@ std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Sce
     QPainter painter(&work);
     if (normal)
         coursegen::drawSlideThumbnail(painter, scene, shown);
-    const QColor face = work.pixelColor(shown.left() + 2, shown.bottom() - 2);
-    for (const CRect& window : windows)
-        painter.fillRect(QRect(window.left - 8, window.top - 8, window.Width() + 16, window.Height() + 16), face);
     painter.end();
-    return coursegen::contentPlaces(work, CRect(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1));
+    paintOverWindows(work, windows, work.pixelColor(shown.left() + 2, shown.bottom() - 2));
+    const CRect box(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
+    if (reading == Reading::Blocks)
+        return coursegen::contentPlaces(work, box);
+    std::vector<CRect> places = coursegen::finerContentPlaces(work, box);
+    if (normal) {
+        const std::vector<CRect> pane = currentThumbnailPlaces(screen, scene, windows);
+        places.insert(places.end(), pane.begin(), pane.end());
+    }
+    return places;
 }
 
 // Whether frame k shows the program window (with or without a dialog over it), not another screen.
@@ -744,12 +789,12 @@ bool showsProgramWindow(const coursegen::SourceFrame& frame)
 // Each frame's work-area contents (slideContentPlaces, beside the frame's dialogs), none for a frame that shows
 // another screen: what the frame script's READ lines and the hint boxes' placing both keep off.
 std::vector<std::vector<CRect>> workAreaContents(const coursegen::QuestionSource& source, const std::vector<QImage>& screens,
-                                                 const std::vector<coursegen::Scene>& scenes)
+                                                 const std::vector<coursegen::Scene>& scenes, Reading reading)
 {
     std::vector<std::vector<CRect>> contents(source.frames.size());
     for (std::size_t k = 0; k < source.frames.size() && k < screens.size() && k < scenes.size(); ++k)
         if (showsProgramWindow(source.frames[k]))
-            contents[k] = slideContentPlaces(screens[k], scenes[k], dialogWindows(source, k));
+            contents[k] = slideContentPlaces(screens[k], scenes[k], dialogWindows(source, k), reading);
     return contents;
 }
 
@@ -834,7 +879,7 @@ std::string readAndJudgedScript(const coursegen::QuestionSource& source, const s
 // watch, a menu's item); the program's ribbon, when no dialog stands over it; and what the learner reads there:
 // what the last step changed, unless it changed most of the frame (another screen), the dialogs' texts and
 // controls, the controls the class lays, the slide's contents beside them, and behind a dialog the program's
-// title bar and ribbon.
+// title bar and ribbon; and the dialogs' edges.
 coursegen::HintSurroundings hintSurroundings(const coursegen::QuestionSource& source, const coursegen::FrameSurvey& survey,
                                              const std::vector<QImage>& screens, const std::vector<CPoint>& presses,
                                              const std::vector<CRect>& workArea, std::size_t k)
@@ -856,6 +901,7 @@ coursegen::HintSurroundings around;
     for (const CPoint press : presses)
         around.framed.push_back(framedAt(CRect(press, CSize(1, 1))));
     around.read = dialogReadPlaces(source, screens, k);
+    around.windows = dialogWindows(source, k);
     for (const coursegen::LiveControl& control : survey.controls)
         around.read.push_back(control.rect);
     if (k > 0 && k + 1 < screens.size())
@@ -872,9 +918,22 @@ coursegen::HintSurroundings around;
     return around;
 }
 
+// The shapes a frame's hint box may take, the source's first: only as high as its lines at the source's width,
+// then narrower and wider, the nearest widths first, each as high as its lines.
+std::vector<CRect> hintBoxShapes(const coursegen::SourceFrame& frame, const CRect& given)
+{
+    constexpr int kNarrowest = 160, kWidest = 560, kWidthStep = 40;
+    std::vector<CRect> shapes { given, coursegen::hintBoxHoldingLines(frame) };
+    for (int change = kWidthStep; given.Width() - change >= kNarrowest || given.Width() + change <= kWidest; change += kWidthStep)
+        for (const int width : {given.Width() - change, given.Width() + change})
+            if (width >= kNarrowest && width <= kWidest)
+                shapes.push_back(coursegen::hintBoxHoldingLines(frame, width));
+    return shapes;
+}
+
 // A hint box that covers what it frames, where the demonstration presses or what the learner reads moved off
-// it (HintPlace.h), at its own size where that finds a clear place, else only as high as its lines where that
-// covers less; a box that can only cover what it frames is a problem of its frame. Any other box stands where
+// it (HintPlace.h), at its own size where that finds a clear place, else in the shape (hintBoxShapes) that
+// covers least; a box that can only cover what it frames is a problem of its frame. Any other box stands where
 // its source puts it.
 void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                     const std::vector<QImage>& screens, const std::vector<std::vector<CPoint>>& presses,
@@ -889,11 +948,7 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
         const CRect given = coursegen::hintBoxOnScreen(frame);
         const coursegen::HintSurroundings around = hintSurroundings(source, surveys[k], screens, k < presses.size() ? presses[k] : none,
                                                                     workArea[k], k);
-        CRect placed = coursegen::placedHintBox(given, area, around);
-        if (placed != given && coursegen::costOf(placed, around) != coursegen::HintCost {})
-            if (const CRect lower = coursegen::leastCoveringPlace(coursegen::hintBoxHoldingLines(frame), area, around);
-                coursegen::costOf(lower, around) < coursegen::costOf(placed, around))
-                placed = lower;
+        const CRect placed = coursegen::placedHintBox(hintBoxShapes(frame, given), area, around);
         if (placed != given)
             frame.hintBox = CRect(placed.left, placed.top, placed.Width(), placed.Height());
         if (coursegen::coveredArea(placed, around.framed) > 0)
@@ -963,7 +1018,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates, ribbonsShown);
     std::vector<std::pair<std::string, std::string>> heldFaces;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
-    const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes);
+    const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes, Reading::Blocks);
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
                                     heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
@@ -1006,7 +1061,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     archiveWith(backgrounds, played);
     if (!stage.demonstrate(source, played, slide, error) || !toScriptBytes(slide, bytes, error))
         return false;
-    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), workArea, problems);
+    placeHintBoxes(source, surveys, screens, stage.demonstrationPresses(), workAreaContents(source, screens, scenes, Reading::Apart),
+                   problems);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     archiveWith(backgrounds, archive);

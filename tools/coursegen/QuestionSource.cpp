@@ -709,9 +709,11 @@ CRect hintBoxOnScreen(const SourceFrame& frame)
     return CRect(CPoint(box.left, box.top), CSize(box.right, box.bottom));
 }
 
-CRect hintBoxHoldingLines(const SourceFrame& frame)
+CRect hintBoxHoldingLines(const SourceFrame& frame, int width)
 {
     CRect box = frame.hintBox.value_or(defaultHintBox(frame));
+    if (width > 0)
+        box.right = width;
     box.bottom = 0;
     box = fittedHintBox(box, frame.methods, kStatusBarTop);
     return CRect(CPoint(box.left, box.top), CSize(box.right, box.bottom));

@@ -122,8 +122,8 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
 // Where frame's hint box stands on the screen (its source's place or the default one, grown to hold its
 // lines).
 CRect hintBoxOnScreen(const SourceFrame& frame);
-// The same box only as high as its lines take.
-CRect hintBoxHoldingLines(const SourceFrame& frame);
+// The same box only as high as its lines take; at `width` where one is given.
+CRect hintBoxHoldingLines(const SourceFrame& frame, int width = 0);
 
 // The frame script (course.ini) in UTF-8: background, hot spots, hint box and hint lines per frame.
 std::string frameScript(const QuestionSource& source);
