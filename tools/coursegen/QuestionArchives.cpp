@@ -741,11 +741,10 @@ std::vector<CRect> currentThumbnailPlaces(const QImage& screen, const coursegen:
     QImage work = screen.convertToFormat(QImage::Format_RGB32);
     paintOverWindows(work, windows, work.pixelColor(1, coursegen::kStatusBarTop - 2));
     std::vector<CRect> places = coursegen::contentPlaces(work, pane);
-    const QRgb selected = qRgb(240, 170, 60);  // the selection frame's colour
-    std::erase_if(places, [&work, selected](const CRect& place) {
+    std::erase_if(places, [&work](const CRect& place) {
         const int x = (place.left + place.right) / 2;
         for (int y = place.top; y < place.bottom; ++y)
-            if (work.pixel(x, y) == selected)
+            if (work.pixel(x, y) == coursegen::kCurrentThumbnailFrame)
                 return false;
         return true;
     });
@@ -856,10 +855,13 @@ std::string readAndJudgedScript(const coursegen::QuestionSource& source, const s
     std::string lines;
     const std::size_t count = std::min({source.frames.size(), screens.size(), workArea.size(), surveys.size(), ribbonsShown.size()});
     const std::vector<CRect> finish = count > 1 ? changedPlacesOf(source, screens, count - 1) : std::vector<CRect> {};
+    std::vector<std::vector<CRect>> judged;
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k)
+        judged.push_back(judgedPlacesOf(source, surveys[k], k));
     for (std::size_t k = 0; k < count; ++k) {
         std::vector<CRect> needed;
         for (std::size_t later = k; later < count; ++later)
-            std::ranges::copy(judgedPlacesOf(source, surveys[later], later), std::back_inserter(needed));
+            needed.insert(needed.end(), judged[later].begin(), judged[later].end());
         std::vector<CRect> read =
             shownReadPlaces(source, screens[k], ribbonItemsOn(surveys[k], ribbonsShown[k]), workArea[k], needed, k);
         if (k + 1 < count)
@@ -868,8 +870,8 @@ std::string readAndJudgedScript(const coursegen::QuestionSource& source, const s
                               std::back_inserter(read));
         lines += coursegen::placesLine("READ", int(k + 1), read);
     }
-    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k)
-        lines += coursegen::placesLine("JUDGED", int(k + 1), judgedPlacesOf(source, surveys[k], k));
+    for (std::size_t k = 0; k < judged.size(); ++k)
+        lines += coursegen::placesLine("JUDGED", int(k + 1), judged[k]);
     return lines;
 }
 

@@ -23,6 +23,10 @@ inline constexpr int kThumbnailWidth = 140;
 inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
 // The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
 int slidePaneWidth(const Scene& scene);
+
+// The frame around the slide pane's thumbnail of the slide the learner is on: the course build finds that
+// thumbnail by it.
+inline constexpr QRgb kCurrentThumbnailFrame = 0xfff0aa3c;
 // Where the normal view's slide stands: kSlideCanvas, or beside a slide pane dragged wider or a task pane the
 // slide gives way to ("pane … slide=aside"), scaled down to the room left between them and centred there.
 QRect slideCanvasBeside(const Scene& scene);

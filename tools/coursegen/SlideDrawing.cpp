@@ -1548,7 +1548,7 @@ void effectStar(QPainter& painter, const QPoint& centre)
 void selectionFrame(QPainter& painter, const QRect& r)
 {
     painter.save();
-    painter.setPen(QPen(QColor(240, 170, 60), 3));
+    painter.setPen(QPen(QColor::fromRgb(kCurrentThumbnailFrame), 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r.adjusted(-2, -2, 2, 2));
     painter.restore();
