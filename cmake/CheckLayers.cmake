@@ -1,13 +1,16 @@
 # Fails when a file of one layer includes a header that lives in a layer above it. Includes are flat (a
 # header is named without its folder), so each header name is mapped to the layer whose folder holds it.
-# Tests and tools may include any layer and are not scanned.
+# The course build's rooms stand above the program's layers, in their own order; no layer of the program
+# includes them. Tests may include any layer and are not scanned.
 #   cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
 # Bottom to top.
-set(LAYERS platform app runtime modes widgets ribbon questions shell)
+set(LAYERS platform app runtime modes widgets ribbon questions shell
+           tools/coursegen/source tools/coursegen/survey tools/coursegen/drawing tools/coursegen/checks
+           tools/coursegen/demonstration tools/coursegen/writing)
 
 set(index 0)
 foreach(layer IN LISTS LAYERS)

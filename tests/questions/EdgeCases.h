@@ -8,7 +8,7 @@
 //
 //     {3371, 5, "click 209,162; click 25,180", 0, "x 25, the open left edge of the pane's category, is out"},
 //
-// actions: the question sources' grammar (tools/coursegen/QuestionSource.h: click, rclick, dblclick,
+// actions: the question sources' grammar (tools/coursegen/source/QuestionSource.h: click, rclick, dblclick,
 //     clicks, hover, drag, type, key, select, wait, "holding KEY"; a point "x,y" in frame client
 //     coordinates, "spot I" or a component's button), separated by "; ", and "fill x,y TEXT": the text of
 //     the control at that point replaced by TEXT, as a learner clears a box and types.

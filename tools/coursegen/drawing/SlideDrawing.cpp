@@ -1,10 +1,10 @@
 // The slide and the program window's parts beside it, as a scene names them.
 #include "SceneDrawing.h"
 
-#include "FrameScreens.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LetterOutlines.h"
+#include "QuestionSource.h"
 #include "SlideLooks.h"
 #include "ShapeOutlines.h"
 

@@ -1,5 +1,6 @@
 #include "SampleFamilies.h"
 
+#include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 
 #include <QLinearGradient>

@@ -8,9 +8,16 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace coursegen {
 
+// Every picture of both ribbons' tables (the main bars, tab and title-bar buttons, every panel background and
+// every item in its looks) under its store name, added to `pictures`; false with the reason in `error` where
+// an item has neither label nor icon or its box leaves its line.
+bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
+                        std::string& error);
 // The picture, or a null one with the reason in `error`.
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error);
 // The piece of the presentation's title bar at `piece` with its quick access buttons on it, as the bar stands

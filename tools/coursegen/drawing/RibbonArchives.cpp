@@ -8,16 +8,13 @@
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
-#include "CourseStep.h"
 #include "DBImage.h"
 #include "GalleryCells.h"
-#include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
 #include "RibbonArchives.h"
 #include "RibbonBackdrops.h"
 #include "RibbonStates.h"
-#include "SharedArchives.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -208,27 +205,27 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     return image;
 }
 
-bool addRibbonPictures(const coursegen::Options& options, std::string& error)
+}  // namespace
+
+namespace coursegen {
+
+bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
+                        std::string& error)
 {
-    coursegen::LabelTable labels;
-    if (!labels.load(options.content / "labels", error))
-        return false;
-    coursegen::GuiForDrawing gui;
     const std::map<std::string, std::vector<int>> launchers = bandLaunchers();
-    const coursegen::GalleryFamilies families(labels);
-    std::vector<coursegen::NamedPicture> pictures;
+    const GalleryFamilies families(labels);
     // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs) {
             if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
                 continue;
-            if (!coursegen::boxKeepsToItsLine(picture, error))
+            if (!boxKeepsToItsLine(picture, error))
                 return false;
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
-                !coursegen::hasFace(labels, picture.name, coursegen::ribbonFace(picture),
-                                    coursegen::ribbonFaceStyle(picture.name), error, families.of(picture.name)))
+                !hasFace(labels, picture.name, ribbonFace(picture), ribbonFaceStyle(picture.name), error,
+                         families.of(picture.name)))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
             QImage image = draw(picture, labels, families,
@@ -237,16 +234,8 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
                 return false;
             pictures.emplace_back(picture.name, std::move(image));
         }
-    coursegen::AddSharedPictures(pictures);
     return true;
 }
-
-// After the widget pictures: where both draw a picture of one name, the ribbon's own look wins.
-COURSEGEN_STEP(61, "ribbon pictures", addRibbonPictures);
-
-}  // namespace
-
-namespace coursegen {
 
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error)
 {

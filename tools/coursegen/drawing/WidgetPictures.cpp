@@ -3,14 +3,12 @@
 // hover faces at the size of its spot, each reading its label from the label table with its picture from the
 // office icon set (a palette's cell shows the colour it names). An entry with neither fails the build.
 #include "CourseFaces.h"
-#include "CourseStep.h"
 #include "GalleryCells.h"
-#include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
 #include "RibbonArchives.h"
 #include "SceneDrawing.h"
-#include "SharedArchives.h"
+#include "WidgetPictures.h"
 
 #include <QPainter>
 
@@ -88,30 +86,22 @@ QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels
     return drawEntry(picture, picture.kind == widgets::Picture::Kind::ItemIn, labels, families);
 }
 
-bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
-{
-    coursegen::LabelTable labels;
-    if (!labels.load(options.content / "labels", error))
-        return false;
-    coursegen::GuiForDrawing gui;
-    const coursegen::GalleryFamilies families(labels);
-    std::vector<coursegen::NamedPicture> pictures;
-    for (const widgets::Picture& picture : widgets::AllPictures()) {
-        if (picture.kind != widgets::Picture::Kind::Panel &&
-            !coursegen::hasFace(labels, picture.name, coursegen::widgetFace(picture), coursegen::widgetFaceStyle(picture),
-                                error, families.of(picture.name)))
-            return false;
-        pictures.emplace_back(picture.name, draw(picture, labels, families));
-    }
-    coursegen::AddSharedPictures(pictures);
-    return true;
-}
-
-COURSEGEN_STEP(60, "widget pictures", drawWidgetPictures);
-
 }  // namespace
 
 namespace coursegen {
+
+bool drawWidgetPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
+                        std::string& error)
+{
+    const GalleryFamilies families(labels);
+    for (const widgets::Picture& picture : widgets::AllPictures()) {
+        if (picture.kind != widgets::Picture::Kind::Panel &&
+            !hasFace(labels, picture.name, widgetFace(picture), widgetFaceStyle(picture), error, families.of(picture.name)))
+            return false;
+        pictures.emplace_back(picture.name, draw(picture, labels, families));
+    }
+    return true;
+}
 
 QImage startButtonPicture(const LabelTable& labels)
 {
