@@ -25,11 +25,6 @@ constexpr int kTabRowBottom = 56;       // the foot of the ribbon's tab row, whe
 constexpr int kFirstTabLeft = 49;       // the left edge of the first tab, right of the Office button
 const QColor kInk(30, 50, 90);
 
-QRect box(const CRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 // The ribbon band: the picture of a ribbon as the class showed it, else a plain head with the title.
 int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
 {
@@ -506,8 +501,8 @@ std::vector<QRect> liveEditsBeside(const SourceFrame& step, const FrameSurvey& s
 {
     std::vector<QRect> edits;
     for (const LiveControl& control : survey.controls)
-        if (control.kind == LiveControl::Kind::Edit && !(step.window && box(*step.window).contains(box(control.rect).center())))
-            edits.push_back(box(control.rect));
+        if (control.kind == LiveControl::Kind::Edit && !(step.window && qrectOf(*step.window).contains(qrectOf(control.rect).center())))
+            edits.push_back(qrectOf(control.rect));
     return edits;
 }
 
@@ -518,7 +513,7 @@ std::vector<QRect> liveRoomsOnRibbon(const SourceFrame& step, const Scene& scene
 {
     std::vector<QRect> rooms;
     for (const QRect& r : liveEditsBeside(step, survey)) {
-        if (!box(band).contains(r.center()))
+        if (!qrectOf(band).contains(r.center()))
             continue;
         rooms.push_back(r);
         for (const SceneStatement& s : scene.window)
@@ -557,7 +552,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         // The sheet's ribbon as the window's last frame laid it stays under a dialog of the sheet.
         if (!survey.ownRibbon() && !ribbon.picture.isNull()) {
             screen.painter().drawImage(QPoint(ribbon.band.left, ribbon.band.top), ribbon.picture);
-            screen.drawn(box(ribbon.band), "the spreadsheet's ribbon");
+            screen.drawn(qrectOf(ribbon.band), "the spreadsheet's ribbon");
         }
     } else {
         const StaticRibbon shown = survey.ownRibbon()
@@ -580,7 +575,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     }
     if (step.window) {
         // What a task pane beside the dialog shows lies under the dialog where the two meet.
-        const QRect dialog = box(*step.window);
+        const QRect dialog = qrectOf(*step.window);
         const auto onDialog = [&](const CRect& r) { return dialog.contains(r.left, r.top); };
         std::vector<SceneStatement> paneItems, dialogItems;
         for (const SceneStatement& s : scene.window)

@@ -202,14 +202,6 @@ int indexOf(std::string_view word, const auto& list)
     return found == std::end(list) ? -1 : int(found - std::begin(list));
 }
 
-std::uint32_t hashOf(const std::string& words)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : words)
-        hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    return hash;
-}
-
 // Direction words of a transition or an effect: 0 none, 1 down, 2 up, 3 right, 4 left.
 int directionOf(const std::string& words)
 {
@@ -1285,6 +1277,14 @@ void drawGeneric(QPainter& painter, const QRectF& box, const Sample& sample)
 }
 
 }  // namespace
+
+std::uint32_t hashOf(const std::string& words)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char c : words)
+        hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return hash;
+}
 
 QColor colourNamed(const std::string& words)
 {

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -98,5 +99,9 @@ struct ThemePalette {
     std::array<QColor, 6> accents;
 };
 std::optional<ThemePalette> themePalette(const std::string& name);
+
+// A number of the words' own (FNV-1a over their bytes): what picks the hue, figure or variant a drawing
+// gives a name that says none, the same for the same words wherever they are drawn.
+std::uint32_t hashOf(const std::string& words);
 
 }  // namespace coursegen

@@ -49,10 +49,7 @@ QColor signInk(const std::string& label, const QColor& ink)
 
 QColor tintOf(const std::string& label)
 {
-    std::uint32_t hash = 2166136261u;
-    for (char c : label)
-        hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    return QColor::fromHsv(int(hash % 360), 120, 190);
+    return QColor::fromHsv(int(hashOf(label) % 360), 120, 190);
 }
 
 // A piece of words no line breaks inside: a Chinese character with the punctuation that clings to it, or

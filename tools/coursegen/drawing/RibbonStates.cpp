@@ -4,6 +4,7 @@
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
 #include "GalleryCells.h"
+#include "HintOutlines.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "MenuBackdrops.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr const char* kMainFolder = "menu_PPT07main";
 const QColor kItemInk(30, 50, 90);
-
-QRect rectOf(const CRect& r)
-{
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 std::string keyOf(const std::string& picture)
 {
@@ -264,7 +260,7 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
             if (stem != keyOf(item.picture))
                 continue;
             painter.save();
-            painter.setClipRect(rectOf(item.rect));
+            painter.setClipRect(qrectOf(item.rect));
             painter.drawImage(QPoint(item.rect.left, item.rect.top) + face.at, face.image);
             painter.restore();
         }
@@ -276,7 +272,7 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
     constexpr int kSmallestKept = 30;  // narrower than this an item could show neither words nor picture
     std::optional<GalleryFamilies> families;  // read from every gallery, so only once an item is narrowed
     for (const RibbonItemShown& item : shown) {
-        const QRect all = rectOf(item.rect);
+        const QRect all = qrectOf(item.rect);
         const std::string key = keyOf(item.picture);
         const ribbon::PictureSpec* spec = specOf(key);
         if (!spec)
@@ -321,15 +317,15 @@ void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>&
         const ribbon::PictureSpec* spec = specOf(key);
         if (control.kind != RibbonControl::Kind::CheckBox || !spec)
             continue;
-        const QRect all = rectOf(item.rect);
-        const auto check = std::find_if(checks.begin(), checks.end(), [&](const CRect& r) { return all.contains(rectOf(r)); });
+        const QRect all = qrectOf(item.rect);
+        const auto check = std::find_if(checks.begin(), checks.end(), [&](const CRect& r) { return all.contains(qrectOf(r)); });
         if (check == checks.end())
             continue;
         const QRect own = tickSquareOf(ribbonFace(*spec)).translated(all.topLeft());
         painter.fillRect(own.intersected(all.adjusted(1, 1, -1, -1)), kItemFace);
         const auto held = states.held().find(key);
         const bool ticked = held != states.held().end() ? held->second.ticked.value_or(control.ticked) : control.ticked;
-        drawTickIn(painter, rectOf(*check).adjusted(-1, -1, 1, 1), ticked);
+        drawTickIn(painter, qrectOf(*check).adjusted(-1, -1, 1, 1), ticked);
     }
 }
 

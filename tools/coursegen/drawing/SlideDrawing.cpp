@@ -41,26 +41,13 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QRect box(const CRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 // A rectangle written "l,t,r,b" in an option; empty when the option is missing or does not read.
 QRect rectOption(const SceneStatement& s, const std::string& key)
 {
     int v[4] {};
     if (std::sscanf(s.option(key).c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) != 4 || v[2] <= v[0] || v[3] <= v[1])
         return {};
-    return box(CRect(v[0], v[1], v[2], v[3]));
-}
-
-std::uint32_t hashOf(const std::string& text)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : text)
-        hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    return hash;
+    return qrectOf(CRect(v[0], v[1], v[2], v[3]));
 }
 
 // A colour of the theme or style of that name: each name its own hue.
@@ -585,7 +572,7 @@ QRect mergedCells(Writer& w, const SceneStatement& s, const std::vector<int>& xs
 // set off, as the effect goes on the selected column or row).
 void drawTable(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const int rows = std::max(1, s.number("rows", 3)), cols = std::max(1, s.number("cols", 3));
     const TableColours colours = tableColours(s.option("style"));
     const std::string bands = s.option("bands", "rows"), emph = s.option("emph");
@@ -718,7 +705,7 @@ void paintShapePaths(QPainter& painter, const QPainterPath& face, const QPainter
 void drawObjectIcon(Writer& w, const SceneStatement& s)
 {
     constexpr int kCaptionHeight = 20;
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const int side = std::max(8, std::min(r.width(), r.height() - kCaptionHeight) - 8);
     iconPicture(w.painter, w.map(QRect(r.center().x() - side / 2, r.top() + 4, side, side)), s.option("icon", "file"));
     if (!s.words.empty())
@@ -729,7 +716,7 @@ void drawObjectIcon(Writer& w, const SceneStatement& s)
 
 void drawShape(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const std::string type = s.option("type", "rect");
     if (type == "path") {
         drawMotionPath(w.painter, w.map(r));
@@ -837,7 +824,7 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
 // gradient) and outline ("line=COLOUR|none"), bent by its transform and with its effects (SlideLooks.h).
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
-    const QRect r = w.map(box(*s.rect));
+    const QRect r = w.map(qrectOf(*s.rect));
     const QString words = q(s.words.front());
     TextLook look = textLookOf(s, 0, kInk);
     look.bold = true;
@@ -860,7 +847,7 @@ void drawWordArt(Writer& w, const SceneStatement& s)
                      effectsOf(s), w.map.scale());
     if (w.screen && w.map.identity() && font.pixelSize() < ScreenPainter::kSmallestReadable)
         w.screen->problem("the WordArt \"" + s.words.front() + "\" does not fit its box");
-    w.record(box(*s.rect), "WordArt");
+    w.record(qrectOf(*s.rect), "WordArt");
 }
 
 // A picture list ("piclist"): a picture frame over a caption bar per shape; the first `filled` shapes hold
@@ -868,7 +855,7 @@ void drawWordArt(Writer& w, const SceneStatement& s)
 // spans the k-th n-th of the width less 8 px each side and the upper 70 % of the height.
 void drawPictureList(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const int n = std::max<int>(1, int(s.words.size()));
     const int filled = s.number("filled", 0);
     QPainter& painter = w.painter;
@@ -919,7 +906,7 @@ std::optional<QRect> placeInside(const QPainterPath& face, const QSize& size)
 
 void drawSmartArt(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const std::string type = s.option("type", "list");
     if (type == "piclist") {
         drawPictureList(w, s);
@@ -1159,7 +1146,7 @@ void retouched(QImage& image, const SceneStatement& s)
 // ("line=COLOUR weight=N"), its tones and its effects.
 void drawPictureObject(Writer& w, const SceneStatement& s)
 {
-    const QRectF drawn = w.map(box(*s.rect));
+    const QRectF drawn = w.map(qrectOf(*s.rect));
     const std::string subject = s.words.empty() ? std::string(s.kind == "picture" ? "picture" : "clip") : s.words.front();
     // A movie shows its first frame: a clip's figure where its name names one.
     const bool clipFrame = s.kind == "clipart" || (s.option("media") == "movie" && clipFigureOf(subject));
@@ -1175,7 +1162,7 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
     const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kInk, 2, w.map.scale());
     w.painter.setTransform(flipOf(s, drawn), true);
     paintWithEffects(w.painter, shapePath(drawn, s.option("shape", "rect")), face, border, effectsOf(s), w.map.scale());
-    w.record(box(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
+    w.record(qrectOf(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
 }
 
 // A paragraph whose bullet or number a step formatted ("marks=COLOUR", "marksize=PERCENT" of the words'
@@ -1204,7 +1191,7 @@ bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, c
 // "dash="), else the dashed frame the editing view shows.
 void drawTextBox(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const int margin = s.number("margin", 0);
     const QRect inner = r.adjusted(margin, margin, -margin, -margin);
     const bool filled = !s.option("fill").empty() || !s.option("texture").empty() || !s.option("gradient").empty();
@@ -1231,7 +1218,7 @@ void drawTextBox(Writer& w, const SceneStatement& s)
 
 void drawChartObject(Writer& w, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     w.painter.fillRect(w.map(r), Qt::white);
     if (!drawChart(w.painter, w.map(r), chartLookOf(s, w.map)) && w.screen)
         w.screen->problem("no chart of type \"" + s.option("type") + "\"");
@@ -1254,7 +1241,7 @@ void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
     const std::string& kind = s.kind;
-    const QRect r = s.rect ? box(*s.rect) : QRect();
+    const QRect r = s.rect ? qrectOf(*s.rect) : QRect();
     // A turned object (rotate=, flip=, turn=) is drawn turned about its centre, its handles with it.
     painter.save();
     if (s.rect)
@@ -2144,7 +2131,7 @@ std::vector<std::string> worksheetCells(const SceneStatement& s, const Scene& sc
 void drawWorksheet(ScreenPainter& screen, const SceneStatement& s, const Scene& scene)
 {
     QPainter& painter = screen.painter();
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const std::string corner = s.option("cell");
     const auto comma = corner.find(',');
     if (comma == std::string::npos) {
@@ -2200,7 +2187,7 @@ void drawPaneListBox(ScreenPainter& screen, const QRect& r)
 void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
 {
     QPainter& painter = screen.painter();
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     painter.fillRect(r, s.flag("selected") ? QColor(255, 231, 162) : QColor(Qt::white));
     const QRect inner = r.adjusted(4, 4, -4, -4);
     if (s.option("picture") == "photo") {
@@ -2262,7 +2249,7 @@ void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
 void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
 {
     QPainter& painter = screen.painter();
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     painter.fillRect(r, Qt::white);
     painter.setPen(QColor(160, 170, 185));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -2280,8 +2267,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
         if (s.kind == "worksheet") {
             drawWorksheet(screen, s, scene);
         } else if (s.kind == "highlight") {
-            painter.fillRect(box(*s.rect), QColor(51, 153, 255, 90));
-            screen.drawn(box(*s.rect), "selected text");
+            painter.fillRect(qrectOf(*s.rect), QColor(51, 153, 255, 90));
+            screen.drawn(qrectOf(*s.rect), "selected text");
         } else if (s.kind == "ruler") {
             const QRect band(kSlideCanvas.left(), s.number("top", 150), kSlideCanvas.width(), 16);
             painter.fillRect(band, Qt::white);
@@ -2328,7 +2315,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             }
             painter.restore();
         } else if (s.kind == "pane") {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             painter.fillRect(r, QColor(234, 240, 250));
             painter.setPen(QColor(140, 160, 190));
             painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -2340,13 +2327,13 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
         } else if (s.kind == "listbox") {
-            drawPaneListBox(screen, box(*s.rect));
+            drawPaneListBox(screen, qrectOf(*s.rect));
         } else if (s.kind == "notes") {
             drawNotesPane(screen, s);
         } else if (s.kind == "entry" && !s.option("picture").empty()) {
             drawPictureEntry(screen, s);
         } else if (s.kind == "entry") {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             if (s.flag("selected")) {
                 painter.fillRect(r, QColor(255, 231, 162));
                 painter.setPen(QColor(230, 170, 70));
@@ -2388,7 +2375,7 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
     painter.fillRect(strip, QColor(36, 94, 220));
     const QImage start = startButtonPicture(labels);
     painter.drawImage(QPoint(0, strip.top() + (strip.height() - start.height()) / 2), start);
-    const QRect button = box(*bar->rect);
+    const QRect button = qrectOf(*bar->rect);
     painter.fillRect(button, QColor(60, 130, 240));
     painter.setPen(QColor(20, 60, 160));
     painter.drawRect(button.adjusted(0, 0, -1, -1));

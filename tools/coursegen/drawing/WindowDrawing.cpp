@@ -37,11 +37,6 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QRect box(const CRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 // The colour a statement's words are written in: "ink=white" on the desktop's blue, "ink=blue" for a link
 // of a help page or a web page, "ink=grey" for a control that cannot be used now.
 QColor inkOf(const SceneStatement& s, const QColor& fallback)
@@ -59,11 +54,6 @@ QColor inkOf(const SceneStatement& s, const QColor& fallback)
 QPoint at(const SceneStatement& s)
 {
     return QPoint(s.point->x, s.point->y);
-}
-
-QRect rectOf(const CRect& r)
-{
-    return box(r);
 }
 
 void sunkenBox(QPainter& painter, const QRect& r)
@@ -89,7 +79,7 @@ void arrowHead(QPainter& painter, const QRect& r, int dx, int dy)
 // A scroll bar: its track, an arrow button at each end and the thumb, along the box's longer side.
 void drawScrollBar(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.fillRect(r, QColor(234, 236, 240));
     const bool down = r.height() >= r.width();
@@ -293,9 +283,7 @@ std::optional<std::pair<QColor, QColor>> gradientPresetOf(const std::string& nam
 
 void fillFace(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
-    std::uint32_t hash = 2166136261u;
-    for (char ch : name)
-        hash = (hash ^ std::uint8_t(ch)) * 16777619u;
+    const std::uint32_t hash = hashOf(name);
     painter.fillRect(r, Qt::white);
     if (type == "pattern") {
         painter.fillRect(r, QBrush(QColor(40, 40, 40), Qt::BrushStyle(Qt::Dense1Pattern + int(hash % 13))));
@@ -462,9 +450,7 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         drawSample(painter, r, background);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
-        std::uint32_t hash = 2166136261u;
-        for (char ch : name)
-            hash = (hash ^ std::uint8_t(ch)) * 16777619u;
+        const std::uint32_t hash = hashOf(name);
         const QColor tint = QColor::fromHsv(int(hash % 360), 110, 210);
         painter.fillRect(r, tint.lighter(150));
         painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), tint);
@@ -513,7 +499,7 @@ std::set<int> selectedEntries(const SceneStatement& s)
 
 void drawList(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     sunkenBox(painter, r);
     const int row = s.number("row", 18);
@@ -560,7 +546,7 @@ void wordsCell(ScreenPainter& screen, const QRect& cell)
 void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 {
     constexpr int kPictureAndWords = 36;  // a cell lower than this shows its picture without its name
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.fillRect(r, Qt::white);
     painter.setPen(kBorder);
@@ -623,7 +609,7 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 
 void drawIcon(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     const std::string name = s.words.front();
     if (isLinkPlace(name)) {
         const Label place {name, true};
@@ -644,7 +630,7 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
 
 void drawFiles(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.fillRect(r, Qt::white);
     painter.setPen(kBorder);
@@ -666,7 +652,7 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
 // A box of small cells, each with its word, filled row by row; the chosen one lit.
 void drawGrid(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     sunkenBox(painter, r);
     const int w = s.number("w", 20), h = s.number("h", 20), selected = s.number("sel", 0);
@@ -689,7 +675,7 @@ void drawGrid(ScreenPainter& screen, const SceneStatement& s)
 // An equation's slot: the dotted box the editor shows where something may be typed, with what it holds.
 void drawSlot(ScreenPainter& screen, const SceneStatement& s)
 {
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.save();
     painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
@@ -714,7 +700,7 @@ void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
         screen.problem("a theme sample needs dark 1, light 1, dark 2, light 2 and an accent in \"colours=\"");
         return;
     }
-    const QRect r = box(*s.rect);
+    const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.setPen(QColor(160, 160, 160));
     painter.setBrush(Qt::NoBrush);
@@ -754,7 +740,7 @@ void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vect
     }
     const QString words = q(s.words.front());
     const bool after = control->kind == LiveControl::Kind::Check || control->kind == LiveControl::Kind::Radio;
-    const QRect place = captionPlace(rectOf(control->rect), words, after);
+    const QRect place = captionPlace(qrectOf(control->rect), words, after);
     screen.text(place, words, kTextPixels, after ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     screen.drawn(place, "a control's caption");
 }
@@ -794,7 +780,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
     // is only the text it holds.
     for (const LiveControl& control : controls) {
-        const QRect r = rectOf(control.rect);
+        const QRect r = qrectOf(control.rect);
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
@@ -816,7 +802,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "caption") {
             drawCaption(screen, s, controls);
         } else if (kind == "button") {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
                 // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
@@ -837,11 +823,11 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             }
             screen.drawn(r, "a button");
         } else if (kind == "field" && s.flag("swatch")) {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
             screen.drawn(r, "a box");
         } else if (kind == "field") {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             sunkenBox(painter, r);
             const int arrow = s.flag("drop") ? 17 : 0;
             if (arrow) {
@@ -861,12 +847,12 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const auto classRadio = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
                 return kind == "radio" && c.kind == LiveControl::Kind::Radio && atCorner(c.rect);
             });
-            const std::optional<QRect> laid = classBox != classCheckBoxes.end() ? std::optional<QRect>(rectOf(*classBox))
-                                              : classRadio != controls.end()   ? std::optional<QRect>(rectOf(classRadio->rect))
+            const std::optional<QRect> laid = classBox != classCheckBoxes.end() ? std::optional<QRect>(qrectOf(*classBox))
+                                              : classRadio != controls.end()   ? std::optional<QRect>(qrectOf(classRadio->rect))
                                                                                : std::nullopt;
             radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid);
         } else if (kind == "group") {
-            const QRect r = box(*s.rect);
+            const QRect r = qrectOf(*s.rect);
             painter.setPen(QColor(200, 205, 212));
             painter.drawRect(r.adjusted(0, 7, -1, -1));
             const QString words = q(s.words.front());
