@@ -3,6 +3,7 @@
 
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
+#include "LabelDrawing.h"
 #include "LetterOutlines.h"
 #include "QuestionSource.h"
 #include "SlideLooks.h"
