@@ -9,6 +9,7 @@
 #include "LabelDrawing.h"
 #include "Pictures.h"
 #include "RibbonArchives.h"
+#include "RibbonStates.h"
 #include "SceneDrawing.h"
 #include "SharedArchives.h"
 
@@ -69,6 +70,8 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         coursegen::drawDropButtonFrame(painter, QRect(0, 0, picture.w, picture.h), ink);
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), ink,
                          coursegen::widgetFaceStyle(picture), families.of(picture.name));
+    if (const QRect arrow = coursegen::widgetSubmenuArrowOf(picture); !arrow.isEmpty())
+        coursegen::drawSubmenuArrow(painter, arrow, ink);
     return image;
 }
 
@@ -108,6 +111,23 @@ bool drawWidgetPictures(const coursegen::Options& options, std::string& error)
 }
 
 COURSEGEN_STEP(60, "widget pictures", drawWidgetPictures);
+
+// Every menu and gallery of the ribbons and widgets, before any of their pictures is drawn: all that is wrong
+// in them at once, so one build names every entry to mend.
+bool checkMenuEntries(const coursegen::Options& options, std::string& error)
+{
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
+    coursegen::GuiForDrawing gui;
+    const coursegen::GalleryFamilies families(labels);
+    for (const coursegen::MenuPanel& panel : coursegen::allMenuPanels())
+        for (const std::string& fault : coursegen::menuFaults(panel, labels, families))
+            error += (error.empty() ? "" : "\n") + fault;
+    return error.empty();
+}
+
+COURSEGEN_STEP(59, "menus' entries", checkMenuEntries);
 
 }  // namespace
 
