@@ -240,16 +240,18 @@ bool isMenuBarTitle(const std::string& picture)
 namespace {
 
 // The items of a widget's panels that open another panel: each names its opener by the number of the item
-// in the panel it hangs from.
+// in the panel it hangs from (a context menu's sub-menu, naming no parent, hangs from its main panel; a tool
+// button's drop-down from the button itself).
 template <typename Panel>
-void addOpeners(std::span<const Panel> panels, std::set<std::string>& opening)
+void addOpeners(std::span<const Panel> panels, std::set<std::string>& opening, bool fromMainPanel)
 {
     for (const Panel& child : panels) {
         const char* parent = child.parent;
-        if (!parent || !*parent)
+        const bool main = (!parent || !*parent) && fromMainPanel && &child != &panels.front() && child.opener > 0;
+        if ((!parent || !*parent) && !main)
             continue;
         for (const Panel& holder : panels) {
-            if (std::string_view(holder.nn) != parent)
+            if (main ? &holder != &panels.front() : std::string_view(holder.nn) != parent)
                 continue;
             std::vector<widgets::ItemPlace> items;
             for (const widgets::Seg& seg : holder.segs)
@@ -271,9 +273,9 @@ bool widgetOpensSubmenu(const widgets::Picture& picture)
     static const std::set<std::string> opening = [] {
         std::set<std::string> found;
         for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
-            addOpeners(spec->panels, found);
+            addOpeners(spec->panels, found, true);
         for (const tools::ToolSpec* spec : tools::AllToolSpecs())
-            addOpeners(spec->panels, found);
+            addOpeners(spec->panels, found, false);
         return found;
     }();
     return !picture.button && opening.contains(lowered(picture.name));
