@@ -86,8 +86,10 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
     const std::string stem = pictureStem(row, seg, mainFolder);
     const int start = seg.slotAt >= 0 ? seg.slotAt : nextSlot;
     int last = start - 1;
+    const std::size_t first = out.size();
     auto add = [&](short x, short y, int id, std::string picture, int slot) {
-        out.push_back({x, y, id, std::move(picture), slot});
+        const bool shown = seg.shown < 0 || out.size() - first < std::size_t(seg.shown);
+        out.push_back({x, y, id, std::move(picture), slot, shown});
         last = std::max(last, slot);
     };
     auto pictureOf = [&](int k, int r, int c) {
@@ -258,6 +260,8 @@ void RibbonEngine::preparePictures(const std::vector<ItemPlace>& places, const s
     std::vector<std::string> names { background };
     names.reserve(places.size() * 2 + 1);
     for (const ItemPlace& place : places) {
+        if (!place.shown)
+            continue;
         names.push_back(place.picture + "_in.jpg");
         names.push_back(place.picture + "_out.jpg");
     }
@@ -315,13 +319,16 @@ void RibbonEngine::buildPanel(int rowIndex)
     for (const ItemPlace& place : places) {
         auto* button = new CButtonST;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
-        setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");
+        if (place.shown)
+            setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");
         button->FitToImage();
         // A picture another ribbon's band sized (both name it) may reach past this panel: the button is what
         // the panel shows of it, where a click finds it.
         if (place.x + button->m_sizeIn.cx > panel->m_sizeBk.cx || place.y + button->m_sizeIn.cy > panel->m_sizeBk.cy)
             button->SetWindowPos(HWND_TOP, 0, 0, std::min(button->m_sizeIn.cx, panel->m_sizeBk.cx - place.x),
                                  std::min(button->m_sizeIn.cy, panel->m_sizeBk.cy - place.y), SWP_NOMOVE);
+        if (!place.shown)
+            button->ShowWindow(SW_HIDE);
         panel->m_arChildren.push_back(button);
         button->m_pfnOnClick = click;
         button->m_pfnOnHover = row.hover;

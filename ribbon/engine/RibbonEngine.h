@@ -27,6 +27,7 @@ struct ItemPlace {
     int id { 0 };
     std::string picture;  // "folder\\btn_..." without "_in.jpg" / "_out.jpg"
     int slot { 0 };       // its item slot, counted from the panel's first
+    bool shown { true };  // false: a button the program keeps without a picture (Segment::shown)
 };
 
 // A picture stem with its two-digit number, or its row and column, appended: "btn" and 3 give "btn_03".

@@ -395,6 +395,22 @@ std::set<std::string> bandDropDownOpeners(std::span<const RibbonModel* const> sh
     return opening;
 }
 
+// The entries of the ribbons' menus that open a sub-menu while the pointer rests on them.
+std::set<std::string> submenuOpeners(std::span<const RibbonModel* const> sharing)
+{
+    std::set<std::string> opening;
+    for (const RibbonModel* model : sharing)
+        for (const PanelRow& row : model->panels) {
+            if (isBand(row))
+                continue;
+            const std::vector<ItemPlace> items = expandLayout(row, model->mainFolder);
+            for (const Opener& opener : row.openers)
+                if (opener.hover && opener.hover != keepDefault && opener.item >= 1 && std::size_t(opener.item) <= items.size())
+                    opening.insert(keyOf(items[std::size_t(opener.item - 1)].picture));
+        }
+    return opening;
+}
+
 }  // namespace
 
 std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing)
@@ -416,6 +432,8 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         const std::vector<ItemPlace> items = expandLayout(row, sized.mainFolder);
         const PanelGeometry geometry = rowGeometry(sized, row);
         for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].shown)
+                continue;
             if (isLauncher(row, items[i]))
                 launchers.insert(keyOf(items[i].picture));
             const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
@@ -446,6 +464,8 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
                 continue;
             QSize background(20, 20);
             for (const ItemPlace& item : expandLayout(row, sized->mainFolder)) {
+                if (!item.shown)
+                    continue;
                 const QSize size = itemSizes.at(keyOf(item.picture));
                 background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
             }
@@ -471,22 +491,27 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             }
     }
     const std::set<std::string> dropDownOpeners = bandDropDownOpeners(sharing);
+    const std::set<std::string> subMenuOpeners = submenuOpeners(sharing);
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
-    auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false, bool opens = false) {
+    auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false, bool opens = false,
+                   bool opensSubmenu = false) {
         if (named.insert(keyOf(name)).second)
             pictures.push_back({.name = std::move(name), .size = size, .caption = std::move(caption), .launcher = launcher,
-                                .opensDropDown = opens});
+                                .opensDropDown = opens, .opensSubmenu = opensSubmenu});
     };
     for (const PanelRow& row : model.panels) {
         const std::string background = backgroundOf(row, model.mainFolder);
         add(background, backgrounds[keyOf(background)], positionOf(row));
         for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
+            if (!item.shown)
+                continue;
             const std::string caption = item.picture.substr(item.picture.rfind('_') + 1);
             const bool launcher = launchers.contains(keyOf(item.picture));
             const bool opens = dropDownOpeners.contains(keyOf(item.picture));
-            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens);
-            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens);
+            const bool submenu = subMenuOpeners.contains(keyOf(item.picture));
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu);
         }
     }
     return pictures;

@@ -20,6 +20,7 @@ struct PictureSpec {
     bool launcher { false };  // a group's dialog launcher on a band's foot: a small square with its sign
     QRect toolCaption {};     // a main bar's: where the caption of its tool tabs stands (empty: none)
     bool opensDropDown { false };  // an item of a tab's band whose click opens a drop-down: it shows an arrow
+    bool opensSubmenu { false };   // an entry of a menu the pointer opens a sub-menu from: it shows a ▶
 };
 
 // The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,

@@ -55,6 +55,10 @@ struct Segment {
     // shorter than a row makes the row's last items share slots with the next row's first, as two galleries
     // are laid out: the button stored last keeps such a slot.
     short rowSlots { 0 };
+    // How many of the run's first items the program shows (-1: all). The rest keep their slots and ids, as
+    // buttons without a picture: the program's store holds none for them, so nothing of them shows or takes a
+    // click, and the menu ends with its last shown item.
+    short shown { -1 };
 };
 
 // An item whose callbacks differ from the panel's defaults (k counts the panel's items from 1).

@@ -373,3 +373,69 @@ TEST(LabelDrawing, EverySharedFaceOfTheQuestionKitReadsALabel)
 }
 
 }  // namespace
+
+namespace {
+
+coursegen::LabelTable labelsOf(const std::string& text)
+{
+    coursegen::LabelTable labels;
+    std::string error;
+    EXPECT_TRUE(labels.parse(text, "test", error)) << error;
+    return labels;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+}  // namespace
+
+// A learner told to choose "对比度 +30%" must find one entry reading it, and a gallery of pictures has no cell of
+// words alone; where a gallery shows a choice twice (the shapes used lately), it is the program's own way.
+TEST(MenuChecks, RefuseADoubledEntryAndAWordCellAmongPictures)
+{
+    testsupport::ensureApplication();
+    const coursegen::LabelTable labels = labelsOf("[menu_test]\n"
+                                                  "btn_99_01  对比度 +30%\nbtn_99_02  对比度 +20%\nbtn_99_03  对比度 +30%\n"
+                                                  "btn_98_01  红色\nbtn_98_02  蓝色\nbtn_98_03  第三种\n");
+    const coursegen::GalleryFamilies families(labels);
+    using coursegen::FaceStyle;
+    const QRect line(0, 0, 160, 22), cell(0, 0, 20, 20);
+    const coursegen::MenuPanel menu {"menu_test\\bk_99.jpg",
+                                     {{"menu_test\\btn_99_01_out.jpg", line, FaceStyle::MenuEntry},
+                                      {"menu_test\\btn_99_02_out.jpg", line, FaceStyle::MenuEntry},
+                                      {"menu_test\\btn_99_03_out.jpg", line, FaceStyle::MenuEntry}}};
+    const std::string doubled = joined(coursegen::menuFaults(menu, labels, families));
+    EXPECT_NE(doubled.find("two entries reading \"对比度 +30%\""), std::string::npos) << doubled;
+    EXPECT_NE(doubled.find("btn_99_03"), std::string::npos) << doubled;
+
+    const coursegen::MenuPanel gallery {"menu_test\\bk_98.jpg",
+                                        {{"menu_test\\btn_98_01_out.jpg", cell, FaceStyle::GalleryCell},
+                                         {"menu_test\\btn_98_02_out.jpg", cell, FaceStyle::GalleryCell},
+                                         {"menu_test\\btn_98_03_out.jpg", cell, FaceStyle::GalleryCell}}};
+    const std::string words = joined(coursegen::menuFaults(gallery, labels, families));
+    EXPECT_NE(words.find("btn_98_03_out.jpg (\"第三种\")"), std::string::npos) << words;
+    EXPECT_EQ(words.find("btn_98_01_out.jpg (\""), std::string::npos) << words;
+
+    // The same choice twice in a gallery is no fault.
+    const coursegen::MenuPanel repeated {"menu_test\\bk_97.jpg",
+                                         {{"menu_test\\btn_98_01_out.jpg", cell, FaceStyle::GalleryCell},
+                                          {"menu_test\\btn_98_02_out.jpg", cell, FaceStyle::GalleryCell},
+                                          {"menu_test\\btn_98_01_out.jpg", cell, FaceStyle::GalleryCell}}};
+    EXPECT_TRUE(coursegen::menuFaults(repeated, labels, families).empty());
+}
+
+TEST(MenuChecks, EveryMenuAndGalleryOfTheCoursePasses)
+{
+    testsupport::ensureApplication();
+    const coursegen::GalleryFamilies families(courseLabels());
+    std::vector<std::string> faults;
+    for (const coursegen::MenuPanel& panel : coursegen::allMenuPanels())
+        for (const std::string& fault : coursegen::menuFaults(panel, courseLabels(), families))
+            faults.push_back(fault);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}

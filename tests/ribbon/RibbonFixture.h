@@ -242,7 +242,13 @@ protected:
             const CRect place = screenRect(opened);
             EXPECT_EQ(place.TopLeft(), CPoint(panel.dx, panel.dy)) << panel.key;
             EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;
+            const std::vector<ribbon::ItemPlace> places = ribbon::expandLayout(panel, nullptr);
             for (std::size_t k = 0; k < opened->m_arChildren.size(); ++k) {
+                // A slot past the entries the program shows holds a button without a picture.
+                if (k < places.size() && !places[k].shown) {
+                    EXPECT_FALSE(shown(opened->m_arChildren[k])) << panel.key << " item " << k + 1;
+                    continue;
+                }
                 const CRect item = screenRect(opened->m_arChildren[k]);
                 EXPECT_TRUE(item.Width() > 0 && item.left >= place.left && item.top >= place.top &&
                             item.right <= place.right && item.bottom <= place.bottom)

@@ -261,7 +261,7 @@ TEST_F(ContextTabsTest, NamedSlotsHoldTheirItemsWithTheirPicturesAfterTheirBuild
         {{"01_34_ForTable_10_24"}, 4584, 82},
         {{"Smart_10_22", "Smart_11"}, 6938, 1},
         {{"Smart_11", "Smart_10_22"}, 6938, 15},
-        {{"Smart_11_22", "Smart_11_22_11"}, 8089, 25},
+        {{"Smart_11_22", "Smart_11_22_11"}, 8073, 9},
         {{"Smart_11_10", "02_05_ForSmart_11_02"}, 7013, 51},
     };
     std::map<std::string, QSize> sizes;

@@ -198,7 +198,7 @@ TEST_F(RibbonTest, TheTableToolsFirstTabSelectsItselfAndTogglesItsDropDownsAndSu
     hover(menu.m_pItems[8966]);  // the next rest on the same item closes it
     EXPECT_FALSE(shown(menu.m_pPanels[268]));
     EXPECT_TRUE(shown(menu.m_pPanels[266]));
-    click(menu.m_pItems[8970]);
+    click(menu.m_pItems[8967]);
     EXPECT_FALSE(shown(menu.m_pPanels[266]));
     EXPECT_TRUE(shown(menu.m_pPanels[260]));
 }

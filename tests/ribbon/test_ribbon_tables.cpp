@@ -307,3 +307,22 @@ TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
         EXPECT_EQ(image.size(), picture.size) << picture.name;
     }
 }
+
+// A menu whose table keeps more slots than the program shows entries (the shape effects' seven of fifty): the
+// slots stay, but only the shown entries have pictures and the menu ends with the last of them.
+TEST(RibbonPictures, ItemsPastTheShownOnesKeepTheirSlotsWithoutPictures)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    const ribbon::PanelRow& row = panelRow(model, "Smart_11_13");
+    const auto items = ribbon::expandLayout(row, model.mainFolder);
+    ASSERT_EQ(items.size(), 50u);
+    EXPECT_TRUE(items[6].shown);
+    EXPECT_FALSE(items[7].shown);
+    std::map<std::string, QSize> sizes;
+    for (const ribbon::PictureSpec& picture : CMenu_PPT07Main::Pictures())
+        sizes[picture.name] = picture.size;
+    EXPECT_TRUE(sizes.contains(items[6].picture + "_out.jpg"));
+    EXPECT_FALSE(sizes.contains(items[7].picture + "_out.jpg"));
+    const QSize background = sizes.at(ribbon::backgroundOf(row, model.mainFolder));
+    EXPECT_LE(background.height(), items[7].y + 2) << "the menu reaches past its last shown entry";
+}

@@ -186,7 +186,7 @@ constexpr IconChoice kCommands[] {
     {"快速布局", "presentationlayout"}, {"移动图表", "move"}, {"绘图区", "diagramarea"}, {"图表背景墙", "diagramwall"},
     {"图表基底", "diagramarea"}, {"折线", "line"}, {"涨/跌柱线", "insertobjectchart"}, {"误差线", "insertobjectchart"},
     {"居中覆盖标题", "toggletitle"}, {"其他标题选项", "toggletitle"}, {"其他主要横坐标轴标题选项", "toggleaxistitle"},
-    {"旋转过的标题", "toggleaxistitle"}, {"横排标题", "toggleaxistitle"}, {"其他主要纵坐标轴标题选项", "toggleaxistitle"},
+    {"旋转过的标题", "toggleaxistitle"}, {"横排标题", "toggleaxistitle"}, {"竖排标题", "verticaltext"}, {"无柔化边缘", "no"}, {"其他主要纵坐标轴标题选项", "toggleaxistitle"},
     {"在右侧覆盖图例", "togglelegend"}, {"在左侧覆盖图例", "togglelegend"}, {"其他图例选项", "legend"}, {"数据标签内", "insertmenulegend"},
     {"轴内侧", "insertmenulegend"}, {"显示模拟运算表", "inserttable"}, {"显示模拟运算表和图例项标示", "inserttable"},
     {"其他模拟运算表选项", "inserttable"},

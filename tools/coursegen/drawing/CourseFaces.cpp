@@ -5,9 +5,13 @@
 #include "GalleryCells.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
+#include "Layout.h"
 #include "Pictures.h"
+#include "PopupEngine.h"
 #include "RibbonPictures.h"
 #include "RibbonStates.h"
+#include "ToolEngine.h"
+#include "WidgetTables.h"
 
 #include <QPainter>
 
@@ -15,6 +19,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string_view>
 
 namespace coursegen {
 
@@ -131,6 +136,8 @@ const ControlFace kControlFaces[] {
 
 constexpr int kTickRoom = 16;   // a check box's square and the gap after it
 constexpr int kArrowRoom = 8;   // a drop-down's arrow beside or under the words
+constexpr int kSubmenuArrowRoom = 14;  // a sub-menu's ▶ at a menu entry's right end
+constexpr int kPictureRow = 40;  // a menu's entries this tall show a large picture of their choice beside the words
 constexpr int kTallFace = 40;   // a button this high sets its words under its picture
 constexpr int kSmallFace = 30;  // a button this narrow keeps its whole face for its picture
 
@@ -163,6 +170,8 @@ QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
 {
     const QRect all(QPoint(0, 0), picture.size);
     const ControlKind kind = ribbonControlOf(picture.name).kind;
+    if (picture.opensSubmenu && !picture.opensDropDown)
+        return QRect(all.right() + 1 - kSubmenuArrowRoom, all.top(), kSubmenuArrowRoom, all.height());
     if (!picture.opensDropDown || kind == ControlKind::CheckBox)
         return {};
     if (kind == ControlKind::ValueBox)
@@ -184,7 +193,7 @@ QRect ribbonFace(const ribbon::PictureSpec& picture)
         return all.adjusted(0, 0, -arrow.width(), 0);
     if (arrow.isEmpty() || (arrow.width() < all.width() && arrow.height() < all.height()))
         return all;  // no arrow, or one over a small button's corner
-    return arrow.width() == all.width() ? all.adjusted(0, 0, 0, -kArrowRoom) : all.adjusted(0, 0, -kArrowRoom, 0);
+    return arrow.width() == all.width() ? all.adjusted(0, 0, 0, -kArrowRoom) : all.adjusted(0, 0, -arrow.width(), 0);
 }
 
 QRect toolCaptionBox(const QRect& tabs, const QString& name)
@@ -227,6 +236,57 @@ bool isMenuBarTitle(const std::string& picture)
 }
 
 }  // namespace
+
+namespace {
+
+// The items of a widget's panels that open another panel: each names its opener by the number of the item
+// in the panel it hangs from (a context menu's sub-menu, naming no parent, hangs from its main panel; a tool
+// button's drop-down from the button itself).
+template <typename Panel>
+void addOpeners(std::span<const Panel> panels, std::set<std::string>& opening, bool fromMainPanel)
+{
+    for (const Panel& child : panels) {
+        const char* parent = child.parent;
+        const bool main = (!parent || !*parent) && fromMainPanel && &child != &panels.front() && child.opener > 0;
+        if ((!parent || !*parent) && !main)
+            continue;
+        for (const Panel& holder : panels) {
+            if (main ? &holder != &panels.front() : std::string_view(holder.nn) != parent)
+                continue;
+            std::vector<widgets::ItemPlace> items;
+            for (const widgets::Seg& seg : holder.segs)
+                if (seg.kind != widgets::SegKind::None)
+                    for (widgets::ItemPlace& item : widgets::Expand(seg))
+                        items.push_back(std::move(item));
+            if (child.opener >= 1 && std::size_t(child.opener) <= items.size()) {
+                opening.insert(lowered(items[std::size_t(child.opener - 1)].in));
+                opening.insert(lowered(items[std::size_t(child.opener - 1)].out));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool widgetOpensSubmenu(const widgets::Picture& picture)
+{
+    static const std::set<std::string> opening = [] {
+        std::set<std::string> found;
+        for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
+            addOpeners(spec->panels, found, true);
+        for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+            addOpeners(spec->panels, found, false);
+        return found;
+    }();
+    return !picture.button && opening.contains(lowered(picture.name));
+}
+
+QRect widgetSubmenuArrowOf(const widgets::Picture& picture)
+{
+    if (!widgetOpensSubmenu(picture))
+        return {};
+    return QRect(picture.w - kSubmenuArrowRoom, 0, kSubmenuArrowRoom, picture.h);
+}
 
 QRect widgetArrowOf(const widgets::Picture& picture)
 {
@@ -279,6 +339,8 @@ QRect widgetFace(const widgets::Picture& picture)
         return QRect(4, 0, picture.w - 8, picture.h);
     if (!widgetArrowOf(picture).isEmpty())
         return dropButtonFace(QRect(0, 0, picture.w, picture.h));
+    if (const QRect arrow = widgetSubmenuArrowOf(picture); !arrow.isEmpty())
+        return QRect(0, 0, arrow.left(), picture.h);
     return QRect(0, 0, picture.w, picture.h);
 }
 
@@ -306,6 +368,103 @@ FaceStyle faceStyleOf(const std::string& picture)
         return ribbonFaceStyle(picture);
     const auto widget = widgetStyles.find(lowered(picture));
     return widget != widgetStyles.end() ? widget->second : FaceStyle::Button;
+}
+
+}  // namespace coursegen
+
+namespace coursegen {
+
+namespace {
+
+void addRibbonMenus(const ribbon::RibbonModel& model, const std::vector<ribbon::PictureSpec>& pictures,
+                    std::vector<MenuPanel>& panels)
+{
+    std::map<std::string, const ribbon::PictureSpec*> byName;
+    for (const ribbon::PictureSpec& picture : pictures)
+        byName.emplace(lowered(picture.name), &picture);
+    for (const ribbon::PanelRow& row : model.panels) {
+        if (ribbon::isBand(row) || row.templateId == 129)
+            continue;
+        MenuPanel panel { ribbon::backgroundOf(row, model.mainFolder), {} };
+        for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder)) {
+            const auto picture = byName.find(lowered(item.picture + "_out.jpg"));
+            if (item.shown && picture != byName.end())
+                panel.entries.push_back({picture->second->name, ribbonFace(*picture->second),
+                                         ribbonFaceStyle(picture->second->name)});
+        }
+        panels.push_back(std::move(panel));
+    }
+}
+
+void addWidgetMenu(const char* background, std::span<const widgets::Seg> segs, std::vector<MenuPanel>& panels)
+{
+    MenuPanel panel { background ? background : "", {} };
+    for (const widgets::Seg& seg : segs) {
+        if (seg.kind == widgets::SegKind::None)
+            continue;
+        for (const widgets::ItemPlace& item : widgets::Expand(seg)) {
+            const widgets::Picture picture { .name = item.out, .w = item.w, .h = item.h, .label = {},
+                                             .kind = widgets::Picture::Kind::ItemOut, .button = false };
+            panel.entries.push_back({item.out, widgetFace(picture), widgetFaceStyle(picture)});
+        }
+    }
+    panels.push_back(std::move(panel));
+}
+
+}  // namespace
+
+std::vector<MenuPanel> allMenuPanels()
+{
+    std::vector<MenuPanel> panels;
+    addRibbonMenus(CMenu_PPT07Main::Tables().model(), CMenu_PPT07Main::Pictures(), panels);
+    for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
+        for (const popups::PopupPanel& panel : spec->panels)
+            addWidgetMenu(panel.bg, panel.segs, panels);
+    for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+        for (const tools::ToolPanel& panel : spec->panels)
+            addWidgetMenu(panel.bg, panel.segs, panels);
+    return panels;
+}
+
+std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families)
+{
+    std::vector<std::string> faults;
+    std::map<std::string, std::string> byWords;
+    std::vector<std::pair<const MenuEntry*, FacePlan>> plans;
+    for (const MenuEntry& entry : panel.entries) {
+        const Label* label = labels.ofPicture(entry.picture);
+        if (!label)
+            continue;  // the drawing refuses it with its own message
+        plans.emplace_back(&entry, planFace(entry.face, *label, entry.style, families.of(entry.picture)));
+        // A gallery may show a choice twice (the shapes used lately, the presentation's own theme); a menu's
+        // line never.
+        if (entry.style == FaceStyle::GalleryCell)
+            continue;
+        const auto [first, fresh] = byWords.emplace(label->text, entry.picture);
+        if (!fresh && lowered(first->second) != lowered(entry.picture))
+            faults.push_back("the menu " + panel.background + " holds two entries reading \"" + label->text + "\": " +
+                             first->second + " and " + entry.picture + " (give one the words of its own choice)");
+    }
+    for (const auto& [entry, plan] : plans) {
+        if (plan.art != FacePlan::Art::None && plan.art != FacePlan::Art::Glyph)
+            continue;
+        // Menu lines of words and lines with a command's icon mix in any menu; a cell that is its choice's picture
+        // alone, or an entry as tall as the icon set's large pictures, is one of a set of pictures.
+        const auto alike = [&](const auto& other) { return other.first->face.size() == entry->face.size(); };
+        const auto pictured = std::find_if(plans.begin(), plans.end(), [&](const auto& other) {
+            return alike(other) && showsAChoice(other.second) &&
+                   (other.second.text.lines.empty() || entry->face.height() >= kPictureRow);
+        });
+        // A list of names with one command under them (the theme fonts and 新建主题字体) is no set of pictures.
+        const auto pictures = std::count_if(plans.begin(), plans.end(), [&](const auto& other) {
+            return alike(other) && showsAChoice(other.second);
+        });
+        if (pictured != plans.end() && 2 * pictures > std::count_if(plans.begin(), plans.end(), alike))
+            faults.push_back("the menu " + panel.background + " shows " + entry->picture + " (\"" +
+                             labels.ofPicture(entry->picture)->text + "\") as " + artText(plan) + " among pictures of choices such as " +
+                             pictured->first->picture + " (draw it as the picture of its choice)");
+    }
+    return faults;
 }
 
 }  // namespace coursegen

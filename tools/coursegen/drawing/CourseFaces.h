@@ -2,6 +2,7 @@
 // Where and how the course build sets each control's label: the face a picture's label is drawn in and the
 // way it lays the label out. The drawing steps and the tests that check every label is drawn whole ask here,
 // so they measure the faces that are drawn.
+#include "GalleryCells.h"
 #include "LabelDrawing.h"
 #include "RibbonPictures.h"
 
@@ -9,6 +10,7 @@
 #include <QRect>
 
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -64,6 +66,9 @@ QRect widgetFace(const widgets::Picture& picture);
 // a parting line, as on a dialog's split or drop-down button. Empty for any other picture, and for a button
 // too small to spare the room.
 QRect widgetArrowOf(const widgets::Picture& picture);
+// A context menu's or tool button's entry that opens a sub-menu, and where its ▶ stands (empty for any other).
+bool widgetOpensSubmenu(const widgets::Picture& picture);
+QRect widgetSubmenuArrowOf(const widgets::Picture& picture);
 // Such a button at `button`: where its ▾ stands, the face its label takes, and its frame with the parting
 // line and the ▾ (a tool bar's stored picture and a dialog's "button … drop" of a source are drawn alike).
 QRect dropButtonArrow(const QRect& button);
@@ -77,5 +82,24 @@ FaceStyle widgetFaceStyle(const widgets::Picture& picture);
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).
 FaceStyle faceStyleOf(const std::string& picture);
+
+// A menu or gallery as the learner opens it: its background and the entries it shows, each with the face its
+// label is drawn in and the layout of that face.
+struct MenuEntry {
+    std::string picture;  // the entry's "out" picture
+    QRect face;
+    FaceStyle style { FaceStyle::MenuEntry };
+};
+struct MenuPanel {
+    std::string background;
+    std::vector<MenuEntry> entries;
+};
+// Every drop-down, sub-menu and gallery of the presentation's ribbon (not its bands), of the context menus and
+// of the tool buttons.
+std::vector<MenuPanel> allMenuPanels();
+// What would leave a learner guessing in the panel: two entries reading one label (the learner cannot tell
+// which one the task means), and an entry drawn as words alone among entries of its size drawn as pictures of
+// their choices (it reads as no choice of the gallery). One message each; empty when nothing is wrong.
+std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families);
 
 }  // namespace coursegen

@@ -59,10 +59,21 @@ void drawQuickAccessMenu(QPainter& painter, QSize size)
     drawMenuHeading(painter, QRect(1, 1, size.width() - 2, firstEntry - 3), QString::fromUtf8("自定义快速访问工具栏"));
 }
 
-// A section begins where a row stands further below the one before than a cell is high.
-bool drawShapeGallery(QPainter& painter, QSize size, std::string& error)
+// A gallery of the shapes: the Home tab's own, or one that lays out its pictures (the picture tools' 图片形状).
+const PanelRow* shapeGalleryOf(const std::string& picture)
 {
-    const PanelRow& gallery = *rowOf("01_39");
+    const char* mainFolder = CMenu_PPT07Main::Tables().model().mainFolder;
+    const std::string cells = ribbon::numbered(std::string(mainFolder) + "\\btn", 1, 39);
+    for (const PanelRow& row : CMenu_PPT07Main::Tables().model().panels)
+        if (picture == ribbon::backgroundOf(row, mainFolder) && row.layout.size() == 1 &&
+            (std::string_view(row.key) == "01_39" || (row.layout.begin()->picture && cells == row.layout.begin()->picture)))
+            return &row;
+    return nullptr;
+}
+
+// A section begins where a row stands further below the one before than a cell is high.
+bool drawShapeGallery(QPainter& painter, QSize size, const PanelRow& gallery, std::string& error)
+{
     const std::initializer_list<short>& tops = gallery.layout.begin()->ys;
     std::vector<GallerySection> sections;
     for (auto top = tops.begin(); top != tops.end(); ++top)
@@ -79,6 +90,24 @@ bool drawShapeGallery(QPainter& painter, QSize size, std::string& error)
     }
     drawSectionHeadings(painter, size.width(), sections);
     return true;
+}
+
+// Menus whose entries stand in sections, each under a heading in the gap above its first entry or row.
+struct MenuSections {
+    std::string_view key;
+    std::initializer_list<GallerySection> sections;
+};
+const MenuSections kMenuSections[] {
+    {"01_40", {{30, "排列对象"}, {158, "组合对象"}, {262, "放置对象"}}},
+    {"Image_10_03", {{27, "不重新着色"}, {95, "颜色模式"}, {163, "深色变体"}, {231, "浅色变体"}}},
+};
+
+const MenuSections* sectionsOf(const std::string& picture)
+{
+    for (const MenuSections& menu : kMenuSections)
+        if (isBackgroundOf(picture, menu.key))
+            return &menu;
+    return nullptr;
 }
 
 // A colour palette: ten columns of swatches in seven rows, the theme colours' first row, five of their tints
@@ -117,8 +146,10 @@ bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize siz
         drawOfficeMenu(painter, size);
     else if (isBackgroundOf(picture, "09"))
         drawQuickAccessMenu(painter, size);
-    else if (isBackgroundOf(picture, "01_39"))
-        return drawShapeGallery(painter, size, error);
+    else if (const PanelRow* shapes = shapeGalleryOf(picture))
+        return drawShapeGallery(painter, size, *shapes, error);
+    else if (const MenuSections* menu = sectionsOf(picture))
+        drawSectionHeadings(painter, size.width(), menu->sections);
     else if (const Segment* palette = paletteOf(picture))
         drawPaletteHeadings(painter, size, *palette);
     return true;

@@ -357,7 +357,9 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const L
         drawCheckBoxFace(painter, ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink)))
         drawLabel(painter, ribbonFace(picture), label, ink, style, family);
-    if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty())
+    if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty() && picture.opensSubmenu && !picture.opensDropDown)
+        drawSubmenuArrow(painter, arrow, ink);
+    else if (!arrow.isEmpty())
         drawDropDownArrow(painter, arrow, ink);
 }
 
@@ -378,6 +380,17 @@ void drawTickIn(QPainter& painter, const QRect& square, bool ticked)
     painter.setPen(QPen(QColor(30, 60, 120), 2));
     painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
                                    square.topLeft() + QPoint(10, 3)}));
+    painter.restore();
+}
+
+void drawSubmenuArrow(QPainter& painter, const QRect& room, const QColor& ink)
+{
+    const QPoint tip(room.center().x() + 2, room.center().y());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(QPolygon({tip + QPoint(-4, -4), tip + QPoint(-4, 4), tip}));
     painter.restore();
 }
 

@@ -113,5 +113,7 @@ QRect valueFieldOf(const QRect& all, const char* caption = nullptr);
 QRect tickSquareOf(const QRect& face);
 // The small arrow of an item that opens a drop-down.
 void drawDropDownArrow(QPainter& painter, const QRect& room, const QColor& ink);
+// The ▶ of a menu entry that opens a sub-menu.
+void drawSubmenuArrow(QPainter& painter, const QRect& room, const QColor& ink);
 
 }  // namespace coursegen

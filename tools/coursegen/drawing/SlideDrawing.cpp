@@ -623,6 +623,12 @@ void drawTable(Writer& w, const SceneStatement& s)
                 cellWords(w, cell, q(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kInk,
                           (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
         }
+    // "borders=outer": the table's edge alone drawn dark.
+    if (s.option("borders") == "outer") {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 0, 0), 1.5));
+        painter.drawRect(w.map(r));
+    }
     painter.restore();
     w.record(r, "a table");
 }

@@ -7,6 +7,7 @@
 #include "LabelDrawing.h"
 #include "Pictures.h"
 #include "RibbonArchives.h"
+#include "RibbonStates.h"
 #include "SceneDrawing.h"
 #include "WidgetPictures.h"
 
@@ -67,6 +68,8 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
         coursegen::drawDropButtonFrame(painter, QRect(0, 0, picture.w, picture.h), ink);
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), ink,
                          coursegen::widgetFaceStyle(picture), families.of(picture.name));
+    if (const QRect arrow = coursegen::widgetSubmenuArrowOf(picture); !arrow.isEmpty())
+        coursegen::drawSubmenuArrow(painter, arrow, ink);
     return image;
 }
 
