@@ -1,7 +1,8 @@
 // What the course build draws on the slide and its pane, read off the built questions' screenshots: a SmartArt
 // graphic's shapes changed to a gallery shape hold their words inside them in white, an album's new slides
 // show their pictures, a title placeholder holds the box typed into and the title, a pane dragged wider
-// moves the slide, a table's joined cells stand as one, and a theme sample shows the colours set.
+// moves the slide, a table's joined cells stand as one, a theme sample shows the colours set, and a step's
+// insertion point, focus and selection show where the next step begins.
 #include "FrameMgr.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
@@ -226,6 +227,40 @@ TEST_F(BuiltSlide, JoinedTableCellsStandAsOneUntilSplit)
     EXPECT_GT(headerRule(split), 12) << "the split cell's rule";
     const auto handle = [](const QColor& c) { return c.blue() > 240 && c.red() > 210 && c.red() < 230; };
     EXPECT_GT(count(joined, QRect(781, 262, 13, 13), handle), 15) << "the handle at the table's upper right corner";
+}
+
+// Where a judge waits for a step the task's words alone would not bring, the screen shows what the program
+// shows there: the insertion point a click and Enter leave in 3072's title, the proposed name selected in
+// 3350's name box until the click on the slide list's blank gives the list the keyboard (its dotted frame),
+// and 3305's selected words highlighted.
+TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
+{
+    const auto black = [](const QColor& c) { return qGray(c.rgb()) < 60; };
+    const auto chosen = [](const QColor& c) { return c.blue() > 200 && c.red() < 90 && c.green() > 120 && c.green() < 180; };
+    const auto tinted = [](const QColor& c) { return c.blue() > 200 && c.red() > 120 && c.red() < 200 && c.blue() - c.red() > 30; };
+    const struct {
+        int question, frame;
+        QRect area;
+        std::function<bool(const QColor&)> counts;
+        int least, most;
+        const char* what;
+    } cases[] = {
+        {3072, 1, QRect(547, 270, 2, 24), black, 0, 30, "no insertion point before the click"},
+        {3072, 2, QRect(547, 270, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
+        {3072, 3, QRect(415, 274, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
+        {3350, 3, QRect(215, 160, 120, 8), chosen, 200, 960, "the proposed name selected"},
+        {3350, 4, QRect(215, 160, 120, 8), chosen, 0, 0, "the name let go once the list has the keyboard"},
+        {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
+        {3350, 3, QRect(100, 286, 200, 1), black, 0, 0, "no focus frame while the name box has the keyboard"},
+        {3305, 1, QRect(292, 326, 200, 16), tinted, 600, 3200, "the selected words highlighted"},
+    };
+    for (const auto& c : cases) {
+        const QImage shot = screenshot(c.question, c.frame);
+        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
+        const int n = count(shot, c.area, c.counts);
+        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
+        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
+    }
 }
 
 }  // namespace

@@ -2276,6 +2276,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
         } else if (s.kind == "highlight") {
             painter.fillRect(qrectOf(*s.rect), QColor(51, 153, 255, 90));
             screen.drawn(qrectOf(*s.rect), "selected text");
+        } else if (s.kind == "caret") {
+            const QRect bar(s.point->x, s.point->y, 2, s.number("h", 24));
+            painter.fillRect(bar, Qt::black);
+            screen.drawn(bar, "the insertion point");
         } else if (s.kind == "ruler") {
             const QRect band(kSlideCanvas.left(), s.number("top", 150), kSlideCanvas.width(), 16);
             painter.fillRect(band, Qt::white);

@@ -497,6 +497,19 @@ std::set<int> selectedEntries(const SceneStatement& s)
     return entries;
 }
 
+// The dotted frame round the entry of a list that has the keyboard ("focus=K"), where a click or a key
+// left it.
+void focusFrame(QPainter& painter, const SceneStatement& s, int entry, const QRect& line)
+{
+    if (s.number("focus", 0) != entry)
+        return;
+    painter.save();
+    painter.setPen(QPen(QColor(20, 20, 20), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(line.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 void drawList(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -512,6 +525,7 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
             painter.fillRect(line, QColor(51, 153, 255));
         screen.text(line.adjusted(4, 0, -2, 0), q(s.words[k]), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
                     lit ? QColor(Qt::white) : kInk);
+        focusFrame(painter, s, int(k) + 1, line);
         screen.drawn(line, "a list entry");
     }
     screen.drawn(r, "a list");
@@ -644,6 +658,7 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
             painter.fillRect(line, QColor(204, 232, 255));
         iconPicture(painter, QRect(line.left() + 2, line.top() + 2, 16, 16), iconTypeOf(s.words[k], {}));
         screen.text(line.adjusted(24, 0, 0, 0), q(s.words[k]), kTextPixels);
+        focusFrame(painter, s, int(k) + 1, line);
         screen.drawn(line, "a file");
     }
     screen.drawn(r, "a file list");
@@ -835,8 +850,18 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 painter.fillRect(a, QColor(225, 232, 242));
                 arrowHead(painter, a, 0, 1);
             }
-            if (!s.words.empty())
-                screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), kTextPixels);
+            if (!s.words.empty()) {
+                // A box with the keyboard whose words are all selected ("focus=all"), as a dialog opens with
+                // the name it proposes.
+                const bool chosen = s.option("focus") == "all";
+                const QRect words = r.adjusted(4, 0, -4 - arrow, 0);
+                if (chosen)
+                    painter.fillRect(QRect(words.left() - 1, r.top() + 2, ScreenPainter::widthOf(q(s.words.front()), kTextPixels) + 2,
+                                           r.height() - 4),
+                                     QColor(51, 153, 255));
+                screen.text(words, q(s.words.front()), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
+                            chosen ? QColor(Qt::white) : kInk);
+            }
             screen.drawn(r, "a box");
         } else if (kind == "list") {
             drawList(screen, s);

@@ -587,7 +587,7 @@ bool sameStatements(const std::vector<SceneStatement>& a, const std::vector<Scen
 
 bool marksSelection(const SceneStatement& s)
 {
-    return s.kind == "highlight" || s.kind == "handles";
+    return s.kind == "highlight" || s.kind == "handles" || s.kind == "caret";
 }
 
 // What the program shows of the presentation, its window and the dialog window over it, selections, drop

@@ -32,7 +32,7 @@ constexpr std::array kKinds {
     KindRule {"picture", 4, false, false}, KindRule {"clipart", 4, false, false},  KindRule {"wordart", 4, false, true},
     KindRule {"smartart", 4, false, false}, KindRule {"equation", 4, false, true}, KindRule {"dashed", 4, false, false},
     KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
-    KindRule {"listbox", 4, false, false},
+    KindRule {"listbox", 4, false, false}, KindRule {"caret", 2, false, false},
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},

@@ -36,6 +36,8 @@
 //   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
+//   caret X,Y [h=N]                  the insertion point a click or a key left in slide text: a bar N high
+//                                    (24) down from X,Y
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
@@ -151,6 +153,8 @@
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
+//   list|files … focus=K             (the list has the keyboard: the dotted frame round entry K)
+//   field … focus=all                (the box has the keyboard, its words all selected)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
 //   tabs X,Y TAB|TAB [sel=K]         gallery L,T,R,B type=… NAME|NAME [sel=K] [w=W] [h=H]
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
