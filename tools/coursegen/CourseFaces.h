@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -77,5 +78,13 @@ FaceStyle widgetFaceStyle(const widgets::Picture& picture);
 // The layout of the face of a picture of either: a ribbon's, a menu's or a tool bar's (a button for any
 // other picture, a dialog's).
 FaceStyle faceStyleOf(const std::string& picture);
+
+// Whether the program names the item of that picture in a tip when the pointer rests on it: a ribbon's or
+// a tool bar's button and a gallery's cell or swatch, whose picture may show its choice alone; not a
+// menu's entry, which reads its words, nor a ribbon's tab or a dialog's own button.
+bool namedByTip(const std::string& picture);
+// The names table the runtime's tips read (runtime::ItemNames): each of the pictures' stems the program
+// names in a tip, with its label.
+std::string itemNamesTable(const LabelTable& labels, const std::vector<std::string>& pictures);
 
 }  // namespace coursegen

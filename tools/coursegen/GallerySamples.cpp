@@ -337,7 +337,7 @@ Sample anySample(const std::string& words)
         return effects;
     if (const ThemeColours* theme = themeNamed(words))
         return {Kind::Theme, QColor(theme->accents[0]), int(theme - kThemes)};
-    for (Sample sample : {samples::chartTypeSample(words), styleSample(words), lineSample(words),
+    for (Sample sample : {samples::chartTypeSample(words), samples::slideLayoutSample(words), styleSample(words), lineSample(words),
                           samples::listSample(words, Kind::None), samples::fillSample(words),
                           samples::spreadsheetSample(words), samples::smartArtColourSample(words),
                           samples::effectSample(words, Kind::None), samples::styleNumberSample(words, Kind::None),
@@ -1352,6 +1352,7 @@ const char* sampleKindName(Sample::Kind kind)
     case Kind::SmartArtColour: return "SmartArt colours";
     case Kind::ThemeEffect: return "theme effects";
     case Kind::ChartType: return "chart type";
+    case Kind::SlideLayout: return "slide layout";
     case Kind::Generic: return "tinted face";
     }
     return "none";
