@@ -1,8 +1,7 @@
 #include "NameTip.h"
 
 #include "ButtonST.h"
-#include "CPaintDC.h"
-#include "ControlPaint.h"
+#include "CToolTipCtrl.h"
 #include "DesktopHost.h"
 #include "FrameMgr.h"
 #include "Globals.h"
@@ -12,7 +11,6 @@
 #include "WinApi.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -68,15 +66,7 @@ protected:
 private:
     void paint()
     {
-        CPaintDC dc(this);
-        QPainter* painter = dc.painter();
-        if (!painter)
-            return;
-        const QRect all = platform::paintArea(*this);
-        platform::fillFramed(*painter, all, GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
-        painter->setFont(qtFont());
-        painter->drawText(all.adjusted(kTipPadding, 0, -kTipPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          QString::fromStdString(text));
+        platform::paintTipFace(*this, text, QMargins(kTipPadding, 0, kTipPadding, 0), Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     NameTip& m_owner;

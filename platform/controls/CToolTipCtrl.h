@@ -6,6 +6,8 @@
 #include "CWnd.h"
 #include "ControlStyles.h"
 
+#include <QMargins>
+
 #include <string>
 #include <vector>
 
@@ -63,3 +65,11 @@ private:
     bool m_bWaiting { false };
     CPoint m_ptCursor;   // screen
 };
+
+namespace platform {
+
+// A tip's face, as every tip of the screen paints it in its WM_PAINT: the system's tip colours, framed, its
+// words in the window's font inside the margins.
+void paintTipFace(CWnd& tip, const std::string& words, const QMargins& margins, int flags);
+
+}  // namespace platform

@@ -70,18 +70,6 @@ protected:
         return plain(out);
     }
 
-    // Opens the way to the judged item as the learner does; false when the road does not get there.
-    bool openTo(CQuestion& question, int frame, std::size_t index, const CWnd* judged)
-    {
-        if (judged->IsWindowVisible())
-            return true;
-        std::string why;
-        const bool opened = coursegen::followJudge(
-            m_source, question, frame, index, m_script, [&](const std::string& lines) { play(question, lines); },
-            [&] { return question.m_nCurFrame != frame || judged->IsWindowVisible(); }, why);
-        return opened && question.m_nCurFrame == frame && judged->IsWindowVisible();
-    }
-
     // Where the item stands and what lies under its middle, for a tip that did not come.
     static std::string describe(const CWnd& item)
     {
@@ -141,7 +129,7 @@ TEST_P(ItemNamesShown, RestingOnEachJudgedItemShowsTheNameTheWordsUse)
         const kit::Satisfier& judge = question.manifest().judges.at(frame).at(index);
         const CButtonST* item = namedItem(judge);
         ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(openTo(question, frame, index, item)) << m_script;
+        ASSERT_TRUE(openTo(question, frame, index, item) && item->IsWindowVisible()) << m_script;
         restOn(*item);
         // An item with a tip of its own (a palette's swatch) shows that one, in the words of its table.
         const bool ownTip = item->HasOwnTip();
