@@ -117,17 +117,6 @@ void NameTip::relay(CButtonST& button, const MSG& msg)
         if (button.m_hWnd != m_item)
             start(button);
         return;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MOUSEWHEEL:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        hide();
-        m_pressed = true;
-        return;
     case WM_MOUSELEAVE:
         if (button.m_hWnd == m_item) {
             hide();
@@ -135,6 +124,10 @@ void NameTip::relay(CButtonST& button, const MSG& msg)
         }
         return;
     default:
+        if (platform::endsTip(msg.message) || msg.message == WM_MOUSEWHEEL) {
+            hide();
+            m_pressed = true;
+        }
         return;
     }
 }

@@ -170,17 +170,9 @@ void CToolTipCtrl::RelayEvent(const MSG* pMsg)
         SetTimer(kShowTimer, m_nInitialMs, nullptr);
         return;
     }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MOUSELEAVE:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        Pop();
-        return;
     default:
+        if (platform::endsTip(pMsg->message) || pMsg->message == WM_MOUSELEAVE)
+            Pop();
         return;
     }
 }
