@@ -5,6 +5,7 @@
 //   make_seeds CONTENT_FOLDER OUT_FOLDER
 #include "ArchiveWriter.h"
 #include "Gbk.h"
+#include "ItemNames.h"
 #include "Paths.h"
 #include "TextModeFile.h"
 
@@ -108,6 +109,8 @@ void scriptSeeds(const fs::path& out, const fs::path& content)
     std::string contact;
     if (paths::readWholeFile((content / "install" / "contact.ini").string(), contact))
         writeSeed(out / "profile", "contact.ini", gbk::fromUtf8(contact));
+    writeSeed(out / "item_names", "names.txt",
+              std::string(runtime::ItemNames::kHeader) + "\nmenu_PPT07main\\btn_03_01_0101\t沉稳\r\nmenu_art\\btn_10_03\t\n\tx\n");
     writeSeed(out / "profile", "quoted.ini",
               gbkLines({"; comment", "[Setting]", " Name = \"引号\" ", "Key='x'", "[course]", "BACKG_1 = a.jpg"}));
 }

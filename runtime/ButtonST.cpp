@@ -10,6 +10,7 @@
 #include "HeldFaces.h"
 #include "Input.h"
 #include "LivenessGuard.h"
+#include "NameTip.h"
 #include "RecentByBudget.h"
 #include "TransparentKey.h"
 #include "WinApi.h"
@@ -256,12 +257,20 @@ void CButtonST::SetTipText(const char* text, BOOL bActivate)
     else
         m_pToolTip->UpdateTipText(text, this);
     m_pToolTip->Activate(bActivate);
+    m_strTipText = text;
+}
+
+bool CButtonST::HasOwnTip() const
+{
+    return m_pToolTip && m_pToolTip->isActive() && !m_strTipText.empty();
 }
 
 BOOL CButtonST::PreTranslateMessage(MSG* pMsg)
 {
     if (MakeTooltip())
         m_pToolTip->RelayEvent(pMsg);
+    if (pMsg && pMsg->hwnd == m_hWnd)
+        runtime::NameTip::instance().relay(*this, *pMsg);
     return CButton::PreTranslateMessage(pMsg);
 }
 
@@ -300,6 +309,7 @@ void CButtonST::OnMouseHover(UINT, CPoint)
 
 void CButtonST::OnMouseLeave()
 {
+    runtime::NameTip::instance().forget(*this);
     const platform::LivenessGuard alive(*this);
     EndHover();
     if (alive())
@@ -354,6 +364,12 @@ void CButtonST::OnRButtonUp(UINT nFlags, CPoint point)
     m_pfnOnRButton(this);
     if (alive())
         CButton::OnRButtonUp(nFlags, point);
+}
+
+void CButtonST::OnDestroy()
+{
+    runtime::NameTip::instance().forget(*this);
+    CButton::OnDestroy();
 }
 
 void CButtonST::OnKillFocus(CWnd* pNewWnd)

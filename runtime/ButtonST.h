@@ -44,6 +44,9 @@ public:
     // Makes the tooltip on first use with the button's client area as its one tool; a null text does
     // nothing.
     void SetTipText(const char* text, BOOL bActivate);
+    // Whether the button's own tooltip is on with words to show: it then names the button itself, and the
+    // screen's name tip (runtime::NameTip) leaves it alone.
+    bool HasOwnTip() const;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     virtual int DrawBackground(CDC* pDC, const CRect& rect);
@@ -95,6 +98,7 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnDestroy() override;
     void OnKillFocus(CWnd* pNewWnd) override;
     void OnCancelMode() override;
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
@@ -112,4 +116,5 @@ private:
     COLORREF m_crFace { 0 };   // the button face colour taken at construction
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     std::string m_strPictureStem;
+    std::string m_strTipText;  // the words last given to SetTipText
 };

@@ -170,17 +170,9 @@ void CToolTipCtrl::RelayEvent(const MSG* pMsg)
         SetTimer(kShowTimer, m_nInitialMs, nullptr);
         return;
     }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MOUSELEAVE:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        Pop();
-        return;
     default:
+        if (platform::endsTip(pMsg->message) || pMsg->message == WM_MOUSELEAVE)
+            Pop();
         return;
     }
 }
@@ -216,17 +208,22 @@ void CToolTipCtrl::showTip()
 
 void CToolTipCtrl::paint()
 {
-    CPaintDC dc(this);
+    const Tool* tool = findTool(m_hoverWindow, m_hoverId);
+    platform::paintTipFace(*this, tool ? tool->text : std::string(), QMargins(kPadding + 1, kPadding + 1, kPadding + 1, kPadding + 1),
+                           Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop);
+}
+
+void platform::paintTipFace(CWnd& tip, const std::string& words, const QMargins& margins, int flags)
+{
+    CPaintDC dc(&tip);
     QPainter* painter = dc.painter();
     if (!painter)
         return;
-    const QRect all = platform::paintArea(*this);
+    const QRect all = platform::paintArea(tip);
     platform::fillFramed(*painter, all, GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
-    painter->setFont(qtFont());
-    const Tool* tool = findTool(m_hoverWindow, m_hoverId);
-    if (tool)
-        painter->drawText(all.adjusted(kPadding + 1, kPadding + 1, -kPadding - 1, -kPadding - 1),
-                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(tool->text));
+    painter->setFont(tip.qtFont());
+    if (!words.empty())
+        painter->drawText(all.marginsRemoved(margins), flags, QString::fromStdString(words));
 }
 
 LRESULT CToolTipCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

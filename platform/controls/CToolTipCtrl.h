@@ -6,6 +6,8 @@
 #include "CWnd.h"
 #include "ControlStyles.h"
 
+#include <QMargins>
+
 #include <string>
 #include <vector>
 
@@ -63,3 +65,18 @@ private:
     bool m_bWaiting { false };
     CPoint m_ptCursor;   // screen
 };
+
+namespace platform {
+
+// A press of a mouse button or of a key: every tip of the screen goes at it.
+constexpr bool endsTip(UINT message)
+{
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+}
+
+// A tip's face, as every tip of the screen paints it in its WM_PAINT: the system's tip colours, framed, its
+// words in the window's font inside the margins.
+void paintTipFace(CWnd& tip, const std::string& words, const QMargins& margins, int flags);
+
+}  // namespace platform

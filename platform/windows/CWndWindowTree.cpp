@@ -80,6 +80,12 @@ DWORD CWndWindowTree::style(HWND h)
     return w ? w->GetStyle() : 0;
 }
 
+bool CWndWindowTree::passesPointer(HWND h)
+{
+    const CWnd* w = CWnd::FromHandle(h);
+    return w && (w->GetExStyle() & WS_EX_TRANSPARENT) != 0;
+}
+
 HWND CWndWindowTree::parent(HWND h)
 {
     const CWnd* w = CWnd::FromHandle(h);

@@ -22,6 +22,7 @@ public:
     bool isVisible(HWND) override;
     bool isEnabled(HWND) override;
     DWORD style(HWND) override;
+    bool passesPointer(HWND) override;
     HWND parent(HWND) override;
     HWND owner(HWND) override;
 

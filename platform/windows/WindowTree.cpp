@@ -14,7 +14,7 @@ HWND WindowTree::windowFromPoint(CPoint screen)
 {
     HWND hit = nullptr;
     forEachVisibleWindowFrontToBack(nullptr, [&](HWND top) {
-        if (!windowRect(top).PtInRect(screen))
+        if (!windowRect(top).PtInRect(screen) || passesPointer(top))
             return Visit::Continue;
         if (isEnabled(top))
             hit = top;

@@ -19,7 +19,8 @@ public:
     // alike: the frontmost visible top-level window whose rectangle holds the point, then its deepest child
     // there, children before parents. A disabled child is transparent: the point goes to what lies beneath
     // it (a sibling behind, else the parent). Over a disabled top-level window (the owner of a modal dialog)
-    // the answer is null: input there is discarded instead of falling through to the window behind.
+    // the answer is null: input there is discarded instead of falling through to the window behind. A
+    // top-level window that lets the pointer through (a tip) is passed over.
     HWND windowFromPoint(CPoint screen);
 
     // Stacking order, topmost first: the top-level windows (topmost windows ahead of the others), and the
@@ -34,6 +35,8 @@ public:
     virtual bool isVisible(HWND) = 0;  // the window's own WS_VISIBLE, not its ancestors'
     virtual bool isEnabled(HWND) = 0;
     virtual DWORD style(HWND) = 0;
+    // A top-level window the pointer passes through to what lies behind it (WS_EX_TRANSPARENT: a tip).
+    virtual bool passesPointer(HWND) { return false; }
     virtual HWND parent(HWND) = 0;  // null for a top-level window
     virtual HWND owner(HWND) = 0;   // the owner of a top-level pop-up; null otherwise
 

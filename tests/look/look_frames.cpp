@@ -7,7 +7,7 @@
 // Writes FOLDER/N-fK.png and FOLDER/N-fK-hint.png (FOLDER: "look" in the working folder). Each --click,
 // --rclick or --hover (screen coordinates) is then done on the frame in turn, as real input, and the screen
 // saved after it as N-fK-sJ.png: a tab, a drop-down, a context menu or a sub-menu opened the way a learner
-// opens it.
+// opens it; after a --hover the pointer has rested long enough for the name tip of the item under it.
 #include "CommonArchives.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
@@ -19,6 +19,7 @@
 #include "HelpDlg.h"
 #include "HtmlView.h"
 #include "HtmlScheme.h"
+#include "NameTip.h"
 #include "QuestionFactory.h"
 #include "SharedImageStore.h"
 #include "StudioApp.h"
@@ -56,6 +57,7 @@ public:
     {
         m_course.copyFromBuild("dat/tmdb");
         m_course.copyFromBuild("dat/common");
+        m_course.copyFromBuild(runtime::ItemNames::kFile);
         m_course.copyFromBuild("pf_blue");
         runtime::InstallArchiveReader();
         html::setApplicationFolderSource([] { return g_strAppPath; });
@@ -149,7 +151,10 @@ private:
             m_host.click(step.at, platform::MouseButton::Right);
             break;
         case Step::Kind::Hover:
+            // The pointer comes to rest there: the item's name tip shows after its delay.
             m_host.moveTo(step.at);
+            settle();
+            m_host.advance(runtime::NameTip::kDelayMs);
             break;
         }
         settle();

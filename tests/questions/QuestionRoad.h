@@ -60,6 +60,19 @@ protected:
             why);
     }
 
+    // Opens the way to the judged item of the frame's judge `index`, as the learner does before picking it
+    // (a drop-down, a sub-menu); false when the road leaves the frame first.
+    bool openTo(CQuestion& question, int frame, std::size_t index, const CWnd* judged)
+    {
+        if (judged->IsWindowVisible())
+            return true;
+        std::string why;
+        const bool opened = coursegen::followJudge(
+            m_source, question, frame, index, m_script, [&](const std::string& lines) { play(question, lines); },
+            [&] { return question.m_nCurFrame != frame || judged->IsWindowVisible(); }, why);
+        return opened && question.m_nCurFrame == frame;
+    }
+
     // Plays the first methods from frame 1 to `frame`; the pairs they record.
     Pairs reach(CQuestion& question, const kit::Manifest& scouted, int frame)
     {

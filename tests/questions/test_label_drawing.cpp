@@ -232,7 +232,7 @@ TEST(CommandIcons, ALabelsWordsChooseItsPicture)
         {{"新建收藏集(N)...", true}, ""},
         {{"椭圆", false}, "basicshapes.ellipse"},        // a gallery's choice, marked or not
         {{"比较", true}, "comparedocuments"},            // the command, not the layout of that name
-        {{"比较", false}, "sd/res/layout_head03b"},
+        {{"比较", false}, ""},                           // the layout of that name is drawn as a sample
         {{"其他选项...", true}, "optionstreedialog"},
     };
     for (const auto& c : cases)

@@ -88,18 +88,6 @@ protected:
         }
     }
 
-    // Opens the way to the judged item, as the learner does before picking it.
-    bool openTo(CQuestion& question, int frame, std::size_t index, const CWnd* judged)
-    {
-        if (judged->IsWindowVisible())
-            return true;
-        std::string why;
-        const bool opened = coursegen::followJudge(
-            m_source, question, frame, index, m_script, [&](const std::string& lines) { play(question, lines); },
-            [&] { return question.m_nCurFrame != frame || judged->IsWindowVisible(); }, why);
-        return opened && question.m_nCurFrame == frame;
-    }
-
     void click(CQuestion& question, const CWnd& window)
     {
         CRect rect;

@@ -287,7 +287,8 @@ constexpr IconChoice kCommands[] {
     {"单元格边距", "pagemargin"}, {"正常", "pagemargin"},
 };
 
-// The pictures of gallery choices the icon set draws: shapes, chart types and slide layouts.
+// The pictures of gallery choices the icon set draws: shapes and chart types (slide layouts, several alike
+// there, are drawn as samples).
 constexpr IconChoice kChoices[] {
     {"直线", "line"}, {"箭头", "linearrowend"}, {"双箭头", "linearrows"}, {"肘形连接符", "connectorlines"},
     {"肘形箭头连接符", "connectorlinesarrowend"}, {"肘形双箭头连接符", "connectorlinesarrows"},
@@ -389,11 +390,6 @@ constexpr IconChoice kChoices[] {
     {"1 销售表.xlsx", "res/ods_32_8"}, {"2 图表中的数据.xlsx", "res/ods_32_8"}, {"3 预算.xlsx", "res/ods_32_8"},
     {"4 工资表.xlsx", "res/ods_32_8"}, {"5 库存.xlsx", "res/ods_32_8"}, {"6 成绩表.xlsx", "res/ods_32_8"},
     {"表格单元格", "inserttable"}, {"剪辑箭头", "arrowshapes.down-arrow"}, {"拖动的对象", "move"},
-    // Slide layouts.
-    {"标题幻灯片", "sd/res/layout_head01"}, {"标题和内容", "sd/res/layout_head02"}, {"节标题", "sd/res/layout_head01"},
-    {"两栏内容", "sd/res/layout_head03"}, {"比较", "sd/res/layout_head03b"}, {"仅标题", "sd/res/layout_head01"},
-    {"空白", "sd/res/layout_empty"}, {"内容与标题", "sd/res/layout_head02a"}, {"图片与标题", "sd/res/layout_head02b"},
-    {"标题和竖排文字", "sd/res/layout_vertical01"}, {"垂直排列标题与文本", "sd/res/layout_vertical02"},
 };
 
 std::string_view find(std::span<const IconChoice> table, const std::string& words)

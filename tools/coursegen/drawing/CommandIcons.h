@@ -3,7 +3,7 @@
 // reads: one command has one picture wherever the program offers it (剪切 is "cut" on the ribbon, in every
 // context menu and on every tool bar), so the tables are keyed by a label's words, not by its stems.
 //  - commands: the icon of a control whose label asks for one (a label marked " *" in content/labels);
-//  - choices: the picture of a gallery's choice the set draws (a shape, a chart type, a slide layout),
+//  - choices: the picture of a gallery's choice the set draws (a shape, a chart type),
 //    shown whatever the label's mark.
 // A name with a '/' is a picture's path in the set ("chart2/res/pie_52x60"), any other a command's name,
 // drawn at the size the control asks for. The course build's tests check every name against the set.
@@ -28,7 +28,7 @@ std::string iconWords(const std::string& text);
 
 // The picture a control with that label shows; empty for none.
 std::string_view iconOf(const Label& label);
-// The set's picture of a gallery's choice of those words (a shape, a chart type, a slide layout); empty for
+// The set's picture of a gallery's choice of those words (a shape, a chart type); empty for
 // none.
 std::string_view choiceOf(const std::string& text);
 // The picture of a command or a choice of those words; empty for none.

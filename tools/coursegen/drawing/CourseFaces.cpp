@@ -3,6 +3,7 @@
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "GalleryCells.h"
+#include "ItemNames.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "Layout.h"
@@ -368,6 +369,40 @@ FaceStyle faceStyleOf(const std::string& picture)
         return ribbonFaceStyle(picture);
     const auto widget = widgetStyles.find(lowered(picture));
     return widget != widgetStyles.end() ? widget->second : FaceStyle::Button;
+}
+
+namespace {
+
+// A tab of a ribbon's tab row ("menu_ppt07main\\btn_03"): the tab reads its name and the program gives it no tip.
+bool isRibbonTab(const std::string& folder, const std::string& stem)
+{
+    static const std::regex tab(R"(btn_(0[1-7]|1\d))");
+    return folder.rfind("menu_", 0) == 0 && std::regex_match(stem, tab);
+}
+
+}  // namespace
+
+bool namedByTip(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return !folder.empty() && folder != "question" && !isRibbonTab(folder, stem) &&
+           faceStyleOf(picture) != FaceStyle::MenuEntry;
+}
+
+std::string itemNamesTable(const LabelTable& labels, const std::vector<std::string>& pictures)
+{
+    std::set<std::string> lines;
+    for (const std::string& picture : pictures) {
+        const auto [folder, stem] = pictureStem(picture);
+        const Label* label = labels.find(folder, stem);
+        if (label && !label->text.empty() && label->text.find_first_of("\t\n\r") == std::string::npos &&
+            namedByTip(picture))
+            lines.insert(folder + "\\" + stem + "\t" + label->text);
+    }
+    std::string table = std::string(runtime::ItemNames::kHeader) + "\n";
+    for (const std::string& line : lines)
+        table += line + "\n";
+    return table;
 }
 
 }  // namespace coursegen

@@ -101,5 +101,12 @@ std::vector<MenuPanel> allMenuPanels();
 // which one the task means), and an entry drawn as words alone among entries of its size drawn as pictures of
 // their choices (it reads as no choice of the gallery). One message each; empty when nothing is wrong.
 std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families);
+// Whether the program names the item of that picture in a tip when the pointer rests on it: a ribbon's or
+// a tool bar's button and a gallery's cell or swatch, whose picture may show its choice alone; not a
+// menu's entry, which reads its words, nor a ribbon's tab or a dialog's own button.
+bool namedByTip(const std::string& picture);
+// The names table the runtime's tips read (runtime::ItemNames): each of the pictures' stems the program
+// names in a tip, with its label.
+std::string itemNamesTable(const LabelTable& labels, const std::vector<std::string>& pictures);
 
 }  // namespace coursegen

@@ -329,7 +329,7 @@ Sample anySample(const std::string& words)
         return effects;
     if (const ThemeColours* theme = themeNamed(words))
         return {Kind::Theme, QColor(theme->accents[0]), int(theme - kThemes)};
-    for (Sample sample : {samples::chartTypeSample(words), styleSample(words), lineSample(words),
+    for (Sample sample : {samples::chartTypeSample(words), samples::slideLayoutSample(words), styleSample(words), lineSample(words),
                           samples::listSample(words, Kind::None), samples::fillSample(words),
                           samples::spreadsheetSample(words), samples::smartArtColourSample(words),
                           samples::effectSample(words, Kind::None), samples::styleNumberSample(words, Kind::None),
@@ -424,6 +424,9 @@ struct WordArtLook {
     QColor outline;
     bool gradientOutline { false };
     bool shadow { false }, bevel { false }, warm { false }, reflection { false }, glow { false };
+    bool innerShadow { false };  // the shadow falls inside the letter, along its upper left edges
+    bool plastic { false };      // a plastic bevel: a gloss across the letter's upper half
+    bool rough { false };        // a rough bevel: the lit edge broken by grain
 };
 
 // A colour as a style's name gives it: a palette's name, a theme slot ("文本 1", "背景 2") or an accent.
@@ -456,8 +459,11 @@ WordArtLook wordArtLook(const Sample& sample)
         if (startsWith(part, "轮廓 - "))
             look.outline = styleColour(part.substr(std::string_view("轮廓 - ").size()));
         look.gradientOutline |= contains(part, "渐变轮廓");
-        look.shadow |= contains(part, "阴影") || contains(part, "投影");
+        look.innerShadow |= contains(part, "内部阴影");
+        look.shadow |= (contains(part, "阴影") && !contains(part, "内部阴影")) || contains(part, "投影");
         look.bevel |= contains(part, "棱台");
+        look.plastic |= contains(part, "塑料");
+        look.rough |= contains(part, "粗糙");
         look.warm |= contains(part, "暖色");
         look.reflection |= contains(part, "映像");
         look.glow |= contains(part, "发光");
@@ -467,6 +473,34 @@ WordArtLook wordArtLook(const Sample& sample)
     if (!look.outline.isValid())
         look.outline = look.fill.darker(150);
     return look;
+}
+
+// What a style lays over the filled letter: an inner shadow darkening it inside its upper left edges, a
+// plastic gloss over its upper half, the grain of a rough bevel along its lit edge.
+void drawWordArtFinish(QPainter& painter, const QPainterPath& letter, const WordArtLook& look)
+{
+    if (!look.innerShadow && !look.plastic && !look.rough)
+        return;
+    const QRectF bounds = letter.boundingRect();
+    painter.save();
+    painter.setClipPath(letter);
+    if (look.innerShadow) {
+        painter.setPen(QPen(QColor(0, 0, 0, 120), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(letter.translated(1.5, 1.5));
+    }
+    if (look.plastic) {
+        QLinearGradient gloss(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
+        gloss.setColorAt(0, QColor(255, 255, 255, 220));
+        gloss.setColorAt(1, QColor(255, 255, 255, 40));
+        painter.fillRect(QRectF(bounds.left(), bounds.top(), bounds.width(), bounds.height() * 0.45), gloss);
+    }
+    if (look.rough)
+        for (int k = 0; k < 24; ++k)
+            painter.fillRect(QRectF(bounds.left() + bounds.width() * ((k * 7) % 24) / 24.0,
+                                    bounds.top() + bounds.height() * ((k * 5) % 12) / 24.0, 1.5, 1.5),
+                             QColor(90, 50, 0, 150));
+    painter.restore();
 }
 
 void drawWordArt(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -510,6 +544,7 @@ void drawWordArt(QPainter& painter, const QRectF& box, const Sample& sample)
     painter.setPen(outline);
     painter.setBrush(fill);
     painter.drawPath(letter);
+    drawWordArtFinish(painter, letter, look);
     if (look.reflection) {
         QTransform mirror;
         mirror.translate(0, 2 * bounds.bottom() + 1).scale(1, -1);
@@ -1352,6 +1387,7 @@ const char* sampleKindName(Sample::Kind kind)
     case Kind::SmartArtColour: return "SmartArt colours";
     case Kind::ThemeEffect: return "theme effects";
     case Kind::ChartType: return "chart type";
+    case Kind::SlideLayout: return "slide layout";
     case Kind::Generic: return "tinted face";
     }
     return "none";

@@ -4,7 +4,7 @@
 // chips on a menu line), a shape style ("强烈效果 - 强调文字颜色 5"), a WordArt style, a table style, a SmartArt
 // layout or colour scheme, a slide transition, a line weight or dash, a shape the icon set lacks, a list's
 // bullets or numbers, a fill, an effect of a shape, a picture's colouring or style, a background, chart or
-// cell style, a conditional format. Choices the icon set pictures (most shapes, chart types, slide layouts)
+// cell style, a conditional format, a slide layout. Choices the icon set pictures (most shapes, chart types)
 // come from CommandIcons.h instead. Where one name means different choices in two galleries (a bevel and a
 // WordArt transform are both "圆"), the gallery's family decides.
 #include <QColor>
@@ -55,6 +55,7 @@ struct Sample {
         SmartArtColour,  // a SmartArt graphic's shapes in a colour scheme
         ThemeEffect,  // a theme's effects: shapes in its colours, plain or shaded
         ChartType,    // a chart type the icon set has no picture of: a small chart of that type
+        SlideLayout,  // a slide layout: a slide with its placeholders, its name under it
         Generic,      // another choice of a gallery: a tinted tile
     };
     Sample() = default;

@@ -244,7 +244,8 @@ QRect centred(const QRect& area, QSize size)
 }
 
 // A gallery's cell: the picture of its choice filling the cell (an icon at the largest size it holds), or,
-// for a choice without one, what a button would show (which the face check refuses).
+// for a choice without one or a slide layout with its name under it, what a button would show (which the
+// face check refuses for want of a picture).
 std::optional<FacePlan> galleryCell(const QRect& face, const FaceArt& art)
 {
     const QRect inner = face.adjusted(2, 2, -2, -2);
@@ -260,6 +261,9 @@ std::optional<FacePlan> galleryCell(const QRect& face, const FaceArt& art)
         return plan;
     }
     case FacePlan::Art::Sample:
+        // A slide layout is named under its picture, as the program's layout galleries name theirs.
+        if (art.sample.kind == Sample::Kind::SlideLayout)
+            return std::nullopt;
         if (art.sample.kind == Sample::Kind::Colour) {
             plan.art = FacePlan::Art::Swatch;
             plan.artRect = face.adjusted(1, 1, -1, -1);

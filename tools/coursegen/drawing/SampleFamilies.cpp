@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 #include <cstdint>
 #include <string_view>
 
@@ -543,10 +545,13 @@ void drawPreset(QPainter& painter, const QRectF& box, const Sample& sample)
         accentShape(painter, squareIn(box, 0.2));
         return;
     }
-    static const char* const kTurns[] { "", "透视右", "等轴左下", "倾斜右下", "透视上", "离轴 1 左" };
+    // One turn for each of the gallery's twelve presets, so no two of its cells look alike (the first and
+    // the last stand square on, told apart by their bevels).
+    static const char* const kTurns[] { "", "透视右", "等轴左下", "倾斜右下", "透视上", "离轴 1 左",
+                                        "透视左", "等轴右上", "倾斜左上", "透视下", "倾斜右上", "" };
     const int number = std::max(1, sample.variant);
     const Bevel& bevel = kBevels[std::size_t(number * 5 % int(std::size(kBevels)))];
-    const std::string turnName = kTurns[std::size_t(number % int(std::size(kTurns)))];
+    const std::string turnName = kTurns[std::size_t((number - 1) % int(std::size(kTurns)))];
     if (turnName.empty()) {
         drawBevelled(painter, squareIn(box, 0.18), bevel, accent(1));
         return;
@@ -1118,6 +1123,113 @@ void drawChartType(QPainter& painter, const QRectF& box, const Sample& sample)
     }
 }
 
+
+// --- slide layouts ---------------------------------------------------------------------------------------
+
+// Each layout's placeholders on a slide of 1 x 0.75, as the layout gallery pictures them.
+struct LayoutBox {
+    enum Kind { Title, Text, Content, Picture, VerticalText, VerticalTitle } kind;
+    QRectF place;  // in shares of the slide
+};
+struct SlideLayout {
+    std::string_view name;
+    std::vector<LayoutBox> boxes;
+};
+
+const std::vector<SlideLayout>& slideLayouts()
+{
+    using B = LayoutBox;
+    static const std::vector<SlideLayout> layouts {
+        {"标题幻灯片", {{B::Title, {0.1, 0.3, 0.8, 0.18}}, {B::Text, {0.2, 0.56, 0.6, 0.14}}}},
+        {"标题和内容", {{B::Title, {0.08, 0.06, 0.84, 0.16}}, {B::Content, {0.08, 0.28, 0.84, 0.64}}}},
+        {"节标题", {{B::Text, {0.1, 0.3, 0.8, 0.14}}, {B::Title, {0.1, 0.5, 0.8, 0.2}}}},
+        {"两栏内容", {{B::Title, {0.08, 0.06, 0.84, 0.16}}, {B::Content, {0.08, 0.28, 0.4, 0.64}}, {B::Content, {0.52, 0.28, 0.4, 0.64}}}},
+        {"比较", {{B::Title, {0.08, 0.06, 0.84, 0.14}}, {B::Text, {0.08, 0.24, 0.4, 0.1}}, {B::Text, {0.52, 0.24, 0.4, 0.1}},
+                 {B::Content, {0.08, 0.38, 0.4, 0.54}}, {B::Content, {0.52, 0.38, 0.4, 0.54}}}},
+        {"仅标题", {{B::Title, {0.08, 0.06, 0.84, 0.16}}}},
+        {"空白", {}},
+        {"内容与标题", {{B::Title, {0.06, 0.08, 0.32, 0.14}}, {B::Text, {0.06, 0.26, 0.32, 0.62}}, {B::Content, {0.42, 0.08, 0.52, 0.84}}}},
+        {"图片与标题", {{B::Picture, {0.2, 0.06, 0.6, 0.56}}, {B::Title, {0.2, 0.66, 0.6, 0.1}}, {B::Text, {0.2, 0.8, 0.6, 0.12}}}},
+        {"标题和竖排文字", {{B::Title, {0.08, 0.06, 0.84, 0.16}}, {B::VerticalText, {0.08, 0.28, 0.84, 0.64}}}},
+        {"垂直排列标题与文本", {{B::VerticalText, {0.08, 0.08, 0.64, 0.84}}, {B::VerticalTitle, {0.76, 0.08, 0.16, 0.84}}}},
+    };
+    return layouts;
+}
+
+// A placeholder: its dashed frame and what it holds drawn small (a title's thick line, a text's lines, a
+// content box's lines and its six insert icons, a picture's landscape).
+void drawLayoutBox(QPainter& painter, const QRectF& slide, const LayoutBox& box)
+{
+    const QRectF place(slide.left() + slide.width() * box.place.left(), slide.top() + slide.height() * box.place.top(),
+                       slide.width() * box.place.width(), slide.height() * box.place.height());
+    const QColor ink(0x7F, 0x7F, 0x7F);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xA6, 0xA6, 0xA6), 1, Qt::DotLine));
+    painter.drawRect(place);
+    const QRectF inner = place.adjusted(2, 2, -2, -2);
+    const double line = std::max(1.0, slide.height() / 40);
+    switch (box.kind) {
+    case LayoutBox::Title:
+        painter.fillRect(QRectF(inner.center().x() - inner.width() * 0.35, inner.center().y() - line, inner.width() * 0.7, 2 * line), ink);
+        break;
+    case LayoutBox::Text:
+    case LayoutBox::Content:
+        for (int k = 0; k < 3; ++k) {
+            const double y = inner.top() + line + k * 3 * line;
+            if (y + line > inner.bottom())
+                break;
+            painter.fillRect(QRectF(inner.left() + line, y, inner.width() * (k == 0 ? 0.8 : 0.6), line), ink);
+        }
+        if (box.kind == LayoutBox::Content) {
+            const double side = std::min(inner.width() / 5, inner.height() / 4);
+            for (int k = 0; k < 6; ++k)
+                painter.fillRect(QRectF(inner.center().x() + (k % 3 - 1.5) * side * 1.2 + side * 0.1,
+                                        inner.bottom() - side * 2.4 + (k / 3) * side * 1.2, side, side),
+                                 accent(1 + k % 6));
+        }
+        break;
+    case LayoutBox::VerticalText:
+    case LayoutBox::VerticalTitle:
+        for (int k = 0; k < (box.kind == LayoutBox::VerticalTitle ? 1 : 4); ++k) {
+            const double x = inner.right() - (k + 1) * 3 * line;
+            if (x < inner.left())
+                break;
+            painter.fillRect(QRectF(x, inner.top() + line, box.kind == LayoutBox::VerticalTitle ? 2 * line : line,
+                                    inner.height() * (k == 0 ? 0.8 : 0.6)), ink);
+        }
+        break;
+    case LayoutBox::Picture: {
+        const QRectF scene = squareIn(inner, 0.2);
+        painter.fillRect(scene, QColor(0xDB, 0xE5, 0xF1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x76, 0x92, 0x3C));
+        painter.drawPolygon(QPolygonF({scene.bottomLeft(), QPointF(scene.left() + scene.width() * 0.4, scene.top() + scene.height() * 0.4),
+                                       QPointF(scene.left() + scene.width() * 0.65, scene.top() + scene.height() * 0.7),
+                                       QPointF(scene.left() + scene.width() * 0.8, scene.top() + scene.height() * 0.55),
+                                       scene.bottomRight()}));
+        painter.setBrush(QColor(0xF7, 0x96, 0x46));
+        painter.drawEllipse(QPointF(scene.right() - scene.width() * 0.25, scene.top() + scene.height() * 0.25),
+                            scene.width() * 0.1, scene.width() * 0.1);
+        break;
+    }
+    }
+}
+
+// A white slide with the layout's placeholders.
+void drawSlideLayout(QPainter& painter, const QRectF& box, const Sample& sample)
+{
+    const double width = std::min(box.width(), box.height() * 4 / 3);
+    const QRectF slide(box.center().x() - width / 2, box.center().y() - width * 3 / 8, width, width * 3 / 4);
+    painter.fillRect(slide, Qt::white);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(slide.adjusted(0, 0, -1, -1));
+    const auto& layouts = slideLayouts();
+    if (sample.variant >= 0 && sample.variant < int(layouts.size()))
+        for (const LayoutBox& placeholder : layouts[std::size_t(sample.variant)].boxes)
+            drawLayoutBox(painter, slide, placeholder);
+}
+
 }  // namespace
 
 QColor lighter(QColor colour, int percentOfWhite)
@@ -1297,6 +1409,13 @@ Sample smartArtColourSample(const std::string& words)
     return {};
 }
 
+Sample slideLayoutSample(const std::string& words)
+{
+    const auto& layouts = slideLayouts();
+    const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const SlideLayout& layout) { return layout.name == words; });
+    return found == layouts.end() ? Sample {} : Sample {Kind::SlideLayout, Qt::white, int(found - layouts.begin())};
+}
+
 Sample chartTypeSample(const std::string& words)
 {
     const int type = indexIn(kChartTypes, words);
@@ -1329,6 +1448,7 @@ bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample
     case Kind::IconSet: drawIconSet(painter, box, sample); return true;
     case Kind::SmartArtColour: drawSmartArtColours(painter, box, sample); return true;
     case Kind::ChartType: drawChartType(painter, box, sample); return true;
+    case Kind::SlideLayout: drawSlideLayout(painter, box, sample); return true;
     default: return false;
     }
 }

@@ -3,7 +3,7 @@
 // them and how its sample is drawn. Lists (bullets and numbering), fills (gradients and textures), the
 // effects of a shape (shadows, reflections, glows, bevels, 3-D rotations, presets), WordArt's transforms, a
 // picture's recolouring and styles, a slide's background styles, a chart's styles and layouts, the
-// spreadsheet's cell styles and conditional formats, and the colour schemes of SmartArt graphics.
+// spreadsheet's cell styles and conditional formats, the colour schemes of SmartArt graphics and the slide layouts.
 #include "GallerySamples.h"
 
 #include <QRectF>
@@ -25,6 +25,7 @@ Sample styleNumberSample(const std::string& words, Sample::Kind family);
 Sample spreadsheetSample(const std::string& words);
 Sample smartArtColourSample(const std::string& words);
 Sample chartTypeSample(const std::string& words);
+Sample slideLayoutSample(const std::string& words);
 
 // Draws a sample of the kinds above into the box; false for a kind this file does not draw.
 bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample);

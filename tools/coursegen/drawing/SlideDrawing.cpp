@@ -2465,7 +2465,8 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     screen.drawn(pane, "the outline pane", true);
 }
 
-// A layout's placeholders as its thumbnail in the master view's pane shows them, by the layout's name.
+// A layout's placeholders as its thumbnail in the master view's pane shows them, by the layout's name: no
+// two layouts alike, as the layout gallery draws them.
 void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layout)
 {
     const auto part = [&](double l, double t, double w, double h) {
@@ -2478,12 +2479,35 @@ void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layo
     } else if (layout == "节标题") {
         part(0.10, 0.34, 0.80, 0.26);
         part(0.10, 0.64, 0.80, 0.14);
-    } else if (layout == "两栏内容" || layout == "比较") {
+    } else if (layout == "两栏内容") {
         part(0.08, 0.08, 0.84, 0.20);
         part(0.08, 0.34, 0.40, 0.56);
         part(0.52, 0.34, 0.40, 0.56);
+    } else if (layout == "比较") {
+        part(0.08, 0.08, 0.84, 0.18);
+        part(0.08, 0.30, 0.40, 0.12);
+        part(0.52, 0.30, 0.40, 0.12);
+        part(0.08, 0.46, 0.40, 0.44);
+        part(0.52, 0.46, 0.40, 0.44);
     } else if (layout == "仅标题") {
         part(0.08, 0.08, 0.84, 0.20);
+    } else if (layout == "内容与标题" || layout == "图片与标题") {
+        const bool picture = layout == "图片与标题";
+        part(picture ? 0.22 : 0.06, picture ? 0.06 : 0.08, picture ? 0.56 : 0.32, picture ? 0.52 : 0.16);
+        part(picture ? 0.22 : 0.06, picture ? 0.62 : 0.28, picture ? 0.56 : 0.32, picture ? 0.12 : 0.62);
+        part(picture ? 0.22 : 0.42, picture ? 0.78 : 0.08, picture ? 0.56 : 0.52, picture ? 0.14 : 0.84);
+    } else if (layout == "标题和竖排文字" || layout == "垂直排列标题与文本") {
+        // Its text runs down the placeholder in columns, read from the right.
+        const bool titleBeside = layout == "垂直排列标题与文本";
+        const QRect body(r.left() + int(r.width() * 0.08), r.top() + int(r.height() * (titleBeside ? 0.08 : 0.34)),
+                         int(r.width() * (titleBeside ? 0.62 : 0.84)), int(r.height() * (titleBeside ? 0.84 : 0.56)));
+        if (titleBeside)
+            part(0.74, 0.08, 0.18, 0.84);
+        else
+            part(0.08, 0.08, 0.84, 0.20);
+        dashedFrame(painter, body);
+        for (int column = 1; column <= 3; ++column)
+            painter.fillRect(QRect(body.right() - column * 7, body.top() + 4, 2, body.height() * 2 / 3), QColor(120, 120, 120));
     } else if (layout != "空白") {
         part(0.08, 0.08, 0.84, 0.22);
         part(0.08, 0.36, 0.84, 0.54);

@@ -73,4 +73,13 @@ void AddSharedPictures(const std::vector<NamedPicture>& pictures)
     }
 }
 
+std::vector<std::string> SharedPictureNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [folder, pictures] : collected())
+        for (const auto& entry : pictures)
+            names.push_back(folder + "\\" + entry.first);
+    return names;
+}
+
 }  // namespace coursegen

@@ -17,5 +17,7 @@ namespace coursegen {
 using NamedPicture = std::pair<std::string, QImage>;
 
 void AddSharedPictures(const std::vector<NamedPicture>& pictures);
+// Every picture added so far, "folder\file.jpg" in lower case, in name order.
+std::vector<std::string> SharedPictureNames();
 
 }  // namespace coursegen

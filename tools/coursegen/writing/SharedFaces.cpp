@@ -2,14 +2,17 @@
 // archives as the item they stand in for is drawn, in its lit and plain looks, each reading its label beside
 // its picture.
 #include "CMenu_PPT07Main.h"
+#include "CourseFaces.h"
 #include "CourseStep.h"
 #include "GuiForDrawing.h"
+#include "ItemNames.h"
 #include "LabelDrawing.h"
 #include "RibbonArchives.h"
 #include "SharedArchives.h"
 #include "SharedFaces.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -59,5 +62,25 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
 }
 
 COURSEGEN_STEP(62, "shared faces of built items", addSharedFaces);
+
+// The names the runtime's tips give the items of the shared pictures, once every step has added its own.
+bool writeItemNames(const coursegen::Options& options, std::string& error)
+{
+    coursegen::LabelTable labels;
+    if (!labels.load(options.content / "labels", error))
+        return false;
+    const std::filesystem::path path = options.out / runtime::ItemNames::kFile;
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << coursegen::itemNamesTable(labels, coursegen::SharedPictureNames());
+    if (!file.flush()) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+COURSEGEN_STEP(1001, "names of the items for their tips", writeItemNames);
 
 }  // namespace

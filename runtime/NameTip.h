@@ -1,0 +1,63 @@
+#pragma once
+// The one tip of the screen that names the item the pointer rests on, as the simulated program names every
+// ribbon item, gallery cell and swatch: after the system's delay the item's name (ItemNames) stands beside
+// the pointer, clear of every place the current frame judges, and goes at the next press, when the pointer
+// leaves the item or the item goes. An item with a tip of its own (CButtonST::SetTipText with words) shows
+// that one instead. The buttons hand their messages here (CButtonST::PreTranslateMessage), so real and
+// replayed input name alike.
+#include "ItemNames.h"
+#include "Messages.h"
+#include "WinTypes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CButtonST;
+
+namespace runtime {
+
+class NameTip {
+public:
+    // The system's initial delay of a tooltip: its double-click time.
+    static constexpr UINT kDelayMs = 500;
+    // How far under the pointer's hot spot a tip stands, past the arrow's picture.
+    static constexpr int kBelowPointer = 20;
+
+    static NameTip& instance();
+    ~NameTip();
+
+    // The table names come from; until one is given, the installation's is read on the first rest.
+    void setNames(ItemNames names);
+    // A message on its way to the button.
+    void relay(CButtonST& button, const MSG& msg);
+    // The button goes: a tip of it goes with it.
+    void forget(const CButtonST& button);
+
+    // What the tip shows, and where (screen); empty while it is hidden.
+    std::string shownText() const;
+    CRect shownRect() const;
+
+    // Where a tip of that size stands for a pointer at `cursor` resting on `item`: under the pointer as the
+    // system puts it, else under, beside or over the item, else under or over a judged place round it, the
+    // first of these wholly on the screen and off every judged place; none when each covers one.
+    static std::optional<CRect> placeFor(CSize tip, CPoint cursor, const CRect& item, CSize screen,
+                                         const std::vector<CRect>& judged);
+
+private:
+    class Window;
+    NameTip() = default;
+    Window* window();
+    void start(CButtonST& button);
+    void hide();
+    void show();
+    const std::string* nameOf(const CButtonST& button);
+
+    std::unique_ptr<Window> m_window;
+    std::optional<ItemNames> m_names;
+    HWND m_item { nullptr };      // the button the pointer rests on, or null
+    bool m_pressed { false };     // a press on it ended its tip until the pointer comes again
+};
+
+}  // namespace runtime

@@ -1,0 +1,152 @@
+// Every item a question judges that the program names in a tip (a ribbon item, a gallery's cell, a swatch)
+// is named so when the learner's pointer rests on it: played to its frame through the window system, the
+// way to the item opened as the learner opens it, the pointer brought to rest on the item, the tip reads
+// the item's label, which the requirement (or, for a way the requirement leaves open, the step's hint line)
+// names, and it covers none of the frame's judged places. The names come from the table the course build
+// writes, so a cell the build leaves out of it, or a label the words do not use, fails here.
+#include "CourseLabels.h"
+#include "QuestionRoad.h"
+
+#include "CourseFaces.h"
+
+#include "ButtonST.h"
+#include "CToolTipCtrl.h"
+#include "ItemNames.h"
+#include "NameTip.h"
+
+#include <set>
+
+namespace {
+
+using runtime::ItemNames;
+using runtime::NameTip;
+
+const ItemNames& builtNames()
+{
+    static const ItemNames names = ItemNames::load(std::string(PELORIN_BUILD_DIR) + "/" + ItemNames::kFile);
+    return names;
+}
+
+std::string plain(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
+bool overlap(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class ItemNamesShown : public roads::QuestionRoad, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        QuestionRoad::SetUp();
+        load(GetParam());
+        m_route = testsupport::InputRoute::QtEvents;
+        NameTip::instance().setNames(builtNames());
+    }
+
+    void TearDown() override
+    {
+        NameTip::instance().setNames(ItemNames());
+        QuestionRoad::TearDown();
+    }
+
+    // The judged item the program names in a tip; null for another judged window (a dialog's own button,
+    // a menu's entry reading its words, a place of the slide).
+    static const CButtonST* namedItem(const kit::Satisfier& judge)
+    {
+        const auto* button = dynamic_cast<const CButtonST*>(judge.window);
+        return button && builtNames().find(button->PictureStem()) ? button : nullptr;
+    }
+
+    // What the words of the question expand to: the requirement and the frame's hint lines.
+    std::string expanded(const std::string& text)
+    {
+        std::string out, error;
+        EXPECT_TRUE(courseLabels().expand(text, out, error, m_number)) << error;
+        return plain(out);
+    }
+
+    // Where the item stands and what lies under its middle, for a tip that did not come.
+    static std::string describe(const CWnd& item)
+    {
+        CRect rect;
+        item.GetWindowRect(&rect);
+        const CWnd* under = CWnd::WindowFromPoint(rect.CenterPoint());
+        std::string text = std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
+                           "," + std::to_string(rect.bottom) + (under == &item ? "" : ", under another window");
+        for (const CRect& place : g_pCurTM->JudgedPlaces())
+            text += "; judged " + std::to_string(place.left) + "," + std::to_string(place.top) + "," +
+                    std::to_string(place.right) + "," + std::to_string(place.bottom);
+        return text;
+    }
+
+    // Brings the pointer to rest on the item, as a hand does: onto it, a step within it, then still.
+    void restOn(const CWnd& item)
+    {
+        CRect rect;
+        item.GetWindowRect(&rect);
+        const CPoint centre = rect.CenterPoint();
+        m_ui.moveTo(centre);
+        m_ui.moveTo(centre + CSize(1, 0));
+        m_ui.advance(NameTip::kDelayMs);
+    }
+};
+
+TEST_P(ItemNamesShown, RestingOnEachJudgedItemShowsTheNameTheWordsUse)
+{
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;
+    std::vector<std::pair<int, std::size_t>> named;
+    for (const auto& [frame, judges] : scouted.judges)
+        for (std::size_t index = 0; index < judges.size(); ++index) {
+            if (namedItem(judges[index])) {
+                if (frame == 1 || !kit::pathTo(scouted, frame, frameCount).empty())
+                    named.emplace_back(frame, index);
+                continue;
+            }
+            // A judged picture of the ribbons, menus and tool bars left out of the table reads its words.
+            const auto* button = dynamic_cast<const CButtonST*>(judges[index].window);
+            if (button && button->PictureStem().find('\\') != std::string::npos) {
+                EXPECT_FALSE(coursegen::namedByTip(button->PictureStem() + "_out.jpg"))
+                    << "frame " << frame << ": " << button->PictureStem() << " has no name in the table";
+            }
+        }
+    if (named.empty())
+        return;
+    const std::string requirement = expanded(m_source.requirement);
+    for (const auto& [frame, index] : named) {
+        SCOPED_TRACE("frame " + std::to_string(frame) + " judge " + std::to_string(index + 1));
+        m_script.clear();
+        CQuestion& question = fresh();
+        reach(question, scouted, frame);
+        ASSERT_EQ(question.m_nCurFrame, frame) << m_script;
+        const kit::Satisfier& judge = question.manifest().judges.at(frame).at(index);
+        const CButtonST* item = namedItem(judge);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(openTo(question, frame, index, item) && item->IsWindowVisible()) << m_script;
+        restOn(*item);
+        // An item with a tip of its own (a palette's swatch) shows that one, in the words of its table.
+        const bool ownTip = item->HasOwnTip();
+        const std::string name = ownTip ? item->ToolTip()->shownText() : *builtNames().find(item->PictureStem());
+        EXPECT_EQ(ownTip ? name : NameTip::instance().shownText(), *builtNames().find(item->PictureStem()))
+            << item->PictureStem() << " at " << describe(*item) << '\n' << m_script;
+        const std::vector<std::string>& methods = m_source.frames.at(std::size_t(frame - 1)).methods;
+        const std::string hint =
+            judge.method >= 1 && judge.method <= int(methods.size()) ? expanded(methods[std::size_t(judge.method - 1)]) : "";
+        EXPECT_TRUE(requirement.find(plain(name)) != std::string::npos || hint.find(plain(name)) != std::string::npos)
+            << "the tip reads \"" << name << "\", which neither the requirement nor the hint line names";
+        for (const CRect& place : question.JudgedPlaces())
+            EXPECT_FALSE(overlap(place, NameTip::instance().shownRect())) << "the tip covers a judged place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sourced, ItemNamesShown, ::testing::ValuesIn(sourced::questionsWithSources()),
+                         sourced::questionName);
+
+}  // namespace
