@@ -3,7 +3,7 @@
 #include "SaveAsTemplate.h"
 
 namespace q3021 {
-inline constexpr SaveAsTexts kTexts { "演示文稿1.potx", "铁塔" };
+inline constexpr SaveAsTexts kTexts { "演示文稿 1.potx", "铁塔" };
 }  // namespace q3021
 
 class CTM3021 : public CSaveAsTemplateQuestion<q3021::kTexts> {};

@@ -1,4 +1,4 @@
-// Question 3022: open a presentation: item 2 of the Office-button menu or Ctrl+O, a hot spot, then btn_open.
+// Question 3022: open a presentation: item 2 of the Office-button menu or the O key, a hot spot, then btn_open.
 #include "OpenDialogQuestion.h"
 #include "QuestionFactory.h"
 

@@ -1,4 +1,4 @@
-// Question 3023: open a presentation: item 2 of the Office-button menu or Ctrl+O, three hot spots (the second by
+// Question 3023: open a presentation: item 2 of the Office-button menu or the O key, three hot spots (the second by
 // a double click), then entry 3 of the open tool button's drop-down.
 //
 // On frame 5 a click on the frame closes the drop-down.

@@ -1,4 +1,4 @@
-// Question 3024: open a presentation: item 2 of the Office-button menu or Ctrl+O, two hot spots, then entry 2 of
+// Question 3024: open a presentation: item 2 of the Office-button menu or the O key, two hot spots, then entry 2 of
 // the open tool button's drop-down.
 //
 // On frame 4 a click on the frame closes the drop-down.

@@ -1,4 +1,4 @@
-// Question 3025: open a web page: item 2 of the Office-button menu or Ctrl+O, the all-pages entry of the type
+// Question 3025: open a web page: item 2 of the Office-button menu or the O key, the all-pages entry of the type
 // list, a hot spot, then entry 4 of the open tool button's drop-down.
 //
 // On frame 4 a click on the frame closes the drop-down.

@@ -19,7 +19,7 @@ public:
             onKey('S', VK_CONTROL, next(3));
             break;
         case 2:
-            fileNameEdit("演示文稿1.pptx", "按钮形状", next(1));
+            fileNameEdit("演示文稿 2.pptx", "按钮形状", next(1));
             cancelButton(828, 493);
             break;
         }

@@ -1,6 +1,6 @@
-// Question 3039: everything selected (item 1 of drop-down bk_01_48 or Ctrl+A); two slides left out with
-// Ctrl held; then deleted by item 9 of a second ribbon, item 6 of the context menu or Delete. Each
-// ribbon stands on its own frame, and the ribbon callbacks act on the one shown.
+// Question 3039: everything selected (item 1 of drop-down bk_01_48 or Ctrl+A); a hot spot on the first slide
+// left out; the second left out with Ctrl held; then deleted by item 9 of a second ribbon, item 6 of the
+// context menu or Delete. Each ribbon stands on its own frame, and the ribbon callbacks act on the one shown.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 
@@ -24,7 +24,7 @@ public:
             break;
         }
         case 2:
-            onLeftDown(areaClick(range(621, 806, 168, 298), next(1), keyHeld(VK_CONTROL)));
+            onLeftDown(hotSpot(0, 1));
             break;
         case 3:
             onLeftDown(areaClick(range(22, 200, 309, 470), go(1, 4), keyHeld(VK_CONTROL)));

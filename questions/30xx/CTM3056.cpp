@@ -16,9 +16,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            // The dashed border runs round the placeholder: any of its four edges selects the whole box.
-            for (int edge = 0; edge < 4; ++edge)
-                onLeftDown(hotSpot(edge, 1));
+            onPlaceholderBorder(1);
             break;
         case 3:
             dropDownStep(&CMenu_PPT07Main::BuildPanel_01_10, 87, 9);

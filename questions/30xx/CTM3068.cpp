@@ -12,7 +12,7 @@ using M = CMenu_PPT07Main;
 
 namespace q3068 {
 constexpr CPoint kAnchor { 559, 290 };
-constexpr CPoint kSelectTo { 575, 450 };
+constexpr CPoint kSelectTo { 580, 375 };
 }  // namespace q3068
 
 class CTM3068 : public CShapeDrawnSteps<CTabOneRibbonQuestion> {

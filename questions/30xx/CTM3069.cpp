@@ -1,5 +1,7 @@
-// Question 3069: a hot spot, then undo by title-bar button btn_bar_02 or Ctrl+Z. A click on the blank
-// slide only drops the selection, so it undoes nothing.
+// Question 3069: a hot spot, then the selection undone by one of three ways: a click on the slide,
+// title-bar button btn_bar_02 or Ctrl+Z.
+//
+// The slide-click area is taken in the frame's own coordinates, so it holds wherever the stage stands.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"
@@ -21,9 +23,10 @@ public:
             // The text box just clicked stays selected until the undo: its drawing tools stand beside the tabs.
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_08, &M::BuildPanel_02},
                                 40, 2);
-            judgeItem(m_pMenu, m_pMenu->m_pBarButtons[1], next(1));
-            onKey('Z', VK_CONTROL, next(2));
+            judgeItem(m_pMenu, m_pMenu->m_pBarButtons[1], next(2));
+            onKey('Z', VK_CONTROL, next(3));
             onLeftDown(closeOnClickOf(m_pMenu));
+            onLeftDown(areaClick(range(166, 1020, 165, 500), go(1, 3)));
             blink({m_pMenu->m_pBarButtons[1]});
             break;
         }

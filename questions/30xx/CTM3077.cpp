@@ -1,5 +1,5 @@
-// Question 3077: a click into the placeholder (a hot spot), then everything in it selected with item 1 of
-// the drop-down bk_01_48 or Ctrl+A: a click after the selection would drop it again.
+// Question 3077: the placeholder's text selected with item 1 of the drop-down bk_01_48 or Ctrl+A, then the
+// placeholder itself by a click on its border (hot spots 0 to 3), which keeps all of its text chosen.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 
@@ -14,14 +14,14 @@ public:
             return;
         switch (n) {
         case 1:
-            onLeftDown(hotSpot(0, 1));
-            break;
-        case 2:
             m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[898], next(1));
             onKey('A', VK_CONTROL, next(2));
             onLeftDown(closeOnClickOf(m_pMenu));
             blink({m_pMenu->m_pItems[898], m_pMenu->m_pItems[47], m_pMenu->m_pTabButtons[0]});
+            break;
+        case 2:
+            onPlaceholderBorder(1);
             break;
         }
     }

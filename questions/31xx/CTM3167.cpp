@@ -1,5 +1,6 @@
-// Question 3167: the flowchart's internal storage (gallery item 103) picked from either tab and dragged out as a rectangle, then item
-// 4 of its context menu and the text "审计程序" typed into it, confirmed by a press on the slide.
+// Question 3167: gallery item 82, the notched right arrow, picked from either tab and dragged out as a
+// rectangle, then item 4 of its context menu and the text "审计程序" typed into it, confirmed by a press on
+// the slide.
 #include "QuestionFactory.h"
 #include "ShapeDrawing.h"
 
@@ -13,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            shapeGalleryFrame(m_pMenu, 103);
+            shapeGalleryFrame(m_pMenu, 82);
             break;
         case 2:
             drawingFrame({.cursorPoint = {428, 292}, .start = {428, 292}, .target = {590, 370}});

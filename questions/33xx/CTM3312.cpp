@@ -1,5 +1,5 @@
-// Question 3312: slides 1 and 3 chosen with Ctrl held, then tab 4's transition and its sound "鼓掌",
-// each on a ribbon of its own.
+// Question 3312: the next slide added to the one chosen with Shift (or Ctrl) held, then tab 4's transition
+// and its sound, each on a ribbon of its own.
 #include "QuestionFactory.h"
 #include "RibbonFrame.h"
 
@@ -17,8 +17,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            // Only Ctrl adds slide 3 alone: Shift would take slide 2 with it, which the task leaves out.
-            onLeftDown(areaClick(openLeftTop(19, 457, 137, 548), go(1, 3), keyHeld(VK_CONTROL)));
+            // With both keys down Shift wins.
+            onLeftDown(areaClick(openLeftTop(19, 457, 137, 548), go(1, 3), keyHeld(VK_SHIFT)));
+            onLeftDown(areaClick(openLeftTop(19, 457, 137, 548), go(2, 3), keyHeld(VK_CONTROL)));
             break;
         case 3:
             ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04}, .shownPanel = 56, .getter = GetterStyle::FrameSelecting},

@@ -233,6 +233,9 @@ protected:
     // --- frame rules --------------------------------------------------------------------------------------
     // Hot spot: the cursor inside rectangle figure f of the current frame records m and moves `advance` on.
     kit::Rule hotSpot(int figure, int method, int advance = 1);
+    // A placeholder's dashed border drawn as four strips, hot spots 0 to 3: a click on any of its edges
+    // selects the whole box, recording m.
+    void onPlaceholderBorder(int method);
     // Closes the components without recording; never takes the event, so a rule after it may still judge.
     kit::Rule closeOnClick(std::initializer_list<kit::Closer> closers);
     kit::Rule areaClick(kit::Area area, kit::Outcome outcome, kit::Condition also = {});

@@ -90,6 +90,13 @@ Rule CQuestion::hotSpot(int figure, int method, int advance)
     return [this, figure, method, advance] { return ClickInFigure(advance, figure, method) != 0; };
 }
 
+void CQuestion::onPlaceholderBorder(int method)
+{
+    constexpr int kEdges = 4;
+    for (int edge = 0; edge < kEdges; ++edge)
+        onLeftDown(hotSpot(edge, method));
+}
+
 Rule CQuestion::closeOnClick(std::initializer_list<Closer> closers)
 {
     return [closers = std::vector<Closer>(closers)] {

@@ -14,8 +14,11 @@ const Row kEdges3301To3400[] {
               "key Down; key Down; key Down; key Down", 0, "URL..., the entry above, is refused"},
     {3332, 4, "click 411,264; key Down; key Down; key Down; key Down; "
               "key Down; key Down; key Down; key Down", 1, "URL... in the list under 超链接到"},
-    {3312, 2, "click 80,500 holding Shift", 0, "Shift would take slide 2 with slides 1 and 3"},
-    {3312, 2, "click 80,500 holding Ctrl", 1, "Ctrl adds slide 3 alone"},
+    {3312, 2, "click 19,500 holding Shift", 0, "x 19 is outside the third slide's area"},
+    {3312, 2, "click 20,500 holding Shift", 1, "x 20 is inside: Shift records method 1"},
+    {3312, 2, "click 137,548 holding Ctrl", 2, "the area's far corner: Ctrl records method 2"},
+    {3312, 2, "click 138,548 holding Ctrl", 0, "x 138 is outside"},
+    {3312, 2, "click 80,500", 0, "a click without Shift or Ctrl"},
     {3339, 2, "click 714,512", 1, "the left part's far corner, whatever the comment box holds"},
     {3339, 2, "click 716,400", 0, "x 716 lies between the two parts"},
     {3339, 2, "click 800,400", 0, "the right part while the comment box is empty"},
