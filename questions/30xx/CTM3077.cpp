@@ -2,6 +2,7 @@
 // the drop-down bk_01_48 or Ctrl+A: a click after the selection would drop it again.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -17,7 +18,8 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
+            // The body being worked in brings the drawing tools.
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[898], next(1));
             onKey('A', VK_CONTROL, next(2));
             onLeftDown(closeOnClickOf(m_pMenu));

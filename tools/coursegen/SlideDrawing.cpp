@@ -1157,6 +1157,14 @@ void retouched(QImage& image, const SceneStatement& s)
 
 // A photograph or clip-art drawing as the steps left it: cut to a shape ("shape=TYPE"), with a border
 // ("line=COLOUR weight=N"), its tones and its effects.
+// The place a cropped picture's whole image keeps ("whole=l,t,r,b"): a crop cuts the image off at the
+// picture's sides rather than squeezing it into them. The picture's own place without one.
+QRect wholeImageOf(const SceneStatement& s)
+{
+    const QRect whole = rectOption(s, "whole");
+    return whole.isEmpty() ? box(*s.rect) : whole;
+}
+
 void drawPictureObject(Writer& w, const SceneStatement& s)
 {
     const QRectF drawn = w.map(box(*s.rect));
@@ -1164,7 +1172,7 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
     // A movie shows its first frame: a clip's figure where its name names one.
     const bool clipFrame = s.kind == "clipart" || (s.option("media") == "movie" && clipFigureOf(subject));
     const QBrush face = imageBrush(
-        drawn,
+        w.map(wholeImageOf(s)),
         [&](QPainter& p, const QRect& r) {
             if (clipFrame)
                 drawClipart(p, r, subject);
@@ -1396,12 +1404,13 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
 }
 
 // Another slide of the presentation, of which the scene knows its title only: that title on a slide of the
-// same theme and background (unless the background is the current slide's alone, "scope=slide").
+// same theme and background (unless the background is the current slide's alone, "scope=slide"), with what
+// was put on every slide ("scope=all": a date and number applied to all).
 Scene titledSlide(const Scene& scene, const std::string& title)
 {
     Scene slide;
     for (const SceneStatement& s : scene.slide)
-        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide"))
+        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide") || s.option("scope") == "all")
             slide.slide.push_back(s);
     SceneStatement layout;
     layout.kind = layout.name = "layout";
@@ -1487,14 +1496,23 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
 }
 
 // Slide k (0-based) of the presentation: an album's slide with its pictures (the current one too, as the
-// album made it), the current slide as the scene holds it, or a slide of which the scene knows its title only.
+// album made it), the current slide as the scene holds it, a slide the learner was on before as it was left,
+// or a slide of which the scene knows its title only.
 Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
 {
     if (slides && isListed(slides, "photos", k + 1))
         return albumSlide(scene, *slides, slideTitle(slides, k));
     if (k + 1 == (slides ? slides->number("current", 1) : 1))
         return scene;
-    return titledSlide(scene, slideTitle(slides, k));
+    Scene slide = titledSlide(scene, slideTitle(slides, k));
+    for (SceneStatement& s : slide.slide)
+        if (s.option("field") == "number")
+            s.words = {std::to_string(k + 1)};
+    if (const auto held = scene.left.find(k + 1); held != scene.left.end()) {
+        std::erase_if(slide.slide, [](const SceneStatement& s) { return s.kind == "layout" || s.kind == "title"; });
+        slide.slide.insert(slide.slide.end(), held->second.begin(), held->second.end());
+    }
+    return slide;
 }
 
 // The time a rehearsal kept for the slide ("slides … times=4:5,5:7": slide 4 five seconds, slide 5 seven),
