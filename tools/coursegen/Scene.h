@@ -35,6 +35,7 @@
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
+//                                    [zero=X] (its numbers counted from X, the text box's edge; else from left)
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   handles … of=KIND                (a group of such objects selected: its frame, bringing their tools)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|

@@ -1532,6 +1532,28 @@ QString rehearsedTime(const SceneStatement* slides, int slide)
     return {};
 }
 
+// The text ruler's marks and numbers: a centimetre of the slide between numbers, counted both ways from the
+// text box's left edge (`zero`), where the program starts them; a mark every quarter, a longer one at each half.
+void rulerScale(QPainter& painter, const QRect& band, int zero)
+{
+    constexpr double kQuarter = 38.4 / 4;  // the course lays its slides at 38.4 pixels to the centimetre
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const int before = int((zero - band.left()) / kQuarter), after = int((band.right() - zero) / kQuarter);
+    for (int k = -before; k <= after; ++k) {
+        const int x = zero + int(std::lround(k * kQuarter));
+        if (k % 4 != 0) {
+            painter.drawLine(x, band.bottom() - (k % 2 == 0 ? 5 : 3), x, band.bottom() - 2);
+        } else if (k != 0) {
+            painter.drawText(QRect(x - 8, band.top() + 3, 16, band.height() - 5), Qt::AlignCenter,
+                             QString::number(std::abs(k / 4)));
+        }
+    }
+    painter.restore();
+}
+
 // A slide hidden from the show ("slides … hidden=K,K"): its miniature veiled, its number boxed and struck
 // through, where the program marks it in the slide pane and the sorter.
 void hiddenSlideMarks(QPainter& painter, const QRect& miniature, const QRect& number)
@@ -2305,10 +2327,9 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             painter.fillRect(band, Qt::white);
             painter.setPen(QColor(120, 120, 120));
             painter.drawRect(band.adjusted(0, 0, -1, -1));
-            for (int x = band.left() + 8, k = 0; x < band.right(); x += 8, ++k)
-                painter.drawLine(x, band.bottom() - (k % 4 == 0 ? 6 : 3), x, band.bottom());
             const int first = s.number("first", kSlideCanvas.left() + 60);
             const int left = s.number("left", first);
+            rulerScale(painter, band, s.number("zero", left));
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setBrush(QColor(230, 230, 230));
@@ -2512,7 +2533,8 @@ void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layo
 
 // The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
 // placeholders; "slides" names them (scrolled to "first", "current" selected), else the master and three.
-// The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot.
+// The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot, the
+// first thumbnail shortened to stand whole below it.
 void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
 {
     QPainter& painter = screen.painter();
@@ -2531,8 +2553,12 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         if (const std::size_t equals = layout.find('='); equals != std::string::npos)
             layout.erase(0, equals + 1);
         const bool master = named ? layout == "幻灯片母版" : k == 0;
-        const QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
-                              master ? std::min(high, 84) : std::min(high, 72));
+        QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
+                        master ? std::min(high, 84) : std::min(high, 72));
+        // A taller ribbon would cut the first thumbnail's top: it starts below the ribbon's foot instead, its
+        // foot where it was, so that it shows whole.
+        if (row == 0 && first == 1 && thumbnail.top() < pane.top() + 6)
+            thumbnail.setTop(pane.top() + 6);
         if (thumbnail.top() > pane.bottom() - 16)
             break;
         painter.save();
