@@ -315,13 +315,7 @@ std::vector<coursegen::Scene> scenesOfSource(const std::string& text)
     coursegen::QuestionSource source;
     std::string error;
     EXPECT_TRUE(coursegen::parseQuestionSource(text, 3434, source, error)) << error;
-    std::vector<coursegen::Scene> scenes;
-    coursegen::Scene scene;
-    for (const coursegen::SourceFrame& frame : source.frames) {
-        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
-        scenes.push_back(scene);
-    }
-    return scenes;
+    return coursegen::scenesOf(source);
 }
 
 // A slide the learner leaves keeps what it held for its thumbnail, found again by its title when slides are

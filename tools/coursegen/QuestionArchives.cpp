@@ -233,18 +233,6 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     return jpegOf(image);
 }
 
-// Each frame's scene: what the slide holds after the frames before it, and the frame's own window.
-std::vector<coursegen::Scene> scenesOf(const coursegen::QuestionSource& source)
-{
-    std::vector<coursegen::Scene> scenes;
-    coursegen::Scene scene;
-    for (const coursegen::SourceFrame& frame : source.frames) {
-        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
-        scenes.push_back(scene);
-    }
-    return scenes;
-}
-
 std::string rectText(const CRect& r)
 {
     return "x " + std::to_string(r.left) + ".." + std::to_string(r.right - 1) + ", y " + std::to_string(r.top) + ".." +
