@@ -2,6 +2,7 @@
 // a ribbon of its own frame (the ribbon callbacks act on the one shown).
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 
@@ -30,7 +31,8 @@ public:
 private:
     void dropDownStep(CMenu_PPT07Main::Builder dropDown, int item, int opener)
     {
-        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, 0,
+        // The placeholder selected brings the drawing tools beside the home tab.
+        CMenu_PPT07Main* menu = ribbon<CMenu_PPT07Main>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext,
                                                         {dropDown, &CMenu_PPT07Main::BuildPanel_01}, 0, 1,
                                                         GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));

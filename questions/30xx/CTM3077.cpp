@@ -2,6 +2,7 @@
 // placeholder itself by a click on its border (hot spots 0 to 3), which keeps all of its text chosen.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -14,7 +15,8 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
+            // The body being worked in brings the drawing tools.
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01, &M::BuildPanel_01_48}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[898], next(1));
             onKey('A', VK_CONTROL, next(2));
             onLeftDown(closeOnClickOf(m_pMenu));

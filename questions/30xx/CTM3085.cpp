@@ -3,6 +3,7 @@
 #include "EditEx.h"
 #include "FindReplaceSteps.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 
@@ -17,7 +18,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            dialogOpener(m_pMenu, 46, 'H');
+            dialogOpener(m_pMenu, 46, 'H', GetterStyle::LastStored, kDrawingToolsContext);  // the body selected
             break;
         case 3:
             m_pEdit = edit(CRect(670, 448, 888, 463));

@@ -10,11 +10,12 @@ class CFindReplaceQuestion : public CQuestion {
 protected:
     using M = CMenu_PPT07Main;
 
-    // The ribbon with tab 1 shown: item `slot` opens the dialog (method 1), Ctrl+`key` too (method 2).
-    void dialogOpener(M*& menu, int slot, int key, kit::GetterStyle getter = kit::GetterStyle::LastStored)
+    // The ribbon with tab 1 shown, beside the tools of what is selected (`context`): item `slot` opens the
+    // dialog (method 1), Ctrl+`key` too (method 2).
+    void dialogOpener(M*& menu, int slot, int key, kit::GetterStyle getter = kit::GetterStyle::LastStored, int context = 0)
     {
         using namespace kit;
-        menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, getter);
+        menu = ribbon<M>(g_pfnGetMenu_PPT07Main, context, {&M::BuildPanel_01}, 0, 1, getter);
         judgeItem(menu, menu->m_pItems[slot], next(1));
         onKey(key, VK_CONTROL, next(2));
         onLeftDown(closeOnClickOf(menu));

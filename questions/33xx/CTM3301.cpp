@@ -16,7 +16,8 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04, &M::BuildPanel_04_02, &M::BuildPanel_02}},
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04, &M::BuildPanel_04_02, &M::BuildPanel_02},
+                                  .context = kDrawingToolsContext},  // the title selected
                         {{item(1391), next(1)}}, {item(1369), item(1391), tabButton(3)});
             break;
         }

@@ -14,12 +14,14 @@ public:
             return;
         switch (n) {
         case 1:
+            // The body selected brings the drawing tools.
             ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_04, &M::BuildPanel_04_02, &M::BuildPanel_02},
-                                  .getter = GetterStyle::FrameSelecting},
+                                  .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
                         {{item(1389), next(1)}}, {item(1369), item(1389), tabButton(3)});
             break;
         case 2:
-            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_04}, .shownPanel = 56, .getter = GetterStyle::FrameSelecting},
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_04}, .context = kDrawingToolsContext, .shownPanel = 56,
+                                   .getter = GetterStyle::FrameSelecting},
                         {{item(1368), next(1)}}, {item(1368), tabButton(3)});
             break;
         }

@@ -16,7 +16,7 @@ public:
             return;
         switch (n) {
         case 1:
-            tabFourItem(m_pMenu, 1370);
+            tabFourItem(m_pMenu, 1370, kDrawingToolsContext);  // the body's words selected
             break;
         case 2:
             m_pToolBar = effectBar(2, 6);

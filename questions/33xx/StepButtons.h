@@ -45,12 +45,16 @@ protected:
                     {{kit::item(1510), kit::next(1)}}, {kit::item(1510), kit::tabButton(6)});
     }
 
-    // The master tab's item btn_10_19 closes the master view.
-    void closeSlideMaster(CMenu_PPT07Main*& member)
+    // The master tab's item btn_10_19 closes the master view; `fromHomeTab`: the steps before left the home
+    // tab in view, the master tab's panel built but hidden until the learner opens it again.
+    void closeSlideMaster(CMenu_PPT07Main*& member, bool fromHomeTab = false)
     {
-        ribbonFrame(member,
-                    {.builders = {&CMenu_PPT07Main::BuildPanel_Muban_10}, .context = 8, .shownPanel = 296,
-                     .getter = kit::GetterStyle::FrameSelecting},
-                    {{kit::item(10135), kit::next(1)}}, {kit::item(10135), kit::tabButton(9)});
+        using M = CMenu_PPT07Main;
+        const kit::RibbonSetup onMasterTab {.builders = {&M::BuildPanel_Muban_10}, .context = 8, .shownPanel = 296,
+                                            .getter = kit::GetterStyle::FrameSelecting};
+        const kit::RibbonSetup onHomeTab {.builders = {&M::BuildPanel_Muban_10, &M::BuildPanel_01}, .context = 8,
+                                          .shownPanel = 0, .tab = 1, .getter = kit::GetterStyle::FrameSelecting};
+        ribbonFrame(member, fromHomeTab ? onHomeTab : onMasterTab, {{kit::item(10135), kit::next(1)}},
+                    {kit::item(10135), kit::tabButton(9)});
     }
 };

@@ -16,13 +16,13 @@ public:
             sizeDialogOpeners(m_pMenu, m_pShapeMenu, openLeftTop(695, 317, 898, 424), GetterStyle::FrameSelecting);
             break;
         case 2:
-            m_pWidth = sizeBox(CRect(634, 157, 694, 170), "7.14厘米", {"8厘米", "8 厘米"});
+            m_pWidth = sizeBox(CRect(634, 157, 694, 170), "5.3 厘米", {"8厘米", "8 厘米"});
             break;
         case 3:
             sizeDialogOpeners(m_pMenu2, m_pShapeMenu2, openLeftTop(699, 320, 917, 421), GetterStyle::FrameSelecting);
             break;
         case 4:
-            m_pHeight = sizeBox(CRect(495, 157, 555, 170), "3.37厘米", {"4 厘米", "4厘米"});
+            m_pHeight = sizeBox(CRect(495, 157, 555, 170), "2.8 厘米", {"4 厘米", "4厘米"});
             break;
         }
     }

@@ -73,9 +73,9 @@ public:
             return;
         if (n < R.buildFrame)
             onLeftDown(hotSpot(0, 1));
-        else if (n == R.buildFrame)  // a picture selected by the frames before brings its tools
+        else if (n == R.buildFrame)  // the picture selected, by the frames before or already, brings its tools
             pictureMenuFrame(m_pMenu, m_pPopup, R.ribbonItem, {R.trigger}, R.menuItem, GetterStyle::LastStored,
-                             R.buildFrame > 1 ? kPictureToolsContext : 0);
+                             kPictureToolsContext);
     }
 
 private:

@@ -309,6 +309,64 @@ TEST(QuestionSource, AFramesSceneKeepsWhatEarlierFramesMade)
     EXPECT_EQ(names(scenes[3].slide), names(scenes[2].slide));
 }
 
+// The scenes of a source's frames, each applied to what the frames before it left.
+std::vector<coursegen::Scene> scenesOfSource(const std::string& text)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    EXPECT_TRUE(coursegen::parseQuestionSource(text, 3434, source, error)) << error;
+    return coursegen::scenesOf(source);
+}
+
+// A slide the learner leaves keeps what it held for its thumbnail, found again by its title when slides are
+// added before it, so that another slide being current does not strip it to its title.
+TEST(QuestionSource, ASlideLeftKeepsWhatItHeldForItsThumbnail)
+{
+    const std::vector<coursegen::Scene> scenes = scenesOfSource("frame a\n"
+                                                                "slides 3 current=1 甲|乙|丙\n"
+                                                                "title 甲\n"
+                                                                "body 第一点 selected\n"
+                                                                "frame b\n"
+                                                                "slides 3 current=2 甲|乙|丙\n"
+                                                                "title 乙\n"
+                                                                "remove body\n"
+                                                                "frame c\n"
+                                                                "slides 4 current=1 新|甲|乙|丙\n"
+                                                                "title 新\n");
+    ASSERT_EQ(scenes.size(), 3u);
+    auto words = [](const std::vector<coursegen::SceneStatement>& held) {
+        std::string out;
+        for (const auto& s : held)
+            out += s.kind + (s.flag("selected") ? "+" : "") + ":" + (s.words.empty() ? "" : s.words.front()) + " ";
+        return out;
+    };
+    EXPECT_TRUE(scenes[0].left.empty());
+    ASSERT_EQ(scenes[1].left.size(), 1u);
+    EXPECT_EQ(words(scenes[1].left.at(1)), "title:甲 body:第一点 ");  // its selection let go
+    ASSERT_EQ(scenes[2].left.size(), 2u);
+    EXPECT_EQ(words(scenes[2].left.at(2)), "title:甲 body:第一点 ");
+    EXPECT_EQ(words(scenes[2].left.at(3)), "title:乙 ");
+}
+
+// A thumbnail drawn from the pane's title must agree with the slide the learner then goes to.
+TEST(QuestionSource, AThumbnailsTitleIsWhatItsSlideShows)
+{
+    const std::string first = "frame a\nslides 2 current=1 甲|乙\ntitle 甲\n";
+    const struct {
+        const char* name;
+        std::string source;
+        bool agrees;
+    } cases[] = {
+        {"the slide shows its title", first + "frame b\nslides 2 current=2 甲|乙\ntitle 乙\n", true},
+        {"the slide shows other words", first + "frame b\nslides 2 current=2 甲|乙\ntitle 其他\n", false},
+        {"an empty slide under a title", first + "frame b\nslides 2 current=2 甲|乙\nremove title\n", false},
+        {"an empty slide, no title", "frame a\nslides 2 current=1 甲|\ntitle 甲\nframe b\nslides 2 current=2 甲|\nremove title\n", true},
+        {"a slide added renumbers the pane", first + "frame b\nslides 3 current=2 甲||乙\nremove title\n", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::checkThumbnailsAgree(scenesOfSource(c.source)).empty(), c.agrees) << c.name;
+}
+
 // A caption stands beside the live control a frame lays at its corner: the box or button an earlier frame drew
 // there, with its words and its old state, gives way to it instead of showing its words a second time.
 TEST(QuestionSource, ACaptionTakesThePlaceOfTheControlDrawnAtItsCorner)

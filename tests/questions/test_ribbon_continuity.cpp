@@ -120,7 +120,11 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{picture + " selected", "selected none"}, 0},
         {{"shape#s 300,200,500,350 type=rect selected"}, coursegen::kDrawingTools},
         {{"smartart#a 300,200,700,450 selected"}, coursegen::kSmartArtTools},
-        {{"title 200,100,800,160 标题 selected"}, 0},            // a placeholder's text is edited on 开始
+        {{"title 200,100,800,160 标题 selected"}, coursegen::kDrawingTools},  // a placeholder is a text box
+        {{"dashed#body 260,290,920,370", "selected dashed#body"}, coursegen::kDrawingTools},  // typed in
+        {{"dashed#holder 260,250,920,500"}, 0},                 // an empty placeholder, not selected
+        {{picture, "handles 300,200,700,450 of=picture"}, coursegen::kPictureTools},  // a group's frame
+        {{"handles 300,200,700,450"}, 0},                       // a part of an object (an axis, a legend)
         {{"shape#sound 570,440,610,480 type=sound selected"}, coursegen::kSoundTools},
         {{"shape#arrow 570,440,610,480 type=arrow selected"}, coursegen::kDrawingTools},
         {{picture + " selected", "shape#path 429,368,535,418 type=path", "selected shape#path"}, 0},  // an animation's

@@ -69,6 +69,16 @@ const CButtonST* refusedNeighbour(const CQuestion& question, int frame, const CW
     return nullptr;
 }
 
+// Whether the scene is in a view that brings a ribbon of its own (a master's), which stands beside no tool
+// tabs.
+bool inViewWithOwnRibbon(const coursegen::Scene& scene)
+{
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty())
+            return s.words.front() == "master" || s.words.front() == "handout" || s.words.front() == "page";
+    return false;
+}
+
 class RibbonTabsAgree : public roads::QuestionRoad, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -148,24 +158,40 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
     }
 }
 
-// A ribbon a frame lays stands beside the tool tabs of the object its slide has selected, and of no other: a
-// tool tab over an empty slide, or a selected picture without its tools, tells the learner something that is
-// not so, and a tool tab the next steps open would come from nowhere.
-TEST_P(RibbonTabsAgree, TheToolTabsLaidAreTheSelectedObjects)
+// A ribbon stands beside the tool tabs of the object its slide has selected, and of no other, on every frame
+// of the question, its finish frame included: the class's own ribbon on a frame that lays one, the one the
+// course build draws on the others. A tool tab over an empty slide, or a selected picture without its
+// tools, tells the learner something that is not so, and a tool tab the next steps open would come from
+// nowhere.
+TEST_P(RibbonTabsAgree, TheToolTabsShownAreTheSelectedObjects)
 {
     CQuestion& scout = fresh();
     scout.SetupAllFrames();
     coursegen::Scene scene;
-    for (int frame = 1; frame <= scout.m_nFrameCount && frame <= int(m_source.frames.size()); ++frame) {
-        const coursegen::SourceFrame& source = m_source.frames[std::size_t(frame - 1)];
+    std::vector<coursegen::ToolsFrame> tools;
+    std::vector<bool> drawn;  // the course build draws the frame's ribbon
+    for (std::size_t frame = 1; frame <= m_source.frames.size(); ++frame) {
+        const coursegen::SourceFrame& source = m_source.frames[frame - 1];
         coursegen::applyStatements(scene, source.scene, source.keepWindow);
-        const CWnd* window = scout.m_arFrames[std::size_t(frame - 1)]->m_pFrame;
-        for (const CObject* owned : scout.m_arOwnedObjects) {
-            const auto* ribbon = dynamic_cast<const CMenu_PPT07Main*>(owned);
-            if (!ribbon || ribbon->m_pParent != window || coursegen::isViewContext(ribbon->m_nContext) || source.sheet)
-                continue;
-            EXPECT_EQ(ribbon->m_nContext, coursegen::toolsContextOf(scene))
-                << "frame " << frame << ": the ribbon's context against the tools of the object selected";
+        coursegen::ToolsFrame& shown = tools.emplace_back();
+        shown.selected = coursegen::toolsContextOf(scene);
+        const CWnd* window = frame <= std::size_t(scout.m_nFrameCount) ? scout.m_arFrames[frame - 1]->m_pFrame : nullptr;
+        for (const CObject* owned : scout.m_arOwnedObjects)
+            if (const auto* ribbon = dynamic_cast<const CMenu_PPT07Main*>(owned); ribbon && window && ribbon->m_pParent == window)
+                shown.laid = ribbon->m_nContext;
+        const bool programWindow = !source.sheet && !source.desktop && source.screen != "desktop" && source.screen != "show";
+        drawn.push_back(programWindow && !shown.laid && !inViewWithOwnRibbon(scene));
+        if (shown.laid && !coursegen::isViewContext(*shown.laid) && !source.sheet) {
+            EXPECT_EQ(*shown.laid, shown.selected)
+                << "frame " << frame << ": the class's ribbon's context against the tools of the object selected";
+        }
+    }
+    const std::vector<int> drawnTools = coursegen::toolTabsShown(tools);
+    for (std::size_t k = 0; k < tools.size(); ++k) {
+        if (drawn[k]) {
+            EXPECT_EQ(drawnTools[k], tools[k].selected)
+                << "frame " << k + 1 << (k + 1 == tools.size() ? " (the finish frame)" : "")
+                << ": the drawn ribbon's tool tabs against the tools of the object selected";
         }
     }
 }

@@ -370,7 +370,7 @@ void drawWindowBar(ScreenPainter& screen, const QRect& window, const std::string
 // The program's windows arranged over the screen ("windows NAME|NAME… active=K layout=tile|cascade"), each
 // with its own title bar (the active one lit): side by side, each a narrow program window (its ribbon cut at
 // its right edge, its slide fitted to it), or cascaded down and to the right, each the whole window drawn
-// smaller, the active one on top. The first window shows the scene, the others a new presentation's slide.
+// smaller, the active one on top and furthest down. The first window shows the scene, the others a new presentation's slide.
 void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, int ribbonBottom,
                  const LabelTable& labels)
 {
@@ -396,11 +396,15 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
             order.push_back(k);
     if (cascade)
         order.push_back(active);
-    for (int k : order) {
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const int k = order[place];
         const std::string name = windows->words[std::size_t(k - 1)];
         const QImage& program = k == 1 ? first : blank;
         if (cascade) {
-            const QRect window((k - 1) * kBar, (k - 1) * kBar, kWidth * 3 / 4, kHeight * 3 / 4);
+            // Each window a title bar further down and right than the one behind it, the front one last,
+            // over the others' bodies with their title bars showing above it.
+            const int offset = int(place) * kBar;
+            const QRect window(offset, offset, kWidth * 3 / 4, kHeight * 3 / 4);
             const QRect body(window.left() + 1, window.top() + kBar, window.width() - 2, window.height() - kBar);
             painter.fillRect(body, QColor(222, 228, 236));
             painter.drawImage(body.topLeft(), program.copy(0, kBar, kWidth, kHeight - kBar)

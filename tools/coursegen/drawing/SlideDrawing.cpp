@@ -1151,6 +1151,14 @@ void retouched(QImage& image, const SceneStatement& s)
 
 // A photograph or clip-art drawing as the steps left it: cut to a shape ("shape=TYPE"), with a border
 // ("line=COLOUR weight=N"), its tones and its effects.
+// The place a cropped picture's whole image keeps ("whole=l,t,r,b"): a crop cuts the image off at the
+// picture's sides rather than squeezing it into them. The picture's own place without one.
+QRect wholeImageOf(const SceneStatement& s)
+{
+    const QRect whole = rectOption(s, "whole");
+    return whole.isEmpty() ? box(*s.rect) : whole;
+}
+
 void drawPictureObject(Writer& w, const SceneStatement& s)
 {
     const QRectF drawn = w.map(qrectOf(*s.rect));
@@ -1158,7 +1166,7 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
     // A movie shows its first frame: a clip's figure where its name names one.
     const bool clipFrame = s.kind == "clipart" || (s.option("media") == "movie" && clipFigureOf(subject));
     const QBrush face = imageBrush(
-        drawn,
+        w.map(wholeImageOf(s)),
         [&](QPainter& p, const QRect& r) {
             if (clipFrame)
                 drawClipart(p, r, subject);
@@ -1390,12 +1398,13 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
 }
 
 // Another slide of the presentation, of which the scene knows its title only: that title on a slide of the
-// same theme and background (unless the background is the current slide's alone, "scope=slide").
+// same theme and background (unless the background is the current slide's alone, "scope=slide"), with what
+// was put on every slide ("scope=all": a date and number applied to all).
 Scene titledSlide(const Scene& scene, const std::string& title)
 {
     Scene slide;
     for (const SceneStatement& s : scene.slide)
-        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide"))
+        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide") || s.option("scope") == "all")
             slide.slide.push_back(s);
     SceneStatement layout;
     layout.kind = layout.name = "layout";
@@ -1481,14 +1490,23 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
 }
 
 // Slide k (0-based) of the presentation: an album's slide with its pictures (the current one too, as the
-// album made it), the current slide as the scene holds it, or a slide of which the scene knows its title only.
+// album made it), the current slide as the scene holds it, a slide the learner was on before as it was left,
+// or a slide of which the scene knows its title only.
 Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
 {
     if (slides && isListed(slides, "photos", k + 1))
         return albumSlide(scene, *slides, slideTitle(slides, k));
     if (k + 1 == (slides ? slides->number("current", 1) : 1))
         return scene;
-    return titledSlide(scene, slideTitle(slides, k));
+    Scene slide = titledSlide(scene, slideTitle(slides, k));
+    for (SceneStatement& s : slide.slide)
+        if (s.option("field") == "number")
+            s.words = {std::to_string(k + 1)};
+    if (const auto held = scene.left.find(k + 1); held != scene.left.end()) {
+        std::erase_if(slide.slide, [](const SceneStatement& s) { return s.kind == "layout" || s.kind == "title"; });
+        slide.slide.insert(slide.slide.end(), held->second.begin(), held->second.end());
+    }
+    return slide;
 }
 
 // The time a rehearsal kept for the slide ("slides … times=4:5,5:7": slide 4 five seconds, slide 5 seven),
@@ -1506,6 +1524,28 @@ QString rehearsedTime(const SceneStatement* slides, int slide)
         return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
     }
     return {};
+}
+
+// The text ruler's marks and numbers: a centimetre of the slide between numbers, counted both ways from the
+// text box's left edge (`zero`), where the program starts them; a mark every quarter, a longer one at each half.
+void rulerScale(QPainter& painter, const QRect& band, int zero)
+{
+    constexpr double kQuarter = 38.4 / 4;  // the course lays its slides at 38.4 pixels to the centimetre
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const int before = int((zero - band.left()) / kQuarter), after = int((band.right() - zero) / kQuarter);
+    for (int k = -before; k <= after; ++k) {
+        const int x = zero + int(std::lround(k * kQuarter));
+        if (k % 4 != 0) {
+            painter.drawLine(x, band.bottom() - (k % 2 == 0 ? 5 : 3), x, band.bottom() - 2);
+        } else if (k != 0) {
+            painter.drawText(QRect(x - 8, band.top() + 3, 16, band.height() - 5), Qt::AlignCenter,
+                             QString::number(std::abs(k / 4)));
+        }
+    }
+    painter.restore();
 }
 
 // A slide hidden from the show ("slides … hidden=K,K"): its miniature veiled, its number boxed and struck
@@ -2285,10 +2325,9 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             painter.fillRect(band, Qt::white);
             painter.setPen(QColor(120, 120, 120));
             painter.drawRect(band.adjusted(0, 0, -1, -1));
-            for (int x = band.left() + 8, k = 0; x < band.right(); x += 8, ++k)
-                painter.drawLine(x, band.bottom() - (k % 4 == 0 ? 6 : 3), x, band.bottom());
             const int first = s.number("first", kSlideCanvas.left() + 60);
             const int left = s.number("left", first);
+            rulerScale(painter, band, s.number("zero", left));
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setBrush(QColor(230, 230, 230));
@@ -2516,7 +2555,8 @@ void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layo
 
 // The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
 // placeholders; "slides" names them (scrolled to "first", "current" selected), else the master and three.
-// The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot.
+// The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot, the
+// first thumbnail shortened to stand whole below it.
 void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
 {
     QPainter& painter = screen.painter();
@@ -2535,8 +2575,12 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         if (const std::size_t equals = layout.find('='); equals != std::string::npos)
             layout.erase(0, equals + 1);
         const bool master = named ? layout == "幻灯片母版" : k == 0;
-        const QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
-                              master ? std::min(high, 84) : std::min(high, 72));
+        QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
+                        master ? std::min(high, 84) : std::min(high, 72));
+        // A taller ribbon would cut the first thumbnail's top: it starts below the ribbon's foot instead, its
+        // foot where it was, so that it shows whole.
+        if (row == 0 && first == 1 && thumbnail.top() < pane.top() + 6)
+            thumbnail.setTop(pane.top() + 6);
         if (thumbnail.top() > pane.bottom() - 16)
             break;
         painter.save();

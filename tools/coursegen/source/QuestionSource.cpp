@@ -759,4 +759,15 @@ bool expandAction(const QuestionSource& source, int frame, const std::string& ac
     return true;
 }
 
+std::vector<Scene> scenesOf(const QuestionSource& source)
+{
+    std::vector<Scene> scenes;
+    Scene scene;
+    for (const SourceFrame& frame : source.frames) {
+        applyStatements(scene, frame.scene, frame.keepWindow);
+        scenes.push_back(scene);
+    }
+    return scenes;
+}
+
 }  // namespace coursegen

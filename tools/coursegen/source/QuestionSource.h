@@ -102,6 +102,9 @@ struct QuestionSource {
 
 bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error);
 
+// Each frame's scene: what the slide holds after the frames before it, and the frame's own window.
+std::vector<Scene> scenesOf(const QuestionSource& source);
+
 // What is wrong with the result the last frame (the finish frame) shows: nothing the requirement asked for
 // appears on it. The slide, the program window's views, panes and title, and the screen (desktop, show,
 // sheet, dialog window) are compared with the first frame's, leaving out what only marks a selection

@@ -283,8 +283,66 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
     return true;
 }
 
+bool isSlideContent(const SceneStatement& statement)
+{
+    static const std::array kContent {"layout", "title",   "body",     "textbox",  "line",    "table",   "chart",
+                                      "shape",  "picture", "clipart",  "wordart",  "smartart", "equation"};
+    if (statement.kind == "background")
+        return statement.option("scope") == "slide";
+    if (statement.option("scope") == "all")
+        return false;  // every slide shows it from the scene itself
+    return std::find(kContent.begin(), kContent.end(), statement.kind) != kContent.end() &&
+           statement.option("only") != "editing";
+}
+
+int currentSlideOf(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "slides")
+            return s.number("current", 1);
+    return 1;
+}
+
+namespace {
+
+// The slide pane's titles, the slides in order.
+std::vector<std::string> slideTitlesOf(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "slides")
+            return s.words;
+    return {};
+}
+
+// What slides were left holding, renumbered after slides were added, taken away or moved: a slide is found
+// again by its title where only one slide bears it, and forgotten where none or several do.
+std::map<int, std::vector<SceneStatement>> renumbered(const std::map<int, std::vector<SceneStatement>>& left,
+                                                      const std::vector<std::string>& before,
+                                                      const std::vector<std::string>& now)
+{
+    std::map<int, std::vector<SceneStatement>> moved;
+    for (const auto& [slide, content] : left) {
+        if (slide < 1 || std::size_t(slide) > before.size())
+            continue;
+        const std::string& title = before[std::size_t(slide - 1)];
+        if (std::count(now.begin(), now.end(), title) == 1)
+            moved[int(std::find(now.begin(), now.end(), title) - now.begin()) + 1] = content;
+    }
+    return moved;
+}
+
+}  // namespace
+
 void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow)
 {
+    const int slideBefore = currentSlideOf(scene);
+    const std::vector<std::string> titlesBefore = slideTitlesOf(scene);
+    std::vector<SceneStatement> contentBefore;
+    for (const SceneStatement& s : scene.slide)
+        if (isSlideContent(s)) {
+            contentBefore.push_back(s);
+            contentBefore.back().options.erase("selected");
+        }
     if (!keepWindow)
         scene.window.clear();
     // A caption belongs to the control the frame lays; the next frame lays its own.
@@ -327,6 +385,66 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
             replaceOrAdd(scene.slide, statement, sameName);
         }
     }
+    // The slide the learner goes to from another shows its own objects; the one left keeps what it held.
+    const int slideNow = currentSlideOf(scene);
+    if (slideNow != slideBefore && !contentBefore.empty())
+        scene.left[slideBefore] = std::move(contentBefore);
+    if (const std::vector<std::string> titlesNow = slideTitlesOf(scene); titlesNow != titlesBefore && !titlesBefore.empty())
+        scene.left = renumbered(scene.left, titlesBefore, titlesNow);
+    scene.left.erase(slideNow);
+}
+
+namespace {
+
+const SceneStatement* slidePaneOf(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "slides")
+            return &s;
+    return nullptr;
+}
+
+// Whether the scene shows slides as thumbnails of their own (normal view or the sorter), where the pane's
+// words are slide titles rather than a master's layouts.
+bool showsSlideThumbnails(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty())
+            return s.words.front() == "normal" || s.words.front() == "sorter";
+    return true;
+}
+
+bool slideShowsWords(const Scene& scene, const std::string& words)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (isSlideContent(s) || s.option("scope") == "all")
+            for (const std::string& shown : s.words)
+                if (shown.find(words) != std::string::npos)
+                    return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> checkThumbnailsAgree(const std::vector<Scene>& scenes)
+{
+    std::vector<std::string> problems;
+    for (std::size_t i = 1; i < scenes.size(); ++i) {
+        const Scene& before = scenes[i - 1];
+        const int slide = currentSlideOf(scenes[i]);
+        const SceneStatement* pane = slidePaneOf(before);
+        const SceneStatement* paneNow = slidePaneOf(scenes[i]);
+        // Slides added, taken away or moved renumber the pane: its slide K may be another slide now.
+        if (!pane || !paneNow || pane->words != paneNow->words || slide == currentSlideOf(before) ||
+            before.left.contains(slide) || !showsSlideThumbnails(before) ||
+            !showsSlideThumbnails(scenes[i]) || !pane->option("photos").empty() || std::size_t(slide) > pane->words.size())
+            continue;
+        const std::string& title = pane->words[std::size_t(slide - 1)];
+        if (!title.empty() && !slideShowsWords(scenes[i], title))
+            problems.push_back("frame " + std::to_string(i + 1) + ": slide " + std::to_string(slide) +
+                               "'s thumbnail read \"" + title + "\" before the learner went to it, but the slide shows no such words");
+    }
+    return problems;
 }
 
 }  // namespace coursegen

@@ -35,9 +35,11 @@
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
+//                                    [zero=X] (its numbers counted from X, the text box's edge; else from left)
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
 //   caret X,Y [h=N]                  the insertion point a click or a key left in slide text: a bar N high
 //                                    (24) down from X,Y
+//   handles … of=KIND                (a group of such objects selected: its frame, bringing their tools)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
@@ -59,6 +61,8 @@
 //                                    (cut to a shape, a border, recoloured, corrected; clear: its white shows
 //                                    through)
 //   picture … crop                   (in crop mode: black crop marks at its corners and sides' middles)
+//   picture … whole=L,T,R,B          (cropped: its image kept where the whole picture stood, cut off at
+//                                    the picture's sides)
 //   textbox … [fill=COLOUR] [texture=NAME] [line=COLOUR] [weight=N] [dash=…]   (a filled or outlined box)
 //   title|body|line|textbox|shape|smartart … [font=NAME] [bold] [italic] [underline=single|dash|thick|double|
 //         wave] [uline=COLOUR] [spacing=N] [leading=PERCENT] [before=N] [after=N] [textshadow]   (the words'
@@ -139,6 +143,8 @@
 //                                    shows the scene, the others a new presentation's first slide
 //   KIND … only=editing              a thing the slide pane leaves out (a comment's mark and box): no
 //                                    thumbnail draws it
+//   KIND … scope=all                 a thing on every slide (a date or number applied to all): every
+//                                    thumbnail draws it ([field=number]: each its own slide's number)
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):
@@ -223,9 +229,23 @@ std::vector<std::string> spacedWords(const std::string& text);
 struct Scene {
     std::vector<SceneStatement> slide;   // in the order they were first made
     std::vector<SceneStatement> window;  // the dialog window's own statements
+    // What each other slide the learner was on in an earlier frame held when the learner left it, by its
+    // number: its thumbnail shows that, where the slide pane's titles alone would lose its words.
+    std::map<int, std::vector<SceneStatement>> left;
 };
+
+// Whether the statement is an object of the slide itself, one its thumbnail shows (words, shapes,
+// pictures, its layout, a background of its own), rather than the program window's or a selection's mark.
+bool isSlideContent(const SceneStatement& statement);
+// The number of the slide the scene shows: the slide pane's current one, 1 without a pane.
+int currentSlideOf(const Scene& scene);
 
 // The frame's statements applied to the scene the frame before left (`keepWindow`: "screen same").
 void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow);
+
+// One problem "frame K: …" for each frame that takes the learner to a slide whose thumbnail, drawn from its
+// title in the slide pane, named words the slide then does not show: the thumbnail was not drawn from its
+// slide. `scenes` are the frames' scenes in order.
+std::vector<std::string> checkThumbnailsAgree(const std::vector<Scene>& scenes);
 
 }  // namespace coursegen

@@ -233,18 +233,6 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
     return jpegOf(image);
 }
 
-// Each frame's scene: what the slide holds after the frames before it, and the frame's own window.
-std::vector<coursegen::Scene> scenesOf(const coursegen::QuestionSource& source)
-{
-    std::vector<coursegen::Scene> scenes;
-    coursegen::Scene scene;
-    for (const coursegen::SourceFrame& frame : source.frames) {
-        coursegen::applyStatements(scene, frame.scene, frame.keepWindow);
-        scenes.push_back(scene);
-    }
-    return scenes;
-}
-
 std::string rectText(const CRect& r)
 {
     return "x " + std::to_string(r.left) + ".." + std::to_string(r.right - 1) + ", y " + std::to_string(r.top) + ".." +
@@ -303,6 +291,13 @@ bool inDocumentsRibbon(const coursegen::StaticRibbon& ribbon)
 {
     return ribbon.context >= 0 && !coursegen::isViewContext(ribbon.context) && ribbon.tab >= 1 &&
            ribbon.tab <= kLastMainTab;
+}
+
+// Whether the ribbon of the documents' views is on one of a tool's tabs.
+bool onToolTab(const coursegen::StaticRibbon& ribbon)
+{
+    constexpr int kFirstToolTab = 10;
+    return ribbon.context > 0 && !coursegen::isViewContext(ribbon.context) && ribbon.tab >= kFirstToolTab;
 }
 
 // The main tab whose button one of the frame's hot spots stands on (a hot spot may cover only the tab's
@@ -373,6 +368,23 @@ std::vector<int> toolTabsOf(const std::vector<coursegen::Scene>& scenes, const s
     return coursegen::toolTabsShown(frames);
 }
 
+// What is wrong with the tool tabs a ribbon the course build draws stands beside: the program shows an
+// object's tools exactly while the object is selected, so a tool tab carried into a frame whose object was
+// let go, or a selected object without its tools, says something that is not so. Empty where they agree, and
+// on a frame that lays its own ribbon (the class's context is checked with the class) or shows none.
+std::string toolTabsDisagree(const coursegen::SourceFrame& frame, const coursegen::FrameSurvey& survey,
+                             const coursegen::StaticRibbon& ribbon, const coursegen::Scene& scene)
+{
+    if (survey.ownRibbon() || frame.sheet || frame.desktop || frame.screen == "desktop" || frame.screen == "show" ||
+        ribbon.context < 0 || coursegen::isViewContext(ribbon.context))
+        return {};
+    const int selected = coursegen::toolsContextOf(scene);
+    if (ribbon.context == selected)
+        return {};
+    return "the ribbon stands beside the tools of context " + std::to_string(ribbon.context) + " (tab " +
+           std::to_string(ribbon.tab) + "), but the object selected brings those of context " + std::to_string(selected);
+}
+
 // The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
 // edit box holding what the step types into it (a password as dots).
 QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
@@ -412,6 +424,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkThumbnailsAgree(scenes))
+        problems.push_back(problem);
     for (const std::string& problem : coursegen::checkColourBoxes(source, scenes))
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkValueBoxes(surveys))
@@ -443,6 +457,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     coursegen::StaticRibbon sheetRibbon;
     std::vector<coursegen::RibbonFrame> tabs;
     coursegen::RibbonStates states;
+    int mainTabLeft = inDocumentsRibbon(ribbon) ? ribbon.tab : 1;  // the main tab last in view
     for (std::size_t i = 0; i < source.frames.size(); ++i) {
         const coursegen::FrameSurvey& survey = surveys.at(i);
         coursegen::RibbonFrame& tab = tabs.emplace_back();
@@ -456,15 +471,20 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             tab.stated = survey.statedRibbon ? survey.tabShown : coursegen::RibbonTab {ribbon.context, ribbon.tab};
             tab.reason = reasonOf(statement);
         }
-        // A main tab carried into the frame stands beside the tool tabs of the object selected on it.
+        // A main tab carried into the frame stands beside the tool tabs of the object selected on it; a tool
+        // tab goes with its object, the ribbon back on the main tab the learner was on before it.
         if (const int tools = toolTabs.at(i);
             !survey.ownRibbon() && !source.frames[i].sheet && inDocumentsRibbon(ribbon) && tools != ribbon.context)
             ribbon = stage.mainTabRibbon(tools, ribbon.tab);
+        else if (!survey.ownRibbon() && !source.frames[i].sheet && !tab.stated && onToolTab(ribbon) && tools != ribbon.context)
+            ribbon = stage.mainTabRibbon(tools, mainTabLeft);
         const std::optional<std::size_t> under = source.frames[i].under;
         if (std::string error; !states.state(source.frames[i].scene, error))
             problems.push_back("frame " + std::to_string(i + 1) + ": " + error);
         const QImage beneath = under ? screenBeneath(*under, scenes[i].slide) : QImage();
         ribbonsShown.push_back(source.frames[i].sheet ? sheetRibbon : ribbon);
+        if (const std::string wrong = toolTabsDisagree(source.frames[i], survey, ribbon, scenes[i]); !wrong.empty())
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + wrong);
         statesShown.push_back(states);
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbonsShown.back(),
                                                                labels, states, under ? &beneath : nullptr);
@@ -491,6 +511,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             ribbon = stage.mainTabRibbon(ribbon.context, clicked);
         }
         tab.left = {ribbon.context, ribbon.tab};
+        if (inDocumentsRibbon(ribbon))
+            mainTabLeft = ribbon.tab;
         if (survey.liveRibbon)
             tab.opened = survey.tabOpened;
         tab.view = viewOf(scenes[i]);
