@@ -1156,7 +1156,7 @@ void retouched(QImage& image, const SceneStatement& s)
 QRect wholeImageOf(const SceneStatement& s)
 {
     const QRect whole = rectOption(s, "whole");
-    return whole.isEmpty() ? box(*s.rect) : whole;
+    return whole.isEmpty() ? qrectOf(*s.rect) : whole;
 }
 
 void drawPictureObject(Writer& w, const SceneStatement& s)
