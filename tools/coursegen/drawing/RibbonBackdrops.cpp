@@ -100,6 +100,14 @@ struct MenuSections {
 const MenuSections kMenuSections[] {
     {"01_40", {{30, "排列对象"}, {158, "组合对象"}, {262, "放置对象"}}},
     {"Image_10_03", {{27, "不重新着色"}, {95, "颜色模式"}, {163, "深色变体"}, {231, "浅色变体"}}},
+    // The WordArt styles: those for the selected words, then (past the wider gap) those for all of a shape's.
+    {"Smart_11_20", {{26, "应用于所选文字"}, {276, "应用于形状中的所有文字"}}},
+    {"Art_10_27", {{26, "应用于所选文字"}, {276, "应用于形状中的所有文字"}}},
+    {"Tubiao_12_18", {{26, "应用于所选文字"}, {274, "应用于形状中的所有文字"}}},
+    // The theme's colours, fonts and effects, each list under the built-in heading.
+    {"03_12", {{27, "内置"}}},
+    {"03_13", {{27, "内置"}}},
+    {"03_14", {{27, "内置"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)
