@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,30 @@ TEST_F(BuiltMenus, TheMenusShowTheirWordsWhereTheEntriesLeaveRoom)
     const QImage entry = stored("menu_PPT07main\\btn_08_02_out.jpg");
     ASSERT_FALSE(entry.isNull());
     EXPECT_GT(pictureHeight(entry, QRect(3, 2, 36, entry.height() - 4)), 20) << "the Office menu's entries take large icons";
+}
+
+// Galleries and lists whose sections stand under headings: each heading's words in the gap above its
+// section's first row.
+TEST_F(BuiltMenus, SectionedGalleriesShowTheirHeadingsInTheGaps)
+{
+    const struct {
+        const char* background;
+        std::initializer_list<int> sectionTops;
+    } galleries[] {
+        {"Menu_Smart\\bk_11_20.jpg", {26, 276}},  // WordArt styles, SmartArt tools
+        {"Menu_Art\\bk_10_27.jpg", {26, 276}},    // WordArt styles, drawing tools
+        {"menu_tubiao\\bk_12_18.jpg", {26, 274}}, // WordArt styles, chart tools
+        {"menu_PPT07main\\bk_03_12.jpg", {27}},   // theme colours
+        {"menu_PPT07main\\bk_03_13.jpg", {27}},   // theme fonts
+        {"menu_PPT07main\\bk_03_14.jpg", {27}},   // theme effects
+    };
+    for (const auto& gallery : galleries) {
+        const QImage picture = stored(gallery.background);
+        ASSERT_FALSE(picture.isNull()) << gallery.background;
+        for (const int top : gallery.sectionTops)
+            EXPECT_GT(inkIn(picture, QRect(0, top - 21, picture.width(), 20)), 20)
+                << gallery.background << ": heading above y " << top;
+    }
 }
 
 // Question 3004 opens the quick-access drop-down on frame 1; frame 2 shows the ribbon as the learner leaves
