@@ -7,6 +7,8 @@
 #include "LabelDrawing.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
+#include <QTransform>
 #include <QRadialGradient>
 #include <QPolygon>
 
@@ -557,6 +559,72 @@ void wordsCell(ScreenPainter& screen, const QRect& cell)
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
 }
 
+// A picture bullet of the dialog's list: a small glossy picture in the shape its sign names, lit from the
+// upper left as a picture is and no letter of a font is; an outline sign gives a bevelled frame of that shape.
+struct BulletPicture {
+    std::string_view sign;
+    QRgb colour;
+    bool hollow;
+    std::initializer_list<float> corners;  // on a 10 x 10 grid; none for a round bullet
+};
+const BulletPicture kBulletPictures[] {
+    {"◆", 0x1F6FC5, false, {5, 0, 10, 5, 5, 10, 0, 5}},
+    {"●", 0x3C9A3C, false, {}},
+    {"■", 0xE07B1A, false, {1, 1, 9, 1, 9, 9, 1, 9}},
+    {"★", 0xE8B012, false, {5, 0, 6.2f, 3.6f, 10, 3.8f, 7, 6.1f, 8.1f, 10, 5, 7.8f, 1.9f, 10, 3, 6.1f, 0, 3.8f, 3.8f, 3.6f}},
+    {"◇", 0x7A4FB5, true, {5, 0, 10, 5, 5, 10, 0, 5}},
+    {"○", 0x2A9D9D, true, {}},
+    {"□", 0xC0392B, true, {1, 1, 9, 1, 9, 9, 1, 9}},
+    {"▲", 0x2F5F9F, false, {5, 1, 10, 9, 0, 9}},
+    {"▼", 0x5B8C2A, false, {0, 1, 10, 1, 5, 9}},
+    {"☆", 0xD4A017, true, {5, 0, 6.2f, 3.6f, 10, 3.8f, 7, 6.1f, 8.1f, 10, 5, 7.8f, 1.9f, 10, 3, 6.1f, 0, 3.8f, 3.8f, 3.6f}},
+};
+
+void drawPictureBullet(QPainter& painter, const QRect& cell, const std::string& sign, bool selected)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(cell, selected ? QColor(255, 226, 150) : QColor(Qt::white));
+    painter.setPen(selected ? QColor(214, 160, 60) : QColor(200, 204, 210));
+    painter.drawRect(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5));
+    const auto found = std::find_if(std::begin(kBulletPictures), std::end(kBulletPictures),
+                                    [&](const BulletPicture& b) { return b.sign == sign; });
+    const BulletPicture& bullet = found != std::end(kBulletPictures) ? *found : kBulletPictures[1];
+    const QRectF area = QRectF(cell).adjusted(cell.width() * 0.2, cell.height() * 0.2, -cell.width() * 0.2, -cell.height() * 0.2);
+    QPainterPath outline;
+    if (bullet.corners.size() == 0) {
+        outline.addEllipse(area);
+    } else {
+        QPolygonF corners;
+        for (auto xy = bullet.corners.begin(); xy + 1 < bullet.corners.end(); xy += 2)
+            corners << QPointF(area.left() + xy[0] * area.width() / 10, area.top() + xy[1] * area.height() / 10);
+        outline.addPolygon(corners);
+        outline.closeSubpath();
+    }
+    const QColor colour(bullet.colour);
+    QRadialGradient gloss(area.left() + area.width() * 0.35, area.top() + area.height() * 0.3, area.width() * 0.75);
+    gloss.setColorAt(0, colour.lighter(190));
+    gloss.setColorAt(0.45, colour);
+    gloss.setColorAt(1, colour.darker(170));
+    painter.setPen(QPen(colour.darker(200), 0.8));
+    if (bullet.hollow) {
+        painter.setBrush(gloss);
+        QPainterPath frame = outline;
+        const QPointF middle = area.center();
+        QTransform shrink;
+        shrink.translate(middle.x(), middle.y());
+        shrink.scale(0.5, 0.5);
+        shrink.translate(-middle.x(), -middle.y());
+        frame.addPath(shrink.map(outline));
+        frame.setFillRule(Qt::OddEvenFill);
+        painter.drawPath(frame);
+    } else {
+        painter.setBrush(gloss);
+        painter.drawPath(outline);
+    }
+    painter.restore();
+}
+
 void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 {
     constexpr int kPictureAndWords = 36;  // a cell lower than this shows its picture without its name
@@ -830,6 +898,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 pushButton(screen, r, QString());
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
                 drawGlyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
+            } else if (s.option("type") == "bullet") {
+                drawPictureBullet(painter, r, s.words.front(), s.flag("selected"));
             } else if (isLinkPlace(s.words.front())) {
                 const Label place {s.words.front(), true};
                 drawDialogPictureFace(painter, r, &place, false);
