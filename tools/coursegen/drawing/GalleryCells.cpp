@@ -155,6 +155,7 @@ bool isGalleryCell(const std::string& picture)
 }
 
 GalleryFamilies::GalleryFamilies(const LabelTable& labels)
+    : m_labels(&labels)
 {
     for (const Gallery& gallery : allGalleries()) {
         Sample::Kind family = Sample::Kind::None;
@@ -183,7 +184,14 @@ GalleryFamilies::GalleryFamilies(const LabelTable& labels)
 Sample::Kind GalleryFamilies::of(const std::string& picture) const
 {
     const auto found = m_byCell.find(cellKey(picture));
-    return found == m_byCell.end() ? Sample::Kind::None : found->second;
+    if (found != m_byCell.end())
+        return found->second;
+    const auto [folder, stem] = pictureStem(picture);
+    const std::size_t last = stem.rfind('_');
+    if (last == std::string::npos)
+        return Sample::Kind::None;
+    const Label* opener = m_labels->find(folder, stem.substr(0, last));
+    return opener && opener->text == "柔化边缘" ? Sample::Kind::SoftEdge : Sample::Kind::None;
 }
 
 }  // namespace coursegen

@@ -39,11 +39,13 @@ const Gallery* galleryOf(const std::string& picture);
 class GalleryFamilies {
 public:
     explicit GalleryFamilies(const LabelTable& labels);
-    // None for a picture that is no gallery's cell or a gallery of no one family.
+    // None for a picture that is no gallery's cell or a gallery of no one family. An entry of a sub-menu
+    // its opener names for one family (柔化边缘's widths, which read as line weights) is of that family.
     Sample::Kind of(const std::string& picture) const;
 
 private:
     std::map<std::string, Sample::Kind> m_byCell;  // lower-case stem -> family
+    const LabelTable* m_labels;
 };
 
 }  // namespace coursegen

@@ -302,6 +302,7 @@ Sample inFamily(const std::string& words, Kind family)
     case Kind::Shadow:
     case Kind::Reflection:
     case Kind::Glow:
+    case Kind::SoftEdge:
     case Kind::Bevel:
     case Kind::Rotation:
     case Kind::Preset:
@@ -1372,6 +1373,7 @@ const char* sampleKindName(Sample::Kind kind)
     case Kind::Shadow: return "shadow";
     case Kind::Reflection: return "reflection";
     case Kind::Glow: return "glow";
+    case Kind::SoftEdge: return "soft edge";
     case Kind::Bevel: return "bevel";
     case Kind::Rotation: return "3-D rotation";
     case Kind::Preset: return "preset";

@@ -40,6 +40,7 @@ struct Sample {
         Shadow,       // a shape with an outer, inner or perspective shadow
         Reflection,   // a shape with its reflection under it
         Glow,         // a shape with a glow in a colour
+        SoftEdge,     // a shape whose edges fade over the width chosen
         Bevel,        // a shape with a bevel of that profile
         Rotation,     // a shape turned in 3-D
         Preset,       // a shape with a preset of bevel and turn

@@ -401,6 +401,28 @@ void drawGlow(QPainter& painter, const QRectF& box, const Sample& sample)
     accentShape(painter, shape);
 }
 
+// The edges fade inward over a width that grows with the points chosen (in quarter points), the widest
+// leaving a blurred core; none leaves the shape's own edge.
+void drawSoftEdge(QPainter& painter, const QRectF& box, const Sample& sample)
+{
+    const QRectF shape = inset(box, 0.22);
+    if (sample.variant < 0) {
+        accentShape(painter, shape);
+        return;
+    }
+    const double side = std::min(shape.width(), shape.height());
+    const double fade = std::min(side * 0.45, 1.0 + sample.amount / 4.0 * side / 110);
+    const int steps = std::max(2, int(std::ceil(fade)));
+    QColor layer = accent(1);
+    layer.setAlphaF(1.0 - std::pow(0.08, 1.0 / steps));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(layer);
+    for (int k = 0; k < steps; ++k) {
+        const double in = fade * k / steps;
+        painter.drawRoundedRect(shape.adjusted(in, in, -in, -in), side / 8, side / 8);
+    }
+}
+
 // A bevel: how wide its slope is, whether the face stands out or sinks in, and whether its slope is flat
 // facets, a rounded swell or a ridge.
 struct Bevel {
@@ -1285,7 +1307,7 @@ Sample fillSample(const std::string& words)
 
 Sample effectSample(const std::string& words, Sample::Kind family)
 {
-    static constexpr Named kNone[] { {"无阴影", int(Kind::Shadow)}, {"无映像", int(Kind::Reflection)}, {"无发光", int(Kind::Glow)},
+    static constexpr Named kNone[] { {"无阴影", int(Kind::Shadow)}, {"无映像", int(Kind::Reflection)}, {"无发光", int(Kind::Glow)}, {"无柔化边缘", int(Kind::SoftEdge)},
                                      {"无棱台", int(Kind::Bevel)}, {"无旋转", int(Kind::Rotation)},    {"无预设", int(Kind::Preset)},
                                      {"无转换", int(Kind::Transform)} };
     if (const int none = indexIn(kNone, words); none >= 0)
@@ -1294,6 +1316,9 @@ Sample effectSample(const std::string& words, Sample::Kind family)
         return {Kind::Transform, {}, kTransforms[std::size_t(transform)].value};
     if (const auto glow = matched("^强调文字颜色 (\\d)，(\\d+) pt( 发光)?$", words); glow.hasMatch())
         return {Kind::Glow, accent(glow.captured(1).toInt()), 0, glow.captured(2).toInt()};
+    // A soft edge's width reads as a line's weight does; only its menu says which it is.
+    if (const auto soft = matched("^(\\d+(?:\\.\\d+)?) 磅$", words); soft.hasMatch() && family == Kind::SoftEdge)
+        return {Kind::SoftEdge, {}, 0, int(soft.captured(1).toDouble() * 4)};
     if (words == "发光变体")
         return {Kind::Glow, accent(1), 0, 8};
     if (matched("^(紧密|半|全|浅色|柔化)映像", words).hasMatch()) {
@@ -1433,6 +1458,7 @@ bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample
     case Kind::Shadow: drawShadow(painter, box, sample); return true;
     case Kind::Reflection: drawReflection(painter, box, sample); return true;
     case Kind::Glow: drawGlow(painter, box, sample); return true;
+    case Kind::SoftEdge: drawSoftEdge(painter, box, sample); return true;
     case Kind::Bevel: drawBevel(painter, box, sample); return true;
     case Kind::Rotation: drawRotation(painter, box, sample, sample.name); return true;
     case Kind::Preset: drawPreset(painter, box, sample); return true;
