@@ -22,11 +22,6 @@ constexpr UINT_PTR kRestTimer = 1;
 constexpr int kTipPadding = 4;
 constexpr int kTipGap = 2;
 
-bool overlaps(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 CRect screenRectOf(const CWnd& window)
 {
     CRect rect;
@@ -222,7 +217,7 @@ std::optional<CRect> NameTip::placeFor(CSize tip, CPoint cursor, const CRect& it
         const CRect place(corner, tip);
         if (place.top < 0 || place.bottom > screen.cy)
             continue;
-        if (std::none_of(judged.begin(), judged.end(), [&](const CRect& area) { return overlaps(area, place); }))
+        if (std::none_of(judged.begin(), judged.end(), [&](const CRect& area) { return CRect().IntersectRect(area, place); }))
             return place;
     }
     return std::nullopt;
