@@ -334,7 +334,20 @@ void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
 {
     if (!findKind(scene, "minimized"))
         return;
-    screen.painter().fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
+    // The band's height goes to the work area: what lies under the band moves up to the tab row, and the
+    // work area's foot grows by as much, in the colours of its last row.
+    QPainter& painter = screen.painter();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const int workTop = kTabRowBottom + 1;
+    if (image && ribbonBottom > workTop && ribbonBottom < kStatusBarTop) {
+        const QImage work = image->copy(0, ribbonBottom, kWidth, kStatusBarTop - ribbonBottom);
+        painter.drawImage(QPoint(0, workTop), work);
+        const QImage foot = work.copy(0, work.height() - 1, kWidth, 1);
+        for (int y = workTop + work.height(); y < kStatusBarTop; ++y)
+            painter.drawImage(QPoint(0, y), foot);
+    } else {
+        painter.fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
+    }
     screen.painter().setPen(QColor(150, 170, 200));
     screen.painter().drawLine(0, kTabRowBottom, kWidth, kTabRowBottom);
 }

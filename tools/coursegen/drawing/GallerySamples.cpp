@@ -244,8 +244,10 @@ Sample styleSample(const std::string& words)
 
 Sample lineSample(const std::string& words)
 {
+    // A line is at most 6 points wide; a greater size in points is a font's (a size list's entry).
+    constexpr double kWidestLine = 6;
     static const QRegularExpression weight(QStringLiteral("^(\\d+(?:\\.\\d+)?) 磅$"));
-    if (const auto match = weight.match(QString::fromStdString(words)); match.hasMatch())
+    if (const auto match = weight.match(QString::fromStdString(words)); match.hasMatch() && match.captured(1).toDouble() <= kWidestLine)
         return {Kind::LineWeight, QColor(0x1F497D), std::max(1, int(match.captured(1).toDouble() * 4))};
     if (const int dash = indexOf(words, kDashes); dash >= 0)
         return {Kind::Dash, QColor(0x1F497D), dash};

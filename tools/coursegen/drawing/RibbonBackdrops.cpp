@@ -108,6 +108,14 @@ const MenuSections kMenuSections[] {
     {"03_12", {{27, "内置"}}},
     {"03_13", {{27, "内置"}}},
     {"03_14", {{27, "内置"}}},
+    // The font list: the theme's fonts, then (past the wider gap) every font.
+    {"01_10", {{27, "主题字体"}, {146, "所有字体"}}},
+    // The file menu's sub-menus, each under the heading that says what its entries do.
+    {"08_04", {{30, "保存文档副本"}}},
+    {"08_05", {{30, "预览并打印文档"}}},
+    {"08_06", {{30, "准备要分发的文档"}}},
+    {"08_07", {{30, "将文档副本发送给其他人"}}},
+    {"08_08", {{30, "将文档分发给其他人"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)

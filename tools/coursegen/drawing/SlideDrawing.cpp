@@ -2148,6 +2148,13 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         screen.drawn(thumbnail.intersected(pane), "the room of slide thumbnail " + std::to_string(k + 1));
         screen.drawn(miniature.adjusted(0, 0, 1, 1).intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
+    // Where the next new slide or paste goes ("insert=K"): a line across the gap before thumbnail K.
+    if (const int insert = slides ? slides->number("insert", 0) : 0; insert > first && insert <= count + 1) {
+        const int below = top + 10 + pitch * (insert - 1 - first) + high;  // the foot of the thumbnail before
+        const int y = std::min(below + (pitch - high) / 2, bottom - 2);
+        painter.fillRect(QRect(22, y - 1, across, 2), QColor(20, 20, 20));
+        screen.drawn(QRect(22, y - 3, across, 6), "the insertion point");
+    }
     if (!allShown)
         drawPaneScrollBar(screen, pane, first, count);
 }

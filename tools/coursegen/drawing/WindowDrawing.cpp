@@ -450,6 +450,8 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
     } else if (const Sample background = sampleOf(name, Sample::Kind::BackgroundStyle);
                type == "style" && background.kind == Sample::Kind::BackgroundStyle) {
         drawSample(painter, r, background);
+    } else if (const Sample theme = sampleOf(name); type == "theme" && theme.kind == Sample::Kind::Theme) {
+        drawSample(painter, r, theme);  // a theme the program ships: a slide in its own colours, as its slides show
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         const std::uint32_t hash = hashOf(name);

@@ -22,6 +22,7 @@
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
 //                                    too; first: the pane scrolled down to slide F)
 //   slides … [pitch=P] [height=H]    thumbnails P apart and H high
+//   slides … insert=K                the insertion point a click in the gap left: a line before thumbnail K
 //   slides … NAME|NAME=LAYOUT         (master view: the layouts by name, each thumbnail with its placeholders;
 //                                    a renamed one keeps the layout it was)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
