@@ -17,8 +17,8 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            m_pEdit = edit(CRect(792, 59, 855, 81), "15厘米");
-            m_pEdit2 = edit(CRect(792, 85, 855, 108), "18厘米");
+            m_pEdit = edit(CRect(792, 59, 855, 81), "5.3厘米");
+            m_pEdit2 = edit(CRect(792, 85, 855, 108), "12.3厘米");
             onKey(VK_RETURN, 0, next(1),
                   allOf({textIs(m_pEdit, {"12厘米", "12 厘米"}), textIs(m_pEdit2, {"22厘米", "22 厘米"})}));
             break;

@@ -13,7 +13,7 @@ const Row kEdges3201To3300[] {
     {3217, 1, "drag 480,250 to 600,428", 2, "a band from near the anchor, outside the column, to its far corner"},
     {3217, 1, "drag 480,250 to 651,428", 0, "a release 51 px right of the target is out of reach"},
     {3227, 2, "fill 823,70 12 厘米; fill 823,96 22厘米; key Enter", 1, "a blank before the unit is allowed"},
-    {3227, 2, "fill 823,70 12厘米; key Enter", 0, "the width left at 18厘米 is refused"},
+    {3227, 2, "fill 823,70 12厘米; key Enter", 0, "the width left at 12.3厘米 is refused"},
     {3228, 2, "drag 500,300 to 381,449", 1, "a release at (381, 449), the drop band's corner"},
     {3228, 2, "drag 500,300 to 380,449", 0, "a release at x 380 is outside the drop band"},
     {3242, 2, "click 514,270 holding Ctrl", 1, "x 514, the left bound, with Ctrl held is inside"},
