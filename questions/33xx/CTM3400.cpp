@@ -24,9 +24,11 @@ public:
                 buttonRow({{"btn_ok", 497, 448, go(1, 4)}, {"btn_quxiao", 581, 448, go(1, 4)}});
             break;
         case 3:
-            // The master view opened on its own tab: the home tab's panel is built, hidden until opened.
+            // The master view opened on its own tab, the text placeholder selected beside it (the drawing tools'
+            // tab shown): the home tab's panel is built, hidden until opened.
             ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_24, &M::BuildPanel_Muban_10},
-                                   .context = kSlideMasterView, .shownPanel = 296, .getter = GetterStyle::FrameSelecting},
+                                   .context = kSlideMasterDrawingContext, .shownPanel = 296,
+                                   .getter = GetterStyle::FrameSelecting},
                         {{item(205), next(1)}}, {item(205), item(23), tabButton(0)});
             m_pTextMenu = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);
             onRightDown(contextMenu(m_pTextMenu, {openLeftTop(527, 259, 728, 286)}));
@@ -42,7 +44,7 @@ public:
             buttonRow({{"btn_quxiao", 581, 448, go(1, 4)}});
             break;
         case 7:
-            closeSlideMaster(m_pMenu3, true);
+            closeSlideMaster(m_pMenu3, true, kSlideMasterDrawingContext);
             break;
         }
     }

@@ -46,13 +46,14 @@ protected:
     }
 
     // The master tab's item btn_10_19 closes the master view; `fromHomeTab`: the steps before left the home
-    // tab in view, the master tab's panel built but hidden until the learner opens it again.
-    void closeSlideMaster(CMenu_PPT07Main*& member, bool fromHomeTab = false)
+    // tab in view, the master tab's panel built but hidden until the learner opens it again; `context`: the
+    // master view's ribbon, with the drawing tools' tab while a placeholder is selected.
+    void closeSlideMaster(CMenu_PPT07Main*& member, bool fromHomeTab = false, int context = kit::kSlideMasterView)
     {
         using M = CMenu_PPT07Main;
-        const kit::RibbonSetup onMasterTab {.builders = {&M::BuildPanel_Muban_10}, .context = 8, .shownPanel = 296,
+        const kit::RibbonSetup onMasterTab {.builders = {&M::BuildPanel_Muban_10}, .context = context, .shownPanel = 296,
                                             .getter = kit::GetterStyle::FrameSelecting};
-        const kit::RibbonSetup onHomeTab {.builders = {&M::BuildPanel_Muban_10, &M::BuildPanel_01}, .context = 8,
+        const kit::RibbonSetup onHomeTab {.builders = {&M::BuildPanel_Muban_10, &M::BuildPanel_01}, .context = context,
                                           .shownPanel = 0, .tab = 1, .getter = kit::GetterStyle::FrameSelecting};
         ribbonFrame(member, fromHomeTab ? onHomeTab : onMasterTab, {{kit::item(10135), kit::next(1)}},
                     {kit::item(10135), kit::tabButton(9)});

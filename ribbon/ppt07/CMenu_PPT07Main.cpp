@@ -61,6 +61,9 @@ const ContextHead kContexts[] = {
     {.mainBar = "menu_Sound\\bk_main.jpg", .tabs = {{9, "menu_Sound\\btn_10", M::OnTab_Sound_10, 439}}},
     {.mainBar = "menu_Movie\\bk_main.jpg", .tabs = {{9, "menu_Movie\\btn_10", M::OnTab_Movie_10, 439}}},
     {.mainBar = "menu_Heibai\\bk_main.jpg", .tabShift = 74, .tabs = {{9, "menu_Heibai\\btn_10", M::OnTab_Heibai_10, 49, 30, 66}}},
+    // The slide master's tab first, the drawing tools' format tab past the main tabs, under its caption.
+    {.mainBar = "menu_Art\\bk_main_master.jpg", .tabShift = 83,
+     .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49, 30, 76}, {10, "menu_Art\\btn_10", M::OnMasterDrawingTab, 522}}},
 };
 
 // Where the caption over a context's tool tabs stands on its main bar: from the first tool tab's left to the
@@ -213,6 +216,15 @@ std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
 void CMenu_PPT07Main::SelectTab(int n)
 {
     selectTab(n);
+}
+
+int CMenu_PPT07Main::OnMasterDrawingTab(CButtonST*)
+{
+    if (CMenu_PPT07Main* ribbon = current()) {
+        ribbon->tabClick(kTab_Art_10);
+        ribbon->selectTab(11);
+    }
+    return 0;
 }
 
 int CMenu_PPT07Main::OnSubmenuItemHover(CButtonST*)

@@ -28,12 +28,16 @@ public:
     // Contexts 0-11: plain, picture, chart, (unused), table, drawing, SmartArt, (unused) tools, then the
     // slide-master, handout-master, notes-master and print-preview views; 12 and 13 the sound and movie
     // tools and 14 the black-and-white view, which the course build lays while a clip is selected or the
-    // view is shown; other values build context 0.
+    // view is shown; 15 the slide-master view with the drawing tools, while a placeholder or shape of the
+    // master is selected; other values build context 0.
     CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext);
     ~CMenu_PPT07Main() override = default;
 
     void SelectTab(int n);
     static int OnSubmenuItemHover(CButtonST* pSender);
+    // The drawing tools' format tab beside the slide master's tabs (context 15): it opens the drawing tools'
+    // panel and marks itself, tab 11 of that row, where the tool tab is tab 10 in every other context.
+    static int OnMasterDrawingTab(CButtonST* pSender);
     // Where title-bar button j (0-based) stands on the main bar, whatever the ribbon's origin.
     static CPoint TitleBarPlace(int j);
     // The picture of the main bar (title bar and tab row) the ribbon lays in a context.

@@ -264,7 +264,7 @@ TEST(FinishFrame, TheHeadReadsAsTitleTabsAndTheGroupsTheStepsNeed)
     EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {}, {}),
               (std::vector<CRect> {{0, 0, 1024, 56}}));
     EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {}, {pictureButton[0], movieButton[0]}),
-              (std::vector<CRect> {{0, 0, 1024, 56}, {60, 56, 338, 163}, {733, 56, 899, 163}}));
+              (std::vector<CRect> {{0, 0, 1024, 56}, {60, 56, 338, 163}, {733, 56, 832, 163}}));
     EXPECT_EQ(coursegen::headReadPlaces(insert, band, 1024, 168, {{100, 40, 905, 530}}, {{6, 62, 56, 140}, movieButton[0]}),
               (std::vector<CRect> {{0, 56, 60, 163}})) << "the dialog stands over the head strip and the movie's group";
     // A band wider than the screen: its groups past the screen's edge are not read.

@@ -5,6 +5,7 @@
 #include "QuestionRoad.h"
 
 #include "RibbonContinuity.h"
+#include "RibbonFrame.h"
 #include "Scene.h"
 
 #include "BkDialog.h"
@@ -184,6 +185,12 @@ TEST_P(RibbonTabsAgree, TheToolTabsShownAreTheSelectedObjects)
         if (shown.laid && !coursegen::isViewContext(*shown.laid) && !source.sheet) {
             EXPECT_EQ(*shown.laid, shown.selected)
                 << "frame " << frame << ": the class's ribbon's context against the tools of the object selected";
+        }
+        // The slide master's view carries the drawing tools' tab exactly while a placeholder of the master is
+        // selected.
+        if (shown.laid && (*shown.laid == kit::kSlideMasterView || *shown.laid == kit::kSlideMasterDrawingContext)) {
+            EXPECT_EQ(*shown.laid == kit::kSlideMasterDrawingContext, shown.selected == coursegen::kDrawingTools)
+                << "frame " << frame << ": the slide master's ribbon's tool tab against the object selected";
         }
     }
     const std::vector<int> drawnTools = coursegen::toolTabsShown(tools);

@@ -193,6 +193,12 @@ protected:
             if (panel.slot < walk.firstSlot)
                 continue;
             const std::vector<Step> chain = chainTo(model, Target::OpenCallbacks(), int(row));
+            // A drop-down whose opener is a slot the program keeps without a picture opens from nowhere.
+            if (std::any_of(chain.begin(), chain.end(), [&model](const Step& step) {
+                    const auto places = ribbon::expandLayout(model.panels[std::size_t(step.panelRow)], nullptr);
+                    return step.item >= 1 && std::size_t(step.item) <= places.size() && !places[std::size_t(step.item - 1)].shown;
+                }))
+                continue;
             const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
             const ribbon::Callback tabClick = tabButtonCallback<Target>(top, walk.officeSlot, walk.quickAccessSlot);
             ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;

@@ -60,6 +60,9 @@ TEST(BandGroups, EveryBandItemLiesInsideExactlyOneGroupOfItsBand)
         const auto items = ribbon::expandLayout(*band.row, band.model->mainFolder);
         const ribbon::PanelGeometry geometry = ribbon::rowGeometry(*band.model, *band.row);
         for (std::size_t i = 0; i < items.size(); ++i) {
+            // A slot the program leaves without a picture shows nowhere.
+            if (!items[i].shown)
+                continue;
             const int left = items[i].x, right = items[i].x + geometry.items[i].width();
             int holders = 0;
             for (const ribbon::BandGroup& group : groups)

@@ -30,7 +30,10 @@ TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
         {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{9, 439}}},
         {13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{9, 439}}},
         {14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{0, 49 + 74}, {9, 49}}},
-        {15, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
+        // The slide master's view with the drawing tools: the view's tab first, the tool's format tab past the
+        // main tabs.
+        {15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {{0, 49 + 83}, {9, 49}, {10, 522}}},
+        {16, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
     };
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
@@ -102,7 +105,7 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
         int context;
         int tab;
     };
-    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {15, 9}, {0, 0}, {0, 40}};
+    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {16, 9}, {0, 0}, {0, 40}};
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
         const int before = menu.m_nCurTab;

@@ -514,6 +514,10 @@ TEST_F(RibbonTest, EverySlotTheQuestionsNameIsAnItemOfABuilder)
         ASSERT_NE(item, nullptr) << "slot " << slot;
         CBkDialog* built = menu.m_pPanels[panel.slot];
         EXPECT_TRUE(item->GetParent() == built || slot == 10331) << "slot " << slot;
+        // A slot the program keeps without a picture is a button that shows nowhere.
+        const std::vector<ribbon::ItemPlace> places = ribbon::expandLayout(panel, nullptr);
+        if (const std::size_t k = std::size_t(slot - panel.firstItem); k < places.size() && !places[k].shown)
+            continue;
         CRect inside, rect;
         built->GetClientRect(&inside);
         item->GetWindowRect(&rect);

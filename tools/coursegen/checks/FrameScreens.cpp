@@ -5,6 +5,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "RibbonArchives.h"
+#include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
 
@@ -190,8 +191,8 @@ std::string viewRibbonFault(const Scene& scene, int context)
     for (const SceneStatement& s : scene.slide)
         if (s.kind == "view" && !s.words.empty())
             view = s.words.front();
-    const bool viewsOwn = context >= kSlideMasterRibbon && context <= kPrintPreviewRibbon;
-    const bool fits = view == "master"    ? context == kSlideMasterRibbon
+    const bool viewsOwn = (context >= kSlideMasterRibbon && context <= kPrintPreviewRibbon) || context == kSlideMasterWithTools;
+    const bool fits = view == "master"    ? context == kSlideMasterRibbon || context == kSlideMasterWithTools
                       : view == "handout" ? context == kHandoutMasterRibbon
                       : view == "page"    ? viewsOwn
                                           : !viewsOwn;

@@ -154,7 +154,7 @@ constexpr IconChoice kCommands[] {
     {"无", "no"}, {"上一行", "moveup"}, {"下一行", "movedown"}, {"插入函数", "functiondialog"}, {"所有图表类型", "diagramtype"},
     {"重设以匹配样式", "resetattributes"}, {"三维选项", "convertinto3d"}, {"清除", "delete"}, {"其他规则", "conditionalformatdialog"},
     {"其他渐变", "interactivegradient"}, {"映像选项", "mirror"}, {"三维旋转选项", "convertinto3d"},
-    {"启用来自 Office Online 的内容更新", "refresh"}, {"文本轮廓", "xlinecolor"}, {"升序", "sortascending"},
+    {"启用来自网上的内容更新", "refresh"}, {"文本轮廓", "xlinecolor"}, {"升序", "sortascending"},
     {"降序", "sortdescending"}, {"刷新", "refresh"}, {"公式", "insertformula"}, {"全部刷新", "dataarearefresh"},
     {"其他函数", "functiondialog"}, {"数据有效性", "validation"}, {"更改形状", "basicshapes"}, {"图片更正选项", "grafluminance"},
     {"添加数据标签", "insertmenulegend"}, {"添加趋势线", "insertobjectchart"}, {"在右侧显示图例", "togglelegend"},

@@ -83,6 +83,8 @@ const ControlFace kControlFaces[] {
     {"menu_ppt07main", "btn_04_13", {ControlKind::CheckBox, nullptr, true}},
     {"menu_ppt07main", "btn_04_14", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_04_15", {ControlKind::ValueBox, "00:00"}},
+    {"menu_ppt07main", "btn_05_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_ppt07main", "btn_05_10", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_07_08", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_07_09", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_07_10", {ControlKind::CheckBox}},

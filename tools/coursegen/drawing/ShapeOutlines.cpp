@@ -319,6 +319,16 @@ constexpr Outline kOutlines[] {
     {"直角上箭头", [](Paths& s) {
          polygon(s.face, {{0, 0.7}, {0.65, 0.7}, {0.65, 0.35}, {0.5, 0.35}, {0.75, 0}, {1, 0.35}, {0.85, 0.35}, {0.85, 0.9}, {0, 0.9}});
      }},
+    // A right arrow whose tail is two thin bars apart from its shaft.
+    {"虚尾箭头", [](Paths& s) {
+         polygon(s.face, {{0, 0.25}, {0.04, 0.25}, {0.04, 0.75}, {0, 0.75}});
+         polygon(s.face, {{0.08, 0.25}, {0.16, 0.25}, {0.16, 0.75}, {0.08, 0.75}});
+         polygon(s.face, {{0.2, 0.25}, {0.62, 0.25}, {0.62, 0}, {1, 0.5}, {0.62, 1}, {0.62, 0.75}, {0.2, 0.75}});
+     }, kWide},
+    // A right arrow with a notch cut into its tail.
+    {"燕尾形箭头", [](Paths& s) {
+         polygon(s.face, {{0, 0.25}, {0.62, 0.25}, {0.62, 0}, {1, 0.5}, {0.62, 1}, {0.62, 0.75}, {0, 0.75}, {0.16, 0.5}});
+     }, kWide},
     {"下弧形箭头", [](Paths& s) { curvedArrow(s.face); }},
     {"上弧形箭头", [](Paths& s) {
          QPainterPath arrow;

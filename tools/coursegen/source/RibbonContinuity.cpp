@@ -57,7 +57,8 @@ int toolsOf(const SceneStatement& s)
 
 bool isViewContext(int context)
 {
-    return (context >= kFirstViewContext && context <= kLastViewContext) || context == kBlackWhiteView;
+    return (context >= kFirstViewContext && context <= kLastViewContext) || context == kBlackWhiteView ||
+           context == kSlideMasterWithTools;
 }
 
 int toolsContextOf(const Scene& scene)

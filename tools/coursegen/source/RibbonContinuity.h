@@ -28,6 +28,8 @@ inline constexpr int kPictureTools = 1, kChartTools = 2, kTableTools = 4, kDrawi
                      kSoundTools = 12, kMovieTools = 13;
 // The contexts that build a view's own ribbon (the masters', print preview's, the black-and-white view's).
 inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteView = 14;
+// The slide master's view with the drawing tools beside its tab (a placeholder of the master selected).
+inline constexpr int kSlideMasterWithTools = 15;
 
 bool isViewContext(int context);
 

@@ -629,6 +629,8 @@ std::vector<CRect> dialogReadPlaces(const coursegen::QuestionSource& source, con
 
 // The program window below its ribbon: the slide, its panes and views.
 constexpr int kBodyTop = 168;
+// The tab row above a tab's band, down to the band's top.
+constexpr int kTabRowHeight = 26;
 
 // Where frame k (from the second) shows what its step changed, and the finish frame what the question changed
 // since the first: the finish panel and the stage's bar keep off those places. In the program window the
@@ -826,6 +828,33 @@ const std::vector<coursegen::RibbonItemShown>& ribbonItemsOn(const coursegen::Fr
     return survey.ownRibbon() ? survey.itemsShown : carried.items;
 }
 
+// The names along the tab row `row` of `screen`: each run of columns holding dark pixels (the words, over the
+// row's light gradient), runs a few pixels apart joined, as one tab's name.
+std::vector<CRect> tabNamePlaces(const QImage& screen, const CRect& row)
+{
+    constexpr int kInk = 110;  // darker than the row's face, the tabs' frames and the tool tabs' tints
+    constexpr int kJoin = 6;   // a gap within a name
+    const QRect area = QRect(row.left, row.top, row.Width(), row.Height()).intersected(screen.rect());
+    std::vector<CRect> places;
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right() + 1; ++x) {
+        bool ink = false;
+        for (int y = area.top(); x <= area.right() && y <= area.bottom() && !ink; ++y)
+            ink = qGray(screen.pixel(x, y)) < kInk;
+        if (ink) {
+            if (first < 0 || x - last > kJoin) {
+                if (first >= 0)
+                    places.emplace_back(first, area.top(), last + 1, area.bottom() + 1);
+                first = x;
+            }
+            last = x;
+        }
+    }
+    if (first >= 0)
+        places.emplace_back(first, area.top(), last + 1, area.bottom() + 1);
+    return places;
+}
+
 // What frame k shows to read besides its dialogs, which the stage's bar and the finish panel keep off where
 // they find room: in the program window its head (title bar and tab row, and the groups of its band holding
 // what this step or a later one presses, `needed`) and its work area's words, pictures and shapes
@@ -841,8 +870,16 @@ std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, cons
     });
     const coursegen::RibbonItemShown none;
     const coursegen::RibbonItemShown& shown = band == ribbon.end() ? none : *band;
-    std::vector<CRect> places = coursegen::headReadPlaces(shown.picture, shown.rect, screen.width(), kBodyTop,
-                                                          dialogWindows(source, k), needed);
+    const std::vector<CRect> windows = dialogWindows(source, k);
+    std::vector<CRect> places = coursegen::headReadPlaces(shown.picture, shown.rect, screen.width(), kBodyTop, windows, needed);
+    // Each tab of the tab row is read on its own as well: the head's one strip weighs little against its width,
+    // and a bar over the row would hide the tabs that lead to every command.
+    if (band != ribbon.end()) {
+        const CRect tabRow(0, std::max(0, int(shown.rect.top) - kTabRowHeight), screen.width(), shown.rect.top);
+        for (const CRect& tab : tabNamePlaces(screen, tabRow))
+            if (std::ranges::none_of(windows, [&tab](const CRect& window) { return CRect().IntersectRect(tab, window) != 0; }))
+                places.push_back(tab);
+    }
     places.insert(places.end(), workArea.begin(), workArea.end());
     return places;
 }
