@@ -108,6 +108,10 @@ const MenuSections kMenuSections[] {
     {"03_12", {{27, "内置"}}},
     {"03_13", {{27, "内置"}}},
     {"03_14", {{27, "内置"}}},
+    // The same three lists as the slide master's tab opens them.
+    {"Muban_10_11", {{27, "内置"}}},
+    {"Muban_10_12", {{27, "内置"}}},
+    {"Muban_10_13", {{27, "内置"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)
