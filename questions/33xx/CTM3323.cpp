@@ -21,8 +21,8 @@ public:
             blink({m_pPopup->m_pItems[9]});
             break;
         case 2:
-            m_pHeight = edit(CRect(442, 158, 502, 172), "5.36厘米");
-            m_pWidth = edit(CRect(581, 158, 641, 172), "5.99厘米");
+            m_pHeight = edit(CRect(442, 158, 502, 172), "2.9厘米");
+            m_pWidth = edit(CRect(581, 158, 641, 172), "3.3厘米");
             m_pRotation = edit(CRect(442, 347, 502, 361), "0厘米");
             leadingButton("btn_close", {589, 469}, next(1),
                           allOf({textIs(m_pHeight, {"10厘米"}), textIs(m_pWidth, {"12厘米"}), textIs(m_pRotation, {"3厘米"})}));

@@ -190,6 +190,8 @@ constexpr IconChoice kCommands[] {
     {"在右侧覆盖图例", "togglelegend"}, {"在左侧覆盖图例", "togglelegend"}, {"其他图例选项", "legend"}, {"数据标签内", "insertmenulegend"},
     {"轴内侧", "insertmenulegend"}, {"显示模拟运算表", "inserttable"}, {"显示模拟运算表和图例项标示", "inserttable"},
     {"其他模拟运算表选项", "inserttable"},
+    {"图表上方", "toggletitle"}, {"数据标签外", "insertmenulegend"}, {"显示从右向左坐标轴", "diagramaxisx"},
+    {"双周期移动平均", "insertobjectchart"}, {"其他数据标签选项", "insertmenulegend"},
     {"显示从左向右坐标轴", "diagramaxisx"}, {"显示无标签坐标轴", "diagramaxisx"}, {"其他主要横坐标轴选项", "diagramaxisx"},
     {"显示对数刻度坐标轴", "diagramaxisy"}, {"显示以十亿为单位的坐标轴", "diagramaxisy"}, {"显示以百万为单位的坐标轴", "diagramaxisy"},
     {"其他主要纵坐标轴选项", "diagramaxisy"}, {"显示以千为单位的坐标轴", "diagramaxisy"}, {"其他次要纵坐标轴选项", "diagramaxisy"},

@@ -108,6 +108,10 @@ const MenuSections kMenuSections[] {
     {"03_12", {{27, "内置"}}},
     {"03_13", {{27, "内置"}}},
     {"03_14", {{27, "内置"}}},
+    // The same three lists as the slide master's tab opens them.
+    {"Muban_10_11", {{27, "内置"}}},
+    {"Muban_10_12", {{27, "内置"}}},
+    {"Muban_10_13", {{27, "内置"}}},
     // The font list: the theme's fonts, then (past the wider gap) every font.
     {"01_10", {{27, "主题字体"}, {146, "所有字体"}}},
     // The file menu's sub-menus, each under the heading that says what its entries do.

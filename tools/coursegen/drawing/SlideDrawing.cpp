@@ -1398,13 +1398,14 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
 }
 
 // Another slide of the presentation, of which the scene knows its title only: that title on a slide of the
-// same theme and background (unless the background is the current slide's alone, "scope=slide"), with what
+// same shape, theme and background (unless the background is the current slide's alone, "scope=slide"), with what
 // was put on every slide ("scope=all": a date and number applied to all).
 Scene titledSlide(const Scene& scene, const std::string& title)
 {
     Scene slide;
     for (const SceneStatement& s : scene.slide)
-        if (s.kind == "theme" || (s.kind == "background" && s.option("scope") != "slide") || s.option("scope") == "all")
+        if (s.kind == "theme" || s.kind == "slidesize" || (s.kind == "background" && s.option("scope") != "slide") ||
+            s.option("scope") == "all")
             slide.slide.push_back(s);
     SceneStatement layout;
     layout.kind = layout.name = "layout";
@@ -2585,8 +2586,8 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
                         master ? std::min(high, 84) : std::min(high, 72));
         // A taller ribbon would cut the first thumbnail's top: it starts below the ribbon's foot instead, its
-        // foot where it was, so that it shows whole.
-        if (row == 0 && first == 1 && thumbnail.top() < pane.top() + 6)
+        // foot where it was, so that it shows whole (the pane scrolled down too).
+        if (row == 0 && thumbnail.top() < pane.top() + 6)
             thumbnail.setTop(pane.top() + 6);
         if (thumbnail.top() > pane.bottom() - 16)
             break;
@@ -2601,6 +2602,9 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         painter.restore();
         screen.drawn(thumbnail.intersected(pane), "a master thumbnail");
     }
+    // A pane scrolled down shows its scroll bar, as the slide pane does.
+    if (first > 1)
+        drawPaneScrollBar(screen, pane, first, count);
 }
 
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
