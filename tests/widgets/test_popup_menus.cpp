@@ -138,7 +138,8 @@ TEST_F(PopupMenuTest, TheThirdLevelStandsBesideTheSecondAndOutlivesAMoveToAnothe
 }
 
 // Opened low in the frame, as a learner right-clicks the middle of a slide show, the menu keeps its place
-// while it fits and the ink commands' sub-menu stands higher, so that every entry lies inside the frame.
+// (its opener keeps it on the stage) and the ink commands' sub-menu stands higher, so that every entry lies
+// inside the frame.
 TEST_F(PopupMenuTest, ASubmenuThatWouldRunPastTheFramesFootStandsHigher)
 {
     CPopPPTPlay* menu = build(g_pfnGetPopPPTPlay);
@@ -154,11 +155,6 @@ TEST_F(PopupMenuTest, ASubmenuThatWouldRunPastTheFramesFootStandsHigher)
     EXPECT_EQ(sub.bottom, frame.bottom) << "the sub-menu rises just enough";
     EXPECT_LT(sub.top, frame.top + 300 + 145);
     EXPECT_EQ(sub.left, main.right - 3);
-
-    // Opened at the very foot, the main menu rises too.
-    menu->ShowAt(400, 590);
-    menu->m_pPanel->GetWindowRect(&main);
-    EXPECT_EQ(main.bottom, frame.bottom);
 }
 
 TEST_F(PopupMenuTest, TopLevelMenusAndTheirGalleriesOpenAtTheFramePoint)

@@ -179,10 +179,7 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
     CBkDialog* main = *view.panels[0];
     if (!main || spec.panels.empty())
         return;
-    // A menu that would run past the frame's foot stands higher, and so does each sub-menu.
-    const int top = y - riseToFit(view, main, y);
-    *view.y = top;
-    moveTo(main, placeFor(view, spec.panels.front().tmpl, CPoint(x, top)));
+    moveTo(main, placeFor(view, spec.panels.front().tmpl, CPoint(x, y)));
     CRect rect;
     main->GetWindowRect(&rect);
     const int width = rect.Width();
@@ -191,8 +188,9 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
         if (level == 1)
             continue;
         const int left = level == 2 ? x + width - 3 : x + width + 198;
+        // A sub-menu that would run past the frame's foot stands higher (the opener placed the main panel).
         CBkDialog* panel = widgets::PanelNamed(view, row.nn);
-        const int natural = top + row.offset;
+        const int natural = y + row.offset;
         moveTo(panel, placeFor(view, row.tmpl, CPoint(left, natural - riseToFit(view, panel, natural))));
     }
     widgets::Show(main);
