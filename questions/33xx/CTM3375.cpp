@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            textEntryFrame(44, openLeftTop(397, 214, 803, 296), 14);
+            textEntryFrame(44, openLeftTop(397, 214, 803, 296), 14, kDrawingToolsContext);
             break;
         case 2:
             fiveOptions(4);

@@ -14,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            textEntryFrame(44, openLeftTop(424, 215, 776, 287), 14);
+            textEntryFrame(44, openLeftTop(424, 215, 776, 287), 14, kDrawingToolsContext);
             break;
         case 2:
             fiveOptions(3);

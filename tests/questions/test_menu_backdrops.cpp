@@ -161,6 +161,7 @@ TEST_F(BuiltMenus, SectionedGalleriesShowTheirHeadingsInTheGaps)
         {"menu_PPT07main\\bk_03_12.jpg", {27}},   // theme colours
         {"menu_PPT07main\\bk_03_13.jpg", {27}},   // theme fonts
         {"menu_PPT07main\\bk_03_14.jpg", {27}},   // theme effects
+        {"Menu_Smart\\bk_10_14.jpg", {26, 106, 189, 272, 355}},  // SmartArt colours
     };
     for (const auto& gallery : galleries) {
         const QImage picture = stored(gallery.background);

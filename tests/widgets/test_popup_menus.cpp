@@ -137,6 +137,26 @@ TEST_F(PopupMenuTest, TheThirdLevelStandsBesideTheSecondAndOutlivesAMoveToAnothe
     EXPECT_FALSE(shown(menu->m_pSubmenu07_05));
 }
 
+// Opened low in the frame, as a learner right-clicks the middle of a slide show, the menu keeps its place
+// (its opener keeps it on the stage) and the ink commands' sub-menu stands higher, so that every entry lies
+// inside the frame.
+TEST_F(PopupMenuTest, ASubmenuThatWouldRunPastTheFramesFootStandsHigher)
+{
+    CPopPPTPlay* menu = build(g_pfnGetPopPPTPlay);
+    menu->ShowAt(400, 300);
+    EXPECT_EQ(topLeft(menu->m_pPanel), onScreen({400, 300}));
+    hover(menu->m_pItems[6]);
+    ASSERT_TRUE(shown(menu->m_pSubmenu07));
+    CRect frame, main, sub;
+    m_frame->GetWindowRect(&frame);
+    menu->m_pPanel->GetWindowRect(&main);
+    menu->m_pSubmenu07->GetWindowRect(&sub);
+    EXPECT_LE(main.bottom, frame.bottom);
+    EXPECT_EQ(sub.bottom, frame.bottom) << "the sub-menu rises just enough";
+    EXPECT_LT(sub.top, frame.top + 300 + 145);
+    EXPECT_EQ(sub.left, main.right - 3);
+}
+
 TEST_F(PopupMenuTest, TopLevelMenusAndTheirGalleriesOpenAtTheFramePoint)
 {
     CPopPPTFont* menu = build(g_pfnGetPopPPTFont);

@@ -25,6 +25,19 @@ void moveTo(CBkDialog* panel, CPoint at)
         panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, widgets::kMoveOnly);
 }
 
+// How far a panel whose top would stand y below the frame's top rises to end inside the frame, as the
+// program keeps a menu on the screen: never above the frame's top.
+int riseToFit(const PopupView& view, CBkDialog* panel, int y)
+{
+    CBkDialog* parent = *view.parent;
+    if (!panel || !panel->GetSafeHwnd() || !parent || !parent->GetSafeHwnd())
+        return 0;
+    CRect own, client;
+    panel->GetWindowRect(&own);
+    parent->GetClientRect(&client);
+    return std::clamp(y + own.Height() - client.bottom, 0, std::max(0, y));
+}
+
 // The callbacks an item of the panel starts with.
 void setDefaults(const PopupView& view, const PopupSpec& spec, const PopupPanel& row, CButtonST* item)
 {
@@ -175,7 +188,10 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
         if (level == 1)
             continue;
         const int left = level == 2 ? x + width - 3 : x + width + 198;
-        moveTo(widgets::PanelNamed(view, row.nn), placeFor(view, row.tmpl, CPoint(left, y + row.offset)));
+        // A sub-menu that would run past the frame's foot stands higher (the opener placed the main panel).
+        CBkDialog* panel = widgets::PanelNamed(view, row.nn);
+        const int natural = y + row.offset;
+        moveTo(panel, placeFor(view, row.tmpl, CPoint(left, natural - riseToFit(view, panel, natural))));
     }
     widgets::Show(main);
 }

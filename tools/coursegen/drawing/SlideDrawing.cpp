@@ -1502,7 +1502,7 @@ Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
     Scene slide = titledSlide(scene, slideTitle(slides, k));
     for (SceneStatement& s : slide.slide)
         if (s.option("field") == "number")
-            s.words = {std::to_string(k + 1)};
+            s.words = {std::to_string(k + s.number("start", 1))};
     if (const auto held = scene.left.find(k + 1); held != scene.left.end()) {
         std::erase_if(slide.slide, [](const SceneStatement& s) { return s.kind == "layout" || s.kind == "title"; });
         slide.slide.insert(slide.slide.end(), held->second.begin(), held->second.end());

@@ -9,6 +9,7 @@
 #include "ToolEngine.h"
 #include "WidgetTables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -22,6 +23,7 @@ namespace {
 // The tab row as the ribbon lays it out: tabs 1 to 7 side by side from x 49 at y 30, each 4 pixels after
 // the one before; the Office button at (2, 0) and the quick-access arrow at (139, 3).
 constexpr int kTabRowX = 49, kTabRowY = 30, kTabGap = 4;
+constexpr int kStageHeight = 600;  // a question frame's height: no menu panel runs past it
 const CPoint kOfficeButton(2, 0), kQuickAccess(139, 3);
 
 const std::map<std::string, QSize>& ribbonSizes()
@@ -225,8 +227,11 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
     const popups::PopupPanel& main = spec->panels.front();
     const CSize mainSize = widgetSize(main.bg);
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, placement) : given;
-    if (panel != &main)
-        corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu
+    if (panel != &main) {
+        corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu,
+        const int height = widgetSize(panel->bg).cy;                            // raised to end on the stage
+        corner.y -= std::clamp(corner.y + height - kStageHeight, 0, std::max(0, corner.y));
+    }
     const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
     if (item < 1 || item > int(places.size())) {
         error = words[1] + " has no item " + std::to_string(item);

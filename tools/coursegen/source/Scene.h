@@ -145,7 +145,8 @@
 //   KIND … only=editing              a thing the slide pane leaves out (a comment's mark and box): no
 //                                    thumbnail draws it
 //   KIND … scope=all                 a thing on every slide (a date or number applied to all): every
-//                                    thumbnail draws it ([field=number]: each its own slide's number)
+//                                    thumbnail draws it ([field=number]: each its own slide's number,
+//                                    [start=N] the first slide's N after a new first number)
 //   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):
