@@ -237,7 +237,8 @@ Sample styleSample(const std::string& words)
         return {Kind::TableStyle, accent ? samples::accent(accent) : QColor(0x40, 0x40, 0x40),
                 contains(words, "浅色") ? 2 : contains(words, "深色") ? 4 : 3};
     }
-    if (startsWith(words, "填充") || startsWith(words, "渐变填充") || startsWith(words, "无填充"))
+    // A colour menu's "无填充颜色" entry reads its words: it is no WordArt style.
+    if (startsWith(words, "填充") || startsWith(words, "渐变填充") || (startsWith(words, "无填充") && !startsWith(words, "无填充颜色")))
         return {Kind::WordArt, accentOf(words), startsWith(words, "渐变") ? 1 : startsWith(words, "无填充") ? 2 : 0};
     return {};
 }
