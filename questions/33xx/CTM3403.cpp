@@ -1,5 +1,5 @@
-// Question 3403: the notes area clicked, "审计证据" typed over its prompt, then a click on the slide pane
-// (frame coordinates, as the other screen-area judges of this course are taken).
+// Question 3403: the notes area clicked, "审计证据" typed in its box (empty: the click clears the prompt), then a
+// click on the slide pane (frame coordinates, as the other screen-area judges of this course are taken).
 #include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
@@ -17,7 +17,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            m_pNotes = edit(CRect(167, 512, 1005, 547), "单击此处添加备注");
+            m_pNotes = edit(CRect(167, 512, 1005, 547), "");
             onLeftDown(areaClick(openLeftTop(165, 163, 1004, 539), next(1), textIs(m_pNotes, {"审计证据"})));
             break;
         }

@@ -18,7 +18,7 @@ public:
             break;
         case 2:
             m_pLockBox = checkBox(CRect(435, 244, 445, 253));
-            m_pSize = sizeBox(CRect(495, 157, 545, 171), "5厘米", {"8.2 厘米", "8.2厘米"}, checkIs(m_pLockBox, 1));
+            m_pSize = sizeBox(CRect(495, 157, 545, 171), "4.2 厘米", {"8.2 厘米", "8.2厘米"}, checkIs(m_pLockBox, 1));
             break;
         }
     }

@@ -1,4 +1,4 @@
-// Question 3452: a place clicked, font-menu item btn_ziti_03, "微软雅黑" in place of "隶书", btn_save; the
+// Question 3452: a place clicked, font-menu item btn_ziti_03, "微软雅黑" in place of the theme's "宋体", btn_save; the
 // dialog's buttons lead back to the menu's frame.
 #include "../33xx/StepButtons.h"
 #include "ComboBox_Ex.h"
@@ -29,7 +29,7 @@ public:
             blink({m_pFontMenu->m_pItems[2]});
             break;
         case 3:
-            m_pFonts = combo(CRect(295, 356, 498, 476), q3452::kFonts, 13);
+            m_pFonts = combo(CRect(295, 356, 498, 476), q3452::kFonts, 14);
             judgeSelChange(m_pFonts, next(1), selectionIs(m_pFonts, 15));
             buttonRow({{"btn_save", 583, 414, go(1, 2)}, {"btn_quxiao", 667, 414, go(1, 2)}});
             break;

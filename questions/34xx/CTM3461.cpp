@@ -20,8 +20,8 @@ public:
             blink({m_pShapeMenu->m_pItems[10]});
             break;
         case 2:
-            m_pHeight = edit(CRect(442, 157, 502, 172), "2.58厘米");
-            m_pWidth = edit(CRect(581, 157, 641, 172), "12.5厘米");
+            m_pHeight = edit(CRect(442, 157, 502, 172), "1.72厘米");
+            m_pWidth = edit(CRect(581, 157, 641, 172), "6.43厘米");
             stepButton("btn_close", {589, 469}, next(1),
                        allOf({textIs(m_pHeight, {"3厘米", "3 厘米"}), textIs(m_pWidth, {"15厘米", "15 厘米"})}));
             break;

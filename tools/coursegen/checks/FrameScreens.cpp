@@ -78,19 +78,15 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
         screen.drawn(screen.text(QRect(360, kStatusBarTop, 200, high), QString::fromUtf8("◆ ") + QString::fromStdString(note->words.front()),
                                  12, Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 40, 40)),
                      "the status bar's note");
-    // The master views name themselves there; the slide master's pane shows layouts, not slides to count.
+    // The master views name themselves there; the slide master's pane holds layouts, not slides to count.
     const bool master = view && view->words.front() == "master";
-    std::string ribbon;
-    for (const SceneStatement& s : scene.slide)
-        if (s.kind == "ribbon" && !s.words.empty())
-            ribbon = s.words.front();
-    const bool page = view && view->words.front() == "page";
-    const bool handout = (view && view->words.front() == "handout") || (page && ribbon == "handoutmaster");
-    const bool notes = page && ribbon == "notesmaster";
-    const QString where = master    ? QString::fromUtf8("幻灯片母版")
-                          : handout ? QString::fromUtf8("讲义母版")
-                          : notes   ? QString::fromUtf8("备注母版")
-                                    : QString::fromUtf8("幻灯片 %1/%2").arg(current).arg(count);
+    const SceneStatement* tab = findKind(scene, "ribbon");
+    const std::string tabName = tab && !tab->words.empty() ? tab->words.front() : std::string();
+    const bool handout = (view && view->words.front() == "handout") || tabName == "handoutmaster";
+    const QString where = master                   ? QString::fromUtf8("幻灯片母版")
+                        : tabName == "notesmaster" ? QString::fromUtf8("备注母版")
+                        : handout                  ? QString::fromUtf8("讲义母版")
+                                                   : QString::fromUtf8("幻灯片 %1/%2").arg(current).arg(count);
     screen.drawn(screen.text(QRect(12, kStatusBarTop, 160, high), where, 12, Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the slide number");
     screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), QString::fromUtf8("\"%1\"").arg(theme), 12,
