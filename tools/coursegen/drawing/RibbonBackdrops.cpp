@@ -108,6 +108,10 @@ const MenuSections kMenuSections[] {
     {"03_12", {{27, "内置"}}},
     {"03_13", {{27, "内置"}}},
     {"03_14", {{27, "内置"}}},
+    // The SmartArt styles: those that best match the document, then the three-dimensional ones.
+    {"Smart_10_22", {{26, "文档的最佳匹配对象"}, {106, "三维"}}},
+    // The themes: the presentation's own, then the built-in ones.
+    {"03_18", {{27, "此演示文稿"}, {105, "内置"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)
