@@ -3,6 +3,7 @@
 #include "ButtonST.h"
 #include "CDC.h"
 #include "CFont.h"
+#include "DesktopHost.h"
 #include "Figure.h"
 #include "FrameMgr.h"
 #include "Globals.h"
@@ -13,6 +14,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,9 +144,11 @@ void CBkDialog::FitToBackground()
 
 // --- attached windows -----------------------------------------------------------------------------------------
 
-void CBkDialog::AttachChild(CWnd* pWnd, int dx, int dy)
+void CBkDialog::AttachChild(CWnd* pWnd, int dx, int dy, bool keepOnScreen)
 {
-    m_arAttached.push_back(new CPopupInfo(dx, dy, pWnd));
+    auto* info = new CPopupInfo(dx, dy, pWnd);
+    info->m_bKeepOnScreen = keepOnScreen;
+    m_arAttached.push_back(info);
 }
 
 void CBkDialog::AttachChildAbsolute(CWnd* pWnd, int x, int y)
@@ -160,14 +165,27 @@ void CBkDialog::HideWithOwner(CWnd* owner)
     watched->installEventFilter(new OwnerHideFilter(GetSafeHwnd(), own));
 }
 
+int CBkDialog::LeftOnScreen(int left, int width, int screenWidth)
+{
+    if (left >= screenWidth || left + width <= screenWidth)
+        return left;
+    return std::max(0, screenWidth - width);
+}
+
 void CBkDialog::MoveAttached()
 {
     CRect window;
     GetWindowRect(&window);
     constexpr UINT kPositionOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     for (const CPopupInfo* info : m_arAttached)
-        if (info && info->m_pWnd)
-            info->m_pWnd->SetWindowPos(HWND_TOP, window.left + info->m_x, window.top + info->m_y, 0, 0, kPositionOnly);
+        if (info && info->m_pWnd) {
+            CRect own;
+            info->m_pWnd->GetWindowRect(&own);
+            const int left = info->m_bKeepOnScreen ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth)
+                                                   : window.left + info->m_x;
+            info->m_pWnd->SetWindowPos(HWND_TOP, left, window.top + info->m_y, 0, 0, kPositionOnly);
+        }
     for (const CPopupInfo* info : m_arFixedChildren)
         if (info && info->m_pWnd)
             info->m_pWnd->SetWindowPos(HWND_TOP, info->m_x, info->m_y, 0, 0, kPositionOnly);

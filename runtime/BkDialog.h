@@ -50,7 +50,9 @@ public:
     // raises the window (and activates a pop-up). Nothing without a background.
     void FitToBackground();
 
-    void AttachChild(CWnd* pWnd, int dx, int dy);
+    // `keepOnScreen`: a window that would run past the screen's right edge is shifted left to end there, as
+    // a drop-down opens (LeftOnScreen).
+    void AttachChild(CWnd* pWnd, int dx, int dy, bool keepOnScreen = false);
     void AttachChildAbsolute(CWnd* pWnd, int x, int y);
     // A top-level panel is hidden whenever `owner` (the frame it stands over) is hidden, so that a menu
     // left open never stands over the next frame with items that lead nowhere.
@@ -58,6 +60,10 @@ public:
     // Attached windows go to the panel's screen origin plus their offset, then fixed ones to their point;
     // sizes, stacking order and visibility stay.
     void MoveAttached();
+    // The left edge of a window `width` wide put at `left` on a screen `screenWidth` wide: where it would run
+    // past the right edge, shifted left to end there, never past the left edge; one starting beyond the
+    // edge (kept out of sight) stays where it was put.
+    static int LeftOnScreen(int left, int width, int screenWidth);
 
     virtual void DrawFigures(CDC* pDC);
 

@@ -12,4 +12,6 @@ public:
     int m_x { 0 };
     int m_y { 0 };
     CWnd* m_pWnd { nullptr };
+    // An offset window that would run past the screen's right edge is shifted left to end there.
+    bool m_bKeepOnScreen { false };
 };

@@ -5,6 +5,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "KM.h"
+#include "RibbonPictures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -310,7 +311,9 @@ void RibbonEngine::buildPanel(int rowIndex)
     if (row.templateId == CBkDialog::IDD_CHILD_PANEL) {
         m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);
     } else {
-        m_pParent->AttachChild(panel, m_nX + row.dx, m_nY + row.dy);
+        // A drop-down, sub-menu or gallery opens shifted left where it would run past the screen's edge; a
+        // tab's band follows the frame as it is.
+        m_pParent->AttachChild(panel, m_nX + row.dx, m_nY + row.dy, !isBand(row));
         panel->HideWithOwner(m_pParent);
     }
 

@@ -195,6 +195,13 @@ int rowPitch(const std::vector<ItemPlace>& items)
             pitch = step;
             seen = count;
         }
+    // Three rows of a gallery's cells (three or more each), a heading's gap above the second: no step
+    // repeats, and the rows stand the smaller one apart.
+    const bool gallery = std::all_of(tops.begin(), tops.end(), [&](int top) {
+        return std::count_if(items.begin(), items.end(), [&](const ItemPlace& item) { return std::abs(top - item.y) < kRowTolerance; }) >= 3;
+    });
+    if (pitch == kUnbounded && tops.size() == 3 && steps.size() == 2 && gallery)
+        pitch = steps.begin()->first;
     return pitch;
 }
 
@@ -303,10 +310,13 @@ bool isBand(const PanelRow& row)
 
 namespace {
 
-// How wide a panel may grow before it runs off the screen's right edge.
+// How wide a panel may grow before it runs off the screen's right edge. A drop-down gallery that would run
+// past it opens shifted left to end there (CBkDialog::LeftOnScreen), so its cells keep their size.
 int roomOf(const PanelRow& row)
 {
-    return kScreenWidth - 2 - std::max(0, int(row.dx));
+    const bool gallery = !isBand(row) && std::any_of(row.layout.begin(), row.layout.end(),
+                                                     [](const Segment& segment) { return segment.kind == Segment::Grid; });
+    return kScreenWidth - 2 - (gallery ? 0 : std::max(0, int(row.dx)));
 }
 
 // How wide a menu's entries may grow: not under the sub-menus they open beside the menu (the drop-down an
@@ -356,6 +366,11 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& item = geometry.items[std::size_t(k - 1)];
             item.setWidth(std::min<int>(item.width(), width));
+        }
+    for (const auto& [k, height] : row.shortened)
+        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
+            QSize& item = geometry.items[std::size_t(k - 1)];
+            item.setHeight(std::min<int>(item.height(), height));
         }
     return geometry;
 }

@@ -96,6 +96,9 @@ struct PanelRow {
     // Items narrower than the room the band leaves them, where the band sets words beside them (a box's
     // caption before it): {k from 1, width}.
     std::initializer_list<std::pair<short, short>> narrowed {};
+    // Items lower than the room below them, where a heading stands in the gap under them (a lone cell above a
+    // gallery's next section): {k from 1, height}.
+    std::initializer_list<std::pair<short, short>> shortened {};
     bool moveAttached { true };       // whether the builder ends by placing the frame's attached panels
 };
 

@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "KM.h"
 #include "OpenerChains.h"
+#include "RibbonPictures.h"
 #include "support/TestHost.h"
 #include "support/UiDriver.h"
 
@@ -246,7 +247,12 @@ protected:
             ASSERT_TRUE(shown(opened)) << panel.key;
             EXPECT_TRUE(menu->TabAndBodyAgree()) << panel.key << ": the body shown is not the marked tab's";
             const CRect place = screenRect(opened);
-            EXPECT_EQ(place.TopLeft(), CPoint(panel.dx, panel.dy)) << panel.key;
+            // A drop-down that would run past the screen's right edge opens shifted left to end there.
+            const int left = ribbon::isBand(panel) ? panel.dx : CBkDialog::LeftOnScreen(panel.dx, place.Width(), ribbon::kScreenWidth);
+            EXPECT_EQ(place.TopLeft(), CPoint(left, panel.dy)) << panel.key;
+            if (!ribbon::isBand(panel)) {
+                EXPECT_LE(place.right, ribbon::kScreenWidth) << panel.key << ": past the screen's right edge";
+            }
             EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;
             const std::vector<ribbon::ItemPlace> places = ribbon::expandLayout(panel, nullptr);
             for (std::size_t k = 0; k < opened->m_arChildren.size(); ++k) {

@@ -182,7 +182,7 @@ TEST(ContextTables, ItemsLieWhereTheDescriptionPutsThem)
         {"02_05_ForSmart_11_02", 47, 142, 178, 1009, "Menu_Excel07Main\\btn_02_05_0508", 7009},
         {"Smart_11_22", 75, 2, 256, 1013, "menu_tubiao\\btn_12_11_12", 8089},
         {"Smart_11_13", 50, 2, 2158, 1051, "menu_tubiao\\btn_12_12_50", 7464},
-        {"Smart_11_25", 50, 0, 0, 1051, "Menu_Smart\\btn_11_25_50", 8564},
+        {"Smart_11_25", 50, 2, 1080, 1051, "Menu_Smart\\btn_11_25_50", 8564},
         {"Smart_11_13_03", 2, 2, 106, 1003, "Menu_Tubiao\\btn_12_12_03_0201", 7566},
         {"Smart_11_13_03", 20, 2, 468, 1010, "Menu_Tubiao\\btn_12_12_03_08", 7584},
         {"Smart_11_23_03", 7, 222, 94, 1007, "Menu_Tubiao\\btn_12_21_03_0206", 8321},

@@ -202,7 +202,7 @@ TEST_F(ContextTabsTest, PictureTableAndHeaderFooterToolsOpenTheirDropDowns)
     EXPECT_EQ(table.m_nCurTab, 10);
     click(item(table, 189, 24));
     ASSERT_TRUE(shown(table.m_pPanels[192]));
-    EXPECT_EQ(screenRect(table.m_pPanels[192]).TopLeft(), CPoint(548, 144));
+    EXPECT_EQ(screenRect(table.m_pPanels[192]).TopLeft(), CPoint(466, 144));  // shifted left from 548 to end at the screen's edge
     click(item(table, 189, 6));
     EXPECT_FALSE(shown(table.m_pPanels[192]));
     EXPECT_TRUE(shown(table.m_pPanels[190]));

@@ -153,7 +153,7 @@ TEST_F(RibbonTest, TheChartDropDownsOfItems18And19ShareSlotsAndBothKeepTheirHook
     ASSERT_TRUE(shown(menu.m_pPanels[130]));
     hover(menu.m_pItems[3455]);
     EXPECT_TRUE(shown(menu.m_pPanels[151]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[151]), CPoint(811, 204));
+    EXPECT_EQ(placeOf(menu.m_pPanels[151]), CPoint(801, 204));  // shifted left from 811 to end at the screen's edge
     click(menu.m_pPanels[130]->m_arChildren[0]);
     EXPECT_FALSE(shown(menu.m_pPanels[130]));
 }
@@ -171,7 +171,7 @@ TEST_F(RibbonTest, TheTableToolsFirstTabSelectsItselfAndTogglesItsDropDownsAndSu
 
     click(menu.m_pItems[8665]);  // item 26
     ASSERT_TRUE(shown(menu.m_pPanels[287]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[287]), CPoint(601, 127));
+    EXPECT_EQ(placeOf(menu.m_pPanels[287]), CPoint(513, 127));  // shifted left from 601 to end at the screen's edge
     CBkDialog* gallery = menu.m_pPanels[287];
     click(menu.m_pItems[8665]);
     EXPECT_FALSE(shown(gallery));

@@ -255,7 +255,7 @@ TEST(RibbonTables, ItemsLieWhereTheDescriptionPutsThem)
         {"Excel07Main_02_05_ForSmart_11_02", 164, 2, 558, 1002, "Menu_Excel07Main\\btn_02_05_1801"},
         {"Smart_11_10", 42, 338, 282, 1008, "Menu_art\\btn_02_38_0607"},
         {"Smart_11_20", 30, 227, 332, 1006, "Menu_Excel07Main\\btn_02_18_0605"},
-        {"Smart_11_25", 25, 0, 0, 1026, "Menu_Smart\\btn_11_25_25"},
+        {"Smart_11_25", 25, 2, 530, 1026, "Menu_Smart\\btn_11_25_25"},
         {"Smart_11_25", 26, 2, 552, 1027, "Menu_Smart\\btn_11_25_26"},
         {"Tubiao_12_11_ForSmart_11_12", 62, 4, 164, 1002, "Menu_Excel07Main\\btn_01_14_0801"},
         {"Smart_11_13", 25, 2, 1058, 1026, "menu_tubiao\\btn_12_12_25"},

@@ -45,7 +45,11 @@ protected:
     {
         const ribbon::PanelRow& row = rowOfSlot(slot);
         ASSERT_TRUE(shown(menu.m_pPanels[slot])) << row.key;
-        EXPECT_EQ(cornerOf(menu.m_pPanels[slot]), CPoint(row.dx, row.dy)) << row.key;
+        // A drop-down that would run past the screen's right edge opens shifted left to end there.
+        CRect place;
+        menu.m_pPanels[slot]->GetWindowRect(&place);
+        EXPECT_EQ(cornerOf(menu.m_pPanels[slot]),
+                  CPoint(CBkDialog::LeftOnScreen(row.dx, place.Width(), ribbon::kScreenWidth), row.dy)) << row.key;
     }
 };
 
@@ -127,8 +131,14 @@ TEST_F(ToolTabInput, DropDownsOpenOnAClickAndCloseOrStayOnTheNext)
         EXPECT_TRUE(shown(built));
         EXPECT_EQ(menu.m_pPanels[c.target], built) << "built once";
         EXPECT_TRUE(shown(menu.m_pPanels[c.tabSlot]));
-        // An ordinary item of the drop-down closes it; the tab panel stays.
-        click(built->m_arChildren.back());
+        // An ordinary item of the drop-down (its last shown; the slots past the program's entries show
+        // nothing) closes it; the tab panel stays.
+        CWnd* last = nullptr;
+        for (CWnd* child : built->m_arChildren)
+            if (shown(child))
+                last = child;
+        ASSERT_NE(last, nullptr) << rowOfSlot(c.target).key;
+        click(last);
         EXPECT_FALSE(shown(built)) << rowOfSlot(c.target).key;
         EXPECT_TRUE(shown(menu.m_pPanels[c.tabSlot]));
         moveAway();

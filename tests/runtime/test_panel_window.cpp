@@ -194,6 +194,56 @@ TEST_F(PanelTest, MoveAttachedMovesOffsetWindowsThenFixedOnesAndTheLastEntryDeci
         EXPECT_EQ(rectOf(*c.window), c.expected) << c.name;
 }
 
+TEST(PanelPlace, AnAttachedWindowPastTheRightEdgeShiftsLeftToEndThere)
+{
+    struct Case {
+        const char* name;
+        int left, width, screen, expected;
+    };
+    const Case cases[] = {
+        {"wholly on the screen: stays", 100, 300, 1024, 100},
+        {"ending exactly at the edge: stays", 724, 300, 1024, 724},
+        {"one pixel past: one to the left", 725, 300, 1024, 724},
+        {"mostly past (the themes gallery): ends at the edge", 765, 650, 1024, 374},
+        {"wider than the screen: at the left edge", 200, 1100, 1024, 0},
+        {"starting beyond the edge (kept out of sight): stays", 1024, 300, 1024, 1024},
+        {"far out of sight: stays", 5000, 300, 1024, 5000},
+        {"left of the screen and short: stays", -40, 300, 1024, -40},
+        {"a smaller screen", 500, 300, 640, 340},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CBkDialog::LeftOnScreen(c.left, c.width, c.screen), c.expected) << c.name;
+}
+
+TEST_F(PanelTest, MoveAttachedKeepsAPopupThatWouldRunPastTheScreensRightEdgeOnIt)
+{
+    auto* panel = new CBkDialog(&m_stage);
+    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+    panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
+    panel->FitToBackground();
+    panel->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    auto popup = [&](int width) {
+        auto* w = new CBkDialog(&m_stage);
+        w->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage);
+        w->SetWindowPos(HWND_TOP, 0, 0, width, 40, SWP_NOZORDER);
+        return w;
+    };
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    CBkDialog* wide = popup(650);
+    CBkDialog* narrow = popup(200);
+    CBkDialog* fixed = popup(650);
+    CBkDialog* plain = popup(650);
+    panel->AttachChild(wide, screen - 259, 129, true);
+    panel->AttachChild(narrow, screen - 259, 160, true);
+    panel->AttachChild(plain, screen - 259, 240);  // not asked to keep on the screen: a band that follows its frame
+    panel->AttachChildAbsolute(fixed, screen - 259, 200);  // a fixed point is the caller's own
+    panel->MoveAttached();
+    EXPECT_EQ(rectOf(*wide), CRect(screen - 650, 129, screen, 169)) << "shifted left to end at the edge, its top kept";
+    EXPECT_EQ(rectOf(*narrow).TopLeft(), CPoint(screen - 259, 160)) << "one that fits stays at its offset";
+    EXPECT_EQ(rectOf(*plain).TopLeft(), CPoint(screen - 259, 240));
+    EXPECT_EQ(rectOf(*fixed).TopLeft(), CPoint(screen - 259, 200));
+}
+
 TEST_F(PanelTest, BlinkStepTogglesFiguresAndHighlightsOnTheTimer)
 {
     CBkDialog& panel = childPanel({100, 100});

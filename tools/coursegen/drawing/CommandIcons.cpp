@@ -386,9 +386,7 @@ constexpr IconChoice kChoices[] {
     // The spreadsheet's conditional formats, recent workbooks and the table grid's cell.
     {"浅蓝色数据条", "databarformatdialog"}, {"紫色数据条", "databarformatdialog"},
     {"红-白-蓝色阶", "colorscaleformatdialog"}, {"白-红色阶", "colorscaleformatdialog"},
-    {"红-白色阶", "colorscaleformatdialog"}, {"三向箭头（灰色）", "iconsetformatdialog"},
-    {"四向箭头（灰色）", "iconsetformatdialog"}, {"五向箭头（灰色）", "iconsetformatdialog"},
-    {"三色交通灯（有边框）", "iconsetformatdialog"}, {"三个符号（无圆圈）", "iconsetformatdialog"},
+    {"红-白色阶", "colorscaleformatdialog"},
     {"1 销售表.xlsx", "res/ods_32_8"}, {"2 图表中的数据.xlsx", "res/ods_32_8"}, {"3 预算.xlsx", "res/ods_32_8"},
     {"4 工资表.xlsx", "res/ods_32_8"}, {"5 库存.xlsx", "res/ods_32_8"}, {"6 成绩表.xlsx", "res/ods_32_8"},
     {"表格单元格", "inserttable"}, {"剪辑箭头", "arrowshapes.down-arrow"}, {"拖动的对象", "move"},

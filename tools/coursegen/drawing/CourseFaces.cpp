@@ -117,6 +117,8 @@ const ControlFace kControlFaces[] {
     // Their captions stand on the band before them (BandDrawing.cpp).
     {"menu_table", "btn_11_22", {ControlKind::ValueBox, "5.3厘米"}},
     {"menu_table", "btn_11_23", {ControlKind::ValueBox, "12.3厘米"}},
+    {"menu_smart", "btn_11_26_01", {ControlKind::ValueBox, "6.35厘米"}},
+    {"menu_smart", "btn_11_26_02", {ControlKind::ValueBox, "11.43厘米"}},
     // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
     {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
     {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},

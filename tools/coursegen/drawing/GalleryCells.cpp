@@ -179,11 +179,27 @@ GalleryFamilies::GalleryFamilies(const LabelTable& labels)
         for (const GalleryCell& cell : gallery.cells)
             m_byCell.emplace(cellKey(cell.picture), family);
     }
+    // The choices of each known family by their folder and name, for a choice named by number alone that
+    // stands outside its gallery (of()).
+    for (const Gallery& gallery : allGalleries())
+        for (const GalleryCell& cell : gallery.cells)
+            if (const Sample::Kind family = m_byCell.at(cellKey(cell.picture)); family != Sample::Kind::None)
+                if (const Label* label = labels.ofPicture(cell.picture))
+                    m_byChoice.emplace(CDBImage::LowerName(pictureStem(cell.picture).first) + "\\" + label->text, family);
 }
 
 Sample::Kind GalleryFamilies::of(const std::string& picture) const
 {
     const auto found = m_byCell.find(cellKey(picture));
+    if (found != m_byCell.end() && found->second != Sample::Kind::None)
+        return found->second;
+    // A choice named by number alone ("样式 3" on a tab's band, beside the drop-down that shows it again) is of
+    // the family of the gallery of its folder that names the same choice.
+    if (const Label* label = m_labels->ofPicture(picture); label && sampleOf(label->text).kind == Sample::Kind::Generic) {
+        const auto choice = m_byChoice.find(CDBImage::LowerName(pictureStem(picture).first) + "\\" + label->text);
+        if (choice != m_byChoice.end())
+            return choice->second;
+    }
     if (found != m_byCell.end())
         return found->second;
     const auto [folder, stem] = pictureStem(picture);

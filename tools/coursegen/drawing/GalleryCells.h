@@ -40,11 +40,13 @@ class GalleryFamilies {
 public:
     explicit GalleryFamilies(const LabelTable& labels);
     // None for a picture that is no gallery's cell or a gallery of no one family. An entry of a sub-menu
-    // its opener names for one family (柔化边缘's widths, which read as line weights) is of that family.
+    // its opener names for one family (柔化边缘's widths, which read as line weights) is of that family; a
+    // choice named by number alone ("样式 3") is of the family of the gallery of its folder naming it too.
     Sample::Kind of(const std::string& picture) const;
 
 private:
     std::map<std::string, Sample::Kind> m_byCell;  // lower-case stem -> family
+    std::map<std::string, Sample::Kind> m_byChoice;  // lower-case "folder\\label" -> its family
     const LabelTable* m_labels;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -376,8 +377,121 @@ void drawThemeChips(QPainter& painter, const QRectF& box, const ThemeColours& th
     }
 }
 
+int smartArtStyleIndex(const std::string& name)
+{
+    for (std::size_t k = 0; k < std::size(kSmartArtStyles); ++k)
+        if (kSmartArtStyles[k].name == name)
+            return int(k);
+    return -1;
+}
+
+// How a SmartArt style shows its shapes: their fill from top to bottom, their edge, how deep they stand out
+// (a block's top and side), how far their top leans right and how high they stand (a scene's floor seen at an
+// angle), their shadow and a gloss over their upper half.
+struct SmartArtLook {
+    QColor top {};
+    QColor bottom {};
+    QColor edge {};  // invalid: none
+    double edgeWidth { 1 };
+    double depth { 0 };
+    double lean { 0 };    // part of a shape's width
+    double height { 1 };  // part of the row's height
+    double shadow { 0 };
+    bool gloss { false };
+    bool inset { false };
+    bool ringed { false };
+};
+
+SmartArtLook smartArtLook(int index)
+{
+    const QColor accent(kThemes[0].accents[0]);
+    const QColor navy(0x17, 0x37, 0x5E);
+    switch (index) {
+    case 0: return {.top = accent, .bottom = accent, .edge = Qt::white};                                       // 简单填充
+    case 1: return {.top = accent, .bottom = accent, .edge = Qt::white, .edgeWidth = 2.5, .ringed = true};     // 白色轮廓
+    case 2: return {.top = lighter(accent, 55), .bottom = lighter(accent, 25), .edge = accent};                // 细微效果
+    case 3: return {.top = lighter(accent, 30), .bottom = darker(accent, 15), .shadow = 2};                    // 中等效果
+    case 4: return {.top = lighter(accent, 45), .bottom = darker(accent, 35), .shadow = 3, .gloss = true};     // 强烈效果
+    case 5: return {.top = lighter(accent, 20), .bottom = darker(accent, 30), .depth = 3, .gloss = true};      // 优雅
+    case 6: return {.top = lighter(accent, 35), .bottom = lighter(accent, 15), .depth = 2, .inset = true};     // 嵌入
+    case 7: return {.top = accent, .bottom = accent, .edge = navy, .edgeWidth = 2, .depth = 3};                // 卡通
+    case 8: return {.top = lighter(accent, 50), .bottom = lighter(accent, 40), .depth = 2};                    // 粉末
+    case 9: return {.top = Qt::white, .bottom = Qt::white, .edge = accent, .edgeWidth = 1.5, .depth = 7, .height = 0.75};  // 砖块场景
+    case 10: return {.top = accent, .bottom = accent, .lean = 0.35, .height = 0.6};                            // 平面场景
+    case 11: return {.top = lighter(accent, 70), .bottom = darker(accent, 40), .edge = darker(accent, 45), .depth = 3, .lean = 0.25, .height = 0.8};  // 金属场景
+    case 12: return {.top = QColor(0xF6, 0xB2, 0x6B), .bottom = darker(accent, 20), .depth = 3, .lean = 0.2, .height = 0.8, .shadow = 2};  // 日落场景
+    default: return {.top = accent, .bottom = darker(accent, 25), .depth = 2, .lean = 0.45, .height = 0.45, .shadow = 3};  // 鸟瞰场景
+    }
+}
+
+// A SmartArt style: three shapes of a graphic side by side in its look, the three-dimensional ones as blocks
+// and scenes, so that no two of the gallery's styles look alike.
+void drawSmartArtStyle(QPainter& painter, const QRectF& box, int index)
+{
+    const SmartArtLook look = smartArtLook(index);
+    const QRectF area = box.adjusted(box.width() * 0.08, box.height() * 0.2, -box.width() * 0.08 - look.depth, -box.height() * 0.2);
+    const double gap = area.width() * 0.06;
+    const double lean = look.lean * area.width() / 3;
+    const double width = (area.width() - 2 * gap - lean) / 3;
+    const double height = area.height() * look.height;
+    const double top = area.bottom() - height;
+    for (int k = 0; k < 3; ++k) {
+        const double left = area.left() + k * (width + gap);
+        const QPolygonF front({QPointF(left, area.bottom()), QPointF(left + width, area.bottom()),
+                               QPointF(left + width + lean, top), QPointF(left + lean, top)});
+        painter.setPen(Qt::NoPen);
+        if (look.shadow > 0) {
+            painter.setBrush(QColor(0, 0, 0, 70));
+            painter.drawPolygon(front.translated(look.shadow, look.shadow));
+        }
+        if (look.depth > 0) {
+            const QPointF back(look.depth, -look.depth);
+            const QPolygonF lid({front[3], front[2], front[2] + back, front[3] + back});
+            const QPolygonF side({front[2], front[1], front[1] + back, front[2] + back});
+            const QPen edge = look.edge.isValid() ? QPen(look.edge, 1) : QPen(Qt::NoPen);
+            painter.setPen(edge);
+            painter.setBrush(look.edge.isValid() && look.top == Qt::white ? look.edge : lighter(look.top, 25));
+            painter.drawPolygon(lid);
+            painter.setBrush(look.edge.isValid() && look.top == Qt::white ? darker(look.edge, 25) : darker(look.bottom, 25));
+            painter.drawPolygon(side);
+        }
+        QLinearGradient fill(0, top, 0, area.bottom());
+        fill.setColorAt(0, look.top);
+        fill.setColorAt(1, look.bottom);
+        if (look.ringed) {
+            painter.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), look.edgeWidth + 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolygon(front);
+        }
+        painter.setPen(look.edge.isValid() ? QPen(look.edge, look.edgeWidth) : QPen(Qt::NoPen));
+        painter.setBrush(fill);
+        painter.drawPolygon(front);
+        if (look.inset) {
+            painter.setPen(QPen(darker(look.bottom, 35), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            const double in = std::min(width, height) * 0.18;
+            painter.drawPolygon(QPolygonF({QPointF(left + in, area.bottom() - in), QPointF(left + width - in, area.bottom() - in),
+                                           QPointF(left + width + lean - in, top + in), QPointF(left + lean + in, top + in)}));
+        }
+        if (look.gloss) {
+            QLinearGradient shine(0, top, 0, top + height / 2);
+            shine.setColorAt(0, QColor(255, 255, 255, 150));
+            shine.setColorAt(1, QColor(255, 255, 255, 20));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(shine);
+            painter.drawPolygon(QPolygonF({QPointF(left + lean / 2 + 1, top + height / 2), QPointF(left + width + lean / 2 - 1, top + height / 2),
+                                           QPointF(left + width + lean - 1, top + 1), QPointF(left + lean + 1, top + 1)}));
+        }
+    }
+}
+
 void drawShapeStyle(QPainter& painter, const QRectF& box, const Sample& sample)
 {
+    // A SmartArt style, named as one, shows a graphic's shapes in that style.
+    if (const int style = smartArtStyleIndex(sample.name); style >= 0) {
+        drawSmartArtStyle(painter, box, style);
+        return;
+    }
     const QRectF shape = box.adjusted(box.width() * 0.14, box.height() * 0.2, -box.width() * 0.14, -box.height() * 0.2);
     const QColor accent = sample.colour;
     QBrush fill = accent;

@@ -122,6 +122,10 @@ const MenuSections kMenuSections[] {
     {"08_06", {{30, "准备要分发的文档"}}},
     {"08_07", {{30, "将文档副本发送给其他人"}}},
     {"08_08", {{30, "将文档分发给其他人"}}},
+    // The SmartArt styles: those that best match the document, then the three-dimensional ones.
+    {"Smart_10_22", {{26, "文档的最佳匹配对象"}, {106, "三维"}}},
+    // The themes: the presentation's own, then the built-in ones.
+    {"03_18", {{27, "此演示文稿"}, {105, "内置"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)

@@ -977,6 +977,10 @@ struct NamedColour {
     std::string_view name;
     QRgb rgb;
 };
+// How an icon set's icons are drawn: arrows in their colours, four icons where the family has three or
+// five, lights on a rim or symbols in circles.
+constexpr int kIconSetColoured = 1, kIconSetFour = 2, kIconSetRimmed = 4;
+
 constexpr NamedColour kScaleColours[] { {"红", 0xF8696B}, {"黄", 0xFFEB84}, {"绿", 0x63BE7B}, {"白", 0xFCFCFF}, {"蓝", 0x5A8AC6},
                                         {"橙", 0xFFB628}, {"紫", 0xB27AB4}, {"浅蓝", 0x63C3E9} };
 
@@ -1016,20 +1020,43 @@ void drawColourScale(QPainter& painter, const QRectF& box, const Sample& sample)
     }
 }
 
+// Icons of a set, left to right as the set ranks them: arrows turned from up to down (green, yellow and red
+// where coloured, grey otherwise), traffic lights (on a dark rim where it has one), symbols (in circles where
+// it has them), signs, flags, circles from red to black, rising bars and circles filled by quarters.
 void drawIconSet(QPainter& painter, const QRectF& box, const Sample& sample)
 {
     const QRectF area = inset(box, 0.1);
-    const int count = sample.variant == 1 ? 4 : sample.variant == 2 ? 5 : 3;
+    const int family = sample.variant;
+    const bool four = sample.amount & kIconSetFour;
+    const int count = family == 1 || ((family == 3 || family == 8) && four) ? 4
+                    : family == 2 || family == 8 || family == 9 ? 5 : family == 7 ? 4 : 3;
     const double side = std::min(area.width() / count, area.height()) * 0.9;
     static const QRgb kLights[] { 0x63BE7B, 0xFFEB84, 0xF8696B };
+    static const QRgb kFourLights[] { 0x63BE7B, 0xFFEB84, 0xF8696B, 0x404040 };
+    static const QRgb kRedToBlack[] { 0xE03C31, 0xF4A6A0, 0xA6A6A6, 0x202020 };
+    // Where a coloured set ranks five, its middle ones blend green to yellow to red.
+    static const QRgb kFiveColours[] { 0x3E9E4F, 0x9ACD4A, 0xF2C230, 0xF08A2C, 0xD9342B };
+    const QColor shade(0x80, 0x80, 0x80);
     for (int k = 0; k < count; ++k) {
         const QRectF r(area.left() + k * area.width() / count + (area.width() / count - side) / 2, area.center().y() - side / 2, side, side);
+        const QRgb rank = count == 3 ? kLights[k] : count == 4 ? kFourLights[k] : kFiveColours[k];
         painter.setPen(Qt::NoPen);
-        if (sample.variant == 3) {
-            painter.setBrush(QColor(kLights[k]));
-            painter.drawEllipse(inset(r, 0.1));
-        } else if (sample.variant == 4) {
-            painter.setPen(QPen(QColor(kLights[k]), std::max(1.5, side / 7)));
+        switch (family) {
+        case 3:
+            if (sample.amount & kIconSetRimmed) {
+                painter.setBrush(QColor(0x30, 0x30, 0x30));
+                painter.drawRoundedRect(r, side / 5, side / 5);
+            }
+            painter.setBrush(QColor(four ? kFourLights[k] : kLights[k]));
+            painter.drawEllipse(inset(r, (sample.amount & kIconSetRimmed) ? 0.22 : 0.1));
+            break;
+        case 4: {
+            const bool circled = sample.amount & kIconSetRimmed;
+            if (circled) {
+                painter.setBrush(QColor(kLights[k]));
+                painter.drawEllipse(inset(r, 0.05));
+            }
+            painter.setPen(QPen(circled ? QColor(Qt::white) : QColor(kLights[k]), std::max(1.5, side / 7)));
             painter.setBrush(Qt::NoBrush);
             if (k == 0)
                 painter.drawPolyline(QPolygonF({r.center() + QPointF(-side * 0.3, 0), r.center() + QPointF(-side * 0.05, side * 0.25),
@@ -1038,16 +1065,67 @@ void drawIconSet(QPainter& painter, const QRectF& box, const Sample& sample)
                 painter.drawLine(r.center() + QPointF(0, -side * 0.3), r.center() + QPointF(0, side * 0.1));
             else
                 painter.drawLine(r.topLeft() + QPointF(side * 0.25, side * 0.25), r.bottomRight() - QPointF(side * 0.25, side * 0.25));
-        } else {
+            break;
+        }
+        case 5:  // a circle, a triangle and a diamond
+            painter.setBrush(QColor(kLights[k]));
+            if (k == 0)
+                painter.drawEllipse(inset(r, 0.1));
+            else if (k == 1)
+                painter.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top() + side * 0.08), r.bottomRight() - QPointF(side * 0.06, side * 0.1),
+                                               r.bottomLeft() + QPointF(side * 0.06, -side * 0.1)}));
+            else
+                painter.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                                               QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+            break;
+        case 6:  // flags on their poles
+            painter.setPen(QPen(QColor(0x50, 0x50, 0x50), std::max(1.0, side / 12)));
+            painter.drawLine(r.topLeft() + QPointF(side * 0.2, side * 0.05), r.bottomLeft() + QPointF(side * 0.2, -side * 0.05));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(kLights[k]));
+            painter.drawPolygon(QPolygonF({r.topLeft() + QPointF(side * 0.24, side * 0.08), r.topLeft() + QPointF(side * 0.9, side * 0.3),
+                                           r.topLeft() + QPointF(side * 0.24, side * 0.55)}));
+            break;
+        case 7:
+            painter.setBrush(QColor(kRedToBlack[k]));
+            painter.drawEllipse(inset(r, 0.1));
+            break;
+        case 8: {  // bars rising to the rank's height
+            const int bars = 4;
+            const int lit = count - 1 - k;
+            for (int b = 0; b < bars; ++b) {
+                const double barWidth = side / (bars + 1);
+                const double barHeight = side * (0.3 + 0.7 * (b + 1) / bars);
+                painter.setBrush(b < lit || (count == 4 && b <= lit) ? QColor(0x1F, 0x6F, 0xC5) : QColor(0xC8, 0xC8, 0xC8));
+                painter.drawRect(QRectF(r.left() + b * (barWidth + barWidth / (bars - 1)), r.bottom() - barHeight, barWidth, barHeight));
+            }
+            break;
+        }
+        case 9: {  // a circle filled by quarters, the first whole
+            const QRectF circle = inset(r, 0.08);
+            painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(circle);
+            painter.setBrush(QColor(0x40, 0x40, 0x40));
+            const int quarters = count - 1 - k;
+            if (quarters == 4)
+                painter.drawEllipse(circle);
+            else if (quarters > 0)
+                painter.drawPie(circle, 90 * 16, -quarters * 90 * 16);
+            break;
+        }
+        default: {
             // An arrow turned from up (the first) to down (the last).
             const double angle = -90 + 180.0 * k / (count - 1);
             painter.save();
             painter.translate(r.center());
             painter.rotate(angle);
-            painter.setBrush(QColor(0x80, 0x80, 0x80));
+            painter.setBrush((sample.amount & kIconSetColoured) ? QColor(rank) : shade);
             painter.drawPolygon(QPolygonF({{side * 0.45, 0}, {0, -side * 0.35}, {0, -side * 0.12}, {-side * 0.4, -side * 0.12},
                                            {-side * 0.4, side * 0.12}, {0, side * 0.12}, {0, side * 0.35}}));
             painter.restore();
+            break;
+        }
         }
     }
 }
@@ -1411,12 +1489,24 @@ Sample spreadsheetSample(const std::string& words)
         }
         return {Kind::ColourScale, {}, packed, int(names.size())};
     }
+    // An icon set: its family (variant) and, in `amount`, how its icons are drawn (kIconSet… flags).
     if (contains(words, "向箭头"))
-        return {Kind::IconSet, {}, contains(words, "四向") ? 1 : contains(words, "五向") ? 2 : 0};
+        return {Kind::IconSet, {}, contains(words, "四向") ? 1 : contains(words, "五向") ? 2 : 0,
+                contains(words, "彩色") ? kIconSetColoured : 0};
     if (contains(words, "交通灯"))
-        return {Kind::IconSet, {}, 3};
+        return {Kind::IconSet, {}, 3, (contains(words, "四色") ? kIconSetFour : 0) | (contains(words, "有边框") ? kIconSetRimmed : 0)};
     if (contains(words, "符号（"))
-        return {Kind::IconSet, {}, 4};
+        return {Kind::IconSet, {}, 4, contains(words, "有圆圈") ? kIconSetRimmed : 0};
+    if (words == "三标志")
+        return {Kind::IconSet, {}, 5};
+    if (words == "三色旗")
+        return {Kind::IconSet, {}, 6};
+    if (words == "红-黑渐变")
+        return {Kind::IconSet, {}, 7};
+    if (words == "四等级" || words == "五等级")
+        return {Kind::IconSet, {}, 8, words == "四等级" ? kIconSetFour : 0};
+    if (words == "五象限图")
+        return {Kind::IconSet, {}, 9};
     return {};
 }
 
