@@ -5,6 +5,7 @@
 #include "CQuestion.h"
 #include "ComboBox_Ex.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -21,7 +22,7 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[22], next(1));
             blink({m_pMenu->m_pItems[22], m_pMenu->m_pTabButtons[0]});
             m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);

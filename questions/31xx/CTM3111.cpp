@@ -15,8 +15,8 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1}, {{item(37), next(1)}},
-                        {item(37), tabButton(0)});
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1},
+                        {{item(37), next(1)}}, {item(37), tabButton(0)});
             m_pPopup = textMenu(range(437, 780, 287, 450), [](CPopPPTFont* m) { return m->m_pItems[5]; });
             break;
         case 2:

@@ -231,6 +231,31 @@ TEST(RibbonStates, ItemsBeneathTheClasssBoxesOnTheRibbonGiveWaySoOneSetOfBoxesSh
     EXPECT_EQ(count(QRect(300, 0, 83, 21), isUntouched), 83 * 21) << "an item clear of every box stays";
 }
 
+// The band the class's boxes stand on stays whole but for the size boxes it draws, whose place the class's
+// boxes take: the ribbon around them keeps its groups.
+TEST(RibbonStates, TheBandBeneathTheClasssBoxesKeepsItsFaceButForItsSizeBoxes)
+{
+    testsupport::ensureApplication();
+    const QColor untouched(10, 200, 10);
+    QImage screen(1024, 100, QImage::Format_RGB32);
+    screen.fill(untouched);
+    {
+        QPainter painter(&screen);
+        coursegen::giveWayToLiveBoxes(painter, {{"menu_image\\bk_10", CRect(0, 0, 1024, 100)}},
+                                      {QRect(939, 13, 62, 21), QRect(939, 48, 62, 22)}, courseLabels());
+    }
+    int band = 0, kept = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            band += screen.pixelColor(x, y) == coursegen::kBandFace;
+            kept += screen.pixelColor(x, y) == untouched;
+        }
+    const QRect boxes = coursegen::sizeBoxesOn("menu_image\\bk_10");
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(band, boxes.width() * boxes.height()) << "only the size boxes give way";
+    EXPECT_EQ(kept, 1024 * 100 - band) << "the rest of the band keeps its face";
+}
+
 // A ribbon the class lays draws what the steps before its frame left in an item over the item's shared picture,
 // from the first frame after the step on, under the pointer too; the item keeps its place and its judge.
 class HeldOnTheLiveRibbon : public QuestionTest {

@@ -278,6 +278,15 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         if (!spec)
             continue;
         const RibbonControl control = ribbonControlOf(key);
+        // The band the live boxes stand on keeps its face: only the size boxes it draws, whose place the live
+        // ones take, give way to them.
+        if (pictureStem(key).second.starts_with("bk_")) {
+            const QRect boxes = sizeBoxesOn(key);
+            const QRect placed = boxes.translated(all.topLeft());
+            if (!boxes.isEmpty() && std::any_of(rooms.begin(), rooms.end(), [&](const QRect& r) { return r.intersects(placed); }))
+                painter.fillRect(placed, kBandFace);
+            continue;
+        }
         const QRect field = valueFieldOf(QRect(QPoint(0, 0), all.size()), control.caption).translated(all.topLeft());
         int keptRight = all.right();
         bool typedInto = control.kind == RibbonControl::Kind::ValueBox;

@@ -1452,10 +1452,11 @@ bool isPicked(const SceneStatement* slides, int slide)
 }
 
 // A slide a photo album made ("slides … photos=2,3"): its pictures side by side in the album's frame shape
-// ("photoframe=roundrect"; plain rectangles without), filling the slide ("photolayout=fit", the album's
-// default) or below an empty title ("photolayout=titled"). They take places of the album's layout, as many a
-// slide as its fullest slide holds: a last slide with fewer leaves the others' room empty, its pictures
-// centred.
+// ("photoframe=roundrect"; plain rectangles without), framed in a colour ("photoline=#000000", a thick
+// frame), in greys where the album shows every picture in black and white ("photogray=on"), filling the slide
+// ("photolayout=fit", the album's default) or below an empty title ("photolayout=titled"). They take places
+// of the album's layout, as many a slide as its fullest slide holds: a last slide with fewer leaves the
+// others' room empty, its pictures centred.
 Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::string& words)
 {
     Scene slide = titledSlide(scene, std::string());
@@ -1485,6 +1486,12 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
         picture.words = {subjects[std::size_t(k)]};
         if (const std::string shape = slides.option("photoframe"); !shape.empty())
             picture.options["shape"] = shape;
+        if (const std::string frame = slides.option("photoline"); !frame.empty()) {
+            picture.options["line"] = frame;
+            picture.options["weight"] = "6";
+        }
+        if (slides.flag("photogray"))
+            picture.options["gray"] = "1";
         slide.slide.push_back(picture);
     }
     return slide;

@@ -447,6 +447,8 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         smartArtFace(painter, r, name);
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
+    } else if (type == "effect") {
+        drawSample(painter, r, sampleOf(name));  // an effect's preset (a 3-D rotation's turned square…)
     } else if (const Sample background = sampleOf(name, Sample::Kind::BackgroundStyle);
                type == "style" && background.kind == Sample::Kind::BackgroundStyle) {
         drawSample(painter, r, background);

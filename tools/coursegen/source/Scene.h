@@ -130,6 +130,7 @@
 //   slides … photos=K,K [photoframe=TYPE] [photolayout=fit|titled]   slides a photo album made: slide K
 //                                    shows the pictures its TITLE names ("荷花 风景"), side by side, cut to
 //                                    the album's frame shape, filling the slide or below an empty title
+//                                    ([photoline=COLOUR]: framed thick in that colour; [photogray=on]: in greys)
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too
