@@ -9,12 +9,12 @@ protected:
 
     // A frame's own ribbon with tab 1's items, its item judged, opened by `opener` (-1: on the tab panel).
     // `tab`: the tab shown, tab 1 or the one the frame before left (its panel among the builders): the
-    // learner then opens tab 1 by its blinking button.
-    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener, int tab = 1)
+    // learner then opens tab 1 by its blinking button. `context`: the tool tabs of the object being worked in.
+    M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int item, int opener, int tab = 1, int context = 0)
     {
         using namespace kit;
         constexpr int kPanelOfTab[] { 0, 0, 40 };
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, kPanelOfTab[tab], tab, GetterStyle::FrameSelecting);
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, context, builders, kPanelOfTab[tab], tab, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         onLeftDown(closeOnClickOf(menu));
         if (opener >= 0)
