@@ -4,7 +4,6 @@
 // The getter answers with the ribbon of the frame shown, none on frames 2 to 4.
 #include "EditEx.h"
 #include "QuestionFactory.h"
-#include "RibbonFrame.h"
 #include "ShapeDrawnSteps.h"
 #include "TabOneRibbon.h"
 
@@ -39,13 +38,11 @@ public:
             onMouseMove(crossOver({square(q3068::kAnchor, 30)}));
             break;
         case 5:
-            // The text box was drawn from the insert tab, which stays in view; the box being worked in brings
-            // the drawing tools.
-            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01, &M::BuildPanel_02}, 110, 10, 2,
-                                    kDrawingToolsContext);
+            // The text box was drawn from the insert tab, which stays in view.
+            m_pMenu2 = tabOneRibbon({&M::BuildPanel_01_11, &M::BuildPanel_01, &M::BuildPanel_02}, 110, 10, 2);
             break;
         case 6:
-            m_pMenu3 = tabOneRibbon({&M::BuildPanel_01}, 15, -1, 1, kDrawingToolsContext);
+            m_pMenu3 = tabOneRibbon({&M::BuildPanel_01}, 15, -1);
             break;
         }
     }
