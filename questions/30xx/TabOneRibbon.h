@@ -1,7 +1,9 @@
 #pragma once
 // Questions 3068 and 3086 end on frames that each build a ribbon of their own with tab 1's items and judge
-// one item of it.
+// one item of it; the words formatted stand selected in the box being worked in, so the drawing tools'
+// tab stands beside tab 1.
 #include "CQuestion.h"
+#include "RibbonFrame.h"
 
 class CTabOneRibbonQuestion : public CQuestion {
 protected:
@@ -14,7 +16,7 @@ protected:
     {
         using namespace kit;
         constexpr int kPanelOfTab[] { 0, 0, 40 };
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, kPanelOfTab[tab], tab, GetterStyle::FrameSelecting);
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, builders, kPanelOfTab[tab], tab, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         onLeftDown(closeOnClickOf(menu));
         if (opener >= 0)
