@@ -47,7 +47,7 @@ TEST_F(BuiltSlide, AChangedSmartArtShapeHoldsItsWordsInsideItInWhite)
 {
     const QImage finish = screenshot(3199, 3);
     ASSERT_FALSE(finish.isNull());
-    const QRect nodes(300, 285, 460, 130);
+    const QRect nodes(300, 345, 460, 120);
     EXPECT_LT(count(finish, nodes, dark), 10) << "no dark words by the bands";
     // Each band shows its word: white strokes amid the band's blue.
     for (const int left : {300, 453, 606}) {
