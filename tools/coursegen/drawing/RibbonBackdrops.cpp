@@ -126,6 +126,8 @@ const MenuSections kMenuSections[] {
     {"Smart_10_22", {{26, "文档的最佳匹配对象"}, {106, "三维"}}},
     // The themes: the presentation's own, then the built-in ones.
     {"03_18", {{27, "此演示文稿"}, {105, "内置"}}},
+    // The table styles: the best matches for the document, then the light, medium and dark ones.
+    {"Table_10_26", {{26, "文档的最佳匹配对象"}, {102, "淡"}, {290, "中"}, {478, "深"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)
