@@ -8,7 +8,8 @@ namespace coursegen {
 
 namespace {
 
-// The keywords of the clip-art figures; longer words first where one holds another ("熊猫" before "熊").
+// The keywords of the clip-art figures; longer words first where one holds another ("熊猫" before "熊", "烟花"
+// before "花").
 struct ClipWord {
     const char* word;
     ClipFigure figure;
@@ -21,7 +22,8 @@ constexpr ClipWord kClipWords[] {
     {"铅笔", ClipFigure::Pencil}, {"台灯", ClipFigure::Lamp},   {"礼物", ClipFigure::Gift},     {"烟花", ClipFigure::Fireworks},
     {"灯笼", ClipFigure::Lantern}, {"气球", ClipFigure::Balloon}, {"河", ClipFigure::River},      {"森林", ClipFigure::Forest},
     {"山", ClipFigure::Mountains}, {"地球", ClipFigure::Globe}, {"标志", ClipFigure::Sign},
-    {"时钟", ClipFigure::Clock},
+    {"时钟", ClipFigure::Clock}, {"花", ClipFigure::Flower}, {"树", ClipFigure::Tree},       {"房", ClipFigure::House},
+    {"太阳", ClipFigure::Sun},
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace coursegen {
 // The clip-art figures the organizer's clips are drawn as.
 enum class ClipFigure {
     Cat, Dog, Bird, Fish, Panda, Horse, Elephant, Rabbit, Bear, Butterfly, Gear, Ship, Car, Factory, Book, Pencil,
-    Lamp, Bookshelf, Gift, Fireworks, Lantern, Balloon, River, Forest, Mountains, Globe, Sign, Clock,
+    Lamp, Bookshelf, Gift, Fireworks, Lantern, Balloon, River, Forest, Mountains, Globe, Sign, Clock, Flower, Tree,
+    House, Sun,
 };
 // The figure a clip's subject names by a keyword; none for a subject without one.
 std::optional<ClipFigure> clipFigureOf(const std::string& subject);

@@ -99,7 +99,9 @@ struct MenuSections {
 };
 const MenuSections kMenuSections[] {
     {"01_40", {{30, "排列对象"}, {158, "组合对象"}, {262, "放置对象"}}},
-    {"Image_10_03", {{27, "不重新着色"}, {95, "颜色模式"}, {163, "深色变体"}, {231, "浅色变体"}}},
+    {"Image_10_03", {{27, "无重新着色"}, {95, "颜色模式"}, {163, "深色变体"}, {231, "浅色变体"}}},
+    // The slide transitions: none, the fades and dissolves, then the wipes and all below them.
+    {"04_16", {{26, "无切换效果"}, {106, "淡出和溶解"}, {186, "擦除"}}},
     // SmartArt's colours: the theme's main colours, the colourful ones, then each accent's.
     {"Smart_10_14", {{26, "主题颜色(主色)"}, {106, "彩色"}, {189, "强调文字颜色 1"}, {272, "强调文字颜色 2"}, {355, "强调文字颜色 3"}}},
     // The WordArt styles: those for the selected words, then (past the wider gap) those for all of a shape's.

@@ -1955,6 +1955,39 @@ void drawClipFigure(QPainter& painter, const QRectF& b, ClipFigure figure)
         painter.drawLine(at(0.5, 0.5), at(0.5, 0.27));  // twelve o'clock …
         painter.drawLine(at(0.5, 0.5), at(0.67, 0.5));  // … and three
         break;
+    case ClipFigure::Flower:
+        block(green, 0.47, 0.5, 0.06, 0.45);
+        oval(green, 0.52, 0.66, 0.22, 0.1);
+        for (int petal = 0; petal < 5; ++petal) {
+            const double angle = petal * 2 * M_PI / 5 - M_PI / 2;
+            oval(QColor(240, 110, 160), 0.39 + std::cos(angle) * 0.17, 0.24 + std::sin(angle) * 0.17, 0.22, 0.22);
+        }
+        oval(yellow, 0.4, 0.25, 0.2, 0.2);
+        break;
+    case ClipFigure::Tree:
+        block(brown, 0.43, 0.55, 0.14, 0.4);
+        oval(green, 0.18, 0.05, 0.64, 0.6);
+        oval(green.darker(115), 0.3, 0.2, 0.22, 0.2);
+        break;
+    case ClipFigure::House:
+        polygon(red, {{0.08, 0.48}, {0.5, 0.1}, {0.92, 0.48}});
+        block(QColor(240, 220, 170), 0.18, 0.48, 0.64, 0.44);
+        block(brown, 0.42, 0.64, 0.16, 0.28);
+        block(QColor(170, 210, 250), 0.24, 0.56, 0.12, 0.12);
+        block(QColor(170, 210, 250), 0.64, 0.56, 0.12, 0.12);
+        break;
+    case ClipFigure::Sun: {
+        const QPen outline = painter.pen();
+        painter.setPen(QPen(QColor(250, 160, 30), std::max(1.5, b.width() / 20), Qt::SolidLine, Qt::RoundCap));
+        for (int ray = 0; ray < 12; ++ray) {
+            const double angle = ray * M_PI / 6;
+            painter.drawLine(at(0.5 + std::cos(angle) * 0.32, 0.5 + std::sin(angle) * 0.32),
+                             at(0.5 + std::cos(angle) * 0.46, 0.5 + std::sin(angle) * 0.46));
+        }
+        painter.setPen(outline);
+        oval(yellow, 0.24, 0.24, 0.52, 0.52);
+        break;
+    }
     }
 }
 
