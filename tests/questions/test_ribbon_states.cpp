@@ -22,6 +22,17 @@ using coursegen::JudgedPicture;
 using coursegen::RibbonItemState;
 using coursegen::RibbonStates;
 
+// How many pixels of `area` in `image` pass `test`.
+template <typename Test>
+int pixelsWhere(const QImage& image, QRect area, Test&& test)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += test(image.pixelColor(x, y));
+    return found;
+}
+
 std::vector<coursegen::SceneStatement> statements(std::initializer_list<const char*> lines)
 {
     std::vector<coursegen::SceneStatement> parsed;
@@ -114,18 +125,10 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
                                     coursegen::ribbonFacesHeld(states, {}, courseLabels()));
     }
     const auto changed = [&](QRect area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += screen.pixelColor(x, y) != band;
-        return count;
+        return pixelsWhere(screen, area, [&](const QColor& c) { return c != band; });
     };
     const auto inked = [&](QRect area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += qGray(screen.pixel(x, y)) < 120;
-        return count;
+        return pixelsWhere(screen, area, [](const QColor& c) { return qGray(c.rgb()) < 120; });
     };
     EXPECT_GT(inked(QRect(10, 10, 16, 30)), 4) << "the 标尺 square carries its tick";
     EXPECT_GT(inked(QRect(112, 12, 100, 18)), 10) << "the font box reads its value";
@@ -133,11 +136,7 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
     EXPECT_EQ(changed(QRect(0, 40, 400, 18)), 0) << "nothing outside the items";
     // A box named on the band keeps its caption as the shared picture draws it; the value fills the field after it.
     const auto white = [&](QRect area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += screen.pixelColor(x, y) == Qt::white;
-        return count;
+        return pixelsWhere(screen, area, [](const QColor& c) { return c == QColor(Qt::white); });
     };
     EXPECT_EQ(changed(QRect(10, 60, 50, 28)), 0) << "播放声音： left as drawn, not drawn twice";
     // A box whose picture reaches down beside a row of tall buttons is still one line: its field stands at the top.
@@ -196,33 +195,37 @@ TEST(RibbonStates, AToolsSizeGroupReadsTheSizeOfTheSelectedObjectOfThatTool)
 
 namespace {
 
+// A colour no drawing uses: what a screen keeps where nothing was drawn.
+const QColor kUntouched(10, 200, 10);
+
+// A screen of that colour after the drawn ribbon's items under `boxes` gave way to them.
+QImage givenWayToLiveBoxes(QSize size, const std::vector<coursegen::RibbonItemShown>& items,
+                           const std::vector<QRect>& boxes)
+{
+    testsupport::ensureApplication();
+    QImage screen(size, QImage::Format_RGB32);
+    screen.fill(kUntouched);
+    {
+        QPainter painter(&screen);
+        coursegen::giveWayToLiveBoxes(painter, items, boxes, courseLabels());
+    }
+    return screen;
+}
+
 // A class's boxes laid over the drawn ribbon: the items beneath give way to the band's face, one cut only at
 // its right keeps its label in what is left, and a value box (whose field the class's box stands in) stays.
 TEST(RibbonStates, ItemsBeneathTheClasssBoxesOnTheRibbonGiveWaySoOneSetOfBoxesShows)
 {
-    testsupport::ensureApplication();
-    const QColor untouched(10, 200, 10);
-    QImage screen(400, 60, QImage::Format_RGB32);
-    screen.fill(untouched);
-    {
-        QPainter painter(&screen);
-        coursegen::giveWayToLiveBoxes(painter,
-                                      {{"menu_Table\\btn_11_21", CRect(0, 0, 106, 55)},          // 单元格边距
-                                       {"menu_Table\\btn_11_22", CRect(110, 0, 199, 25)},        // 表格高度
-                                       {"menu_PPT07main\\btn_01_11", CRect(210, 0, 260, 22)},    // the size box
-                                       {"menu_Table\\btn_11_27", CRect(300, 0, 383, 21)}},       // 选择窗格
-                                      {QRect(66, 2, 40, 18), QRect(108, 0, 80, 30), QRect(212, 2, 40, 18)},
-                                      courseLabels());
-    }
-    const auto count = [&](QRect area, auto&& test) {
-        int found = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                found += test(screen.pixelColor(x, y));
-        return found;
-    };
+    const QImage screen =
+        givenWayToLiveBoxes({400, 60},
+                            {{"menu_Table\\btn_11_21", CRect(0, 0, 106, 55)},          // 单元格边距
+                             {"menu_Table\\btn_11_22", CRect(110, 0, 199, 25)},        // 表格高度
+                             {"menu_PPT07main\\btn_01_11", CRect(210, 0, 260, 22)},    // the size box
+                             {"menu_Table\\btn_11_27", CRect(300, 0, 383, 21)}},       // 选择窗格
+                            {QRect(66, 2, 40, 18), QRect(108, 0, 80, 30), QRect(212, 2, 40, 18)});
+    const auto count = [&](QRect area, auto&& test) { return pixelsWhere(screen, area, test); };
     const auto isBand = [](const QColor& c) { return c == coursegen::kBandFace; };
-    const auto isUntouched = [&](const QColor& c) { return c == untouched; };
+    const auto isUntouched = [](const QColor& c) { return c == kUntouched; };
     const auto isInk = [](const QColor& c) { return qGray(c.rgb()) < 120; };
     EXPECT_EQ(count(QRect(64, 0, 42, 55), isBand), 42 * 55) << "the room the caption and box take is the band's";
     EXPECT_GT(count(QRect(0, 0, 63, 55), isInk), 20) << "单元格边距 keeps its label left of the room";
@@ -235,21 +238,10 @@ TEST(RibbonStates, ItemsBeneathTheClasssBoxesOnTheRibbonGiveWaySoOneSetOfBoxesSh
 // boxes take: the ribbon around them keeps its groups.
 TEST(RibbonStates, TheBandBeneathTheClasssBoxesKeepsItsFaceButForItsSizeBoxes)
 {
-    testsupport::ensureApplication();
-    const QColor untouched(10, 200, 10);
-    QImage screen(1024, 100, QImage::Format_RGB32);
-    screen.fill(untouched);
-    {
-        QPainter painter(&screen);
-        coursegen::giveWayToLiveBoxes(painter, {{"menu_image\\bk_10", CRect(0, 0, 1024, 100)}},
-                                      {QRect(939, 13, 62, 21), QRect(939, 48, 62, 22)}, courseLabels());
-    }
-    int band = 0, kept = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            band += screen.pixelColor(x, y) == coursegen::kBandFace;
-            kept += screen.pixelColor(x, y) == untouched;
-        }
+    const QImage screen = givenWayToLiveBoxes({1024, 100}, {{"menu_image\\bk_10", CRect(0, 0, 1024, 100)}},
+                                              {QRect(939, 13, 62, 21), QRect(939, 48, 62, 22)});
+    const int band = pixelsWhere(screen, screen.rect(), [](const QColor& c) { return c == coursegen::kBandFace; });
+    const int kept = pixelsWhere(screen, screen.rect(), [](const QColor& c) { return c == kUntouched; });
     const QRect boxes = coursegen::sizeBoxesOn("menu_image\\bk_10");
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(band, boxes.width() * boxes.height()) << "only the size boxes give way";

@@ -34,6 +34,26 @@ protected:
         w.GetWindowRect(&r);
         return r;
     }
+
+    // A pop-up panel of the stage at `at`, its grey background 100 x 50.
+    CBkDialog* popupPanelAt(CPoint at)
+    {
+        auto* panel = new CBkDialog(&m_stage);
+        EXPECT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+        panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
+        panel->FitToBackground();
+        panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return panel;
+    }
+
+    // A bare pop-up window of the stage, `size` large at the origin, to attach to a panel.
+    CBkDialog* popupOfSize(CSize size)
+    {
+        auto* w = new CBkDialog(&m_stage);
+        w->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage);
+        w->SetWindowPos(HWND_TOP, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+        return w;
+    }
 };
 
 TEST_F(PanelTest, BelongsToTheCurrentQuestionWithItsAttachmentRecords)
@@ -151,21 +171,10 @@ TEST_F(PanelTest, TheSharedFontOutlivesTheQuestionsWindows)
 
 TEST_F(PanelTest, MoveAttachedMovesOffsetWindowsThenFixedOnesAndTheLastEntryDecides)
 {
-    auto* panel = new CBkDialog(&m_stage);
-    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
-    panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
-    panel->FitToBackground();
-    panel->SetWindowPos(HWND_TOP, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-
-    auto popup = [&] {
-        auto* w = new CBkDialog(&m_stage);
-        w->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage);
-        w->SetWindowPos(HWND_TOP, 0, 0, 30, 20, SWP_NOZORDER);
-        return w;
-    };
-    CBkDialog* follower = popup();
-    CBkDialog* twice = popup();
-    CBkDialog* both = popup();
+    CBkDialog* panel = popupPanelAt({200, 150});
+    CBkDialog* follower = popupOfSize({30, 20});
+    CBkDialog* twice = popupOfSize({30, 20});
+    CBkDialog* both = popupOfSize({30, 20});
     auto* child = new CBkDialog(&m_stage);
     child->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage);
     child->SetWindowPos(HWND_TOP, 0, 0, 30, 20, SWP_NOZORDER);
@@ -217,17 +226,8 @@ TEST(PanelPlace, AnAttachedWindowPastTheRightEdgeShiftsLeftToEndThere)
 
 TEST_F(PanelTest, MoveAttachedKeepsAPopupThatWouldRunPastTheScreensRightEdgeOnIt)
 {
-    auto* panel = new CBkDialog(&m_stage);
-    ASSERT_TRUE(panel->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
-    panel->SetBackground(solid(100, 50, kGrey), TRUE, FALSE);
-    panel->FitToBackground();
-    panel->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    auto popup = [&](int width) {
-        auto* w = new CBkDialog(&m_stage);
-        w->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage);
-        w->SetWindowPos(HWND_TOP, 0, 0, width, 40, SWP_NOZORDER);
-        return w;
-    };
+    CBkDialog* panel = popupPanelAt({0, 0});
+    const auto popup = [&](int width) { return popupOfSize({width, 40}); };
     const int screen = GetSystemMetrics(SM_CXSCREEN);
     CBkDialog* wide = popup(650);
     CBkDialog* narrow = popup(200);

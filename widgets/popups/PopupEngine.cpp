@@ -25,8 +25,7 @@ void moveTo(CBkDialog* panel, CPoint at)
         panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, widgets::kMoveOnly);
 }
 
-// How far a panel whose top would stand y below the frame's top rises to end inside the frame, as the
-// program keeps a menu on the screen: never above the frame's top.
+// How far `panel`, whose top would stand y below the frame's top, rises to end inside the frame.
 int riseToFit(const PopupView& view, CBkDialog* panel, int y)
 {
     CBkDialog* parent = *view.parent;
@@ -35,7 +34,7 @@ int riseToFit(const PopupView& view, CBkDialog* panel, int y)
     CRect own, client;
     panel->GetWindowRect(&own);
     parent->GetClientRect(&client);
-    return std::clamp(y + own.Height() - client.bottom, 0, std::max(0, y));
+    return RiseToFit(y, own.Height(), client.bottom);
 }
 
 // The callbacks an item of the panel starts with.
@@ -122,6 +121,11 @@ void buildPanel(const PopupView& view, const PopupSpec& spec, const PopupPanel& 
 }
 
 }  // namespace
+
+int RiseToFit(int top, int height, int bottom)
+{
+    return std::clamp(top + height - bottom, 0, std::max(0, top));
+}
 
 int LevelOf(const PopupPanel& panel)
 {

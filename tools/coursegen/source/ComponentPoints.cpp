@@ -9,7 +9,6 @@
 #include "ToolEngine.h"
 #include "WidgetTables.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -229,8 +228,7 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, placement) : given;
     if (panel != &main) {
         corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu,
-        const int height = widgetSize(panel->bg).cy;                            // raised to end on the stage
-        corner.y -= std::clamp(corner.y + height - kStageHeight, 0, std::max(0, corner.y));
+        corner.y -= popups::RiseToFit(corner.y, widgetSize(panel->bg).cy, kStageHeight);  // raised to end on the stage
     }
     const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
     if (item < 1 || item > int(places.size())) {

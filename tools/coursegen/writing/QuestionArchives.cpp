@@ -871,13 +871,15 @@ std::vector<CRect> shownReadPlaces(const coursegen::QuestionSource& source, cons
     const coursegen::RibbonItemShown none;
     const coursegen::RibbonItemShown& shown = band == ribbon.end() ? none : *band;
     const std::vector<CRect> windows = dialogWindows(source, k);
-    std::vector<CRect> places = coursegen::headReadPlaces(shown.picture, shown.rect, screen.width(), kBodyTop, windows, needed);
+    std::vector<CRect> places =
+        coursegen::headReadPlaces(shown.picture, shown.rect, screen.width(), kBodyTop, windows, needed);
     // Each tab of the tab row is read on its own as well: the head's one strip weighs little against its width,
     // and a bar over the row would hide the tabs that lead to every command.
     if (band != ribbon.end()) {
         const CRect tabRow(0, std::max(0, int(shown.rect.top) - kTabRowHeight), screen.width(), shown.rect.top);
         for (const CRect& tab : tabNamePlaces(screen, tabRow))
-            if (std::ranges::none_of(windows, [&tab](const CRect& window) { return CRect().IntersectRect(tab, window) != 0; }))
+            if (std::ranges::none_of(windows,
+                                     [&tab](const CRect& window) { return CRect().IntersectRect(tab, window) != 0; }))
                 places.push_back(tab);
     }
     places.insert(places.end(), workArea.begin(), workArea.end());
