@@ -38,7 +38,7 @@ void CStudioWindow::ShowLeftPane()
 
 void CStudioWindow::Refresh()
 {
-    const std::string path = Globals::ContentPath(".home.htm");
+    const std::string path = Globals::UserContentPath(".home.htm");
     homepage::HomeInput input;
     input.videoFolder = !g_bNoVideo;
     input.database = g_pConnection != nullptr;
