@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "Globals.h"
 #include "Profile.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +14,9 @@
 #include <optional>
 
 namespace fs = std::filesystem;
+using testsupport::ScopedVariable;
 
 namespace {
-
-// Sets or unsets an environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_saved = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~ScopedVariable() { m_saved ? ::setenv(m_name, m_saved->c_str(), 1) : ::unsetenv(m_name); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_saved;
-};
 
 class AppFoldersTest : public ::testing::Test {
 protected:
