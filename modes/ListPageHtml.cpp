@@ -196,7 +196,7 @@ std::string ContentUrl(const std::string& name)
 
 std::string ContentPagePath(const std::string& name)
 {
-    return g_strAppPath + "\\" + g_strSkin + "\\" + name;
+    return Globals::ContentPath(name);
 }
 
 bool MainWindowIsLow()

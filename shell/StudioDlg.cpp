@@ -26,7 +26,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -45,7 +44,6 @@ const DialogTemplate kStudioTemplate {
 REGISTER_DIALOG_TEMPLATES(kStudioTemplate);
 
 constexpr COLORREF kFrameColour = RGB(8, 90, 192);
-constexpr std::size_t kPathBuffer = 1024;
 
 // Where a child page stands in the main window's client area.
 constexpr CRect kLeftPlace { 4, 42, 4 + 248, 42 + 562 };
@@ -408,9 +406,7 @@ void CStudioDlg::checkLanguage()
 
 std::string CStudioDlg::fileUrl(const char* name)
 {
-    char url[kPathBuffer];
-    std::snprintf(url, sizeof url, "file://%s\\%s\\%s", g_strAppPath.c_str(), g_strSkin.c_str(), name);
-    return url;
+    return "file://" + Globals::ContentPath(name);
 }
 
 void CStudioDlg::navigatePage(CWnd* page, const std::string& target)
