@@ -98,7 +98,7 @@ bool Globals::SetApplicationFolder(const std::string& folder)
 {
     std::string data;
     std::string cache;
-    if (paths::fileExists(folder + "/" + kInstalledMarker)) {
+    if (!folder.empty() && paths::fileExists(folder + "/" + kInstalledMarker)) {
         const std::string dataHome = paths::userDataHome();
         const std::string cacheHome = paths::userCacheHome();
         if (dataHome.empty() || cacheHome.empty())
