@@ -84,7 +84,7 @@ void graphicFrame(QPainter& painter, const QRect& r)
     const QPointF middle = outer.center();
     const double left = outer.left() + kBand / 2.0, right = outer.right() - kBand / 2.0;
     const double top = outer.top() + kBand / 2.0, bottom = outer.bottom() - kBand / 2.0;
-    const auto dot = [&](double x, double y) { painter.drawEllipse(QPointF(x, y), 1.2, 1.2); };
+    const auto dot = [&](double x, double y) { painter.drawEllipse(QPointF(x, y), 1.5, 1.5); };
     for (const double x : {left, right})
         for (const double y : {top, bottom}) {
             const double inwardX = x == left ? 4 : -4, inwardY = y == top ? 4 : -4;

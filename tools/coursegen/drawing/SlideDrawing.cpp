@@ -1327,11 +1327,12 @@ SelectionMark partMarkOf(const SceneStatement& handles)
 }
 
 // The graphic (a SmartArt graphic or a chart, drawn whole or as the box its shapes stand in) that holds a
-// shape of its own ("part=smartart|chart"): its frame shows round the shape's handles.
+// shape of its own ("part=smartart|chart") or a part selected in it ("handles … of=chart"): its frame shows
+// round the part's handles.
 std::optional<QRect> holderOf(const Scene& scene, const SceneStatement& part)
 {
-    const std::string kind = part.option("part");
-    if (kind.empty() || !part.rect)
+    const std::string kind = part.kind == "handles" ? part.option("of") : part.option("part");
+    if ((kind != "smartart" && kind != "chart") || !part.rect)
         return std::nullopt;
     for (const SceneStatement& s : scene.slide)
         if ((s.kind == kind || s.kind == "box") && s.rect && &s != &part && qrectOf(*s.rect).contains(qrectOf(*part.rect)))
@@ -1344,15 +1345,30 @@ std::optional<QRect> holderOf(const Scene& scene, const SceneStatement& part)
 // as the learner takes hold of it there.
 void drawSelection(Writer& w, const Scene& scene)
 {
+    std::vector<QRect> holders;  // each graphic's frame once, however many of its parts are selected
+    const auto holderFrame = [&](const std::optional<QRect>& holder) {
+        if (holder && std::find(holders.begin(), holders.end(), *holder) == holders.end()) {
+            holders.push_back(*holder);
+            drawSelectionMark(w.painter, w.map(*holder), SelectionMark::GraphicFrame);
+        }
+    };
     for (const SceneStatement& s : scene.slide)
-        if (s.kind == "handles" && s.rect)
-            drawSelectionMark(w.painter, w.map(qrectOf(*s.rect)), partMarkOf(s));
+        if (s.kind == "handles" && s.rect) {
+            if (const SelectionMark mark = partMarkOf(s); mark == SelectionMark::GraphicFrame) {
+                holderFrame(qrectOf(*s.rect));
+            } else {
+                holderFrame(holderOf(scene, s));
+                drawSelectionMark(w.painter, w.map(qrectOf(*s.rect)), mark);
+            }
+        }
     for (const Selection& selected : selectionOf(scene)) {
         const SceneStatement& object = *selected.object;
-        if (const std::optional<QRect> holder = holderOf(scene, object))
-            drawSelectionMark(w.painter, w.map(*holder), SelectionMark::GraphicFrame);
+        holderFrame(holderOf(scene, object));
         if (const std::optional<QRect> box = objectBox(scene, object)) {
-            drawSelectionMark(w.painter, w.map(*box), selectionMarkOf(object, selected.how), object.number("rotate", 0));
+            if (const SelectionMark mark = selectionMarkOf(object, selected.how); mark == SelectionMark::GraphicFrame)
+                holderFrame(box);
+            else
+                drawSelectionMark(w.painter, w.map(*box), mark, object.number("rotate", 0));
             w.record(*box, selected.how == Selecting::Text ? "the box whose text is edited" : "the selected object");
         }
     }
