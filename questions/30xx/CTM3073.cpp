@@ -29,10 +29,12 @@ public:
     }
 
 private:
-    // The ribbon's item, the text menu's item and the Ctrl key, methods 1, 2 and 3.
+    // The ribbon's item, the text menu's item and the Ctrl key, methods 1, 2 and 3; the words copied and the
+    // caret pasted at stand in a text box, whose drawing tools stand beside tab 1.
     std::pair<M*, CPopPPTFont*> editFrame(int ribbonItem, int menuItem, Area trigger, char key)
     {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext,
+                            {&M::BuildPanel_01}, 0, 1, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[ribbonItem], next(1));
         blink({menu->m_pItems[ribbonItem], menu->m_pTabButtons[0]});
         auto* popup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::FrameSelecting, 23, 361);

@@ -3,6 +3,7 @@
 // The getter answers with the ribbon of the frame shown, none on frame 4.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -29,7 +30,8 @@ public:
 private:
     M* tabOneRibbon(std::initializer_list<void (M::*)()> builders, int tab, int item, std::initializer_list<int> lit)
     {
-        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, builders, 0, tab, GetterStyle::FrameSelecting);
+        M* menu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext,
+                            builders, 0, tab, GetterStyle::FrameSelecting);
         judgeItem(menu, menu->m_pItems[item], next(1));
         onLeftDown(closeOnClickOf(menu));
         for (int slot : lit)

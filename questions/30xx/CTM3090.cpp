@@ -4,6 +4,7 @@
 #include "ButtonST.h"
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -26,7 +27,7 @@ public:
             onMouseMove(crossOver({square(q3090::kStart, 200)}));
             break;
         case 2:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01}, 0, 1);
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext, {&M::BuildPanel_01}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[22], next(1));
             blink({m_pMenu->m_pItems[22], m_pMenu->m_pTabButtons[0]});
             m_pPopup = component<CPopPPTFont>(g_pfnGetPopPPTFont, GetterStyle::LastStored, 23, 361);

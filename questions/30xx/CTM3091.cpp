@@ -2,6 +2,7 @@
 // bk_01_20.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -24,7 +25,8 @@ public:
             onMouseMove(crossOver({square(q3091::kStart, 200)}));
             break;
         case 2:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext,
+                                {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[118], next(1));
             onLeftDown(closeOnClickOf(m_pMenu));
             blink({m_pMenu->m_pItems[118], m_pMenu->m_pItems[19], m_pMenu->m_pTabButtons[0]});

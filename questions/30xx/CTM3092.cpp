@@ -6,6 +6,7 @@
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "RibbonFrame.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -18,7 +19,8 @@ public:
             return;
         switch (n) {
         case 1:
-            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, 0, {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
+            m_pMenu = ribbon<M>(g_pfnGetMenu_PPT07Main, kDrawingToolsContext,
+                                {&M::BuildPanel_01, &M::BuildPanel_01_20}, 0, 1);
             judgeItem(m_pMenu, m_pMenu->m_pItems[120], next(1));
             onLeftDown(closeOnClickOf(m_pMenu));
             blink({m_pMenu->m_pItems[120], m_pMenu->m_pItems[19], m_pMenu->m_pTabButtons[0]});

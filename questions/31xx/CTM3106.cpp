@@ -26,7 +26,8 @@ public:
         } else if (n <= 6) {
             const int slot = q3106::kAligned[n / 2 - 1];
             ribbonFrame(m_pMenus[n / 2 - 1],
-                        {.builders = {&M::BuildPanel_01}, .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_01}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1,
+                         .getter = GetterStyle::FrameSelecting},
                         {{item(slot), next(1)}}, {item(slot), tabButton(0)});
         } else if (n == 7) {
             onLeftDown(areaClick(range(166, 1005, 162, 501), next(1)));

@@ -16,7 +16,8 @@ public:
             selectText(CPoint(403, 262), CPoint(774, 442));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_07, &M::BuildPanel_02}}, {{item(1513), next(1)}},
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_07, &M::BuildPanel_02}, .context = kDrawingToolsContext},
+                        {{item(1513), next(1)}},
                         {item(1513), tabButton(6)});
             break;
         case 3:

@@ -11,7 +11,7 @@ public:
         if (n == 1)
             selectText(CPoint(415, 273), CPoint(783, 411));
         else if (n == 2)
-            homeRibbon(m_pMenu, &M::BuildPanel_01_28, 216, 27);
+            homeRibbon(m_pMenu, &M::BuildPanel_01_28, 216, 27, kit::kDrawingToolsContext);
     }
 
 private:

@@ -16,7 +16,7 @@ public:
             onDoubleClick(hotSpot(0, 1));
             break;
         case 2:
-            reviewItem(m_pMenu, 1481);
+            reviewItem(m_pMenu, 1481, kit::kDrawingToolsContext);
             break;
         case 3:
             m_pSource = combo(CRect(832, 224, 1015, 344), {"所有参考资料", "翻译", "同义词库: 英语(美国)"}, 0);

@@ -15,7 +15,7 @@ public:
             onDoubleClick(hotSpot(0, 1));
             break;
         case 2:
-            reviewItem(m_pMenu, 1482);
+            reviewItem(m_pMenu, 1482, kit::kDrawingToolsContext);
             break;
         }
     }

@@ -9,7 +9,7 @@ public:
         if (!BeginFrame(n))
             return;
         if (n == 1)
-            reviewItem(m_pMenu, 1486);
+            reviewItem(m_pMenu, 1486, kit::kDrawingToolsContext);
     }
 
 private:

@@ -15,7 +15,7 @@ public:
             return;
         switch (n) {
         case 1:
-            textEntryFrame(37, openLeftTop(419, 276, 760, 416), 6);
+            textEntryFrame(37, openLeftTop(419, 276, 760, 416), 6, kDrawingToolsContext);
             break;
         case 2: {
             CComboBox_Ex* lines = combo(CRect(514, 334, 603, 457), {"单倍行距", "1.5 倍行距", "双倍行距", "固定值", "多倍行距"}, 0);

@@ -15,15 +15,15 @@ public:
         switch (n) {
         case 1:
             ribbonFrame(m_pMenu,
-                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_01}, .shownPanel = 0, .tab = 1,
-                         .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_03, &M::BuildPanel_01}, .context = kDrawingToolsContext,
+                         .shownPanel = 0, .tab = 1, .getter = GetterStyle::FrameSelecting},
                         {{item(1264), next(1)}}, {item(1264), tabButton(2)});
             break;
         case 2:
             // On the design tab the theme was picked from.
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_03}, .shownPanel = kDesignPanel, .tab = 3,
-                         .getter = GetterStyle::FrameSelecting},
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_03}, .context = kDrawingToolsContext,
+                         .shownPanel = kDesignPanel, .tab = 3, .getter = GetterStyle::FrameSelecting},
                         {{item(3), next(1)}}, {item(3), tabButton(0)});
             break;
         case 3:

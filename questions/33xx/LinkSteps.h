@@ -24,12 +24,14 @@ class CLinkQuestion : public CDialogSteps<CRibbonQuestion> {
 protected:
     using M = CMenu_PPT07Main;
 
-    // Frame 1: the ribbon item, the pop-up item `popupItem` (settling `popupOutcome`) and Ctrl+K.
+    // Frame 1: the ribbon item, the pop-up item `popupItem` (settling `popupOutcome`) and Ctrl+K; the words
+    // linked stand selected in a box, whose drawing tools stand beside the ribbon's tabs.
     void hyperlinkFrame(M*& menu, CPopPPTLink*& popup, hyperlink::Trigger trigger, int popupItem,
                         kit::Outcome popupOutcome = kit::next(2))
     {
         using namespace kit;
-        ribbonFrame(menu, {.builders = {&M::BuildPanel_02}}, {{item(908), next(1)}}, {item(908), tabButton(1)});
+        ribbonFrame(menu, {.builders = {&M::BuildPanel_02}, .context = kDrawingToolsContext}, {{item(908), next(1)}},
+                    {item(908), tabButton(1)});
         popup = component<CPopPPTLink>(g_pfnGetPopPPTLink, GetterStyle::LastStored, 23, 361);
         onRightDown(contextMenu(popup, {openLeftTop(trigger.left, trigger.top, trigger.right, trigger.bottom)}));
         CButtonST* linkItem = popup->m_pItems[popupItem - 1];

@@ -19,8 +19,8 @@ inline constexpr CRect kFiveOptions[] {
 
 class CTextMenuQuestion : public CDialogQuestion {
 protected:
-    // The context is the tools' of the object the slide has selected: a text box selected as a whole brings
-    // its drawing tools beside tab 1.
+    // The context is the tools' of the object the slide has selected: a text box, selected as a whole or with
+    // words selected in it, brings its drawing tools beside tab 1.
     void textEntryFrame(int ribbonSlot, kit::Area trigger, int menuEntry, int context = 0)
     {
         using namespace kit;

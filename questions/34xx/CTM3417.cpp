@@ -25,7 +25,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01, &M::BuildPanel_02}, .shownPanel = 0, .tab = 1},
+            ribbonFrame(m_pMenu,
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_02}, .context = kDrawingToolsContext,
+                         .shownPanel = 0, .tab = 1},
                         {{item(915), next(1)}}, {item(915), tabButton(1)});
             break;
         case 3: {

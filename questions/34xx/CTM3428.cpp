@@ -21,7 +21,8 @@ public:
                 linkDialogButtons(go(1, 2), false);
             break;
         case 2: {
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}}, {{item(908), next(1)}}, {item(908), tabButton(1)});
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02}, .context = kDrawingToolsContext}, {{item(908), next(1)}},
+                        {item(908), tabButton(1)});
             auto* popup = component<CPopPPTLink>(g_pfnGetPopPPTLink, GetterStyle::LastStored, 23, 361);
             onRightDown(contextMenu(popup, {range(599, 799, 244, 311)}));
             judgeItem(popup, popup->m_pItems[10], next(2));

@@ -16,7 +16,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01, &M::BuildPanel_06}, .shownPanel = 0, .tab = 1},
+            ribbonFrame(m_pMenu,
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_06}, .context = kDrawingToolsContext,
+                         .shownPanel = 0, .tab = 1},
                         {{item(1484), next(1)}}, {item(1484), tabButton(5)});
             break;
         case 3:

@@ -15,7 +15,7 @@ public:
             return;
         switch (n) {
         case 1:
-            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(382, 243, 504, 284));
+            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(382, 243, 504, 284), kDrawingToolsContext);
             break;
         case 2:
             backButtons();

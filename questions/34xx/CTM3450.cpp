@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 1:
-            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(316, 388, 877, 444));
+            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(316, 388, 877, 444), kDrawingToolsContext);
             break;
         case 2:
             m_pLine = component<CTbPPTLine>(g_pfnGetTbPPTLine, GetterStyle::LastStored, 497, 269);

@@ -121,8 +121,13 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{"shape#s 300,200,500,350 type=rect selected"}, coursegen::kDrawingTools},
         {{"smartart#a 300,200,700,450 selected"}, coursegen::kSmartArtTools},
         {{"title 200,100,800,160 标题 selected"}, coursegen::kDrawingTools},  // a placeholder is a text box
-        {{"dashed#body 260,290,920,370", "selected dashed#body"}, coursegen::kDrawingTools},  // typed in
-        {{"dashed#holder 260,250,920,500"}, 0},                 // an empty placeholder, not selected
+        {{"box#body 260,290,920,370", "editing box#body"}, coursegen::kDrawingTools},  // typed in
+        {{"box#holder 260,250,920,500", "dashed 300,300,400,400"}, 0},  // nothing selected, a drop guide
+        // Text edited brings its box's tools as the box selected whole does; the caret alone names no box.
+        {{"textbox#t 300,200,600,300 甲 editing", "highlight 304,204,340,230"}, coursegen::kDrawingTools},
+        {{table, "editing table#t", "highlight 210,210,300,240"}, coursegen::kTableTools},
+        {{"textbox#t 300,200,600,300 甲 editing", "selected none"}, 0},
+        {{"textbox#t 300,200,600,300 甲", "caret 310,210"}, 0},
         {{picture, "handles 300,200,700,450 of=picture"}, coursegen::kPictureTools},  // a group's frame
         {{"handles 300,200,700,450"}, 0},                       // a part of an object (an axis, a legend)
         {{"shape#sound 570,440,610,480 type=sound selected"}, coursegen::kSoundTools},

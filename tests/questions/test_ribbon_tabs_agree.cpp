@@ -4,7 +4,9 @@
 // that item. A refused pick once left another tab's body in front of the marked one.
 #include "QuestionRoad.h"
 
+#include "HintOutlines.h"
 #include "RibbonContinuity.h"
+#include "SceneDrawing.h"
 #include "RibbonFrame.h"
 #include "Scene.h"
 
@@ -77,6 +79,27 @@ bool inViewWithOwnRibbon(const coursegen::Scene& scene)
     for (const coursegen::SceneStatement& s : scene.slide)
         if (s.kind == "view" && !s.words.empty())
             return s.words.front() == "master" || s.words.front() == "handout" || s.words.front() == "page";
+    return false;
+}
+
+// A caret or selected words the slide shows in its normal view, as opposed to the notes pane's or a task
+// pane's: they stand in a box whose text is being edited, which brings its tools.
+bool textMarkOnSlide(const coursegen::Scene& scene)
+{
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.kind == "view" && !s.words.empty() && s.words.front() != "normal")
+            return false;
+    const QRect canvas = coursegen::slideCanvasBeside(scene);
+    for (const coursegen::SceneStatement& mark : scene.slide) {
+        if (mark.kind != "caret" && mark.kind != "highlight")
+            continue;
+        const QPoint at = mark.kind == "caret" ? QPoint(mark.point->x, mark.point->y) : coursegen::qrectOf(*mark.rect).center();
+        const bool aside = std::any_of(scene.slide.begin(), scene.slide.end(), [&](const coursegen::SceneStatement& s) {
+            return (s.kind == "notes" || s.kind == "pane" || s.kind == "worksheet") && s.rect && coursegen::qrectOf(*s.rect).contains(at);
+        });
+        if (canvas.contains(at) && !aside)
+            return true;
+    }
     return false;
 }
 
@@ -163,7 +186,8 @@ TEST_P(RibbonTabsAgree, OnEveryFrameAndAfterEveryPickInARibbonDropDown)
 // of the question, its finish frame included: the class's own ribbon on a frame that lays one, the one the
 // course build draws on the others. A tool tab over an empty slide, or a selected picture without its
 // tools, tells the learner something that is not so, and a tool tab the next steps open would come from
-// nowhere.
+// nowhere. Words selected or the caret in a box select that box for its tools as a click on its border
+// does: the drawing tools stood beside the ribbon for one question and not for another doing the same.
 TEST_P(RibbonTabsAgree, TheToolTabsShownAreTheSelectedObjects)
 {
     CQuestion& scout = fresh();
@@ -176,6 +200,9 @@ TEST_P(RibbonTabsAgree, TheToolTabsShownAreTheSelectedObjects)
         coursegen::applyStatements(scene, source.scene, source.keepWindow);
         coursegen::ToolsFrame& shown = tools.emplace_back();
         shown.selected = coursegen::toolsContextOf(scene);
+        if (textMarkOnSlide(scene)) {
+            EXPECT_NE(shown.selected, 0) << "frame " << frame << ": a caret or selected words, but no box edited brings its tools";
+        }
         const CWnd* window = frame <= std::size_t(scout.m_nFrameCount) ? scout.m_arFrames[frame - 1]->m_pFrame : nullptr;
         for (const CObject* owned : scout.m_arOwnedObjects)
             if (const auto* ribbon = dynamic_cast<const CMenu_PPT07Main*>(owned); ribbon && window && ribbon->m_pParent == window)

@@ -4,6 +4,7 @@
 // moves the slide, a table's joined cells stand as one, a theme sample shows the colours set, and a step's
 // insertion point, focus and selection show where the next step begins.
 #include "FrameMgr.h"
+#include "PixelCount.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
 
@@ -27,11 +28,7 @@ protected:
     }
     static int count(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& counts)
     {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                n += counts(image.pixelColor(x, y));
-        return n;
+        return countPixels(image, area, counts);
     }
     static bool dark(const QColor& c) { return qGray(c.rgb()) < 70; }
     // A colour within the screenshot's rounding of `face`.

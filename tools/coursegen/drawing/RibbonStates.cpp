@@ -101,9 +101,9 @@ HeldFace sizeFaceOf(const std::string& background, const Scene& scene)
                                     [&](const SizedTools& t) { return folder == t.folder; });
     if (area.isEmpty() || tools == std::end(kSizedTools) || toolsContextOf(scene) != tools->tools)
         return {};
-    const auto selected = std::find_if(scene.slide.begin(), scene.slide.end(),
-                                       [](const SceneStatement& s) { return s.flag("selected") && s.rect; });
-    if (selected == scene.slide.end())
+    const std::vector<Selection> selection = selectionOf(scene);
+    const SceneStatement* selected = selection.empty() ? nullptr : selection.front().object;
+    if (!selected || !selected->rect)
         return {};
     QImage face(area.size(), QImage::Format_RGB32);
     face.fill(kBandFace);

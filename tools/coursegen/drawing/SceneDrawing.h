@@ -10,6 +10,7 @@
 
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ QRect slideCanvasBeside(const Scene& scene);
 // A picture for an icon of a file ("file", "picture", "show"), a folder, a drive or the program, drawn in the
 // box.
 void iconPicture(QPainter& painter, const QRect& r, const std::string& type);
+
+// Where the object stands on the slide of the normal view (a placeholder where the layout puts it): the box
+// its selection marks go round; none for a thing no learner selects (a line of text, a drop guide).
+std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object);
 
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);

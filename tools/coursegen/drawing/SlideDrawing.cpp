@@ -7,6 +7,7 @@
 #include "LetterOutlines.h"
 #include "QuestionSource.h"
 #include "SlideLooks.h"
+#include "SelectionMarks.h"
 #include "ShapeOutlines.h"
 
 #include <QFontMetrics>
@@ -35,9 +36,9 @@ const QColor kThemeAccents[6] { kAccent, QColor(192, 80, 77), QColor(155, 187, 8
                                 QColor(75, 172, 198), QColor(247, 150, 70) };
 const QColor kAccentDark(56, 93, 138);
 const QColor kPrompt(120, 120, 120);
-const QColor kInk(20, 20, 20);
+const QColor kSlideInk(20, 20, 20);
 
-QString q(const std::string& text)
+QString qtext(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -120,60 +121,6 @@ void dashedFrame(QPainter& painter, const QRect& r, const QColor& colour = QColo
     painter.restore();
 }
 
-// The small squares and circles a selected object shows at its corners and sides.
-void sizingHandles(QPainter& painter, const QRect& r, bool rotation = true)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(120, 150, 200), 1));
-    painter.drawRect(r);
-    painter.setPen(QColor(90, 90, 90));
-    painter.setBrush(QColor(220, 235, 252));
-    const int xs[3] { r.left(), r.center().x(), r.right() };
-    const int ys[3] { r.top(), r.center().y(), r.bottom() };
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            if (i == 1 && j == 1)
-                continue;
-            const QRect handle(xs[i] - 4, ys[j] - 4, 8, 8);
-            if (i != 1 && j != 1)
-                painter.drawEllipse(handle);
-            else
-                painter.drawRect(handle);
-        }
-    if (rotation) {
-        painter.setBrush(QColor(120, 220, 90));
-        painter.drawEllipse(QRect(r.center().x() - 4, r.top() - 18, 8, 8));
-    }
-    painter.restore();
-}
-
-// Crop mode's marks round a picture: a black angle on each corner and a black bar on each side's middle,
-// where sizing handles stand otherwise.
-void cropHandles(QPainter& painter, const QRect& r)
-{
-    constexpr int kLength = 14, kThick = 4;
-    painter.save();
-    painter.setPen(QPen(QColor(120, 150, 200), 1));
-    painter.drawRect(r);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-        const int x = corner.x() == r.left() ? corner.x() - kThick : corner.x() - kLength + kThick + 1;
-        const int y = corner.y() == r.top() ? corner.y() - kThick : corner.y() - kLength + kThick + 1;
-        const int ax = corner.x() == r.left() ? x : corner.x() + 1;
-        const int ay = corner.y() == r.top() ? y : corner.y() + 1;
-        painter.drawRect(QRect(x, ay, kLength, kThick));
-        painter.drawRect(QRect(ax, y, kThick, kLength));
-    }
-    const QPoint c = r.center();
-    painter.drawRect(QRect(c.x() - kLength / 2, r.top() - kThick, kLength, kThick));
-    painter.drawRect(QRect(c.x() - kLength / 2, r.bottom() + 1, kLength, kThick));
-    painter.drawRect(QRect(r.left() - kThick, c.y() - kLength / 2, kThick, kLength));
-    painter.drawRect(QRect(r.right() + 1, c.y() - kLength / 2, kThick, kLength));
-    painter.restore();
-}
-
 // Words scaled with the slide: a thumbnail draws them small and records nothing, the slide itself draws
 // them readable through the screen painter. A miniature (a thumbnail, a sorter cell) shows the slide's
 // content only: no prompt of an empty placeholder, no frame of a text box, nothing that marks a selection.
@@ -230,23 +177,11 @@ struct Writer {
             screen->drawn(r, what, backdrop);
     }
 
-    // The dashed frame of a placeholder or a text box (slide coordinates), which only the editing view shows.
-    void frame(const QRect& r, const QColor& colour = QColor(150, 150, 150))
+    // The dotted frame of an empty placeholder (slide coordinates), which only the editing view shows.
+    void frame(const QRect& r)
     {
         if (!miniature)
-            dashedFrame(painter, map(r), colour);
-    }
-
-    void handles(const QRect& r, bool rotation = true)
-    {
-        if (!miniature)
-            sizingHandles(painter, map(r), rotation);
-    }
-
-    void cropMarks(const QRect& r)
-    {
-        if (!miniature)
-            cropHandles(painter, map(r));
+            dashedFrame(painter, map(r));
     }
 };
 
@@ -326,7 +261,7 @@ QColor titleInk(const Scene& scene)
 {
     const SceneStatement* theme = find(scene, "theme");
     const std::optional<ThemePalette> palette = themePalette(theme ? theme->words.front() : std::string());
-    return palette ? palette->dark : kInk;
+    return palette ? palette->dark : kSlideInk;
 }
 
 // An empty placeholder: its dashed frame and its prompt, which only the editing view shows, and not under the
@@ -358,7 +293,8 @@ std::pair<std::string, int> demotedParagraph(std::string paragraph)
     return {paragraph, level};
 }
 
-void drawPlaceholders(Writer& w, const Scene& scene)
+// The slide's placeholders as its layout places them.
+Placeholders placeholdersOf(const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
     Placeholders p = placeholdersOf(layout ? layout->words.front() : "title-body");
@@ -366,13 +302,18 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     // stands, so that the box and the placeholder it edits are one.
     if (const QRect placed = layout ? rectOption(*layout, "titlebox") : QRect(); !placed.isEmpty())
         p.title = placed;
+    return p;
+}
+
+void drawPlaceholders(Writer& w, const Scene& scene)
+{
+    const SceneStatement* layout = find(scene, "layout");
+    const Placeholders p = placeholdersOf(scene);
     QPainter& painter = w.painter;
     if (p.hasTitle) {
         if (const SceneStatement* title = find(scene, "title")) {
-            w.line(p.title, q(title->words.front()), textLookOf(*title, 32, titleInk(scene)), Qt::AlignCenter);
+            w.line(p.title, qtext(title->words.front()), textLookOf(*title, 32, titleInk(scene)), Qt::AlignCenter);
             w.record(p.title, "the title");
-            if (title->flag("selected"))
-                w.frame(p.title, QColor(90, 120, 170));
         } else {
             emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder");
         }
@@ -391,7 +332,7 @@ void drawPlaceholders(Writer& w, const Scene& scene)
                          "the text placeholder");
         return;
     }
-    const TextLook look = textLookOf(*body, 20, kInk);
+    const TextLook look = textLookOf(*body, 20, kSlideInk);
     const int rowHeight = std::max(30, look.pixels + 10);
     int y = p.body.top() + 8;
     for (const std::string& source : body->words) {
@@ -412,12 +353,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
                 painter.drawRect(w.map(QRect(left, y + rowHeight / 2 - 1, 9, 2)));
             painter.restore();
         }
-        w.line(row, q(paragraph), look, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        w.line(row, qtext(paragraph), look, p.subtitle ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         w.record(QRect(p.body.left(), y, p.body.width(), rowHeight), "a paragraph of the text");
         y += look.lineHeight(rowHeight) + 6 + look.after;
     }
-    if (body->flag("selected"))
-        w.frame(p.body, QColor(90, 120, 170));
 }
 
 // A picture's face at the size it is drawn: a photograph, a texture, a clip-art drawing.
@@ -447,7 +386,7 @@ QBrush fillOf(const SceneStatement& s, const QRectF& drawn, const QColor& fallba
     if (const std::string photo = s.option("photo"); !photo.empty())
         return imageBrush(drawn, [&](QPainter& p, const QRect& r) { drawPhoto(p, r, photo); });
     if (const std::string gradient = s.option("gradient"); !gradient.empty()) {
-        const QStringList ends = q(gradient).split(',');
+        const QStringList ends = qtext(gradient).split(',');
         QLinearGradient fill(drawn.topLeft(), drawn.bottomLeft());
         fill.setColorAt(0, QColor::fromString(ends.value(0)));
         fill.setColorAt(1, QColor::fromString(ends.value(1, ends.value(0))));
@@ -479,9 +418,9 @@ TableColours tableColours(const std::string& style)
     if (style.empty())
         return {kAccent, QColor(208, 216, 232), QColor(233, 237, 244), Qt::white, Qt::white};
     if (style == "sheet")
-        return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kInk};
+        return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kSlideInk};
     if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
-        const QColor ink = shading.lightness() > 150 ? kInk : QColor(Qt::white);
+        const QColor ink = shading.lightness() > 150 ? kSlideInk : QColor(Qt::white);
         return {shading, shading, shading, Qt::white, ink};
     }
     return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
@@ -620,7 +559,7 @@ void drawTable(Writer& w, const SceneStatement& s)
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
             if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, q(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kInk,
+                cellWords(w, cell, qtext(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kSlideInk,
                           (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
         }
     // "borders=outer": the table's edge alone drawn dark.
@@ -716,8 +655,8 @@ void drawObjectIcon(Writer& w, const SceneStatement& s)
     const int side = std::max(8, std::min(r.width(), r.height() - kCaptionHeight) - 8);
     iconPicture(w.painter, w.map(QRect(r.center().x() - side / 2, r.top() + 4, side, side)), s.option("icon", "file"));
     if (!s.words.empty())
-        w.line(QRect(r.left(), r.bottom() + 1 - kCaptionHeight, r.width(), kCaptionHeight), q(s.words.front()), 12,
-               Qt::AlignCenter, kInk);
+        w.line(QRect(r.left(), r.bottom() + 1 - kCaptionHeight, r.width(), kCaptionHeight), qtext(s.words.front()), 12,
+               Qt::AlignCenter, kSlideInk);
     w.record(r, "an object shown as an icon");
 }
 
@@ -770,14 +709,14 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.painter.translate(-c);
     }
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
-    const TextLook look = textLookOf(s, 16, light ? kInk : QColor(Qt::white));
+    const TextLook look = textLookOf(s, 16, light ? kSlideInk : QColor(Qt::white));
     if (!s.option("warp").empty() || s.option("texteffect") == "reflection") {
         drawEffectWords(w, r, s, look);
     } else {
         const int lineHeight = look.pixels + 10;
         int y = r.center().y() - int(s.words.size()) * lineHeight / 2;
         for (const std::string& words : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), q(words), look, Qt::AlignCenter);
+            w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), qtext(words), look, Qt::AlignCenter);
             y += lineHeight;
         }
     }
@@ -815,7 +754,7 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
 {
     const std::string warp = s.option("warp");
     const QRect room = w.map(r.adjusted(8, 8, -8, -8));
-    const QString shown = shownWords(look, q(s.words.empty() ? std::string() : s.words.front()));
+    const QString shown = shownWords(look, qtext(s.words.empty() ? std::string() : s.words.front()));
     QFont font = fontOf(look, warp.empty() ? (w.map.identity() ? look.pixels : w.pixels(look.pixels)) : room.height() * 3 / 5);
     while (font.pixelSize() > 6 && designWidth(font, shown) > room.width())
         font.setPixelSize(font.pixelSize() - 1);
@@ -832,8 +771,8 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
     const QRect r = w.map(qrectOf(*s.rect));
-    const QString words = q(s.words.front());
-    TextLook look = textLookOf(s, 0, kInk);
+    const QString words = qtext(s.words.front());
+    TextLook look = textLookOf(s, 0, kSlideInk);
     look.bold = true;
     QFont font = fontOf(look, std::max(8, r.height() * 7 / 10));
     const std::string warp = s.option("warp");
@@ -878,11 +817,9 @@ void drawPictureList(Writer& w, const SceneStatement& s)
             insertPictureIcon(painter, w.map(QRect(c.x() - 18, c.y() - 15, 36, 30)));
         }
         painter.fillRect(w.map(caption), kAccent);
-        w.line(caption.adjusted(2, 0, -2, 0), q(s.words[std::size_t(k)]), 14, Qt::AlignCenter, Qt::white);
+        w.line(caption.adjusted(2, 0, -2, 0), qtext(s.words[std::size_t(k)]), 14, Qt::AlignCenter, Qt::white);
     }
     w.record(r, "a SmartArt graphic");
-    if (s.flag("selected") || s.flag("frame"))
-        w.frame(r, QColor(90, 120, 170));
 }
 
 // How much room words take on the slide in their look, with a little air around them.
@@ -1024,18 +961,16 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         if (type == "venn")
             place.translate((place.center() - r.center()) * 0.6);
         if (changedTo < 0) {
-            w.line(place, q(s.words[k]), look, Qt::AlignCenter);
+            w.line(place, qtext(s.words[k]), look, Qt::AlignCenter);
             continue;
         }
         // A changed shape holds its words where they fit inside it, nearest its middle; where they fit
         // nowhere they stand on the slide's white, dark.
-        const QSize words = wordsSize(look, q(s.words[k]));
+        const QSize words = wordsSize(look, qtext(s.words[k]));
         const std::optional<QRect> inside = placeInside(shapeOutlinePaths(QRectF(shapes[k]), changedTo).face, words);
-        w.line(inside ? *inside : place, q(s.words[k]), inside ? look : textLookOf(s, 14, kInk), Qt::AlignCenter);
+        w.line(inside ? *inside : place, qtext(s.words[k]), inside ? look : textLookOf(s, 14, kSlideInk), Qt::AlignCenter);
     }
     w.record(r, "a SmartArt graphic");
-    if (s.flag("selected") || s.flag("frame"))
-        w.frame(r, QColor(90, 120, 170));
 }
 
 // How a text box sets its paragraphs: "align=center" or "align=right", else from the left.
@@ -1073,7 +1008,7 @@ double decimalOption(const SceneStatement& s, const std::string& key, double fal
 
 QString wordsOption(const SceneStatement& s, const std::string& key)
 {
-    return q(s.option(key)).replace('_', ' ');
+    return qtext(s.option(key)).replace('_', ' ');
 }
 
 // A chart statement's look (ChartLook in SceneDrawing.h): its type and title, its data (ChartData.h), and the
@@ -1086,7 +1021,7 @@ ChartLook chartLookOf(const SceneStatement& s, const SlideMap& map)
 {
     ChartLook look;
     look.type = s.option("type", "column");
-    look.title = s.words.empty() ? QString() : q(s.words.front());
+    look.title = s.words.empty() ? QString() : qtext(s.words.front());
     look.data = chartDataOf(s);
     const int axis = s.number("axis", 0);
     look.axisX = axis > 0 ? map(QRect(axis, s.rect->top, 1, 1)).left() : 0;
@@ -1174,7 +1109,7 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
                 drawPhoto(p, r, subject);
         },
         [&](QImage& image) { retouched(image, s); });
-    const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kInk, 2, w.map.scale());
+    const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kSlideInk, 2, w.map.scale());
     w.painter.setTransform(flipOf(s, drawn), true);
     paintWithEffects(w.painter, shapePath(drawn, s.option("shape", "rect")), face, border, effectsOf(s), w.map.scale());
     w.record(qrectOf(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
@@ -1191,13 +1126,13 @@ bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, c
     mark.ink = colourOption(s, "marks", look.ink);
     mark.pixels = look.pixels * s.number("marksize", 100) / 100;
     mark.underline.clear();
-    const QString markWords = q(paragraph.substr(0, space));
+    const QString markWords = qtext(paragraph.substr(0, space));
     const int markWidth = QFontMetrics(fontOf(mark, mark.pixels)).horizontalAdvance(markWords);
     const int gap = QFontMetrics(fontOf(look, look.pixels)).horizontalAdvance(QLatin1Char(' '));
     const int grown = std::max(0, mark.pixels - look.pixels);
     w.line(QRect(row.left(), row.top() - grown / 2, markWidth + 2, row.height() + grown), markWords, mark,
            Qt::AlignLeft | Qt::AlignVCenter);
-    w.line(row.adjusted(markWidth + gap, 0, 0, 0), q(paragraph.substr(space + 1)), look, Qt::AlignLeft | Qt::AlignVCenter);
+    w.line(row.adjusted(markWidth + gap, 0, 0, 0), qtext(paragraph.substr(space + 1)), look, Qt::AlignLeft | Qt::AlignVCenter);
     return true;
 }
 
@@ -1215,19 +1150,17 @@ void drawTextBox(Writer& w, const SceneStatement& s)
         QPainterPath outline;
         outline.addRect(w.map(r));
         paintWithEffects(w.painter, outline, filled ? fillOf(s, w.map(r), Qt::white) : QBrush(Qt::NoBrush),
-                         outlined ? outlineOf(s, kInk, 1, w.map.scale()) : QPen(Qt::NoPen), effectsOf(s), w.map.scale());
+                         outlined ? outlineOf(s, kSlideInk, 1, w.map.scale()) : QPen(Qt::NoPen), effectsOf(s), w.map.scale());
     }
-    const TextLook look = textLookOf(s, 18, kInk);
+    const TextLook look = textLookOf(s, 18, kSlideInk);
     int y = firstParagraphTop(s, inner, look);
     for (const std::string& paragraph : s.words) {
         y += look.before;
         const QRect row(inner.left() + 6, y, inner.width() - 12, look.pixels + 8);
         if (!markedParagraph(w, s, look, row, paragraph))
-            w.line(row, q(paragraph), look, paragraphAlignment(s) | Qt::AlignVCenter);
+            w.line(row, qtext(paragraph), look, paragraphAlignment(s) | Qt::AlignVCenter);
         y += look.lineHeight(look.pixels + 10) + look.after;
     }
-    if (!outlined)
-        w.frame(r, s.flag("selected") ? QColor(90, 120, 170) : QColor(190, 190, 190));
     w.record(r, "a text box");
 }
 
@@ -1244,8 +1177,8 @@ void drawChartObject(Writer& w, const SceneStatement& s)
 
 void drawSlideText(Writer& w, const SceneStatement& s)
 {
-    const TextLook look = textLookOf(s, 20, kInk);
-    const QString words = q(s.words.front());
+    const TextLook look = textLookOf(s, 20, kSlideInk);
+    const QString words = qtext(s.words.front());
     const QRect r(QPoint(s.point->x, s.point->y),
                   QSize(QFontMetrics(fontOf(look, look.pixels)).horizontalAdvance(shownWords(look, words)) + 2, look.pixels + 8));
     w.line(r, words, look, Qt::AlignLeft | Qt::AlignVCenter);
@@ -1257,7 +1190,8 @@ void drawObject(Writer& w, const SceneStatement& s)
     QPainter& painter = w.painter;
     const std::string& kind = s.kind;
     const QRect r = s.rect ? qrectOf(*s.rect) : QRect();
-    // A turned object (rotate=, flip=, turn=) is drawn turned about its centre, its handles with it.
+    // A turned object (rotate=, flip=, turn=) is drawn turned about its centre (its marks turn with it, see
+    // drawSelection).
     painter.save();
     if (s.rect)
         painter.setTransform(turnOf(s, w.map(r)), true);
@@ -1278,12 +1212,12 @@ void drawObject(Writer& w, const SceneStatement& s)
     } else if (kind == "line") {
         drawSlideText(w, s);
     } else if (kind == "equation") {
-        w.line(r, q(s.words.front()), s.number("px", 24), Qt::AlignCenter, kInk);
-        w.frame(r);
+        w.line(r, qtext(s.words.front()), s.number("px", 24), Qt::AlignCenter, kSlideInk);
         w.record(r, "an equation");
     } else if (kind == "handles") {
-        w.handles(r, false);
         w.record(r, "a selected part");
+    } else if (kind == "box") {
+        w.record(r, "a box of the slide");  // what stands in it is drawn on its own
     } else if (kind == "dashed") {
         if (!w.miniature) {
             painter.setPen(QPen(QColor(60, 60, 60), 2, Qt::DashLine));
@@ -1291,19 +1225,13 @@ void drawObject(Writer& w, const SceneStatement& s)
         }
         w.record(r, "a dashed frame");
     }
-    if (s.flag("crop") && s.rect)
-        w.cropMarks(r);
-    else if (s.flag("selected") && s.rect && kind == "shape" && s.option("type") == "comment")
-        w.frame(r.adjusted(-3, -3, 3, 3), QColor(90, 120, 170));  // a comment's marker is not sized: it is framed
-    else if (s.flag("selected") && s.rect && kind != "textbox" && kind != "smartart" && kind != "handles")
-        w.handles(r, kind != "chart" && s.option("part") != "chart");  // a chart is not turned
     painter.restore();
 }
 
 bool isSlideObject(const std::string& kind)
 {
     static const char* const kinds[] { "table", "chart", "shape", "picture", "clipart", "wordart", "smartart",
-                                       "textbox", "line", "equation", "dashed", "handles" };
+                                       "textbox", "line", "equation", "dashed", "handles", "box" };
     return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 
@@ -1386,6 +1314,66 @@ QRect slideIn(const Scene& scene, const QRect& target)
     return placed;
 }
 
+// The mark of a selected part of an object, or of a group's frame ("handles … of=KIND"): a group of pictures
+// or shapes is sized and turned as one object, a SmartArt graphic's is its frame, a chart's parts are parts.
+SelectionMark partMarkOf(const SceneStatement& handles)
+{
+    const std::string of = handles.option("of");
+    if (of == "smartart")
+        return SelectionMark::GraphicFrame;
+    if (of.empty() || of == "chart")
+        return SelectionMark::Part;
+    return SelectionMark::Handles;
+}
+
+// The graphic (a SmartArt graphic or a chart, drawn whole or as the box its shapes stand in) that holds a
+// shape of its own ("part=smartart|chart") or a part selected in it ("handles … of=chart"): its frame shows
+// round the part's handles.
+std::optional<QRect> holderOf(const Scene& scene, const SceneStatement& part)
+{
+    const std::string kind = part.kind == "handles" ? part.option("of") : part.option("part");
+    if ((kind != "smartart" && kind != "chart") || !part.rect)
+        return std::nullopt;
+    for (const SceneStatement& s : scene.slide)
+        if ((s.kind == kind || s.kind == "box") && s.rect && &s != &part && qrectOf(*s.rect).contains(qrectOf(*part.rect)))
+            return qrectOf(*s.rect);
+    return std::nullopt;
+}
+
+// What the program marks selected on the slide, over everything the slide shows: the objects selected, the
+// graphic holding a selected shape of its own, the parts and groups selected. Recorded where the object is,
+// as the learner takes hold of it there.
+void drawSelection(Writer& w, const Scene& scene)
+{
+    std::vector<QRect> holders;  // each graphic's frame once, however many of its parts are selected
+    const auto holderFrame = [&](const std::optional<QRect>& holder) {
+        if (holder && std::find(holders.begin(), holders.end(), *holder) == holders.end()) {
+            holders.push_back(*holder);
+            drawSelectionMark(w.painter, w.map(*holder), SelectionMark::GraphicFrame);
+        }
+    };
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "handles" && s.rect) {
+            if (const SelectionMark mark = partMarkOf(s); mark == SelectionMark::GraphicFrame) {
+                holderFrame(qrectOf(*s.rect));
+            } else {
+                holderFrame(holderOf(scene, s));
+                drawSelectionMark(w.painter, w.map(qrectOf(*s.rect)), mark);
+            }
+        }
+    for (const Selection& selected : selectionOf(scene)) {
+        const SceneStatement& object = *selected.object;
+        holderFrame(holderOf(scene, object));
+        if (const std::optional<QRect> box = objectBox(scene, object)) {
+            if (const SelectionMark mark = selectionMarkOf(object, selected.how); mark == SelectionMark::GraphicFrame)
+                holderFrame(box);
+            else
+                drawSelectionMark(w.painter, w.map(*box), mark, object.number("rotate", 0));
+            w.record(*box, selected.how == Selecting::Text ? "the box whose text is edited" : "the selected object");
+        }
+    }
+}
+
 void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, const QRect& box, bool miniature = false)
 {
     const QRect target = slideIn(scene, box);
@@ -1395,6 +1383,8 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
     for (const SceneStatement& s : scene.slide)
         if (isSlideObject(s.kind) && !(miniature && s.option("only") == "editing"))
             drawObject(w, s);
+    if (!miniature)
+        drawSelection(w, scene);
 }
 
 // Another slide of the presentation, of which the scene knows its title only: that title on a slide of the
@@ -2081,6 +2071,19 @@ void drawSoundClip(QPainter& painter, const QRect& r)
 
 }  // namespace
 
+std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object)
+{
+    if (object.kind == "title" || object.kind == "body") {
+        const Placeholders p = placeholdersOf(scene);
+        if (object.kind == "title" ? !p.hasTitle : !p.hasBody)
+            return std::nullopt;
+        return object.kind == "title" ? p.title : p.body;
+    }
+    if (!object.rect || !isSelectable(object.kind))
+        return std::nullopt;
+    return qrectOf(*object.rect);
+}
+
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
 {
     const SceneStatement* slides = find(scene, "slides");
@@ -2240,24 +2243,24 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s, const Scene& 
     painter.fillRect(r, Qt::white);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
     screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8(kWorkbookTitle), 13,
-                Qt::AlignLeft | Qt::AlignVCenter, kInk);
+                Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
     painter.fillRect(QRect(r.left(), a1.y() - h, r.width(), h), QColor(228, 234, 242));
     painter.fillRect(QRect(a1.x() - header, a1.y(), header, r.bottom() - a1.y()), QColor(228, 234, 242));
     painter.setPen(QColor(200, 206, 214));
     for (int x = a1.x(), k = 0; x < r.right(); x += w, ++k) {
         painter.drawLine(x, a1.y() - h, x, r.bottom());
         if (x + w <= r.right() + 1)
-            screen.text(QRect(x, a1.y() - h, w, h), QString(QChar('A' + k)), 12, Qt::AlignCenter, kInk);
+            screen.text(QRect(x, a1.y() - h, w, h), QString(QChar('A' + k)), 12, Qt::AlignCenter, kSlideInk);
     }
     for (int y = a1.y(), k = 1; y < r.bottom(); y += h, ++k) {
         painter.drawLine(a1.x() - header, y, r.right(), y);
         if (y + h <= r.bottom() + 1)
-            screen.text(QRect(a1.x() - header, y, header, h), QString::number(k), 12, Qt::AlignCenter, kInk);
+            screen.text(QRect(a1.x() - header, y, header, h), QString::number(k), 12, Qt::AlignCenter, kSlideInk);
     }
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const QRect cell(a1.x() + int(k) % cols * w, a1.y() + int(k) / cols * h, w, h);
         if (!cells[k].empty())
-            screen.text(cell.adjusted(3, 0, -3, 0), q(cells[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            screen.text(cell.adjusted(3, 0, -3, 0), qtext(cells[k]), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
         screen.drawn(cell, "a cell");
     }
     painter.setPen(QColor(120, 150, 130));
@@ -2295,7 +2298,7 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
         // The organizer shows a sound as its speaker, with its name under it.
         const QRect name(inner.left(), inner.bottom() - 17, inner.width(), 18);
         drawSoundClip(painter, inner.adjusted(0, 0, 0, -name.height()));
-        screen.text(name, q(s.words.front()), 12, Qt::AlignCenter);
+        screen.text(name, qtext(s.words.front()), 12, Qt::AlignCenter);
     } else {
         drawClipart(painter, inner, s.words.front());
     }
@@ -2348,8 +2351,8 @@ void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
     painter.fillRect(r, Qt::white);
     painter.setPen(QColor(160, 170, 185));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    screen.text(r.adjusted(8, 2, -8, -2), q(s.words.front()), 14, Qt::AlignLeft | Qt::AlignVCenter,
-                s.flag("dim") ? kPrompt : kInk);
+    screen.text(r.adjusted(8, 2, -8, -2), qtext(s.words.front()), 14, Qt::AlignLeft | Qt::AlignVCenter,
+                s.flag("dim") ? kPrompt : kSlideInk);
     screen.drawn(r, "the notes pane");
 }
 
@@ -2420,8 +2423,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             painter.fillRect(QRect(r.left(), r.top(), r.width(), 24), QColor(204, 220, 242));
             // A button the class lays at the pane's corner (a panel's own menu) stands before the title.
             const int titleLeft = std::max(r.left() + 6, s.number("after", 0));
-            screen.text(QRect(titleLeft, r.top(), r.right() - 24 - titleLeft, 24), q(s.words.front()), 13,
-                        Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
+            screen.text(QRect(titleLeft, r.top(), r.right() - 24 - titleLeft, 24), qtext(s.words.front()), 13,
+                        Qt::AlignLeft | Qt::AlignVCenter, kSlideInk, true);
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
         } else if (s.kind == "listbox") {
@@ -2442,8 +2445,8 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             const int arrow = s.flag("arrow") ? 16 : !s.option("eye").empty() ? 22 : 0;
             // An outline row with its text formatting shown carries the slide text's size and weight ("px=",
             // "bold").
-            screen.text(r.adjusted(4, 0, -4 - arrow, 0), q(s.words.front()), s.number("px", 12), Qt::AlignLeft | Qt::AlignVCenter,
-                        kInk, s.flag("bold"));
+            screen.text(r.adjusted(4, 0, -4 - arrow, 0), qtext(s.words.front()), s.number("px", 12), Qt::AlignLeft | Qt::AlignVCenter,
+                        kSlideInk, s.flag("bold"));
             if (!s.option("eye").empty())
                 drawEntryEye(screen, QRect(r.right() - 20, r.top() + 1, 20, r.height() - 2), s.option("eye") == "on");
             if (arrow) {
@@ -2477,7 +2480,7 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
     painter.fillRect(button, QColor(60, 130, 240));
     painter.setPen(QColor(20, 60, 160));
     painter.drawRect(button.adjusted(0, 0, -1, -1));
-    screen.text(button.adjusted(6, 0, -4, 0), q(bar->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+    screen.text(button.adjusted(6, 0, -4, 0), qtext(bar->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
     screen.drawn(button, "a window's button on the task bar");
     screen.drawn(strip, "the task bar", true);
 }
@@ -2527,11 +2530,11 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     painter.fillRect(tabs, QColor(222, 228, 236));
     const QRect outlineTab(4, tabs.top() + 2, 48, 20);
     painter.fillRect(outlineTab, Qt::white);
-    screen.text(outlineTab, QString::fromUtf8("大纲"), 12, Qt::AlignCenter, kInk);
-    screen.text(QRect(56, tabs.top() + 2, 56, 20), QString::fromUtf8("幻灯片"), 12, Qt::AlignCenter, kInk);
+    screen.text(outlineTab, QString::fromUtf8("大纲"), 12, Qt::AlignCenter, kSlideInk);
+    screen.text(QRect(56, tabs.top() + 2, 56, 20), QString::fromUtf8("幻灯片"), 12, Qt::AlignCenter, kSlideInk);
     screen.drawn(tabs, "the outline pane's tabs");
     const int row = tabs.bottom() + 3;
-    screen.text(QRect(2, row, 12, 18), "1", 12, Qt::AlignCenter, kInk);
+    screen.text(QRect(2, row, 12, 18), "1", 12, Qt::AlignCenter, kSlideInk);
     painter.save();
     painter.setPen(QColor(120, 130, 150));
     painter.setBrush(Qt::white);
@@ -2540,13 +2543,13 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     screen.drawn(QRect(2, row, 28, 18), "the slide's number in the outline");
     int y = row;
     if (const SceneStatement* title = find(scene, "title"); title && !title->words.empty()) {
-        screen.text(QRect(31, y, pane.width() - 35, 18), q(title->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk, true);
+        screen.text(QRect(31, y, pane.width() - 35, 18), qtext(title->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk, true);
         screen.drawn(QRect(31, y, pane.width() - 35, 18), "the slide's title in the outline");
     }
     y += 20;
     if (const SceneStatement* body = find(scene, "body"))
         for (const std::string& paragraph : body->words) {
-            screen.text(QRect(43, y, pane.width() - 47, 18), q(paragraph), 12, Qt::AlignLeft | Qt::AlignVCenter, kInk);
+            screen.text(QRect(43, y, pane.width() - 47, 18), qtext(paragraph), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
             y += 20;
         }
     screen.drawn(pane, "the outline pane", true);

@@ -596,9 +596,10 @@ std::vector<SceneStatement> shownState(const Scene& scene)
 {
     std::vector<SceneStatement> shown;
     for (SceneStatement s : scene.slide) {
-        if (marksSelection(s) || s.kind == "dashed" || s.kind == "ribbon")
+        if (marksSelection(s) || s.kind == "dashed" || s.kind == "box" || s.kind == "ribbon")
             continue;
         s.options.erase("selected");
+        s.options.erase("editing");
         s.options.erase("picked");
         shown.push_back(s);
     }
@@ -617,11 +618,12 @@ std::vector<SceneStatement> selectionState(const Scene& scene)
     for (const SceneStatement& s : scene.slide) {
         if (marksSelection(s)) {
             marks.push_back(s);
-        } else if (s.flag("selected") || !s.option("picked").empty()) {
+        } else if (s.flag("selected") || s.flag("editing") || !s.option("picked").empty()) {
             SceneStatement mark;
             mark.kind = s.kind;
             mark.name = s.name;
             mark.options["picked"] = s.option("picked");
+            mark.options["editing"] = s.option("editing");
             marks.push_back(mark);
         }
     }
@@ -694,6 +696,7 @@ bool changesSlideObject(const QuestionSource& source, std::size_t k)
         for (SceneStatement s : scene.slide)
             if (kinds.contains(s.kind)) {
                 s.options.erase("selected");
+                s.options.erase("editing");
                 s.options.erase("picked");
                 drawn.push_back(s);
             }

@@ -22,8 +22,9 @@ bool showsObjectsToSelect(const Scene& scene)
 // A sound and a movie are told by what they play, a motion path brings none, nor does an object another
 // program made (shown as its icon: that program edits it), nor a comment's marker (edited on the review
 // tab); a shape a SmartArt graphic or a chart holds (a chart drawn piece by piece) by its graphic or chart,
-// whose tools it brings; a group's frame ("handles … of=picture") by its objects; a placeholder (its words
-// or the dashed frame of one being typed in) as a text box; every other object by its kind.
+// whose tools it brings; a group's frame ("handles … of=picture") by its objects; a placeholder (its words,
+// or the box of one whose words stand apart) as a text box, selected whole or with its text being edited;
+// every other object by its kind.
 int toolsOf(const SceneStatement& s)
 {
     if (s.kind == "handles" && !s.option("of").empty()) {  // a group's frame: its objects' tools
@@ -35,7 +36,7 @@ int toolsOf(const SceneStatement& s)
     static const std::pair<const char*, int> kTools[] {
         {"picture", kPictureTools}, {"clipart", kPictureTools}, {"chart", kChartTools},       {"table", kTableTools},
         {"shape", kDrawingTools},   {"wordart", kDrawingTools}, {"textbox", kDrawingTools}, {"smartart", kSmartArtTools},
-        {"title", kDrawingTools},   {"body", kDrawingTools},    {"dashed", kDrawingTools},
+        {"title", kDrawingTools},   {"body", kDrawingTools},    {"box", kDrawingTools},
     };
     if (s.kind == "shape" && s.option("type") == "sound")
         return kSoundTools;
@@ -65,8 +66,10 @@ int toolsContextOf(const Scene& scene)
 {
     if (!showsObjectsToSelect(scene))
         return 0;
+    if (const std::vector<Selection> selection = selectionOf(scene); !selection.empty())
+        return toolsOf(*selection.front().object);
     for (const SceneStatement& s : scene.slide)
-        if (s.flag("selected") || s.kind == "handles")
+        if (s.kind == "handles")
             if (const int context = toolsOf(s); context != 0)
                 return context;
     return 0;

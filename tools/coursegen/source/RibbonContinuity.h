@@ -35,7 +35,8 @@ bool isViewContext(int context);
 
 // The context whose tool tabs the scene's selected slide object brings to the ribbon (a picture, a chart, a
 // table, a drawn shape, word art or a text box, a SmartArt graphic or a chart or one of their shapes, a
-// sound's loudspeaker, a movie); 0 for none, for a motion path (an animation's, drawn by no drawing tool), a
+// sound's loudspeaker, a movie), selected whole or with the caret or selected words in its text
+// (selectionOf, the selection the slide's marks show); 0 for none, for a motion path (an animation's, drawn by no drawing tool), a
 // comment's marker, and in a view that shows no slide's objects to select (the sorter, the outline).
 int toolsContextOf(const Scene& scene);
 

@@ -7,6 +7,13 @@
 
 namespace coursegen {
 
+bool isSelectable(const std::string& kind)
+{
+    static const std::array kSelectable {"title",   "body",    "textbox", "box",      "table",   "chart",   "shape",
+                                         "picture", "clipart", "wordart", "smartart", "equation"};
+    return std::find(kSelectable.begin(), kSelectable.end(), kind) != kSelectable.end();
+}
+
 std::vector<std::string> spacedWords(const std::string& text)
 {
     std::vector<std::string> out;
@@ -34,6 +41,7 @@ constexpr std::array kKinds {
     KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
     KindRule {"listbox", 4, false, false}, KindRule {"caret", 2, false, false},
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
+    KindRule {"editing", 0, false, true},  KindRule {"box", 4, false, false},
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},
     KindRule {"worksheet", 4, false, false}, KindRule {"document", 0, false, true}, KindRule {"windows", 0, false, true},
@@ -51,7 +59,7 @@ constexpr std::array kKinds {
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
-constexpr std::array kFlags { "selected", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
+constexpr std::array kFlags { "selected", "editing", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
                                 "reverse", "switched", "gray", "clear", "below", "swatch", "glyph", "crop", "upright" };
 
 const KindRule* ruleOf(const std::string& kind)
@@ -107,7 +115,16 @@ std::vector<std::string> splitWords(const std::string& text)
 // Statements that change the slide's objects rather than adding one.
 bool isCommand(const std::string& kind)
 {
-    return kind == "remove" || kind == "clear" || kind == "selected" || kind == "page";
+    return kind == "remove" || kind == "clear" || kind == "selected" || kind == "editing" || kind == "page";
+}
+
+// Choosing one object, as a whole or to edit its text, lets every other selection go.
+void letGo(std::vector<SceneStatement>& slide)
+{
+    for (SceneStatement& s : slide) {
+        s.options.erase("selected");
+        s.options.erase("editing");
+    }
 }
 
 // "remove KIND X,Y": the dialog window's thing of that kind standing at X,Y, rather than a slide object.
@@ -146,10 +163,12 @@ void replaceOrAdd(std::vector<SceneStatement>& list, const SceneStatement& state
     for (SceneStatement& earlier : list)
         if (same(earlier, statement)) {
             // A statement that says nothing of the selection keeps what an earlier one said of it.
-            const bool wasSelected = earlier.flag("selected");
+            const bool says = statement.flag("selected") || statement.flag("editing");
+            const std::map<std::string, std::string> before = earlier.options;
             earlier = statement;
-            if (wasSelected)
-                earlier.options.emplace("selected", "1");
+            for (const char* flag : {"selected", "editing"})
+                if (!says && before.contains(flag))
+                    earlier.options.emplace(flag, "1");
             return;
         }
     list.push_back(statement);
@@ -295,6 +314,15 @@ bool isSlideContent(const SceneStatement& statement)
            statement.option("only") != "editing";
 }
 
+std::vector<Selection> selectionOf(const Scene& scene)
+{
+    std::vector<Selection> selection;
+    for (const SceneStatement& s : scene.slide)
+        if (isSelectable(s.kind) && (s.flag("editing") || s.flag("selected")))
+            selection.push_back({&s, s.flag("editing") ? Selecting::Text : Selecting::Whole});
+    return selection;
+}
+
 int currentSlideOf(const Scene& scene)
 {
     for (const SceneStatement& s : scene.slide)
@@ -342,6 +370,7 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
         if (isSlideContent(s)) {
             contentBefore.push_back(s);
             contentBefore.back().options.erase("selected");
+            contentBefore.back().options.erase("editing");
         }
     if (!keepWindow)
         scene.window.clear();
@@ -357,19 +386,17 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
             continue;
         } else if (statement.kind == "clear") {
             scene.slide.clear();
-        } else if (statement.kind == "remove" || statement.kind == "selected") {
+        } else if (statement.kind == "remove" || statement.kind == "selected" || statement.kind == "editing") {
             const std::string target = statement.words.front();
-            // One thing is selected at a time: choosing one lets the others go.
-            if (statement.kind == "selected")
-                for (SceneStatement& s : scene.slide)
-                    s.options.erase("selected");
+            if (statement.kind != "remove")
+                letGo(scene.slide);
             for (auto it = scene.slide.begin(); it != scene.slide.end();) {
                 if (it->name != target) {
                     ++it;
                 } else if (statement.kind == "remove") {
                     it = scene.slide.erase(it);
                 } else {
-                    it->options["selected"] = "1";
+                    it->options[statement.kind] = "1";
                     ++it;
                 }
             }

@@ -148,7 +148,15 @@
 //   KIND … scope=all                 a thing on every slide (a date or number applied to all): every
 //                                    thumbnail draws it ([field=number]: each its own slide's number,
 //                                    [start=N] the first slide's N after a new first number)
-//   selected KIND[#NAME] | none      (sizing handles on that one object; the others let go)
+//   selected KIND[#NAME] | none      that one object selected as a whole: its sizing handles, its tools; the
+//                                    others let go (none: nothing selected, no text edited)
+//   editing KIND[#NAME]              that object's text being edited (the caret or selected words in it): its
+//                                    dashed frame with its handles, its tools; the others let go
+//   KIND … selected | editing        (the same, said on the object's own statement, which lets no other go:
+//                                    objects a Shift- or Ctrl-click selected together)
+//   box L,T,R,B                      the box of a placeholder or text box whose words stand apart as lines, or
+//                                    of one just drawn and still empty: nothing of its own shows, but selected
+//                                    or edited it is marked as every other object
 //   remove KIND[#NAME]               clear (every slide object)
 // Dialog window (with its window):
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
@@ -236,6 +244,20 @@ struct Scene {
     // number: its thumbnail shows that, where the slide pane's titles alone would lose its words.
     std::map<int, std::vector<SceneStatement>> left;
 };
+
+// Whether a learner can select an object of this kind on the slide, or edit its text.
+bool isSelectable(const std::string& kind);
+
+// How the selected object of the slide is selected: as a whole (a click on a shape or picture, or on a
+// box's border), or with its text being edited (the caret or selected words in it).
+enum class Selecting { Whole, Text };
+struct Selection {
+    const SceneStatement* object { nullptr };
+    Selecting how { Selecting::Whole };
+};
+// The objects the scene has selected (several that were selected together), each as it is; none while
+// nothing is. The marks drawn on the slide and the tool tabs beside the ribbon are both read off it.
+std::vector<Selection> selectionOf(const Scene& scene);
 
 // Whether the statement is an object of the slide itself, one its thumbnail shows (words, shapes,
 // pictures, its layout, a background of its own), rather than the program window's or a selection's mark.

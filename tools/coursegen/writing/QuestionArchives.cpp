@@ -30,6 +30,7 @@
 #include "RibbonArchives.h"
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
+#include "SelectionCheck.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -425,6 +426,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkChildWindows(source))
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkThumbnailsAgree(scenes))
+        problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkSelections(source, scenes))
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkColourBoxes(source, scenes))
         problems.push_back(problem);

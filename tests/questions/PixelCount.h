@@ -1,0 +1,16 @@
+#pragma once
+// Reading what the course build drew: how many pixels of an area a test's predicate picks.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+
+inline int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& counts)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += counts(image.pixelColor(x, y));
+    return n;
+}
