@@ -258,6 +258,9 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
         {3350, 3, QRect(100, 286, 200, 1), black, 0, 0, "no focus frame while the name box has the keyboard"},
         {3305, 1, QRect(292, 326, 200, 16), tinted, 600, 3200, "the selected words highlighted"},
+        {3070, 3, QRect(400, 244, 200, 20), tinted, 1500, 4000, "the paragraph a triple click selected"},
+        {3070, 3, QRect(716, 240, 40, 26), tinted, 0, 0, "no light past the paragraph's end"},
+        {3077, 2, QRect(425, 322, 90, 90), tinted, 0, 0, "the short lines lit no farther than their words"},
     };
     for (const auto& c : cases) {
         const QImage shot = screenshot(c.question, c.frame);
