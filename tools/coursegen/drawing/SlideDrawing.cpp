@@ -2430,6 +2430,11 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(bar, "the insertion point");
         } else if (s.kind == "ruler") {
             const QRect band(kSlideCanvas.left(), s.number("top", 150), kSlideCanvas.width(), 16);
+            // A ruler set lower than the slide's top (where its markers must stand) has the window's face above
+            // it, as the program keeps its ruler apart from the slide.
+            if (band.top() > kSlideCanvas.top())
+                painter.fillRect(QRect(band.left(), kSlideCanvas.top(), band.width(), band.top() - kSlideCanvas.top()),
+                                 QColor(222, 228, 236));
             painter.fillRect(band, Qt::white);
             painter.setPen(QColor(120, 120, 120));
             painter.drawRect(band.adjusted(0, 0, -1, -1));
