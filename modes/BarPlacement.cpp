@@ -36,16 +36,33 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at)
     return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
 }
 
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView)
+CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView,
+              const std::vector<CRect>& keepWhole)
 {
     // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
     // screen; then every place of the screen, nearest home.
     home = OnScreen(screen, bar, home);
     const int right = std::max(0, screen.cx - bar.cx);
     const int bottom = std::max(0, screen.cy - bar.cy);
-    return freeplace::Choose(CRect(CPoint(0, 0), screen), bar,
-                             {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}}, keepClear,
-                             inView, Covers);
+    const CRect area(CPoint(0, 0), screen);
+    const std::vector<CPoint> preferred {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}};
+    if (keepWhole.empty())
+        return freeplace::Choose(area, bar, preferred, keepClear, inView, Covers);
+    const auto whole = [&keepWhole](const CRect& place) {
+        return std::find(keepWhole.begin(), keepWhole.end(), place) != keepWhole.end();
+    };
+    std::vector<CRect> clear = keepClear;
+    clear.insert(clear.end(), keepWhole.begin(), keepWhole.end());
+    const CPoint place = freeplace::Choose(area, bar, preferred, clear, inView, [&](const CRect& box, const CRect& at) {
+        return whole(at) ? freeplace::Overlaps(box, at) : Covers(box, at);
+    });
+    const CRect box(place, bar);
+    if (std::none_of(keepWhole.begin(), keepWhole.end(), [&](const CRect& popup) { return freeplace::Overlaps(box, popup); }))
+        return place;
+    // No place leaves everything free: the pop-ups stay whole, and the rest counts as what a step needs.
+    freeplace::InView rather = inView;
+    rather.dearer.insert(rather.dearer.end(), keepClear.begin(), keepClear.end());
+    return freeplace::Choose(area, bar, preferred, keepWhole, rather, freeplace::Overlaps);
 }
 
 std::vector<CRect> FramePlaces()

@@ -32,9 +32,12 @@ bool Covers(const CRect& bar, const CRect& place);
 
 // The top-left corner of the bar: home (put on the screen), else the first place that covers none of
 // `keepClear` and hides nothing of `inView`, else the one that covers none of `keepClear` and hides least
-// of `inView`, else the one that covers least of `keepClear`.
+// of `inView`, else the one that covers least of `keepClear`. An open pop-up (`keepWhole`: a menu, a
+// gallery, a drop-down, a list) is a judged place the bar leaves whole, its edge as much as its middle;
+// where no place leaves both the pop-ups and `keepClear` free, the bar still leaves the pop-ups whole and
+// hides as little as it can of the rest.
 CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
-              const freeplace::InView& inView = {});
+              const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {});
 
 // What the current question's frame keeps clear on the screen: its judged places and its hint box.
 std::vector<CRect> FramePlaces();

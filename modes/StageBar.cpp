@@ -70,16 +70,15 @@ void CStageBar::KeepOutOfTheWay()
         return;
     const std::vector<CRect> popups = openPopups();
     const bool droppedHere = m_droppedOn && m_droppedOn == currentFrame();
-    std::vector<CRect> keepClear = droppedHere ? std::vector<CRect> {} : barplace::FramePlaces();
+    const std::vector<CRect> keepClear = droppedHere ? std::vector<CRect> {} : barplace::FramePlaces();
     const freeplace::InView inView = droppedHere ? freeplace::InView {} : barplace::ShownPlaces();
-    keepClear.insert(keepClear.end(), popups.begin(), popups.end());
     // Hidden during a demonstration; and while the learner drags it, the bar is where the learner puts it.
     if (!IsWindowVisible() || platform::nonClientTracking() == this)
         return;
     CRect rect;
     GetWindowRect(&rect);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear, inView);
+    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear, inView, popups);
     m_placed = place;
     if (place != rect.TopLeft())
         SetWindowPos(static_cast<HWND>(nullptr), place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

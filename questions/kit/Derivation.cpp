@@ -491,6 +491,9 @@ std::vector<CRect> forwardPlaces(const CQuestion& question)
             places.push_back(*spot);
         if (judge.area)
             places.push_back(rectOf(*judge.area));
+        // A drag is shown by both its ends: where to take hold and where to let go.
+        if (judge.act == Act::Drag)
+            places.push_back(rectOf(judge.target));
         for (const Want* single : asked(judge.want))
             if (single->area)
                 places.push_back(rectOf(*single->area));

@@ -3,7 +3,10 @@
 // and the exam bar cover none of the frame's judged places and not its hint box; a pop-up opened under a
 // bar moves it aside, and a bar the learner drags stays there, wholly on the screen.
 #include "BarPlacement.h"
+#include "BkDialog.h"
 #include "ButtonST.h"
+#include "CQuestion.h"
+#include "Derivation.h"
 #include "ExerCtrlDlg.h"
 #include "HelpDlg.h"
 #include "StageLayout.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +118,35 @@ TEST(BarPlace, KeepsALaterStepsButtonInViewBeforeAWordRead)
         const CPoint place = barplace::Choose(screen, bar, home, {}, {.read = c.read, .dearer = {laterButton}});
         EXPECT_EQ(place, c.expected) << c.name << ": " << place.x << ',' << place.y;
     }
+}
+
+// An open pop-up is a judged place the bar leaves whole: never over its edge, as it may lie over a wide area's.
+TEST(BarPlace, LeavesAnOpenPopupWhole)
+{
+    const CSize screen(1024, 768);
+    const CSize bar(336, 269);
+    const CPoint home(686, 331);
+    const CRect themes(373, 142, 1023, 520);  // a drop-down wider and taller than the bar
+    const CRect hint(40, 432, 400, 552);
+    const struct Case {
+        const char* name;
+        std::vector<CRect> keepClear;
+        std::vector<CRect> popups;
+        CPoint expected;
+    } cases[] = {
+        {"a pop-up off home: home", {}, {{0, 100, 300, 400}}, home},
+        {"a wide pop-up under home: the corner off it, not over its foot", {}, {themes}, {0, 499}},
+        {"that corner under the hint box: the top corner beside the pop-up", {hint}, {themes}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, {}, c.popups);
+        EXPECT_EQ(place, c.expected) << c.name << ": " << place.x << ',' << place.y;
+    }
+    // Judged buttons down the room beside the pop-up, closer than the bar is tall: no place is free of them
+    // all, and the bar still lies beside the pop-up, not over it.
+    const std::vector<CRect> buttons {{100, 50, 120, 70}, {100, 300, 120, 320}, {100, 550, 120, 570}};
+    const CRect place(barplace::Choose(screen, bar, home, buttons, {}, {themes}), bar);
+    EXPECT_FALSE(meet(place, themes)) << text(place);
 }
 
 // The two bars of the program as the stage layout puts them, on a screen of the case's size, over a stage
@@ -342,6 +375,95 @@ TEST_F(BarsAndPopups, ABarDroppedOverWhatTheFrameShowsStaysThereUntilALaterFrame
 }  // namespace
 
 namespace {
+
+// The question's panels shown now (its bands, menus, drop-downs, galleries).
+std::vector<const CWnd*> shownPanels()
+{
+    std::vector<const CWnd*> panels;
+    for (const CWnd* window : g_pCurTM->m_arWindows)
+        if (dynamic_cast<const CBkDialog*>(window) && !dynamic_cast<const CFrame*>(window) &&
+            !dynamic_cast<const CHelpDlg*>(window) && window->IsWindowVisible())
+            panels.push_back(window);
+    return panels;
+}
+
+class BarsOverOpenMenus : public BarsOverTheStage {
+protected:
+    // The learner's action toward the judge ("click X,Y", "rclick X,Y", "hover X,Y"), through the window system.
+    bool act(const std::string& action)
+    {
+        std::istringstream in(action);
+        std::string verb;
+        CPoint at;
+        char comma = 0;
+        if (!(in >> verb >> at.x >> comma >> at.y) || comma != ',')
+            return false;
+        const CPoint screen = onScreen(at);
+        m_host.advance(1000);  // apart from the last click: no double click
+        if (verb == "click") {
+            m_host.click(screen);
+        } else if (verb == "rclick") {
+            m_host.click(screen, platform::MouseButton::Right);
+        } else if (verb == "hover") {
+            m_host.moveTo(screen);
+            m_host.advance(600);
+        } else {
+            return false;
+        }
+        m_host.pump();
+        return true;
+    }
+};
+
+// A menu, gallery or drop-down the learner opens is judged while it is open: the bars leave it whole, a
+// wide one too (they lay over its foot or jumped onto the themes' drop-down), and the bar keeps off the
+// item the step takes in it.
+TEST_F(BarsOverOpenMenus, TheBarsLeaveEveryMenuTheLearnerOpensWhole)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+    } cases[] = {
+        {"the themes' drop-down", 3277, 1},
+        {"更改颜色's gallery", 3194, 1},
+        {"the shapes gallery", 3333, 1},
+        {"the textures' gallery", 3162, 3},
+        {"the font list", 3056, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(showWithBars(c.number));
+        g_pCurTM->ShowFrame(c.frame);
+        m_host.pump();
+        auto* question = dynamic_cast<CQuestion*>(g_pCurTM);
+        ASSERT_NE(question, nullptr);
+        const std::vector<kit::Satisfier>& judges = question->manifest().judges.at(c.frame);
+        const auto hidden = std::find_if(judges.begin(), judges.end(), [](const kit::Satisfier& judge) {
+            return judge.window && !judge.window->IsWindowVisible();
+        });
+        ASSERT_NE(hidden, judges.end()) << "no judged item in a closed menu";
+        const std::vector<const CWnd*> steady = shownPanels();
+        for (int step = 0; step < 4 && !hidden->window->IsWindowVisible(); ++step) {
+            std::string gap;
+            const std::vector<std::string> actions = kit::actionsToward(*question, *hidden, gap);
+            ASSERT_FALSE(actions.empty()) << gap;
+            ASSERT_TRUE(act(actions.front())) << actions.front();
+        }
+        ASSERT_TRUE(hidden->window->IsWindowVisible()) << "the way to the judged item stays closed";
+        int opened = 0;
+        for (const CWnd* panel : shownPanels()) {
+            if (std::find(steady.begin(), steady.end(), panel) != steady.end())
+                continue;
+            ++opened;
+            for (CStageBar* bar : bars())
+                EXPECT_FALSE(meet(placeOf(*bar), placeOf(*panel)))
+                    << (bar == &m_examBar ? "exam" : "exercise") << " bar at " << text(placeOf(*bar)) << " over the open "
+                    << text(placeOf(*panel));
+        }
+        EXPECT_GT(opened, 0);
+    }
+}
 
 class BarsOffWhatIsRead : public BarsOverTheStage {};
 

@@ -7,13 +7,18 @@
 #include "PixelCount.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
+#include "SourcedQuestion.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -250,6 +255,9 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
         {3350, 3, QRect(100, 286, 200, 1), black, 0, 0, "no focus frame while the name box has the keyboard"},
         {3305, 1, QRect(292, 326, 200, 16), tinted, 600, 3200, "the selected words highlighted"},
+        {3070, 3, QRect(400, 244, 200, 20), tinted, 1500, 4000, "the paragraph a triple click selected"},
+        {3070, 3, QRect(716, 240, 40, 26), tinted, 0, 0, "no light past the paragraph's end"},
+        {3077, 2, QRect(425, 322, 90, 90), tinted, 0, 0, "the short lines lit no farther than their words"},
     };
     for (const auto& c : cases) {
         const QImage shot = screenshot(c.question, c.frame);
@@ -258,6 +266,69 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
         EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
     }
+}
+
+// 3110 draws its ruler, the first-line indent marker and the paragraph on one scale: the marker stands at the
+// text's left edge, and a level drag through the window system from the marker's middle, by two of the
+// paragraph's characters, lands where the step takes the drop (the marker stood 28 px off the text, above
+// the band the press and the release are judged in, and two characters of the text ran past the drop).
+TEST_F(BuiltSlide, AnIndentMarkerDraggedByTwoCharactersOfItsTextIsTaken)
+{
+    coursegen::QuestionSource source;
+    {
+        std::ifstream in(sourced::sourceOf(3110), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), 3110, source, error)) << error;
+    }
+    const std::vector<coursegen::Scene> scenes = coursegen::scenesOf(source);
+    ASSERT_GE(scenes.size(), 3U);
+    const auto line = std::find_if(scenes[2].slide.begin(), scenes[2].slide.end(),
+                                   [](const coursegen::SceneStatement& s) { return s.name == "line#1"; });
+    ASSERT_NE(line, scenes[2].slide.end());
+    const int character = line->number("px", 0);
+    const int top = line->point->y, height = character + 8;
+
+    const QImage shot = screenshot(3110, 3);
+    ASSERT_FALSE(shot.isNull());
+    // The first-line marker is the ruler's downward triangle: its top row is the widest of its grey fill.
+    const auto fill = [](const QColor& c) { return c.saturation() < 20 && c.value() >= 215 && c.value() <= 242; };
+    int markerTop = -1, markerLeft = 0, markerRight = 0;
+    for (int y = 140; y < 200 && markerTop < 0; ++y)
+        for (int x = 380; x < 520; ++x)
+            if (fill(shot.pixelColor(x, y)) && fill(shot.pixelColor(x + 1, y)) && fill(shot.pixelColor(x + 2, y))) {
+                markerTop = y;
+                markerLeft = x;
+                while (x < 520 && fill(shot.pixelColor(x + 1, y)))
+                    ++x;
+                markerRight = x;
+                break;
+            }
+    ASSERT_GE(markerTop, 0) << "no marker on the ruler";
+    const CPoint middle((markerLeft + markerRight) / 2, markerTop + 3);
+
+    // The paragraph's first line, ink from its first character to its last, at the character's size.
+    int inkLeft = shot.width(), inkRight = -1;
+    const int characters = int(QString::fromStdString(line->words.front()).size());
+    for (int y = top; y < top + height; ++y)
+        for (int x = middle.x - 20; x < middle.x + (characters + 1) * character; ++x)
+            if (dark(shot.pixelColor(x, y))) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    EXPECT_NEAR(inkLeft, middle.x, 3) << "the marker stands at the text's left edge";
+    EXPECT_GE(inkRight - inkLeft, (characters - 1) * character) << "the line is drawn at its characters' size";
+    EXPECT_LE(inkRight - inkLeft, characters * character);
+
+    const CPoint from = onScreen(middle);
+    const CPoint to(from.x + 2 * character, from.y);
+    m_host.press(from);
+    m_host.moveTo(CPoint(from.x + character, from.y));
+    m_host.moveTo(to);
+    m_host.release(to);
+    m_host.pump();
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 4) << "a drag from " << middle.x << ',' << middle.y << " by " << 2 * character << " px";
 }
 
 }  // namespace

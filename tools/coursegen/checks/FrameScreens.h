@@ -49,9 +49,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
 // The title bar's words for a document ("工作总结.pptx"): its name and the program's, as the bar reads them.
 QString titleFor(const std::string& document);
 
-// The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, a check box
-// or radio button of the class without its caption beside it.
+// The problems of a drawn frame: a judged place below the ribbon with nothing drawn over it, or taken for a
+// drawn item whose edges it does not keep; a check box or radio button of the class without its caption
+// beside it.
 std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std::vector<DrawnThing>& drawn,
                                            int ribbonBottom);
+// Selected words lit where the screenshot shows no words.
+std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words);
 
 }  // namespace coursegen

@@ -46,6 +46,44 @@ std::string placeText(const JudgedPlace& place)
            std::to_string(place.rect.top) + ".." + std::to_string(place.rect.bottom - 1);
 }
 
+// How far the edges of a place taken for one drawn item may stand from the item's.
+constexpr int kEdgeSlack = 8;
+// The share of each of a place and an item that the other covers when the two are taken for one.
+constexpr double kOneItemShare = 0.8;
+
+// A press area or hot spot that covers nearly all of a drawn item, and the item nearly all of it, is that
+// item's place: where the item reaches past it, the learner is refused on the item's own edge (a border
+// clicked, a placeholder taken, a list row's end), unless another judged place takes that edge (the row's
+// drop arrow). A margin round the item is no harm.
+std::string edgesApart(const JudgedPlace& place, const QRect& rect, const DrawnThing& thing, const std::vector<JudgedPlace>& places)
+{
+    const double both = area(rect.intersected(thing.rect));
+    if (thing.backdrop || both < kOneItemShare * area(rect) || both < kOneItemShare * area(thing.rect))
+        return {};
+    const QRect& item = thing.rect;
+    // The item's strips beyond the place, each as deep as it reaches out.
+    const QRect strips[] {
+        QRect(QPoint(item.left(), item.top()), QPoint(rect.left() - 1, item.bottom())),
+        QRect(QPoint(rect.right() + 1, item.top()), QPoint(item.right(), item.bottom())),
+        QRect(QPoint(item.left(), item.top()), QPoint(item.right(), rect.top() - 1)),
+        QRect(QPoint(item.left(), rect.bottom() + 1), QPoint(item.right(), item.bottom())),
+    };
+    int outside = 0;
+    for (const QRect& strip : strips) {
+        const int depth = std::min(strip.width(), strip.height());
+        const bool taken = std::any_of(places.begin(), places.end(), [&](const JudgedPlace& other) {
+            return &other != &place && qrectOf(other.rect).contains(strip.center());
+        });
+        if (!strip.isEmpty() && depth > kEdgeSlack && !taken)
+            outside = std::max(outside, depth);
+    }
+    if (outside == 0)
+        return {};
+    return placeText(place) + " is " + thing.what + " drawn at x " + std::to_string(item.left()) + ".." +
+           std::to_string(item.right()) + ", y " + std::to_string(item.top()) + ".." + std::to_string(item.bottom()) +
+           " but for an edge " + std::to_string(outside) + " px outside it";
+}
+
 bool hasCaption(const LiveControl& control, const std::vector<DrawnThing>& drawn)
 {
     const QRect box = qrectOf(control.rect);
@@ -74,6 +112,10 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
             continue;
         if (std::none_of(drawn.begin(), drawn.end(), [&](const DrawnThing& thing) { return shows(thing, rect, place.kind); }))
             problems.push_back(placeText(place) + " shows nothing there");
+        if (place.kind == JudgedPlace::Kind::Spot || place.kind == JudgedPlace::Kind::Press)
+            for (const DrawnThing& thing : drawn)
+                if (const std::string apart = edgesApart(place, rect, thing, survey.places); !apart.empty())
+                    problems.push_back(apart);
     }
     // A box on the ribbon stands on the ribbon's own item, which shows its words.
     for (const LiveControl& control : survey.controls)
@@ -82,6 +124,19 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
             problems.push_back(std::string(control.kind == LiveControl::Kind::Check ? "the check box" : "the radio button") +
                                " at " + std::to_string(control.rect.left) + "," + std::to_string(control.rect.top) +
                                " has no caption beside it");
+    return problems;
+}
+
+std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words)
+{
+    std::vector<std::string> problems;
+    for (const DrawnThing& thing : drawn)
+        if (thing.what == "selected text" && std::none_of(words.begin(), words.end(), [&](const DrawnWords& shown) {
+                return shown.ink.intersects(thing.rect);
+            }))
+            problems.push_back("the selected text at x " + std::to_string(thing.rect.left()) + ".." +
+                               std::to_string(thing.rect.right()) + ", y " + std::to_string(thing.rect.top()) + ".." +
+                               std::to_string(thing.rect.bottom()) + " lights no words");
     return problems;
 }
 

@@ -78,8 +78,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
 
 // A photograph of the subject in the box: sky, sun and hills in colours of its own (flowers for "花", "荷").
 void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);
-// A clip-art drawing of the subject in the box: a few bold-outlined shapes on white, in colours of its own.
-void drawClipart(QPainter& painter, const QRect& r, const std::string& subject);
+// A clip-art drawing of the subject in the box: a few bold-outlined shapes on white (over what the box
+// already shows without `white`), in colours of its own.
+void drawClipart(QPainter& painter, const QRect& r, const std::string& subject, bool white = true);
 // A texture's face: a paper or cloth colour crossed by fine strokes of a darker shade ("羊皮纸" parchment).
 void drawTexture(QPainter& painter, const QRect& r, const std::string& name);
 

@@ -1100,13 +1100,28 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
     const std::string subject = s.words.empty() ? std::string(s.kind == "picture" ? "picture" : "clip") : s.words.front();
     // A movie shows its first frame: a clip's figure where its name names one.
     const bool clipFrame = s.kind == "clipart" || (s.option("media") == "movie" && clipFigureOf(subject));
+    const QRect whole = wholeImageOf(s);
+    // A clip whose figure stands on grass: white only above it, where the picture's background shows.
+    const int ground = s.number("ground", 0);
+    const double groundShare = ground > whole.top() && ground < whole.bottom()
+                                   ? double(ground - whole.top()) / whole.height() : 0.0;
     const QBrush face = imageBrush(
-        w.map(wholeImageOf(s)),
+        w.map(whole),
         [&](QPainter& p, const QRect& r) {
-            if (clipFrame)
+            if (clipFrame && groundShare > 0) {
+                p.fillRect(r, Qt::white);
+                const int top = r.top() + int(std::lround(r.height() * groundShare));
+                const QRect grass(r.left(), top, r.width(), r.bottom() - top + 1);
+                QLinearGradient lawn(grass.topLeft(), grass.bottomLeft());
+                lawn.setColorAt(0, QColor(160, 210, 115));
+                lawn.setColorAt(1, QColor(110, 170, 80));
+                p.fillRect(grass, lawn);
+                drawClipart(p, grass, subject, false);
+            } else if (clipFrame) {
                 drawClipart(p, r, subject);
-            else
+            } else {
                 drawPhoto(p, r, subject);
+            }
         },
         [&](QImage& image) { retouched(image, s); });
     const QPen border = s.option("line").empty() ? QPen(Qt::NoPen) : outlineOf(s, kSlideInk, 2, w.map.scale());
@@ -1983,13 +1998,14 @@ void drawClipFigure(QPainter& painter, const QRectF& b, ClipFigure figure)
 
 }  // namespace
 
-void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
+void drawClipart(QPainter& painter, const QRect& r, const std::string& subject, bool white)
 {
     if (const auto figure = clipFigureOf(subject)) {
         const qreal side = std::min(r.width(), r.height()) * 0.85;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(r, Qt::white);
+        if (white)
+            painter.fillRect(r, Qt::white);
         painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, side / 40)));
         drawClipFigure(painter, QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side), *figure);
         painter.restore();
@@ -2000,7 +2016,8 @@ void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
         const QRectF body(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(r, Qt::white);
+        if (white)
+            painter.fillRect(r, Qt::white);
         painter.setPen(QPen(figure->first.darker(140), 1));
         painter.setBrush(figure->first);
         painter.drawPath(shapePath(body, figure->second));
@@ -2010,7 +2027,8 @@ void drawClipart(QPainter& painter, const QRect& r, const std::string& subject)
     const int hue = int(hashOf(subject) % 360);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(r, Qt::white);
+    if (white)
+        painter.fillRect(r, Qt::white);
     painter.setPen(QPen(QColor(40, 40, 40), 2));
     painter.setBrush(QColor::fromHsv(hue, 160, 230));
     painter.drawEllipse(r.adjusted(r.width() / 4, r.height() / 8, -r.width() / 4, -r.height() * 3 / 8));
@@ -2343,6 +2361,46 @@ void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
     screen.drawn(r, "the entry's eye");
 }
 
+// Where selected words are lit: line by line, from the first word's ink in the lit rectangle to the last
+// one's, the paragraph's short lines no farther than their words; the lines' bands meet halfway between
+// them. A rectangle over no words is lit whole.
+std::vector<QRect> selectionLight(const QRect& lit, const std::vector<DrawnWords>& words)
+{
+    struct Line {
+        int top, bottom, left, right;
+    };
+    std::vector<Line> lines;
+    for (const DrawnWords& shown : words) {
+        // Words the rectangle holds at least half the height of: a neighbouring line it grazes stays unlit.
+        const QRect ink = shown.ink.intersected(lit);
+        if (ink.isEmpty() || 2 * ink.height() < shown.ink.height())
+            continue;
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
+            return ink.top() <= line.bottom && ink.bottom() >= line.top;
+        });
+        if (same == lines.end()) {
+            lines.push_back({ink.top(), ink.bottom(), ink.left(), ink.right()});
+        } else {
+            same->top = std::min(same->top, ink.top());
+            same->bottom = std::max(same->bottom, ink.bottom());
+            same->left = std::min(same->left, ink.left());
+            same->right = std::max(same->right, ink.right());
+        }
+    }
+    if (lines.empty())
+        return {lit};
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+    std::vector<QRect> bands;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int top = k == 0 ? lit.top() : (lines[k - 1].bottom + lines[k].top + 1) / 2;
+        const int bottom = k + 1 == lines.size() ? lit.bottom() : (lines[k].bottom + lines[k + 1].top) / 2;
+        // A bearing before the first ink, the paragraph's mark after the last.
+        const int left = std::max(lit.left(), lines[k].left - 2), right = std::min(lit.right(), lines[k].right + 4);
+        bands.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
+    }
+    return bands;
+}
+
 // The normal view's notes pane under the slide: the notes, or the pane's prompt.
 void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
 {
@@ -2365,14 +2423,21 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
         if (s.kind == "worksheet") {
             drawWorksheet(screen, s, scene);
         } else if (s.kind == "highlight") {
-            painter.fillRect(qrectOf(*s.rect), QColor(51, 153, 255, 90));
-            screen.drawn(qrectOf(*s.rect), "selected text");
+            for (const QRect& band : selectionLight(qrectOf(*s.rect), screen.words())) {
+                painter.fillRect(band, QColor(51, 153, 255, 90));
+                screen.drawn(band, "selected text");
+            }
         } else if (s.kind == "caret") {
             const QRect bar(s.point->x, s.point->y, 2, s.number("h", 24));
             painter.fillRect(bar, Qt::black);
             screen.drawn(bar, "the insertion point");
         } else if (s.kind == "ruler") {
             const QRect band(kSlideCanvas.left(), s.number("top", 150), kSlideCanvas.width(), 16);
+            // A ruler set lower than the slide's top (where its markers must stand) has the window's face above
+            // it, as the program keeps its ruler apart from the slide.
+            if (band.top() > kSlideCanvas.top())
+                painter.fillRect(QRect(band.left(), kSlideCanvas.top(), band.width(), band.top() - kSlideCanvas.top()),
+                                 QColor(222, 228, 236));
             painter.fillRect(band, Qt::white);
             painter.setPen(QColor(120, 120, 120));
             painter.drawRect(band.adjusted(0, 0, -1, -1));

@@ -61,6 +61,7 @@
 //   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
 //                                    (cut to a shape, a border, recoloured, corrected; clear: its white shows
 //                                    through)
+//   clipart … ground=Y               (its figure stands on grass from frame y Y down, white above it)
 //   picture … crop                   (in crop mode: black crop marks at its corners and sides' middles)
 //   picture … whole=L,T,R,B          (cropped: its image kept where the whole picture stood, cut off at
 //                                    the picture's sides)
