@@ -156,6 +156,13 @@ CVideoPlayDlg::~CVideoPlayDlg()
         DestroyWindow();
 }
 
+int CVideoPlayDlg::ResumeSeconds(const CVideo& lesson, std::int64_t duration)
+{
+    const bool heardInPart = lesson.m_nStatus == -1 && lesson.m_nEndPos > 0;
+    const bool beforeTheEnd = std::int64_t(lesson.m_nEndPos) * kUnitsPerSecond < duration - 3 * kUnitsPerSecond;
+    return heardInPart && beforeTheEnd ? lesson.m_nEndPos : 0;
+}
+
 long CVideoPlayDlg::VolumeAt(int position)
 {
     return kVolumeTable[std::size_t(std::clamp(position, 0, 100))];
@@ -340,8 +347,13 @@ int CVideoPlayDlg::OpenMedia(const std::string& file)
         return 1;
     }
     m_pLoadedLesson = m_pVideo;
-    if (m_pVideo)
+    if (m_pVideo) {
         m_pVideo->m_tStart = timetext::timeNow();
+        // A lesson heard in part goes on where the learner left it; its start is the resume position.
+        m_pVideo->m_nStartPos = ResumeSeconds(*m_pVideo, m_pMedia->GetDuration());
+        if (m_pVideo->m_nStartPos > 0)
+            m_pMedia->SetPosition(std::int64_t(m_pVideo->m_nStartPos) * kUnitsPerSecond);
+    }
     RunGraph();
     if (m_pPlayer) {
         m_pPlayer->ShowWindow(SW_SHOW);

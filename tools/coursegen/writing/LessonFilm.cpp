@@ -43,6 +43,7 @@ constexpr int kFilmHeight = 600;
 // Smooth enough for the pointer's travel, whose small moves come every 20 ms.
 constexpr int kFilmFramesPerSecond = 25;
 constexpr std::uint64_t kFilmFrameMs = 1000 / kFilmFramesPerSecond;
+constexpr std::uint64_t kLongestStillMs = 500;
 // The frame's screen scaled down to the film's width; the caption band takes the rest.
 constexpr int kScreenOnFilmHeight = (kFrameScreenHeight * kFilmWidth + kFrameScreenWidth / 2) / kFrameScreenWidth;
 constexpr int kBandHeight = kFilmHeight - kScreenOnFilmHeight;
@@ -406,11 +407,13 @@ private:
         return !m_failed;
     }
 
-    // The next frame of the film; the encoder is sent it only when it differs from the frame before.
+    // The next frame of the film; the encoder is sent it when it differs from the frame before, or when the
+    // picture has stood for kLongestStillMs (a player that seeks shows the picture of the time it seeks to
+    // from the next frame on).
     bool writeFrame(bool changed)
     {
         const std::uint64_t frame = m_frames++;
-        if (!changed)
+        if (!changed && m_lastSent != ~std::uint64_t(0) && (frame - m_lastSent) * kFilmFrameMs < kLongestStillMs)
             return true;
         m_lastSent = frame;
         return m_stream.picture(frame * kFilmFrameMs, m_yuv);
