@@ -500,8 +500,13 @@ void CVideoPlayDlg::HandleGraphEvent()
     while (m_pMedia && m_pMedia->TakeCompleteEvent()) {
         StopGraph();
         UpdateData(TRUE);
-        if (LessonLoaded())
+        // Heard to its end, whatever the last tick saw: on a busy machine the end may come before any tick
+        // reached the last seconds, and the next lesson's opening or the row written next records the lesson.
+        if (LessonLoaded()) {
             m_pVideo->m_nEndPos = m_pVideo->m_nLength;
+            m_pVideo->m_nStatus = 1;
+            m_pVideo->m_bChanged = 1;
+        }
         if (m_bAutoNext) {
             NextSection();
         } else {
