@@ -497,7 +497,12 @@ void CVideoPlayDlg::UpdateTimeText(std::int64_t position)
 
 void CVideoPlayDlg::HandleGraphEvent()
 {
-    while (m_pMedia && m_pMedia->TakeCompleteEvent()) {
+    // One end however often the engine told it: a drag across the end of the file reaches it more than once,
+    // and each report would open its own finished message over the last.
+    bool ended = false;
+    while (m_pMedia && m_pMedia->TakeCompleteEvent())
+        ended = true;
+    if (ended) {
         StopGraph();
         UpdateData(TRUE);
         // Heard to its end, whatever the last tick saw: on a busy machine the end may come before any tick

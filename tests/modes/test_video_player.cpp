@@ -436,6 +436,18 @@ TEST_F(VideoPlayerTest, TheEndCompletesALessonWhateverTheLastTickSaw)
     }
 }
 
+// An end the engine tells twice (a drag across the end of the file) is one end: one message, one row.
+TEST_F(VideoPlayerTest, AnEndToldTwiceIsOneEnd)
+{
+    openDatabase();
+    m_player.PlaySection(2);
+    media().finish();
+    media().finish();
+    m_host.pump();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>({ "文件1.2.mp4播放完毕！" }));
+    EXPECT_EQ(rows().size(), 1u);
+}
+
 // A lesson heard in part opens where it was left (its start position, recorded with its rows); one heard to its
 // end, never heard, or left past the end of its file (a file made shorter since), opens at the start.
 TEST_F(VideoPlayerTest, ALessonHeardInPartOpensWhereItWasLeft)
