@@ -272,7 +272,7 @@ QUrl HtmlView::urlOf(const std::string& target) const
 {
     // A remote-only page refuses the address itself unless it is http(s).
     return m_pages == Pages::RemoteOnly ? QUrl(QString::fromStdString(target))
-                                        : html::navigationUrl(target, html::applicationFolder());
+                                        : html::navigationUrl(target, html::pageFolders());
 }
 
 void HtmlView::loadNow(const PendingLoad& load)
