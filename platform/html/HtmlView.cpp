@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kBridgeWorld = QWebEngineScript::ApplicationWorld;
-
 QString readResource(const QString& path)
 {
     QFile file(path);
@@ -73,7 +71,8 @@ private:
         if (running == m_pages.end())
             return;
         const QString function = QLatin1String(html::kCollectGarbageFunction);
-        (*running)->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function), kBridgeWorld);
+        (*running)->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function),
+                                  HtmlView::kBridgeWorld);
     }
 
     QTimer m_quiet;

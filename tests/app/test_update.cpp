@@ -6,13 +6,13 @@
 #include "Update.h"
 #include "support/CourseFolder.h"
 #include "support/LocalHttpServer.h"
+#include "support/Patience.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::LocalHttpServer;
@@ -25,6 +25,11 @@ const std::string kUpdaterVersionPath = "/update/AutoUpdate/version.txt";
 const std::string kUpdaterPath = "/update/AutoUpdate/AutoUpdate.exe";
 const std::string kUpdaterProgram = "#!/bin/sh\necho started > started.txt\n";
 
+// The session's time-out: far above a local server's answer on a busy machine. A server that never answers
+// is waited out for one second, and only by the download it hangs.
+constexpr int kAnswerSeconds = testsupport::kPatienceMs / 1000;
+constexpr int kHangSeconds = 1;
+
 std::string sha256Of(const std::string& bytes)
 {
     testsupport::TempFolder folder;
@@ -36,7 +41,7 @@ protected:
     UpdateTest()
     {
         m_course.openDatabase();
-        m_internet->setTimeoutSeconds(1);
+        m_internet->setTimeoutSeconds(kAnswerSeconds);
     }
 
     update::WorkerInput input(bool withServer = true) const
@@ -131,6 +136,7 @@ TEST_F(UpdateTest, StartupCheckTellsOnlyOfANewerVersion)
     };
     for (const Case& c : cases) {
         m_server.serve(kProgramVersionPath, c.response);
+        m_internet->setTimeoutSeconds(c.response.hang ? kHangSeconds : kAnswerSeconds);
         const std::size_t before = boxes().size();
         const update::Report report = update::CheckVersion(input());
         const std::vector<std::string> shown = boxes();
@@ -181,6 +187,7 @@ TEST_F(UpdateTest, UpdateReportsEachFailureByItsCode)
             m_server.serve(kUpdaterVersionPath, *c.updaterVersion);
         if (c.programVersion)
             m_server.serve(kProgramVersionPath, *c.programVersion);
+        m_internet->setTimeoutSeconds(c.updaterVersion && c.updaterVersion->hang ? kHangSeconds : kAnswerSeconds);
         const std::size_t before = m_server.requestCount(kUpdaterVersionPath);
         const update::Report report = update::Update(input());
         EXPECT_EQ(report.message, WM_UPDATEFAILED) << c.name;
@@ -240,9 +247,14 @@ TEST_F(UpdateTest, UnverifiableUpdaterIsNeverKept)
     for (const Case& c : cases) {
         offerUpdater("", "");
         m_server.serve(kUpdaterPath, c.program);
-        if (c.digest)
-            m_server.serve(kUpdaterPath + ".sha256", { .body = *c.digest });
-        else
+        m_internet->setTimeoutSeconds(kAnswerSeconds);
+        if (c.digest) {
+            LocalHttpServer::Response published { .body = *c.digest };
+            // The digest is asked for just before the updater: the download that hangs alone is waited out.
+            if (c.program.hang)
+                published.onAsked = [this] { m_internet->setTimeoutSeconds(kHangSeconds); };
+            m_server.serve(kUpdaterPath + ".sha256", published);
+        } else
             m_server.remove(kUpdaterPath + ".sha256");
         const update::Report report = update::Update(input());
         EXPECT_EQ(report.message, WM_UPDATEFAILED) << c.name;
@@ -275,9 +287,7 @@ TEST_F(UpdateTest, MainWindowMessagesShowTheirTextsAndStartOnlyAnInstalledUpdate
     ASSERT_EQ(update::Update(input()).wParam, 1);
     ASSERT_TRUE(update::UpdateChecked(1, g_strAppPath));
     const fs::path marker = m_course.root() / "started.txt";
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_TRUE(testsupport::pollUntil([&] { return fs::exists(marker); }));
 }
 
 // An installed copy's files belong to the package manager: whatever the server offers, no updater is asked

@@ -11,6 +11,7 @@
 #include "VideoPlayDlg.h"
 #include "CButton.h"
 #include "Zhangjie.h"
+#include "support/Patience.h"
 #include "support/StageFixture.h"
 
 #include <QElapsedTimer>
@@ -23,9 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Waits that must succeed end as soon as they do; their limit lies far beyond a quiet machine's time.
-constexpr int kPatienceMs = 60000;
 
 class VideoPlaybackTest : public testsupport::StageFixture {
 protected:
@@ -78,7 +76,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > kPatienceMs)
+            if (clock.elapsed() > testsupport::kPatienceMs)
                 return false;
             QTest::qWait(50);
             m_host.advance(CVideoPlayDlg::kTimerPeriodMs);
