@@ -247,9 +247,9 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         int least, most;
         const char* what;
     } cases[] = {
-        {3072, 1, QRect(547, 270, 2, 24), black, 0, 30, "no insertion point before the click"},
-        {3072, 2, QRect(547, 270, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
-        {3072, 3, QRect(415, 274, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
+        {3072, 1, QRect(523, 266, 2, 24), black, 0, 30, "no insertion point before the click"},
+        {3072, 2, QRect(523, 266, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
+        {3072, 3, QRect(419, 271, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
         {3350, 3, QRect(215, 160, 120, 8), chosen, 200, 960, "the proposed name selected"},
         {3350, 4, QRect(215, 160, 120, 8), chosen, 0, 0, "the name let go once the list has the keyboard"},
         {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
@@ -295,7 +295,8 @@ TEST_F(BuiltSlide, AnIndentMarkerDraggedByTwoCharactersOfItsTextIsTaken)
     // The first-line marker is the ruler's downward triangle: its top row is the widest of its grey fill.
     const auto fill = [](const QColor& c) { return c.saturation() < 20 && c.value() >= 215 && c.value() <= 242; };
     int markerTop = -1, markerLeft = 0, markerRight = 0;
-    for (int y = 140; y < 200 && markerTop < 0; ++y)
+    // From the ruler's top down: the ribbon above it has greys of its own.
+    for (int y = 164; y < 200 && markerTop < 0; ++y)
         for (int x = 380; x < 520; ++x)
             if (fill(shot.pixelColor(x, y)) && fill(shot.pixelColor(x + 1, y)) && fill(shot.pixelColor(x + 2, y))) {
                 markerTop = y;
