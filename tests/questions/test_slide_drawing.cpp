@@ -268,6 +268,37 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
     }
 }
 
+// Thumbnails and pages show the presentation as the steps left it: 3294's layouts under the master take the
+// theme just applied (they stayed white), 3038's second slide shows its bullets before the learner clicks it
+// (its title alone until then), 3406's printed handout holds the deck's three slides (four made-up ones), and
+// 3016's blank presentation is a white slide (a green theme's tile).
+TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
+{
+    const auto accent = [](const QColor& c) { return c.saturation() > 100; };
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 40; };
+    const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 160; };  // small words are drawn grey
+    const struct {
+        int question, frame;
+        QRect area;
+        std::function<bool(const QColor&)> counts;
+        int least, most;
+        const char* what;
+    } cases[] = {
+        {3294, 2, QRect(36, 310, 116, 12), accent, 100, 10000, "the theme's band along a layout thumbnail's foot"},
+        {3038, 1, QRect(26, 322, 70, 18), ink, 10, 10000, "slide 2's bullets in its thumbnail"},
+        {3406, 6, QRect(385, 225, 140, 70), ink, 10, 10000, "slide 1 on the handout"},
+        {3406, 6, QRect(555, 330, 140, 100), ink, 0, 0, "no fourth slide on the handout of three"},
+        {3016, 2, QRect(215, 115, 110, 80), green, 0, 0, "the blank presentation's tile"},
+    };
+    for (const auto& c : cases) {
+        const QImage shot = screenshot(c.question, c.frame);
+        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
+        const int n = count(shot, c.area, c.counts);
+        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
+        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
+    }
+}
+
 // 3110 draws its ruler, the first-line indent marker and the paragraph on one scale: the marker stands at the
 // text's left edge, and a level drag through the window system from the marker's middle, by two of the
 // paragraph's characters, lands where the step takes the drop (the marker stood 28 px off the text, above
