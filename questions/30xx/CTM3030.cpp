@@ -3,7 +3,8 @@
 #include "SaveAsTemplate.h"
 
 namespace q3030 {
-inline constexpr SaveAsTexts kTexts { "chapter.pptx", "百合花" };
+// The template type the learner chose before gives the preset name its extension.
+inline constexpr SaveAsTexts kTexts { "chapter.potx", "百合花" };
 }  // namespace q3030
 
 class CTM3030 : public CSaveAsTemplateQuestion<q3030::kTexts> {};

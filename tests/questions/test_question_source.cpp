@@ -367,6 +367,69 @@ TEST(QuestionSource, AThumbnailsTitleIsWhatItsSlideShows)
         EXPECT_EQ(coursegen::checkThumbnailsAgree(scenesOfSource(c.source)).empty(), c.agrees) << c.name;
 }
 
+// A slide the learner goes to later shows on its thumbnail, before then, what it holds there; not where the
+// pane's slides change in between or the learner was on it first; and a new presentation keeps nothing of the
+// old one's slides.
+TEST(QuestionSource, AThumbnailShowsItsSlideBeforeTheLearnerGoesThere)
+{
+    const std::string first = "frame a\nslides 3 current=1 甲|乙|丙\ntitle 甲\n";
+    const auto heldAhead = [](const coursegen::Scene& scene, int slide) {
+        std::string out;
+        if (const auto found = scene.ahead.find(slide); found != scene.ahead.end())
+            for (const auto& s : found->second)
+                out += s.kind + ":" + s.words.front() + (s.flag("selected") ? "+" : "") + " ";
+        return out;
+    };
+    const std::vector<coursegen::Scene> visited =
+        scenesOfSource(first + "frame b\nslides 3 current=1 甲|乙|丙\nframe c\nslides 3 current=2 甲|乙|丙\n"
+                               "title 乙\nbody 第一点|第二点 selected\nframe d\nslides 3 current=2 甲|乙|丙\nbody 改过\n");
+    EXPECT_EQ(heldAhead(visited[0], 2), "title:乙 body:第一点 ");  // as first shown, its selection let go
+    EXPECT_EQ(heldAhead(visited[1], 2), "title:乙 body:第一点 ");
+    EXPECT_EQ(heldAhead(visited[0], 3), "");
+    const std::vector<coursegen::Scene> renumbered =
+        scenesOfSource(first + "frame b\nslides 4 current=3 甲||乙|丙\ntitle 乙\nbody 第一点\n");
+    EXPECT_EQ(heldAhead(renumbered[0], 3), "");
+    const std::vector<coursegen::Scene> returned =
+        scenesOfSource(first + "frame b\nslides 3 current=2 甲|乙|丙\ntitle 乙\nframe c\nslides 3 current=1 甲|乙|丙\n"
+                               "title 甲\nframe d\nslides 3 current=2 甲|乙|丙\ntitle 乙改\n");
+    EXPECT_EQ(heldAhead(returned[2], 2), "");  // it was left holding 乙: what it held then stands
+    EXPECT_EQ(heldAhead(returned[0], 2), "title:乙 ");
+    const std::vector<coursegen::Scene> album =
+        scenesOfSource("frame a\ntitle 我的照片\nframe b\nclear\ndocument 演示文稿2\nslides 2 current=2 相册|荷花\n");
+    EXPECT_TRUE(album[1].left.empty());
+}
+
+// A step that only opens a dialog leaves the slide as it was, and a presentation just made has one slide.
+TEST(QuestionSource, AFramesStateFollowsTheStepsBeforeIt)
+{
+    const std::string dialog = "screen window 200,150,600,400 页眉和页脚\ntext 220,180 幻灯片包含内容\n";
+    const std::string desktop = "frame a\nscreen desktop\nicon 20,40,90,110 程序 type=program\n";
+    const struct {
+        const char* name;
+        std::string source;
+        bool holds;
+    } cases[] = {
+        {"a dialog over the slide as it was", "frame a\ntitle 甲\nframe b\n" + dialog, true},
+        {"a dialog opening takes an object away", "frame a\ntitle 甲\ntextbox#f 200,500,600,530 页脚\nframe b\n"
+                                                   "remove textbox#f\n" + dialog, false},
+        {"a dialog opening selects", "frame a\ntitle 甲\nframe b\nselected title\n" + dialog, true},
+        {"the closed dialog's result", "frame a\ntitle 甲\nframe b\n" + dialog + "frame c\ntitle 乙\n", true},
+        {"the program started shows three slides", desktop + "frame b\n", false},
+        {"the program started shows its one slide", desktop + "frame b\nslides 1\nlayout title\n", true},
+        {"a file opened from the desktop", desktop + "frame b\ndocument 年度总结\n", true},
+        {"a new presentation of three", "frame a\nframe b\ndocument 演示文稿2\nslides 3 current=1\n", false},
+        {"a new presentation of one", "frame a\nframe b\ndocument 演示文稿2\nslides count=1\n", true},
+        {"an album's presentation", "frame a\nframe b\nclear\ndocument 演示文稿2\nslides 2 photos=2 相册|荷花\n", true},
+        {"a presentation saved under a name", "frame a\nframe b\ndocument 年度总结\n", true},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(c.source, 3434, source, error)) << c.name << ": " << error;
+        EXPECT_EQ(coursegen::checkStateAcrossSteps(source, coursegen::scenesOf(source)).empty(), c.holds) << c.name;
+    }
+}
+
 // A caption stands beside the live control a frame lays at its corner: the box or button an earlier frame drew
 // there, with its words and its old state, gives way to it instead of showing its words a second time.
 TEST(QuestionSource, ACaptionTakesThePlaceOfTheControlDrawnAtItsCorner)

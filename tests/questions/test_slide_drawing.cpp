@@ -247,9 +247,9 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         int least, most;
         const char* what;
     } cases[] = {
-        {3072, 1, QRect(547, 270, 2, 24), black, 0, 30, "no insertion point before the click"},
-        {3072, 2, QRect(547, 270, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
-        {3072, 3, QRect(415, 274, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
+        {3072, 1, QRect(523, 266, 2, 24), black, 0, 30, "no insertion point before the click"},
+        {3072, 2, QRect(523, 266, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
+        {3072, 3, QRect(419, 271, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
         {3350, 3, QRect(215, 160, 120, 8), chosen, 200, 960, "the proposed name selected"},
         {3350, 4, QRect(215, 160, 120, 8), chosen, 0, 0, "the name let go once the list has the keyboard"},
         {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
@@ -258,6 +258,37 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         {3070, 3, QRect(400, 244, 200, 20), tinted, 1500, 4000, "the paragraph a triple click selected"},
         {3070, 3, QRect(716, 240, 40, 26), tinted, 0, 0, "no light past the paragraph's end"},
         {3077, 2, QRect(425, 322, 90, 90), tinted, 0, 0, "the short lines lit no farther than their words"},
+    };
+    for (const auto& c : cases) {
+        const QImage shot = screenshot(c.question, c.frame);
+        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
+        const int n = count(shot, c.area, c.counts);
+        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
+        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
+    }
+}
+
+// Thumbnails and pages show the presentation as the steps left it: 3294's layouts under the master take the
+// theme just applied (they stayed white), 3038's second slide shows its bullets before the learner clicks it
+// (its title alone until then), 3406's printed handout holds the deck's three slides (four made-up ones), and
+// 3016's blank presentation is a white slide (a green theme's tile).
+TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
+{
+    const auto accent = [](const QColor& c) { return c.saturation() > 100; };
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 40; };
+    const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 160; };  // small words are drawn grey
+    const struct {
+        int question, frame;
+        QRect area;
+        std::function<bool(const QColor&)> counts;
+        int least, most;
+        const char* what;
+    } cases[] = {
+        {3294, 2, QRect(36, 310, 116, 12), accent, 100, 10000, "the theme's band along a layout thumbnail's foot"},
+        {3038, 1, QRect(26, 322, 70, 18), ink, 10, 10000, "slide 2's bullets in its thumbnail"},
+        {3406, 6, QRect(385, 225, 140, 70), ink, 10, 10000, "slide 1 on the handout"},
+        {3406, 6, QRect(555, 330, 140, 100), ink, 0, 0, "no fourth slide on the handout of three"},
+        {3016, 2, QRect(215, 115, 110, 80), green, 0, 0, "the blank presentation's tile"},
     };
     for (const auto& c : cases) {
         const QImage shot = screenshot(c.question, c.frame);
@@ -295,7 +326,8 @@ TEST_F(BuiltSlide, AnIndentMarkerDraggedByTwoCharactersOfItsTextIsTaken)
     // The first-line marker is the ruler's downward triangle: its top row is the widest of its grey fill.
     const auto fill = [](const QColor& c) { return c.saturation() < 20 && c.value() >= 215 && c.value() <= 242; };
     int markerTop = -1, markerLeft = 0, markerRight = 0;
-    for (int y = 140; y < 200 && markerTop < 0; ++y)
+    // From the ruler's top down: the ribbon above it has greys of its own.
+    for (int y = 164; y < 200 && markerTop < 0; ++y)
         for (int x = 380; x < 520; ++x)
             if (fill(shot.pixelColor(x, y)) && fill(shot.pixelColor(x + 1, y)) && fill(shot.pixelColor(x + 2, y))) {
                 markerTop = y;

@@ -305,6 +305,34 @@ Placeholders placeholdersOf(const Scene& scene)
     return p;
 }
 
+// Paragraphs set in vertical text ("body … text=vertical", 竖排): each a column read top to bottom, its bullet
+// at its head, the first column at the placeholder's right; the characters close up where a column would
+// run past the placeholder's foot.
+void verticalParagraphs(Writer& w, const QRect& body, const std::vector<std::string>& paragraphs, TextLook look,
+                        int columnWidth)
+{
+    int longest = 1;
+    for (const std::string& paragraph : paragraphs)
+        longest = std::max(longest, int(qtext(paragraph).size()));
+    const int step = std::min(look.pixels + 2, (body.height() - 26) / longest);
+    look.pixels = std::min(look.pixels, step - 1);
+    int x = body.right() - 8 - columnWidth;
+    for (const std::string& paragraph : paragraphs) {
+        w.painter.save();
+        w.painter.setBrush(look.ink);
+        w.painter.setPen(Qt::NoPen);
+        w.painter.drawEllipse(w.map(QRect(x + columnWidth / 2 - 3, body.top() + 8, 7, 7)));
+        w.painter.restore();
+        int y = body.top() + 20;
+        for (const QChar letter : qtext(paragraph)) {
+            w.line(QRect(x, y, columnWidth, step), QString(letter), look, Qt::AlignHCenter | Qt::AlignVCenter);
+            y += step;
+        }
+        w.record(QRect(x, body.top(), columnWidth, body.height()), "a paragraph of the text");
+        x -= columnWidth + 6;
+    }
+}
+
 void drawPlaceholders(Writer& w, const Scene& scene)
 {
     const SceneStatement* layout = find(scene, "layout");
@@ -334,6 +362,10 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     }
     const TextLook look = textLookOf(*body, 20, kSlideInk);
     const int rowHeight = std::max(30, look.pixels + 10);
+    if (body->option("text") == "vertical") {
+        verticalParagraphs(w, p.body, body->words, look, rowHeight);
+        return;
+    }
     int y = p.body.top() + 8;
     for (const std::string& source : body->words) {
         // Each pair of ideographic spaces a paragraph starts with demotes it one level: its bullet moves in
@@ -1515,9 +1547,14 @@ Scene slideOf(const Scene& scene, const SceneStatement* slides, int k)
     for (SceneStatement& s : slide.slide)
         if (s.option("field") == "number")
             s.words = {std::to_string(k + s.number("start", 1))};
-    if (const auto held = scene.left.find(k + 1); held != scene.left.end()) {
+    const std::vector<SceneStatement>* held = nullptr;
+    if (const auto left = scene.left.find(k + 1); left != scene.left.end())
+        held = &left->second;
+    else if (const auto ahead = scene.ahead.find(k + 1); ahead != scene.ahead.end())
+        held = &ahead->second;
+    if (held) {
         std::erase_if(slide.slide, [](const SceneStatement& s) { return s.kind == "layout" || s.kind == "title"; });
-        slide.slide.insert(slide.slide.end(), held->second.begin(), held->second.end());
+        slide.slide.insert(slide.slide.end(), held->begin(), held->end());
     }
     return slide;
 }
@@ -2115,13 +2152,20 @@ namespace {
 
 // The slide drawn at its size and scaled down into the box: as a miniature shows it, or as the editing view
 // shows it (prompts and all).
-QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
+// The slide painted at its own size, to be scaled down: text painted small reads worse than text scaled.
+QImage slidePicture(const Scene& scene, bool miniature)
 {
     QImage full(slideSize(scene), QImage::Format_RGB32);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     paintSlide(nullptr, slide, scene, full.rect(), miniature);
     slide.end();
+    return full;
+}
+
+QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
+{
+    const QImage full = slidePicture(scene, miniature);
     QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
     if (align & Qt::AlignTop)
@@ -2552,16 +2596,12 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
 
 // The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9), landscape or upright as
 // the slides are, and the header, date, footer and number placeholders at its corners.
-void drawHandoutView(ScreenPainter& screen, int per, bool upright)
+// The places of `per` slides (1, 2, 3, 4, 6 or 9) a handout page lays in its area, row by row.
+std::vector<QRect> handoutPlaces(const QRect& area, int per, bool upright)
 {
-    QPainter& painter = screen.painter();
-    const QRect page(352, 160, 320, 396);
-    painter.fillRect(page, Qt::white);
-    painter.setPen(QColor(150, 150, 150));
-    painter.drawRect(page);
     const int columns = per <= 3 ? 1 : per <= 6 ? 2 : 3;
     const int rows = std::max(1, (per + columns - 1) / columns);
-    const QRect area = page.adjusted(40, 48, -40, -48);
+    std::vector<QRect> places;
     for (int k = 0; k < per; ++k) {
         const QRect cell(area.left() + area.width() * (k % columns) / columns, area.top() + area.height() * (k / columns) / rows,
                          area.width() / columns, area.height() / rows);
@@ -2571,6 +2611,19 @@ void drawHandoutView(ScreenPainter& screen, int per, bool upright)
         else
             slide.setHeight(std::min(slide.height(), slide.width() * 3 / 4));
         slide.moveCenter(cell.center());
+        places.push_back(slide);
+    }
+    return places;
+}
+
+void drawHandoutView(ScreenPainter& screen, int per, bool upright)
+{
+    QPainter& painter = screen.painter();
+    const QRect page(352, 160, 320, 396);
+    painter.fillRect(page, Qt::white);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(page);
+    for (const QRect& slide : handoutPlaces(page.adjusted(40, 48, -40, -48), per, upright)) {
         dashedFrame(painter, slide);
         screen.drawn(slide, "a slide's place on the handout");
     }
@@ -2582,6 +2635,30 @@ void drawHandoutView(ScreenPainter& screen, int per, bool upright)
                     kPrompt);
     }
     screen.drawn(page, "the handout page", true);
+}
+
+// A printed handout page ("view page handouts=N"): the presentation's slides N a page, each as its thumbnail
+// shows it, framed, in the handout's places, and what the handout's header and footer put on the page
+// ("scope=page") at its own size.
+void drawHandoutPage(ScreenPainter& screen, const Scene& scene, int per)
+{
+    Scene page, deck;
+    for (const SceneStatement& s : scene.slide)
+        (s.option("scope") == "page" ? page : deck).slide.push_back(s);
+    SceneStatement blank;
+    blank.kind = blank.name = "layout";
+    blank.words = {"blank"};
+    page.slide.push_back(blank);
+    drawSlide(screen, page, kSlideCanvas);
+    const SceneStatement* slides = find(deck, "slides");
+    const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
+    const std::vector<QRect> places = handoutPlaces(QRect(370, 196, 340, 250), per, false);
+    QPainter& painter = screen.painter();
+    for (int k = 0; k < std::min(count, int(places.size())); ++k) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(drawSlideThumbnail(painter, slideOf(deck, slides, k), places[std::size_t(k)]));
+        screen.drawn(places[std::size_t(k)], "slide " + std::to_string(k + 1) + " on the handout");
+    }
 }
 
 // The outline view's pane beside the slide: its 大纲 and 幻灯片 tabs, then the slide's number and icon with
@@ -2669,6 +2746,35 @@ void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layo
     }
 }
 
+namespace {
+
+// What a slide master gives each of its layouts: its theme, background and slide shape, and the pictures and
+// shapes standing on it (a logo), without its placeholders, which each layout places its own way.
+Scene masterLookOf(const Scene& scene)
+{
+    static const std::array kGiven {"theme", "background", "slidesize", "picture", "clipart", "shape", "wordart"};
+    Scene look;
+    for (const SceneStatement& s : scene.slide)
+        if (std::find(kGiven.begin(), kGiven.end(), s.kind) != kGiven.end()) {
+            look.slide.push_back(s);
+            look.slide.back().options.erase("selected");
+            look.slide.back().options.erase("editing");
+        }
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"blank"};
+    look.slide.push_back(layout);
+    return look;
+}
+
+// The slide drawn as a miniature filling the box, whatever the box's shape (a master view's thumbnail).
+void drawSlideStretched(QPainter& painter, const Scene& scene, const QRect& box)
+{
+    painter.drawImage(box, slidePicture(scene, true).scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
 // The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
 // placeholders; "slides" names them (scrolled to "first", "current" selected), else the master and three.
 // The thumbnails keep their places whatever the ribbon's height; the pane shows below the ribbon's foot, the
@@ -2701,11 +2807,15 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
             break;
         painter.save();
         painter.setClipRect(pane);
-        painter.fillRect(thumbnail, Qt::white);
+        // The one being edited shows what the canvas shows; the others the master's look under their own
+        // placeholders.
+        const bool current = named ? k + 1 == slides->number("current", 0) : k == 0;
+        drawSlideStretched(painter, current ? scene : masterLookOf(scene), thumbnail);
         painter.setPen(QColor(150, 150, 150));
         painter.drawRect(thumbnail);
-        drawLayoutPlaces(painter, thumbnail, layout);
-        if (named && k + 1 == slides->number("current", 0))
+        if (!current)
+            drawLayoutPlaces(painter, thumbnail, layout);
+        if (named && current)
             selectionFrame(painter, thumbnail);
         painter.restore();
         screen.drawn(thumbnail.intersected(pane), "a master thumbnail");
@@ -2756,7 +2866,10 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "page") {
-        drawSlide(screen, scene, kSlideCanvas);
+        if (const int per = view->number("handouts", 0); per > 0)
+            drawHandoutPage(screen, scene, per);
+        else
+            drawSlide(screen, scene, kSlideCanvas);
         return true;
     }
     if (name == "outline") {

@@ -373,6 +373,19 @@ void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name
     }
 }
 
+// A new blank presentation's first slide: white, its title and subtitle placeholders' frames and nothing else.
+void blankPresentationFace(QPainter& painter, const QRect& r)
+{
+    painter.fillRect(r, Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(170, 170, 170));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
+    const int w = r.width(), h = r.height();
+    painter.drawRect(QRect(r.left() + w / 8, r.top() + h * 3 / 10, w * 3 / 4, h / 5));
+    painter.drawRect(QRect(r.left() + w / 5, r.top() + h * 11 / 20, w * 3 / 5, h / 7));
+}
+
 // A chart type's picture in a gallery cell.
 void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
 {
@@ -454,6 +467,8 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         drawSample(painter, r, background);
     } else if (const Sample theme = sampleOf(name); type == "theme" && theme.kind == Sample::Kind::Theme) {
         drawSample(painter, r, theme);  // a theme the program ships: a slide in its own colours, as its slides show
+    } else if (type == "theme" && name == "空白演示文稿") {
+        blankPresentationFace(painter, r);
     } else {
         // Themes, styles and other galleries: a sample face in colours of the choice's own.
         const std::uint32_t hash = hashOf(name);

@@ -705,6 +705,75 @@ bool changesSlideObject(const QuestionSource& source, std::size_t k)
     return !sameStatements(objects(earlier), objects(later));
 }
 
+namespace {
+
+// The slide's own objects as a scene holds them, what marks a selection left out.
+std::vector<SceneStatement> slideContentOf(const Scene& scene)
+{
+    std::vector<SceneStatement> content;
+    for (SceneStatement s : scene.slide)
+        if (isSlideContent(s) || s.option("scope") == "all") {
+            s.options.erase("selected");
+            s.options.erase("editing");
+            content.push_back(s);
+        }
+    return content;
+}
+
+int slideCountOf(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "slides")
+            return std::max(1, s.number("count", int(s.words.size())));
+    return 3;  // the presentation the program window shows unless a source says otherwise
+}
+
+bool isNewDocumentName(const std::string& name)
+{
+    static const std::string kNew = "演示文稿";
+    return name.size() > kNew.size() && name.starts_with(kNew) &&
+           name.find_first_not_of("0123456789", kNew.size()) == std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> checkStateAcrossSteps(const QuestionSource& source, const std::vector<Scene>& scenes)
+{
+    std::vector<std::string> problems;
+    const auto problem = [&](std::size_t k, const std::string& what) {
+        problems.push_back("frame " + std::to_string(k + 1) + ": " + what);
+    };
+    for (std::size_t k = 1; k < source.frames.size() && k < scenes.size(); ++k) {
+        const SourceFrame &before = source.frames[k - 1], &after = source.frames[k];
+        const bool programBefore = screenOf(before).empty(), programNow = after.screen.empty() || after.screen == "window";
+        // A step may make an object and then ask about it in a dialog (a sound's way of starting, an action
+        // button's settings); what was on the slide stays as it was until the dialog closes.
+        if (programBefore && after.window && !after.desktop && !after.sheet && !after.under) {
+            const std::vector<SceneStatement> now = slideContentOf(scenes[k]);
+            for (const SceneStatement& s : slideContentOf(scenes[k - 1]))
+                if (std::none_of(now.begin(), now.end(), [&](const SceneStatement& kept) { return sameStatement(kept, s); }))
+                    problem(k, "the step opens a dialog, yet " + s.name + " changes under it: the slide shows what "
+                               "the steps so far made until the dialog closes");
+        }
+        const bool started = (before.screen == "desktop" || before.desktop) && programNow && !after.desktop &&
+                             !after.sheet && documentState(scenes[k]).empty();
+        const std::vector<SceneStatement> named = documentState(scenes[k]);
+        // The program window names its first presentation so before a source names it.
+        const std::vector<SceneStatement> namedBefore = documentState(scenes[k - 1]);
+        const std::string nameBefore = namedBefore.empty() ? "演示文稿1" : namedBefore.front().words.front();
+        const bool madeNew = !named.empty() && isNewDocumentName(named.front().words.front()) &&
+                             named.front().words.front() != nameBefore;
+        const SceneStatement* pane = nullptr;
+        for (const SceneStatement& s : scenes[k].slide)
+            if (s.kind == "slides")
+                pane = &s;
+        if ((started || madeNew) && slideCountOf(scenes[k]) != 1 && !(pane && pane->flag("photos")))
+            problem(k, "a new presentation shows " + std::to_string(slideCountOf(scenes[k])) +
+                           " slides (the status bar counts them): it has one until a step adds more");
+    }
+    return problems;
+}
+
 CRect hintBoxOnScreen(const SourceFrame& frame)
 {
     // The source gives the box as x, y, width, height.
@@ -770,6 +839,7 @@ std::vector<Scene> scenesOf(const QuestionSource& source)
         applyStatements(scene, frame.scene, frame.keepWindow);
         scenes.push_back(scene);
     }
+    showSlidesBeforeTheyAreVisited(scenes);
     return scenes;
 }
 

@@ -118,6 +118,11 @@ std::string resultProblem(const QuestionSource& source);
 // differ there, or the drawing dropped what the step did.
 bool changesSlideObject(const QuestionSource& source, std::size_t k);
 
+// One problem "frame K: …" for each frame whose state contradicts the steps before it: a step that only opened
+// a dialog changed the slide under it, or a presentation just made (the program started from the desktop, a
+// new document) shows more than its one slide. `scenes` are scenesOf(source).
+std::vector<std::string> checkStateAcrossSteps(const QuestionSource& source, const std::vector<Scene>& scenes);
+
 class LabelTable;
 // Every text of the source with its "{stem}" references replaced by their labels.
 bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& error);

@@ -310,6 +310,8 @@ bool isSlideContent(const SceneStatement& statement)
         return statement.option("scope") == "slide";
     if (statement.option("scope") == "all")
         return false;  // every slide shows it from the scene itself
+    if (statement.option("scope") == "page")
+        return false;  // a printed page's, not a slide's
     return std::find(kContent.begin(), kContent.end(), statement.kind) != kContent.end() &&
            statement.option("only") != "editing";
 }
@@ -359,12 +361,30 @@ std::map<int, std::vector<SceneStatement>> renumbered(const std::map<int, std::v
     return moved;
 }
 
+// The name of the document the program window shows; empty for the first one, which the scene leaves unnamed.
+std::string documentOf(const Scene& scene)
+{
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "document")
+            return s.words.front();
+    return {};
+}
+
+bool opensAnotherPresentation(const std::vector<SceneStatement>& statements, const std::string& documentBefore)
+{
+    const auto clears = std::any_of(statements.begin(), statements.end(), [](const SceneStatement& s) { return s.kind == "clear"; });
+    return clears && std::any_of(statements.begin(), statements.end(), [&](const SceneStatement& s) {
+               return s.kind == "document" && s.words.front() != documentBefore;
+           });
+}
+
 }  // namespace
 
 void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow)
 {
     const int slideBefore = currentSlideOf(scene);
     const std::vector<std::string> titlesBefore = slideTitlesOf(scene);
+    const std::string documentBefore = documentOf(scene);
     std::vector<SceneStatement> contentBefore;
     for (const SceneStatement& s : scene.slide)
         if (isSlideContent(s)) {
@@ -412,7 +432,13 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
             replaceOrAdd(scene.slide, statement, sameName);
         }
     }
-    // The slide the learner goes to from another shows its own objects; the one left keeps what it held.
+    // The slide the learner goes to from another shows its own objects; the one left keeps what it held. A
+    // frame that clears the slide and names another document shows a new presentation: the old one's slides
+    // keep nothing there.
+    if (opensAnotherPresentation(statements, documentBefore)) {
+        scene.left.clear();
+        return;
+    }
     const int slideNow = currentSlideOf(scene);
     if (slideNow != slideBefore && !contentBefore.empty())
         scene.left[slideBefore] = std::move(contentBefore);
@@ -452,6 +478,33 @@ bool slideShowsWords(const Scene& scene, const std::string& words)
 }
 
 }  // namespace
+
+void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes)
+{
+    for (std::size_t i = 1; i < scenes.size(); ++i) {
+        const int slide = currentSlideOf(scenes[i]);
+        const SceneStatement* pane = slidePaneOf(scenes[i]);
+        if (!pane || !showsSlideThumbnails(scenes[i]))
+            continue;
+        std::vector<SceneStatement> content;
+        for (const SceneStatement& s : scenes[i].slide)
+            if (isSlideContent(s)) {
+                content.push_back(s);
+                content.back().options.erase("selected");
+                content.back().options.erase("editing");
+            }
+        if (content.empty())
+            continue;
+        for (std::size_t j = i; j-- > 0;) {
+            Scene& earlier = scenes[j];
+            const SceneStatement* paneThen = slidePaneOf(earlier);
+            if (!paneThen || paneThen->words != pane->words || paneThen->option("count") != pane->option("count") ||
+                currentSlideOf(earlier) == slide || earlier.left.contains(slide) || !showsSlideThumbnails(earlier))
+                break;
+            earlier.ahead[slide] = content;
+        }
+    }
+}
 
 std::vector<std::string> checkThumbnailsAgree(const std::vector<Scene>& scenes)
 {

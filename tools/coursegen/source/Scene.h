@@ -17,6 +17,7 @@
 // Slide and program window (kept):
 //   layout title-body|title|title-only|blank|title-content   title WORDS      body PARA|PARA
 //                                    (title-content: an empty body shows the six insert icons at its centre)
+//   body … text=vertical             its paragraphs in vertical text, columns read from the right
 //   layout … titlebox=L,T,R,B        the title placeholder there (slide coordinates), where a class's box for
 //                                    typing the title stands
 //   slides N [current=K] [picked=K,K] [first=F] [TITLE|TITLE…]  the slide pane's thumbnails (picked: selected
@@ -96,6 +97,8 @@
 //                                    handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
+//   view page handouts=N             a printed handout page: the slides N a page, as their thumbnails show
+//                                    them; KIND … scope=page: a thing on that page (its header or footer)
 //   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
 //                                    [ink=] [px=]: the notes' look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
@@ -244,6 +247,9 @@ struct Scene {
     // What each other slide the learner was on in an earlier frame held when the learner left it, by its
     // number: its thumbnail shows that, where the slide pane's titles alone would lose its words.
     std::map<int, std::vector<SceneStatement>> left;
+    // What each other slide the learner goes to on a later frame holds there, by its number: its thumbnail
+    // shows that before the learner gets there (showSlidesBeforeTheyAreVisited).
+    std::map<int, std::vector<SceneStatement>> ahead;
 };
 
 // Whether a learner can select an object of this kind on the slide, or edit its text.
@@ -268,6 +274,12 @@ int currentSlideOf(const Scene& scene);
 
 // The frame's statements applied to the scene the frame before left (`keepWindow`: "screen same").
 void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements, bool keepWindow);
+
+// What a slide holds is written where the learner goes to it; its thumbnail shows the same before then. Each
+// frame's scene learns (`ahead`), for each other slide it knows by its title alone, what that slide holds on
+// the next frame that shows it, where the pane's slides stay the same in between and no step was on it (a step
+// that went there first may have changed it). `scenes` are the frames' scenes in order.
+void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes);
 
 // One problem "frame K: …" for each frame that takes the learner to a slide whose thumbnail, drawn from its
 // title in the slide pane, named words the slide then does not show: the thumbnail was not drawn from its

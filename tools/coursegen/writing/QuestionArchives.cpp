@@ -428,6 +428,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkThumbnailsAgree(scenes))
         problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkStateAcrossSteps(source, scenes))
+        problems.push_back(problem);
     for (const std::string& problem : coursegen::checkSelections(source, scenes))
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkColourBoxes(source, scenes))
