@@ -2,9 +2,12 @@
 
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "CDC.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HeldFaces.h"
 #include "KM.h"
+#include "RibbonChrome.h"
 #include "RibbonPictures.h"
 
 #include <algorithm>
@@ -45,6 +48,35 @@ std::string folderOf(const PanelRow& row, const char* mainFolder)
 namespace {
 
 constexpr DWORD kItemStyle = 0x54000000;
+
+// A button of the ribbon: held down, it shows its lit picture pressed (the fill darkened where it stands), as
+// the program's ribbon does, where an image button would shift its lit picture by a pixel.
+class RibbonButton : public CButtonST {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+        if (!pressed || m_bHighlight || m_hBmpIn.isNull() || (item->itemState & ODS_DISABLED) != 0) {
+            CButtonST::DrawItem(item);
+            return;
+        }
+        if (m_pressedFrom != m_hBmpIn.cacheKey()) {
+            m_pressed = pressedLook(m_hBmpIn);
+            m_pressedFrom = m_hBmpIn.cacheKey();
+        }
+        CDC* dc = item->hDC;
+        const CRect client = item->rcItem;
+        const CPoint at((client.Width() - m_pressed.width()) / 2, (client.Height() - m_pressed.height()) / 2);
+        dc->SetBkMode(TRANSPARENT);
+        DrawBackground(dc, client);
+        dc->DrawImage(at.x, at.y, m_pressed);
+        drawHeldFaces(this, PictureStem(), dc, at);
+    }
+
+private:
+    QImage m_pressed;
+    qint64 m_pressedFrom { 0 };
+};
 
 // Panels open without taking the activation: a pop-up that took it would end the hover of the item the
 // pointer rests on, and the next small move would hover it again and toggle its sub-menu shut. They open in
@@ -272,7 +304,7 @@ void RibbonEngine::preparePictures(const std::vector<ItemPlace>& places, const s
 CButtonST* RibbonEngine::makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
                                     Callback click, unsigned id)
 {
-    auto* button = new CButtonST;
+    auto* button = new RibbonButton;
     button->Create("", kItemStyle, CRect(x, y, 5, 5), parent, id);
     setLook(button, in, out);
     button->FitToImage();
@@ -320,7 +352,7 @@ void RibbonEngine::buildPanel(int rowIndex)
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
     for (const ItemPlace& place : places) {
-        auto* button = new CButtonST;
+        auto* button = new RibbonButton;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
         if (place.shown)
             setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");

@@ -1,5 +1,6 @@
 #include "RibbonPictures.h"
 
+#include "BandGroups.h"
 #include "BkDialog.h"
 
 #include <QRect>
@@ -426,6 +427,22 @@ std::set<std::string> submenuOpeners(std::span<const RibbonModel* const> sharing
     return opening;
 }
 
+// How wide an item of a band may grow: up to the next item that stands beside it for some of its height, within
+// its group (clear of the line before the next group) and the screen.
+int roomBeside(const std::vector<ItemPlace>& items, const std::vector<QSize>& sizes, std::size_t i,
+               std::span<const BandGroup> groups)
+{
+    int right = kScreenWidth - 2;
+    for (const BandGroup& group : groups)
+        if (group.left <= items[i].x && items[i].x < group.right)
+            right = std::min(right, group.right - 2);
+    for (std::size_t j = 0; j < items.size(); ++j)
+        if (j != i && !standsOnFoot(items[j]) && items[j].x > items[i].x && items[j].y < items[i].y + sizes[i].height() &&
+            items[i].y < items[j].y + sizes[j].height())
+            right = std::min(right, items[j].x - 1);
+    return std::max(int(sizes[i].width()), right - items[i].x);
+}
+
 }  // namespace
 
 std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const RibbonModel* const> sharing)
@@ -440,6 +457,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     // name), so its items take the sizes that band gives them; its own places size only a picture no
     // earlier band names.
     std::map<std::string, QSize> itemSizes;
+    std::map<std::string, int> itemRooms;
     std::set<std::string> launchers;
     std::set<std::string> bandsSized;
     std::vector<std::pair<const RibbonModel*, const PanelRow*>> laterBands;
@@ -454,6 +472,12 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             const auto [it, fresh] = itemSizes.emplace(keyOf(items[i].picture), geometry.items[i]);
             if (!fresh && !onlyUnsized)
                 it->second = it->second.boundedTo(geometry.items[i]);
+            if (isBand(row) && !isLauncher(row, items[i])) {
+                const int room = roomBeside(items, geometry.items, i, bandGroupsOf(backgroundOf(row, sized.mainFolder)));
+                const auto [kept, first] = itemRooms.emplace(keyOf(items[i].picture), room);
+                if (!first)
+                    kept->second = std::min(kept->second, room);
+            }
         }
     };
     for (const RibbonModel* sized : sharing) {
@@ -510,10 +534,11 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
     auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false, bool opens = false,
-                   bool opensSubmenu = false) {
+                   bool opensSubmenu = false, int room = 0) {
         if (named.insert(keyOf(name)).second)
             pictures.push_back({.name = std::move(name), .size = size, .caption = std::move(caption), .launcher = launcher,
-                                .opensDropDown = opens, .opensSubmenu = opensSubmenu});
+                                .opensDropDown = opens, .opensSubmenu = opensSubmenu,
+                                .room = room > 0 ? std::max(room, size.width()) : 0});
     };
     for (const PanelRow& row : model.panels) {
         const std::string background = backgroundOf(row, model.mainFolder);
@@ -525,8 +550,10 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             const bool launcher = launchers.contains(keyOf(item.picture));
             const bool opens = dropDownOpeners.contains(keyOf(item.picture));
             const bool submenu = subMenuOpeners.contains(keyOf(item.picture));
-            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu);
-            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu);
+            const auto room = itemRooms.find(keyOf(item.picture));
+            const int grows = room == itemRooms.end() ? 0 : room->second;
+            add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu, grows);
+            add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu, grows);
         }
     }
     return pictures;

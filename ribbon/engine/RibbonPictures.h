@@ -4,6 +4,7 @@
 // with them. Sizes are the implementer's: the names are the contract.
 #include "RibbonEngine.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -21,6 +22,14 @@ struct PictureSpec {
     QRect toolCaption {};     // a main bar's: where the caption of its tool tabs stands (empty: none)
     bool opensDropDown { false };  // an item of a tab's band whose click opens a drop-down: it shows an arrow
     bool opensSubmenu { false };   // an entry of a menu the pointer opens a sub-menu from: it shows a ▶
+    // An item of a tab's band: how wide its place lets it grow in every band naming it (up to the next item
+    // beside it or its group's edge), for a name that needs more than its size; the course draws a band's
+    // button as wide as its words within it. 0: any other picture, drawn at its size.
+    int room { 0 };
+    // A button of a main bar (a tab, the program button, a title-bar button): the bar's picture and where the
+    // button stands on it, so that its picture shows the bar beneath its face. Empty: a panel's picture.
+    std::string bar {};
+    QPoint onBar {};
 };
 
 // The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,

@@ -3,8 +3,10 @@
 
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "RibbonChrome.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 CMenu_Excel07Main* (*g_pfnGetMenu_Excel07Main)() = nullptr;
@@ -83,7 +85,9 @@ void CMenu_Excel07Main::buildTabRow()
 {
     int runningX = m_nX + 49;
     for (int i = 0; i < 9; ++i) {
-        const CPoint at = i < 7 ? CPoint(runningX, m_nY + excel07::kTabRowY) : i == 7 ? CPoint(2, 0) : CPoint(148, 3);
+        const CPoint at = i < 7    ? CPoint(runningX, m_nY + excel07::kTabRowY)
+                          : i == 7 ? CPoint(ribbon::kProgramButtonAt.x(), ribbon::kProgramButtonAt.y())
+                                   : CPoint(148, 3);
         const std::string stem = ribbon::numbered("menu_Excel07main\\btn", i + 1);
         m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
         if (i < 7)
@@ -114,24 +118,31 @@ void CMenu_Excel07Main::buildBarButtons()
 std::vector<ribbon::PictureSpec> CMenu_Excel07Main::Pictures()
 {
     std::vector<ribbon::PictureSpec> pictures;
-    auto looks = [&](const std::string& stem, QSize size, const std::string& caption) {
+    std::set<std::string> named;
+    const char* bar = "menu_Excel07main\\bk_main.jpg";
+    // A main bar's button: its looks drawn over the bar beneath it.
+    auto looks = [&](const std::string& stem, QSize size, const std::string& caption, QPoint at) {
+        if (!named.insert(stem).second)
+            return;
         for (const char* look : {"_ro.jpg", "_out.jpg", "_in.jpg"})
-            pictures.push_back({stem + look, size, caption});
+            pictures.push_back({.name = stem + look, .size = size, .caption = caption, .bar = bar, .onBar = at});
     };
-    pictures.push_back({"menu_Excel07main\\bk_main.jpg", QSize(1024, 56), ""});
+    pictures.push_back({bar, QSize(1024, 56), ""});
     // Each tab as wide as its name: the third names the page layout in four characters.
     constexpr int kTabWidths[7] = {40, 40, 56, 40, 40, 40, 40};
-    for (int tab = 1; tab <= 7; ++tab)
-        looks(ribbon::numbered("menu_Excel07main\\btn", tab), QSize(kTabWidths[tab - 1], 22), std::to_string(tab));
-    looks("menu_Excel07main\\btn_08", QSize(44, 28), "Office");
-    looks("menu_Excel07main\\btn_09", QSize(14, 18), "v");
+    for (int tab = 1, x = 49; tab <= 7; x += kTabWidths[tab - 1] + 4, ++tab)
+        looks(ribbon::numbered("menu_Excel07main\\btn", tab), QSize(kTabWidths[tab - 1], ribbon::kTabHeight),
+              std::to_string(tab), QPoint(x, excel07::kTabRowY));
+    looks("menu_Excel07main\\btn_08", ribbon::kProgramButtonSize, "Office", ribbon::kProgramButtonAt);
+    looks("menu_Excel07main\\btn_09", QSize(14, 18), "v", QPoint(148, 3));
     for (int context = 1; context <= 7; ++context)
         for (const excel07::ContextTab& tab : excel07::contextTabs(context))
-            looks(tab.stem, QSize(48, 22), "tools");
+            looks(tab.stem, QSize(48, ribbon::kTabHeight), "tools", QPoint(excel07::kContextTabX[tab.tab - 10], excel07::kTabRowY));
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20},
                                          {24, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
-        looks(ribbon::numbered("menu_Excel07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1));
+        looks(ribbon::numbered("menu_Excel07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1),
+              QPoint(excel07::kBarPlaces[j].x, excel07::kBarPlaces[j].y));
     for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model(), PictureSharingRibbons()))
         pictures.push_back(std::move(picture));
     return pictures;

@@ -3,9 +3,11 @@
 
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "RibbonChrome.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 CMenu_PPT07Main* (*g_pfnGetMenu_PPT07Main)() = nullptr;
@@ -74,7 +76,7 @@ QRect toolCaptionOf(const ContextHead& head)
     QRect span;
     for (const ContextTab& tab : head.tabs)
         if (tab.stem && tab.x > 49)
-            span |= QRect(tab.x, 0, tab.width, 52);
+            span |= QRect(tab.x, 0, tab.width, ribbon::kBodyEdgeRow);
     return span;
 }
 
@@ -135,7 +137,9 @@ void CMenu_PPT07Main::buildTabRow()
             m_pTabButtons[i] = nullptr;
             continue;
         }
-        const CPoint at = i < 7 ? CPoint(runningX + head.tabShift, m_nY + 30) : i == 7 ? CPoint(2, 0) : CPoint(139, 3);
+        const CPoint at = i < 7    ? CPoint(runningX + head.tabShift, m_nY + ribbon::kTabTop)
+                          : i == 7 ? CPoint(ribbon::kProgramButtonAt.x(), ribbon::kProgramButtonAt.y())
+                                   : CPoint(139, 3);
         const std::string stem = ribbon::numbered("menu_PPT07main\\btn", i + 1);
         m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
         if (i < 7)
@@ -181,33 +185,40 @@ std::string CMenu_PPT07Main::ownTabStem(int n) const
 std::vector<ribbon::PictureSpec> CMenu_PPT07Main::Pictures()
 {
     std::vector<ribbon::PictureSpec> pictures;
-    auto looks = [&](const std::string& stem, QSize size, const std::string& caption) {
+    std::set<std::string> named;
+    // A main bar's button: its looks drawn over the bar beneath it, from the first bar that lays it.
+    auto looks = [&](const std::string& stem, QSize size, const std::string& caption, const char* bar, QPoint at) {
+        if (!named.insert(stem).second)
+            return;
         for (const char* look : {"_ro.jpg", "_out.jpg", "_in.jpg"})
-            pictures.push_back({stem + look, size, caption});
+            pictures.push_back({.name = stem + look, .size = size, .caption = caption, .bar = bar, .onBar = at});
     };
-    for (const ppt07::ContextHead& head : ppt07::kContexts) {
+    for (const ppt07::ContextHead& head : ppt07::kContexts)
         if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == head.mainBar; }))
             pictures.push_back({.name = head.mainBar, .size = QSize(1024, 56), .caption = "", .launcher = false,
                                 .toolCaption = ppt07::toolCaptionOf(head)});
+    for (const ppt07::ContextHead& head : ppt07::kContexts)
         for (const ppt07::ContextTab& tab : head.tabs)
             if (tab.stem)
-                looks(tab.stem, QSize(tab.width, 22), "tools");
-    }
+                looks(tab.stem, QSize(tab.width, ribbon::kTabHeight), "tools", head.mainBar, QPoint(tab.x, tab.y));
     // Each main tab as wide as its name: the fifth names the slide show in five characters.
     constexpr int kTabWidths[7] = {40, 40, 40, 40, 68, 40, 40};
-    for (int tab = 1; tab <= 7; ++tab)
-        looks(ribbon::numbered("menu_PPT07main\\btn", tab), QSize(kTabWidths[tab - 1], 22), std::to_string(tab));
-    looks("menu_PPT07main\\btn_08", QSize(44, 28), "Office");
-    looks("menu_PPT07main\\btn_09", QSize(14, 18), "v");
+    const char* documentBar = ppt07::kContexts[0].mainBar;
+    for (int tab = 1, x = 49; tab <= 7; x += kTabWidths[tab - 1] + 4, ++tab)
+        looks(ribbon::numbered("menu_PPT07main\\btn", tab), QSize(kTabWidths[tab - 1], ribbon::kTabHeight), std::to_string(tab),
+              documentBar, QPoint(x, ribbon::kTabTop));
+    looks("menu_PPT07main\\btn_08", ribbon::kProgramButtonSize, "Office", documentBar, ribbon::kProgramButtonAt);
+    looks("menu_PPT07main\\btn_09", QSize(14, 18), "v", documentBar, QPoint(139, 3));
     // Selecting tab 9 in a context with tool tabs gives the quick-access arrow that folder's pictures.
     for (const ppt07::ContextHead& head : ppt07::kContexts)
         if (head.tabs[0].stem && !head.withoutTabRow) {
             const std::string stem = head.tabs[0].stem;
-            looks(stem.substr(0, stem.find('\\')) + "\\btn_09", QSize(14, 18), "v");
+            looks(stem.substr(0, stem.find('\\')) + "\\btn_09", QSize(14, 18), "v", head.mainBar, QPoint(139, 3));
         }
     const QSize barSizes[kBarButtons] = {{20, 20}, {20, 20}, {20, 20}, {24, 20}, {24, 20}, {24, 20}, {20, 20}};
     for (int j = 0; j < kBarButtons; ++j)
-        looks(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1));
+        looks(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1), barSizes[j], std::to_string(j + 1), documentBar,
+              QPoint(ppt07::kTitleBar[j].x, ppt07::kTitleBar[j].y));
     for (ribbon::PictureSpec& picture : ribbon::panelPictures(Tables().model(), PictureSharingRibbons()))
         pictures.push_back(std::move(picture));
     return pictures;

@@ -121,6 +121,49 @@ TEST(LabelTable, RefusesAStemLabelledTwiceDifferentlyInOneFolder)
     }
 }
 
+// A "|" marks where the program breaks a name onto another line; texts, tips and the table's other statements
+// read the name whole.
+TEST(LabelTable, ABreakMarkSaysWhereTheNameBreaksAndIsNoPartOfItsWords)
+{
+    coursegen::LabelTable table;
+    std::string error;
+    ASSERT_TRUE(table.parse("[menu_PPT07main]\nbtn_01_06  新建|幻灯片 *\nbtn_02_11  页眉和页脚 *\nbtn_02_11  页眉和|页脚 *\n"
+                            "btn_02_06  SmartArt *\nbtn_01_37  转换为 SmartArt |图形 *\n[menu_Muban]\nbtn_10_01  插入|幻灯片|母版 *\n"
+                            "[popup_ppt07]\nbtn_hdp_04  新建幻灯片 *\n",
+                            "case", error))
+        << error;
+    const struct {
+        const char* folder;
+        const char* stem;
+        const char* words;
+        std::vector<std::size_t> lineBreaks;
+    } labels[] = {
+        {"menu_PPT07main", "btn_01_06", "新建幻灯片", {std::string("新建").size()}},
+        {"menu_PPT07main", "btn_02_11", "页眉和页脚", {std::string("页眉和").size()}},  // marked by its second statement
+        {"menu_PPT07main", "btn_02_06", "SmartArt", {}},
+        {"menu_PPT07main", "btn_01_37", "转换为 SmartArt 图形", {std::string("转换为 SmartArt ").size()}},
+        {"menu_Muban", "btn_10_01", "插入幻灯片母版", {std::string("插入").size(), std::string("插入幻灯片").size()}},
+        {"popup_ppt07", "btn_hdp_04", "新建幻灯片", {}},  // another folder's picture of the name
+    };
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.stem);
+        const coursegen::Label* found = table.find(label.folder, label.stem);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text, label.words);
+        EXPECT_EQ(found->lineBreaks, label.lineBreaks);
+    }
+    std::string out;
+    ASSERT_TRUE(table.expand("单击\"{btn_01_06}\"", out, error)) << error;
+    EXPECT_EQ(out, "单击\"新建幻灯片\"");
+
+    for (const char* refused : {"[menu_PPT07main]\nbtn_01_06  |新建幻灯片\n", "[menu_PPT07main]\nbtn_01_06  新建幻灯片|\n",
+                                "[menu_PPT07main]\nbtn_01_06  新建||幻灯片\n",
+                                "[menu_PPT07main]\nbtn_01_06  新建|幻灯片\nbtn_01_06  新建幻灯|片\n"}) {
+        coursegen::LabelTable wrong;
+        EXPECT_FALSE(wrong.parse(refused, "case", error)) << refused;
+    }
+}
+
 TEST(LabelTable, AQuestionsOwnPicturesReadItsOwnLabels)
 {
     coursegen::LabelTable table;

@@ -140,7 +140,7 @@ TEST_F(BuiltMenus, TheMenusShowTheirWordsWhereTheEntriesLeaveRoom)
     EXPECT_GT(inkIn(quickAccess, QRect(0, 2, quickAccess.width(), 24)), 40) << "the heading row";
     const QImage shapes = stored("menu_PPT07main\\bk_01_39.jpg");
     ASSERT_FALSE(shapes.isNull());
-    for (const int gapTop : {2, 45, 97, 538})
+    for (const int gapTop : {2, 45, 97, 508})
         EXPECT_GT(inkIn(shapes, QRect(0, gapTop, shapes.width(), 20)), 20) << "heading above y " << gapTop + 21;
     const QImage entry = stored("menu_PPT07main\\btn_08_02_out.jpg");
     ASSERT_FALSE(entry.isNull());

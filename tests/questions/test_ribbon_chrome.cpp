@@ -1,12 +1,20 @@
 // The ribbon's chrome as the course build draws it: a caption over each tool's tabs, arrows on the items that
-// open a drop-down, boxes showing a value, check boxes with their square, and no name set one character a line.
+// open a drop-down, boxes showing a value, check boxes with their square, no name set one character a line nor
+// broken where the label table marks no break, small buttons as wide as their words; and the chrome check that
+// refuses a frame whose ribbon frames a button at rest or breaks a name at an unmarked place.
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "ChromeCheck.h"
 #include "CourseFaces.h"
 #include "CourseLabels.h"
 #include "LabelDrawing.h"
+#include "RibbonArchives.h"
+#include "RibbonChrome.h"
 #include "RibbonPictures.h"
 #include "support/TestHost.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +217,200 @@ TEST(RibbonChrome, NoBandItemSetsItsNameOneCharacterALine)
     for (std::size_t k = 0; k < broken.size() && k < 20; ++k)
         listed += "\n" + broken[k];
     EXPECT_TRUE(broken.empty()) << broken.size() << " faces:" << listed;
+}
+
+// The program breaks a button's name between words and keeps a one-word name whole: every button of both
+// ribbons' bands, at the size the course draws it, breaks its name only where the label table marks it or at
+// a space.
+TEST(RibbonChrome, EveryBandButtonBreaksItsNameOnlyWhereTheLabelTableMarksIt)
+{
+    testsupport::ensureApplication();
+    const std::regex bandItem(R"(.*\\btn_[0-9]{2}_[0-9]{2}_out\.jpg)", std::regex::icase);
+    std::vector<std::string> broken;
+    int named = 0;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (ribbon::PictureSpec picture : specs) {
+            const coursegen::Label* label = courseLabels().ofPicture(picture.name);
+            if (!label || picture.room == 0 || !std::regex_match(picture.name, bandItem) || picture.launcher ||
+                coursegen::ribbonLineBreaks(picture.name) != coursegen::LineBreaks::BetweenWords)
+                continue;
+            picture.size = coursegen::ribbonPictureSize(picture, courseLabels());
+            const coursegen::FacePlan plan = coursegen::planFace(coursegen::ribbonFace(picture), *label,
+                                                                 coursegen::FaceStyle::Button, coursegen::Sample::Kind::None,
+                                                                 coursegen::LineBreaks::BetweenWords);
+            named += plan.text.lines.size() > 1 ? 1 : 0;
+            if (const std::string fault = coursegen::lineBreakFault(plan.text, *label); !fault.empty())
+                broken.push_back(picture.name + " as " + fault);
+            // Nor does a large button give up its picture to keep its name whole.
+            const coursegen::FacePlan anywhere = coursegen::planFace(coursegen::ribbonFace(picture), *label);
+            if (picture.size.height() >= 30 && plan.art != anywhere.art)
+                broken.push_back(picture.name + " \"" + label->text + "\" without its picture");
+        }
+    EXPECT_GT(named, 0) << "some names stand on two lines";
+    std::string listed;
+    for (const std::string& name : broken)
+        listed += "\n" + name;
+    EXPECT_TRUE(broken.empty()) << broken.size() << " names broken where the table marks no break:" << listed;
+}
+
+// Where a name breaks is the label table's word, and the words themselves drawn at the size given.
+TEST(RibbonChrome, ATallButtonBreaksAMarkedNameAtItsMarkAndKeepsAnUnmarkedOneWhole)
+{
+    testsupport::ensureApplication();
+    const QRect tall(0, 0, 56, 78);
+    const struct {
+        coursegen::Label label;
+        std::vector<QString> lines;
+    } cases[] = {
+        {{"新建幻灯片", true, {std::string("新建").size()}}, {"新建", "幻灯片"}},
+        {{"SmartArt", true}, {"SmartArt"}},
+        {{"形状", true}, {"形状"}},
+        {{"转换为 SmartArt", false}, {"转换为", "SmartArt"}},  // at its space
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.text);
+        const coursegen::FacePlan plan = coursegen::planFace(tall, c.label, coursegen::FaceStyle::Button,
+                                                             coursegen::Sample::Kind::None, coursegen::LineBreaks::BetweenWords);
+        std::vector<QString> lines;
+        for (const coursegen::TextLine& line : plan.text.lines)
+            lines.push_back(line.text.trimmed());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(plan.text.whole);
+        EXPECT_EQ(coursegen::lineBreakFault(plan.text, c.label), "");
+    }
+    // A one-word name too long for its face is broken as anywhere would break it, for the check to refuse.
+    const coursegen::Label unmarked {"页眉和页脚", true};
+    const coursegen::FacePlan squeezed = coursegen::planFace(QRect(0, 0, 41, 78), unmarked, coursegen::FaceStyle::Button,
+                                                             coursegen::Sample::Kind::None, coursegen::LineBreaks::BetweenWords);
+    ASSERT_EQ(squeezed.text.lines.size(), 2u);
+    EXPECT_NE(coursegen::lineBreakFault(squeezed.text, unmarked), "");
+}
+
+TEST(RibbonChrome, ASmallBandButtonIsAsWideAsItsWordsNeed)
+{
+    testsupport::ensureApplication();
+    // 查找, 替换 and 选择 stand alone at the right end of the Home tab's 编辑 group.
+    for (const char* stem : {"menu_PPT07main\\btn_01_46", "menu_PPT07main\\btn_01_47", "menu_PPT07main\\btn_01_48"}) {
+        SCOPED_TRACE(stem);
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(stem);
+        ASSERT_NE(spec, nullptr);
+        ASSERT_GT(spec->size.width(), 120) << "the room its place leaves it";
+        ribbon::PictureSpec drawn = *spec;
+        drawn.size = coursegen::ribbonPictureSize(*spec, courseLabels());
+        EXPECT_LT(drawn.size.width(), 80);
+        EXPECT_EQ(drawn.size.height(), spec->size.height());
+        const coursegen::FacePlan plan = coursegen::planFace(coursegen::ribbonFace(drawn), *courseLabels().ofPicture(spec->name));
+        ASSERT_EQ(plan.text.lines.size(), 1u);
+        EXPECT_TRUE(plan.text.whole);
+        EXPECT_EQ(plan.art, coursegen::FacePlan::Art::Icon);
+    }
+}
+
+// A button held down shows its lit picture with the fill and frame darkened, its icon kept, though the stored
+// picture comes back from its compression a little off the colours drawn.
+TEST(RibbonChrome, APressedButtonDarkensItsLitFillAndKeepsItsIcon)
+{
+    testsupport::ensureApplication();
+    QImage lit(40, 30, QImage::Format_RGB32);
+    lit.fill(ribbon::kBandFace);
+    {
+        QPainter painter(&lit);
+        ribbon::drawButtonFace(painter, lit.rect(), ribbon::FaceState::Lit);
+        painter.fillRect(QRect(12, 8, 16, 14), QColor(40, 90, 170));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(lit.save(&buffer, "JPG", 92));
+    const QImage stored = QImage::fromData(bytes, "JPG");
+    const QImage pressed = ribbon::pressedLook(stored);
+    const auto near = [](QRgb pixel, const QColor& colour) {
+        return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) + std::abs(qBlue(pixel) - colour.blue()) <= 12;
+    };
+    EXPECT_TRUE(near(pressed.pixel(5, 15), ribbon::kPressedFill));
+    EXPECT_TRUE(near(pressed.pixel(0, 15), ribbon::kPressedEdge));
+    EXPECT_TRUE(near(pressed.pixel(20, 15), QColor(40, 90, 170))) << "the icon stays";
+}
+
+namespace chrome {
+
+const QColor kRestEdge(200, 212, 230);  // the frame every button wore at rest
+
+// A frame of the Home tab's band with the 查找 button and the 加粗 toggle on it, as the course draws them,
+// `framedAtRest` the buttons framed as they were.
+struct MadeUpFrame {
+    QImage image { 1024, 200, QImage::Format_RGB32 };
+    std::vector<coursegen::RibbonItemShown> items;
+
+    void place(const char* stem, QPoint at, bool framedAtRest, const coursegen::LabelTable& labels)
+    {
+        ribbon::PictureSpec spec = *coursegen::ribbonPictureSpec(stem);
+        spec.size = coursegen::ribbonPictureSize(spec, labels);
+        std::string error;
+        const QImage face = coursegen::ribbonItemPicture(spec, labels, error);
+        ASSERT_FALSE(face.isNull()) << error;
+        QPainter painter(&image);
+        painter.drawImage(at, face);
+        if (framedAtRest) {
+            painter.setPen(kRestEdge);
+            painter.drawRect(QRect(at, spec.size).adjusted(0, 0, -1, -1));
+        }
+        items.push_back({stem, CRect(at.x(), at.y(), at.x() + spec.size.width(), at.y() + spec.size.height())});
+    }
+};
+
+}  // namespace chrome
+
+TEST(RibbonChromeCheck, RefusesEveryButtonFramedAtRestButAToggleHeldDown)
+{
+    testsupport::ensureApplication();
+    const auto frameWith = [](bool framed) {
+        chrome::MadeUpFrame frame;
+        frame.image.fill(ribbon::kBandFace);
+        frame.place("menu_PPT07main\\btn_01_46", {860, 62}, framed, courseLabels());
+        frame.place("menu_PPT07main\\btn_01_47", {860, 84}, framed, courseLabels());
+        frame.place("menu_PPT07main\\btn_01_15", {208, 106}, framed, courseLabels());
+        return frame;
+    };
+    const coursegen::RibbonStates none;
+    const chrome::MadeUpFrame flat = frameWith(false);
+    EXPECT_EQ(coursegen::checkRibbonChrome(flat.image, flat.items, courseLabels(), none), std::vector<std::string>());
+
+    const chrome::MadeUpFrame boxed = frameWith(true);
+    const std::vector<std::string> problems = coursegen::checkRibbonChrome(boxed.image, boxed.items, courseLabels(), none);
+    ASSERT_EQ(problems.size(), 3u) << "every case at once";
+    EXPECT_NE(problems[0].find("btn_01_46"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("framed at rest"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("btn_01_47"), std::string::npos) << problems[1];
+
+    // 加粗 held down by an earlier step stands pressed, in its frame; under a dialog nothing is read.
+    coursegen::RibbonStates held;
+    std::string error;
+    coursegen::SceneStatement bold;
+    bold.kind = "ribbonitem";
+    bold.name = "ribbonitem#btn_01_15";
+    bold.options["on"] = "";
+    ASSERT_TRUE(held.state({bold}, error)) << error;
+    EXPECT_EQ(coursegen::checkRibbonChrome(boxed.image, boxed.items, courseLabels(), held, {QRect(850, 86, 200, 20)}).size(), 1u);
+}
+
+TEST(RibbonChromeCheck, RefusesANameBrokenWhereTheLabelTableMarksNoBreak)
+{
+    testsupport::ensureApplication();
+    const auto problemsWith = [](const char* label) {
+        coursegen::LabelTable labels;
+        std::string error;
+        EXPECT_TRUE(labels.parse(std::string("[menu_PPT07main]\n") + label, "case", error)) << error;
+        chrome::MadeUpFrame frame;
+        frame.image.fill(ribbon::kBandFace);
+        frame.place("menu_PPT07main\\btn_02_11", {476, 62}, false, labels);
+        return coursegen::checkRibbonChrome(frame.image, frame.items, labels, coursegen::RibbonStates());
+    };
+    const std::vector<std::string> unmarked = problemsWith("btn_02_11  页眉和页脚 *\n");
+    ASSERT_EQ(unmarked.size(), 1u);
+    EXPECT_NE(unmarked.front().find("breaks its name"), std::string::npos) << unmarked.front();
+    EXPECT_NE(unmarked.front().find("页眉和页脚"), std::string::npos) << unmarked.front();
+    EXPECT_TRUE(problemsWith("btn_02_11  页眉和|页脚 *\n").empty());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromIts
     const coursegen::HeldFace pressed = coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", italic, courseLabels());
     ASSERT_FALSE(pressed.image.isNull());
     EXPECT_EQ(pressed.at, QPoint(0, 0));
-    EXPECT_EQ(pressed.image.pixelColor(pressed.image.width() / 2, 2), QColor(252, 206, 132));
+    EXPECT_EQ(pressed.image.pixelColor(pressed.image.width() / 2, 2), ribbon::kPressedFill) << "as the live ribbon presses it";
     EXPECT_TRUE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", {"", false}, courseLabels()).image.isNull());
 }
 

@@ -301,11 +301,20 @@ TEST(RibbonPictures, TheSampleCourseHoldsEveryPictureAtItsSize)
     std::vector<ribbon::PictureSpec> pictures = CMenu_PPT07Main::Pictures();
     for (ribbon::PictureSpec& picture : CMenu_Excel07Main::Pictures())
         pictures.push_back(std::move(picture));
+    int fitted = 0;
     for (const ribbon::PictureSpec& picture : pictures) {
         const QImage image = store.GetSharedImage(picture.name);
         ASSERT_FALSE(image.isNull()) << picture.name;
-        EXPECT_EQ(image.size(), picture.size) << picture.name;
+        if (picture.room == 0) {
+            EXPECT_EQ(image.size(), picture.size) << picture.name;
+            continue;
+        }
+        // A band's button as wide as its words, within the room its place leaves it.
+        EXPECT_EQ(image.height(), picture.size.height()) << picture.name;
+        EXPECT_LE(image.width(), picture.room) << picture.name;
+        fitted += image.width() != picture.size.width() ? 1 : 0;
     }
+    EXPECT_GT(fitted, 0);
 }
 
 // A menu whose table keeps more slots than the program shows entries (the shape effects' seven of fifty): the

@@ -5,6 +5,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "RibbonArchives.h"
+#include "RibbonChrome.h"
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
@@ -26,7 +27,8 @@ constexpr int kTabRowBottom = 56;       // the foot of the ribbon's tab row, whe
 constexpr int kFirstTabLeft = 49;       // the left edge of the first tab, right of the Office button
 const QColor kInk(30, 50, 90);
 
-// The ribbon band: the picture of a ribbon as the class showed it, else a plain head with the title.
+// The ribbon band: the picture of a ribbon as the class showed it, else a plain head with the title over an
+// empty body.
 int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
 {
     QPainter& painter = screen.painter();
@@ -34,11 +36,8 @@ int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
         painter.drawImage(QPoint(ribbon.band.left, ribbon.band.top), ribbon.picture);
         return ribbon.band.top + ribbon.picture.height();
     }
-    QLinearGradient fill(0, 0, 0, kHomeRibbonBottom);
-    fill.setColorAt(0, QColor(214, 228, 246));
-    fill.setColorAt(1, QColor(190, 210, 238));
-    painter.fillRect(0, 0, kWidth, kHomeRibbonBottom, fill);
-    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8(kPresentationTitle), 13, Qt::AlignCenter, kInk);
+    ribbon::drawMainBarSurface(painter, QSize(kWidth, kHomeRibbonBottom));
+    screen.text(QRect(0, 0, kWidth, ribbon::kTitleBarHeight), QString::fromUtf8(kPresentationTitle), 13, Qt::AlignCenter, kInk);
     return kHomeRibbonBottom;
 }
 
@@ -142,19 +141,19 @@ void drawDesktop(ScreenPainter& screen, const LabelTable& labels)
 void drawSheet(ScreenPainter& screen, const LabelTable& labels, const Scene& scene)
 {
     QPainter& painter = screen.painter();
-    QLinearGradient fill(0, 0, 0, 56);
-    fill.setColorAt(0, QColor(214, 236, 220));
-    fill.setColorAt(1, QColor(190, 222, 200));
-    painter.fillRect(0, 0, kWidth, 56, fill);
-    screen.text(QRect(0, 0, kWidth, 28), QString::fromUtf8(kWorkbookTitle), 13, Qt::AlignCenter, kInk);
-    for (int tab = 1; tab <= 7; ++tab) {
+    // The window's head as its own ribbon draws it: the title bar, the program button, the tab row with Insert
+    // selected, an empty body.
+    ribbon::drawMainBarSurface(painter, QSize(kWidth, 150));
+    screen.text(QRect(0, 0, kWidth, ribbon::kTitleBarHeight), QString::fromUtf8(kWorkbookTitle), 13, Qt::AlignCenter, kInk);
+    ribbon::drawProgramButton(painter, QRect(ribbon::kProgramButtonAt, ribbon::kProgramButtonSize), ribbon::FaceState::Rest);
+    for (int tab = 1, x = kFirstTabLeft; tab <= 7; ++tab) {
         const std::string stem = "menu_Excel07main\\btn_0" + std::to_string(tab);
-        const QRect face(49 + 64 * (tab - 1), 30, 60, 24);
-        if (tab == 2)
-            painter.fillRect(face, QColor(250, 252, 255));
-        screen.text(face, QString::fromStdString(labels.caption(stem + "_out.jpg")), 12, Qt::AlignCenter, kInk);
+        const QString name = QString::fromStdString(labels.caption(stem + "_out.jpg"));
+        const QRect face(x, ribbon::kTabTop, ScreenPainter::widthOf(name, 12) + 16, ribbon::kTabHeight);
+        ribbon::drawTabShape(painter, face, tab == 2 ? ribbon::TabState::Selected : ribbon::TabState::Plain);
+        screen.text(face, name, 12, Qt::AlignCenter, kInk);
+        x = face.right() + 5;
     }
-    painter.fillRect(0, 56, kWidth, 100, QColor(232, 244, 236));
     constexpr int kTop = 170, kRowHeight = 20, kColumnWidth = 72, kHeaderWidth = 32;
     painter.fillRect(0, kTop - kRowHeight, kWidth, kStatusBarTop - kTop + kRowHeight, Qt::white);
     painter.fillRect(0, kTop - kRowHeight, kWidth, kRowHeight, QColor(228, 234, 242));

@@ -231,6 +231,11 @@ FaceStyle ribbonFaceStyle(const std::string& picture)
     return isRibbonMenuPicture(picture) ? FaceStyle::MenuEntry : FaceStyle::Button;
 }
 
+LineBreaks ribbonLineBreaks(const std::string& picture)
+{
+    return ribbonFaceStyle(picture) == FaceStyle::Button ? LineBreaks::BetweenWords : LineBreaks::Anywhere;
+}
+
 namespace {
 
 // A window's menu bar (the clip organizer's 文件 … 帮助) reads as plain words, though each title opens a menu.

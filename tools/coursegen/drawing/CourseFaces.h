@@ -24,6 +24,9 @@ namespace coursegen {
 // the cells of a grid of choices a gallery's, every other item a button.
 FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
+// Where a ribbon picture's name may go onto a second line: a button's only at its marked break and at spaces,
+// as the program breaks a button's name between words; a menu's entry anywhere.
+LineBreaks ribbonLineBreaks(const std::string& picture);
 
 // What a ribbon item shows besides its label: a box the value it holds (its label names it in the texts), a
 // check box its tick square and state, a toggle (加粗, 倾斜) whether it is held down; and, where its click opens

@@ -74,7 +74,8 @@ bool clingsToNext(QChar c)
     return QStringLiteral("（《「『【(“\"").contains(c);
 }
 
-std::vector<Token> tokensOf(const QString& text, bool splitCamelCase = false)
+// `wholeWords`: only a space parts two pieces, so a Chinese name stays whole.
+std::vector<Token> tokensOf(const QString& text, bool splitCamelCase = false, bool wholeWords = false)
 {
     std::vector<Token> tokens;
     bool space = false, joinNext = false;
@@ -87,8 +88,8 @@ std::vector<Token> tokensOf(const QString& text, bool splitCamelCase = false)
         // button breaks it.
         const bool innerCapital = splitCamelCase && !tokens.empty() && !space && c.isUpper() &&
                                   tokens.back().text.back().isLower();
-        const bool startsToken =
-            tokens.empty() || space || innerCapital || isWide(c) || isWide(tokens.back().text.back());
+        const bool startsToken = tokens.empty() || space || innerCapital ||
+                                 (!wholeWords && (isWide(c) || isWide(tokens.back().text.back())));
         if (startsToken && !joinNext && !(clingsToPrevious(c) && !tokens.empty() && !space))
             tokens.push_back({QString(c), space && !tokens.empty()});
         else
@@ -109,12 +110,14 @@ QString joined(const std::vector<Token>& tokens, std::size_t from, std::size_t t
 
 // The words broken into at most `most` lines no wider than `width`: two lines as even as can be, more filled
 // line by line. Empty when they need more.
-std::vector<QString> breakLines(const std::vector<Token>& tokens, const QFontMetrics& metrics, int width, int most)
+// `apart`: never on one line, however short (a tall button's marked name).
+std::vector<QString> breakLines(const std::vector<Token>& tokens, const QFontMetrics& metrics, int width, int most,
+                                bool apart = false)
 {
     if (tokens.empty())
         return {};
     const QString all = joined(tokens, 0, tokens.size());
-    if (metrics.horizontalAdvance(all) <= width)
+    if (metrics.horizontalAdvance(all) <= width && !(apart && tokens.size() > 1))
         return {all};
     if (most < 2)
         return {};
@@ -179,6 +182,11 @@ TextSetting placed(const QRect& box, const QFont& font, const std::vector<QStrin
     setting.whole = fits && inside;
     return setting;
 }
+
+// A label's words set in the box as `breaks` lets its name break (see LineBreaks); `apart`: a marked name on two
+// lines even where one would hold it.
+TextSetting setLabel(const QRect& box, const Label& label, int maxPixels, Qt::Alignment align, int maxLines,
+                     LineBreaks breaks, bool apart = false);
 
 // The picture a face shows beside or above its words.
 struct FaceArt {
@@ -300,7 +308,8 @@ bool brokenToSingleCharacters(const TextSetting& text)
            std::any_of(text.lines.begin(), text.lines.end(), [](const TextLine& line) { return line.text.trimmed().size() <= 1; });
 }
 
-std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style, int gap)
+std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const FaceArt& art, FaceStyle style, int gap,
+                                 LineBreaks breaks)
 {
     FacePlan plan;
     plan.art = art.art;
@@ -323,8 +332,7 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
     const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn, artWidth + gap) : showsArt ? artWidth + gap : 0;
     const QRect words(inner.left() + gutter, inner.top(), inner.width() - gutter, inner.height());
     const bool left = style == FaceStyle::MenuEntry || showsArt;
-    plan.text = setText(words, QString::fromStdString(label.text), kSmallestLetters,
-                        left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2);
+    plan.text = setLabel(words, label, kSmallestLetters, left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2, breaks);
     if (!plan.text.whole || (showsArt && brokenToSingleCharacters(plan.text)))
         return std::nullopt;
     return plan;
@@ -332,15 +340,14 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
 
 // A large button: its picture on top, as large as leaves room for its words on up to two lines under it (a
 // smaller icon where the largest leaves too little); none when the words do not fit whole under any.
-std::optional<FacePlan> tallFace(const QRect& inner, const Label& label, const FaceArt& art)
+std::optional<FacePlan> tallFace(const QRect& inner, const Label& label, const FaceArt& art, LineBreaks breaks)
 {
     FacePlan plan;
     plan.art = art.art;
     plan.icon = art.icon;
     plan.sample = art.sample;
-    const QString words = QString::fromStdString(label.text);
     if (art.art == FacePlan::Art::None) {
-        plan.text = setText(inner, words, kSmallestLetters, Qt::AlignCenter, 3);
+        plan.text = setLabel(inner, label, kSmallestLetters, Qt::AlignCenter, 3, breaks, true);
         return plan.text.whole ? std::optional(plan) : std::nullopt;
     }
     const bool sample = art.art == FacePlan::Art::Sample;
@@ -362,7 +369,7 @@ std::optional<FacePlan> tallFace(const QRect& inner, const Label& label, const F
         const QRect under(inner.left(), plan.artRect.bottom() + 2, inner.width(), inner.bottom() - plan.artRect.bottom() - 1);
         if (under.height() < lineHeight)
             continue;
-        plan.text = setText(under, words, kSmallestLetters, Qt::AlignHCenter | Qt::AlignTop, 2);
+        plan.text = setLabel(under, label, kSmallestLetters, Qt::AlignHCenter | Qt::AlignTop, 2, breaks, true);
         if (plan.text.whole)
             return plan;
         if (sample)
@@ -421,12 +428,12 @@ namespace {
 
 // The tokens set in the box at the largest size from maxPixels down to 12 px, else in narrower letters.
 std::optional<TextSetting> settingOf(const QRect& box, const std::vector<Token>& tokens, int maxPixels,
-                                     Qt::Alignment align, int maxLines)
+                                     Qt::Alignment align, int maxLines, bool apart = false)
 {
     QFont font(kFontFamily);
     auto tryFont = [&]() -> std::optional<TextSetting> {
         const QFontMetrics metrics(font);
-        if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines));
+        if (const std::vector<QString> broken = breakLines(tokens, metrics, box.width(), linesIn(box, metrics, maxLines), apart);
             !broken.empty())
             if (TextSetting setting = placed(box, font, broken, align, true); setting.whole)
                 return setting;
@@ -458,6 +465,43 @@ TextSetting setText(const QRect& box, const QString& text, int maxPixels, Qt::Al
     font.setPixelSize(kSmallestLetters);
     return placed(box, font, {text}, align, false);
 }
+
+namespace {
+
+// The parts of a marked name, each whole.
+std::vector<Token> markedTokens(const Label& label)
+{
+    std::vector<Token> parts;
+    std::size_t from = 0;
+    bool space = false;
+    for (std::size_t k = 0; k <= label.lineBreaks.size(); ++k) {
+        const std::size_t to = k < label.lineBreaks.size() ? label.lineBreaks[k] : label.text.size();
+        const QString part = QString::fromStdString(label.text.substr(from, to - from));
+        parts.push_back({part.trimmed(), space || (k > 0 && part.startsWith(' '))});
+        space = part.endsWith(' ');
+        from = to;
+    }
+    return parts;
+}
+
+TextSetting setLabel(const QRect& box, const Label& label, int maxPixels, Qt::Alignment align, int maxLines,
+                     LineBreaks breaks, bool apart)
+{
+    if (!label.lineBreaks.empty())
+        if (auto setting = settingOf(box, markedTokens(label), maxPixels, align,
+                                     std::max(maxLines, int(label.lineBreaks.size()) + 1), apart))
+            return *setting;
+    if (breaks == LineBreaks::BetweenWords) {
+        if (auto setting = settingOf(box, tokensOf(QString::fromStdString(label.text), false, true), maxPixels, align, maxLines))
+            return *setting;
+        QFont font(kFontFamily);
+        font.setPixelSize(kSmallestLetters);
+        return placed(box, font, {QString::fromStdString(label.text)}, align, false);
+    }
+    return setText(box, QString::fromStdString(label.text), maxPixels, align, maxLines);
+}
+
+}  // namespace
 
 void drawText(QPainter& painter, const TextSetting& setting)
 {
@@ -491,7 +535,26 @@ void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label)
     drawTintedLetter(painter, rect, label);
 }
 
-FacePlan planFace(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family)
+namespace {
+
+FacePlan planFaceBreaking(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family, LineBreaks breaks);
+
+}  // namespace
+
+FacePlan planFace(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family, LineBreaks breaks)
+{
+    FacePlan plan = planFaceBreaking(face, label, style, family, breaks);
+    // A name too long for its face whole is drawn broken as anywhere would break it, for the chrome check to
+    // refuse, rather than dropped.
+    if (breaks == LineBreaks::BetweenWords && plan.text.lines.empty())
+        if (FacePlan anywhere = planFaceBreaking(face, label, style, family, LineBreaks::Anywhere); !anywhere.text.lines.empty())
+            return anywhere;
+    return plan;
+}
+
+namespace {
+
+FacePlan planFaceBreaking(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family, LineBreaks breaks)
 {
     if (face.width() < kSmallestFace || face.height() < kSmallestFace)
         return {};  // a sliver: the gap between two controls, nothing a learner reads
@@ -518,23 +581,25 @@ FacePlan planFace(const QRect& face, const Label& label, FaceStyle style, Sample
     // it, with less room around the words where the usual room leaves too little.
     const bool line = face.height() < 30 || face.width() * 2 >= face.height() * 5;
     if (!line)
-        if (std::optional<FacePlan> plan = tallFace(inner, label, art))
+        if (std::optional<FacePlan> plan = tallFace(inner, label, art, breaks))
             return *plan;
     for (const auto& [margin, gap] : {std::pair(2, 4), std::pair(1, 2)})
-        if (std::optional<FacePlan> plan = lineFace(face.adjusted(margin, 1, -margin, -1), label, art, style, gap))
+        if (std::optional<FacePlan> plan = lineFace(face.adjusted(margin, 1, -margin, -1), label, art, style, gap, breaks))
             return *plan;
     // A face as wide as a named button names its command even where its picture leaves the words no room.
     if (art.art != FacePlan::Art::None && face.width() >= kIconButtonWidth)
-        if (std::optional<FacePlan> plan = lineFace(face.adjusted(1, 1, -1, -1), label, {}, style, 0))
+        if (std::optional<FacePlan> plan = lineFace(face.adjusted(1, 1, -1, -1), label, {}, style, 0, breaks))
             return *plan;
     return pictureAlone(inner, label, art);
 }
 
-std::string faceFault(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family)
+}  // namespace
+
+std::string faceFault(const QRect& face, const Label& label, FaceStyle style, Sample::Kind family, LineBreaks breaks)
 {
     if (face.width() < kSmallestFace || face.height() < kSmallestFace)
         return {};
-    const FacePlan plan = planFace(face, label, style, family);
+    const FacePlan plan = planFace(face, label, style, family, breaks);
     // Among a gallery's pictures, words alone or a letter on a tile leave the learner guessing.
     if (style == FaceStyle::GalleryCell && !showsAChoice(plan))
         return "a gallery's cell showing " + artText(plan) + ", not a picture of its choice: draw it in GallerySamples.cpp "
@@ -587,11 +652,11 @@ bool showsAChoice(const FacePlan& plan)
 }
 
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error,
-             Sample::Kind family)
+             Sample::Kind family, LineBreaks breaks)
 {
     if (!hasFace(labels, picture, error))
         return false;
-    if (const std::string fault = faceFault(face, *labels.ofPicture(picture), style, family); !fault.empty()) {
+    if (const std::string fault = faceFault(face, *labels.ofPicture(picture), style, family, breaks); !fault.empty()) {
         error = "picture " + picture + " (" + std::to_string(face.width()) + "x" + std::to_string(face.height()) +
                 ", \"" + labels.ofPicture(picture)->text + "\"): " + fault;
         return false;
@@ -680,11 +745,11 @@ void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, con
 }
 
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink, FaceStyle style,
-               Sample::Kind family)
+               Sample::Kind family, LineBreaks breaks)
 {
     if (!label)
         return;
-    const FacePlan plan = planFace(face, *label, style, family);
+    const FacePlan plan = planFace(face, *label, style, family, breaks);
     switch (plan.art) {
     case FacePlan::Art::None:
         break;
@@ -705,6 +770,36 @@ void drawLabel(QPainter& painter, const QRect& face, const Label* label, const Q
     }
     painter.setPen(ink);
     drawText(painter, plan.text);
+}
+
+std::string lineBreakFault(const TextSetting& text, const Label& label)
+{
+    if (text.lines.size() < 2)
+        return {};
+    // Where the label's letters may part: after the k-th letter (spaces not counted), at its mark or a space.
+    const QString words = QString::fromStdString(label.text);
+    std::vector<int> marks;  // where each marked part begins, in letters of `words`
+    for (const std::size_t mark : label.lineBreaks)
+        marks.push_back(int(QString::fromStdString(label.text.substr(0, mark)).size()));
+    std::vector<bool> parts;  // parts[k]: the words may part after k letters
+    for (int i = 0; i < int(words.size()); ++i) {
+        if (words[i].isSpace()) {
+            if (!parts.empty())
+                parts.back() = true;
+            continue;
+        }
+        parts.push_back(std::find(marks.begin(), marks.end(), i + 1) != marks.end());
+    }
+    std::string shown;
+    bool wrong = false;
+    int letters = 0;
+    for (std::size_t k = 0; k < text.lines.size(); ++k) {
+        letters += int(QString(text.lines[k].text).remove(' ').size());
+        shown += (k > 0 ? "/" : "") + text.lines[k].text.trimmed().toStdString();
+        if (k + 1 < text.lines.size())
+            wrong = wrong || letters <= 0 || letters > int(parts.size()) || !parts[std::size_t(letters - 1)];
+    }
+    return wrong ? shown : std::string();
 }
 
 }  // namespace coursegen

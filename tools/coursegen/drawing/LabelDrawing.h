@@ -68,13 +68,24 @@ struct FacePlan {
     TextSetting text;   // no lines: the picture alone (or nothing without a label)
 };
 
+// Where a face may set its name on another line: anywhere between Chinese characters and at spaces; or, as a
+// ribbon's buttons do, only where the label table marks the name's break and at spaces, every other name
+// whole (a name too long for its face whole is then broken as anywhere would, which the course build's
+// chrome check refuses until the table marks it). A marked name is broken at its mark wherever it is drawn, and
+// a tall button sets it on two lines even where one would hold it.
+enum class LineBreaks { Anywhere, BetweenWords };
+
 FacePlan planFace(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button,
-                  Sample::Kind family = Sample::Kind::None);
+                  Sample::Kind family = Sample::Kind::None, LineBreaks breaks = LineBreaks::Anywhere);
 
 // What is wrong with the way the face shows its label (a tile with one letter, a menu line without its words,
 // words cut or too small, a gallery's cell that is no picture of its choice); empty when nothing is.
 std::string faceFault(const QRect& face, const Label& label, FaceStyle style = FaceStyle::Button,
-                      Sample::Kind family = Sample::Kind::None);
+                      Sample::Kind family = Sample::Kind::None, LineBreaks breaks = LineBreaks::Anywhere);
+
+// Where words set on more lines break a name that may break only between words: at a place the label table
+// marks, or at a space. Empty when it breaks nowhere else; else what was broken where ("页眉/和页脚").
+std::string lineBreakFault(const TextSetting& text, const Label& label);
 
 // What the face shows of its label, as a record reads it: "icon basicshapes.ellipse", "sample shape",
 // "swatch", "sign", "letter tile", "words", "nothing".
@@ -87,7 +98,7 @@ bool showsAChoice(const FacePlan& plan);
 // face: also whether the face shows its label well (faceFault).
 bool hasFace(const LabelTable& labels, const std::string& picture, std::string& error);
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style,
-             std::string& error, Sample::Kind family = Sample::Kind::None);
+             std::string& error, Sample::Kind family = Sample::Kind::None, LineBreaks breaks = LineBreaks::Anywhere);
 
 // A place of a column of places (a hyperlink dialog's 链接到): its command's picture above its name where the
 // face is tall enough for both (the name on two lines at most), else beside it, so every place of one column is laid out alike whatever the
@@ -112,6 +123,7 @@ QColor colourOfBox(const std::string& name);
 
 // A control face's label as planned; nothing without a label.
 void drawLabel(QPainter& painter, const QRect& face, const Label* label, const QColor& ink,
-               FaceStyle style = FaceStyle::Button, Sample::Kind family = Sample::Kind::None);
+               FaceStyle style = FaceStyle::Button, Sample::Kind family = Sample::Kind::None,
+               LineBreaks breaks = LineBreaks::Anywhere);
 
 }  // namespace coursegen

@@ -5,6 +5,7 @@
 // each band with its groups' names. An item with neither label nor icon fails the build: the learner would
 // find a blank box.
 #include "BandDrawing.h"
+#include "BandGroups.h"
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
@@ -14,6 +15,7 @@
 #include "MenuBackdrops.h"
 #include "RibbonArchives.h"
 #include "RibbonBackdrops.h"
+#include "RibbonChrome.h"
 #include "RibbonStates.h"
 
 #include <QImage>
@@ -22,6 +24,8 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -79,15 +83,6 @@ bool isTabButton(const std::string& name)
     return start != std::string::npos && name.find('_', start + 5) == name.rfind('_');
 }
 
-// A tool's tab button, which wears its tool's tint until it is selected (the quick-access arrow its folder
-// holds too stays in the title bar's colours).
-bool isToolTab(const std::string& name)
-{
-    const auto [folder, stem] = coursegen::pictureStem(name);
-    return isTabButton(name) && stem != "btn_09" && std::any_of(std::begin(kToolTints), std::end(kToolTints),
-                                            [&](const ToolTint& tool) { return CDBImage::LowerName(folder) == tool.folder; });
-}
-
 Look lookOf(const std::string& name)
 {
     if (name.find("bk_main") != std::string::npos)
@@ -120,11 +115,86 @@ std::map<std::string, std::vector<int>> bandLaunchers()
     return launchers;
 }
 
+// The main bar's surface with its tool's caption and the document's title: the ground its buttons stand on.
+void drawMainBar(QPainter& painter, const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels, const QString& title)
+{
+    const QSize size = picture.size;
+    ribbon::drawMainBarSurface(painter, size);
+    QRect bar(0, 0, size.width(), ribbon::kTitleBarHeight);
+    if (!picture.toolCaption.isEmpty()) {
+        const QRect caption = drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name),
+                                              labels.ofPicture(picture.name));
+        bar.setLeft(kTitleLeft);
+        bar.setRight(caption.left() - 8);
+    }
+    painter.setPen(QColor(30, 50, 90));
+    coursegen::drawFittedText(painter, bar, title.isEmpty() ? titleOf(picture.name) : title, 13);
+    if (coursegen::pictureStem(picture.name).first != "menu_excel07main")
+        coursegen::drawDropDownArrow(painter, kUndoListArrow, QColor(40, 50, 70));
+}
+
+const ribbon::PictureSpec* mainBarSpec(const std::string& name)
+{
+    static const std::map<std::string, ribbon::PictureSpec> bars = [] {
+        std::map<std::string, ribbon::PictureSpec> byName;
+        for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+            for (const ribbon::PictureSpec& spec : specs)
+                if (lookOf(spec.name) == Look::MainBar)
+                    byName.emplace(CDBImage::LowerName(spec.name), spec);
+        return byName;
+    }();
+    const auto found = bars.find(CDBImage::LowerName(name));
+    return found == bars.end() ? nullptr : &found->second;
+}
+
+ribbon::FaceState faceStateOf(Look look)
+{
+    return look == Look::Hover ? ribbon::FaceState::Lit : look == Look::Selected ? ribbon::FaceState::Pressed
+                                                                                 : ribbon::FaceState::Rest;
+}
+
+// A button of a main bar: the bar beneath it, and on it the button as it looks. A tab is plain words at rest, a
+// faint tab under the pointer and, selected, a tab joined to the body; the program button is round; a title
+// bar's button shows its face alone at rest.
+QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
+                     const coursegen::GalleryFamilies& families)
+{
+    const ribbon::PictureSpec* barSpec = mainBarSpec(picture.bar);
+    QImage image(picture.size, QImage::Format_RGB32);
+    image.fill(ribbon::kBandFace);
+    QPainter painter(&image);
+    if (barSpec) {
+        painter.save();
+        painter.translate(-picture.onBar);
+        drawMainBar(painter, *barSpec, labels, QString());
+        painter.restore();
+    }
+    const QRect all(QPoint(0, 0), picture.size);
+    const Look look = lookOf(picture.name);
+    const std::string stem = coursegen::pictureStem(picture.name).second;
+    if (stem == "btn_08") {
+        ribbon::drawProgramButton(painter, all, faceStateOf(look));
+        return image;
+    }
+    if (isTabButton(picture.name) && stem != "btn_09") {
+        ribbon::drawTabShape(painter, all, look == Look::Hover      ? ribbon::TabState::Lit
+                                           : look == Look::Selected ? ribbon::TabState::Selected
+                                                                    : ribbon::TabState::Plain);
+    } else {
+        ribbon::drawButtonFace(painter, all, faceStateOf(look));
+    }
+    coursegen::drawItemFace(painter, picture, labels.ofPicture(picture.name), QColor(30, 50, 90),
+                            coursegen::ribbonFaceStyle(picture.name), families.of(picture.name));
+    return image;
+}
+
 // `title`: the main bar's title bar naming a document; empty, the new presentation's.
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
             const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
             const QString& title = QString())
 {
+    if (!picture.bar.empty())
+        return drawBarButton(picture, labels, families);
     const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
     const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
@@ -133,30 +203,23 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const QRect all(0, 0, size.width(), size.height());
     const Look look = lookOf(picture.name);
     const bool valueBox = coursegen::ribbonControlOf(picture.name).kind == coursegen::RibbonControl::Kind::ValueBox;
+    const QColor surface = menuEntry ? ribbon::kMenuFace : ribbon::kBandFace;
     switch (look) {
-    case Look::MainBar: {
-        QLinearGradient fill(0, 0, 0, size.height());
-        fill.setColorAt(0, QColor(214, 228, 246));
-        fill.setColorAt(1, QColor(190, 210, 238));
-        painter.fillRect(all, fill);
-        painter.fillRect(QRect(0, 28, size.width(), 1), QColor(140, 170, 210));
-        QRect bar(0, 0, size.width(), 28);
-        if (!picture.toolCaption.isEmpty()) {
-            const QRect caption = drawToolCaption(painter, picture.toolCaption, toolTintOf(picture.name),
-                                                  labels.ofPicture(picture.name));
-            bar.setLeft(kTitleLeft);
-            bar.setRight(caption.left() - 8);
-        }
-        painter.setPen(QColor(30, 50, 90));
-        coursegen::drawFittedText(painter, bar, title.isEmpty() ? titleOf(picture.name) : title, 13);
-        if (coursegen::pictureStem(picture.name).first != "menu_excel07main")
-            coursegen::drawDropDownArrow(painter, kUndoListArrow, QColor(40, 50, 70));
+    case Look::MainBar:
+        drawMainBar(painter, picture, labels, title);
         break;
-    }
     case Look::Background:
-        painter.fillRect(all, menuEntry ? QColor(250, 250, 250) : coursegen::kBandFace);
-        painter.setPen(QColor(120, 150, 196));
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        painter.fillRect(all, surface);
+        painter.setPen(ribbon::kBodyEdge);
+        if (!menuEntry && !ribbon::bandGroupsOf(picture.name).empty()) {
+            // A tab's band: the body under the tab row, whose top edge the main bar draws along the tabs' foot
+            // (the selected tab stands open on it).
+            painter.drawLine(all.bottomLeft(), all.topLeft());
+            painter.drawLine(all.bottomLeft(), all.bottomRight());
+            painter.drawLine(all.bottomRight(), all.topRight());
+        } else {
+            painter.drawRect(all.adjusted(0, 0, -1, -1));
+        }
         if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
             return {};
         if (!menuEntry)
@@ -165,34 +228,18 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     case Look::Hover:
         if (valueBox) {
             // A box lights its line's edge, not the band's room below it.
-            painter.fillRect(all, coursegen::kBandFace);
-            painter.setPen(QColor(214, 160, 60));
+            painter.fillRect(all, ribbon::kBandFace);
+            painter.setPen(ribbon::kLitEdge);
             painter.drawRect(coursegen::valueLineOf(all).adjusted(0, 0, -1, -1));
             break;
         }
-        painter.fillRect(all, QColor(255, 226, 150));
-        painter.setPen(QColor(214, 160, 60));
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : surface);
+        ribbon::drawButtonFace(painter, all, ribbon::FaceState::Lit);
         break;
     case Look::Selected:
-        painter.fillRect(all, QColor(250, 252, 255));
-        painter.setPen(QColor(120, 150, 196));
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
-        break;
     case Look::Normal:
-        if (isToolTab(picture.name)) {
-            painter.fillRect(all, toolTintOf(picture.name).lighter(130));
-            break;
-        }
-        if (valueBox) {
-            painter.fillRect(all, coursegen::kBandFace);
-            break;
-        }
-        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : menuEntry ? QColor(250, 250, 250) : coursegen::kItemFace);
-        if (!menuEntry && !picture.launcher) {
-            painter.setPen(coursegen::kItemEdge);
-            painter.drawRect(all.adjusted(0, 0, -1, -1));
-        }
+        // At rest a button is its face alone on the surface it stands on.
+        painter.fillRect(all, picture.launcher ? coursegen::kNameStrip : valueBox ? ribbon::kBandFace : surface);
         break;
     }
     const coursegen::Label* label = labels.ofPicture(picture.name);
@@ -205,6 +252,55 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     return image;
 }
 
+// A button of a tab's band (one its place gives room, "btn_01_47": an item of tab 1), not a box or check box: it
+// shows its icon and name.
+bool isBandButton(const ribbon::PictureSpec& picture)
+{
+    static const std::regex bandItem(R"(.*\\btn_[0-9]{2}_[0-9]{2}_(in|out)\.jpg)", std::regex::icase);
+    return picture.room > 0 && !picture.launcher &&
+           coursegen::ribbonControlOf(picture.name).kind == coursegen::RibbonControl::Kind::Button &&
+           coursegen::ribbonFaceStyle(picture.name) == coursegen::FaceStyle::Button && std::regex_match(picture.name, bandItem);
+}
+
+// A band's button sized to its words, as the program sizes it: a small one (icon and name on one line) no wider
+// than its icon, name and arrow need, where alone at its group's end it would stretch into a bar; a large one
+// wider, as far as its place lets it, where its name would otherwise break inside a word.
+QSize fittedToWords(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels)
+{
+    constexpr int kNarrowest = 20, kPadding = 4, kSmallHeight = 30;
+    const coursegen::Label* label = labels.ofPicture(picture.name);
+    if (!label || !isBandButton(picture))
+        return picture.size;
+    const auto planAt = [&](int width) {
+        ribbon::PictureSpec resized = picture;
+        resized.size.setWidth(width);
+        return coursegen::planFace(coursegen::ribbonFace(resized), *label, coursegen::FaceStyle::Button,
+                                   coursegen::Sample::Kind::None, coursegen::LineBreaks::BetweenWords);
+    };
+    const coursegen::FacePlan full = planAt(picture.size.width());
+    if (picture.size.height() >= kSmallHeight) {
+        // Its name whole or broken where the table marks it, under its picture.
+        const coursegen::FacePlan anywhere = coursegen::planFace(coursegen::ribbonFace(picture), *label);
+        const auto named = [&](const coursegen::FacePlan& plan) {
+            return !plan.text.lines.empty() && plan.text.whole && plan.art == anywhere.art &&
+                   coursegen::lineBreakFault(plan.text, *label).empty();
+        };
+        for (int width = picture.size.width() + 1; !named(full) && width <= picture.room; ++width)
+            if (named(planAt(width)))
+                return QSize(width, picture.size.height());
+        return picture.size;
+    }
+    if (full.text.lines.size() != 1 || !full.text.whole)
+        return picture.size;
+    for (int width = kNarrowest; width + kPadding < picture.size.width(); ++width) {
+        const coursegen::FacePlan plan = planAt(width);
+        if (plan.art == full.art && plan.text.whole && plan.text.lines.size() == 1 &&
+            plan.text.lines.front().text == full.text.lines.front().text && plan.text.font == full.text.font)
+            return QSize(width + kPadding, picture.size.height());
+    }
+    return picture.size;
+}
+
 }  // namespace
 
 namespace coursegen {
@@ -214,18 +310,27 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
 {
     const std::map<std::string, std::vector<int>> launchers = bandLaunchers();
     const GalleryFamilies families(labels);
-    // Both ribbons size the pictures they share alike, so a name drawn twice is drawn the same.
+    // Both ribbons size the pictures they share alike; a tool's tab both lay is drawn on the presentation's bar,
+    // where its tool's caption stands over it.
+    std::set<std::string> drawn;
+    std::map<std::string, QSize> fitted;  // by stem: an item's looks share its size
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
-        for (const ribbon::PictureSpec& picture : specs) {
-            if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty())
+        for (ribbon::PictureSpec picture : specs) {
+            if (picture.name.find('\\') == std::string::npos || picture.size.isEmpty() ||
+                !drawn.insert(CDBImage::LowerName(picture.name)).second)
                 continue;
+            const auto [folder, stem] = pictureStem(picture.name);
+            const auto [size, fresh] = fitted.try_emplace(folder + "\\" + stem, QSize());
+            if (fresh)
+                size->second = fittedToWords(picture, labels);
+            picture.size = size->second;
             if (!boxKeepsToItsLine(picture, error))
                 return false;
             const Look look = lookOf(picture.name);
             // A launcher's sign is its face; its label names it.
             if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
                 !hasFace(labels, picture.name, ribbonFace(picture), ribbonFaceStyle(picture.name), error,
-                         families.of(picture.name)))
+                         families.of(picture.name), ribbonLineBreaks(picture.name)))
                 return false;
             const auto band = launchers.find(CDBImage::LowerName(picture.name));
             QImage image = draw(picture, labels, families,
@@ -235,6 +340,29 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
             pictures.emplace_back(picture.name, std::move(image));
         }
     return true;
+}
+
+const ribbon::PictureSpec* ribbonPictureSpec(const std::string& picture)
+{
+    static const std::map<std::string, ribbon::PictureSpec> specs = [] {
+        std::map<std::string, ribbon::PictureSpec> byStem;
+        for (const auto& pictures : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+            for (const ribbon::PictureSpec& spec : pictures) {
+                const auto [folder, stem] = pictureStem(spec.name);
+                const auto [at, added] = byStem.emplace(folder + "\\" + stem, spec);
+                if (!added && spec.name.ends_with("_out.jpg") && !at->second.name.ends_with("_out.jpg"))
+                    at->second = spec;
+            }
+        return byStem;
+    }();
+    const auto [folder, stem] = pictureStem(picture);
+    const auto found = specs.find(folder + "\\" + stem);
+    return found == specs.end() ? nullptr : &found->second;
+}
+
+QSize ribbonPictureSize(const ribbon::PictureSpec& picture, const LabelTable& labels)
+{
+    return fittedToWords(picture, labels);
 }
 
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error)
@@ -265,7 +393,7 @@ QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
     if (lit) {
         // The undo button and its arrow light together, as one split button.
         const QRect undo(piece.left(), piece.top(), kUndoListArrow.right() + 1 - piece.left(), piece.height());
-        painter.setPen(QColor(214, 160, 60));
+        painter.setPen(ribbon::kLitEdge);
         painter.drawRect(undo.adjusted(0, 0, -1, -1));
     }
     painter.end();

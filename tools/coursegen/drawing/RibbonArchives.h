@@ -18,6 +18,13 @@ namespace coursegen {
 // an item has neither label nor icon or its box leaves its line.
 bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
                         std::string& error);
+// The size the course draws a ribbon picture at: the tables' (ribbon::panelPictures), but a band's button sized
+// to its words as the program sizes it: a small one no wider than its icon, name and arrow need, a large one
+// wider, as far as its place lets it, where its name would otherwise break inside a word.
+QSize ribbonPictureSize(const ribbon::PictureSpec& picture, const LabelTable& labels);
+// A picture of either ribbon as its tables give it, by its stem or name in any look and case
+// ("menu_PPT07main\\btn_01_46"), in its plain look; null for a picture of neither.
+const ribbon::PictureSpec* ribbonPictureSpec(const std::string& picture);
 // The picture, or a null one with the reason in `error`.
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error);
 // The piece of the presentation's title bar at `piece` with its quick access buttons on it, as the bar stands

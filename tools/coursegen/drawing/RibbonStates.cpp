@@ -210,10 +210,9 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
             return {};
         QImage pressed(all.size(), QImage::Format_RGB32);
         QPainter painter(&pressed);
-        painter.fillRect(all, QColor(252, 206, 132));
-        painter.setPen(QColor(194, 138, 48));
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
-        drawLabel(painter, ribbonFace(*spec), labels.ofPicture(picture), kItemInk, ribbonFaceStyle(picture));
+        ribbon::drawButtonFace(painter, all, ribbon::FaceState::Pressed);
+        drawLabel(painter, ribbonFace(*spec), labels.ofPicture(picture), kItemInk, ribbonFaceStyle(picture), Sample::Kind::None,
+                  ribbonLineBreaks(picture));
         painter.end();
         return {pressed, QPoint(0, 0)};
     }
@@ -306,9 +305,7 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
         const QRect face(QPoint(0, 0), narrowed.size);
         painter.save();
         painter.translate(all.topLeft());
-        painter.fillRect(face, kItemFace);
-        painter.setPen(kItemEdge);
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        painter.fillRect(face, kBandFace);
         if (!families)
             families.emplace(labels);
         drawItemFace(painter, narrowed, labels.ofPicture(item.picture), kItemInk, ribbonFaceStyle(item.picture),
@@ -331,7 +328,7 @@ void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>&
         if (check == checks.end())
             continue;
         const QRect own = tickSquareOf(ribbonFace(*spec)).translated(all.topLeft());
-        painter.fillRect(own.intersected(all.adjusted(1, 1, -1, -1)), kItemFace);
+        painter.fillRect(own.intersected(all.adjusted(1, 1, -1, -1)), kBandFace);
         const auto held = states.held().find(key);
         const bool ticked = held != states.held().end() ? held->second.ticked.value_or(control.ticked) : control.ticked;
         drawTickIn(painter, qrectOf(*check).adjusted(-1, -1, 1, 1), ticked);
@@ -365,7 +362,7 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const L
     else if (control.kind == RibbonControl::Kind::CheckBox)
         drawCheckBoxFace(painter, ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink)))
-        drawLabel(painter, ribbonFace(picture), label, ink, style, family);
+        drawLabel(painter, ribbonFace(picture), label, ink, style, family, ribbonLineBreaks(picture.name));
     if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty() && picture.opensSubmenu && !picture.opensDropDown)
         drawSubmenuArrow(painter, arrow, ink);
     else if (!arrow.isEmpty())

@@ -12,6 +12,7 @@
 // hands the live ribbon each held item's face (heldFaceOf), which it draws over the item's shared picture.
 #include "FrameSurvey.h"
 #include "LabelDrawing.h"
+#include "RibbonChrome.h"
 #include "RibbonPictures.h"
 #include "Scene.h"
 
@@ -87,10 +88,8 @@ void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& s
 void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<CRect>& checks,
                           const RibbonStates& states);
 
-// The faces of a band and of an item on it, as the shared pictures draw them.
-inline const QColor kBandFace(226, 236, 250);
-inline const QColor kItemFace(240, 245, 252);
-inline const QColor kItemEdge(200, 212, 230);
+// The face of a band, on which its items stand flat at rest (RibbonChrome.h).
+inline const QColor kBandFace = ribbon::kBandFace;
 
 // A box's value in its white field, as the box shows what it holds (`all`: the item's picture), after the
 // caption that names it on the band where it has one; `arrowed`: the box opens a drop-down, whose arrow the

@@ -116,6 +116,15 @@ bool LabelTable::parse(const std::string& text, const std::string& where, std::s
             label.glyph = true;
             label.text = trimmed(label.text.substr(0, label.text.size() - 2));
         }
+        for (std::size_t mark = label.text.find(kLineBreakMark); mark != std::string::npos;
+             mark = label.text.find(kLineBreakMark, mark)) {
+            label.text.erase(mark, 1);
+            if (mark == 0 || mark >= label.text.size() || (!label.lineBreaks.empty() && label.lineBreaks.back() == mark)) {
+                error = at + "\"" + trimmed(line.substr(blank + 1)) + "\": a label breaks between letters of its words";
+                return false;
+            }
+            label.lineBreaks.push_back(mark);
+        }
         if (label.text.empty()) {
             error = at + "a stem without a label";
             return false;
@@ -125,8 +134,12 @@ bool LabelTable::parse(const std::string& text, const std::string& where, std::s
             return false;
         }
         const std::pair<std::string, std::string> key { folder, lowerCase(line.substr(0, blank)) };
-        if (const auto known = m_labels.find(key); known != m_labels.end() &&
-                                                   (known->second.text != label.text || known->second.glyph != label.glyph)) {
+        const auto known = m_labels.find(key);
+        // A statement that names the label without its break keeps the break another one marks.
+        if (known != m_labels.end() && label.lineBreaks.empty())
+            label.lineBreaks = known->second.lineBreaks;
+        if (known != m_labels.end() && (known->second.text != label.text || known->second.glyph != label.glyph ||
+                                        (!known->second.lineBreaks.empty() && known->second.lineBreaks != label.lineBreaks))) {
             error = at + key.second + " under [" + folder + "] reads \"" + label.text + (label.glyph ? " *" : "") +
                     "\" here and \"" + known->second.text + (known->second.glyph ? " *" : "") + "\" at " + m_where[key] +
                     ": one picture shows one label";

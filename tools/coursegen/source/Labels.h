@@ -4,13 +4,20 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace coursegen {
 
 struct Label {
     std::string text;
     bool glyph { false };  // the real control shows an icon beside its text
+    // Where a button that shows its name on more lines breaks it (bytes of `text`, in order, each written "|"
+    // in the table), as the program breaks that name; none: the name stays whole.
+    std::vector<std::size_t> lineBreaks {};
 };
+
+// The mark in a label's words where the program breaks the name onto another line ("新建|幻灯片").
+inline constexpr char kLineBreakMark = '|';
 
 class LabelTable {
 public:

@@ -11,6 +11,7 @@
 #include "ChangedPlaces.h"
 #include "HintPlace.h"
 #include "ChartData.h"
+#include "ChromeCheck.h"
 #include "CMenu_PPT07Main.h"
 #include "ComponentPoints.h"
 #include "CourseFaces.h"
@@ -387,6 +388,24 @@ std::string toolTabsDisagree(const coursegen::SourceFrame& frame, const coursege
            std::to_string(ribbon.tab) + "), but the object selected brings those of context " + std::to_string(selected);
 }
 
+// What the chrome check refuses of the ribbon the frame shows (its own, or the one it carries), read off the
+// frame's screen: none on the desktop or in a slide show, with the ribbon minimized or the program's windows
+// arranged, nor under a child dialog, whose window beneath was read on its own frame.
+std::vector<std::string> ribbonChromeProblems(const coursegen::SourceFrame& frame, const coursegen::Scene& scene,
+                                              const coursegen::FrameSurvey& survey, const coursegen::StaticRibbon& ribbon,
+                                              const QImage& screen, const coursegen::LabelTable& labels,
+                                              const coursegen::RibbonStates& states)
+{
+    if (frame.under || frame.desktop || frame.screen == "desktop" || frame.screen == "show" ||
+        std::any_of(scene.slide.begin(), scene.slide.end(),
+                    [](const coursegen::SceneStatement& s) { return s.kind == "minimized" || s.kind == "windows"; }))
+        return {};
+    std::vector<QRect> covered;
+    if (frame.window)
+        covered.push_back(coursegen::qrectOf(*frame.window));
+    return coursegen::checkRibbonChrome(screen, survey.ownRibbon() ? survey.itemsShown : ribbon.items, labels, states, covered);
+}
+
 // The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
 // edit box holding what the step types into it (a password as dots).
 QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
@@ -494,6 +513,9 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         statesShown.push_back(states);
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbonsShown.back(),
                                                                labels, states, under ? &beneath : nullptr);
+        for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(), screen.image,
+                                                         labels, statesShown.back()))
+            screen.problems.push_back(std::move(problem));
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
