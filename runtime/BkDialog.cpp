@@ -189,7 +189,9 @@ void CBkDialog::MoveAttached()
             info->m_pWnd->GetWindowRect(&own);
             const bool keep = info->m_bKeepOnScreen;
             const int left = keep ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth) : window.left + info->m_x;
-            const int rise = keep ? RiseToFit(info->m_y, own.Height(), window.Height()) : 0;
+            // A frame too low to hold the window (one not given its picture yet) is no stage to end on.
+            const bool fits = keep && window.Height() >= own.Height();
+            const int rise = fits ? RiseToFit(info->m_y, own.Height(), window.Height()) : 0;
             info->m_pWnd->SetWindowPos(HWND_TOP, left, window.top + info->m_y - rise, 0, 0, kPositionOnly);
         }
     for (const CPopupInfo* info : m_arFixedChildren)
