@@ -172,6 +172,11 @@ int CBkDialog::LeftOnScreen(int left, int width, int screenWidth)
     return std::max(0, screenWidth - width);
 }
 
+int CBkDialog::RiseToFit(int top, int height, int bottom)
+{
+    return std::clamp(top + height - bottom, 0, std::max(0, top));
+}
+
 void CBkDialog::MoveAttached()
 {
     CRect window;
@@ -182,9 +187,12 @@ void CBkDialog::MoveAttached()
         if (info && info->m_pWnd) {
             CRect own;
             info->m_pWnd->GetWindowRect(&own);
-            const int left = info->m_bKeepOnScreen ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth)
-                                                   : window.left + info->m_x;
-            info->m_pWnd->SetWindowPos(HWND_TOP, left, window.top + info->m_y, 0, 0, kPositionOnly);
+            const bool keep = info->m_bKeepOnScreen;
+            const int left = keep ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth) : window.left + info->m_x;
+            // A frame too low to hold the window (one not given its picture yet) is no stage to end on.
+            const bool fits = keep && window.Height() >= own.Height();
+            const int rise = fits ? RiseToFit(info->m_y, own.Height(), window.Height()) : 0;
+            info->m_pWnd->SetWindowPos(HWND_TOP, left, window.top + info->m_y - rise, 0, 0, kPositionOnly);
         }
     for (const CPopupInfo* info : m_arFixedChildren)
         if (info && info->m_pWnd)

@@ -50,8 +50,9 @@ public:
     // raises the window (and activates a pop-up). Nothing without a background.
     void FitToBackground();
 
-    // `keepOnScreen`: a window that would run past the screen's right edge is shifted left to end there, as
-    // a drop-down opens (LeftOnScreen).
+    // `keepOnScreen`: a window that would run past the screen's right edge is shifted left to end there, and
+    // one that would run past the panel's foot (the frame's: the stage's) raised to end there, as a drop-down
+    // opens (LeftOnScreen, RiseToFit).
     void AttachChild(CWnd* pWnd, int dx, int dy, bool keepOnScreen = false);
     void AttachChildAbsolute(CWnd* pWnd, int x, int y);
     // A top-level panel is hidden whenever `owner` (the frame it stands over) is hidden, so that a menu
@@ -64,6 +65,9 @@ public:
     // past the right edge, shifted left to end there, never past the left edge; one starting beyond the
     // edge (kept out of sight) stays where it was put.
     static int LeftOnScreen(int left, int width, int screenWidth);
+    // How far a window `height` tall whose top would stand at `top` rises to end by `bottom` (the frame's foot),
+    // as the program keeps a menu on the screen: never above the frame's top (0).
+    static int RiseToFit(int top, int height, int bottom);
 
     virtual void DrawFigures(CDC* pDC);
 

@@ -376,7 +376,10 @@ void RibbonEngine::buildPanel(int rowIndex)
         if (opener.item < 1 || opener.item > int(made.size()))
             continue;
         CButtonST* button = made[std::size_t(opener.item - 1)];
-        if (opener.click != keepDefault)
+        const bool opensSubmenu = !isBand(row) && opener.hover && opener.hover != keepDefault;
+        if (opensSubmenu && (opener.click == keepDefault || !opener.click) && model.submenuClick)
+            button->m_pfnOnClick = model.submenuClick;
+        else if (opener.click != keepDefault)
             button->m_pfnOnClick = opener.click;
         if (opener.hover != keepDefault)
             button->m_pfnOnHover = opener.hover;
@@ -417,6 +420,17 @@ CBkDialog* RibbonEngine::keptPanel(short keep, int target) const
 
 void RibbonEngine::openPanel(int rowIndex)
 {
+    openWith(rowIndex, m_tables.model().opens[std::size_t(rowIndex)].final);
+}
+
+void RibbonEngine::showSubmenu(int rowIndex)
+{
+    if (rowIndex >= 0 && std::size_t(rowIndex) < m_tables.model().opens.size())
+        openWith(rowIndex, Final::Show);
+}
+
+void RibbonEngine::openWith(int rowIndex, Final final)
+{
     const OpenRow& row = m_tables.model().opens[std::size_t(rowIndex)];
     const short keeps[3] = {row.keep1, row.keep2, row.keep3};
     for (int level = 1; level <= 3; ++level)
@@ -426,7 +440,7 @@ void RibbonEngine::openPanel(int rowIndex)
         showPanel(slot);
     buildIfMissing(row.target, m_tables.openBuilder(rowIndex));
     if (CBkDialog* target = panel(row.target))
-        toggle(target, row.final);
+        toggle(target, final);
 }
 
 void RibbonEngine::tabClick(int rowIndex)

@@ -59,6 +59,9 @@ struct RibbonModel {
     std::span<const char* const> tabFolders;     // the pictures of tabs 9 and up, by context; null: none
     std::span<const MenuButton> menuButtons;
     Callback itemClick { nullptr };              // the ordinary item click
+    // The click of a menu's entry that opens a sub-menu while the pointer rests on it, where its row leaves the
+    // click to the panel (or to nothing): it opens that sub-menu too, and keeps it open.
+    Callback submenuClick { nullptr };
     // Hide lists 1 to 3 as fixed lists of slots (slots no row builds included); empty: derived from the
     // rows (see hideListOf).
     std::array<std::span<const short>, 3> hideLists {};
@@ -120,6 +123,9 @@ protected:
 
     void buildPanel(int row);
     void openPanel(int row);
+    // As openPanel, the target shown whatever the row's final step: an entry's click never closes what the
+    // pointer's rest on it opened.
+    void showSubmenu(int row);
     void tabClick(int row);
     // Marks tab n selected; a tab without button or picture folder is left alone.
     void selectTab(int n);
@@ -145,6 +151,7 @@ protected:
 
 private:
     void showPanel(int slot);
+    void openWith(int row, Final final);
     // Builds the slot's panel with `row` (default: the slot's first builder) unless the slot holds one.
     void buildIfMissing(int slot, int row = -1);
     CBkDialog* keptPanel(short keep, int target) const;

@@ -355,6 +355,14 @@ int loweredBy(const RibbonModel& model, const PanelRow& row)
     return 0;
 }
 
+QPoint panelCorner(const PanelRow& row, QSize size)
+{
+    if (isBand(row))
+        return QPoint(row.dx, row.dy);
+    return QPoint(CBkDialog::LeftOnScreen(row.dx, size.width(), kScreenWidth),
+                  row.dy - CBkDialog::RiseToFit(row.dy, size.height(), kStageHeight));
+}
+
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
     PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
@@ -373,6 +381,12 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
             QSize& item = geometry.items[std::size_t(k - 1)];
             item.setHeight(std::min<int>(item.height(), height));
         }
+    if (row.width > 0) {
+        const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
+        for (std::size_t i = 0; i < items.size() && i < geometry.items.size(); ++i)
+            geometry.items[i].setWidth(std::max(4, row.width - items[i].x - 2));
+    }
+    geometry.background = geometry.background.expandedTo(QSize(row.width, row.height));
     return geometry;
 }
 
@@ -508,6 +522,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
                 const QSize size = itemSizes.at(keyOf(item.picture));
                 background = background.expandedTo(QSize(item.x + size.width() + 2, item.y + size.height() + 2));
             }
+            background = background.expandedTo(QSize(row.width, row.height));
             // A band holds its groups' names under its items; one hung lower than the first tab's ends on
             // the same line (the animation tab's hangs three pixels lower), so the slide's panes stay put.
             if (isBand(row))

@@ -66,5 +66,10 @@ bool isLauncher(const PanelRow& row, const ItemPlace& item);
 int loweredBy(const RibbonModel& model, const PanelRow& row);
 // The geometry the pictures of a panel row are drawn at.
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row);
+// Where a panel `size` large stands on the frame of a ribbon at the frame's origin: a drop-down, sub-menu or
+// gallery at its row's point, shifted left to end on the screen and raised to end on the stage, as the
+// program keeps a menu on the screen (CBkDialog::MoveAttached); a band at its point.
+inline constexpr int kStageHeight = 600;
+QPoint panelCorner(const PanelRow& row, QSize size);
 
 }  // namespace ribbon

@@ -83,6 +83,10 @@ struct PanelRow {
     short firstItem { 0 };            // first item slot of the run; kPanelOnly: none
     short dx { 0 };
     short dy { 0 };
+    // The panel's least size, where it fills a column of the menu it opens from (the Office menu's second
+    // column): its column of entries then reaches across it. 0: as its items need.
+    short width { 0 };
+    short height { 0 };
     // 129: a child of the frame placed at an absolute point; 130: a pop-up at an offset from the frame.
     short templateId { 130 };
     short level { 0 };                // hide list 1-3; 0: from the menu position (see hideListOf)

@@ -68,6 +68,7 @@ const RibbonModel kModel {
     .tabFolders = kTabFolders,
     .menuButtons = kMenuButtons,
     .itemClick = M::OnItemClick,
+    .submenuClick = M::OnSubmenuEntryClick,
     .hideLists = {kTabPanels, kDropDowns, kSubmenus},
 };
 

@@ -27,6 +27,7 @@ const RibbonModel kModel {
     .tabFolders = kTabFolders,
     .menuButtons = kMenuButtons,
     .itemClick = M::OnItemClick,
+    .submenuClick = M::OnSubmenuEntryClick,
 };
 
 }  // namespace ppt07

@@ -247,11 +247,17 @@ protected:
             ASSERT_TRUE(shown(opened)) << panel.key;
             EXPECT_TRUE(menu->TabAndBodyAgree()) << panel.key << ": the body shown is not the marked tab's";
             const CRect place = screenRect(opened);
-            // A drop-down that would run past the screen's right edge opens shifted left to end there.
-            const int left = ribbon::isBand(panel) ? panel.dx : CBkDialog::LeftOnScreen(panel.dx, place.Width(), ribbon::kScreenWidth);
-            EXPECT_EQ(place.TopLeft(), CPoint(left, panel.dy)) << panel.key;
-            if (!ribbon::isBand(panel)) {
+            // A drop-down that would run past the screen's right edge opens shifted left to end there, one that
+            // would run past the frame's foot raised to end there.
+            CRect frame;
+            m_frame->GetWindowRect(&frame);
+            const bool band = ribbon::isBand(panel);
+            const int left = band ? panel.dx : CBkDialog::LeftOnScreen(panel.dx, place.Width(), ribbon::kScreenWidth);
+            const int risen = band ? panel.dy : panel.dy - CBkDialog::RiseToFit(panel.dy, place.Height(), frame.Height());
+            EXPECT_EQ(place.TopLeft(), CPoint(left, risen)) << panel.key;
+            if (!band) {
                 EXPECT_LE(place.right, ribbon::kScreenWidth) << panel.key << ": past the screen's right edge";
+                EXPECT_LE(place.bottom, frame.Height()) << panel.key << ": past the frame's foot";
             }
             EXPECT_EQ(int(opened->m_arChildren.size()), ribbon::itemCount(panel)) << panel.key;
             const std::vector<ribbon::ItemPlace> places = ribbon::expandLayout(panel, nullptr);

@@ -80,9 +80,9 @@ TEST_F(ContextTabsTest, RestingOnOpenersShowsAndSwapsTheSubMenus)
     moveAway();
     hover(item(menu, 155, 74));  // a second rest on the same opener closes its sub-menu
     EXPECT_FALSE(shown(first));
-    click(item(menu, 155, 75));  // a click on an opener is an ordinary click
-    EXPECT_FALSE(shown(menu.m_pPanels[155]));
-    EXPECT_FALSE(shown(menu.m_pPanels[169]));
+    click(item(menu, 155, 75));  // a click on an opener opens its sub-menu as a rest does
+    EXPECT_TRUE(shown(menu.m_pPanels[155]));
+    EXPECT_TRUE(shown(menu.m_pPanels[169]));
 
     click(menu.m_pTabButtons[10]);
     click(item(menu, 131, 8));
@@ -202,7 +202,7 @@ TEST_F(ContextTabsTest, PictureTableAndHeaderFooterToolsOpenTheirDropDowns)
     EXPECT_EQ(table.m_nCurTab, 10);
     click(item(table, 189, 24));
     ASSERT_TRUE(shown(table.m_pPanels[192]));
-    EXPECT_EQ(screenRect(table.m_pPanels[192]).TopLeft(), CPoint(466, 144));  // shifted left from 548 to end at the screen's edge
+    EXPECT_EQ(screenRect(table.m_pPanels[192]).TopLeft(), CPoint(466, 112));  // shifted left and raised to end on the stage
     click(item(table, 189, 6));
     EXPECT_FALSE(shown(table.m_pPanels[192]));
     EXPECT_TRUE(shown(table.m_pPanels[190]));
@@ -213,7 +213,7 @@ TEST_F(ContextTabsTest, PictureTableAndHeaderFooterToolsOpenTheirDropDowns)
     EXPECT_EQ(header.m_nCurTab, 10);
     click(item(header, 289, 1));
     ASSERT_TRUE(shown(header.m_pPanels[290]));
-    EXPECT_EQ(screenRect(header.m_pItems[8655]).TopLeft(), CPoint(4 + 2, 140 + 552));
+    EXPECT_EQ(screenRect(header.m_pItems[8655]).TopLeft(), CPoint(4 + 2, 140 - 17 + 552));  // its menu raised to end on the stage
     click(item(header, 289, 2));
     EXPECT_FALSE(shown(header.m_pPanels[290]));
     EXPECT_TRUE(shown(header.m_pPanels[291]));

@@ -251,7 +251,7 @@ TEST_F(ExcelTest, TheOfficeMenuTogglesWithItsButtonsLook)
     click(office);
     hover(h.m_pItems[1508 + 3]);
     ASSERT_TRUE(shown(h.m_pPanels[100]));
-    EXPECT_EQ(screenRect(h.m_pPanels[100]).TopLeft(), CPoint(136, 76));
+    EXPECT_EQ(screenRect(h.m_pPanels[100]).TopLeft(), CPoint(136, 26));  // the menu's second column
     hover(h.m_pItems[1508 + 5]);
     EXPECT_FALSE(shown(h.m_pPanels[100]));
     EXPECT_TRUE(shown(h.m_pPanels[102]));

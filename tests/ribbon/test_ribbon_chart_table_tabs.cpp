@@ -66,7 +66,7 @@ TEST_F(RibbonTest, TheGalleryOfChartItemFiveTakesTheSlotsOfTheDropDownsBuiltBefo
     menu.m_pPanels[101]->ShowWindow(SW_SHOW);
     click(menu.m_pItems[2838]);  // item 5 opens the gallery
     ASSERT_TRUE(shown(menu.m_pPanels[103]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[103]), CPoint(205, 139));
+    EXPECT_EQ(placeOf(menu.m_pPanels[103]), CPoint(205, 139 - 18));  // raised to end on the stage
     EXPECT_EQ(menu.m_pItems[2962], menu.m_pPanels[103]->m_arChildren[99]);  // row 10, column 6
     EXPECT_EQ(menu.m_pItems[3037], menu.m_pPanels[103]->m_arChildren[174]);
     click(menu.m_pItems[2962]);  // now an ordinary item of the gallery
@@ -117,7 +117,7 @@ TEST_F(RibbonTest, TheChartToolsThirdTabTogglesItsDropDownsAndTheirSubmenusOnEac
     ASSERT_TRUE(shown(menu.m_pPanels[130]));
     hover(menu.m_pItems[3456]);  // item 76 of 12_19: its own copy of 12_10_13, left of it
     ASSERT_TRUE(shown(menu.m_pPanels[152]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[152]), CPoint(266, 124));
+    EXPECT_EQ(placeOf(menu.m_pPanels[152]), CPoint(286, 124));  // against 12_19's left edge
     EXPECT_EQ(menu.m_pItems[4095], menu.m_pPanels[152]->m_arChildren[0]);
     EXPECT_FALSE(shown(menu.m_pPanels[139]));
     click(menu.m_pItems[3057]);  // item 19 again closes 12_19 and its sub-menu
@@ -131,7 +131,7 @@ TEST_F(RibbonTest, TheChartToolsThirdTabTogglesItsDropDownsAndTheirSubmenusOnEac
     hover(menu.m_pItems[3533]);
     EXPECT_FALSE(shown(menu.m_pPanels[155]));
     ASSERT_TRUE(shown(menu.m_pPanels[156]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[156]), placeOf(menu.m_pPanels[155]));
+    EXPECT_EQ(placeOf(menu.m_pPanels[156]).x, placeOf(menu.m_pPanels[155]).x);  // the taller one raised
     click(menu.m_pItems[4295]);  // an item of the gallery closes every level under the tab panel
     EXPECT_FALSE(shown(menu.m_pPanels[156]));
     EXPECT_FALSE(shown(menu.m_pPanels[132]));
@@ -153,7 +153,7 @@ TEST_F(RibbonTest, TheChartDropDownsOfItems18And19ShareSlotsAndBothKeepTheirHook
     ASSERT_TRUE(shown(menu.m_pPanels[130]));
     hover(menu.m_pItems[3455]);
     EXPECT_TRUE(shown(menu.m_pPanels[151]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[151]), CPoint(801, 204));  // shifted left from 811 to end at the screen's edge
+    EXPECT_EQ(placeOf(menu.m_pPanels[151]), CPoint(418, 204));  // left of 12_19: its right side leaves the screen
     click(menu.m_pPanels[130]->m_arChildren[0]);
     EXPECT_FALSE(shown(menu.m_pPanels[130]));
 }
@@ -193,12 +193,15 @@ TEST_F(RibbonTest, TheTableToolsFirstTabSelectsItselfAndTogglesItsDropDownsAndSu
     hover(menu.m_pItems[8966]);
     EXPECT_FALSE(shown(menu.m_pPanels[267]));
     ASSERT_TRUE(shown(menu.m_pPanels[268]));
-    EXPECT_EQ(placeOf(menu.m_pPanels[268]), CPoint(796, 138));
+    EXPECT_EQ(placeOf(menu.m_pPanels[268]), CPoint(796, 138 - 10));  // raised to end on the stage
     moveAway();
     hover(menu.m_pItems[8966]);  // the next rest on the same item closes it
     EXPECT_FALSE(shown(menu.m_pPanels[268]));
     EXPECT_TRUE(shown(menu.m_pPanels[266]));
-    click(menu.m_pItems[8967]);
+    click(menu.m_pItems[8967]);  // a click on an opener opens its sub-menu as a rest does
+    EXPECT_TRUE(shown(menu.m_pPanels[266]));
+    EXPECT_TRUE(shown(menu.m_pPanels[269]));
+    click(menu.m_pItems[9115]);  // an entry of the sub-menu closes every level under the tab panel
     EXPECT_FALSE(shown(menu.m_pPanels[266]));
     EXPECT_TRUE(shown(menu.m_pPanels[260]));
 }

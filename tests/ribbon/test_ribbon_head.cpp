@@ -217,7 +217,7 @@ TEST_F(RibbonTest, TheOfficeMenuOpensItsSubmenusOnHoverAndClosesByItsItems)
     hover(menu.m_pItems[1533]);  // item 4
     ASSERT_NE(menu.m_pPanels[70], nullptr);
     EXPECT_TRUE(shown(menu.m_pPanels[70]));
-    EXPECT_EQ(screenRect(menu.m_pPanels[70]).TopLeft(), CPoint(136, 76));
+    EXPECT_EQ(screenRect(menu.m_pPanels[70]).TopLeft(), CPoint(136, 26));  // the menu's second column
 
     // Staying on the opener after its sub-menu opened keeps it open.
     const CPoint opener = m_ui.centreOf(*menu.m_pItems[1533]);
@@ -228,7 +228,7 @@ TEST_F(RibbonTest, TheOfficeMenuOpensItsSubmenusOnHoverAndClosesByItsItems)
     hover(menu.m_pItems[1535]);  // item 6: the other sub-menu closes, its own opens at the same place
     EXPECT_FALSE(shown(menu.m_pPanels[70]));
     EXPECT_TRUE(shown(menu.m_pPanels[72]));
-    EXPECT_EQ(screenRect(menu.m_pPanels[72]).TopLeft(), CPoint(136, 76));
+    EXPECT_EQ(screenRect(menu.m_pPanels[72]).TopLeft(), CPoint(136, 26));
 
     moveAway();
     hover(menu.m_pItems[1535]);  // resting on it again closes it

@@ -10,7 +10,7 @@ TEST_F(RibbonTest, AnOpenerTogglesItsDropDownAndAnotherOpenerTakesOver)
     click(menu.m_pTabButtons[0]);
     click(menu.m_pItems[5]);  // item 6 of the Home tab
     ASSERT_TRUE(shown(menu.m_pPanels[2]));
-    EXPECT_EQ(screenRect(menu.m_pPanels[2]).TopLeft(), CPoint(84, 137));
+    EXPECT_EQ(screenRect(menu.m_pPanels[2]).TopLeft(), CPoint(84, 137 - 13));  // raised to end on the stage
     click(menu.m_pItems[5]);
     EXPECT_FALSE(shown(menu.m_pPanels[2]));
     click(menu.m_pItems[5]);
@@ -86,7 +86,7 @@ TEST_F(RibbonTest, HoverSubmenusOpenShowAndCloseOnTheOtherItems)
     ASSERT_TRUE(shown(menu.m_pPanels[17]));
     hover(menu.m_pItems[432]);  // its item 8
     ASSERT_TRUE(shown(menu.m_pPanels[18]));
-    EXPECT_EQ(screenRect(menu.m_pPanels[18]).TopLeft(), CPoint(800, 403));
+    EXPECT_EQ(screenRect(menu.m_pPanels[18]).TopLeft(), CPoint(800, 403 - 14));  // raised to end on the stage
     moveAway();
     hover(menu.m_pItems[432]);  // resting on it again keeps it open
     EXPECT_TRUE(shown(menu.m_pPanels[18]));

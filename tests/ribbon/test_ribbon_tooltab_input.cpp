@@ -45,11 +45,14 @@ protected:
     {
         const ribbon::PanelRow& row = rowOfSlot(slot);
         ASSERT_TRUE(shown(menu.m_pPanels[slot])) << row.key;
-        // A drop-down that would run past the screen's right edge opens shifted left to end there.
-        CRect place;
+        // A drop-down that would run past the screen's right edge opens shifted left to end there, one that would
+        // run past the frame's foot raised to end there.
+        CRect place, frame;
         menu.m_pPanels[slot]->GetWindowRect(&place);
+        m_frame->GetWindowRect(&frame);
         EXPECT_EQ(cornerOf(menu.m_pPanels[slot]),
-                  CPoint(CBkDialog::LeftOnScreen(row.dx, place.Width(), ribbon::kScreenWidth), row.dy)) << row.key;
+                  CPoint(CBkDialog::LeftOnScreen(row.dx, place.Width(), ribbon::kScreenWidth),
+                         row.dy - CBkDialog::RiseToFit(row.dy, place.Height(), frame.Height()))) << row.key;
     }
 };
 
@@ -131,12 +134,14 @@ TEST_F(ToolTabInput, DropDownsOpenOnAClickAndCloseOrStayOnTheNext)
         EXPECT_TRUE(shown(built));
         EXPECT_EQ(menu.m_pPanels[c.target], built) << "built once";
         EXPECT_TRUE(shown(menu.m_pPanels[c.tabSlot]));
-        // An ordinary item of the drop-down (its last shown; the slots past the program's entries show
-        // nothing) closes it; the tab panel stays.
+        // An ordinary item of the drop-down (its last shown that opens no sub-menu; the slots past the program's
+        // entries show nothing) closes it; the tab panel stays.
         CWnd* last = nullptr;
-        for (CWnd* child : built->m_arChildren)
-            if (shown(child))
+        for (CWnd* child : built->m_arChildren) {
+            const auto* button = dynamic_cast<CButtonST*>(child);
+            if (shown(child) && !(button && button->m_pfnOnClick == &CMenu_PPT07Main::OnSubmenuEntryClick))
                 last = child;
+        }
         ASSERT_NE(last, nullptr) << rowOfSlot(c.target).key;
         click(last);
         EXPECT_FALSE(shown(built)) << rowOfSlot(c.target).key;

@@ -224,22 +224,26 @@ TEST(PanelPlace, AnAttachedWindowPastTheRightEdgeShiftsLeftToEndThere)
         EXPECT_EQ(CBkDialog::LeftOnScreen(c.left, c.width, c.screen), c.expected) << c.name;
 }
 
-TEST_F(PanelTest, MoveAttachedKeepsAPopupThatWouldRunPastTheScreensRightEdgeOnIt)
+TEST_F(PanelTest, MoveAttachedKeepsAPopupThatWouldRunPastTheScreensRightEdgeOrThePanelsFootOnIt)
 {
     CBkDialog* panel = popupPanelAt({0, 0});
+    panel->SetWindowPos(HWND_TOP, 0, 0, 400, 300, SWP_NOZORDER);  // a frame 300 high
     const auto popup = [&](int width) { return popupOfSize({width, 40}); };
     const int screen = GetSystemMetrics(SM_CXSCREEN);
     CBkDialog* wide = popup(650);
     CBkDialog* narrow = popup(200);
     CBkDialog* fixed = popup(650);
     CBkDialog* plain = popup(650);
+    CBkDialog* low = popup(200);
     panel->AttachChild(wide, screen - 259, 129, true);
     panel->AttachChild(narrow, screen - 259, 160, true);
+    panel->AttachChild(low, 10, 280, true);
     panel->AttachChild(plain, screen - 259, 240);  // not asked to keep on the screen: a band that follows its frame
     panel->AttachChildAbsolute(fixed, screen - 259, 200);  // a fixed point is the caller's own
     panel->MoveAttached();
     EXPECT_EQ(rectOf(*wide), CRect(screen - 650, 129, screen, 169)) << "shifted left to end at the edge, its top kept";
     EXPECT_EQ(rectOf(*narrow).TopLeft(), CPoint(screen - 259, 160)) << "one that fits stays at its offset";
+    EXPECT_EQ(rectOf(*low).TopLeft(), CPoint(10, 300 - 40)) << "raised to end at the frame's foot";
     EXPECT_EQ(rectOf(*plain).TopLeft(), CPoint(screen - 259, 240));
     EXPECT_EQ(rectOf(*fixed).TopLeft(), CPoint(screen - 259, 200));
 }

@@ -108,7 +108,8 @@ TEST_F(PopupMenuTest, TheThirdLevelStandsBesideTheSecondAndOutlivesAMoveToAnothe
     hover(menu->m_pSubmenu07Items[4]);
     ASSERT_TRUE(shown(menu->m_pSubmenu07_05));
     EXPECT_TRUE(shown(menu->m_pSubmenu07));
-    EXPECT_EQ(topLeft(menu->m_pSubmenu07_05), onScreen({50 + w + 198, 20 + 242}));
+    // Over the second level's right edge, as the second level stands over the main panel's.
+    EXPECT_EQ(topLeft(menu->m_pSubmenu07_05), onScreen({50 + w - 3 + widthOf(menu->m_pSubmenu07) - 3, 20 + 242}));
 
     // Straight from the palette to another opener of the main panel: the palette stays.
     hover(menu->m_pItems[3]);
@@ -175,7 +176,7 @@ TEST_F(PopupMenuTest, TopLevelMenusAndTheirGalleriesOpenAtTheFramePoint)
     EXPECT_EQ(topLeft(menu->m_pSubmenu09), onScreen({200 + w - 3, 60 + 127}));
     hover(menu->m_pItems[11]);
     ASSERT_TRUE(shown(menu->m_pSubmenu12));
-    EXPECT_EQ(topLeft(menu->m_pSubmenu12), onScreen({200 + w - 3, 60 + 127}));
+    EXPECT_EQ(topLeft(menu->m_pSubmenu12), onScreen({200 + w - 3, 60 + 285}));  // level with its entry
     hover(menu->m_pItems[9]);
     EXPECT_FALSE(shown(menu->m_pSubmenu12));
 

@@ -54,16 +54,16 @@ TEST_F(StartMenuTest, HoveringOpensChainsAndClosesTheOtherCascades)
     CTbXPSMenu* menu = build();
     click(menu->m_pStartButton);
     hover(menu->m_pStartItems[6]);
-    EXPECT_EQ(topLeft(menu->m_pPanel_prog), onScreen({148, 107}));
+    EXPECT_EQ(topLeft(menu->m_pPanel_prog), onScreen({173, 112}));
     hover(menu->m_pItems_prog[4]);
     EXPECT_EQ(openCascades(*menu), Keys({"prog", "prog_05"}));
-    EXPECT_EQ(topLeft(menu->m_pPanel_prog_05), onScreen({339, 208}));
+    EXPECT_EQ(topLeft(menu->m_pPanel_prog_05), onScreen({361, 213}));
     hover(menu->m_pItems_prog[0]);
     EXPECT_EQ(openCascades(*menu), Keys({"prog"}));
     hover(menu->m_pItems_prog[5]);
     hover(menu->m_pItems_prog_06[1]);
     EXPECT_EQ(openCascades(*menu), Keys({"prog", "prog_06", "prog_06_02"}));
-    EXPECT_EQ(topLeft(menu->m_pPanel_prog_06_02), onScreen({506, 253}));
+    EXPECT_EQ(topLeft(menu->m_pPanel_prog_06_02), onScreen({525, 248}));
     // The program cascades lie over the Start panel's right column, as on the real desktop: the pointer
     // reaches entry 9 once they are closed.
     hover(menu->m_pStartItems[0]);

@@ -100,12 +100,17 @@ TEST_F(ToolButtonTest, TheClipOrganizerSwitchesDropDownsByHoverAndOpensItsSecond
     hover(tool->m_pSubmenu01Items[1]);
     EXPECT_TRUE(shown(tool->m_pDropDown01));
     EXPECT_TRUE(shown(tool->m_pSubmenu01_02));
-    EXPECT_EQ(topLeft(tool->m_pSubmenu01_02), onScreen({146 + 269, 36 + 44}));
+    // At its opener's edge (the drop-down is 154 wide), level with it.
+    EXPECT_EQ(topLeft(tool->m_pSubmenu01_02), onScreen({146 + 2 + 154 - 3, 36 + 44}));
     hover(tool->m_pDropDown01Items[0]);
     EXPECT_FALSE(shown(tool->m_pSubmenu01_02));
     EXPECT_TRUE(shown(tool->m_pDropDown01));
-    // Clicking the opener of an open tool closes the whole tool.
+    // Clicking the opener opens its second level as resting on it does; the tool stays open.
     click(tool->m_pDropDown01Items[1]);
+    EXPECT_TRUE(shown(tool->m_pDropDown01));
+    EXPECT_TRUE(shown(tool->m_pSubmenu01_02));
+    EXPECT_EQ(tool->m_bOpen, 1);
+    click(tool->m_pButtons[0]);
     EXPECT_FALSE(shown(tool->m_pDropDown01));
     EXPECT_FALSE(shown(tool->m_pSubmenu01_02));
     EXPECT_EQ(tool->m_bOpen, 0);
@@ -120,8 +125,9 @@ TEST_F(ToolButtonTest, TheEffectButtonsPanelsKeepTheDropDownOpenUntilTheThirdLev
     EXPECT_TRUE(shown(tool->m_pDropDown));
     EXPECT_TRUE(shown(tool->m_pSubmenu04));
     EXPECT_TRUE(shown(tool->m_pSubmenu04_07));
-    EXPECT_EQ(topLeft(tool->m_pSubmenu04), onScreen({814 - 159, 189 + 88}));
-    EXPECT_EQ(topLeft(tool->m_pSubmenu04_07), onScreen({814, 189 + 228}));
+    // Left of the drop-down level with its opener, and the third level further left (04_07 is 124 wide).
+    EXPECT_EQ(topLeft(tool->m_pSubmenu04), onScreen({814 - 159, 189 + 91}));
+    EXPECT_EQ(topLeft(tool->m_pSubmenu04_07), onScreen({814 - 159 - 124 + 3, 189 + 234}));
     hover(tool->m_pSubmenu04Items[5]);
     EXPECT_FALSE(shown(tool->m_pSubmenu04_07));
     EXPECT_TRUE(shown(tool->m_pSubmenu04));
@@ -134,6 +140,13 @@ TEST_F(ToolButtonTest, TheEffectButtonsPanelsKeepTheDropDownOpenUntilTheThirdLev
     EXPECT_EQ(tool->m_bOpen, 1);
     hover(tool->m_pItems[2]);
     EXPECT_TRUE(shown(tool->m_pSubmenu03));
+
+    // Clicking an entry that opens a panel opens it, as resting on it does, and leaves the tool open.
+    click(tool->m_pItems[3]);
+    EXPECT_TRUE(shown(tool->m_pDropDown));
+    EXPECT_TRUE(shown(tool->m_pSubmenu04));
+    EXPECT_FALSE(shown(tool->m_pSubmenu03));
+    EXPECT_EQ(tool->m_bOpen, 1);
 
     // An item of the third level closes everything.
     hover(tool->m_pItems[3]);

@@ -71,7 +71,9 @@ TEST_F(WalkTest, EveryContextMenuPanel)
                 hover(view.items[0][std::size_t(row.opener - 1)]);
             }
             const int i = indexOf(view, row.nn);
-            const int left = level == 2 ? at.x + w - 3 : at.x + w + 198;
+            // A second level over the main panel's right edge, a third over its second level's.
+            const int left = level == 2 ? at.x + w - 3
+                                        : at.x + w - 3 + widthOf(*view.panels[std::size_t(indexOf(view, row.parent))]) - 3;
             expectOpen(c.name + " " + row.nn, *view.panels[std::size_t(i)], view.items[std::size_t(i)], row,
                        onScreen({left, at.y + row.offset}));
         }

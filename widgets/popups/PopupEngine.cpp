@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace popups {
 
@@ -34,7 +36,7 @@ int riseToFit(const PopupView& view, CBkDialog* panel, int y)
     CRect own, client;
     panel->GetWindowRect(&own);
     parent->GetClientRect(&client);
-    return RiseToFit(y, own.Height(), client.bottom);
+    return CBkDialog::RiseToFit(y, own.Height(), client.bottom);
 }
 
 // The callbacks an item of the panel starts with.
@@ -122,9 +124,9 @@ void buildPanel(const PopupView& view, const PopupSpec& spec, const PopupPanel& 
 
 }  // namespace
 
-int RiseToFit(int top, int height, int bottom)
+CPoint SubmenuCorner(const PopupPanel& row, int mainTop, const CRect& opener)
 {
-    return std::clamp(top + height - bottom, 0, std::max(0, top));
+    return CPoint(opener.right - 3, mainTop + row.offset);
 }
 
 int LevelOf(const PopupPanel& panel)
@@ -186,17 +188,23 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
     moveTo(main, placeFor(view, spec.panels.front().tmpl, CPoint(x, y)));
     CRect rect;
     main->GetWindowRect(&rect);
-    const int width = rect.Width();
-    for (const PopupPanel& row : spec.panels) {
-        const int level = LevelOf(row);
-        if (level == 1)
-            continue;
-        const int left = level == 2 ? x + width - 3 : x + width + 198;
-        // A sub-menu that would run past the frame's foot stands higher (the opener placed the main panel).
-        CBkDialog* panel = widgets::PanelNamed(view, row.nn);
-        const int natural = y + row.offset;
-        moveTo(panel, placeFor(view, row.tmpl, CPoint(left, natural - riseToFit(view, panel, natural))));
-    }
+    const CRect mainRect(x, y, x + rect.Width(), y + rect.Height());
+    // The second levels first: a third one opens beside the second level that holds its opener.
+    std::map<std::string, CRect> natural;
+    for (const int level : {2, 3})
+        for (const PopupPanel& row : spec.panels) {
+            if (LevelOf(row) != level)
+                continue;
+            CBkDialog* panel = widgets::PanelNamed(view, row.nn);
+            const auto opener = natural.find(level == 3 ? row.parent : "");
+            const CPoint corner = SubmenuCorner(row, y, level == 2 ? mainRect : opener != natural.end() ? opener->second : mainRect);
+            CRect own(0, 0, 0, 0);
+            if (panel && panel->GetSafeHwnd())
+                panel->GetWindowRect(&own);
+            natural[row.nn] = CRect(corner.x, corner.y, corner.x + own.Width(), corner.y + own.Height());
+            // A sub-menu that would run past the frame's foot stands higher (the opener placed the main panel).
+            moveTo(panel, placeFor(view, row.tmpl, CPoint(corner.x, corner.y - riseToFit(view, panel, corner.y))));
+        }
     widgets::Show(main);
 }
 

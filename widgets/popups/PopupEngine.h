@@ -81,9 +81,10 @@ void BuildSubmenu(const PopupView& view, const PopupSpec& spec, const char* nn);
 // (x, y) are client coordinates of the frame for every menu; panels that are top-level windows are placed
 // at the matching screen point, so a menu opens where the learner clicked wherever the stage stands.
 void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y);
-// How far a sub-menu `height` tall whose top would stand at `top` rises to end by `bottom` (the frame's foot),
-// as the program keeps a menu on the screen: never above the frame's top (0).
-int RiseToFit(int top, int height, int bottom);
+// Where sub-menu `row` of a menu whose main panel's top stands at `mainTop` opens before it rises to end on the
+// stage: over the right edge of `opener`, the panel holding its opener (the main panel for a second level, that
+// second level for a third), its row's `offset` below the menu's top.
+CPoint SubmenuCorner(const PopupPanel& row, int mainTop, const CRect& opener);
 void HideLevel(const PopupView& view, const PopupSpec& spec, int level);
 // The opener callbacks' effect on the getter's object.
 void Open(const PopupView& view, const PopupSpec& spec, const char* nn);

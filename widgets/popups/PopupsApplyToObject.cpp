@@ -57,7 +57,7 @@ constexpr PopupPanel kDagang[] = {
       .segs = { SubColumn("popup_ppt07\\btn_dagang_05_%02d", 3, { 0, 0, 4 }) } },
     { .nn = "04", .opener = 4, .bg = "popup_ppt07\\bk_dagang_04.jpg", .offset = 75,
       .segs = { SubColumn("popup_ppt07\\btn_dagang_04_%02d", 2, { 0, 1 }) } },
-    { .nn = "15", .opener = 15, .bg = "popup_ppt15\\bk_dagang_15.jpg", .offset = 225,
+    { .nn = "15", .opener = 15, .bg = "popup_ppt15\\bk_dagang_15.jpg", .offset = 360,
       .segs = { SubColumn("popup_ppt15\\btn_dagang_15_%02d", 2, { 0, 1 }) } },
 };
 

@@ -49,7 +49,7 @@ constexpr PopupPanel kFont[] = {
     { .nn = "09", .opener = 9, .tmpl = kPopup, .bg = "popup_ppt07\\bk_font_09.jpg", .offset = 127, .attached = true,
       .ax = 587, .ay = 134, .hover = false,
       .segs = { galleryB("PopPPTFont\\btn_09_%02d%02d"), listB("PopPPTFont\\btn_09_%02d") } },
-    { .nn = "12", .opener = 12, .bg = "popup_ppt07\\bk_font_12.jpg", .offset = 127, .attached = true, .ax = 2,
+    { .nn = "12", .opener = 12, .bg = "popup_ppt07\\bk_font_12.jpg", .offset = 285, .attached = true, .ax = 2,
       .ay = 120, .segs = { listL("popup_ppt07\\btn_font_12_%02d") } },
 };
 
@@ -66,7 +66,7 @@ constexpr PopupPanel kLink[] = {
     { .nn = "09", .opener = 9, .tmpl = kPopup, .bg = "popup_ppt07\\bk_link_09.jpg", .offset = 127, .attached = true,
       .ax = 587, .ay = 134, .hover = false,
       .segs = { galleryB("PopPPTLink\\btn_09_%02d%02d"), listB("PopPPTLink\\btn_09_%02d") } },
-    { .nn = "15", .opener = 15, .bg = "popup_ppt07\\bk_link_15.jpg", .offset = 177, .attached = true, .ax = 2,
+    { .nn = "15", .opener = 15, .bg = "popup_ppt07\\bk_link_15.jpg", .offset = 360, .attached = true, .ax = 2,
       .ay = 150, .segs = { listL("popup_ppt07\\btn_link_15_%02d") } },
 };
 

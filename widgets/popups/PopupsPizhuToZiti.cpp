@@ -41,13 +41,13 @@ constexpr PopupPanel kTupian[] = {
       .segs = { SubColumn("popup_ppt07\\btn_tupian_07_%02d", 2, { 0, 1 }) } },
 };
 
-// The offsets stand as the artwork has them, even where they do not match the opener's row.
+// Each sub-menu opens level with its opener's row.
 constexpr PopupPanel kTubiao[] = {
     { .bg = "popup_ppt07\\bk_tubiao.jpg", .children = false,
       .segs = { MainColumn("popup_ppt07\\btn_tubiao_%02d", 16, { 0, 0, 0, 0, 2, 2, 0, 0, 0, 2, 0, 0, 2, 2, 0, 0 }) } },
     { .nn = "06", .opener = 6, .bg = "popup_ppt07\\bk_tubiao_06.jpg", .offset = 135,
       .segs = { SubColumn("popup_ppt07\\btn_tubiao_06_%02d", 2, { 0, 1 }) } },
-    { .nn = "07", .opener = 7, .bg = "popup_ppt07\\bk_tubiao_07.jpg", .offset = 175,
+    { .nn = "07", .opener = 7, .bg = "popup_ppt07\\bk_tubiao_07.jpg", .offset = 154,
       .segs = { SubColumn("popup_ppt07\\btn_tubiao_07_%02d", 2, { 0, 1 }) } },
     { .nn = "08", .opener = 8, .bg = "popup_ppt07\\bk_tubiao_08.jpg", .offset = 190,
       .segs = { SubColumn("popup_ppt07\\btn_tubiao_08_%02d", 3, { 0, 1, 0 }) } },

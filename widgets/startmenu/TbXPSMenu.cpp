@@ -26,42 +26,42 @@ constexpr Seg entries(const char* img, int n, int idFirst, int step, int w)
                  .idBase = idFirst, .w = w };
 }
 
-// The placements follow the artwork: prog_16 and prog_17 share their offset, prog_18 stands higher than
-// its opener's row.
+// Each cascade opens at its opener's edge, level with its row: the program list beside the Start menu's left column,
+// prog_06, whose fifteen entries would reach the task bar, raised to end above it.
 constexpr Cascade kCascades[] = {
     { .key = "smenu_09", .opener = 9, .x = 372, .y = 194, .w = 160,
       .entries = entries("menu_smenu\\btn_smenu_09_%02d", 4, 1009, 22, 150) },
-    { .key = "prog", .opener = 7, .x = 148, .y = 107, .w = 191,
+    { .key = "prog", .opener = 7, .x = 173, .y = 112, .w = 191,
       .entries = Seg { .kind = SegKind::Column, .img = "menu_smenu\\btn_prog_%02d", .x = 5, .y = 1, .step = 22,
                        .n = 18, .gaps = { 1, 1, 1, 1, 8, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0 },
                        .ids = Ids::Sequential, .idBase = 1007, .w = 182 } },
-    { .key = "prog_05", .parent = "prog", .opener = 5, .x = 339, .y = 208, .w = 167,
+    { .key = "prog_05", .parent = "prog", .opener = 5, .x = 361, .y = 213, .w = 167,
       .entries = entries("menu_smenu\\btn_prog_05_%02d", 5, 1006, 23, 158) },
-    { .key = "prog_06", .parent = "prog", .opener = 6, .x = 339, .y = 231, .w = 167,
+    { .key = "prog_06", .parent = "prog", .opener = 6, .x = 361, .y = 224, .w = 167,
       .entries = entries("menu_smenu\\btn_prog_06_%02d", 15, 1006, 23, 158) },
-    { .key = "prog_06_01", .parent = "prog_06", .opener = 1, .tmpl = kChild, .x = 506, .y = 231, .w = 160,
+    { .key = "prog_06_01", .parent = "prog_06", .opener = 1, .tmpl = kChild, .x = 525, .y = 225, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_06_01_%02d", 4, 1006, 22, 150) },
-    { .key = "prog_06_02", .parent = "prog_06", .opener = 2, .tmpl = kChild, .x = 506, .y = 253, .w = 160,
+    { .key = "prog_06_02", .parent = "prog_06", .opener = 2, .tmpl = kChild, .x = 525, .y = 248, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_06_02_%02d", 6, 1006, 23, 150) },
-    { .key = "prog_06_03", .parent = "prog_06", .opener = 3, .tmpl = kChild, .x = 506, .y = 275, .w = 160,
+    { .key = "prog_06_03", .parent = "prog_06", .opener = 3, .tmpl = kChild, .x = 525, .y = 271, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_06_03_%02d", 9, 1006, 23, 150) },
-    { .key = "prog_06_04", .parent = "prog_06", .opener = 4, .tmpl = kChild, .x = 506, .y = 297, .w = 160,
+    { .key = "prog_06_04", .parent = "prog_06", .opener = 4, .tmpl = kChild, .x = 525, .y = 294, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_06_04_%02d", 3, 1006, 23, 150) },
-    { .key = "prog_07", .parent = "prog", .opener = 7, .x = 339, .y = 256, .w = 160,
+    { .key = "prog_07", .parent = "prog", .opener = 7, .x = 361, .y = 259, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_07_%02d", 1, 1006, 22, 150) },
-    { .key = "prog_13", .parent = "prog", .opener = 13, .x = 339, .y = 392, .w = 160,
+    { .key = "prog_13", .parent = "prog", .opener = 13, .x = 361, .y = 397, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_13_%02d", 1, 1006, 22, 150) },
-    { .key = "prog_14", .parent = "prog", .opener = 14, .x = 339, .y = 415, .w = 160,
+    { .key = "prog_14", .parent = "prog", .opener = 14, .x = 361, .y = 419, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_14_%02d", 3, 1006, 22, 150) },
-    { .key = "prog_16", .parent = "prog", .opener = 16, .x = 339, .y = 461, .w = 101,
+    { .key = "prog_16", .parent = "prog", .opener = 16, .x = 361, .y = 464, .w = 101,
       .entries = entries("menu_smenu\\btn_prog_16_%02d", 1, 1006, 22, 92) },
     // Its background is its single entry's normal picture.
-    { .key = "prog_16_01", .parent = "prog_16", .opener = 1, .tmpl = kChild, .x = 440, .y = 461,
+    { .key = "prog_16_01", .parent = "prog_16", .opener = 1, .tmpl = kChild, .x = 459, .y = 465,
       .bg = "menu_smenu\\btn_prog_16_01_01_out.jpg",
       .entries = entries("menu_smenu\\btn_prog_16_01_%02d", 1, 1006, 23, 150) },
-    { .key = "prog_17", .parent = "prog", .opener = 17, .x = 339, .y = 461, .w = 160,
+    { .key = "prog_17", .parent = "prog", .opener = 17, .x = 361, .y = 487, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_17_%02d", 3, 1006, 22, 150) },
-    { .key = "prog_18", .parent = "prog", .opener = 18, .x = 339, .y = 484, .w = 160,
+    { .key = "prog_18", .parent = "prog", .opener = 18, .x = 361, .y = 509, .w = 160,
       .entries = entries("menu_smenu\\btn_prog_18_%02d", 2, 1006, 22, 150) },
 };
 

@@ -69,7 +69,8 @@ void installOpeners(const ToolView& view, const ToolSpec& spec, const char* pare
         const std::size_t k = std::size_t(row.opener - 1);
         if (i < 0 || row.opener < 1 || k >= openers.size() || !openers[k])
             continue;
-        openers[k]->m_pfnOnClick = view.toggle[std::size_t(i)];
+        // A bar button toggles its drop-down; an entry opens its panel on a click as on a rest of the pointer.
+        openers[k]->m_pfnOnClick = fromBar ? view.toggle[std::size_t(i)] : view.reopen[std::size_t(i)];
         openers[k]->m_pfnOnHover = view.reopen[std::size_t(i)];
     }
 }

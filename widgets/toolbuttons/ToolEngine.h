@@ -6,8 +6,9 @@
 // to this engine as a ToolView.
 //
 // "Toggle P": closed → open and show P only; open → closed and every panel hidden. "Reopen P": every panel
-// hidden, then, while open, P's chain from its drop-down down to P shown again. Every callback and hide
-// operation acts on the object the class's getter yields, nothing when it yields null.
+// hidden, then, while open, P's chain from its drop-down down to P shown again. A bar button's click toggles
+// its drop-down; an entry that opens a panel reopens it on a click as on a rest of the pointer. Every
+// callback and hide operation acts on the object the class's getter yields, nothing when it yields null.
 #include "Layout.h"
 #include "PanelKit.h"
 

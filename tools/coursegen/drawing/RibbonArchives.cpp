@@ -370,6 +370,12 @@ QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& l
     return draw(picture, labels, GalleryFamilies(labels), {}, error);
 }
 
+QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, const GalleryFamilies& families,
+                         std::string& error)
+{
+    return draw(picture, labels, families, {}, error);
+}
+
 QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
 {
     const std::string mainBar = CDBImage::LowerName(CMenu_PPT07Main::MainBarPicture(0));

@@ -1,6 +1,7 @@
 #pragma once
 // A ribbon item's picture as the ribbon's own pictures are drawn (its lit look for an "_in" name, its plain
 // look otherwise), for a face a question gives an item of the ribbon; its main bar naming a document.
+#include "GalleryCells.h"
 #include "Labels.h"
 #include "RibbonPictures.h"
 #include "RibbonStates.h"
@@ -25,8 +26,10 @@ QSize ribbonPictureSize(const ribbon::PictureSpec& picture, const LabelTable& la
 // A picture of either ribbon as its tables give it, by its stem or name in any look and case
 // ("menu_PPT07main\\btn_01_46"), in its plain look; null for a picture of neither.
 const ribbon::PictureSpec* ribbonPictureSpec(const std::string& picture);
-// The picture, or a null one with the reason in `error`.
+// The picture, or a null one with the reason in `error`; `families` of those labels, for many pictures drawn.
 QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, std::string& error);
+QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& labels, const GalleryFamilies& families,
+                         std::string& error);
 // The piece of the presentation's title bar at `piece` with its quick access buttons on it, as the bar stands
 // before any step; `lit`: under the pointer, its first button lit. A tool button laid over the bar to stand for
 // its undo button (with the undo's list) shows this, so the bar reads the same on every frame.

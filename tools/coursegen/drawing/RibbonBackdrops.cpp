@@ -17,10 +17,13 @@ namespace {
 using ribbon::PanelRow;
 using ribbon::Segment;
 
-// The shapes gallery's sections, top to bottom, as its rows of cells group them.
+// The shapes gallery's sections, top to bottom, as its rows of cells group them; a gallery that keeps the
+// shapes used lately shows them first, in two rows.
 constexpr std::array<const char*, 9> kShapeSections {"线条", "矩形", "基本形状", "箭头总汇", "公式形状",
                                                      "流程图", "星与旗帜", "标注", "动作按钮"};
+constexpr const char* kRecentShapes = "最近使用的形状";
 constexpr int kShapeCell = 20;
+constexpr std::size_t kShapeRowsLeast = 17;
 
 const PanelRow* rowOf(std::string_view key)
 {
@@ -36,20 +39,16 @@ bool isBackgroundOf(const std::string& picture, std::string_view key)
     return row && picture == ribbon::backgroundOf(*row, CMenu_PPT07Main::Tables().model().mainFolder);
 }
 
-// The recent documents fill the menu's right part: from where its sub-menus open down to the buttons
-// along its foot.
+// The recent documents fill the menu's second column, where its sub-menus open in their place.
 void drawOfficeMenu(QPainter& painter, QSize size)
 {
     const PanelRow& menu = *rowOf("08");
     const PanelRow* subMenu = rowOf("08_04");
-    int footTop = size.height();
-    for (const Segment& segment : menu.layout)
-        if (segment.kind == Segment::Points)
-            for (auto xy = segment.xy.begin(); xy + 1 < segment.xy.end(); xy += 2)
-                if (*xy > segment.xy.begin()[0])
-                    footTop = std::min<int>(footTop, xy[1]);
-    const int left = subMenu ? subMenu->dx - menu.dx : size.width() / 3;
-    drawRecentDocuments(painter, QRect(left, 2, size.width() - left - 2, footTop - 6));
+    if (!subMenu) {
+        drawRecentDocuments(painter, QRect(size.width() / 3, 2, size.width() * 2 / 3 - 2, size.height() - 4));
+        return;
+    }
+    drawRecentDocuments(painter, QRect(subMenu->dx - menu.dx, subMenu->dy - menu.dy, subMenu->width, subMenu->height));
 }
 
 void drawQuickAccessMenu(QPainter& painter, QSize size)
@@ -59,34 +58,45 @@ void drawQuickAccessMenu(QPainter& painter, QSize size)
     drawMenuHeading(painter, QRect(1, 1, size.width() - 2, firstEntry - 3), QString::fromUtf8("自定义快速访问工具栏"));
 }
 
-// A gallery of the shapes: the Home tab's own, or one that lays out its pictures (the picture tools' 图片形状).
-const PanelRow* shapeGalleryOf(const std::string& picture)
+// A gallery of the shapes, wherever a ribbon opens one (the Home and Insert tabs', the drawing and picture
+// tools'): one grid of shape-sized cells in many rows.
+const Segment* shapeGalleryOf(const std::string& picture)
 {
-    const char* mainFolder = CMenu_PPT07Main::Tables().model().mainFolder;
-    const std::string cells = ribbon::numbered(std::string(mainFolder) + "\\btn", 1, 39);
-    for (const PanelRow& row : CMenu_PPT07Main::Tables().model().panels)
-        if (picture == ribbon::backgroundOf(row, mainFolder) && row.layout.size() == 1 &&
-            (std::string_view(row.key) == "01_39" || (row.layout.begin()->picture && cells == row.layout.begin()->picture)))
-            return &row;
+    for (const ribbon::RibbonTables* tables : {&CMenu_PPT07Main::Tables(), &CMenu_Excel07Main::Tables()})
+        for (const PanelRow& row : tables->model().panels)
+            if (picture == ribbon::backgroundOf(row, tables->model().mainFolder) && row.layout.size() == 1) {
+                const Segment& grid = *row.layout.begin();
+                if (grid.kind == Segment::Grid && grid.xStep == kShapeCell && grid.ys.size() >= kShapeRowsLeast)
+                    return &grid;
+            }
     return nullptr;
 }
 
 // A section begins where a row stands further below the one before than a cell is high.
-bool drawShapeGallery(QPainter& painter, QSize size, const PanelRow& gallery, std::string& error)
+bool drawShapeGallery(QPainter& painter, QSize size, const Segment& grid, std::string& error)
 {
-    const std::initializer_list<short>& tops = gallery.layout.begin()->ys;
-    std::vector<GallerySection> sections;
-    for (auto top = tops.begin(); top != tops.end(); ++top)
+    const std::initializer_list<short>& tops = grid.ys;
+    std::vector<int> starts;
+    std::vector<int> rows;  // each section's rows
+    for (auto top = tops.begin(); top != tops.end(); ++top) {
         if (top == tops.begin() || *top - top[-1] > kShapeCell + 1) {
-            if (sections.size() == kShapeSections.size()) {
-                error = "the shapes gallery has more sections than headings";
-                return false;
-            }
-            sections.push_back({*top, kShapeSections[sections.size()]});
+            starts.push_back(*top);
+            rows.push_back(0);
         }
-    if (sections.size() != kShapeSections.size()) {
-        error = "the shapes gallery has fewer sections than headings";
-        return false;
+        ++rows.back();
+    }
+    // The lines take one row: a first section of more is the shapes used lately.
+    const bool recent = !rows.empty() && rows.front() > 1;
+    std::vector<GallerySection> sections;
+    if (recent)
+        sections.push_back({starts.front(), kRecentShapes});
+    for (std::size_t i = sections.size(); i < starts.size(); ++i) {
+        const std::size_t heading = i - (recent ? 1 : 0);
+        if (heading >= kShapeSections.size()) {
+            error = "the shapes gallery has more sections than headings";
+            return false;
+        }
+        sections.push_back({starts[i], kShapeSections[heading]});
     }
     drawSectionHeadings(painter, size.width(), sections);
     return true;
@@ -116,6 +126,16 @@ const MenuSections kMenuSections[] {
     {"Muban_10_11", {{27, "内置"}}},
     {"Muban_10_12", {{27, "内置"}}},
     {"Muban_10_13", {{27, "内置"}}},
+    // The themes, colours, fonts and effects of the slide, handout and notes masters' tabs.
+    {"Muban_10_10", {{45, "内置"}}},
+    {"MubanJy_10_09", {{45, "内置"}}},
+    {"MubanJy_10_10", {{27, "内置"}}},
+    {"MubanJy_10_11", {{27, "内置"}}},
+    {"MubanJy_10_12", {{27, "内置"}}},
+    {"MubanBz_10_10", {{45, "内置"}}},
+    {"MubanBz_10_11", {{27, "内置"}}},
+    {"MubanBz_10_12", {{27, "内置"}}},
+    {"MubanBz_10_13", {{27, "内置"}}},
     // The font list: the theme's fonts, then (past the wider gap) every font.
     {"01_10", {{27, "主题字体"}, {146, "所有字体"}}},
     // The file menu's sub-menus, each under the heading that says what its entries do.
@@ -176,7 +196,7 @@ bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize siz
         drawOfficeMenu(painter, size);
     else if (isBackgroundOf(picture, "09"))
         drawQuickAccessMenu(painter, size);
-    else if (const PanelRow* shapes = shapeGalleryOf(picture))
+    else if (const Segment* shapes = shapeGalleryOf(picture))
         return drawShapeGallery(painter, size, *shapes, error);
     else if (const MenuSections* menu = sectionsOf(picture))
         drawSectionHeadings(painter, size.width(), menu->sections);

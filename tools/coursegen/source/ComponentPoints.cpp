@@ -22,7 +22,7 @@ namespace {
 // The tab row as the ribbon lays it out: tabs 1 to 7 side by side from x 49 at y 30, each 4 pixels after
 // the one before; the Office button at (2, 0) and the quick-access arrow at (139, 3).
 constexpr int kTabRowX = 49, kTabRowY = 30, kTabGap = 4;
-constexpr int kStageHeight = 600;  // a question frame's height: no menu panel runs past it
+constexpr int kStageHeight = ribbon::kStageHeight;  // a question frame's height: no menu panel runs past it
 const CPoint kOfficeButton(2, 0), kQuickAccess(139, 3);
 
 const std::map<std::string, QSize>& ribbonSizes()
@@ -86,7 +86,8 @@ bool itemPoint(int slot, CPoint& point)
         if (index < 0 || index >= ribbon::itemCount(row))
             continue;
         const ribbon::ItemPlace place = ribbon::expandLayout(row, model.mainFolder).at(std::size_t(index));
-        point = centre(row.dx + place.x, row.dy + place.y, ribbonSize(place.picture + "_in.jpg"));
+        const QPoint corner = ribbon::panelCorner(row, ribbonSize(ribbon::backgroundOf(row, model.mainFolder)));
+        point = centre(corner.x() + place.x, corner.y() + place.y, ribbonSize(place.picture + "_in.jpg"));
         return true;
     }
     return false;
@@ -227,8 +228,9 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
     const CSize mainSize = widgetSize(main.bg);
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, placement) : given;
     if (panel != &main) {
-        corner = CPoint(corner.x + mainSize.cx - 3, corner.y + panel->offset);  // as ShowAt places a submenu,
-        corner.y -= popups::RiseToFit(corner.y, widgetSize(panel->bg).cy, kStageHeight);  // raised to end on the stage
+        // As ShowAt places a submenu,
+        corner = popups::SubmenuCorner(*panel, corner.y, CRect(corner.x, corner.y, corner.x + mainSize.cx, corner.y + mainSize.cy));
+        corner.y -= CBkDialog::RiseToFit(corner.y, widgetSize(panel->bg).cy, kStageHeight);  // raised to end on the stage
     }
     const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);
     if (item < 1 || item > int(places.size())) {

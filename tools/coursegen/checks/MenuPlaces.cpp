@@ -1,0 +1,418 @@
+#include "MenuPlaces.h"
+
+#include "CMenu_Excel07Main.h"
+#include "CMenu_PPT07Main.h"
+#include "Layout.h"
+#include "NamedPanels.h"
+#include "Pictures.h"
+#include "PopupEngine.h"
+#include "RibbonPictures.h"
+#include "TbXPSMenu.h"
+#include "ToolEngine.h"
+#include "WidgetTables.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string_view>
+
+namespace coursegen {
+
+namespace {
+
+// How far a sub-menu's edge may stand from its entry's: it overlaps the menu's border or leaves a hair between.
+constexpr int kEdgeReach = 6;
+// Pixels dark enough to be the letters of a heading (a menu's border is lighter).
+constexpr int kLetterGrey = 140;
+constexpr int kLetterPixels = 12;
+// The foot of the stage the Start menu stands on: the task bar's top.
+constexpr int kTaskBarTop = 570;
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::string rectText(const QRect& r)
+{
+    return "x " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", y " + std::to_string(r.top()) + ".." +
+           std::to_string(r.bottom());
+}
+
+// Menus whose headings' words are not written yet (the heading tables of RibbonBackdrops name none for them):
+// the charts', SmartArt's, tables' and drawing tools' effect galleries, the spreadsheet's galleries, two pop-up
+// sub-menus. Every other menu showing a band without words is refused; one of these mended leaves the list.
+constexpr std::string_view kHeadingsToWrite[] = {
+    "menu_art\\bk_10_20_01.jpg", "menu_art\\bk_10_20_02.jpg", "menu_art\\bk_10_20_03.jpg",
+    "menu_art\\bk_10_20_04.jpg", "menu_art\\bk_10_20_06.jpg", "menu_art\\bk_10_20_07.jpg",
+    "menu_art\\bk_10_28_12.jpg", "menu_art\\bk_10_30_01.jpg", "menu_art\\bk_10_30_02.jpg",
+    "menu_art\\bk_10_30_03.jpg", "menu_art\\bk_10_30_04.jpg", "menu_art\\bk_10_30_05.jpg",
+    "menu_art\\bk_10_30_06.jpg", "menu_excel07main\\bk_01_05.jpg", "menu_excel07main\\bk_01_12.jpg",
+    "menu_excel07main\\bk_01_34.jpg", "menu_excel07main\\bk_01_35.jpg", "menu_excel07main\\bk_01_38.jpg",
+    "menu_excel07main\\bk_02_07.jpg", "menu_excel07main\\bk_02_08.jpg", "menu_excel07main\\bk_02_09.jpg",
+    "menu_excel07main\\bk_02_10.jpg", "menu_excel07main\\bk_02_11.jpg", "menu_excel07main\\bk_02_12.jpg",
+    "menu_excel07main\\bk_02_13.jpg", "menu_excel07main\\bk_03_01.jpg", "menu_excel07main\\bk_03_02.jpg",
+    "menu_excel07main\\bk_03_03.jpg", "menu_excel07main\\bk_03_04.jpg", "menu_excel07main\\bk_03_05.jpg",
+    "menu_excel07main\\bk_06_16.jpg", "menu_excel07main\\bk_08.jpg", "menu_excel07main\\bk_09.jpg",
+    "menu_ppt07main\\bk_01_06.jpg", "menu_ppt07main\\bk_01_07.jpg", "menu_ppt07main\\bk_01_22.jpg",
+    "menu_ppt07main\\bk_01_42_11.jpg", "menu_ppt07main\\bk_01_43_12.jpg", "menu_ppt07main\\bk_01_44_01.jpg",
+    "menu_ppt07main\\bk_01_44_02.jpg", "menu_ppt07main\\bk_01_44_03.jpg", "menu_ppt07main\\bk_01_44_04.jpg",
+    "menu_ppt07main\\bk_01_44_06.jpg", "menu_ppt07main\\bk_01_44_07.jpg", "menu_ppt07main\\bk_02_01.jpg",
+    "menu_ppt07main\\bk_03_18.jpg", "menu_ppt07main\\bk_06_15.jpg", "menu_sjtsb\\bk_11_18.jpg",
+    "menu_smart\\bk_11_13_01.jpg", "menu_smart\\bk_11_13_02.jpg", "menu_smart\\bk_11_13_03.jpg",
+    "menu_smart\\bk_11_13_04.jpg", "menu_smart\\bk_11_13_06.jpg", "menu_smart\\bk_11_13_07.jpg",
+    "menu_smart\\bk_11_21_12.jpg", "menu_smart\\bk_11_23_01.jpg", "menu_smart\\bk_11_23_02.jpg",
+    "menu_smart\\bk_11_23_03.jpg", "menu_smart\\bk_11_23_04.jpg", "menu_smart\\bk_11_23_05.jpg",
+    "menu_smart\\bk_11_23_06.jpg", "menu_table\\bk_10_13_11.jpg", "menu_table\\bk_10_15_01.jpg",
+    "menu_table\\bk_10_15_02.jpg", "menu_table\\bk_10_15_03.jpg", "menu_table\\bk_10_16.jpg",
+    "menu_table\\bk_10_17_11.jpg", "menu_table\\bk_10_19_01.jpg", "menu_table\\bk_10_19_02.jpg",
+    "menu_table\\bk_10_19_03.jpg", "menu_table\\bk_10_19_04.jpg", "menu_table\\bk_10_19_05.jpg",
+    "menu_table\\bk_10_19_06.jpg", "menu_tubiao\\bk_12_10_12.jpg", "menu_tubiao\\bk_12_12_01.jpg",
+    "menu_tubiao\\bk_12_12_02.jpg", "menu_tubiao\\bk_12_12_03.jpg", "menu_tubiao\\bk_12_12_04.jpg",
+    "menu_tubiao\\bk_12_12_06.jpg", "menu_tubiao\\bk_12_12_07.jpg", "menu_tubiao\\bk_12_19_11.jpg",
+    "menu_tubiao\\bk_12_21_01.jpg", "menu_tubiao\\bk_12_21_02.jpg", "menu_tubiao\\bk_12_21_03.jpg",
+    "menu_tubiao\\bk_12_21_04.jpg", "menu_tubiao\\bk_12_21_05.jpg", "menu_tubiao\\bk_12_21_06.jpg",
+    "popup_ppt07\\bk_font_12.jpg", "popup_ppt07\\bk_link_15.jpg",
+};
+
+bool headingToWrite(const std::string& name)
+{
+    const std::string key = lowered(name);
+    return std::find(std::begin(kHeadingsToWrite), std::end(kHeadingsToWrite), key) != std::end(kHeadingsToWrite);
+}
+
+// --- the ribbons ---------------------------------------------------------------------------------------------
+
+class RibbonMenus {
+public:
+    RibbonMenus(const ribbon::RibbonTables& tables, const std::vector<ribbon::PictureSpec>& pictures,
+                std::span<const ribbon::Callback> openCallbacks)
+        : m_tables(tables), m_openCallbacks(openCallbacks)
+    {
+        for (const ribbon::PictureSpec& picture : pictures)
+            m_sizes.emplace(lowered(picture.name), picture.size);
+    }
+
+    const ribbon::RibbonModel& model() const { return m_tables.model(); }
+    bool isMenu(const ribbon::PanelRow& row) const { return !ribbon::isBand(row) && row.templateId != 129; }
+
+    QSize sizeOf(const std::string& name) const
+    {
+        const auto found = m_sizes.find(lowered(name));
+        return found == m_sizes.end() ? QSize() : found->second;
+    }
+
+    QRect placeOf(const ribbon::PanelRow& row) const
+    {
+        const QSize size = sizeOf(ribbon::backgroundOf(row, model().mainFolder));
+        return QRect(ribbon::panelCorner(row, size), size);
+    }
+
+    std::vector<QRect> entriesOf(const ribbon::PanelRow& row, bool shownOnly = true) const
+    {
+        std::vector<QRect> entries;
+        for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model().mainFolder))
+            entries.emplace_back(QPoint(item.x, item.y),
+                                 shownOnly && !item.shown ? QSize() : sizeOf(item.picture + "_out.jpg"));
+        return entries;
+    }
+
+    // The row the open callback builds its target with, or null.
+    const ribbon::PanelRow* openedBy(ribbon::Callback hover) const
+    {
+        for (std::size_t k = 0; k < m_openCallbacks.size(); ++k)
+            if (m_openCallbacks[k] == hover) {
+                const int row = m_tables.openBuilder(int(k));
+                return row < 0 ? nullptr : &model().panels[std::size_t(row)];
+            }
+        return nullptr;
+    }
+
+    void addSubmenus(std::vector<SubmenuPlace>& places) const
+    {
+        for (const ribbon::PanelRow& row : model().panels) {
+            if (!isMenu(row))
+                continue;
+            const QRect parent = placeOf(row);
+            const std::vector<QRect> entries = entriesOf(row, false);
+            for (const ribbon::Opener& opener : row.openers) {
+                if (!opener.hover || opener.hover == ribbon::keepDefault || opener.item < 1 ||
+                    std::size_t(opener.item) > entries.size())
+                    continue;
+                const ribbon::PanelRow* target = openedBy(opener.hover);
+                if (!target || target == &row || !isMenu(*target))
+                    continue;
+                places.push_back({ribbon::backgroundOf(*target, model().mainFolder) + " of row " + target->key + " of " +
+                                      model().mainFolder, parent,
+                                  entries[std::size_t(opener.item - 1)].translated(parent.topLeft()), placeOf(*target)});
+            }
+        }
+    }
+
+private:
+    const ribbon::RibbonTables& m_tables;
+    std::span<const ribbon::Callback> m_openCallbacks;
+    std::map<std::string, QSize> m_sizes;
+};
+
+RibbonMenus presentationMenus()
+{
+    return RibbonMenus(CMenu_PPT07Main::Tables(), CMenu_PPT07Main::Pictures(), CMenu_PPT07Main::OpenCallbacks());
+}
+
+RibbonMenus spreadsheetMenus()
+{
+    return RibbonMenus(CMenu_Excel07Main::Tables(), CMenu_Excel07Main::Pictures(), CMenu_Excel07Main::OpenCallbacks());
+}
+
+// --- the widgets ---------------------------------------------------------------------------------------------
+
+class WidgetSizes {
+public:
+    WidgetSizes()
+    {
+        for (const widgets::Picture& picture : widgets::AllPictures())
+            m_sizes.emplace(lowered(picture.name), QSize(picture.w, picture.h));
+    }
+    QSize of(const std::string& name) const
+    {
+        const auto found = m_sizes.find(lowered(name));
+        return found == m_sizes.end() ? QSize() : found->second;
+    }
+
+private:
+    std::map<std::string, QSize> m_sizes;
+};
+
+template <class Segs>
+std::vector<QRect> placesOf(const Segs& segs)
+{
+    std::vector<QRect> entries;
+    for (const widgets::Seg& seg : segs)
+        for (const widgets::ItemPlace& item : widgets::Expand(seg))
+            entries.emplace_back(item.x, item.y, item.w, item.h);
+    return entries;
+}
+
+void addPopupSubmenus(const WidgetSizes& sizes, std::vector<SubmenuPlace>& places)
+{
+    for (const popups::PopupSpec* spec : popups::AllPopupSpecs()) {
+        if (spec->panels.empty())
+            continue;
+        const popups::PopupPanel& main = spec->panels.front();
+        const QRect mainRect(QPoint(0, 0), sizes.of(main.bg));
+        std::map<std::string, QRect> rects {{"", mainRect}};
+        for (const int level : {2, 3})
+            for (const popups::PopupPanel& row : spec->panels)
+                if (popups::LevelOf(row) == level) {
+                    const QRect opener = rects[level == 3 ? row.parent : ""];
+                    const CPoint corner = popups::SubmenuCorner(
+                        row, 0, CRect(opener.left(), opener.top(), opener.right() + 1, opener.bottom() + 1));
+                    rects[row.nn] = QRect(QPoint(corner.x, corner.y), sizes.of(row.bg));
+                }
+        for (const popups::PopupPanel& row : spec->panels) {
+            if (popups::LevelOf(row) == 1)
+                continue;
+            const std::string parentName = popups::LevelOf(row) == 3 ? row.parent : "";
+            const popups::PopupPanel* parentRow = widgets::RowNamed(spec->panels, parentName.c_str());
+            if (!parentRow)
+                continue;
+            const std::vector<QRect> entries = placesOf(parentRow->segs);
+            if (row.opener < 1 || std::size_t(row.opener) > entries.size())
+                continue;
+            const QRect parent = rects[parentName];
+            places.push_back({row.bg, parent, entries[std::size_t(row.opener - 1)].translated(parent.topLeft()), rects[row.nn]});
+        }
+    }
+}
+
+void addToolSubmenus(const WidgetSizes& sizes, std::vector<SubmenuPlace>& places)
+{
+    for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+        for (const tools::ToolPanel& row : spec->panels) {
+            if (!row.parent)
+                continue;  // a drop-down of the bar
+            const tools::ToolPanel* parentRow = widgets::RowNamed(spec->panels, row.parent);
+            if (!parentRow)
+                continue;
+            const std::vector<QRect> entries = placesOf(parentRow->segs);
+            if (row.opener < 1 || std::size_t(row.opener) > entries.size())
+                continue;
+            const QRect parent(QPoint(parentRow->dx, parentRow->dy), sizes.of(parentRow->bg));
+            places.push_back({row.bg, parent, entries[std::size_t(row.opener - 1)].translated(parent.topLeft()),
+                              QRect(QPoint(row.dx, row.dy), sizes.of(row.bg))});
+        }
+}
+
+std::string cascadeBackground(const startmenu::Cascade& cascade)
+{
+    return cascade.bg ? cascade.bg : std::string("menu_smenu\\bk_") + cascade.key + ".jpg";
+}
+
+void addStartSubmenus(const WidgetSizes& sizes, std::vector<SubmenuPlace>& places)
+{
+    const QSize startSize = sizes.of("menu_smenu\\bk_smenu.jpg");
+    const QRect start(QPoint(0, kTaskBarTop - startSize.height()), startSize);
+    for (const startmenu::Cascade& cascade : startmenu::Cascades()) {
+        QRect parent = start;
+        std::vector<QRect> entries = placesOf(startmenu::StartEntries());
+        if (cascade.parent) {
+            const startmenu::Cascade* above = startmenu::CascadeOf(cascade.parent);
+            if (!above)
+                continue;
+            parent = QRect(QPoint(above->x, above->y), sizes.of(cascadeBackground(*above)));
+            entries = placesOf(std::span(&above->entries, 1));
+        }
+        if (cascade.opener < 1 || std::size_t(cascade.opener) > entries.size())
+            continue;
+        places.push_back({cascadeBackground(cascade), parent, entries[std::size_t(cascade.opener - 1)].translated(parent.topLeft()),
+                          QRect(QPoint(cascade.x, cascade.y), sizes.of(cascadeBackground(cascade)))});
+    }
+}
+
+// Rows of the picture with letters in them, between its borders.
+int letterPixels(const QImage& picture, int top, int bottom)
+{
+    int count = 0;
+    for (int y = std::max(0, top); y <= bottom && y < picture.height(); ++y)
+        for (int x = 1; x + 1 < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < kLetterGrey)
+                ++count;
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> submenuFaults(std::span<const SubmenuPlace> places)
+{
+    std::vector<std::string> faults;
+    for (const SubmenuPlace& place : places) {
+        const QRect& entry = place.entry;
+        const QRect& sub = place.submenu;
+        const auto text = [&](const std::string& what) {
+            return "the sub-menu " + place.name + " (" + rectText(sub) + ") " + what + " its entry (" + rectText(entry) +
+                   ") of the menu (" + rectText(place.parent) + ")";
+        };
+        if (sub.isEmpty() || entry.isEmpty()) {
+            faults.push_back("the sub-menu " + place.name + " or its entry has no picture size");
+            continue;
+        }
+        // Against the right edge of its menu or of its entry (a column of the menu it opens beside), or against
+        // their left edges where it opens leftwards.
+        const QRect& menu = place.parent;
+        const int gaps[] = {sub.left() - (menu.right() + 1), sub.left() - (entry.right() + 1),
+                            menu.left() - (sub.right() + 1), entry.left() - (sub.right() + 1)};
+        const int* nearest = std::min_element(std::begin(gaps), std::end(gaps),
+                                              [](int a, int b) { return std::abs(a) < std::abs(b); });
+        if (std::abs(*nearest) > kEdgeReach) {
+            faults.push_back(text("opens " + std::to_string(std::abs(*nearest)) + " px " + (*nearest > 0 ? "apart from" : "over")));
+        } else if (sub.top() > entry.center().y() || sub.bottom() < entry.center().y()) {
+            faults.push_back(text(sub.top() > entry.center().y() ? "opens below" : "ends above"));
+        } else if (sub.left() < menu.right() - kEdgeReach && sub.right() > menu.left() + kEdgeReach && !menu.contains(sub)) {
+            // Laid over its own menu, it is a column of that menu and stays inside it.
+            faults.push_back(text("runs out of the menu it stands in beside"));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> stageFaults(std::span<const MenuPlace> menus, const QRect& stage)
+{
+    std::vector<std::string> faults;
+    for (const MenuPlace& menu : menus)
+        if (!menu.rect.isEmpty() && !stage.contains(menu.rect))
+            faults.push_back("the menu " + menu.name + " (" + rectText(menu.rect) + ") runs past the stage's " +
+                             (menu.rect.bottom() > stage.bottom() ? "foot" : "edge") + " (" + rectText(stage) + ")");
+    return faults;
+}
+
+std::vector<std::string> headingFaults(const MenuBackground& menu)
+{
+    std::vector<std::string> faults;
+    const int height = menu.picture.height();
+    // Rows of the picture that an entry stands in.
+    std::vector<bool> taken(std::size_t(std::max(0, height)), false);
+    int lowestTop = -1;
+    for (const QRect& entry : menu.entries) {
+        if (entry.isEmpty())
+            continue;
+        lowestTop = std::max(lowestTop, entry.top());
+        for (int y = std::max(0, entry.top()); y <= entry.bottom() && y < height; ++y)
+            taken[std::size_t(y)] = true;
+    }
+    // The border's row at the top and foot is no band.
+    for (int top = 1; top < lowestTop && top < height;) {
+        if (taken[std::size_t(top)]) {
+            ++top;
+            continue;
+        }
+        int bottom = top;
+        while (bottom + 1 < height && !taken[std::size_t(bottom + 1)])
+            ++bottom;
+        if (bottom - top + 1 >= kHeadingBandLeast && letterPixels(menu.picture, top, bottom) < kLetterPixels)
+            faults.push_back("the menu " + menu.name + " leaves a band without words at y " + std::to_string(top) +
+                             ".." + std::to_string(bottom) + " (its heading's words belong there)");
+        top = bottom + 1;
+    }
+    return faults;
+}
+
+std::vector<SubmenuPlace> courseSubmenus()
+{
+    std::vector<SubmenuPlace> places;
+    presentationMenus().addSubmenus(places);
+    spreadsheetMenus().addSubmenus(places);
+    const WidgetSizes sizes;
+    addPopupSubmenus(sizes, places);
+    addToolSubmenus(sizes, places);
+    addStartSubmenus(sizes, places);
+    return places;
+}
+
+std::vector<MenuPlace> courseRibbonMenus()
+{
+    std::vector<MenuPlace> menus;
+    for (const RibbonMenus& ribbon : {presentationMenus(), spreadsheetMenus()})
+        for (const ribbon::PanelRow& row : ribbon.model().panels)
+            if (ribbon.isMenu(row))
+                menus.push_back({ribbon::backgroundOf(row, ribbon.model().mainFolder), ribbon.placeOf(row)});
+    return menus;
+}
+
+std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
+{
+    std::vector<MenuBackground> menus;
+    std::map<std::string, QImage> drawn;
+    for (const RibbonMenus& ribbon : {presentationMenus(), spreadsheetMenus()})
+        for (const ribbon::PanelRow& row : ribbon.model().panels) {
+            if (!ribbon.isMenu(row))
+                continue;
+            const std::string name = ribbon::backgroundOf(row, ribbon.model().mainFolder);
+            if (headingToWrite(name))
+                continue;
+            auto [picture, fresh] = drawn.emplace(lowered(name), QImage());
+            if (fresh)
+                picture->second = draw(name, ribbon.sizeOf(name));
+            menus.push_back({name, picture->second, ribbon.entriesOf(row)});
+        }
+    const WidgetSizes sizes;
+    const auto plain = [&](const std::string& name) {
+        QImage face(sizes.of(name).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        face.fill(Qt::white);
+        return face;
+    };
+    for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
+        for (const popups::PopupPanel& row : spec->panels)
+            if (!headingToWrite(row.bg))
+                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+    for (const tools::ToolSpec* spec : tools::AllToolSpecs())
+        for (const tools::ToolPanel& row : spec->panels)
+            if (!headingToWrite(row.bg))
+                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+    return menus;
+}
+
+}  // namespace coursegen
