@@ -18,6 +18,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QCoreApplication>
+#include <QImage>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainterPath>
@@ -217,6 +218,26 @@ void addBars(QChart& chart, bool horizontal, const ChartLook& look, int pixels)
         attach(chart, barSeries<Series>(look, secondary), categories, addSecondaryAxis(chart, look, pixels));
 }
 
+// The mark a line chart puts on each point of a series: a diamond, a square, then a triangle, in turn, in the
+// series' colour; large enough to read as marks, not as a thicker line.
+QImage pointMarker(std::size_t series, const QColor& colour)
+{
+    constexpr int kSide = 32;
+    QImage marker(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(130), 2));
+    painter.setBrush(colour);
+    const double m = kSide / 2.0, e = kSide - 2.0;
+    switch (series % 3) {
+    case 0: painter.drawPolygon(QPolygonF({QPointF(m, 1), QPointF(e, m), QPointF(m, e), QPointF(1, m)})); break;
+    case 1: painter.drawRect(QRectF(5, 5, kSide - 10, kSide - 10)); break;
+    default: painter.drawPolygon(QPolygonF({QPointF(m, 2), QPointF(e, e - 3), QPointF(2, e - 3)})); break;
+    }
+    return marker;
+}
+
 template <class Series>
 void addPoints(QChart& chart, const ChartLook& look, int pixels)
 {
@@ -232,7 +253,10 @@ void addPoints(QChart& chart, const ChartLook& look, int pixels)
         for (std::size_t c = 0; c < points.size(); ++c)
             series->append(double(c), points[c]);
         if constexpr (std::is_same_v<Series, QLineSeries>)
-            series->setPointsVisible(look.markers);
+            if (look.markers) {
+                series->setLightMarker(pointMarker(s, series->color()));
+                series->setMarkerSize(pixels * 0.7);
+            }
         attach(chart, series, categories, values);
     }
 }

@@ -424,6 +424,70 @@ SmartArtLook smartArtLook(int index)
     }
 }
 
+// One shape of a SmartArt graphic in a style's look: its face from `left` to `left + width` along its foot at
+// `bottom`, `height` high, its top leaning `lean` to the right; a block's lid and side `depth` deep, its
+// shadow `shadow` off.
+struct StyledFace {
+    double left;
+    double bottom;
+    double width;
+    double height;
+    double lean;
+    double depth;
+    double shadow;
+};
+
+void drawStyledShape(QPainter& painter, const SmartArtLook& look, const StyledFace& face)
+{
+    const double left = face.left, width = face.width, height = face.height, lean = face.lean;
+    const double top = face.bottom - height;
+    const QPolygonF front({QPointF(left, face.bottom), QPointF(left + width, face.bottom), QPointF(left + width + lean, top),
+                           QPointF(left + lean, top)});
+    painter.setPen(Qt::NoPen);
+    if (face.shadow > 0) {
+        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.drawPolygon(front.translated(face.shadow, face.shadow));
+    }
+    if (face.depth > 0) {
+        const QPointF back(face.depth, -face.depth);
+        const QPolygonF lid({front[3], front[2], front[2] + back, front[3] + back});
+        const QPolygonF side({front[2], front[1], front[1] + back, front[2] + back});
+        const QPen edge = look.edge.isValid() ? QPen(look.edge, 1) : QPen(Qt::NoPen);
+        painter.setPen(edge);
+        painter.setBrush(look.edge.isValid() && look.top == Qt::white ? look.edge : lighter(look.top, 25));
+        painter.drawPolygon(lid);
+        painter.setBrush(look.edge.isValid() && look.top == Qt::white ? darker(look.edge, 25) : darker(look.bottom, 25));
+        painter.drawPolygon(side);
+    }
+    QLinearGradient fill(0, top, 0, face.bottom);
+    fill.setColorAt(0, look.top);
+    fill.setColorAt(1, look.bottom);
+    if (look.ringed) {
+        painter.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), look.edgeWidth + 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(front);
+    }
+    painter.setPen(look.edge.isValid() ? QPen(look.edge, look.edgeWidth) : QPen(Qt::NoPen));
+    painter.setBrush(fill);
+    painter.drawPolygon(front);
+    if (look.inset) {
+        painter.setPen(QPen(darker(look.bottom, 35), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        const double in = std::min(width, height) * 0.18;
+        painter.drawPolygon(QPolygonF({QPointF(left + in, face.bottom - in), QPointF(left + width - in, face.bottom - in),
+                                       QPointF(left + width + lean - in, top + in), QPointF(left + lean + in, top + in)}));
+    }
+    if (look.gloss) {
+        QLinearGradient shine(0, top, 0, top + height / 2);
+        shine.setColorAt(0, QColor(255, 255, 255, 150));
+        shine.setColorAt(1, QColor(255, 255, 255, 20));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shine);
+        painter.drawPolygon(QPolygonF({QPointF(left + lean / 2 + 1, top + height / 2), QPointF(left + width + lean / 2 - 1, top + height / 2),
+                                       QPointF(left + width + lean - 1, top + 1), QPointF(left + lean + 1, top + 1)}));
+    }
+}
+
 // A SmartArt style: three shapes of a graphic side by side in its look, the three-dimensional ones as blocks
 // and scenes, so that no two of the gallery's styles look alike.
 void drawSmartArtStyle(QPainter& painter, const QRectF& box, int index)
@@ -433,56 +497,9 @@ void drawSmartArtStyle(QPainter& painter, const QRectF& box, int index)
     const double gap = area.width() * 0.06;
     const double lean = look.lean * area.width() / 3;
     const double width = (area.width() - 2 * gap - lean) / 3;
-    const double height = area.height() * look.height;
-    const double top = area.bottom() - height;
-    for (int k = 0; k < 3; ++k) {
-        const double left = area.left() + k * (width + gap);
-        const QPolygonF front({QPointF(left, area.bottom()), QPointF(left + width, area.bottom()),
-                               QPointF(left + width + lean, top), QPointF(left + lean, top)});
-        painter.setPen(Qt::NoPen);
-        if (look.shadow > 0) {
-            painter.setBrush(QColor(0, 0, 0, 70));
-            painter.drawPolygon(front.translated(look.shadow, look.shadow));
-        }
-        if (look.depth > 0) {
-            const QPointF back(look.depth, -look.depth);
-            const QPolygonF lid({front[3], front[2], front[2] + back, front[3] + back});
-            const QPolygonF side({front[2], front[1], front[1] + back, front[2] + back});
-            const QPen edge = look.edge.isValid() ? QPen(look.edge, 1) : QPen(Qt::NoPen);
-            painter.setPen(edge);
-            painter.setBrush(look.edge.isValid() && look.top == Qt::white ? look.edge : lighter(look.top, 25));
-            painter.drawPolygon(lid);
-            painter.setBrush(look.edge.isValid() && look.top == Qt::white ? darker(look.edge, 25) : darker(look.bottom, 25));
-            painter.drawPolygon(side);
-        }
-        QLinearGradient fill(0, top, 0, area.bottom());
-        fill.setColorAt(0, look.top);
-        fill.setColorAt(1, look.bottom);
-        if (look.ringed) {
-            painter.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), look.edgeWidth + 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolygon(front);
-        }
-        painter.setPen(look.edge.isValid() ? QPen(look.edge, look.edgeWidth) : QPen(Qt::NoPen));
-        painter.setBrush(fill);
-        painter.drawPolygon(front);
-        if (look.inset) {
-            painter.setPen(QPen(darker(look.bottom, 35), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            const double in = std::min(width, height) * 0.18;
-            painter.drawPolygon(QPolygonF({QPointF(left + in, area.bottom() - in), QPointF(left + width - in, area.bottom() - in),
-                                           QPointF(left + width + lean - in, top + in), QPointF(left + lean + in, top + in)}));
-        }
-        if (look.gloss) {
-            QLinearGradient shine(0, top, 0, top + height / 2);
-            shine.setColorAt(0, QColor(255, 255, 255, 150));
-            shine.setColorAt(1, QColor(255, 255, 255, 20));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(shine);
-            painter.drawPolygon(QPolygonF({QPointF(left + lean / 2 + 1, top + height / 2), QPointF(left + width + lean / 2 - 1, top + height / 2),
-                                           QPointF(left + width + lean - 1, top + 1), QPointF(left + lean + 1, top + 1)}));
-        }
-    }
+    for (int k = 0; k < 3; ++k)
+        drawStyledShape(painter, look,
+                        {area.left() + k * (width + gap), area.bottom(), width, area.height() * look.height, lean, look.depth, look.shadow});
 }
 
 void drawShapeStyle(QPainter& painter, const QRectF& box, const Sample& sample)
@@ -1583,6 +1600,26 @@ std::optional<ThemePalette> themePalette(const std::string& name)
     for (std::size_t k = 0; k < 6; ++k)
         palette.accents[k] = QColor(theme->accents[k]);
     return palette;
+}
+
+std::optional<StyledSmartArtShape> drawSmartArtStyleShape(QPainter& painter, const QRectF& box, const std::string& style)
+{
+    const int index = smartArtStyleIndex(style);
+    if (index < 0)
+        return std::nullopt;
+    const SmartArtLook look = smartArtLook(index);
+    // A slide's shape is many times a cell's: its depth and shadow grow with it, its face keeps the box's
+    // height, so its words fit as they did before the style.
+    const double grown = std::max(1.0, box.height() / 40);
+    const double depth = std::min(look.depth * grown, box.height() / 4), shadow = look.shadow * grown;
+    const double lean = look.lean * box.height() / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StyledFace face {box.left(), box.bottom(), box.width() - depth - lean, box.height() - depth, lean, depth, shadow};
+    drawStyledShape(painter, look, face);
+    painter.restore();
+    return StyledSmartArtShape {look.top.lightness() > 200 ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white),
+                                QRectF(face.left, face.bottom - face.height, face.width + lean, face.height)};
 }
 
 }  // namespace coursegen

@@ -88,6 +88,17 @@ bool isWideSample(const Sample& sample);
 // The sample filling the rectangle.
 void drawSample(QPainter& painter, const QRect& rect, const Sample& sample);
 
+// A texture by its name ("水滴") filling the area as its gallery cell shows it, tile after tile; false for a
+// name that is no texture.
+bool drawTextureTiles(QPainter& painter, const QRect& area, const std::string& name);
+// A shape of a SmartArt graphic in the SmartArt style of that name ("砖块场景") filling the box, drawn as the
+// style's gallery cell draws each of its shapes (a block's lid and side inside the box): the colour its words
+// take and the face they stand on, or none for a name that is no SmartArt style.
+struct StyledSmartArtShape {
+    QColor ink;
+    QRectF face;
+};
+std::optional<StyledSmartArtShape> drawSmartArtStyleShape(QPainter& painter, const QRectF& box, const std::string& style);
 // The fill background style N (1-12, the gallery's order: four columns of the theme's light and dark
 // colours, a row each of plain, soft and strong shading) gives an area: its gallery cell and the slide it
 // is applied to are filled alike.

@@ -3,6 +3,7 @@
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -116,10 +117,15 @@ void bulletMark(QPainter& painter, const QRectF& r, int bullet)
         painter.drawPolygon(star);
         break;
     }
-    case 5:
+    case 5: {
+        // The arrowhead the slide's text sets as this bullet (➢): notched at its back, its lower half darker.
+        const QPointF tip(r.right(), r.center().y()), notch(r.left() + r.width() * 0.3, r.center().y());
         painter.setPen(Qt::NoPen);
-        painter.drawPolygon(QPolygonF({r.topLeft(), r.bottomLeft(), QPointF(r.right(), r.center().y())}));
+        painter.drawPolygon(QPolygonF({r.topLeft(), tip, notch}));
+        painter.setBrush(ink.darker(160));
+        painter.drawPolygon(QPolygonF({notch, tip, r.bottomLeft()}));
         break;
+    }
     default:
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(QPolygonF({QPointF(r.left(), r.center().y()), QPointF(r.left() + r.width() * 0.4, r.bottom()),
@@ -231,10 +237,10 @@ void drawGradient(QPainter& painter, const QRectF& box, const Sample& sample)
     painter.drawRect(r);
 }
 
-void drawTexture(QPainter& painter, const QRectF& box, const Sample& sample)
+// A texture's grain filling the rectangle, with no frame round it.
+void drawTextureFace(QPainter& painter, const QRectF& r, const Sample& sample)
 {
     const Texture& texture = kTextures[std::size_t(sample.variant)];
-    const QRectF r = inset(box, 0.08);
     const QColor base(texture.colour);
     painter.save();
     painter.setClipRect(r);
@@ -314,6 +320,12 @@ void drawTexture(QPainter& painter, const QRectF& box, const Sample& sample)
         break;
     }
     painter.restore();
+}
+
+void drawTexture(QPainter& painter, const QRectF& box, const Sample& sample)
+{
+    const QRectF r = inset(box, 0.08);
+    drawTextureFace(painter, r, sample);
     painter.setPen(QColor(0xA0, 0xA0, 0xA0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r);
@@ -1587,6 +1599,24 @@ QBrush backgroundStyleFill(int number, const QRectF& area)
     shade.setColorAt(0, index % 4 >= 2 ? lighter(base, row == 1 ? 25 : 45) : base);
     shade.setColorAt(1, index % 4 >= 2 ? base : darker(base, row == 1 ? 12 : 25));
     return QBrush(shade);
+}
+
+bool drawTextureTiles(QPainter& painter, const QRect& area, const std::string& name)
+{
+    const Sample sample = samples::fillSample(name);
+    if (sample.kind != Sample::Kind::Texture)
+        return false;
+    // The program repeats a texture's picture across what it fills; one tile is the gallery cell's face
+    // a little larger, so the filled object reads as the cell it was chosen from.
+    constexpr int kTile = 64;
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter tilePainter(&tile);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        samples::drawTextureFace(tilePainter, QRectF(0, 0, kTile, kTile), sample);
+    }
+    painter.fillRect(area, QBrush(tile));
+    return true;
 }
 
 }  // namespace coursegen

@@ -880,6 +880,70 @@ std::optional<QRect> placeInside(const QPainterPath& face, const QSize& size)
     return best;
 }
 
+// The arrow in the gap between one shape of a process and the next, pointing to the next (left, where the
+// graphic runs from right to left).
+void drawProcessArrow(Writer& w, const QRect& from, const QRect& to)
+{
+    const bool left = to.center().x() < from.center().x();
+    const QRect a((left ? to : from).right() + 4, from.center().y() - 8, 20, 16);
+    QPainterPath arrow = shapePath(w.map(a), "arrow");
+    if (left)
+        arrow = QTransform().translate(w.map(a).center().x() * 2, 0).scale(-1, 1).map(arrow);
+    w.painter.setBrush(QColor(170, 190, 220));
+    w.painter.setPen(Qt::NoPen);
+    w.painter.drawPath(arrow);
+}
+
+// What a layout draws behind its shapes: the wide arrow a continuous block process's boxes stand on, the
+// pale boxes under a bullet list's headings, an organisation chart's elbows from its head to the row below
+// and to its assistant.
+void drawSmartArtBehind(Writer& w, const SceneStatement& s, const std::vector<QRect>& shapes, int assistant)
+{
+    const QRect r = qrectOf(*s.rect);
+    const std::string type = s.option("type", "list");
+    QPainter& painter = w.painter;
+    const QColor pale = kAccent.lighter(165);
+    const auto at = [&](QPoint p) { return w.map(QRect(p, QSize(1, 1))).topLeft(); };
+    if (type == "arrowprocess") {
+        const int head = r.height() / 2, y = r.top();
+        QPolygon arrow({QPoint(r.left(), y + r.height() / 5), QPoint(r.right() - head, y + r.height() / 5), QPoint(r.right() - head, y),
+                        QPoint(r.right(), r.center().y()), QPoint(r.right() - head, r.bottom()),
+                        QPoint(r.right() - head, r.bottom() - r.height() / 5), QPoint(r.left(), r.bottom() - r.height() / 5)});
+        if (s.flag("reverse"))
+            arrow = QTransform().translate(r.left() + r.right(), 0).scale(-1, 1).map(arrow);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pale);
+        QPolygon drawn;
+        for (const QPoint& corner : arrow)
+            drawn << at(corner);
+        painter.drawPolygon(drawn);
+    } else if (type == "bulletlist") {
+        painter.setPen(QPen(kAccent, 1));
+        painter.setBrush(pale.lighter(108));
+        for (const QRect& heading : shapes)
+            painter.drawRect(w.map(QRect(heading.left() + 6, heading.bottom() - 2, heading.width() - 12, r.bottom() - heading.bottom() + 2)));
+    } else if (type == "org" && !shapes.empty()) {
+        painter.setPen(QPen(kAccentDark, 1.5 * w.map.scale()));
+        const QRect head = shapes.front();
+        const auto segment = [&](QPoint from, QPoint to) { painter.drawLine(at(from), at(to)); };
+        std::vector<QRect> row;
+        for (std::size_t k = 1; k < shapes.size(); ++k)
+            if (int(k) != assistant)
+                row.push_back(shapes[k]);
+        const int bar = row.empty() ? head.bottom() : row.front().top() - 10;
+        segment(QPoint(head.center().x(), head.bottom()), QPoint(head.center().x(), bar));
+        if (!row.empty()) {
+            segment(QPoint(row.front().center().x(), bar), QPoint(row.back().center().x(), bar));
+            for (const QRect& below : row)
+                segment(QPoint(below.center().x(), bar), QPoint(below.center().x(), below.top()));
+        }
+        if (assistant > 0 && assistant < int(shapes.size())) {
+            const QRect side = shapes[std::size_t(assistant)];
+            segment(QPoint(head.center().x(), side.center().y()), QPoint(side.left(), side.center().y()));
+        }
+    }
+}
+
 void drawSmartArt(Writer& w, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -891,12 +955,31 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
     const int n = std::max<int>(1, int(s.words.size()));
     QPainter& painter = w.painter;
     std::vector<QRect> shapes;
+    const int assistant = type == "org" ? s.number("assistant", 0) - 1 : -1;
     if (type == "hierarchy" || type == "org") {
         const int top = r.height() / 3;
         shapes.push_back(QRect(r.center().x() - r.width() / 6, r.top(), r.width() / 3, top - 12));
-        const int below = std::max(1, n - 1);
-        for (int k = 0; k < n - 1; ++k)
-            shapes.push_back(QRect(r.left() + r.width() * k / below + 6, r.top() + top + 24, r.width() / below - 12, top));
+        const int below = std::max(1, n - 1 - (assistant > 0 ? 1 : 0));
+        for (int k = 1, column = 0; k < n; ++k) {
+            if (k == assistant) {
+                // The assistant hangs off the stem between the head and the row below, to its right.
+                shapes.push_back(QRect(r.center().x() + 12, r.top() + top - 4, r.width() / 4, top * 2 / 3));
+                continue;
+            }
+            const int row = r.top() + top + (assistant > 0 ? top * 2 / 3 + 8 : 24);
+            shapes.push_back(QRect(r.left() + r.width() * column / below + 6, row, r.width() / below - 12,
+                                   std::min(top, r.bottom() - row)));
+            ++column;
+        }
+    } else if (type == "arrowprocess") {
+        // Boxes standing on one wide arrow that runs the graphic's length.
+        for (int k = 0; k < n; ++k)
+            shapes.push_back(QRect(r.left() + r.width() * 4 / 5 * k / n + 8, r.top() + r.height() * 3 / 10,
+                                   r.width() * 4 / 5 / n - 16, r.height() * 2 / 5));
+    } else if (type == "bulletlist") {
+        // Columns, each a heading over the pale box its bullets go in.
+        for (int k = 0; k < n; ++k)
+            shapes.push_back(QRect(r.left() + r.width() * k / n + 4, r.top(), r.width() / n - 8, r.height() * 2 / 5));
     } else if (type == "cycle") {
         const int side = std::min(r.width(), r.height()) / 3;
         for (int k = 0; k < n; ++k) {
@@ -935,10 +1018,13 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             shapes.push_back(QRect(r.left() + r.width() * k / n + (process ? 14 : 4), r.top() + r.height() / 4,
                                    r.width() / n - (process ? 28 : 8), r.height() / 2));
     }
-    // Drawn from right to left ("reverse"): the first shape at the right end, the arrows pointing left.
-    const bool reverse = s.flag("reverse");
-    if (reverse)
-        std::reverse(shapes.begin(), shapes.end());
+    // Drawn from right to left ("reverse"): the layout mirrored, the first shape at the right end, the arrows
+    // pointing left.
+    if (s.flag("reverse"))
+        for (QRect& shape : shapes)
+            shape.moveLeft(r.left() + r.right() - shape.right());
+    // Each shape's words stand on its face: a styled shape's front, less its block's lid and side.
+    std::vector<QRect> faces = shapes;
     const QPen outline = outlineOf(s, Qt::white, 2, w.map.scale());
     const ShapeEffects effects = effectsOf(s);
     // "shape=NAME": every shape changed to a gallery shape of that name, drawn from its own geometry.
@@ -948,7 +1034,28 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         w.screen->problem("no shape of type \"" + changed + "\"");
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    drawSmartArtBehind(w, s, shapes, assistant);
+    const std::string style = s.option("style");
+    std::optional<QColor> styledInk;
     for (std::size_t k = 0; k < shapes.size(); ++k) {
+        if (type == "process" && k + 1 < shapes.size())
+            drawProcessArrow(w, shapes[k], shapes[k + 1]);
+        if (changedTo < 0 && !style.empty()) {
+            const QRect drawn = w.map(shapes[k]);
+            const std::optional<StyledSmartArtShape> styled = drawSmartArtStyleShape(painter, QRectF(drawn), style);
+            if (!styled && w.screen)
+                w.screen->problem("no SmartArt style \"" + style + "\"");
+            if (styled) {
+                // The face back in the slide's own coordinates, where the words are set.
+                const double sx = double(shapes[k].width()) / std::max(1, drawn.width());
+                const double sy = double(shapes[k].height()) / std::max(1, drawn.height());
+                const QRectF face = styled->face.translated(-drawn.topLeft());
+                faces[k] = QRectF(shapes[k].left() + face.left() * sx, shapes[k].top() + face.top() * sy, face.width() * sx,
+                                  face.height() * sy).toAlignedRect();
+                styledInk = styled->ink;
+                continue;
+            }
+        }
         // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色).
         QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
         const bool circles = type == "venn" || type == "radialvenn";
@@ -966,30 +1073,19 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
         else
             shape.face.addRoundedRect(w.map(shapes[k]), 6, 6);
         paintShapePaths(painter, shape.face, shape.lines, fill, outline, effects, w.map.scale());
-        if (type == "process" && k + 1 < shapes.size()) {
-            const QRect a(shapes[k].right() + 4, shapes[k].center().y() - 8, 20, 16);
-            painter.setBrush(QColor(170, 190, 220));
-            painter.setPen(Qt::NoPen);
-            QPainterPath arrow = shapePath(w.map(a), "arrow");
-            if (reverse)
-                arrow = QTransform().translate(w.map(a).center().x() * 2, 0).scale(-1, 1).map(arrow);
-            painter.drawPath(arrow);
-        }
-        if (type == "hierarchy" && k > 0) {
+        if (type == "hierarchy" && k > 0 && !styledInk) {
             painter.setPen(QPen(QColor(120, 140, 170), 1));
             painter.drawLine(w.map(QRect(shapes[0].center().x(), shapes[0].bottom(), 1, 1)).topLeft(),
                              w.map(QRect(shapes[k].center().x(), shapes[k].top(), 1, 1)).topLeft());
         }
     }
     painter.restore();
-    if (reverse)
-        std::reverse(shapes.begin(), shapes.end());
-    const TextLook look = textLookOf(s, 14, Qt::white);
+    const TextLook look = textLookOf(s, 14, styledInk.value_or(Qt::white));
     for (std::size_t k = 0; k < shapes.size() && k < s.words.size(); ++k) {
         if (s.words[k].empty())
             continue;
         // A circle of a Venn diagram holds its words in the part no other circle covers.
-        QRect place = shapes[k].adjusted(2, 0, -2, 0);
+        QRect place = faces[k].adjusted(2, 0, -2, 0);
         if (type == "venn")
             place.translate((place.center() - r.center()) * 0.6);
         if (changedTo < 0) {
@@ -2076,6 +2172,8 @@ void drawClipart(QPainter& painter, const QRect& r, const std::string& subject, 
 
 void drawTexture(QPainter& painter, const QRect& r, const std::string& name)
 {
+    if (drawTextureTiles(painter, r, name))
+        return;
     const QColor base = name.find("羊皮") != std::string::npos ? QColor(236, 222, 184) : tintOf(name, 60, 225);
     painter.fillRect(r, base);
     painter.save();

@@ -36,6 +36,9 @@
 //                                    its caption, the WORDS)
 //   picture L,T,R,B [SUBJECT]        clipart L,T,R,B [SUBJECT]        wordart L,T,R,B WORDS
 //   smartart L,T,R,B type=list|process|cycle|venn|radialvenn|hierarchy|… SHAPE|SHAPE   equation L,T,R,B WORDS
+//                                    (arrowprocess: boxes on one wide arrow; bulletlist: headings over pale
+//                                    boxes; org: an organisation chart joined by elbows, [assistant=K] its
+//                                    K-th shape the head's assistant beside the stem)
 //   dashed L,T,R,B                   highlight L,T,R,B (selected text)    ruler [top=Y] [first=X] [left=X]
 //                                    [zero=X] (its numbers counted from X, the text box's edge; else from left)
 //   handles L,T,R,B                  (a selected part of an object: an axis, a legend, a placeholder)
@@ -52,6 +55,8 @@
 //   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse] [shape=NAME]   (accents: each shape
 //                                    its accent; reverse: laid out from right to left; shape: every shape
 //                                    changed to the gallery's shape of that name)
+//   smartart … [style=NAME]          (its shapes in the SmartArt style of that name, "砖块场景", as the
+//                                    style's gallery cell draws them)
 //   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
 //   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
 //   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]
