@@ -77,10 +77,11 @@ TEST_F(EditTest, AManyLineBoxSizedToItsWordsKeepsThemOnOneLine)
 {
     const QString words = QStringLiteral("经济鉴证");
     make(ES_MULTILINE, CRect(10, 10, 10, 60));
-    const int width = QFontMetrics(edit.textEdit()->font()).horizontalAdvance(words) + 3;
+    QPlainTextEdit* box = edit.clientWidget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    const int width = QFontMetrics(box->font()).horizontalAdvance(words) + 3;
     edit.MoveWindow(10, 10, width, 50);
     edit.SetWindowText(words.toStdString().c_str());
-    QPlainTextEdit* box = edit.textEdit();
     box->document()->documentLayout()->documentSize();  // lays the text out at the box's width
     const QTextLayout* layout = box->document()->firstBlock().layout();
     ASSERT_NE(layout, nullptr);
