@@ -28,5 +28,7 @@ private:
 
 // Asks the copy behind `processId` for its caption; when the caption contains `title`, asks it to come
 // forward and answers true. Any failure (no such copy, no answer within `timeoutMs`, another program)
-// answers false.
-bool bringRunningCopyForward(qint64 processId, const std::string& title, int timeoutMs = 1500);
+// answers false. The wait is long because a running copy still loading its pages on a busy machine can take
+// seconds to answer, and a second copy started beside it would share its records; a stale id costs nothing,
+// since nothing listens under its name and the connection is refused at once.
+bool bringRunningCopyForward(qint64 processId, const std::string& title, int timeoutMs = 10000);

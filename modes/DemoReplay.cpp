@@ -18,10 +18,6 @@ namespace {
 constexpr BYTE kModifiers[] = {17 /* Ctrl */, 16 /* Shift */, 18 /* Alt */};
 constexpr BYTE kReleaseScanCode = 1;
 
-// The marker grows through these radii, one every 100 ms, before the press it announces.
-constexpr WPARAM kMarkerRadii[] = {5, 15, 19};
-constexpr std::uint32_t kMarkerStepMs = 100;
-constexpr std::uint32_t kDoubleClickGapMs = 10;
 constexpr std::uint32_t kPauseBeforeEndMs = 1000;
 
 }  // namespace

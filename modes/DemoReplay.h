@@ -34,6 +34,12 @@
 
 class DemoReplay {
 public:
+    // The marker grows through these radii, one every kMarkerStepMs, before the press it announces; the
+    // second click of a double click follows after kDoubleClickGapMs.
+    static constexpr WPARAM kMarkerRadii[] = {5, 15, 19};
+    static constexpr std::uint32_t kMarkerStepMs = 100;
+    static constexpr std::uint32_t kDoubleClickGapMs = 10;
+
     // Without an output the replay acts on the real screen (PlatformReplayOutput).
     explicit DemoReplay(std::shared_ptr<ReplayOutput> output = {});
     ~DemoReplay();  // stops

@@ -99,9 +99,12 @@ public:
         }
         QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
                          [this](QMediaPlayer::MediaStatus status) {
+                             // The end of a file that plays; a seek to the end while paused (a drag of
+                             // the position slider) only stands there.
                              if (status == QMediaPlayer::EndOfMedia) {
                                  m_bAtEnd = true;
-                                 pushComplete();
+                                 if (m_state == kRunning)
+                                     pushComplete();
                              }
                          });
         m_player->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));

@@ -539,12 +539,18 @@ std::string SpanText(const COleDateTimeSpan& span, const SpanStyle& style)
 
 std::string HoursMinutesText(std::int64_t seconds)
 {
+    // Every time there is shows: a whole hour, or lessons that together last less than a minute, must not
+    // leave a count standing alone ("8/").
+    if (seconds <= 0)
+        return "&nbsp;";
+    if (seconds < 60)
+        return formatted("%d秒", int(seconds));
     std::string text;
-    if (seconds > 3600)
+    if (seconds >= 3600)
         text += formatted("%d小时", int(seconds / 3600));
-    if (const std::int64_t rest = seconds % 3600; rest > 60)
+    if (const std::int64_t rest = seconds % 3600; rest >= 60)
         text += formatted("%ld分钟", long(rest / 60));
-    return text.empty() ? "&nbsp;" : text;
+    return text;
 }
 
 std::string ProgressPage(const CKM* subject, bool withLessons)

@@ -156,6 +156,13 @@ CVideoPlayDlg::~CVideoPlayDlg()
         DestroyWindow();
 }
 
+int CVideoPlayDlg::ResumeSeconds(const CVideo& lesson, std::int64_t duration)
+{
+    const bool heardInPart = lesson.m_nStatus == -1 && lesson.m_nEndPos > 0;
+    const bool beforeTheEnd = std::int64_t(lesson.m_nEndPos) * kUnitsPerSecond < duration - 3 * kUnitsPerSecond;
+    return heardInPart && beforeTheEnd ? lesson.m_nEndPos : 0;
+}
+
 long CVideoPlayDlg::VolumeAt(int position)
 {
     return kVolumeTable[std::size_t(std::clamp(position, 0, 100))];
@@ -340,8 +347,13 @@ int CVideoPlayDlg::OpenMedia(const std::string& file)
         return 1;
     }
     m_pLoadedLesson = m_pVideo;
-    if (m_pVideo)
+    if (m_pVideo) {
         m_pVideo->m_tStart = timetext::timeNow();
+        // A lesson heard in part goes on where the learner left it; its start is the resume position.
+        m_pVideo->m_nStartPos = ResumeSeconds(*m_pVideo, m_pMedia->GetDuration());
+        if (m_pVideo->m_nStartPos > 0)
+            m_pMedia->SetPosition(std::int64_t(m_pVideo->m_nStartPos) * kUnitsPerSecond);
+    }
     RunGraph();
     if (m_pPlayer) {
         m_pPlayer->ShowWindow(SW_SHOW);
@@ -485,11 +497,21 @@ void CVideoPlayDlg::UpdateTimeText(std::int64_t position)
 
 void CVideoPlayDlg::HandleGraphEvent()
 {
-    while (m_pMedia && m_pMedia->TakeCompleteEvent()) {
+    // One end however often the engine told it: a drag across the end of the file reaches it more than once,
+    // and each report would open its own finished message over the last.
+    bool ended = false;
+    while (m_pMedia && m_pMedia->TakeCompleteEvent())
+        ended = true;
+    if (ended) {
         StopGraph();
         UpdateData(TRUE);
-        if (LessonLoaded())
+        // Heard to its end, whatever the last tick saw: on a busy machine the end may come before any tick
+        // reached the last seconds, and the next lesson's opening or the row written next records the lesson.
+        if (LessonLoaded()) {
             m_pVideo->m_nEndPos = m_pVideo->m_nLength;
+            m_pVideo->m_nStatus = 1;
+            m_pVideo->m_bChanged = 1;
+        }
         if (m_bAutoNext) {
             NextSection();
         } else {

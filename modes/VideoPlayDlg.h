@@ -50,6 +50,9 @@ public:
     explicit CVideoPlayDlg(CWnd* pParent = nullptr);
     ~CVideoPlayDlg() override;
 
+    // Where a lesson of `duration` (100-ns units) opens: where it was left when it was heard in part and not
+    // to its last three seconds, else at its start.
+    static int ResumeSeconds(const CVideo& lesson, std::int64_t duration);
     // The volume table: attenuation for a slider position 0 to 100.
     static long VolumeAt(int position);
 

@@ -8,8 +8,15 @@
 #include "Zhangjie.h"
 #include "support/CourseFolder.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <future>
 #include <set>
 
 namespace {
@@ -76,25 +83,158 @@ TEST(SampleCourse, LoadsEveryQuestionLessonAndPaper)
     EXPECT_EQ(covered, expected);
 }
 
-TEST(SampleCourse, EveryLessonHasASmallVideoFile)
+// A lesson file as the decoder finds it, with small grey pictures of it: the frame shown at one second, and
+// three from its middle on, kMiddleStepSeconds apart.
+struct LessonFile {
+    double seconds { 0 };
+    int width { 0 };
+    int height { 0 };
+    std::string video;  // codec names; empty without such a stream
+    std::string audio;
+    std::vector<QByteArray> pictures;  // at one second, then the middle ones
+};
+
+constexpr int kSampleWidth = 320;
+constexpr int kSampleHeight = 240;
+constexpr qsizetype kSampleBytes = kSampleWidth * kSampleHeight;
+constexpr double kMiddleStepSeconds = 5;
+constexpr int kMiddleSamples = 3;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One decoder run for several files (a run's start costs more than its decoding): each file opened once per
+// picture, seeking there and decoding only that picture, never the whole file; what the decoder tells of each
+// file it opens (duration, streams) read from its report.
+std::vector<LessonFile> decodeLessons(const QString& ffmpeg, const std::vector<std::filesystem::path>& files,
+                                      const std::vector<double>& middles, const std::filesystem::path& scratch)
+{
+    constexpr int kPictures = 1 + kMiddleSamples;
+    QStringList inputs { "-hide_banner", "-filter_threads", "1" };
+    QStringList outputs;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (int k = 0; k < kPictures; ++k) {
+            const double at = k == 0 ? 1.0 : middles[f] + (k - 1) * kMiddleStepSeconds;
+            inputs << "-threads" << "1" << "-ss" << QString::number(at, 'f', 2) << "-i" << QString::fromStdString(files[f].string());
+            outputs << "-map" << QString("%1:v").arg(int(f) * kPictures + k) << "-frames:v" << "1" << "-s"
+                    << QString("%1x%2").arg(kSampleWidth).arg(kSampleHeight) << "-pix_fmt" << "gray" << "-f" << "rawvideo" << "-y"
+                    << QString::fromStdString((scratch / (std::to_string(f) + "." + std::to_string(k))).string());
+        }
+    }
+    QProcess run;
+    run.start(ffmpeg, inputs + outputs);
+    run.waitForFinished(600000);
+    std::vector<LessonFile> found(files.size());
+    const QRegularExpression input("^Input #(\\d+)"), duration("Duration: (\\d+):(\\d+):([\\d.]+)"),
+        video("Video: (\\w+).*, (\\d+)x(\\d+)"), audio("Audio: (\\w+)");
+    LessonFile* current = nullptr;
+    for (const QString& line : QString::fromUtf8(run.readAllStandardError()).split('\n')) {
+        if (const auto m = input.match(line); m.hasMatch()) {
+            current = &found[std::size_t(m.captured(1).toInt() / kPictures)];
+        } else if (line.startsWith("Output #") || line.startsWith("Stream mapping")) {
+            current = nullptr;
+        } else if (const auto d = duration.match(line); current && d.hasMatch()) {
+            current->seconds = d.captured(1).toInt() * 3600 + d.captured(2).toInt() * 60 + d.captured(3).toDouble();
+        } else if (const auto v = video.match(line); current && v.hasMatch()) {
+            current->video = v.captured(1).toStdString();
+            current->width = v.captured(2).toInt();
+            current->height = v.captured(3).toInt();
+        } else if (const auto a = audio.match(line); current && a.hasMatch()) {
+            current->audio = a.captured(1).toStdString();
+        }
+    }
+    for (std::size_t f = 0; f < files.size(); ++f)
+        for (int k = 0; k < kPictures; ++k)
+            found[f].pictures.push_back(readAll(QString::fromStdString((scratch / (std::to_string(f) + "." + std::to_string(k))).string())));
+    return found;
+}
+
+// How many pixels of two pictures differ clearly (not by the encoder's noise).
+int pixelsChanged(const QByteArray& a, const QByteArray& b)
+{
+    int changed = 0;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        changed += std::abs(int(uchar(a[i])) - int(uchar(b[i]))) > 32 ? 1 : 0;
+    return changed;
+}
+
+// Every lesson is a film of its catalogue length at the player's size that teaches on screens: its middle is
+// no title card, and over a few seconds from there the picture moves. One lesson has no sound track, every
+// other one has.
+TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
 {
     const std::filesystem::path build(PELORIN_BUILD_DIR);
-    const std::filesystem::path videos = build / "dat" / "video";
-    if (!std::filesystem::exists(videos / "ppt07.1.1.mp4"))
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
         GTEST_SKIP() << "the course build made no lessons: ffmpeg is missing (scripts/setup installs it)";
     CourseFolder folder;
     std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
-    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 39u);
+    const std::vector<CVideo*>& lessons = g_arrKM[0]->m_arVideos;
+    ASSERT_EQ(lessons.size(), 39u);
+
     std::uintmax_t total = 0;
-    for (const CVideo* lesson : g_arrKM[0]->m_arVideos) {
-        const std::filesystem::path file = videos / lesson->m_strFileName;
-        ASSERT_TRUE(std::filesystem::exists(file)) << lesson->m_strFileName;
-        total += std::filesystem::file_size(file);
+    std::vector<std::filesystem::path> files;
+    std::vector<double> middles;
+    for (const CVideo* lesson : lessons) {
+        files.push_back(build / "dat" / "video" / lesson->m_strFileName);
+        ASSERT_TRUE(std::filesystem::exists(files.back())) << lesson->m_strFileName;
+        total += std::filesystem::file_size(files.back());
+        middles.push_back(lesson->m_nLength / 2.0);
     }
-    // The course is handed around and installed: its lessons are title cards, not films.
-    EXPECT_LT(total, std::uintmax_t(8) << 20);
+    // The course is handed around and installed.
+    EXPECT_LE(total, std::uintmax_t(80) << 20);
+
+    // A few runs at once, a few files each.
+    constexpr std::size_t kFilesPerRun = 5;
+    std::vector<std::future<std::vector<LessonFile>>> runs;
+    for (std::size_t first = 0; first < files.size(); first += kFilesPerRun) {
+        const std::size_t last = std::min(files.size(), first + kFilesPerRun);
+        const std::vector<std::filesystem::path> some(files.begin() + std::ptrdiff_t(first), files.begin() + std::ptrdiff_t(last));
+        const std::vector<double> at(middles.begin() + std::ptrdiff_t(first), middles.begin() + std::ptrdiff_t(last));
+        const std::filesystem::path scratch = folder.root() / ("run" + std::to_string(first));
+        std::filesystem::create_directories(scratch);
+        runs.push_back(std::async(std::launch::async, [=] { return decodeLessons(ffmpeg, some, at, scratch); }));
+    }
+    std::vector<LessonFile> found;
+    for (auto& run : runs)
+        for (LessonFile& file : run.get())
+            found.push_back(std::move(file));
+    ASSERT_EQ(found.size(), lessons.size());
+
+    int silent = 0;
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        const CVideo& lesson = *lessons[i];
+        const LessonFile& file = found[i];
+        EXPECT_GE(lesson.m_nLength, 60) << lesson.m_strFileName;
+        EXPECT_LE(lesson.m_nLength, 180) << lesson.m_strFileName;
+        EXPECT_NEAR(file.seconds, lesson.m_nLength, 1.0) << lesson.m_strFileName;
+        EXPECT_EQ(file.video, "h264") << lesson.m_strFileName;
+        EXPECT_EQ(file.width, 800) << lesson.m_strFileName;
+        EXPECT_EQ(file.height, 600) << lesson.m_strFileName;
+        if (file.audio.empty())
+            ++silent;
+        else
+            EXPECT_EQ(file.audio, "aac") << lesson.m_strFileName;
+
+        ASSERT_EQ(file.pictures.size(), std::size_t(1 + kMiddleSamples));
+        for (const QByteArray& picture : file.pictures)
+            ASSERT_EQ(picture.size(), kSampleBytes) << lesson.m_strFileName << ": every picture decoded";
+        // A screen with its caption band is not the blue card: most of the picture differs.
+        EXPECT_GT(pixelsChanged(file.pictures[0], file.pictures[1]), kSampleBytes / 4)
+            << lesson.m_strFileName << ": the middle is not the title card";
+        // No picture of a lesson stands for ten seconds: the pointer's travel, a menu, the next frame or the next
+        // question changes at least a pointer's worth of it.
+        int moved = 0;
+        for (int k = 2; k <= kMiddleSamples; ++k)
+            moved = std::max(moved, pixelsChanged(file.pictures[1], file.pictures[std::size_t(k)]));
+        EXPECT_GT(moved, 40) << lesson.m_strFileName << ": the picture moves";
+    }
+    EXPECT_EQ(silent, 1) << "one lesson keeps the path of a film without sound tested";
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ TEST(StatisticsTexts, SpanTextVariants)
 
 TEST(StatisticsTexts, HoursMinutesText)
 {
+    // A time never goes missing beside its count: a whole hour, a minute, and less than a minute all show.
     const std::pair<std::int64_t, const char*> cases[] = {
-        { 3600, "&nbsp;" }, { 3601, "1小时" }, { 3661, "1小时1分钟" }, { 7200, "2小时" },
-        { 119, "1分钟" },   { 60, "&nbsp;" },  { -400, "&nbsp;" },
+        { 3600, "1小时" }, { 3601, "1小时" }, { 3661, "1小时1分钟" }, { 7200, "2小时" }, { 119, "1分钟" },
+        { 60, "1分钟" },   { 52, "52秒" },    { 1, "1秒" },          { 0, "&nbsp;" },  { -400, "&nbsp;" },
     };
     for (auto [value, expected] : cases)
         EXPECT_EQ(statistics::HoursMinutesText(value), expected) << value;

@@ -10,6 +10,7 @@
 #include "VideoPlayDlg.h"
 #include "support/StageFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -405,6 +406,63 @@ TEST_F(VideoPlayerTest, EndOfLessonWithAndWithoutContinuousPlay)
     m_host.pump();
     EXPECT_EQ(boxTexts().back(), "已到最后一节!") << "no finished message with continuous play";
     EXPECT_EQ(boxTexts().size(), 2u);
+}
+
+// On a busy machine the end of a file may be handled before any tick saw its last seconds: the lesson was
+// still heard to its end, and its row says so, whether the finished message or the next lesson follows.
+TEST_F(VideoPlayerTest, TheEndCompletesALessonWhateverTheLastTickSaw)
+{
+    openDatabase();
+    auto* autoNext = dynamic_cast<CButton*>(m_player.GetDlgItem(CVideoPlayDlg::IDC_AUTONEXT));
+    ASSERT_NE(autoNext, nullptr);
+    for (const int section : { 1, 2 }) {
+        const bool continuous = section == 2;
+        autoNext->SetCheck(continuous ? 1 : 0);
+        m_player.PlaySection(section);
+        tickAt(40);
+        CVideo& heard = *m_lessons[std::size_t(section - 1)];
+        ASSERT_EQ(heard.m_nStatus, -1);
+        media().finish();
+        m_host.pump();
+        EXPECT_EQ(m_player.m_nCurSection, continuous ? 3 : 1);
+        EXPECT_EQ(heard.m_nEndPos, 100) << "continuous: " << continuous;
+        EXPECT_EQ(heard.m_nStatus, 1) << "continuous: " << continuous;
+        const std::vector<Row> written = rows();
+        ASSERT_FALSE(written.empty());
+        const auto row = std::find_if(written.rbegin(), written.rend(), [&](const Row& r) { return r.file == heard.m_strFileName; });
+        ASSERT_NE(row, written.rend());
+        EXPECT_EQ(row->endpos, 100);
+        EXPECT_EQ(row->result, 1) << "continuous: " << continuous;
+    }
+}
+
+// An end the engine tells twice (a drag across the end of the file) is one end: one message, one row.
+TEST_F(VideoPlayerTest, AnEndToldTwiceIsOneEnd)
+{
+    openDatabase();
+    m_player.PlaySection(2);
+    media().finish();
+    media().finish();
+    m_host.pump();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>({ "文件1.2.mp4播放完毕！" }));
+    EXPECT_EQ(rows().size(), 1u);
+}
+
+// A lesson heard in part opens where it was left (its start position, recorded with its rows); one heard to its
+// end, never heard, or left past the end of its file (a file made shorter since), opens at the start.
+TEST_F(VideoPlayerTest, ALessonHeardInPartOpensWhereItWasLeft)
+{
+    struct Case {
+        int status, endPos, opensAt;
+    } cases[] = { { -1, 40, 40 }, { -1, 96, 96 }, { -1, 120, 0 }, { 1, 100, 0 }, { 0, 0, 0 } };
+    for (const Case& c : cases) {
+        CVideo& lesson = *m_lessons[1];
+        lesson.m_nStatus = c.status;
+        lesson.m_nEndPos = c.endPos;
+        m_player.PlaySection(2);
+        EXPECT_EQ(media().m_position, c.opensAt * kSecond) << c.status << " " << c.endPos;
+        EXPECT_EQ(lesson.m_nStartPos, c.opensAt) << c.status << " " << c.endPos;
+    }
 }
 
 TEST_F(VideoPlayerTest, MissingUnreadableAndUnsafeFilesAreReported)

@@ -7,6 +7,8 @@
 #include "Clock.h"
 #include "CommonArchives.h"
 #include "DemoOrigin.h"
+#include "DemoReplay.h"
+#include "DemoSnapshot.h"
 #include "Derivation.h"
 #include "DesktopHost.h"
 #include "ExtractFiles.h"
@@ -28,12 +30,14 @@
 #include "RecEvent.h"
 #include "SlideScript.h"
 #include "StageHandlers.h"
+#include "TransCycleWnd.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
+#include <system_error>
 
 namespace coursegen {
 
@@ -41,6 +45,25 @@ namespace {
 
 constexpr int kQuestionModule = 32;
 constexpr std::uint64_t kDoubleClickGapMs = 10;
+
+// The modifier keys a replay may leave down, released at its end as the program's replay releases them.
+constexpr BYTE kModifierKeys[] = {VK_CONTROL, VK_SHIFT, VK_MENU};
+
+// The marker's growth before a press, as the program's replay shows it.
+constexpr std::uint64_t kMarkerMs = std::size(DemoReplay::kMarkerRadii) * DemoReplay::kMarkerStepMs;
+
+// How long the program's replay spends on one step of a script: its pause, the marker before a press.
+std::uint64_t replayStepMs(int type, int pause)
+{
+    switch (type) {
+    case CRecEvent::Delay: return std::uint64_t(std::max(pause, 0));
+    case CRecEvent::LeftDown:
+    case CRecEvent::RightDown:
+    case CRecEvent::LeftClick: return kMarkerMs;
+    case CRecEvent::LeftDoubleClick: return kMarkerMs + DemoReplay::kDoubleClickGapMs;
+    default: return 0;
+    }
+}
 
 // The main tabs a source may state for a frame by name, in the ribbon's order: they are grabbed from the new
 // document's ribbon, chosen by its tab buttons.
@@ -179,6 +202,10 @@ struct LiveStage::Parts {
         ListingPictures& operator=(const ListingPictures&) = delete;
     };
     CPoint pointer;
+    // The methods (1-based) whose judges the last demonstration followed, frame by frame.
+    std::vector<std::pair<int, int>> methods;
+    // Whether the replay under way has placed the pointer.
+    bool pointerPlaced { false };
 
     // Grabbed once, laid on the question's frame now shown; each ribbon enters the current question's owned
     // objects as it is made, and goes with the question.
@@ -437,6 +464,12 @@ bool LiveStage::demonstrate(const QuestionSource& source, const CArchiveWriter& 
         error = "no judge leads to its last frame";
         return false;
     }
+    parts.methods.clear();
+    for (const auto& [frame, index] : path) {
+        const auto judges = manifest.judges.find(frame);
+        if (judges != manifest.judges.end() && index < judges->second.size())
+            parts.methods.emplace_back(frame, judges->second[index].method);
+    }
     CQuestion* question = parts.open(number);
     for (const auto& [frame, index] : path) {
         std::string why = "the demonstration stands on another frame";
@@ -469,6 +502,158 @@ std::string LiveStage::demonstrationPictureList() const
     for (const auto& [frame, key] : byFrame)
         list += std::to_string(frame) + "\t" + key + "\n";
     return list;
+}
+
+const std::vector<std::pair<int, int>>& LiveStage::demonstrationMethods() const
+{
+    return m_parts->methods;
+}
+
+std::uint64_t LiveStage::replayLength(std::string_view script)
+{
+    std::uint64_t ms = 0;
+    for (const auto& event : slidescript::parse(script))
+        ms += replayStepMs(event->m_nType, event->m_nParam2);
+    return ms;
+}
+
+bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error)
+{
+    Parts& parts = *m_parts;
+    complaints().clear();
+    parts.pointerPlaced = false;
+    std::error_code ec;
+    std::filesystem::copy_file(archive, std::filesystem::path(g_strAppPath) / "dat" / "tmdb" / (std::to_string(number) + ".dat"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy " + archive.string() + ": " + ec.message();
+        return false;
+    }
+    CQuestion* question = parts.open(number);
+    if (!question) {
+        error = "its class is not written on the kit";
+        return false;
+    }
+    const DemoSnapshot snapshot = DemoSnapshot::take(question);
+    const CPoint origin = DemoOrigin(g_pCurFrame, &parts.stage, kQuestionModule, number);
+    CTransCycleWnd* marker = nullptr;
+    std::array<bool, std::size(kModifierKeys)> held {};
+    std::uint64_t now = 0;
+    watcher.opened();
+    // The stage as it shows holds for the pause; then the clock moves on and whatever waited for it happens.
+    auto pass = [&](std::uint64_t ms) {
+        if (ms == 0)
+            return;
+        now += ms;
+        watcher.holdUntil(now);
+        parts.clock.advance(ms);
+        settle();
+    };
+    auto press = [](DWORD down, DWORD up) {
+        mouse_event(down, 0, 0, 0, 0);
+        mouse_event(up, 0, 0, 0, 0);
+    };
+    auto markThePress = [&] {
+        for (const WPARAM radius : DemoReplay::kMarkerRadii) {
+            stage::ShowClick(marker, radius, 0);
+            settle();
+            pass(DemoReplay::kMarkerStepMs);
+        }
+        stage::HideClick(marker, 0, 0);
+        settle();
+        watcher.pressed();
+    };
+    for (const DemoStep& step : snapshot.m_steps) {
+        if (!snapshot.isCurrent())
+            break;
+        switch (step.type) {
+        case CRecEvent::Delay: pass(replayStepMs(step.type, step.param2)); break;
+        case CRecEvent::MoveTo:
+            SetCursorPos(origin.x + step.param1, origin.y + step.param2);
+            parts.pointerPlaced = true;
+            break;
+        case CRecEvent::LeftDown:
+        case CRecEvent::RightDown:
+            markThePress();
+            mouse_event(step.type == CRecEvent::LeftDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+            break;
+        case CRecEvent::LeftUp: mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0); break;
+        case CRecEvent::RightUp: mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0); break;
+        case CRecEvent::LeftClick:
+            markThePress();
+            press(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            break;
+        case CRecEvent::LeftDoubleClick:
+            markThePress();
+            press(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            settle();
+            pass(DemoReplay::kDoubleClickGapMs);
+            press(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+            break;
+        case CRecEvent::RightClick:
+            watcher.pressed();
+            press(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+            break;
+        case CRecEvent::KeyDown:
+        case CRecEvent::KeyUp: {
+            const BYTE key = BYTE(step.param1 & 0xFF);
+            const bool up = step.type == CRecEvent::KeyUp;
+            keybd_event(key, BYTE(step.param2 & 0xFF), up ? KEYEVENTF_KEYUP : 0, 0);
+            for (std::size_t i = 0; i < std::size(kModifierKeys); ++i)
+                if (key == kModifierKeys[i])
+                    held[i] = !up;
+            break;
+        }
+        case CRecEvent::InputFocus: stage::InputText(WPARAM(step.text.c_str())); break;
+        case CRecEvent::Goto: stage::GotoFrame(WPARAM(step.param2)); break;
+        default: break;
+        }
+        settle();
+    }
+    for (std::size_t i = 0; i < std::size(kModifierKeys); ++i)
+        if (held[i])
+            keybd_event(kModifierKeys[i], 1, KEYEVENTF_KEYUP, 0);
+    stage::HideClick(marker, 0, 0);
+    settle();
+    const bool finished = g_pCurTM == question && question->m_nCurFrame == question->m_nFrameCount;
+    if (!finished)
+        error = "the demonstration does not reach the last frame";
+    else if (!complaints().empty())
+        error = "the demonstration shows: " + complaints();
+    return error.empty();
+}
+
+QImage LiveStage::grabFrame() const
+{
+    const CWnd* shown = g_pCurFrame ? static_cast<const CWnd*>(g_pCurFrame) : &m_parts->stage;
+    CPoint origin(0, 0);
+    shown->ClientToScreen(&origin);
+    return m_parts->host->grabScreen(CRect(origin, CSize(kFrameScreenWidth, kFrameScreenHeight)));
+}
+
+CPoint LiveStage::pointerOnFrame() const
+{
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    const CWnd* shown = g_pCurFrame ? static_cast<const CWnd*>(g_pCurFrame) : &m_parts->stage;
+    shown->ScreenToClient(&pointer);
+    return pointer;
+}
+
+bool LiveStage::pointerPlaced() const
+{
+    return m_parts->pointerPlaced;
+}
+
+int LiveStage::currentFrame() const
+{
+    return g_pCurTM ? g_pCurTM->m_nCurFrame : 0;
+}
+
+void LiveStage::closeQuestion()
+{
+    DeleteCurrentQuestion();
+    settle();
 }
 
 const StaticRibbon& LiveStage::homeRibbon() const

@@ -12,9 +12,13 @@
 #include "FrameSurvey.h"
 #include "WinTypes.h"
 
+#include <QImage>
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CArchiveWriter;
@@ -22,6 +26,19 @@ class CArchiveWriter;
 namespace coursegen {
 
 struct QuestionSource;
+
+// Told what a replay of a demonstration shows as it plays (LiveStage::replay): a film of it takes the stage's
+// picture (LiveStage::grabFrame) for every moment it holds.
+class ReplayWatcher {
+public:
+    virtual ~ReplayWatcher() = default;
+    // The question shows its first frame; its demonstration starts next.
+    virtual void opened() = 0;
+    // The stage stays as it shows now until `ms` from the replay's start.
+    virtual void holdUntil(std::uint64_t ms) = 0;
+    // A mouse button goes down now.
+    virtual void pressed() = 0;
+};
 
 class LiveStage {
 public:
@@ -47,6 +64,29 @@ public:
     // program to decode ahead (CQuestionImageStore::kSharedPicturesList): each under the first frame that
     // asked for it, in the order asked.
     std::string demonstrationPictureList() const;
+
+    // The frames the last demonstration acted on, each with the method (1-based: the hint line that names it)
+    // of the judge it followed there.
+    const std::vector<std::pair<int, int>>& demonstrationMethods() const;
+
+    // How long replay() takes over a demonstration script (its bytes as an archive holds them, GBK): its
+    // pauses and the marker before each press, as the program's replay plays it.
+    static std::uint64_t replayLength(std::string_view script);
+    // Plays the demonstration of the question whose archive the course build wrote at `archive` as the
+    // program's replay plays it (the growing marker before each press, the question's own judges moving it
+    // on), on the clock of its script, telling `watcher` each moment; false with the reason when the question
+    // does not open or its demonstration does not reach the last frame, which then still shows.
+    bool replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error);
+    // The question's frame as it shows now, with whatever stands over it (an open menu, the marker), at the
+    // frame screen's size; the stage where no question shows.
+    QImage grabFrame() const;
+    // The pointer in the frame's coordinates, and whether the replay has placed it yet.
+    CPoint pointerOnFrame() const;
+    bool pointerPlaced() const;
+    // The frame the question shows (1-based), 0 when none.
+    int currentFrame() const;
+    // Ends the question played last.
+    void closeQuestion();
 
     // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
     // (its screenshots may be blank): one survey per frame of the source.

@@ -1,12 +1,15 @@
 // Course catalogue step: content/catalogue/*.txt (UTF-8, the catalogue's own line format, '#' comments and
 // blank lines allowed, files taken in name order) becomes dat/tmdb/0000.dat, GBK with CR LF, as the
 // program reads it. A question whose source states its requirement shows that requirement as its
-// description (the last field of its line). The content folder the program writes into is created here too.
+// description (the last field of its line), and a lesson the course build plans is as long as its plan
+// times it (Lessons.h). The content folder the program writes into is created here too.
 #include "CourseStep.h"
 
 #include "Gbk.h"
 #include "Labels.h"
+#include "Lessons.h"
 #include "Paths.h"
+#include "TaggedFields.h"
 #include "QuestionSource.h"
 
 #include <algorithm>
@@ -89,6 +92,20 @@ private:
     std::map<std::string, std::string> m_byNumber;
 };
 
+// A lesson line with the length its plan gives, if it has one.
+std::string lessonLengthApplied(const std::string& line)
+{
+    const auto name = fields::value(line, "<filename:");
+    const auto length = line.find("<length:");
+    if (line.rfind("<type:video>", 0) != 0 || !name || length == std::string::npos)
+        return line;
+    const auto seconds = coursegen::plannedLessonSeconds(std::string(fields::trim(*name)));
+    const auto end = line.find('>', length);
+    if (!seconds || end == std::string::npos)
+        return line;
+    return line.substr(0, length) + "<length:" + std::to_string(*seconds) + line.substr(end);
+}
+
 bool appendFile(const fs::path& file, const Requirements& requirements, std::string& out, std::size_t& records,
                 std::string& error)
 {
@@ -115,7 +132,7 @@ bool appendFile(const fs::path& file, const Requirements& requirements, std::str
             error = where + ": a record line needs a <type:...> field";
             return false;
         }
-        line = requirements.applied(line);
+        line = lessonLengthApplied(requirements.applied(line));
         bool ok = true;
         const std::string bytes = gbk::fromUtf8(line, &ok);
         if (!ok) {
@@ -161,6 +178,7 @@ bool buildCatalogue(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-COURSEGEN_STEP(10, "catalogue", buildCatalogue);
+// After the lesson plans, which time the lessons.
+COURSEGEN_STEP(1020, "catalogue", buildCatalogue);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "LiveDemonstration.h"
+#include "Lessons.h"
 #include "QuestionImageStore.h"
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
@@ -1023,6 +1024,22 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
     }
 }
 
+// What the video lessons show of a demonstrated question: its requirement and, frame by frame, the hint line of
+// the method its demonstration takes.
+void noteForLessons(const coursegen::QuestionSource& source, const coursegen::LiveStage& stage, const std::string& script)
+{
+    coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()),
+                                           coursegen::LiveStage::replayLength(script)};
+    for (const auto& [frame, method] : stage.demonstrationMethods()) {
+        if (frame < 1 || std::size_t(frame) > source.frames.size())
+            continue;
+        const std::vector<std::string>& methods = source.frames[std::size_t(frame - 1)].methods;
+        if (method >= 1 && std::size_t(method) <= methods.size())
+            noted.hints[std::size_t(frame - 1)] = methods[std::size_t(method - 1)];
+    }
+    coursegen::noteDemonstration(std::move(noted));
+}
+
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
@@ -1133,6 +1150,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         return false;
     archiveWith(backgrounds, archive);
     archive.AddFile("slide.scr", bytes);
+    noteForLessons(source, stage, bytes);
     archive.AddFile(CQuestionImageStore::kSharedPicturesList, stage.demonstrationPictureList());
     return true;
 }

@@ -1,5 +1,7 @@
-// Builds the sample course (catalogue, template database, archives, pages) into an application folder.
+// Builds the sample course (catalogue, template database, archives, pages, the plans of its video lessons)
+// into an application folder; with --lesson FILE it films that one lesson from its plan instead (Lessons.h).
 #include "CourseStep.h"
+#include "Lessons.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,15 +18,26 @@ std::vector<Step>& steps()
 int main(int argc, char** argv)
 {
     coursegen::Options options;
+    std::string lesson;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
             options.content = argv[i + 1];
         else if (std::strcmp(argv[i], "--out") == 0)
             options.out = argv[i + 1];
+        else if (std::strcmp(argv[i], "--lesson") == 0)
+            lesson = argv[i + 1];
     }
     if (options.content.empty() || options.out.empty()) {
-        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR\n");
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE]\n");
         return 2;
+    }
+    if (!lesson.empty()) {
+        std::string error;
+        if (!coursegen::filmLesson(options, lesson, error)) {
+            std::fprintf(stderr, "coursegen: lesson %s: %s\n", lesson.c_str(), error.c_str());
+            return 1;
+        }
+        return 0;
     }
     auto& all = coursegen::steps();
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.order < b.order; });

@@ -1,0 +1,659 @@
+// Filming one lesson from its plan: a title card, then for each question its first frame under the
+// requirement, its demonstration replayed live on the question's own screens (the pointer drawn where the
+// replay puts it, the step's hint line beneath), the finished result held, and a closing card. The frames go
+// straight into Debian's ffmpeg program (H.264 in MP4 at the player's 800 x 600); a second run adds the sound
+// track, a soft click at every press.
+#include "Lessons.h"
+
+#include "GuiForDrawing.h"
+#include "LiveDemonstration.h"
+#include "Paths.h"
+#include "QuestionSource.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace std::string_literals;
+
+namespace coursegen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFilmWidth = 800;
+constexpr int kFilmHeight = 600;
+// Smooth enough for the pointer's travel, whose small moves come every 20 ms.
+constexpr int kFilmFramesPerSecond = 25;
+constexpr std::uint64_t kFilmFrameMs = 1000 / kFilmFramesPerSecond;
+constexpr std::uint64_t kLongestStillMs = 500;
+// The frame's screen scaled down to the film's width; the caption band takes the rest.
+constexpr int kScreenOnFilmHeight = (kFrameScreenHeight * kFilmWidth + kFrameScreenWidth / 2) / kFrameScreenWidth;
+constexpr int kBandHeight = kFilmHeight - kScreenOnFilmHeight;
+constexpr int kSoundRate = 22050;
+const QColor kFilmBlue {16, 84, 157};
+const QColor kFilmLightBlue {24, 100, 180};
+const QColor kCaptionGold {255, 214, 102};
+
+QFont filmFont(int pixels, bool bold = false)
+{
+    QFont f(kFontFamily);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QImage blueCard()
+{
+    QImage image(kFilmWidth, kFilmHeight, QImage::Format_RGB32);
+    QLinearGradient fill(0, 0, 0, kFilmHeight);
+    fill.setColorAt(0, kFilmLightBlue);
+    fill.setColorAt(1, kFilmBlue);
+    QPainter(&image).fillRect(image.rect(), fill);
+    return image;
+}
+
+// The lesson's heading ("第1章第4讲") and its name.
+std::pair<QString, QString> titleParts(const std::string& title)
+{
+    const std::size_t space = title.find(' ');
+    if (space == std::string::npos)
+        return {QString(), QString::fromStdString(title)};
+    return {QString::fromStdString(title.substr(0, space)), QString::fromStdString(title.substr(space + 1))};
+}
+
+QImage titleCard(const LessonPlan& plan)
+{
+    QImage image = blueCard();
+    QPainter p(&image);
+    const auto [heading, name] = titleParts(plan.title);
+    p.setPen(QColor(200, 222, 250));
+    p.setFont(filmFont(30));
+    p.drawText(QRect(40, 150, kFilmWidth - 80, 50), Qt::AlignCenter, heading);
+    p.setPen(Qt::white);
+    p.setFont(filmFont(44, true));
+    p.drawText(QRect(40, 220, kFilmWidth - 80, 150), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+    p.setPen(QColor(200, 222, 250));
+    p.setFont(filmFont(22));
+    p.drawText(QRect(40, 430, kFilmWidth - 80, 40), Qt::AlignCenter,
+               QString::fromUtf8("本讲演示 %1 道题的操作").arg(plan.questions.size()));
+    return image;
+}
+
+QImage closingCard(const LessonPlan& plan)
+{
+    QImage image = blueCard();
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    p.setFont(filmFont(44, true));
+    p.drawText(QRect(40, 170, kFilmWidth - 80, 70), Qt::AlignCenter, QString::fromUtf8("本讲结束"));
+    p.setPen(QColor(200, 222, 250));
+    p.setFont(filmFont(26));
+    p.drawText(QRect(40, 260, kFilmWidth - 80, 90), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(plan.title));
+    p.setFont(filmFont(22));
+    p.drawText(QRect(40, 420, kFilmWidth - 80, 40), Qt::AlignCenter,
+               QString::fromUtf8("请在“我要练习”中亲手完成本讲的题目"));
+    return image;
+}
+
+// The band beneath the screen: a small line above (what the band is about), the caption in large letters.
+QImage captionBand(const QString& above, const QString& caption, const QColor& ink)
+{
+    QImage band(kFilmWidth, kBandHeight, QImage::Format_RGB32);
+    band.fill(kFilmBlue);
+    QPainter p(&band);
+    p.fillRect(QRect(0, 0, kFilmWidth, 3), kFilmLightBlue);
+    p.setPen(QColor(200, 222, 250));
+    p.setFont(filmFont(16));
+    const QFontMetrics small(p.font());
+    p.drawText(QRect(20, 10, kFilmWidth - 40, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               small.elidedText(above, Qt::ElideRight, kFilmWidth - 40));
+    p.setPen(ink);
+    p.setFont(filmFont(24, true));
+    p.drawText(QRect(20, 40, kFilmWidth - 40, kBandHeight - 46), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    return band;
+}
+
+// The arrow pointer, drawn at the size a learner sees on the screen; its tip is the image's (1, 1).
+QImage pointerSprite()
+{
+    QImage image(16, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(1, 1);
+    arrow.lineTo(1, 18);
+    arrow.lineTo(5.5, 14);
+    arrow.lineTo(8.5, 21);
+    arrow.lineTo(11, 20);
+    arrow.lineTo(8, 13);
+    arrow.lineTo(13.5, 13);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    return image;
+}
+
+// A program whose standard input is a pipe the film writes into; its messages go to a file.
+class PipedProgram {
+public:
+    PipedProgram() = default;
+    PipedProgram(const PipedProgram&) = delete;
+    PipedProgram& operator=(const PipedProgram&) = delete;
+    ~PipedProgram() { finish(); }
+
+    bool start(const std::vector<std::string>& arguments, const fs::path& messages)
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&m_pid, argv.front(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[0]);
+        if (spawned != 0) {
+            ::close(ends[1]);
+            m_pid = -1;
+            return false;
+        }
+        m_input = ends[1];
+        return true;
+    }
+
+    bool write(const uchar* data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_input, data, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            data += written;
+            size -= std::size_t(written);
+        }
+        return true;
+    }
+
+    // Closes the pipe and waits for the program; true when it ended well.
+    bool finish()
+    {
+        if (m_input >= 0)
+            ::close(m_input);
+        m_input = -1;
+        if (m_pid <= 0)
+            return false;
+        int status = 0;
+        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t m_pid { -1 };
+    int m_input { -1 };
+};
+
+std::string messagesOf(const fs::path& file)
+{
+    std::string text;
+    paths::readWholeFile(file.string(), text);
+    return text;
+}
+
+// A Matroska stream of raw I420 pictures, each stamped with its time in milliseconds, as ffmpeg reads it
+// from a pipe: a picture is sent only when it differs from the one before, and stays until the next.
+class PictureStream {
+public:
+    explicit PictureStream(PipedProgram& out) : m_out(out) {}
+
+    bool begin(int width, int height)
+    {
+        const std::string header =
+            element(0x1A45DFA3, element(0x4286, number(1)) + element(0x42F7, number(1)) + element(0x42F2, number(4)) +
+                                    element(0x42F3, number(8)) + element(0x4282, "matroska") + element(0x4287, number(4)) +
+                                    element(0x4285, number(2))) +
+            id(0x18538067) + std::string("\x01\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8) +  // the segment, of unknown size
+            element(0x1549A966, element(0x2AD7B1, number(1'000'000)) + element(0x4D80, "coursegen") + element(0x5741, "coursegen")) +
+            element(0x1654AE6B,
+                    element(0xAE, element(0xD7, number(1)) + element(0x73C5, number(1)) + element(0x83, number(1)) +
+                                      element(0x86, "V_UNCOMPRESSED") + element(0x23E383, number(kFilmFrameMs * 1'000'000)) +
+                                      element(0xE0, element(0xB0, number(std::uint64_t(width))) + element(0xBA, number(std::uint64_t(height))) +
+                                                        element(0x2EB524, "I420"))));
+        return send(header);
+    }
+
+    // One cluster a picture: its time, then the picture as a key frame of track 1.
+    bool picture(std::uint64_t ms, const std::vector<uchar>& yuv)
+    {
+        const std::string time = element(0xE7, number(ms));
+        const std::string block = "\x81\x00\x00\x80"s;
+        const std::uint64_t blockSize = block.size() + yuv.size();
+        const std::string head = id(0x1F43B675) + size(time.size() + id(0xA3).size() + 8 + blockSize) + time + id(0xA3) +
+                                 size(blockSize) + block;
+        return send(head) && m_out.write(yuv.data(), yuv.size());
+    }
+
+private:
+    static std::string id(std::uint32_t value)
+    {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            if (!bytes.empty() || (value >> shift) & 0xFF)
+                bytes += char((value >> shift) & 0xFF);
+        return bytes;
+    }
+    // Every size in eight bytes.
+    static std::string size(std::uint64_t value)
+    {
+        std::string bytes(1, '\x01');
+        for (int shift = 48; shift >= 0; shift -= 8)
+            bytes += char((value >> shift) & 0xFF);
+        return bytes;
+    }
+    static std::string number(std::uint64_t value)
+    {
+        std::string bytes;
+        for (int shift = 56; shift >= 0; shift -= 8)
+            if (!bytes.empty() || (value >> shift) & 0xFF || shift == 0)
+                bytes += char((value >> shift) & 0xFF);
+        return bytes;
+    }
+    static std::string element(std::uint32_t name, const std::string& data) { return id(name) + size(data.size()) + data; }
+    bool send(const std::string& bytes) { return m_out.write(reinterpret_cast<const uchar*>(bytes.data()), bytes.size()); }
+
+    PipedProgram& m_out;
+};
+
+// A picture in the encoder's format: planar YUV 4:2:0, limited range, BT.601 (as ffmpeg converts by default).
+void toYuv420(const QImage& picture, std::vector<uchar>& out)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    out.resize(std::size_t(w * h * 3 / 2));
+    uchar* y = out.data();
+    uchar* u = y + w * h;
+    uchar* v = u + w * h / 4;
+    for (int row = 0; row < h; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        for (int x = 0; x < w; ++x)
+            y[row * w + x] = uchar((66 * qRed(line[x]) + 129 * qGreen(line[x]) + 25 * qBlue(line[x]) + 128 + 4096) >> 8);
+    }
+    for (int row = 0; row < h / 2; ++row) {
+        const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * row));
+        const auto* bottom = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * row + 1));
+        for (int x = 0; x < w / 2; ++x) {
+            const QRgb p[4] {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+            int r = 0, g = 0, b = 0;
+            for (const QRgb c : p) {
+                r += qRed(c);
+                g += qGreen(c);
+                b += qBlue(c);
+            }
+            u[row * (w / 2) + x] = uchar(((-38 * r - 74 * g + 112 * b) / 4 + 128 + 32768) >> 8);
+            v[row * (w / 2) + x] = uchar(((112 * r - 94 * g - 18 * b) / 4 + 128 + 32768) >> 8);
+        }
+    }
+}
+
+// The lesson's frames, one every kFilmFrameMs of the film's time, written as they come; a frame is drawn
+// and converted only when what it shows changed.
+class Film : public ReplayWatcher {
+public:
+    Film(LiveStage& stage, PictureStream& stream) : m_stage(stage), m_stream(stream), m_pointer(pointerSprite()) {}
+
+    // A still picture for `ms`.
+    bool still(const QImage& picture, std::uint64_t ms)
+    {
+        m_question = nullptr;
+        m_filmMs += ms;
+        while (!m_failed && m_frames * kFilmFrameMs < m_filmMs) {
+            const bool changed = picture.cacheKey() != m_stillKey;
+            if (changed)
+                toYuv420(picture, m_yuv);
+            m_stillKey = picture.cacheKey();
+            m_failed = !writeFrame(changed);
+        }
+        return !m_failed;
+    }
+
+    // The film's last frame is sent too, so that the encoder knows where the film ends.
+    bool finish()
+    {
+        if (!m_failed && m_frames > 0 && m_lastSent != m_frames - 1)
+            m_failed = !m_stream.picture((m_frames - 1) * kFilmFrameMs, m_yuv);
+        return !m_failed;
+    }
+
+    // The question's demonstration, its requirement read first and its result held after.
+    bool question(const LessonPlan::Question& question, const fs::path& archive, std::string& error)
+    {
+        m_question = &question;
+        m_phase = Phase::Intro;
+        m_replayStart = m_filmMs;
+        m_replayMs = 0;
+        m_stillKey = 0;
+        const bool played = m_stage.replay(archive, question.number, *this, error);
+        m_filmMs = m_replayStart + question.replayMs;
+        if (!played || !runUntil(m_filmMs))
+            return false;
+        m_phase = Phase::Finished;
+        m_screenStale = true;
+        m_filmMs += question.holdMs;
+        const bool held = runUntil(m_filmMs);
+        m_stage.closeQuestion();
+        return held;
+    }
+
+    void opened() override
+    {
+        m_screenStale = true;
+        m_filmMs += m_question->introMs;
+        runUntil(m_filmMs);
+        m_phase = Phase::Demonstration;
+        m_replayStart = m_filmMs;
+    }
+
+    void holdUntil(std::uint64_t ms) override
+    {
+        m_screenStale = true;
+        m_replayMs = ms;
+        runUntil(m_replayStart + ms);
+    }
+
+    void pressed() override { m_presses.push_back(m_replayStart + m_replayMs); }
+
+    std::uint64_t framesWritten() const { return m_frames; }
+    const std::vector<std::uint64_t>& presses() const { return m_presses; }
+
+private:
+    enum class Phase { Intro, Demonstration, Finished };
+
+    bool runUntil(std::uint64_t ms)
+    {
+        while (!m_failed && m_frames * kFilmFrameMs < ms) {
+            const bool changed = composeQuestion();
+            if (changed)
+                toYuv420(m_frame, m_yuv);
+            m_failed = !writeFrame(changed);
+        }
+        return !m_failed;
+    }
+
+    // The next frame of the film; the encoder is sent it when it differs from the frame before, or when the
+    // picture has stood for kLongestStillMs (a player that seeks shows the picture of the time it seeks to
+    // from the next frame on).
+    bool writeFrame(bool changed)
+    {
+        const std::uint64_t frame = m_frames++;
+        if (!changed && m_lastSent != ~std::uint64_t(0) && (frame - m_lastSent) * kFilmFrameMs < kLongestStillMs)
+            return true;
+        m_lastSent = frame;
+        return m_stream.picture(frame * kFilmFrameMs, m_yuv);
+    }
+
+    // Whether the frame changed.
+    bool composeQuestion()
+    {
+        bool changed = m_frame.isNull() || m_lastSent == ~std::uint64_t(0);
+        if (m_screenStale) {
+            m_screenStale = false;
+            if (QImage grabbed = m_stage.grabFrame(); grabbed != m_grabbed) {
+                m_grabbed = std::move(grabbed);
+                m_screen = m_grabbed.scaled(kFilmWidth, kScreenOnFilmHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                changed = true;
+            }
+        }
+        if (const std::string key = captionKey(); key != m_captionKey) {
+            m_captionKey = key;
+            m_band = band();
+            changed = true;
+        }
+        const std::optional<QPoint> tip = pointerTip();
+        changed = changed || tip != m_tip;
+        m_tip = tip;
+        if (!changed)
+            return false;
+        if (m_frame.isNull())
+            m_frame = QImage(kFilmWidth, kFilmHeight, QImage::Format_RGB32);
+        QPainter p(&m_frame);
+        p.drawImage(0, 0, m_screen);
+        p.drawImage(0, kScreenOnFilmHeight, m_band);
+        if (m_tip) {
+            p.setClipRect(0, 0, kFilmWidth, kScreenOnFilmHeight);
+            p.drawImage(*m_tip - QPoint(1, 1), m_pointer);
+        }
+        return true;
+    }
+
+    // Where the pointer's tip shows on the film, once the demonstration has placed it.
+    std::optional<QPoint> pointerTip() const
+    {
+        if (m_phase == Phase::Intro || !m_stage.pointerPlaced())
+            return std::nullopt;
+        const CPoint at = m_stage.pointerOnFrame();
+        const QPoint tip(at.x * kFilmWidth / kFrameScreenWidth, at.y * kFilmWidth / kFrameScreenWidth);
+        if (tip.x() < 0 || tip.y() < 0 || tip.x() >= kFilmWidth || tip.y() >= kScreenOnFilmHeight)
+            return std::nullopt;
+        return tip;
+    }
+
+    // The last frame shows the result: once the demonstration is there, the band says so.
+    Phase shownPhase() const
+    {
+        const int frame = m_stage.currentFrame();
+        return m_phase == Phase::Demonstration && frame >= 1 && std::size_t(frame) >= m_question->hints.size() ? Phase::Finished : m_phase;
+    }
+
+    std::string captionKey() const
+    {
+        const Phase phase = shownPhase();
+        return std::to_string(m_question->number) + ":" + std::to_string(int(phase)) + ":" +
+               std::to_string(phase == Phase::Demonstration ? m_stage.currentFrame() : 0);
+    }
+
+    QImage band() const
+    {
+        const QString requirement = QString::fromStdString(m_question->requirement);
+        switch (shownPhase()) {
+        case Phase::Intro: return captionBand(QString::fromUtf8("操作要求"), requirement, Qt::white);
+        case Phase::Finished: return captionBand(requirement, QString::fromUtf8("完成：结果如上所示"), kCaptionGold);
+        case Phase::Demonstration: break;
+        }
+        const int frame = m_stage.currentFrame();
+        const std::string hint = frame >= 1 && std::size_t(frame) <= m_question->hints.size() ? m_question->hints[std::size_t(frame - 1)] : "";
+        return captionBand(requirement, hint.empty() ? QString::fromUtf8("请看演示") : QString::fromStdString(hint), kCaptionGold);
+    }
+
+    LiveStage& m_stage;
+    PictureStream& m_stream;
+    const QImage m_pointer;
+    const LessonPlan::Question* m_question { nullptr };
+    Phase m_phase { Phase::Intro };
+    std::uint64_t m_filmMs { 0 };       // where the film has got to
+    std::uint64_t m_replayStart { 0 };  // the film's time the question's replay started at
+    std::uint64_t m_replayMs { 0 };     // the replay's own time now
+    std::uint64_t m_frames { 0 };
+    bool m_failed { false };
+    bool m_screenStale { true };
+    std::string m_captionKey;
+    qint64 m_stillKey { 0 };
+    std::uint64_t m_lastSent { ~std::uint64_t(0) };
+    std::optional<QPoint> m_tip;
+    QImage m_grabbed;  // the question's screen
+    QImage m_screen;   // scaled
+    QImage m_band;
+    QImage m_frame;
+    std::vector<uchar> m_yuv;  // what goes out
+    std::vector<std::uint64_t> m_presses;
+};
+
+// The sound track: silence, and a short soft click at every press (16-bit mono WAV).
+std::string clickTrack(std::uint64_t lengthMs, const std::vector<std::uint64_t>& presses)
+{
+    const std::size_t samples = std::size_t(lengthMs * kSoundRate / 1000);
+    std::vector<std::int16_t> pcm(samples, 0);
+    constexpr double kClickSeconds = 0.03;
+    for (const std::uint64_t at : presses) {
+        const std::size_t first = std::size_t(at * kSoundRate / 1000);
+        for (std::size_t i = 0; i < std::size_t(kClickSeconds * kSoundRate) && first + i < samples; ++i) {
+            const double t = double(i) / kSoundRate;
+            const double wave = std::sin(2 * M_PI * 1800 * t) + 0.6 * std::sin(2 * M_PI * 3700 * t);
+            pcm[first + i] = std::int16_t(std::lround(6000 * std::exp(-t / 0.004) * wave));
+        }
+    }
+    auto le = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t dataBytes = std::uint32_t(pcm.size() * 2);
+    std::string wav = "RIFF";
+    le(wav, 36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    le(wav, 16, 4);
+    le(wav, 1, 2);  // PCM
+    le(wav, 1, 2);  // mono
+    le(wav, kSoundRate, 4);
+    le(wav, kSoundRate * 2, 4);
+    le(wav, 2, 2);
+    le(wav, 16, 2);
+    wav += "data";
+    le(wav, dataBytes, 4);
+    wav.append(reinterpret_cast<const char*>(pcm.data()), dataBytes);
+    return wav;
+}
+
+bool runProgram(const QString& program, const QStringList& arguments, std::string& error)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = program.toStdString() + " failed: " + process.readAllStandardError().toStdString();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> pictureEncoder(const std::string& ffmpeg, const fs::path& target)
+{
+    // Sharp edges, few changes; each picture kept until the next, a key frame at least every five seconds for
+    // quick seeking.
+    return {ffmpeg, "-hide_banner", "-loglevel", "error", "-y", "-f", "matroska", "-i", "pipe:0", "-an", "-fps_mode", "vfr",
+            "-c:v", "libx264", "-preset", "veryfast", "-tune", "stillimage", "-crf", "22", "-force_key_frames",
+            "expr:gte(t,n_forced*5)", "-pix_fmt", "yuv420p", "-threads", "2", "-f", "mp4", target.string()};
+}
+
+}  // namespace
+
+bool filmLesson(const Options& options, const std::string& file, std::string& error)
+{
+    std::string text;
+    const fs::path planFile = lessonPlanPath(options.out, file);
+    if (!paths::readWholeFile(planFile.string(), text)) {
+        error = "no plan " + planFile.string() + " (the course build writes it)";
+        return false;
+    }
+    const std::optional<LessonPlan> plan = LessonPlan::parse(text);
+    if (!plan) {
+        error = planFile.string() + " is not a lesson plan";
+        return false;
+    }
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty()) {
+        std::fprintf(stderr, "coursegen: ffmpeg not found (scripts/setup installs it): lesson %s not made\n", file.c_str());
+        return true;
+    }
+    // A failed encoder shows as a failed write, not as the end of the build tool.
+    std::signal(SIGPIPE, SIG_IGN);
+    GuiForDrawing gui;
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        error = "no temporary folder for the film";
+        return false;
+    }
+    const fs::path folder(work.path().toStdString());
+    const fs::path picture = folder / "picture.mp4";
+    PipedProgram encoder;
+    if (!encoder.start(pictureEncoder(ffmpeg.toStdString(), picture), folder / "encoder.txt")) {
+        error = "cannot start " + ffmpeg.toStdString();
+        return false;
+    }
+    PictureStream stream(encoder);
+    LiveStage stage(options.out);
+    Film film(stage, stream);
+    bool shot = stream.begin(kFilmWidth, kFilmHeight) && film.still(titleCard(*plan), plan->titleMs);
+    for (const LessonPlan::Question& question : plan->questions) {
+        if (!shot)
+            break;
+        const fs::path archive = options.out / "dat" / "tmdb" / (std::to_string(question.number) + ".dat");
+        std::string why;
+        if (!film.question(question, archive, why)) {
+            error = "question " + std::to_string(question.number) + ": " + (why.empty() ? "the encoder stopped" : why);
+            encoder.finish();
+            return false;
+        }
+    }
+    shot = shot && film.still(closingCard(*plan), plan->closingMs) && film.finish();
+    const bool encoded = encoder.finish();
+    if (!shot || !encoded) {
+        error = "ffmpeg could not encode the film: " + messagesOf(folder / "encoder.txt");
+        return false;
+    }
+    if (film.framesWritten() * kFilmFrameMs != plan->lengthMs()) {
+        error = "the film runs " + std::to_string(film.framesWritten() * kFilmFrameMs) + " ms, its plan " +
+                std::to_string(plan->lengthMs()) + " ms";
+        return false;
+    }
+    const fs::path videos = options.out / "dat" / "video";
+    std::error_code ec;
+    fs::create_directories(videos, ec);
+    const fs::path part = videos / (file + ".part");
+    QStringList mux {"-hide_banner", "-loglevel", "error", "-y", "-i", QString::fromStdString(picture.string())};
+    if (plan->sound) {
+        const fs::path sound = folder / "clicks.wav";
+        if (!paths::writeFileAtomically(sound.string(), clickTrack(plan->lengthMs(), film.presses()))) {
+            error = "cannot write " + sound.string();
+            return false;
+        }
+        mux << "-i" << QString::fromStdString(sound.string()) << "-map" << "0:v" << "-map" << "1:a" << "-c:a" << "aac"
+            << "-b:a" << "24k" << "-ac" << "1";
+    }
+    mux << "-c:v" << "copy" << "-movflags" << "+faststart" << "-f" << "mp4" << QString::fromStdString(part.string());
+    if (!runProgram(ffmpeg, mux, error))
+        return false;
+    fs::rename(part, videos / file, ec);
+    if (ec) {
+        error = "cannot move the film into " + videos.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace coursegen
