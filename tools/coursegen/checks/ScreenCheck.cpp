@@ -4,6 +4,7 @@
 #include "ScreenPainter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace coursegen {
@@ -179,6 +180,20 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
                    ink.bottom() >= box.top();
         });
     };
+    // Words between two of the class's boxes, one above and one below, whose gap is too low for them: the
+    // class's places leave them no room.
+    const auto noRoomBetweenClassBoxes = [&](const QRect& ink) {
+        std::optional<int> above, below;  // the foot of the nearest box above, the head of the nearest below
+        for (const Box& b : boxes) {
+            if (!b.classes || b.rect.left() > ink.right() || b.rect.right() < ink.left())
+                continue;
+            if (b.rect.bottom() < ink.center().y())
+                above = std::max(above.value_or(b.rect.bottom()), b.rect.bottom());
+            else if (b.rect.top() > ink.center().y())
+                below = std::min(below.value_or(b.rect.top()), b.rect.top());
+        }
+        return above && below && *below - *above - 1 < ink.height() + 2 * (kWordsClearOfBox + 1);
+    };
     std::vector<std::string> problems;
     for (const DrawnWords& w : words) {
         if (w.ink.isEmpty() || w.ink.top() <= ribbonBottom || underWindowOrPane(drawn, w.thingsBefore, w.ink))
@@ -189,7 +204,8 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
             if (r.top() <= ribbonBottom || r.contains(w.ink.center()) ||
                 !r.adjusted(-kWordsClearOfBox, -kWordsClearOfBox, kWordsClearOfBox, kWordsClearOfBox).intersects(w.ink))
                 continue;
-            const std::string problem = std::string(box.classes && captionOfClassBox(w.ink) ? kNotePrefix : "") + "the words \"" +
+            const bool held = box.classes && (captionOfClassBox(w.ink) || noRoomBetweenClassBoxes(w.ink));
+            const std::string problem = std::string(held ? kNotePrefix : "") + "the words \"" +
                                         w.words.toStdString() + "\" at x " + std::to_string(w.ink.left()) + ".." +
                                         std::to_string(w.ink.right()) + ", y " + std::to_string(w.ink.top()) + ".." +
                                         std::to_string(w.ink.bottom()) + " touch the box at x " + std::to_string(r.left()) + ".." +
