@@ -125,6 +125,9 @@ void CEdit::build()
         edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setTabChangesFocus(false);
         edit->setReadOnly(style & ES_READONLY);
+        // The system's edit keeps a pixel between its edge and its words, where a text document keeps four:
+        // a box sized to its words would wrap them.
+        edit->document()->setDocumentMargin(1);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(align);
         edit->document()->setDefaultTextOption(option);

@@ -3,7 +3,12 @@
 
 #include "support/UiDriver.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -64,6 +69,24 @@ TEST_F(EditTest, NotificationsComeInOrderForUserAndProgramChanges)
         EXPECT_EQ(edit.GetWindowText(), c.text) << c.name;
         edit.DestroyWindow();
     }
+}
+
+// A box of several lines sized to its words, as a question sizes the box a word is typed into, keeps them
+// on one line: the system's edit keeps only a pixel between its edge and its words.
+TEST_F(EditTest, AManyLineBoxSizedToItsWordsKeepsThemOnOneLine)
+{
+    const QString words = QStringLiteral("经济鉴证");
+    make(ES_MULTILINE, CRect(10, 10, 10, 60));
+    QPlainTextEdit* box = edit.clientWidget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    const int width = QFontMetrics(box->font()).horizontalAdvance(words) + 3;
+    edit.MoveWindow(10, 10, width, 50);
+    edit.SetWindowText(words.toStdString().c_str());
+    box->document()->documentLayout()->documentSize();  // lays the text out at the box's width
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount(), 1) << "a box " << width << " px wide";
+    edit.DestroyWindow();
 }
 
 TEST_F(EditTest, FocusIsReported)

@@ -1,5 +1,6 @@
 // What the course build refuses of a drawn frame: a press area or hot spot taken for a drawn item whose edge
-// it leaves out (the learner refused on the item itself), unless another judged place takes that edge.
+// it leaves out (the learner refused on the item itself), unless another judged place takes that edge; words
+// standing on or against a box to fill in beside them.
 #include "FrameScreens.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,55 @@ TEST(ScreenCheck, AJudgedPlaceKeepsTheEdgesOfTheItemItIsTakenFor)
         coursegen::FrameSurvey survey;
         survey.places = c.places;
         const std::vector<std::string> problems = coursegen::checkJudgedPlaces(survey, {c.drawn}, 160);
+        EXPECT_EQ(!problems.empty(), c.refused) << c.what << (problems.empty() ? "" : ": " + problems.front());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenCheck, WordsKeepClearOfTheBoxesBesideThem)
+{
+    using coursegen::DrawnWords;
+    using coursegen::LiveControl;
+    const DrawnThing field {QRect(QPoint(440, 283), QPoint(561, 304)), "a box"};
+    const auto control = [](LiveControl::Kind kind, const CRect& rect) {
+        LiveControl laid;
+        laid.kind = kind;
+        laid.rect = rect;
+        return laid;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<DrawnThing> drawn;
+        DrawnWords words;
+        std::vector<LiveControl> controls;
+        bool refused;
+    } cases[] = {
+        {"a check box's words against a drawn box's foot", {field}, {QRect(QPoint(406, 305), QPoint(490, 317)), "对象与网格对齐", 1}, {},
+         true},
+        {"a label's colon under the class's edit box", {}, {QRect(QPoint(300, 212), QPoint(352, 224)), "文件名：", 0},
+         {control(LiveControl::Kind::Edit, CRect(348, 208, 500, 228))}, true},
+        {"a check box's words under the class's drop-down box", {}, {QRect(QPoint(406, 300), QPoint(490, 312)), "对象与网格对齐", 0},
+         {control(LiveControl::Kind::Combo, CRect(440, 283, 562, 305))}, true},
+        {"the class's own check box against the class's own drop-down: a note, the judge holds both", {},
+         {QRect(QPoint(406, 308), QPoint(490, 318)), "对象与网格对齐", 0},
+         {control(LiveControl::Kind::Combo, CRect(440, 283, 562, 307)), control(LiveControl::Kind::Check, CRect(390, 308, 400, 318))}, false},
+        {"a label between the class's two drop-downs that leave it no room: a note", {},
+         {QRect(QPoint(235, 275), QPoint(295, 287)), "替换为(W)：", 0},
+         {control(LiveControl::Kind::Combo, CRect(235, 252, 458, 276)), control(LiveControl::Kind::Combo, CRect(235, 290, 458, 314))}, false},
+        {"the words a box holds", {field}, {QRect(QPoint(444, 287), QPoint(520, 299)), "每厘米 6 个网格", 1}, {}, false},
+        {"a caption 6 px before its box", {field}, {QRect(QPoint(395, 287), QPoint(433, 299)), "间距：", 1}, {}, false},
+        {"a heading 4 px above a box", {field}, {QRect(QPoint(380, 266), QPoint(440, 278)), "网格设置", 1}, {}, false},
+        {"words on the slide a later window covers", {field, {QRect(QPoint(370, 160), QPoint(660, 410)), "the window", true}},
+         {QRect(QPoint(406, 300), QPoint(490, 312)), "审计的概念", 0}, {}, false},
+        {"a box under the ribbon's foot", {{QRect(QPoint(440, 83), QPoint(561, 104)), "a box"}},
+         {QRect(QPoint(406, 100), QPoint(490, 112)), "字体", 0}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems = coursegen::checkWordsClearOfBoxes(c.drawn, {c.words}, c.controls, 160);
+        std::erase_if(problems, [](const std::string& p) { return p.rfind(coursegen::kNotePrefix, 0) == 0; });
         EXPECT_EQ(!problems.empty(), c.refused) << c.what << (problems.empty() ? "" : ": " + problems.front());
     }
 }

@@ -1,5 +1,9 @@
 #include "DialogContinuity.h"
 
+#include "FrameScreens.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -326,12 +330,22 @@ std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place)
 std::vector<std::string> checkValueBoxes(const std::vector<FrameSurvey>& surveys)
 {
     std::vector<std::string> problems;
-    for (std::size_t k = 0; k < surveys.size(); ++k)
+    for (std::size_t k = 0; k < surveys.size(); ++k) {
         for (const LiveControl& box : surveys[k].controls)
             if (box.textCut)
                 problems.push_back("frame " + std::to_string(k + 1) + ": the class's edit box at " + std::to_string(box.rect.left) +
                                    "," + std::to_string(box.rect.top) + " (" + std::to_string(box.rect.Width()) +
                                    " px wide) cuts its value \"" + box.text + "\": widen it to its text");
+        // A box laid for a single character (an equation's symbol typed in its place) is the class's own
+        // narrow place for it: noted, as the source cannot widen it.
+        for (const TypedBox& box : surveys[k].typedBoxes)
+            if (box.cut)
+                problems.push_back(std::string(QString::fromStdString(box.text).size() == 1 ? kNotePrefix : "") + "frame " +
+                                   std::to_string(k + 1) + ": the class's edit box at " + std::to_string(box.rect.left) +
+                                   "," + std::to_string(box.rect.top) + " (" + std::to_string(box.rect.Width()) + " x " +
+                                   std::to_string(box.rect.Height()) + " px) cannot show what the step types, \"" + box.text +
+                                   "\", whole in its font");
+    }
     return problems;
 }
 

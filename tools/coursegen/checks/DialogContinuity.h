@@ -46,7 +46,8 @@ std::vector<std::string> checkColourBoxes(const QuestionSource& source, const st
 std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place);
 
 // One problem "frame K: …" for each one-line edit box the class lays whose starting value does not show whole:
-// a box narrower than its text scrolls to the text's end, so a size reads "36厘米" for "5.36厘米".
+// a box narrower than its text scrolls to the text's end, so a size reads "36厘米" for "5.36厘米"; and for each
+// edit box too small in its own font to show whole what the step types into it.
 std::vector<std::string> checkValueBoxes(const std::vector<FrameSurvey>& surveys);
 
 }  // namespace coursegen

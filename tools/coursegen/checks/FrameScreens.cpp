@@ -619,6 +619,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
+    const std::vector<std::string> crowded = checkWordsClearOfBoxes(screen.things(), screen.words(), survey.controls, ribbonBottom);
+    result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());
     result.problems.insert(result.problems.end(), selected.begin(), selected.end());
     // A hot spot is the source's to place round its item; the class's places are noted.

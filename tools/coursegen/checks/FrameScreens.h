@@ -54,6 +54,11 @@ QString titleFor(const std::string& document);
 // beside it.
 std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std::vector<DrawnThing>& drawn,
                                            int ribbonBottom);
+// Words of a dialog or pane standing on a box to fill in, or within a hair of its edge, as a caption or a
+// check box's words laid against the edit or drop-down box beside them: the learner reads the two as one.
+// `boxes`: the class's edit and drop-down boxes besides the boxes the screenshot draws.
+std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words,
+                                                const std::vector<LiveControl>& controls, int ribbonBottom);
 // Selected words lit where the screenshot shows no words.
 std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words);
 

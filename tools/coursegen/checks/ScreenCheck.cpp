@@ -4,6 +4,7 @@
 #include "ScreenPainter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace coursegen {
@@ -16,6 +17,30 @@ constexpr double kAnywhereShare = 0.4;
 constexpr int kPointReach = 6;
 // How far right of a box to tick its caption may begin.
 constexpr int kCaptionReach = 40;
+// How far the ink of words outside a box to fill in stays from its edge.
+constexpr int kWordsClearOfBox = 1;
+
+// Whether a list or gallery drawn from the thing numbered `from` on stands over a point: a drop-down opened
+// over the boxes below it.
+bool openedOver(const std::vector<DrawnThing>& drawn, std::size_t from, const QPoint& point)
+{
+    for (std::size_t k = from; k < drawn.size(); ++k)
+        if ((drawn[k].what == "a gallery" || drawn[k].what == "a list") && drawn[k].rect.contains(point))
+            return true;
+    return false;
+}
+
+// Whether a window or task pane drawn from the thing numbered `from` on stands over any of the rectangle:
+// words partly under one lie beneath it, not beside the boxes it shows.
+bool underWindowOrPane(const std::vector<DrawnThing>& drawn, std::size_t from, const QRect& rect)
+{
+    for (std::size_t k = from; k < drawn.size(); ++k)
+        if (drawn[k].backdrop && (drawn[k].what == "the window" || drawn[k].what.rfind("window ", 0) == 0 ||
+                                  drawn[k].what == "the task pane") &&
+            drawn[k].rect.intersects(rect))
+            return true;
+    return false;
+}
 
 double area(const QRect& r)
 {
@@ -124,6 +149,71 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
             problems.push_back(std::string(control.kind == LiveControl::Kind::Check ? "the check box" : "the radio button") +
                                " at " + std::to_string(control.rect.left) + "," + std::to_string(control.rect.top) +
                                " has no caption beside it");
+    return problems;
+}
+
+std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words,
+                                                const std::vector<LiveControl>& controls, int ribbonBottom)
+{
+    // The boxes the learner fills in, as the screen shows them: the boxes drawn and not covered since by a
+    // window or an opened drop-down, and the class's edit and drop-down boxes, which stand over the
+    // screenshot (the frame drawn round an edit box is its edge, not room its words keep clear of).
+    struct Box {
+        QRect rect;
+        bool classes;
+    };
+    std::vector<Box> boxes;
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        // A box a pixel or two thin is a rule drawn with it (a fraction's bar), which words may meet.
+        if (drawn[k].what == "a box" && std::min(drawn[k].rect.width(), drawn[k].rect.height()) > 3 && !hiddenByWindow(drawn, k + 1, drawn[k].rect.center()) &&
+            !openedOver(drawn, k + 1, drawn[k].rect.center()))
+            boxes.push_back({drawn[k].rect, false});
+    for (const LiveControl& control : controls)
+        if (control.kind == LiveControl::Kind::Combo || control.kind == LiveControl::Kind::Edit)
+            boxes.push_back({qrectOf(control.rect), true});
+    // The words of a box to tick or a button to choose that the class lays: both places are the class's.
+    const auto captionOfClassBox = [&](const QRect& ink) {
+        return std::any_of(controls.begin(), controls.end(), [&](const LiveControl& control) {
+            const QRect box = qrectOf(control.rect);
+            return (control.kind == LiveControl::Kind::Check || control.kind == LiveControl::Kind::Radio) &&
+                   ink.left() >= box.right() && ink.left() <= box.right() + kCaptionReach && ink.top() <= box.bottom() &&
+                   ink.bottom() >= box.top();
+        });
+    };
+    // Words between two of the class's boxes, one above and one below, whose gap is too low for them: the
+    // class's places leave them no room.
+    const auto noRoomBetweenClassBoxes = [&](const QRect& ink) {
+        std::optional<int> above, below;  // the foot of the nearest box above, the head of the nearest below
+        for (const Box& b : boxes) {
+            if (!b.classes || b.rect.left() > ink.right() || b.rect.right() < ink.left())
+                continue;
+            if (b.rect.bottom() < ink.center().y())
+                above = std::max(above.value_or(b.rect.bottom()), b.rect.bottom());
+            else if (b.rect.top() > ink.center().y())
+                below = std::min(below.value_or(b.rect.top()), b.rect.top());
+        }
+        return above && below && *below - *above - 1 < ink.height() + 2 * (kWordsClearOfBox + 1);
+    };
+    std::vector<std::string> problems;
+    for (const DrawnWords& w : words) {
+        if (w.ink.isEmpty() || w.ink.top() <= ribbonBottom || underWindowOrPane(drawn, w.thingsBefore, w.ink))
+            continue;
+        for (const Box& box : boxes) {
+            // Words mostly inside a box are what it holds, or what it covers as the learner edits them.
+            const QRect& r = box.rect;
+            if (r.top() <= ribbonBottom || r.contains(w.ink.center()) ||
+                !r.adjusted(-kWordsClearOfBox, -kWordsClearOfBox, kWordsClearOfBox, kWordsClearOfBox).intersects(w.ink))
+                continue;
+            const bool held = box.classes && (captionOfClassBox(w.ink) || noRoomBetweenClassBoxes(w.ink));
+            const std::string problem = std::string(held ? kNotePrefix : "") + "the words \"" +
+                                        w.words.toStdString() + "\" at x " + std::to_string(w.ink.left()) + ".." +
+                                        std::to_string(w.ink.right()) + ", y " + std::to_string(w.ink.top()) + ".." +
+                                        std::to_string(w.ink.bottom()) + " touch the box at x " + std::to_string(r.left()) + ".." +
+                                        std::to_string(r.right()) + ", y " + std::to_string(r.top()) + ".." + std::to_string(r.bottom());
+            if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+                problems.push_back(problem);
+        }
+    }
     return problems;
 }
 

@@ -133,6 +133,11 @@ constexpr IconChoice kCommands[] {
     {"我的文档", "framework/res/folder_32"}, {"我最近的文档", "framework/res/recent-documents"},
     {"图片收藏", "insertgraphic"}, {"我的音乐", "insertsound"}, {"我的电脑", "res/harddisk_16"},
     {"网上邻居", "framework/res/remote-documents"}, {"控制面板", "optionstreedialog"},
+    // A file dialog's places bar and tool bar.
+    {"最近的文档", "framework/res/recent-documents"}, {"桌面", "fullscreen"}, {"后退", "arrowshapes.left-arrow"},
+    {"向上一级", "fpicker/res/fp015"}, {"新建文件夹", "res/dialogfolder_16"}, {"视图", "dbviewtables"},
+    // The help window's tool bar.
+    {"前进", "arrowshapes.right-arrow"}, {"主页", "librelogo-home"}, {"显示目录", "insertmultiindex"},
     {"打印机和传真", "printersetup"}, {"帮助和支持", "helpindex"}, {"搜索", "searchdialog"}, {"运行", "runmacro"},
     {"注销", "closewin"}, {"关闭计算机", "quit"}, {"年度总结", "res/odp_32_8"}, {"产品介绍", "res/odp_32_8"},
     {"会议记录", "res/odt_32_8"}, {"设定程序访问和默认值", "optionstreedialog"}, {"程序目录", "res/mainapp_32_8"},

@@ -23,16 +23,6 @@ bool contains(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// Whether a window drawn from the thing numbered `from` on stands over a point: what lay there is hidden.
-bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, const QPoint& point)
-{
-    for (std::size_t k = from; k < drawn.size(); ++k)
-        if (drawn[k].backdrop && (drawn[k].what == "the window" || drawn[k].what.rfind("window ", 0) == 0) &&
-            drawn[k].rect.contains(point))
-            return true;
-    return false;
-}
-
 std::string outlineText(const QRect& r)
 {
     return "the hint's outline at x " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", y " +
@@ -79,6 +69,17 @@ std::optional<std::string> outlineCutsItem(const QRect& outline, const DrawnThin
 }
 
 }  // namespace
+
+// Whether a window drawn from the thing numbered `from` on stands over a point: what lay there is hidden.
+bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, const QPoint& point)
+{
+    for (std::size_t k = from; k < drawn.size(); ++k)
+        if (drawn[k].backdrop && (drawn[k].what == "the window" || drawn[k].what.rfind("window ", 0) == 0) &&
+            drawn[k].rect.contains(point))
+            return true;
+    return false;
+}
+
 
 QRect qrectOf(const CRect& r)
 {

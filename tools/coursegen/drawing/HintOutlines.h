@@ -27,6 +27,9 @@ struct DrawnWords {
     std::size_t thingsBefore { 0 };  // how many things were drawn before them: a window drawn later hides them
 };
 
+// Whether a window drawn from the thing numbered `from` on stands over a point: what lay there is hidden.
+bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, const QPoint& point);
+
 // The pixels a rectangle of the frame script or the class covers (its right and bottom edges outside).
 QRect qrectOf(const CRect& r);
 

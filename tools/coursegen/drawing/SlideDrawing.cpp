@@ -2402,8 +2402,17 @@ void drawWorksheet(ScreenPainter& screen, const SceneStatement& s, const Scene& 
     const int w = s.number("w", 72), h = s.number("h", 18), header = 32;
     painter.fillRect(r, Qt::white);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), a1.y() - h - r.top()), QColor(214, 236, 220));
-    screen.text(QRect(r.left() + 8, r.top(), r.width() - 16, a1.y() - h - r.top()), QString::fromUtf8(kWorkbookTitle), 13,
+    const QRect titleBar(r.left(), r.top(), r.width(), a1.y() - h - r.top());
+    screen.text(titleBar.adjusted(8, 0, -3 * titleBar.height() - 8, 0), QString::fromUtf8(kWorkbookTitle), 13,
                 Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
+    // A window of its own: its minimise, maximise and close buttons at the title bar's end.
+    int button = titleBar.right() + 1;
+    for (const char* sign : {"关闭", "最大化", "最小化"}) {
+        button -= titleBar.height() + 2;
+        const QRect face(button, titleBar.top() + 2, titleBar.height(), titleBar.height() - 4);
+        drawGlyph(painter, face.adjusted(4, 2, -4, -2), sign);
+        screen.drawn(face, std::string("the worksheet's ") + sign + " button");
+    }
     painter.fillRect(QRect(r.left(), a1.y() - h, r.width(), h), QColor(228, 234, 242));
     painter.fillRect(QRect(a1.x() - header, a1.y(), header, r.bottom() - a1.y()), QColor(228, 234, 242));
     painter.setPen(QColor(200, 206, 214));

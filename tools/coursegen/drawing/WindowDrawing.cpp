@@ -5,6 +5,7 @@
 #include "GallerySamples.h"
 #include "CourseFaces.h"
 #include "LabelDrawing.h"
+#include "DialogPanes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -531,6 +533,9 @@ void focusFrame(QPainter& painter, const SceneStatement& s, int entry, const QRe
     painter.restore();
 }
 
+// How high a list's row is before a picture it shows stands over its name rather than before it.
+constexpr int kPictureOverName = 48;
+
 void drawList(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -544,8 +549,22 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
         const bool lit = selected.count(int(k) + 1) != 0;
         if (lit)
             painter.fillRect(line, QColor(51, 153, 255));
-        screen.text(line.adjusted(4, 0, -2, 0), q(s.words[k]), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
-                    lit ? QColor(Qt::white) : kInk);
+        // A list of SmartArt categories ("icons=smartart") shows each one's picture before its name, a file
+        // dialog's places ("icons=places") each place's; a row tall enough for both stands the picture over
+        // the name, as a places bar does.
+        const std::string icons = s.option("icons");
+        const bool above = !icons.empty() && row >= kPictureOverName;
+        const int side = above ? 32 : std::min(16, row - 4);
+        const QRect icon = above ? QRect(line.center().x() - side / 2, line.top() + 4, side, side)
+                                 : QRect(line.left() + 4, line.center().y() - side / 2, side, side);
+        const bool drawnIcon = !icons.empty() &&
+                               (icons == "smartart" ? drawSmartArtCategory(painter, icon, s.words[k]) : (drawGlyph(painter, icon, s.words[k]), true));
+        if (above && drawnIcon)
+            screen.text(QRect(line.left(), icon.bottom() + 2, line.width(), line.bottom() - icon.bottom() - 2), q(s.words[k]),
+                        kTextPixels, Qt::AlignHCenter | Qt::AlignTop, lit ? QColor(Qt::white) : kInk);
+        else
+            screen.text(line.adjusted(drawnIcon ? side + 10 : 4, 0, -2, 0), q(s.words[k]), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
+                        lit ? QColor(Qt::white) : kInk);
         focusFrame(painter, s, int(k) + 1, line);
         screen.drawn(line, "a list entry");
     }
@@ -706,7 +725,14 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
         screen.drawn(cell, "a gallery choice");
     }
     screen.drawn(r, "a gallery");
+    // A SmartArt gallery's pane beside it ("preview=L,T,R,B") shows the chosen layout, the first until one is.
+    if (CRect pane; s.option("type") == "smartart" && !s.words.empty() &&
+                    std::sscanf(s.option("preview").c_str(), "%d,%d,%d,%d", &pane.left, &pane.top, &pane.right, &pane.bottom) == 4)
+        drawSmartArtPreview(screen, qrectOf(pane), s.words[std::size_t(std::clamp(selected, 1, int(s.words.size())) - 1)]);
 }
+
+// How large a file's icon is before a picture shows its thumbnail rather than a file's sign.
+constexpr int kThumbnailSide = 48;
 
 void drawIcon(ScreenPainter& screen, const SceneStatement& s)
 {
@@ -719,7 +745,17 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
         return;
     }
     const int side = std::min(r.width(), std::max(16, r.height() - 20));
-    iconPicture(screen.painter(), QRect(r.center().x() - side / 2, r.top(), side, side), iconTypeOf(name, s.option("type")));
+    const QRect picture(r.center().x() - side / 2, r.top(), side, side);
+    const std::string type = iconTypeOf(name, s.option("type"));
+    if (type == "picture" && side >= kThumbnailSide) {
+        // A picture file large enough to show its thumbnail shows the photograph itself, framed.
+        drawPhoto(screen.painter(), picture.adjusted(3, 3, -3, -3), name.substr(0, name.rfind('.')));
+        screen.painter().setPen(QColor(160, 160, 160));
+        screen.painter().setBrush(Qt::NoBrush);
+        screen.painter().drawRect(picture.adjusted(2, 2, -3, -3));
+    } else {
+        iconPicture(screen.painter(), picture, type);
+    }
     if (s.flag("selected"))
         screen.painter().fillRect(QRect(r.left(), r.top() + side + 1, r.width(), 18), QColor(51, 153, 255));
     const QString words = q(name);
@@ -989,6 +1025,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawThemeSample(screen, s);
         } else if (kind == "scroll") {
             drawScrollBar(screen, s);
+        } else if (kind == "pagepreview") {
+            drawPagePreview(screen, qrectOf(*s.rect), s.option("parts"), s.flag("upright"));
         }
     }
 }

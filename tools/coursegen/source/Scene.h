@@ -191,6 +191,13 @@
 //                                    turned a quarter clockwise, [gray]: in black and white;
 //                                    type=clipart [arrow=K]: clip K under the
 //                                    pointer, with the bar whose arrow opens its menu)
+//   pagepreview L,T,R,B [parts=date,footer,number,header] [upright]   (the header and footer dialog's
+//                                    preview: a slide, or an upright notes page, the parts it puts on it filled)
+//   list … icons=smartart|places     (the SmartArt categories, a file dialog's places: each one's picture
+//                                    before its name)
+//   icon … type=picture              (48 px or more: the photograph's thumbnail, its name's stem the subject)
+//   gallery … type=smartart preview=L,T,R,B   (the pane beside it: the chosen layout, the first until one is,
+//                                    large, over its name and what it is for)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
 //   files L,T,R,B NAME|NAME
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)

@@ -13,8 +13,11 @@
 #include "CSliderCtrl.h"
 #include "ControlStyles.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QStyle>
 
 #include <algorithm>
@@ -77,16 +80,40 @@ const QLineEdit* lineEditOf(const CWnd& edit)
     return client ? client->findChild<const QLineEdit*>() : nullptr;
 }
 
-// Whether the box shows its whole text from its first character: the text fits between the box's frame and
+// Whether the box shows a text whole from its first character: the text fits between the box's frame and
 // the margins the line keeps inside it.
-bool showsWhole(const QLineEdit& line)
+bool showsWhole(const QLineEdit& line, const QString& text)
 {
     constexpr int kLineMargins = 4;  // the two pixels either side that the line keeps clear of its frame
     const QMargins margins = line.textMargins();
     const int frame = line.hasFrame() ? 2 * line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
     const int room = line.width() - frame - margins.left() - margins.right() - kLineMargins;
-    const QString shown = line.echoMode() == QLineEdit::Password ? QString(line.text().size(), QChar(0x25CF)) : line.text();
+    const QString shown = line.echoMode() == QLineEdit::Password ? QString(text.size(), QChar(0x25CF)) : text;
     return QFontMetrics(line.font()).horizontalAdvance(shown) <= room;
+}
+
+// Whether a box of several lines shows a text whole: its lines, wrapped as the box wraps them, stand inside
+// the box's margins, the last to the foot of its characters' ink (about nine tenths of the font's size; the
+// line's own spacing below it may fall outside, as a box sized to one line of its font lets it).
+bool showsWhole(const QPlainTextEdit& box, const QString& text)
+{
+    const int margin = int(box.document()->documentMargin());
+    const QRect room = box.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags = box.lineWrapMode() == QPlainTextEdit::NoWrap ? 0 : int(Qt::TextWordWrap);
+    const QFontMetrics metrics(box.font());
+    const QRect laid = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+    const int lines = std::max(1, (laid.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+    const int ink = (lines - 1) * metrics.lineSpacing() + QFontInfo(box.font()).pixelSize() * 9 / 10;
+    return laid.width() <= room.width() && ink <= room.height();
+}
+
+bool showsWhole(const CWnd& edit, const QString& text)
+{
+    const QWidget* client = edit.clientWidget();
+    if (const auto* box = client ? client->findChild<const QPlainTextEdit*>() : nullptr)
+        return showsWhole(*box, text);
+    const QLineEdit* line = lineEditOf(edit);
+    return !line || showsWhole(*line, text);
 }
 
 bool isControl(const CWnd* window)
@@ -229,7 +256,8 @@ std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const
             continue;
         const CRect rect = inFrame(frameWindow, *box);
         if (std::none_of(boxes.begin(), boxes.end(), [&](const TypedBox& typed) { return typed.rect == rect; }))
-            boxes.push_back({rect, want->texts.front(), (box->GetStyle() & ES_PASSWORD) != 0});
+            boxes.push_back({rect, want->texts.front(), (box->GetStyle() & ES_PASSWORD) != 0,
+                             !showsWhole(*box, QString::fromStdString(want->texts.front()))});
     }
     return boxes;
 }
@@ -257,7 +285,7 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
             controls.push_back({kind, rect, kind == LiveControl::Kind::Edit && (child->GetStyle() & ES_MULTILINE) != 0, {}, false});
             if (const QLineEdit* line = kind == LiveControl::Kind::Edit ? lineEditOf(*child) : nullptr) {
                 controls.back().text = line->text().toStdString();
-                controls.back().textCut = !showsWhole(*line);
+                controls.back().textCut = !showsWhole(*line, line->text());
             }
         } else if (dynamic_cast<const CButtonST*>(child)) {
             liveFaces.push_back(rect);

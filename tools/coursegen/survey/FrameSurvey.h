@@ -71,6 +71,7 @@ struct TypedBox {
     CRect rect;
     std::string text;
     bool password { false };  // shows a dot for each character
+    bool cut { false };       // the box, in its own font, is too small to show the typed text whole
 };
 
 struct FrameSurvey {
