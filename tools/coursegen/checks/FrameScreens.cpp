@@ -609,12 +609,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         std::vector<LiveControl> paneControls, dialogControls;
         for (const LiveControl& control : survey.controls)
             (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
-        drawWindowItems(screen, paneItems, paneControls, survey.classCheckBoxes);
+        drawWindowItems(screen, paneItems, paneControls, survey.classCheckBoxes, survey.classRadios);
         drawWindowFrame(screen, clearOfTitleBar(dialog, dialogItems, dialogControls),
                         QString::fromStdString(step.windowTitle));
-        drawWindowItems(screen, dialogItems, dialogControls, survey.classCheckBoxes);
+        drawWindowItems(screen, dialogItems, dialogControls, survey.classCheckBoxes, survey.classRadios);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls, survey.classCheckBoxes);
+        drawWindowItems(screen, scene.window, survey.controls, survey.classCheckBoxes, survey.classRadios);
     }
     screen.painter().end();
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());

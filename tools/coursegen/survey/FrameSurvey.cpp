@@ -244,13 +244,24 @@ std::vector<LaidButton> laidButtons(const CWnd& frame)
     return buttons;
 }
 
-std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
+std::vector<const CWnd*> laidWindows(const CWnd& frame)
 {
-    std::vector<LiveControl> controls;
+    std::vector<const CWnd*> laid;
     for (const CWnd* child : frame.GetChildWindows()) {
         // The frame itself is not shown while it is surveyed: what it will show is what is marked visible.
         if ((child->GetStyle() & WS_VISIBLE) == 0)
             continue;
+        if (controlKind(child) != LiveControl::Kind::Other || dynamic_cast<const CButtonST*>(child) ||
+            dynamic_cast<const CBkDialog*>(child))
+            laid.push_back(child);
+    }
+    return laid;
+}
+
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
+{
+    std::vector<LiveControl> controls;
+    for (const CWnd* child : laidWindows(frame)) {
         const LiveControl::Kind kind = controlKind(child);
         const CRect rect = inFrame(frame, *child);
         if (kind != LiveControl::Kind::Other) {
@@ -259,11 +270,10 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
                 controls.back().text = line->text().toStdString();
                 controls.back().textCut = !showsWhole(*line);
             }
-        } else if (dynamic_cast<const CButtonST*>(child)) {
+        } else {
             liveFaces.push_back(rect);
-            liveButtons.push_back(rect);
-        } else if (dynamic_cast<const CBkDialog*>(child)) {
-            liveFaces.push_back(rect);
+            if (dynamic_cast<const CButtonST*>(child))
+                liveButtons.push_back(rect);
         }
     }
     return controls;

@@ -85,6 +85,8 @@ struct FrameSurvey {
     // Where the class lays a box to tick on any frame of the question: a box the screenshot draws there on
     // another frame is drawn as the class's, so one box looks the same on every frame of its dialog.
     std::vector<CRect> classCheckBoxes;
+    // The same for its radio buttons.
+    std::vector<CRect> classRadios;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
@@ -93,6 +95,12 @@ struct FrameSurvey {
     // a child dialog's frame shows them on the dialog it opened from (its buttons, boxes, menu bar), which
     // stays beneath.
     std::vector<std::pair<CRect, QImage>> liveLooks;
+    // The same faces and controls as the frame first shows them (nothing ticked by its step, no pointer over
+    // them), each drawn alone, transparent where it draws nothing: laid over the frame's screenshot they are
+    // what the learner sees as the frame appears.
+    std::vector<std::pair<CRect, QImage>> shownLooks;
+    // Where those the step changes stand (a box it ticks, the radio buttons of a group it sets).
+    std::vector<CRect> stepChanged;
     // The edit boxes as the step leaves them: a child dialog the step opens stands over them so filled.
     std::vector<TypedBox> typedBoxes;
     bool liveRibbon { false };   // the frame lays a ribbon of its own

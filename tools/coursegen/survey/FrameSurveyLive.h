@@ -31,6 +31,9 @@ std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const
 // and of its image buttons alone (`liveButtons`).
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);
 
+// The controls, image buttons and panels laid on the frame's window and shown, as liveControls lists them.
+std::vector<const CWnd*> laidWindows(const CWnd& frame);
+
 // The image buttons laid on the frame's window that show pictures of their own, with their stems.
 std::vector<LaidButton> laidButtons(const CWnd& frame);
 

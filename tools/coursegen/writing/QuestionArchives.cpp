@@ -30,6 +30,7 @@
 #include "RibbonArchives.h"
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
+#include "StillDialogs.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -204,14 +205,14 @@ bool isColourButton(const coursegen::Label* label)
 
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
 // with its label and its picture; a colour button holds `held`.
-std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
-                            const QColor& held = Qt::black)
+QImage questionImage(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                     const QColor& held = Qt::black)
 {
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const bool lit = picture.name.find("_in.") != std::string::npos;
     image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
     if (picture.screenAt)
-        return jpegOf(image);  // replaced by the screen under it once the screens are drawn
+        return image;  // replaced by the screen under it once the screens are drawn
     QPainter painter(&image);
     coursegen::Label own;
     const coursegen::Label* label = pictureLabel(picture, number, labels, own);
@@ -230,7 +231,24 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
         coursegen::drawDialogPictureFace(painter, all, label, lit);
     }
     painter.end();
-    return jpegOf(image);
+    return image;
+}
+
+std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                            const QColor& held = Qt::black)
+{
+    return jpegOf(questionImage(picture, number, labels, held));
+}
+
+// The same picture without loss, as the survey lays it: the class's buttons grabbed there are compared with
+// the screenshot's pixels (StillDialogs.h), which the pictures' compression would blur.
+std::string surveyPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    questionImage(picture, number, labels).save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 std::string rectText(const CRect& r)
@@ -519,6 +537,11 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     }
     for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
         problems.push_back(problem);
+    std::vector<coursegen::ShownFrame> shown;
+    for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i)
+        shown.push_back(coursegen::shownFrame(screens[i], surveys[i]));
+    for (const std::string& problem : coursegen::checkDialogsHoldStill(source, scenes, shown))
+        problems.push_back(coursegen::kNotePrefix + problem);  // recorded, not yet refused, while the sources are mended
     return screens;
 }
 
@@ -1040,7 +1063,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
-    std::vector<std::pair<std::string, std::string>> pictures;
+    std::vector<std::pair<std::string, std::string>> pictures, surveyed;
     for (const coursegen::SourcePicture& picture : source.pictures) {
         if (picture.caption.empty() && !picture.screenAt && !labels.ofPicture(picture.name, number)) {
             error = "picture " + picture.name + " has no label and no icon: name it under [question] or [question " +
@@ -1048,31 +1071,37 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         }
         pictures.emplace_back(picture.name, questionPicture(picture, number, labels));
+        surveyed.emplace_back(picture.name, surveyPicture(picture, number, labels));
     }
     QImage blankScreen(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight, QImage::Format_RGB32);
     blankScreen.fill(Qt::white);
     const std::string blankBackground = jpegOf(blankScreen);
-    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out) {
+    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out,
+                           const std::vector<std::pair<std::string, std::string>>* shown = nullptr) {
         out.AddFile("course.ini", script);
         for (std::size_t i = 0; i < source.frames.size(); ++i)
             out.AddFile(coursegen::backgroundName(int(i + 1)), i < backgrounds.size() ? backgrounds[i] : blankBackground);
-        for (const auto& [name, bytes] : pictures)
+        for (const auto& [name, bytes] : shown ? *shown : pictures)
             out.AddFile(name, bytes);
     };
     std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
     const bool playable = coursegen::LiveStage::playable(number);
     if (playable) {
         CArchiveWriter blank;
-        archiveWith({}, blank);
+        archiveWith({}, blank, &surveyed);
         if (!stage.survey(source, blank, surveys, error))
             return false;
-        std::vector<CRect> checkBoxes;
+        std::vector<CRect> checkBoxes, radios;
         for (const coursegen::FrameSurvey& survey : surveys)
             for (const coursegen::LiveControl& control : survey.controls)
                 if (control.kind == coursegen::LiveControl::Kind::Check)
                     checkBoxes.push_back(control.rect);
-        for (coursegen::FrameSurvey& survey : surveys)
+                else if (control.kind == coursegen::LiveControl::Kind::Radio)
+                    radios.push_back(control.rect);
+        for (coursegen::FrameSurvey& survey : surveys) {
             survey.classCheckBoxes = checkBoxes;
+            survey.classRadios = radios;
+        }
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
