@@ -18,12 +18,15 @@ namespace {
 constexpr long long kLargePlaceShare = 4;
 // Differing pixels this close together make one place of the problem.
 constexpr int kStillCell = 4;
+// How far a window's shadow reaches round it.
+constexpr int kShadow = 8;
 // How far a step's press reaches around the place it watches: a button pressed there is lit to its edge.
 constexpr int kActedMargin = 2;
 
 struct StillWindow {
     std::string title;
     CRect rect;
+    std::size_t drawnOn { 0 };  // the frame whose statements draw it: its own, or the one it stays from beneath a child
 };
 
 // The dialog windows a frame shows, the front one first: its own, then each it was opened from.
@@ -32,7 +35,7 @@ std::vector<StillWindow> stillWindowsOf(const QuestionSource& source, std::size_
     std::vector<StillWindow> windows;
     for (std::optional<std::size_t> at = k; at && *at < source.frames.size() && source.frames[*at].window;
          at = source.frames[*at].under)
-        windows.push_back({source.frames[*at].windowTitle, *source.frames[*at].window});
+        windows.push_back({source.frames[*at].windowTitle, *source.frames[*at].window, *at});
     return windows;
 }
 
@@ -60,6 +63,13 @@ QRect statementExtent(const SceneStatement& s)
     const QPoint at(s.point->x, s.point->y);
     if (s.kind == "caption")
         return QRect(at.x() - width - 12, at.y() - 6, 2 * width + 80, pixels + 20);
+    if (s.kind == "tabs") {
+        // A row of tabs, each its words and their margins wide (as WindowDrawing's drawTabs sets them).
+        int all = 0;
+        for (const std::string& tab : s.words)
+            all += ScreenPainter::widthOf(QString::fromStdString(tab), ScreenPainter::kSmallestReadable) + 16;
+        return QRect(at.x(), at.y(), all, 24);
+    }
     if (s.kind == "check" || s.kind == "radio")
         return QRect(at.x() - 2, at.y() - 6, width + 30, pixels + 14);
     return QRect(at.x() - 2, at.y() - 2, width + 6, pixels + 10);
@@ -76,8 +86,9 @@ bool statesAlready(const std::vector<SceneStatement>& statements, const SceneSta
     return std::find(statements.begin(), statements.end(), s) != statements.end();
 }
 
-// Where the next frame's statements say its window shows something else than the frame before did.
-std::vector<QRect> stillStatedChanges(const SourceFrame& next, const Scene& before, const Scene& after)
+// Where the statements drawing a window on the next frame (`after`, and that frame's own `next` when the
+// window is its own) say it shows something else than the frame before did (`before`).
+std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& before, const Scene& after)
 {
     std::vector<QRect> places;
     for (const SceneStatement& now : after.window) {
@@ -89,7 +100,7 @@ std::vector<QRect> stillStatedChanges(const SourceFrame& next, const Scene& befo
                 places.push_back(statementExtent(now));
             }
     }
-    for (const SceneStatement& s : next.scene) {
+    for (const SceneStatement& s : next ? next->scene : std::vector<SceneStatement> {}) {
         if (s.kind == "page" && s.rect)
             places.push_back(stillRect(*s.rect));
         if (s.kind != "remove" || !s.point || s.words.empty())
@@ -139,7 +150,7 @@ std::vector<StillDifference> stillDifferences(const QImage& a, const QImage& b, 
             ++cell.pixels;
         }
     }
-    // Cells that touch, corners too, make one group.
+    // Cells that touch or lie one cell apart make one group: a word's strokes, a box's edges.
     std::vector<StillDifference> groups;
     std::vector<int> pending;
     for (int start = 0; start < cols * rows; ++start) {
@@ -157,8 +168,8 @@ std::vector<StillDifference> stillDifferences(const QImage& a, const QImage& b, 
             group.pixels += cell.pixels;
             cell.pixels = 0;
             const int col = at % cols, row = at / cols;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
                     if (const int c = col + dx, r = row + dy; c >= 0 && c < cols && r >= 0 && r < rows &&
                                                               cells[std::size_t(r * cols + c)].pixels > 0)
                         pending.push_back(r * cols + c);
@@ -217,7 +228,7 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
         if (before.image.isNull() || after.image.isNull())
             continue;
         const std::vector<StillWindow> windowsBefore = stillWindowsOf(source, k), windowsAfter = stillWindowsOf(source, k + 1);
-        std::vector<QRect> excused = stillStatedChanges(source.frames[k + 1], scenes[k], scenes[k + 1]);
+        std::vector<QRect> excused;
         for (const CRect& r : before.acted)
             excused.push_back(stillRect(r));
         for (const std::vector<CRect>* panels : {&before.panels, &after.panels})
@@ -227,14 +238,18 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
             const StillWindow& window = windowsAfter[w];
             const auto was = std::find_if(windowsBefore.begin(), windowsBefore.end(),
                                           [&](const StillWindow& other) { return sameStillWindow(other, window); });
-            if (was == windowsBefore.end())
+            if (was == windowsBefore.end() || was->drawnOn >= scenes.size() || window.drawnOn >= scenes.size())
                 continue;
-            // What stands over the window on either frame is no part of it there.
+            // What stands over the window on either frame, with its shadow, is no part of it there.
             std::vector<QRect> hidden = excused;
+            for (const QRect& r : stillStatedChanges(window.drawnOn == k + 1 ? &source.frames[k + 1] : nullptr,
+                                                     scenes[was->drawnOn], scenes[window.drawnOn]))
+                hidden.push_back(r);
+            const auto over = [&](const CRect& r) { hidden.push_back(stillRect(r).adjusted(-kShadow, -kShadow, kShadow, kShadow)); };
             for (std::size_t above = 0; above < w; ++above)
-                hidden.push_back(stillRect(windowsAfter[above].rect));
+                over(windowsAfter[above].rect);
             for (auto above = windowsBefore.begin(); above != was; ++above)
-                hidden.push_back(stillRect(above->rect));
+                over(above->rect);
             for (const StillDifference& d : stillDifferences(before.image, after.image, stillRect(window.rect), hidden))
                 problems.push_back("frames " + std::to_string(k + 1) + "-" + std::to_string(k + 2) + ": " + window.title +
                                    " differs at " + stillPlaceText(d.box) + " (" + std::to_string(d.pixels) +

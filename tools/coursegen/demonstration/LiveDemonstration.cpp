@@ -566,6 +566,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             const ChecksLeft left(question->manifest(), k);
             settle();
             frame.stepChanged = changedByStep(frame.shownLooks, laidLooks(*window));
+            for (const CRect& set : controlsTheStepSets(question->manifest(), k, *window))
+                frame.stepChanged.push_back(set);
             grabLiveLooks(*window, *parts.host, frame);
         }
         settle();

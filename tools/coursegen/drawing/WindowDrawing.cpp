@@ -34,6 +34,8 @@ constexpr int kTextPixels = 12;
 // the box (3 px out, its stroke 3 px wide) ends 4 px out, the words keep 2 px clear of it, and a glyph's ink
 // may reach a pixel before its advance ("忽", "链", "打" at 12 px).
 constexpr int kClearOfOutline = platform::look::kWordsAfterMark;
+// How far a drawn thing's corner may lie from the class's to be drawn as the class's.
+constexpr int kSameCorner = 3;
 
 QString q(const std::string& text)
 {
@@ -124,6 +126,28 @@ QRect wordsAfterMark(ScreenPainter& screen, const QRect& mark, const QString& wo
     const QRect box = captionPlace(mark.adjusted(0, 0, gap - kClearOfOutline, 0), words, true);
     screen.painter().fillRect(box.adjusted(-3, 0, 3, 0), screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
     return screen.text(box, words, kTextPixels, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The class's image button whose corner stands at the corner of `r`, if any.
+const std::pair<CRect, QImage>* laidButtonAt(const ClassLaid& laid, const QRect& r)
+{
+    for (const auto& button : laid.buttons)
+        if (std::abs(button.first.left - r.left()) <= kSameCorner && std::abs(button.first.top - r.top()) <= kSameCorner)
+            return &button;
+    return nullptr;
+}
+
+// The place of a box drawn at `r`: the class's drop-down box there, or the frame the screen draws round the
+// class's edit there (platform::look::editPlace); else `r` itself.
+QRect laidBoxAt(const ClassLaid& laid, const QRect& r)
+{
+    for (const LiveControl& box : laid.boxes) {
+        const QRect own = qrectOf(box.rect);
+        const QRect framed = box.kind == LiveControl::Kind::Edit ? own.adjusted(-2, -2, 2, 2) : own;
+        if (std::abs(framed.left() - r.left()) <= kSameCorner && std::abs(framed.top() - r.top()) <= kSameCorner)
+            return framed;
+    }
+    return r;
 }
 
 // `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes.
@@ -795,15 +819,20 @@ void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a theme's sample");
 }
 
-// A caption set beside the control whose corner the statement names: after a box to tick, before a box to
-// fill in.
-void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
+// A caption set beside the control whose corner the statement names, the class's on this frame or another:
+// after a box to tick, before a box to fill in.
+void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls, const ClassLaid& laid)
 {
     const CPoint corner = *s.point;
-    const auto control = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
-        return std::abs(c.rect.left - corner.x) <= 3 && std::abs(c.rect.top - corner.y) <= 3;
-    });
-    if (control == controls.end()) {
+    const auto at = [&](const CRect& r) { return std::abs(r.left - corner.x) <= 3 && std::abs(r.top - corner.y) <= 3; };
+    std::vector<LiveControl> known = controls;
+    known.insert(known.end(), laid.boxes.begin(), laid.boxes.end());
+    for (const CRect& r : laid.checkBoxes)
+        known.push_back({LiveControl::Kind::Check, r, false, {}, false});
+    for (const CRect& r : laid.radios)
+        known.push_back({LiveControl::Kind::Radio, r, false, {}, false});
+    const auto control = std::find_if(known.begin(), known.end(), [&](const LiveControl& c) { return at(c.rect); });
+    if (control == known.end()) {
         screen.problem("no control at " + std::to_string(corner.x) + "," + std::to_string(corner.y) + " for the caption \"" +
                        s.words.front() + "\"");
         return;
@@ -848,7 +877,7 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
 }
 
 void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const std::vector<CRect>& classCheckBoxes, const std::vector<CRect>& classRadios)
+                     const ClassLaid& laid)
 {
     QPainter& painter = screen.painter();
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
@@ -868,10 +897,18 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
             screen.drawn(used, "words");
         } else if (kind == "caption") {
-            drawCaption(screen, s, controls);
+            drawCaption(screen, s, controls, laid);
         } else if (kind == "button") {
-            const QRect r = qrectOf(*s.rect);
-            if (s.flag("drop")) {
+            QRect r = qrectOf(*s.rect);
+            if (const auto* own = laidButtonAt(laid, r)) {
+                // The class's button on another frame: its own face, greyed where the statement says it
+                // cannot be used now.
+                r = QRect(own->first.left, own->first.top, own->first.Width(), own->first.Height());
+                if (s.option("ink") == "grey")
+                    pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
+                else
+                    painter.drawImage(r.topLeft(), own->second);
+            } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
                 // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
                 painter.fillRect(r, QColor(250, 250, 250));
@@ -897,8 +934,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
             screen.drawn(r, "a box");
         } else if (kind == "field") {
-            // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them.
-            const QRect r = qrectOf(*s.rect);
+            // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
+            // where the class lays one on another frame, the class's size.
+            const QRect r = laidBoxAt(laid, qrectOf(*s.rect));
             const bool drop = s.flag("drop");
             if (drop)
                 platform::look::dropBox(painter, r);
@@ -922,7 +960,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "radio" || kind == "check") {
             // A mark where the class lays one on some frame takes the class's size, on every frame alike.
             const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };
-            const std::vector<CRect>& laidMarks = kind == "check" ? classCheckBoxes : classRadios;
+            const std::vector<CRect>& laidMarks = kind == "check" ? laid.checkBoxes : laid.radios;
             const auto classMark = std::find_if(laidMarks.begin(), laidMarks.end(), atCorner);
             const auto classRadio = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
                 return kind == "radio" && c.kind == LiveControl::Kind::Radio && atCorner(c.rect);

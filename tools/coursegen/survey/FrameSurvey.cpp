@@ -220,6 +220,16 @@ std::vector<CRect> judgedButtons(const kit::Manifest& manifest, int frame, const
     return buttons;
 }
 
+std::vector<CRect> controlsTheStepSets(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
+{
+    std::vector<CRect> controls;
+    for (const auto& [judge, want] : firstWayWants(manifest, frame))
+        if (const CWnd* control = want->control ? want->control : judge->act == kit::Act::Type ? judge->window : nullptr)
+            if (const CRect rect = inFrame(frameWindow, *control); std::find(controls.begin(), controls.end(), rect) == controls.end())
+                controls.push_back(rect);
+    return controls;
+}
+
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
 {
     std::vector<TypedBox> boxes;

@@ -73,6 +73,16 @@ struct TypedBox {
     bool password { false };  // shows a dot for each character
 };
 
+// What the class lays on any frame of the question. A screenshot drawing the same thing at the same place on
+// another frame draws it as the class's own (its size, its face), so one control looks the same on every frame
+// of its dialog.
+struct ClassLaid {
+    std::vector<CRect> checkBoxes;
+    std::vector<CRect> radios;
+    std::vector<LiveControl> boxes;                  // its edits and drop-down boxes
+    std::vector<std::pair<CRect, QImage>> buttons;   // its image and tool buttons, as they show at rest
+};
+
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
@@ -82,11 +92,8 @@ struct FrameSurvey {
     std::vector<CRect> spotOutlines;
     std::vector<CRect> placeOutlines;
     std::vector<LiveControl> controls;
-    // Where the class lays a box to tick on any frame of the question: a box the screenshot draws there on
-    // another frame is drawn as the class's, so one box looks the same on every frame of its dialog.
-    std::vector<CRect> classCheckBoxes;
-    // The same for its radio buttons.
-    std::vector<CRect> classRadios;
+    // What the class lays on any frame of the question (ClassLaid).
+    ClassLaid classLaid;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
@@ -99,7 +106,8 @@ struct FrameSurvey {
     // them), each drawn alone, transparent where it draws nothing: laid over the frame's screenshot they are
     // what the learner sees as the frame appears.
     std::vector<std::pair<CRect, QImage>> shownLooks;
-    // Where those the step changes stand (a box it ticks, the radio buttons of a group it sets).
+    // Where those the step changes stand (a box it ticks, the radio buttons of a group it sets, a box it types
+    // into or chooses from).
     std::vector<CRect> stepChanged;
     // The edit boxes as the step leaves them: a child dialog the step opens stands over them so filled.
     std::vector<TypedBox> typedBoxes;

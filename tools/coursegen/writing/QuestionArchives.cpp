@@ -16,6 +16,7 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "DialogLook.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
 #include "Gbk.h"
@@ -302,6 +303,35 @@ std::vector<std::vector<coursegen::LiveThing>> liveThingsOf(const std::vector<co
     return frames;
 }
 
+// What the class lays on any of its frames; a thing laid at one place on several keeps its first look.
+coursegen::ClassLaid classLaid(const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    using Kind = coursegen::LiveControl::Kind;
+    coursegen::ClassLaid laid;
+    const auto has = [](const auto& things, const CRect& r, const auto& placeOf) {
+        return std::any_of(things.begin(), things.end(), [&](const auto& thing) { return placeOf(thing) == r; });
+    };
+    const auto self = [](const CRect& r) { return r; };
+    for (const coursegen::FrameSurvey& survey : surveys) {
+        for (const coursegen::LiveControl& control : survey.controls) {
+            if (control.kind == Kind::Check && !has(laid.checkBoxes, control.rect, self))
+                laid.checkBoxes.push_back(control.rect);
+            else if (control.kind == Kind::Radio && !has(laid.radios, control.rect, self))
+                laid.radios.push_back(control.rect);
+            else if ((control.kind == Kind::Edit || control.kind == Kind::Combo) &&
+                     !has(laid.boxes, control.rect, [](const coursegen::LiveControl& c) { return c.rect; }))
+                laid.boxes.push_back(control);
+        }
+        // Its image buttons, and the faces of its components as small as a button (a tool button).
+        constexpr int kButtonHeight = 40;
+        for (const auto& [place, look] : survey.shownLooks)
+            if (std::find(survey.liveFaces.begin(), survey.liveFaces.end(), place) != survey.liveFaces.end() &&
+                place.Height() <= kButtonHeight && !has(laid.buttons, place, [](const auto& button) { return button.first; }))
+                laid.buttons.emplace_back(place, look);
+    }
+    return laid;
+}
+
 // Whether the ribbon is the document's (not a view's own, nor the spreadsheet's) on one of its main tabs.
 constexpr int kLastMainTab = 7;  // 开始 … 视图
 
@@ -411,16 +441,12 @@ QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
     QPainter painter(&look);
     for (const auto& [place, face] : survey.liveLooks)
         painter.drawImage(QPoint(place.left, place.top), face);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    painter.setPen(QColor(20, 20, 20));
     for (const coursegen::TypedBox& typed : survey.typedBoxes) {
-        const QRect inside = QRect(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height()).adjusted(2, 2, -2, -2);
+        const QRect edit(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height());
         const QString text = QString::fromStdString(typed.text);
-        painter.fillRect(inside, Qt::white);
-        painter.drawText(inside.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         typed.password ? QString(text.size(), QChar(0x25CF)) : text);
+        painter.fillRect(edit, Qt::white);
+        platform::look::editWords(painter, edit, typed.password ? QString(text.size(), QChar(0x25CF)) : text,
+                                  platform::look::dialogFont());
     }
     return look;
 }
@@ -1091,17 +1117,9 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         archiveWith({}, blank, &surveyed);
         if (!stage.survey(source, blank, surveys, error))
             return false;
-        std::vector<CRect> checkBoxes, radios;
-        for (const coursegen::FrameSurvey& survey : surveys)
-            for (const coursegen::LiveControl& control : survey.controls)
-                if (control.kind == coursegen::LiveControl::Kind::Check)
-                    checkBoxes.push_back(control.rect);
-                else if (control.kind == coursegen::LiveControl::Kind::Radio)
-                    radios.push_back(control.rect);
-        for (coursegen::FrameSurvey& survey : surveys) {
-            survey.classCheckBoxes = checkBoxes;
-            survey.classRadios = radios;
-        }
+        const coursegen::ClassLaid laid = classLaid(surveys);
+        for (coursegen::FrameSurvey& survey : surveys)
+            survey.classLaid = laid;
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
