@@ -899,15 +899,14 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "caption") {
             drawCaption(screen, s, controls, laid);
         } else if (kind == "button") {
+            // Where the class lays a button on another frame, the class's: its size, and its own face unless
+            // the statement says what else it shows (greyed, a drop-down button's choice).
             QRect r = qrectOf(*s.rect);
-            if (const auto* own = laidButtonAt(laid, r)) {
-                // The class's button on another frame: its own face, greyed where the statement says it
-                // cannot be used now.
+            const auto* own = laidButtonAt(laid, r);
+            if (own)
                 r = QRect(own->first.left, own->first.top, own->first.Width(), own->first.Height());
-                if (s.option("ink") == "grey")
-                    pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
-                else
-                    painter.drawImage(r.topLeft(), own->second);
+            if (own && s.option("ink") != "grey" && !s.flag("drop")) {
+                painter.drawImage(r.topLeft(), own->second);
             } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
                 // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
