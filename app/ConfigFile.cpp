@@ -13,12 +13,22 @@ namespace cfg {
 
 std::string path()
 {
-    return g_strAppPath + "/cfg.ini";
+    return Globals::DataFilePath(kFileName);
+}
+
+std::string installedPath()
+{
+    return Globals::AppFilePath(kFileName);
 }
 
 std::string readText(const char* section, const char* key, const char* defaultText, std::size_t buffer)
 {
-    return GetPrivateProfileString(section, key, defaultText, path(), buffer);
+    // An installed copy's own settings file holds only what this user changed; every other value is the
+    // installation's. In the one-folder layout the two are one file.
+    const std::string installed = GetPrivateProfileString(section, key, defaultText, installedPath(), buffer);
+    if (path() == installedPath())
+        return installed;
+    return GetPrivateProfileString(section, key, installed.c_str(), path(), buffer);
 }
 
 int readInt(const char* section, const char* key, const char* defaultText)

@@ -1,6 +1,8 @@
 #pragma once
-// cfg.ini in the application folder: installed versions, product folder, contact line and the learner's
-// options, read and written through the private-profile functions.
+// cfg.ini: installed versions, product folder, contact line and the learner's options, read and written
+// through the private-profile functions. The installation's file lies in the application folder; what the
+// program writes goes to the one in the data folder (the same file unless the copy is installed), whose
+// values stand before the installation's.
 #include <cstddef>
 #include <string>
 
@@ -12,7 +14,10 @@ namespace cfg {
 constexpr std::size_t kValueBuffer = 64;
 constexpr std::size_t kContactBuffer = 1024;
 
-std::string path();
+constexpr const char* kFileName = "cfg.ini";
+
+std::string path();            // the file the program writes
+std::string installedPath();   // the installation's file
 // The value as text, cut to what the reader's buffer holds.
 std::string readText(const char* section, const char* key, const char* defaultText,
                      std::size_t buffer = kValueBuffer);

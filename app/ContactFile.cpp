@@ -95,7 +95,7 @@ std::string ContactText()
     const std::string data = paths::resolvePath(Globals::AppFilePath(kDataFile));
     if (!paths::fileExists(data))
         return text;
-    const std::string plain = Globals::ContentPath(kPlainFile);
+    const std::string plain = Globals::UserContentPath(kPlainFile);
     // Once deciphered the plain file stays and is used as it is; a failed decipherment leaves none, so the
     // next home page tries again.
     if (!paths::fileExists(paths::resolvePath(plain)))

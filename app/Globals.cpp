@@ -1,6 +1,7 @@
 #include "Globals.h"
 
 #include "Gbk.h"
+#include "Paths.h"
 
 #include <cstdio>
 
@@ -21,6 +22,10 @@ PELORIN_CONSTINIT std::string g_strUserID = "default";
 PELORIN_CONSTINIT std::string g_strSessionID;
 std::vector<CKM*> g_arrKM;
 std::vector<CTM*> g_arrTM;
+
+// An installed copy's user folders; empty in the one-folder layout.
+std::string g_strUserDataPath;
+std::string g_strUserCachePath;
 
 CKM* g_pCurKM = nullptr;
 CFrameMgr* g_pCurTM = nullptr;
@@ -76,7 +81,7 @@ void writeLine(const char* text, const char* mode)
 
 std::string Globals::LogPath()
 {
-    return g_strAppPath + "/" + g_strSkin + "/" + g_strSessionID + ".txt";
+    return CacheFilePath(g_strSkin + "/" + g_strSessionID + ".txt");
 }
 
 void Globals::WriteLog(const char* text)
@@ -89,12 +94,70 @@ void Globals::ResetLog(const char* text)
     writeLine(text, "wb");
 }
 
+bool Globals::SetApplicationFolder(const std::string& folder)
+{
+    std::string data;
+    std::string cache;
+    if (!folder.empty() && paths::fileExists(folder + "/" + kInstalledMarker)) {
+        const std::string dataHome = paths::userDataHome();
+        const std::string cacheHome = paths::userCacheHome();
+        if (dataHome.empty() || cacheHome.empty())
+            return false;
+        data = dataHome + "/" + kUserFolderName;
+        cache = cacheHome + "/" + kUserFolderName;
+        // The trace file's folder too: the lines held since start-up are written as soon as the path is whole.
+        if (!paths::makeFolders(data + "/" + g_strSkin) || !paths::makeFolders(cache + "/" + g_strSkin))
+            return false;
+    }
+    g_strUserDataPath = data;
+    g_strUserCachePath = cache;
+    g_strAppPath = folder;
+    return true;
+}
+
+bool Globals::IsInstalledCopy()
+{
+    return !g_strUserDataPath.empty();
+}
+
+std::string Globals::DataFolder()
+{
+    return g_strUserDataPath.empty() ? g_strAppPath : g_strUserDataPath;
+}
+
+std::string Globals::CacheFolder()
+{
+    return g_strUserCachePath.empty() ? g_strAppPath : g_strUserCachePath;
+}
+
+std::vector<std::string> Globals::PageFolders()
+{
+    if (DataFolder() == g_strAppPath)
+        return { g_strAppPath };
+    return { DataFolder(), g_strAppPath };
+}
+
 std::string Globals::ContentPath(const std::string& fileName)
 {
-    return g_strAppPath + "/" + g_strSkin + "/" + fileName;
+    return AppFilePath(g_strSkin + "/" + fileName);
+}
+
+std::string Globals::UserContentPath(const std::string& fileName)
+{
+    return DataFilePath(g_strSkin + "/" + fileName);
 }
 
 std::string Globals::AppFilePath(const std::string& relative)
 {
     return g_strAppPath + "/" + relative;
+}
+
+std::string Globals::DataFilePath(const std::string& relative)
+{
+    return DataFolder() + "/" + relative;
+}
+
+std::string Globals::CacheFilePath(const std::string& relative)
+{
+    return CacheFolder() + "/" + relative;
 }

@@ -35,7 +35,7 @@ class Globals {
 public:
     Globals() = delete;
 
-    // Trace log: one line per call to "<app>/<skin>/<run id>.txt", closed after every line.
+    // Trace log: one line per call to "<cache>/<skin>/<run id>.txt", closed after every line.
     static void WriteLog(const char* text);
     static void ResetLog(const char* text);
     static std::string LogPath();
@@ -74,7 +74,26 @@ public:
     static const char* GetModuleKey();
     static QImage LoadPictureFile(const char* path);
 
-    // Content-folder helpers shared by every writer of working files.
-    static std::string ContentPath(const std::string& fileName);  // <app>/<skin>/<fileName>
-    static std::string AppFilePath(const std::string& relative);   // <app>/<relative>
+    // Where this copy's files lie; every path the program opens comes from here. The program and its course
+    // lie in the application folder (g_strAppPath). Run from its build folder, the program writes beside
+    // them as it always has. A copy the package installed, told by the marker file kInstalledMarker beside
+    // the executable, never writes there: the user's records, settings and written pages go to the user's
+    // data folder, downloads and trace files to the user's cache folder, both made at its first start.
+    static constexpr const char* kInstalledMarker = "installed";
+    static constexpr const char* kUserFolderName = "pelorin";
+    // Takes `folder` as the application folder and chooses the layout by its marker, making an installed
+    // copy's user folders; false (and nothing changed) when they cannot be made.
+    static bool SetApplicationFolder(const std::string& folder);
+    static bool IsInstalledCopy();
+    static std::string DataFolder();   // the application folder, or the installed copy's user data folder
+    static std::string CacheFolder();  // the application folder, or the installed copy's user cache folder
+    // Where the pages of the content folder are looked for: the data folder's written pages first, then the
+    // application folder's shipped ones.
+    static std::vector<std::string> PageFolders();
+
+    static std::string ContentPath(const std::string& fileName);      // <app>/<skin>/<fileName>: shipped
+    static std::string UserContentPath(const std::string& fileName);  // <data>/<skin>/<fileName>: written
+    static std::string AppFilePath(const std::string& relative);       // <app>/<relative>: shipped
+    static std::string DataFilePath(const std::string& relative);      // <data>/<relative>: records, settings
+    static std::string CacheFilePath(const std::string& relative);     // <cache>/<relative>: downloads, trace
 };

@@ -12,12 +12,12 @@ namespace fs = std::filesystem;
 
 std::string databasePath()
 {
-    return g_strAppPath + "/oprecord.mdb";
+    return Globals::DataFilePath("oprecord.mdb");
 }
 
 std::string templatePath()
 {
-    return g_strAppPath + "/dat/tmdb/0001.dat";
+    return Globals::AppFilePath("dat/tmdb/0001.dat");
 }
 
 // The first start copies the empty template; an existing database, whatever it holds, is never replaced.

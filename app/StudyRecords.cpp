@@ -36,7 +36,7 @@ template <typename Apply>
 void forEachLine(const char* fileName, Apply apply)
 {
     std::vector<std::string> lines;
-    if (!textfile::readPieces(Globals::ContentPath(fileName), lines))
+    if (!textfile::readPieces(Globals::UserContentPath(fileName), lines))
         return;
     for (const std::string& line : lines)
         apply(std::string_view(line));
@@ -118,7 +118,7 @@ bool writeTmStatusFile()
     std::vector<std::string> lines;
     for (const CTM* question : g_arrTM)
         lines.push_back(formatted("<tmid:%d><status:%d>", question->m_nTmID, question->m_nStatus));
-    return textfile::writeLines(Globals::ContentPath(kTmStatusFile), lines);
+    return textfile::writeLines(Globals::UserContentPath(kTmStatusFile), lines);
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void StudyRecords::SavePaperResults(bool evenWithDatabase)
                                       low32(paper->m_tLastChange), paper->m_nTimeUsed, paper->m_nScore));
         }
     }
-    textfile::writeLines(Globals::ContentPath(kTestStatusFile), lines);
+    textfile::writeLines(Globals::UserContentPath(kTestStatusFile), lines);
 }
 
 // ---- video lessons ----
@@ -303,7 +303,7 @@ void StudyRecords::SaveLessonStatuses()
                                       lesson->m_nStatus));
         }
     }
-    textfile::writeLines(Globals::ContentPath(kVideoStatusFile), lines);
+    textfile::writeLines(Globals::UserContentPath(kVideoStatusFile), lines);
 }
 
 void StudyRecords::RecordLessonInterval(const CVideo& lesson)
@@ -335,13 +335,13 @@ void StudyRecords::SaveFavorites()
         if (question->m_bFavorite)
             lines.push_back(formatted("%d", question->m_nTmID));
     }
-    textfile::writeLines(Globals::ContentPath(kFavoritesFile), lines);
+    textfile::writeLines(Globals::UserContentPath(kFavoritesFile), lines);
 }
 
 // ---- solution methods ----
 
 StudyRecords::MethodFile::MethodFile(int tmId)
-    : m_path(Globals::ContentPath("tm" + std::to_string(tmId) + "method.dat")),
+    : m_path(Globals::UserContentPath("tm" + std::to_string(tmId) + "method.dat")),
       m_file(std::fopen(m_path.c_str(), "ab"))
 {
 }

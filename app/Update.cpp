@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "MessageBox.h"
 #include "MessageSink.h"
+#include "Paths.h"
 #include "Profile.h"
 #include "StudyRecords.h"
 
@@ -35,6 +36,8 @@ const char* const kNetworkFailed = "网络连接失败，无法获取版本信�
 const char* const kFailedWithCode = "获取版本信息失败，错误码（%d），请与技术支持联系!";
 const char* const kUpToDate = "您当前版本是最新版本，不需要升级!";
 const char* const kUpdaterWontStart = "升级程序无法启动，请与技术支持联系!";
+const char* const kThroughPackageManager =
+    "目前有更新的版本可以安装。\r\n本程序由系统的软件包管理器安装，请通过软件包管理器进行升级！";
 
 // The box is shown by the user-interface thread when it next handles its messages; the worker goes on.
 void askForBox(const char* text)
@@ -56,14 +59,7 @@ std::string programVersionUrl(const WorkerInput& input)
 
 std::string updateFolder(const WorkerInput& input)
 {
-    return input.appPath + "/update";
-}
-
-bool makeFolder(const std::string& path)
-{
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    return input.downloadFolder;
 }
 
 bool hexDigest(const std::string& text, std::string& digest)
@@ -103,7 +99,7 @@ bool installUpdater(const std::string& verified, const std::string& target)
 bool downloadVerifiedUpdater(const WorkerInput& input)
 {
     const std::string folder = updateFolder(input) + "/AutoUpdate";
-    if (!makeFolder(folder))
+    if (!paths::makeFolders(folder))
         return false;
     std::string published;
     std::string digest;
@@ -177,7 +173,7 @@ std::optional<int> ReadVersionFile(const std::string& path)
 Report CheckVersion(const WorkerInput& input)
 {
     const std::string folder = updateFolder(input);
-    makeFolder(folder);
+    paths::makeFolders(folder);
     const std::string local = folder + "/version.txt";
     if (input.internet->DownloadToFile(programVersionUrl(input), local) != 0)
         return { .exitCode = -1 };
@@ -185,14 +181,39 @@ Report CheckVersion(const WorkerInput& input)
     if (!published)
         return { .exitCode = -1 };
     if (input.softVer < *published)
-        askForBox(kNewerVersion);
+        askForBox(input.route == Route::PackageManager ? kThroughPackageManager : kNewerVersion);
     return {};
 }
+
+namespace {
+
+// The package manager's route: only the program's version is asked for, with a second attempt for a server
+// that never answered.
+Report CheckThroughPackageManager(const WorkerInput& input)
+{
+    const std::string versionFile = updateFolder(input) + "/version.txt";
+    const std::string url = programVersionUrl(input);
+    using Outcome = InternetSession::Outcome;
+    Outcome fetched = input.internet->Download(url, versionFile);
+    if (fetched == Outcome::TransferFailed)
+        fetched = input.internet->Download(url, versionFile);
+    if (fetched == Outcome::TransferFailed)
+        return failure(kUpdaterVersionUnreachable);
+    const std::optional<int> programVersion =
+        fetched == Outcome::Complete ? ReadVersionFile(versionFile) : std::nullopt;
+    if (!programVersion)
+        return failure(kProgramVersionFailed);
+    return { .message = WM_UPDATECHECKED, .wParam = input.softVer < *programVersion ? 1 : 0 };
+}
+
+}  // namespace
 
 Report Update(const WorkerInput& input)
 {
     const std::string folder = updateFolder(input);
-    makeFolder(folder);
+    paths::makeFolders(folder);
+    if (input.route == Route::PackageManager)
+        return CheckThroughPackageManager(input);
     const std::string updaterVersionFile = folder + "/AUver.txt";
     const std::string updaterVersionUrl = folderUrl(input, "/update/AutoUpdate/version.txt");
     // A second attempt only for a server that never answered; a server that answered with anything but the
@@ -237,10 +258,14 @@ void UpdateFailed(int code)
     AfxMessageBox(text);
 }
 
-bool UpdateChecked(int outdated, const std::string& appPath)
+bool UpdateChecked(int outdated, const std::string& appPath, Route route)
 {
     if (!outdated) {
         AfxMessageBox(kUpToDate);
+        return false;
+    }
+    if (route == Route::PackageManager) {
+        AfxMessageBox(kThroughPackageManager);
         return false;
     }
     // Only a program this run (or the installation) put there after checking it is ever started.

@@ -4,6 +4,10 @@
 // the separate updater program up to date, then compares the program's version and, when it is outdated,
 // the main window starts the updater and the program ends.
 //
+// A copy the package manager installed cannot be replaced by the updater: the package manager owns its files.
+// There both only compare the program's version and tell the learner that a newer one is installed through
+// the system's package manager; nothing but the version file is downloaded, and only into the user's cache.
+//
 // Both run on a worker thread and report by posting WM_UPDATEFAILED / WM_UPDATECHECKED to the main window;
 // the few message boxes they ask for are shown by the user-interface thread. A downloaded updater is kept
 // only when the server's answer was complete and its SHA-256 digest matches the one the server publishes
@@ -29,8 +33,15 @@ namespace update {
 constexpr int kPort = 8989;
 constexpr const char* kUpdaterName = "AutoUpdate.exe";
 
+// How a newer program reaches this copy.
+enum class Route {
+    Updater,          // the updater replaces the program's files in the application folder
+    PackageManager,   // the system's package manager installs it
+};
+
 enum FailureCode {
-    kUpdaterVersionUnreachable = 1,   // no answer for the updater's version file, twice
+    kUpdaterVersionUnreachable = 1,   // no answer for the first version file asked for, twice: the updater's,
+                                      // or on the package manager's route the program's
     kUpdaterVersionUnreadable = 2,    // the server's answer holds no version: not a complete 200 answer, or
                                       // a first line that is not eight digits
     kUpdaterDownloadFailed = 3,       // the updater could not be downloaded or verified
@@ -47,7 +58,9 @@ int TimeoutSeconds();
 struct WorkerInput {
     std::shared_ptr<InternetSession> internet;
     std::string baseUrl;
-    std::string appPath;
+    std::string appPath;          // where the updater is installed and started
+    std::string downloadFolder;   // where version files and the updater are downloaded to
+    Route route { Route::Updater };
     std::string productFolder;   // the module key, followed by cfg.ini's Version Name for the start-up check
     int softVer { 0 };
     int auVer { 0 };
@@ -70,9 +83,9 @@ Report CheckVersion(const WorkerInput& input);
 Report Update(const WorkerInput& input);
 
 // What the main window does with its two messages. UpdateChecked returns true when the updater was
-// started and the program is to end.
+// started and the program is to end; on the package manager's route it only tells what to do.
 void UpdateFailed(int code);
-bool UpdateChecked(int outdated, const std::string& appPath);
+bool UpdateChecked(int outdated, const std::string& appPath, Route route = Route::Updater);
 
 // The worker threads: at most one runs at a time, marked by the flag the user-interface thread sets before
 // it starts one and the worker clears on every way out. Going away cancels the transfer in progress and

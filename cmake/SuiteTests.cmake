@@ -8,8 +8,10 @@ if(NOT EXISTS "${binary}")
   add_test("${label}_NOT_BUILT" "${binary}")
   return()
 endif()
+# A binary lists its tests in a second or two; ctest starts them all at once, maybe on a machine busy with
+# other work, so the limit is far above that.
 execute_process(COMMAND "${binary}" --gtest_list_tests
-                OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 300)
 if(NOT status EQUAL 0)
   add_test("${label}_CANNOT_LIST_ITS_TESTS" "${binary}" --gtest_list_tests)
   return()

@@ -263,7 +263,7 @@ void CExamDlg::openLoginPage(CTest* paper)
     auto pane = std::make_unique<CHtmlDlg>(nullptr, 1);
     if (!pane->Create(CHtmlDlg::IDD, main))
         return;
-    pane->Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\TestLogin.htm");
+    pane->Navigate("file://" + Globals::ContentPath("TestLogin.htm"));
     pane->m_pTest = paper;
     pane->ShowWindow(SW_SHOW);
     pane->SetWindowPos(static_cast<HWND>(nullptr), 0, 0, kLoginWidth, kLoginHeight, SWP_NOMOVE | SWP_NOZORDER);

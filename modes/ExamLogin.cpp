@@ -41,7 +41,7 @@ void Login(CHtmlDlg& pane)
         pane.MessageBox("身份证应为18位或15位数字", "提示", MB_ICONINFORMATION);
         return;
     }
-    pane.Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\TestProgress.htm");
+    pane.Navigate("file://" + Globals::ContentPath("TestProgress.htm"));
     pane.m_nTicks = 0;
     pane.SetTimer(kTimer, kTickPeriod, nullptr);
 }

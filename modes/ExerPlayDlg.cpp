@@ -148,7 +148,7 @@ void CExerPlayDlg::createQuestion()
 
 void CExerPlayDlg::showTexts(int n)
 {
-    Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\exerplay.htm");
+    Navigate("file://" + Globals::ContentPath("exerplay.htm"));
     const std::string number = m_pTM ? m_pTM->m_strNo : std::string();
     const std::string requirement = m_pTM ? m_pTM->RequirementLines() : std::string();
     m_strTmDesc = number + "." + requirement;

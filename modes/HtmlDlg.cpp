@@ -73,8 +73,8 @@ std::optional<int> CHtmlDlg::ElementNumber(const HtmlElement& element)
 std::string CHtmlDlg::FilePage(const char* format, int number)
 {
     char path[kPathBuffer];
-    std::snprintf(path, sizeof path, format, g_strAppPath.c_str(), g_strSkin.c_str(), number);
-    return path;
+    std::snprintf(path, sizeof path, format, number);
+    return Globals::ContentPath(path);
 }
 
 BOOL CHtmlDlg::OnInitDialog()
@@ -111,17 +111,17 @@ HRESULT CHtmlDlg::showInRightPane(const HtmlElement& element, const char* format
 
 HRESULT CHtmlDlg::OnBtnHelp(const HtmlElement& element)
 {
-    return showInRightPane(element, "%s\\%s\\help_%d.htm");
+    return showInRightPane(element, "help_%d.htm");
 }
 
 HRESULT CHtmlDlg::OnBtnKSJS(const HtmlElement& element)
 {
-    return showInRightPane(element, "%s\\%s\\ksjs_%d.htm");
+    return showInRightPane(element, "ksjs_%d.htm");
 }
 
 HRESULT CHtmlDlg::OnBtnKSDG(const HtmlElement& element)
 {
-    return showInRightPane(element, "%s\\%s\\ksdg_%d.htm");
+    return showInRightPane(element, "ksdg_%d.htm");
 }
 
 HRESULT CHtmlDlg::OnBtnVideo(const HtmlElement& element)

@@ -22,7 +22,7 @@ public:
     // The number a page element stands for: its id read as a leading decimal integer ("12abc" 12, "x" 0);
     // nothing when the element has no id, and then the handler does nothing at all.
     static std::optional<int> ElementNumber(const HtmlElement& element);
-    // A page of the content folder: `format` takes the application folder, the content folder and N.
+    // A shipped page of the content folder, named by `format` from N.
     static std::string FilePage(const char* format, int number);
 
     // Page events.

@@ -182,7 +182,7 @@ int StartPosition(const std::string& seq)
 
 bool WriteContentFile(const std::string& name, const std::string& utf8Page)
 {
-    std::ofstream file(Globals::ContentPath(name), std::ios::binary | std::ios::trunc);
+    std::ofstream file(Globals::UserContentPath(name), std::ios::binary | std::ios::trunc);
     if (!file)
         return false;
     file << gbk::fromUtf8(utf8Page);
@@ -191,12 +191,12 @@ bool WriteContentFile(const std::string& name, const std::string& utf8Page)
 
 std::string ContentUrl(const std::string& name)
 {
-    return "file://" + g_strAppPath + "\\" + g_strSkin + "\\" + name;
+    return "file://" + Globals::UserContentPath(name);
 }
 
 std::string ContentPagePath(const std::string& name)
 {
-    return g_strAppPath + "\\" + g_strSkin + "\\" + name;
+    return Globals::ContentPath(name);
 }
 
 bool MainWindowIsLow()

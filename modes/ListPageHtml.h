@@ -77,11 +77,11 @@ int StartPosition(const std::string& seq);
 
 // Escapes a text for an attribute value or for text between tags.
 std::string Escape(const std::string& text);
-// Writes the page to the content folder in GBK; false when the file cannot be created.
+// Writes the page to the content folder of the user's data in GBK; false when the file cannot be created.
 bool WriteContentFile(const std::string& name, const std::string& utf8Page);
-// file URL of a content-folder file, the form the pages are navigated to.
+// file URL of a page written there, the form the pages are navigated to.
 std::string ContentUrl(const std::string& name);
-// The same file as the help windows name it: application folder, content folder, name.
+// A shipped page of the content folder as the help windows name it: application folder, content folder, name.
 std::string ContentPagePath(const std::string& name);
 // Whether the main window's saved rectangle is below the full window height (a 600-row screen).
 bool MainWindowIsLow();

@@ -108,8 +108,8 @@ CTest* CreateRandomTest(CKM& subject, const std::vector<CTM*>& questions)
 
 bool ExportPaperSet(int subjectId, const std::vector<CTM*>& questions)
 {
-    std::ofstream sql(Globals::ContentPath(".mnkc.sql"), std::ios::binary | std::ios::trunc);
-    std::ofstream text(Globals::ContentPath(".mnkc.txt"), std::ios::binary | std::ios::trunc);
+    std::ofstream sql(Globals::UserContentPath(".mnkc.sql"), std::ios::binary | std::ios::trunc);
+    std::ofstream text(Globals::UserContentPath(".mnkc.txt"), std::ios::binary | std::ios::trunc);
     if (!sql || !text)
         return false;
     seedWithTheTime();

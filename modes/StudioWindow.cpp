@@ -6,14 +6,6 @@
 #include "HomePages.h"
 #include "TextModeFile.h"
 
-#include <cstdio>
-
-namespace {
-
-constexpr std::size_t kPathBuffer = 1024;
-
-}  // namespace
-
 CStudioWindow* CStudioWindow::Current()
 {
     return dynamic_cast<CStudioWindow*>(AfxGetMainWnd());
@@ -38,7 +30,7 @@ void CStudioWindow::ShowLeftPane()
 
 void CStudioWindow::Refresh()
 {
-    const std::string path = Globals::ContentPath(".home.htm");
+    const std::string path = Globals::UserContentPath(".home.htm");
     homepage::HomeInput input;
     input.videoFolder = !g_bNoVideo;
     input.database = g_pConnection != nullptr;
@@ -56,9 +48,7 @@ void CStudioWindow::Refresh()
 void CStudioWindow::EnterFullScreen()
 {
     GetWindowRect(&m_rcWindow);
-    char page[kPathBuffer];
-    std::snprintf(page, sizeof page, "%s\\%s\\TestPlay.htm", g_strAppPath.c_str(), g_strSkin.c_str());
-    Navigate(page);
+    Navigate(Globals::ContentPath("TestPlay.htm"));
     const int fx = GetSystemMetrics(SM_CXFRAME);
     const int fy = GetSystemMetrics(SM_CYFRAME);
     const int width = GetSystemMetrics(SM_CXSCREEN) + 2 * fx;

@@ -329,7 +329,7 @@ void CTest4Dlg::ShowHint()
         return;
     CHtmlDlg* hint = pane.get();
     m_panes.push_back(std::move(pane));
-    hint->Navigate(CHtmlDlg::FilePage("%s\\%s\\czts.htm", 0));
+    hint->Navigate(CHtmlDlg::FilePage("czts.htm", 0));
     hint->ShowWindow(SW_SHOW);
     hint->MoveWindow(GetSystemMetrics(SM_CXSCREEN) - 350, GetSystemMetrics(SM_CYSCREEN) - 420, 350, 420);
 }

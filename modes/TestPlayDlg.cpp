@@ -44,7 +44,7 @@ CTestPlayDlg::~CTestPlayDlg() = default;
 BOOL CTestPlayDlg::OnInitDialog()
 {
     CDHtmlDialog::OnInitDialog();
-    Navigate("file://" + g_strAppPath + "\\" + g_strSkin + "\\testplay.htm");
+    Navigate("file://" + Globals::ContentPath("testplay.htm"));
     return TRUE;
 }
 

@@ -90,7 +90,7 @@ protected:
 
 std::string contentFile(const char* relative)
 {
-    return g_strAppPath + "/" + g_strSkin + "/" + relative;
+    return Globals::ContentPath(relative);
 }
 
 template <void (CVideoPlayDlg::*Action)()>
@@ -322,7 +322,7 @@ int CVideoPlayDlg::OpenMedia(const std::string& file)
     if (file.empty() || !isPlainFileName(file))
         return 1;
     m_strFile = file;
-    const std::string path = paths::resolvePath(g_strAppPath + "/dat/video/" + file);
+    const std::string path = paths::resolvePath(Globals::AppFilePath("dat/video/" + file));
     if (!paths::fileExists(path)) {
         AfxMessageBox(path + " 不存在，无法播放！");
         return 1;

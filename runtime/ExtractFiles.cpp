@@ -329,7 +329,7 @@ BOOL CExtractFiles::ExtractScript(const FileInfo& entry, Archive& archive, const
         return FALSE;
     }
     const std::string text = withTextModeLineEnds(bytes);
-    const std::string targetPath = Globals::ContentPath(targetName);
+    const std::string targetPath = Globals::UserContentPath(targetName);
     paths::OwnedFile target(std::fopen(targetPath.c_str(), "wb"));
     if (!target) {
         s_pfnMessageBox(createFailure);

@@ -370,8 +370,8 @@ void CFrameMgr::LoadQuestionArchive()
 {
     // The working scripts are fixed names shared by every question: left in place, a question whose
     // archive lacks them (or cannot be read) would play the previous question's frames and demonstration.
-    std::remove(Globals::ContentPath(kCourseScript).c_str());
-    std::remove(Globals::ContentPath(kSlideScript).c_str());
+    std::remove(Globals::UserContentPath(kCourseScript).c_str());
+    std::remove(Globals::UserContentPath(kSlideScript).c_str());
 
     const std::string path = paths::resolvePath(Globals::AppFilePath("dat/tmdb/" + std::to_string(m_nID) + ".dat"));
     if (!paths::fileExists(path)) {
@@ -391,7 +391,7 @@ void CFrameMgr::LoadQuestionArchive()
 
 void CFrameMgr::ReadFrameScript()
 {
-    const ProfileSection script(kSection, Globals::ContentPath(kCourseScript));
+    const ProfileSection script(kSection, Globals::UserContentPath(kCourseScript));
     auto scriptString = [&script](const std::string& name) { return script.GetString(name, "", kValueBuffer); };
     for (int j = 1; j <= kMaxFrames; ++j) {
         auto* info = new CFrameInfo;  // owned by m_arOwnedObjects from its constructor on
@@ -476,7 +476,7 @@ void CFrameMgr::BuildFrames()
 void CFrameMgr::LoadSlideScript()
 {
     std::string bytes;
-    if (!paths::readWholeFile(Globals::ContentPath(kSlideScript), bytes, kMaxSlideScriptBytes))
+    if (!paths::readWholeFile(Globals::UserContentPath(kSlideScript), bytes, kMaxSlideScriptBytes))
         return;
     for (auto& event : slidescript::parse(bytes))
         m_arRecEvents.push_back(std::move(event));

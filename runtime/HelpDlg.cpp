@@ -48,7 +48,7 @@ CHelpDlg::CHelpDlg(CFrameInfo* pInfo, CWnd* pParent) : CBkDialog(IDD, pParent), 
 
 std::string CHelpDlg::PagePath(int nFrame)
 {
-    return Globals::ContentPath(".help" + std::to_string(nFrame) + ".htm");
+    return Globals::UserContentPath(".help" + std::to_string(nFrame) + ".htm");
 }
 
 std::string CHelpDlg::HintPage(const CFrameInfo& info)

@@ -87,9 +87,13 @@ BOOL CStudioApp::InitInstance()
 
     std::string exePath = executablePath();
     Globals::WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
-    g_strAppPath = folderOf(exePath);
+    const std::string appFolder = folderOf(exePath);
+    if (!Globals::SetApplicationFolder(appFolder)) {
+        AfxMessageBox("无法建立学习记录文件夹，请检查您的主目录是否可以写入！");
+        return FALSE;
+    }
 
-    g_bNoVideo = paths::directoryExists(g_strAppPath + "/dat/video") ? 0 : 1;
+    g_bNoVideo = paths::directoryExists(Globals::AppFilePath("dat/video")) ? 0 : 1;
 
     Globals::OpenConnection();
     Globals::WriteLog("Globals::OpenConnection()!");

@@ -26,7 +26,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -45,7 +44,6 @@ const DialogTemplate kStudioTemplate {
 REGISTER_DIALOG_TEMPLATES(kStudioTemplate);
 
 constexpr COLORREF kFrameColour = RGB(8, 90, 192);
-constexpr std::size_t kPathBuffer = 1024;
 
 // Where a child page stands in the main window's client area.
 constexpr CRect kLeftPlace { 4, 42, 4 + 248, 42 + 562 };
@@ -85,6 +83,12 @@ void blit(CDC* pDC, const CRect& dest, CBitmap& bitmap)
     CBitmap* previous = memory.SelectObject(&bitmap);
     pDC->BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(previous);
+}
+
+// The package manager owns an installed copy's files: no updater may replace them.
+update::Route updateRoute()
+{
+    return Globals::IsInstalledCopy() ? update::Route::PackageManager : update::Route::Updater;
 }
 
 CBitmap loadCaptionImage(const char* name)
@@ -196,7 +200,7 @@ void CStudioDlg::startNetworkTasks()
         m_updateWorkers.Start(update::Workers::Kind::CheckVersion, updateWorkerInput(true));
     Globals::WriteLog("Globals::loadTestStatus();!");
     const std::string base = adverts::BaseUrl();
-    const std::string local = Globals::AppFilePath("adconf.txt");
+    const std::string local = Globals::CacheFilePath("adconf.txt");
     m_advertConfig.Start(m_hInternet, adverts::ConfigUrl(base), local,
                          [local, base](bool arrived) { adverts::ConfigDownloaded(arrived, local, base); });
 }
@@ -228,6 +232,8 @@ update::WorkerInput CStudioDlg::updateWorkerInput(bool withVersionName) const
         .internet = m_hInternet,
         .baseUrl = update::BaseUrl(),
         .appPath = g_strAppPath,
+        .downloadFolder = Globals::CacheFilePath("update"),
+        .route = updateRoute(),
         .productFolder = folder,
         .softVer = g_nSoftVer,
         .auVer = g_nAUVer,
@@ -400,9 +406,7 @@ void CStudioDlg::checkLanguage()
 
 std::string CStudioDlg::fileUrl(const char* name)
 {
-    char url[kPathBuffer];
-    std::snprintf(url, sizeof url, "file://%s\\%s\\%s", g_strAppPath.c_str(), g_strSkin.c_str(), name);
-    return url;
+    return "file://" + Globals::ContentPath(name);
 }
 
 void CStudioDlg::navigatePage(CWnd* page, const std::string& target)
@@ -413,7 +417,7 @@ void CStudioDlg::navigatePage(CWnd* page, const std::string& target)
 
 int CStudioDlg::writeLeftPage(const std::vector<std::string>& lines)
 {
-    const std::string path = Globals::ContentPath(".left.htm");
+    const std::string path = Globals::UserContentPath(".left.htm");
     if (!textfile::writeLines(path, lines)) {
         AfxMessageBox("创建文件失败！");
         return 1;
@@ -587,7 +591,7 @@ LRESULT CStudioDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_UPDATECHECKED:
         // The updater replaces the program: the loop ends without the close handler.
-        if (update::UpdateChecked(int(wParam), g_strAppPath))
+        if (update::UpdateChecked(int(wParam), g_strAppPath, updateRoute()))
             PostQuitMessage(0);
         return 0;
     case WM_NCHITTEST:

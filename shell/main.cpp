@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     // The page engine must be set up before the Qt application exists.
     html::prepareHtmlEngine();
-    html::setApplicationFolderSource([] { return g_strAppPath; });
+    html::setPageFoldersSource(&Globals::PageFolders);
     runtime::InstallArchiveReader();
     return RunApplication(argc, argv);
 }

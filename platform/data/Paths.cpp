@@ -4,9 +4,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -230,6 +232,13 @@ bool directoryExists(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
+bool makeFolders(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -292,6 +301,48 @@ std::string executableFolder()
     if (ec)
         return ".";
     return exe.parent_path().string();
+}
+
+namespace {
+
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return withoutTrailingSlashes(home);
+    const passwd* account = ::getpwuid(::getuid());
+    if (account && account->pw_dir && account->pw_dir[0] == '/')
+        return withoutTrailingSlashes(account->pw_dir);
+    return {};
+}
+
+// A relative path in the variable is not one the user's desktop means; it is ignored, as if unset.
+std::string baseFolder(const char* variable, const char* belowHome)
+{
+    const char* named = std::getenv(variable);
+    if (named && named[0] == '/')
+        return withoutTrailingSlashes(named);
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + belowHome;
+}
+
+}  // namespace
+
+std::string userDataHome()
+{
+    return baseFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string userCacheHome()
+{
+    return baseFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 }  // namespace paths

@@ -24,6 +24,8 @@ std::string resolvePath(const std::string& path);
 
 bool fileExists(const std::string& path);       // a regular file (or a link to one)
 bool directoryExists(const std::string& path);  // a folder (or a link to one)
+// Makes the folder and any missing parents; true when the folder is there afterwards.
+bool makeFolders(const std::string& path);
 
 // Reads the whole file into `bytes`; false (and `bytes` untouched) when it cannot be read or holds more than
 // `maxBytes`. The size is checked before any memory is taken for the content, and again while reading, for a
@@ -40,5 +42,11 @@ bool copyFileNoOverwrite(const std::string& from, const std::string& to);
 
 // The folder that holds the running executable, without a trailing '/'.
 std::string executableFolder();
+
+// The user's base folders for data and for cache files: $XDG_DATA_HOME and $XDG_CACHE_HOME when they name an
+// absolute path, else ~/.local/share and ~/.cache under $HOME (or, without one, the account's home folder).
+// Without a trailing '/'; empty when no home folder can be found at all.
+std::string userDataHome();
+std::string userCacheHome();
 
 }  // namespace paths

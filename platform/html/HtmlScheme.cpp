@@ -20,9 +20,9 @@ namespace html {
 
 namespace {
 
-std::function<std::string()>& folderSource()
+std::function<std::vector<std::string>()>& foldersSource()
 {
-    static std::function<std::string()> source;
+    static std::function<std::vector<std::string>()> source;
     return source;
 }
 
@@ -180,14 +180,32 @@ void prepareHtmlEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void setApplicationFolderSource(std::function<std::string()> source)
+void setPageFoldersSource(std::function<std::vector<std::string>()> source)
 {
-    folderSource() = std::move(source);
+    foldersSource() = std::move(source);
 }
 
-std::string applicationFolder()
+void setApplicationFolderSource(std::function<std::string()> source)
 {
-    return folderSource() ? folderSource()() : paths::executableFolder();
+    if (!source) {
+        foldersSource() = nullptr;
+        return;
+    }
+    foldersSource() = [source = std::move(source)] { return std::vector<std::string> { source() }; };
+}
+
+std::vector<std::string> pageFolders()
+{
+    return foldersSource() ? foldersSource()() : std::vector<std::string> { paths::executableFolder() };
+}
+
+std::optional<std::string> resolveInsideFolders(const std::vector<std::string>& folders,
+                                                std::string_view relativePath)
+{
+    for (const std::string& folder : folders)
+        if (std::optional<std::string> file = resolveInsideFolder(folder, relativePath))
+            return file;
+    return std::nullopt;
 }
 
 QWebEngineProfile* engineProfile()
@@ -276,7 +294,7 @@ std::string mimeTypeFor(std::string_view fileName)
     return type.isValid() ? type.name().toStdString() : "application/octet-stream";
 }
 
-QUrl navigationUrl(std::string_view target, const std::string& appFolder)
+QUrl navigationUrl(std::string_view target, const std::vector<std::string>& folders)
 {
     std::string path;
     if (startsWithIgnoringCase(target, "file://"))
@@ -287,11 +305,13 @@ QUrl navigationUrl(std::string_view target, const std::string& appFolder)
         return QUrl(QString::fromStdString(std::string(target)));
 
     path = toSlashes(path);
-    std::string root = toSlashes(appFolder);
-    while (root.size() > 1 && root.back() == '/')
-        root.pop_back();
     fs::path normalised = fs::path(path).lexically_normal();
-    if (!root.empty() && isInside(normalised, fs::path(root).lexically_normal())) {
+    for (const std::string& folder : folders) {
+        std::string root = toSlashes(folder);
+        while (root.size() > 1 && root.back() == '/')
+            root.pop_back();
+        if (root.empty() || !isInside(normalised, fs::path(root).lexically_normal()))
+            continue;
         std::string relative = normalised.lexically_relative(fs::path(root).lexically_normal()).generic_string();
         QUrl url;
         url.setScheme(kSchemeName);

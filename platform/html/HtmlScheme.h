@@ -8,14 +8,15 @@
 //                               exists, because the engine fixes its scheme list and drawing when it starts;
 //   2. construct the QApplication;
 //   3. create HtmlView widgets (the engine profile and the scheme handler are made on first use).
-// The application folder the scheme serves is asked for at each request (setApplicationFolderSource), so a
-// test may change it between pages.
+// The folders the scheme serves are asked for at each request (setPageFoldersSource), so a test may change
+// them between pages.
 #include <QUrl>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QObject;
 class QWebEnginePage;
@@ -38,10 +39,17 @@ void registerHtmlScheme();
 // start as root).
 void prepareHtmlEngine();
 
-// Where the scheme's files come from; by default the executable's folder. The source is asked at every
-// request, so it may follow a global that changes.
+// Where the scheme's files come from: a path is looked for in each folder in turn, so pages a program writes
+// in a folder of its own may stand beside the pictures and styles of the folder it was installed in, and
+// one address names either. By default the executable's folder. The source is asked at every request, so it
+// may follow a global that changes. The one-folder form serves that folder alone.
+void setPageFoldersSource(std::function<std::vector<std::string>()> source);
 void setApplicationFolderSource(std::function<std::string()> source);
-std::string applicationFolder();
+std::vector<std::string> pageFolders();
+
+// The file of `relativePath` in the first of `folders` that has it (see resolveInsideFolder).
+std::optional<std::string> resolveInsideFolders(const std::vector<std::string>& folders,
+                                                std::string_view relativePath);
 
 // The one profile every view uses: in memory only, with the scheme handler installed and GBK as the
 // default encoding of pages that declare none. Needs the QApplication.
@@ -60,9 +68,9 @@ std::optional<std::string> resolveInsideFolder(const std::string& folder, std::s
 std::string mimeTypeFor(std::string_view fileName);
 
 // What the engine is navigated to for a target written the program's way: a plain path or a "file://" URL
-// (either separator) inside the application folder becomes a scheme URL; other URLs ("about:blank",
-// "http://...") go as they are; a file outside the application folder goes as a file URL.
-QUrl navigationUrl(std::string_view target, const std::string& appFolder);
+// (either separator) inside one of the served folders becomes a scheme URL; other URLs ("about:blank",
+// "http://...") go as they are; a file outside them goes as a file URL.
+QUrl navigationUrl(std::string_view target, const std::vector<std::string>& folders);
 
 // A page of our own (served by the scheme): only these get the bridge.
 bool isOwnPage(const QUrl& url);

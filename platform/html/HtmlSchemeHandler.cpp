@@ -25,7 +25,7 @@ void HtmlSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         return;
     }
     std::string relative = job->requestUrl().path(QUrl::FullyDecoded).toStdString();
-    std::optional<std::string> file = html::resolveInsideFolder(html::applicationFolder(), relative);
+    std::optional<std::string> file = html::resolveInsideFolders(html::pageFolders(), relative);
     std::string bytes;
     if (!file || !paths::readWholeFile(*file, bytes, kMaxServedBytes)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);

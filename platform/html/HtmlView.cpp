@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kBridgeWorld = QWebEngineScript::ApplicationWorld;
-
 QString readResource(const QString& path)
 {
     QFile file(path);
@@ -73,7 +71,8 @@ private:
         if (running == m_pages.end())
             return;
         const QString function = QLatin1String(html::kCollectGarbageFunction);
-        (*running)->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function), kBridgeWorld);
+        (*running)->runJavaScript(QStringLiteral("typeof %1 === 'function' && %1();").arg(function),
+                                  HtmlView::kBridgeWorld);
     }
 
     QTimer m_quiet;
@@ -272,7 +271,7 @@ QUrl HtmlView::urlOf(const std::string& target) const
 {
     // A remote-only page refuses the address itself unless it is http(s).
     return m_pages == Pages::RemoteOnly ? QUrl(QString::fromStdString(target))
-                                        : html::navigationUrl(target, html::applicationFolder());
+                                        : html::navigationUrl(target, html::pageFolders());
 }
 
 void HtmlView::loadNow(const PendingLoad& load)

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineScript>
 #include <QVariantList>
 #include <QWidget>
 
@@ -93,6 +94,9 @@ public:
     QWebEngineView* webView();
 
     static constexpr int kReleaseHiddenPageAfterMs = 1000;
+    // The script world of the bridge and of the view's own scripts (its requests to collect garbage among
+    // them), apart from the world of the page's scripts.
+    static constexpr int kBridgeWorld = QWebEngineScript::ApplicationWorld;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -32,7 +32,7 @@ TEST(HtmlPopup, EscClosesItAsAnyDialog)
     testsupport::TestHost host(1024, 768);
     CHtmlPopupDlg popup("about:blank", CPoint(133, 91), nullptr, TRUE);
     QTimer::singleShot(300, [&] { host.key(VK_ESCAPE); });
-    QTimer::singleShot(10000, [&] {
+    QTimer::singleShot(testsupport::kPatienceMs, [&] {
         if (popup.m_hWnd)
             popup.EndDialog(99);   // the key did not close it
     });

@@ -1,21 +1,20 @@
 #include "InstanceLink.h"
+#include "support/Patience.h"
 #include "support/TestHost.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <future>
 #include <gtest/gtest.h>
 
 namespace {
 
 // The server answers on this thread's event loop while the asking copy blocks on a worker, as two
-// processes would.
+// processes would. The worker's own time-outs end its wait; none of the cases reaches one.
 bool askWhileServing(qint64 id, const std::string& title)
 {
-    auto answer = std::async(std::launch::async, [&] { return bringRunningCopyForward(id, title, 3000); });
-    QElapsedTimer timer;
-    timer.start();
-    while (answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready && timer.elapsed() < 10000)
+    auto answer = std::async(std::launch::async,
+                             [&] { return bringRunningCopyForward(id, title, testsupport::kPatienceMs); });
+    while (answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
         QCoreApplication::processEvents();
     return answer.get();
 }

@@ -6,13 +6,13 @@
 #include "Update.h"
 #include "support/CourseFolder.h"
 #include "support/LocalHttpServer.h"
+#include "support/Patience.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::LocalHttpServer;
@@ -25,6 +25,11 @@ const std::string kUpdaterVersionPath = "/update/AutoUpdate/version.txt";
 const std::string kUpdaterPath = "/update/AutoUpdate/AutoUpdate.exe";
 const std::string kUpdaterProgram = "#!/bin/sh\necho started > started.txt\n";
 
+// The session's time-out: far above a local server's answer on a busy machine. A server that never answers
+// is waited out for one second, and only by the download it hangs.
+constexpr int kAnswerSeconds = testsupport::kPatienceMs / 1000;
+constexpr int kHangSeconds = 1;
+
 std::string sha256Of(const std::string& bytes)
 {
     testsupport::TempFolder folder;
@@ -36,7 +41,7 @@ protected:
     UpdateTest()
     {
         m_course.openDatabase();
-        m_internet->setTimeoutSeconds(1);
+        m_internet->setTimeoutSeconds(kAnswerSeconds);
     }
 
     update::WorkerInput input(bool withServer = true) const
@@ -45,6 +50,7 @@ protected:
             .internet = m_internet,
             .baseUrl = withServer ? "http://" + m_server.hostAndPort() : std::string(),
             .appPath = g_strAppPath,
+            .downloadFolder = g_strAppPath + "/update",
             .productFolder = "PPT07",
             .softVer = kInstalled,
             .auVer = kInstalled,
@@ -130,6 +136,7 @@ TEST_F(UpdateTest, StartupCheckTellsOnlyOfANewerVersion)
     };
     for (const Case& c : cases) {
         m_server.serve(kProgramVersionPath, c.response);
+        m_internet->setTimeoutSeconds(c.response.hang ? kHangSeconds : kAnswerSeconds);
         const std::size_t before = boxes().size();
         const update::Report report = update::CheckVersion(input());
         const std::vector<std::string> shown = boxes();
@@ -180,6 +187,7 @@ TEST_F(UpdateTest, UpdateReportsEachFailureByItsCode)
             m_server.serve(kUpdaterVersionPath, *c.updaterVersion);
         if (c.programVersion)
             m_server.serve(kProgramVersionPath, *c.programVersion);
+        m_internet->setTimeoutSeconds(c.updaterVersion && c.updaterVersion->hang ? kHangSeconds : kAnswerSeconds);
         const std::size_t before = m_server.requestCount(kUpdaterVersionPath);
         const update::Report report = update::Update(input());
         EXPECT_EQ(report.message, WM_UPDATEFAILED) << c.name;
@@ -239,9 +247,14 @@ TEST_F(UpdateTest, UnverifiableUpdaterIsNeverKept)
     for (const Case& c : cases) {
         offerUpdater("", "");
         m_server.serve(kUpdaterPath, c.program);
-        if (c.digest)
-            m_server.serve(kUpdaterPath + ".sha256", { .body = *c.digest });
-        else
+        m_internet->setTimeoutSeconds(kAnswerSeconds);
+        if (c.digest) {
+            LocalHttpServer::Response published { .body = *c.digest };
+            // The digest is asked for just before the updater: the download that hangs alone is waited out.
+            if (c.program.hang)
+                published.onAsked = [this] { m_internet->setTimeoutSeconds(kHangSeconds); };
+            m_server.serve(kUpdaterPath + ".sha256", published);
+        } else
             m_server.remove(kUpdaterPath + ".sha256");
         const update::Report report = update::Update(input());
         EXPECT_EQ(report.message, WM_UPDATEFAILED) << c.name;
@@ -274,9 +287,63 @@ TEST_F(UpdateTest, MainWindowMessagesShowTheirTextsAndStartOnlyAnInstalledUpdate
     ASSERT_EQ(update::Update(input()).wParam, 1);
     ASSERT_TRUE(update::UpdateChecked(1, g_strAppPath));
     const fs::path marker = m_course.root() / "started.txt";
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_TRUE(testsupport::pollUntil([&] { return fs::exists(marker); }));
+}
+
+// An installed copy's files belong to the package manager: whatever the server offers, no updater is asked
+// for, downloaded or started, nothing is written beside the program, and a newer version is told to be
+// installed through the package manager.
+TEST_F(UpdateTest, PackageManagersRouteOnlyComparesTheProgramsVersion)
+{
+    const char* const throughPackageManager =
+        "目前有更新的版本可以安装。\r\n本程序由系统的软件包管理器安装，请通过软件包管理器进行升级！";
+    testsupport::TempFolder cache("pelorin-update-cache");
+    auto installed = input();
+    installed.route = update::Route::PackageManager;
+    installed.downloadFolder = cache.path("update");
+    offerUpdater(kUpdaterProgram, sha256Of(kUpdaterProgram));
+
+    struct Case {
+        const char* name;
+        LocalHttpServer::Response programVersion;
+        UINT message;
+        int wParam;
+        std::size_t requests;   // a second one only when the first got no answer
+    };
+    const Case cases[] = {
+        { "newer", { .body = "20200101" }, WM_UPDATECHECKED, 1, 1 },
+        { "same", { .body = "20100101" }, WM_UPDATECHECKED, 0, 1 },
+        { "error page", { .status = 404, .body = "20200101" }, WM_UPDATEFAILED, 4, 1 },
+        { "garbage", { .body = "version!" }, WM_UPDATEFAILED, 4, 1 },
+        { "time-out", { .hang = true }, WM_UPDATEFAILED, 1, 2 },
+    };
+    for (const Case& c : cases) {
+        m_server.serve(kProgramVersionPath, c.programVersion);
+        const std::size_t asked = m_server.requestCount(kProgramVersionPath);
+        const update::Report report = update::Update(installed);
+        EXPECT_EQ(report.message, c.message) << c.name;
+        EXPECT_EQ(report.wParam, c.wParam) << c.name;
+        EXPECT_EQ(m_server.requestCount(kProgramVersionPath) - asked, c.requests) << c.name;
+    }
+    EXPECT_EQ(m_server.requestCount(kUpdaterVersionPath), 0u);
+    EXPECT_EQ(m_server.requestCount(kUpdaterPath), 0u);
+    EXPECT_EQ(updaterRows(), 0);
+    EXPECT_TRUE(fs::exists(cache.path("update") + "/version.txt"));
+
+    m_server.serve(kProgramVersionPath, { .body = "20200101" });
+    update::CheckVersion(installed);
+    EXPECT_EQ(boxes(), std::vector<std::string> { throughPackageManager });
+    // An updater lying in the application folder is not started either.
+    testsupport::CourseFolder::writeBytes(m_course.root() / update::kUpdaterName, kUpdaterProgram);
+    fs::permissions(m_course.root() / update::kUpdaterName, fs::perms::owner_all);
+    EXPECT_FALSE(update::UpdateChecked(1, g_strAppPath, update::Route::PackageManager));
+    EXPECT_FALSE(update::UpdateChecked(0, g_strAppPath, update::Route::PackageManager));
+    const std::vector<std::string> expected { throughPackageManager, throughPackageManager,
+                                              "您当前版本是最新版本，不需要升级!" };
+    EXPECT_EQ(boxes(), expected);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(m_course.root() / "started.txt"));
+    EXPECT_FALSE(fs::exists(m_course.root() / "update"));
 }
 
 TEST_F(UpdateTest, OneWorkerAtATimeAndShutDownDoesNotWaitForTheServer)

@@ -4,6 +4,7 @@
 #include "Video.h"
 #include "VideoPlayDlg.h"
 #include "MessageBox.h"
+#include "support/Patience.h"
 #include "support/StageFixture.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ protected:
     }
 
     // Real time passes for the engine; the player's 100 ms timer runs on the test clock alongside.
-    bool playUntil(const std::function<bool()>& done, int timeoutMs)
+    bool playUntil(const std::function<bool()>& done, int timeoutMs = testsupport::kPatienceMs)
     {
         QElapsedTimer clock;
         clock.start();
@@ -89,13 +90,13 @@ TEST_F(VideoPlaybackTest, LessonsPlayToTheirEnd)
         ASSERT_EQ(m_boxes.size(), boxes) << c.name << ": " << m_boxes.back();
         EXPECT_EQ(lesson.m_nLength, c.seconds) << c.name;
         EXPECT_EQ(m_player.m_nState, 2) << c.name;
-        EXPECT_TRUE(playUntil([&] { return lesson.m_nEndPos >= 1; }, 8000)) << c.name << ": the position advances";
+        EXPECT_TRUE(playUntil([&] { return lesson.m_nEndPos >= 1; })) << c.name << ": the position advances";
         EXPECT_EQ(lesson.m_nStatus, -1) << c.name;
 
         // Close to the end, then the end of the file arrives as the player's event.
         m_player.m_sliderPos.SetPos(90);
         m_player.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 90), LPARAM(m_player.m_sliderPos.GetSafeHwnd()));
-        EXPECT_TRUE(playUntil([&] { return m_boxes.size() > boxes; }, 8000)) << c.name << ": the end is reported";
+        EXPECT_TRUE(playUntil([&] { return m_boxes.size() > boxes; })) << c.name << ": the end is reported";
         ASSERT_GT(m_boxes.size(), boxes);
         EXPECT_EQ(m_boxes.back(), "文件" + lesson.m_strFileName + "播放完毕！");
         EXPECT_EQ(lesson.m_nEndPos, c.seconds);

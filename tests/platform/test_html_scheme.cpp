@@ -1,5 +1,6 @@
 #include "HtmlMirror.h"
 #include "HtmlScheme.h"
+#include "Paths.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -107,10 +108,36 @@ TEST(HtmlSchemeNavigation, TargetsMapToSchemeOrPassThrough)
         { "http://127.0.0.1:8989/ad/1.htm", "http://127.0.0.1:8989/ad/1.htm" },
         { "/opt/application/x.htm", "file:///opt/application/x.htm" },
         { "/opt/app/../etc/x.htm", "file:///opt/etc/x.htm" },
+        // A page written in the user's folder has the address of its place in the application folder.
+        { "file:///home/u/data\\pf_blue\\.home.htm", "app:/pf_blue/.home.htm" },
+        { "/home/u/database/x.htm", "file:///home/u/database/x.htm" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(html::navigationUrl(c.target, "/opt/app/").toString(QUrl::FullyEncoded).toStdString(), c.expected)
+        EXPECT_EQ(html::navigationUrl(c.target, { "/opt/app/", "/home/u/data" }).toString(QUrl::FullyEncoded).toStdString(),
+                  c.expected)
             << c.target;
+}
+
+// An installed copy's written pages stand in the user's folder beside the shipped pictures and styles: one
+// address finds either, the written file first.
+TEST_F(HtmlSchemeFiles, ServedFoldersAreLookedInInTurn)
+{
+    TempFolder written("pelorin-written");
+    written.write("pf_blue/.home.htm", "written");
+    written.write("pf_blue/help_1.htm", "written help");
+    const std::vector<std::string> folders { written.path(), app.path() };
+    auto served = [&](const char* path) {
+        std::optional<std::string> file = html::resolveInsideFolders(folders, path);
+        std::string bytes = "(refused)";
+        if (file)
+            paths::readWholeFile(*file, bytes);
+        return bytes;
+    };
+    EXPECT_EQ(served("pf_blue/.home.htm"), "written");
+    EXPECT_EQ(served("pf_blue/help_1.htm"), "written help");
+    EXPECT_EQ(served("pf_blue/css/css.css"), "css");
+    EXPECT_EQ(served("pf_blue/link.htm"), "(refused)");
+    EXPECT_EQ(served("pf_blue/../../secret.htm"), "(refused)");
 }
 
 TEST(HtmlSchemeNavigation, ContentTypesDeclareGbkText)

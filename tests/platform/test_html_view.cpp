@@ -2,6 +2,7 @@
 #include "HtmlScheme.h"
 #include "HtmlView.h"
 #include "support/TempFolder.h"
+#include "support/CollectionWatch.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/PageConsole.h"
 #include "support/QtInput.h"
@@ -20,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -282,14 +285,65 @@ namespace {
 
 // Pages that are never shown cost no engine page; once shown, a page loads what it was last told, with the
 // values written meanwhile; all our own pages share one renderer process.
-// The script engine left to itself collects only after seconds without page work, which a learner going
-// from page to page never leaves it.
+//
+// The script engine left to itself collects only after seconds without page work, which a learner going from
+// page to page never leaves it: the view asks it to collect after a load, after values go to a page and after
+// a page is let go. Each test holds a request back first and then passes one on; how soon the requests come
+// is bench_page_collection's figure.
+using testsupport::CollectionWatch;
+using Requests = CollectionWatch::Requests;
+
+// The watch at the view's next request in the document shown, beyond the `requests` counted already, which
+// it brings up to date.
+std::optional<CollectionWatch::Seen> nextRequest(const CollectionWatch& watch, int& requests)
+{
+    CollectionWatch::Seen seen;
+    if (!waitUntil([&] { return (seen = watch.seen()).requests > requests; }))
+        return std::nullopt;
+    requests = seen.requests;
+    return seen;
+}
+
+// Whether the garbage was still there at a request, when one came.
+std::optional<bool> garbageLeft(const std::optional<CollectionWatch::Seen>& atRequest)
+{
+    return atRequest ? std::optional(!atRequest->collected) : std::nullopt;
+}
+
+// The control, in the same run: with the view's request held back, the garbage is still there when the
+// request comes, so the engine by itself would not have collected it by then. The engine's own collections
+// come in short runs seconds apart; one that falls on the request makes the control run again, a few times
+// at most. `attempt` makes fresh garbage and the event, and tells whether the garbage was left at the request.
+::testing::AssertionResult controlHolds(const std::function<std::optional<bool>()>& attempt)
+{
+    for (int tries = 0; tries < 10; ++tries) {
+        const std::optional<bool> left = attempt();
+        if (!left)
+            return ::testing::AssertionFailure() << "the view never asked";
+        if (*left)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the engine collected by itself before every request";
+}
+
 TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterALoad)
 {
     app.write("pf_blue/a.htm", "<p>a</p>");
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
-    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
-    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+    CollectionWatch watch(view->webView()->page(), Requests::HeldBack);
+    // Each load makes a document with the watch's garbage in it, and its requests counted from none.
+    auto load = [&]() -> std::optional<CollectionWatch::Seen> {
+        int requests = 0;
+        if (!open(app.path() + "/pf_blue/a.htm"))
+            return std::nullopt;
+        return nextRequest(watch, requests);
+    };
+    EXPECT_TRUE(controlHolds([&] { return garbageLeft(load()); }));
+
+    watch.setRequests(Requests::PassedOn);
+    const auto seen = load();
+    ASSERT_TRUE(seen) << "the view never asked";
+    EXPECT_TRUE(seen->collected);
 }
 
 // A learner playing question after question loads no page, but the values written into the player's page
@@ -298,34 +352,68 @@ TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterValuesGoToAPage)
 {
     app.write("pf_blue/a.htm", "<input id=seat>");
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
-    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
-    ASSERT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+    CollectionWatch watch(view->webView()->page(), Requests::PassedOn);
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    int requests = 0;
+    ASSERT_TRUE(nextRequest(watch, requests)) << "the view never asked after the load";
+    int value = 0;
+    auto write = [&] {
+        watch.leaveGarbage();
+        view->setElementValue("seat", std::to_string(++value));
+        return nextRequest(watch, requests);
+    };
 
-    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
-    view->setElementValue("seat", "34");
-    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 8000));
+    watch.setRequests(Requests::HeldBack);
+    EXPECT_TRUE(controlHolds([&] { return garbageLeft(write()); }));
+
+    watch.setRequests(Requests::PassedOn);
+    const auto seen = write();
+    ASSERT_TRUE(seen) << "the view never asked";
+    EXPECT_TRUE(seen->collected);
 }
 
-// A page let go leaves its document to the collector too; the page still running asks for it.
+// A page let go leaves its document to the collector too; the page still running asks for it (the first of
+// the running pages, this test's view, made before the other).
 TEST_F(HtmlViewTest, TheRendererCollectsGarbageSoonAfterAPageIsLetGo)
 {
+    using State = QWebEnginePage::LifecycleState;
     app.write("pf_blue/a.htm", "<p>a</p>");
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    CollectionWatch watch(view->webView()->page(), Requests::PassedOn);
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    int requests = 0;
+    ASSERT_TRUE(nextRequest(watch, requests)) << "the view never asked after the load";
+
+    // Every load of the other page is asked for before it goes: no request of a load is still to come then.
     HtmlView other;
     other.resize(320, 200);
-    other.show();
     bool otherLoaded = false;
     other.setLoadFinishedHandler([&](const std::string&, bool) { otherLoaded = true; });
+    auto showOther = [&] {
+        otherLoaded = false;
+        other.show();
+        return waitUntil([&] { return otherLoaded; }) && nextRequest(watch, requests);
+    };
+    auto letGo = [&] {
+        watch.leaveGarbage();
+        other.hide();
+        const auto seen = nextRequest(watch, requests);
+        EXPECT_TRUE(waitUntil([&] { return other.webView()->page()->lifecycleState() == State::Discarded; }));
+        return seen;
+    };
     other.navigate(app.path() + "/pf_blue/a.htm");
-    ASSERT_TRUE(waitUntil([&] { return otherLoaded; }));
-    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
-    ASSERT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); }, 3000));
+    ASSERT_TRUE(showOther());
 
-    ASSERT_EQ(page("window.left = new WeakRef({ bulk: new Array(1000).fill(7) }); 1").toInt(), 1);
-    other.hide();
-    EXPECT_TRUE(waitUntil([&] { return page("window.left.deref() === undefined").toBool(); },
-                          HtmlView::kReleaseHiddenPageAfterMs + 2000));
-    EXPECT_EQ(other.webView()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Discarded);
+    watch.setRequests(Requests::HeldBack);
+    EXPECT_TRUE(controlHolds([&]() -> std::optional<bool> {
+        const std::optional<bool> left = garbageLeft(letGo());
+        return left && showOther() ? left : std::nullopt;
+    }));
+
+    watch.setRequests(Requests::PassedOn);
+    const auto seen = letGo();
+    ASSERT_TRUE(seen) << "the view never asked";
+    EXPECT_TRUE(seen->collected);
 }
 
 // No OpenGL driver is loaded for pages, yet they paint: the engine composes them in software.
@@ -363,7 +451,7 @@ TEST_F(HtmlViewTest, AHiddenPageIsLetGoAndComesBackWithItsValuesItsPlaceAndItsBr
 
     ASSERT_EQ(page("document.getElementById('box').scrollTop = 40; scrollTo(0, 500); 1").toInt(), 1);
     view->hide();
-    ASSERT_TRUE(waitUntil([&] { return engine->lifecycleState() == State::Discarded; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return engine->lifecycleState() == State::Discarded; }));
     EXPECT_FALSE(view->isLoaded());
     view->setElementValue("seat", "56");
 
@@ -424,7 +512,7 @@ TEST_F(HtmlViewTest, EachDocumentHasOneBridgeHoweverOftenItsPageIsLetGoAndBrough
                    std::all_of(others.begin(), others.end(), [](const auto& v) {
                        return v->webView()->page()->lifecycleState() == State::Discarded;
                    });
-        }, 5000)) << round;
+        })) << round;
         view->setElementValue("seat", std::to_string(round));
         const int loadsBefore = loads;
         for (auto& other : others)

@@ -1,12 +1,11 @@
 // The shared pictures a question's later frames show, as the course build lists them in its archive and the
 // question's worker decodes them ahead.
 #include "QuestionFixture.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -33,9 +32,7 @@ TEST_F(SharedPicturesAhead, TheListHoldsWhatTheLaterFramesLookUpAndTheWorkerDeco
         ASSERT_FALSE(ahead.empty()) << number << ": the archive lists no shared picture of a later frame";
         EXPECT_EQ(courseStore().EncodedImages(ahead).size(), ahead.size())
             << number << ": every listed key is a picture of the shared store";
-        for (int i = 0; i < 4000 && !question.DecodedAll(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(question.DecodedAll()) << number;
+        ASSERT_TRUE(testsupport::pollUntil([&] { return question.DecodedAll(); })) << number;
         for (const QByteArray& encoded : courseStore().EncodedImages(ahead))
             EXPECT_TRUE(CDBImage::HasRecentSharedPicture(encoded)) << number;
 

@@ -1,11 +1,9 @@
 // The question's picture store decoding ahead on its worker while the UI thread asks for pictures.
 #include "ArchiveFixture.h"
 #include "QuestionImageStore.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -21,9 +19,7 @@ void fill(CQuestionImageStore& store, int count, int side)
 
 bool waitForWorker(const CQuestionImageStore& store)
 {
-    for (int i = 0; i < 2000 && !store.DecodedAll(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return store.DecodedAll();
+    return testsupport::pollUntil([&] { return store.DecodedAll(); });
 }
 
 TEST(QuestionImageStore, TheWorkerDecodesWhatTheFirstLookupsLeft)

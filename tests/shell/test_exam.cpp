@@ -133,7 +133,7 @@ protected:
         return gbk::toUtf8(bytes.str());
     }
 
-    bool visible(Page page) { return waitUntil([&] { return m_dlg.PageWindow(page)->IsWindowVisible(); }, 5000); }
+    bool visible(Page page) { return waitUntil([&] { return m_dlg.PageWindow(page)->IsWindowVisible(); }); }
 
     static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
     {

@@ -116,7 +116,7 @@ protected:
         m_host.pump();
     }
 
-    bool visible(Page page) { return waitUntil([&] { return m_dlg.PageWindow(page)->IsWindowVisible(); }, 5000); }
+    bool visible(Page page) { return waitUntil([&] { return m_dlg.PageWindow(page)->IsWindowVisible(); }); }
 
     static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
     {

@@ -63,7 +63,6 @@ protected:
     void nameServers()
     {
         setting("Update", "Host", m_update.hostAndPort());
-        setting("Update", "Timeout", "2");
         setting("Advert", "Host", m_adverts.hostAndPort());
     }
 

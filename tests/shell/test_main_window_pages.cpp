@@ -102,7 +102,7 @@ protected:
     bool shows(std::vector<CStudioDlg::Page> expected)
     {
         std::sort(expected.begin(), expected.end());
-        return waitUntil([&] { return visiblePages() == expected; }, 5000);
+        return waitUntil([&] { return visiblePages() == expected; });
     }
 
     testsupport::TestHost m_host { 1024, 768 };

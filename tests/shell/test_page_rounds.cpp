@@ -106,7 +106,7 @@ protected:
                    evaluateInPage(engine(page), "document.readyState === 'complete' && "
                                                 "document.querySelector('" + selector + "') !== null")
                        .toBool();
-        }, 5000);
+        });
         const int clicksBefore = clicksIn(page);
         const int loadsBefore = loads(page);
         ::testing::AssertionResult clicked = testsupport::clickPageElement(m_host, page, selector);
@@ -114,7 +114,7 @@ protected:
             waitUntil([&] {
                 m_host.pump();
                 return loads(page) != loadsBefore || clicksIn(page) > clicksBefore;
-            }, 5000);
+            });
         m_host.pump();
         return clicked;
     }
@@ -151,7 +151,7 @@ protected:
         const bool typed = waitUntil([&] {
             m_host.pump();
             return pageText(page, value) == text;
-        }, 5000);
+        });
         ASSERT_TRUE(typed) << selector << " holds \"" << pageText(page, value) << "\", not \"" << text << "\"";
     }
 
@@ -191,7 +191,7 @@ protected:
         waitUntil([&] {
             m_host.pump();
             return (g_pCurTM && m_dlg.m_pExerCtrlDlg) || m_host.messageBoxes().size() > boxes;
-        }, 5000);
+        });
         return g_pCurTM ? g_pCurTM->m_nID : 0;
     }
 

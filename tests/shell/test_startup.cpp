@@ -16,6 +16,7 @@
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
@@ -77,17 +78,17 @@ protected:
     {
         QTimer closer;
         closer.setInterval(5);
-        int ticksSinceClose = -1;
+        QElapsedTimer sinceClose;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             CWnd* main = AfxGetMainWnd();
             if (!main || !main->GetSafeHwnd())
                 return;
-            if (ticksSinceClose < 0 && !main->IsWindowVisible())
+            if (!sinceClose.isValid() && !main->IsWindowVisible())
                 return;  // still initialising
-            if (ticksSinceClose < 0 && close) {
-                ticksSinceClose = 0;
+            if (!sinceClose.isValid() && close) {
+                sinceClose.start();
                 close();
-            } else if (!close || ++ticksSinceClose > 200) {
+            } else if (!close || sinceClose.elapsed() > testsupport::kPatienceMs) {
                 if (outlivedClose)
                     *outlivedClose = bool(close);
                 main->PostMessage(WM_CLOSE);

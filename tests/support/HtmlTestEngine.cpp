@@ -42,7 +42,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-QVariant evaluateInPage(QWebEnginePage* page, const std::string& script)
+QVariant evaluateInPage(QWebEnginePage* page, const std::string& script, quint32 world)
 {
     // Shared, so that an answer arriving after the wait gave up has somewhere to go.
     struct Answer {
@@ -50,7 +50,7 @@ QVariant evaluateInPage(QWebEnginePage* page, const std::string& script)
         bool arrived { false };
     };
     auto answer = std::make_shared<Answer>();
-    page->runJavaScript(QString::fromStdString(script), [answer](const QVariant& value) {
+    page->runJavaScript(QString::fromStdString(script), world, [answer](const QVariant& value) {
         answer->value = value;
         answer->arrived = true;
     });

@@ -2,7 +2,10 @@
 // Web engine set-up for test binaries. prepareHtmlEngineForTests() must run before any QApplication exists
 // (including HtmlEngineAtStart.h does it); the application itself comes from ensureApplication()
 // (TestHost.h).
+#include "support/Patience.h"
+
 #include <QVariant>
+#include <QWebEngineScript>
 
 #include <functional>
 #include <string>
@@ -16,11 +19,12 @@ namespace testsupport {
 void prepareHtmlEngineForTests();
 
 // Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds. The default is
-// generous: with the suite running in parallel, the page engine can take well over ten seconds to load
-// a main window's first pages, and a passing wait returns as soon as its condition holds.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000);
+// the generous one of Patience.h: with the suite running in parallel, the page engine can take well over ten
+// seconds to load a main window's first pages.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs);
 
-// Runs a script in the page's own script world (the one page scripts use) and waits for its result.
-QVariant evaluateInPage(QWebEnginePage* page, const std::string& script);
+// Runs a script in the page's own script world (the one page scripts use), or in `world`, and waits for its
+// result.
+QVariant evaluateInPage(QWebEnginePage* page, const std::string& script, quint32 world = QWebEngineScript::MainWorld);
 
 }  // namespace testsupport

@@ -139,6 +139,8 @@ void LocalHttpServer::answer(int client)
         if (auto it = m_routes.find(path); it != m_routes.end())
             response = it->second;
     }
+    if (response.onAsked)
+        response.onAsked();
     if (response.hang) {
         // Until the client gives up (the connection closes) or the server stops.
         while (waitReadable(client, m_stopping) && ::recv(client, buffer, sizeof buffer, 0) > 0) {

@@ -8,6 +8,7 @@
 //     server.serve("/slow", { .hang = true });
 //     std::string url = server.url("/update/AutoUpdate/version.txt");
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,7 @@ public:
         std::string body {};
         std::optional<std::size_t> announcedLength {};   // a Content-Length other than the body's own
         bool hang { false };                             // accept, read the request, never answer
+        std::function<void()> onAsked {};                // runs on the server's thread before the answer
     };
 
     LocalHttpServer();
