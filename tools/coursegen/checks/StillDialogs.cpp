@@ -22,6 +22,8 @@ constexpr int kStillCell = 4;
 constexpr int kShadow = 8;
 // How far a step's press reaches around the place it watches: a button pressed there is lit to its edge.
 constexpr int kActedMargin = 2;
+// How far a thing a statement shows reaches past the place it names: its frame or its shadow.
+constexpr int kStatedMargin = 2;
 
 struct StillWindow {
     std::string title;
@@ -91,24 +93,25 @@ bool statesAlready(const std::vector<SceneStatement>& statements, const SceneSta
 std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& before, const Scene& after)
 {
     std::vector<QRect> places;
+    const auto stated = [&](const QRect& r) { places.push_back(r.adjusted(-kStatedMargin, -kStatedMargin, kStatedMargin, kStatedMargin)); };
     for (const SceneStatement& now : after.window) {
         if (statesAlready(before.window, now))
             continue;
         for (const SceneStatement& was : before.window)
             if (was.kind == now.kind && cornersNear(was, now) && !statesAlready(after.window, was)) {
-                places.push_back(statementExtent(was));
-                places.push_back(statementExtent(now));
+                stated(statementExtent(was));
+                stated(statementExtent(now));
             }
     }
     for (const SceneStatement& s : next ? next->scene : std::vector<SceneStatement> {}) {
         if (s.kind == "page" && s.rect)
-            places.push_back(stillRect(*s.rect));
+            stated(stillRect(*s.rect));
         if (s.kind != "remove" || !s.point || s.words.empty())
             continue;
         for (const SceneStatement& was : before.window)
             if (was.kind == s.words.front() && std::abs(was.place().left - s.point->x) <= kSamePlaceReach &&
                 std::abs(was.place().top - s.point->y) <= kSamePlaceReach)
-                places.push_back(statementExtent(was));
+                stated(statementExtent(was));
     }
     return places;
 }

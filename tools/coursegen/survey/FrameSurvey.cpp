@@ -227,6 +227,17 @@ std::vector<CRect> controlsTheStepSets(const kit::Manifest& manifest, int frame,
         if (const CWnd* control = want->control ? want->control : judge->act == kit::Act::Type ? judge->window : nullptr)
             if (const CRect rect = inFrame(frameWindow, *control); std::find(controls.begin(), controls.end(), rect) == controls.end())
                 controls.push_back(rect);
+    // A radio button the step clicks clears the others of its group.
+    if (const auto judges = manifest.judges.find(frame); judges != manifest.judges.end())
+        for (const kit::Satisfier& judge : judges->second) {
+            const auto* radio = dynamic_cast<const CButton*>(judge.window);
+            const UINT type = radio ? radio->GetStyle() & BS_TYPEMASK : 0;
+            if (type != BS_RADIOBUTTON && type != BS_AUTORADIOBUTTON)
+                continue;
+            for (const CButton* other : radio->RadioGroup())
+                if (const CRect rect = inFrame(frameWindow, *other); std::find(controls.begin(), controls.end(), rect) == controls.end())
+                    controls.push_back(rect);
+        }
     return controls;
 }
 
