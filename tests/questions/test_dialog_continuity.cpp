@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -304,7 +305,7 @@ TEST(StillDialogs, ADialogThatChangesWhereNoStepActsIsRefused)
         second = first;
         QPainter(&first).fillRect(moved, QColor(20, 20, 20));
         QPainter(&second).fillRect(moved.translated(0, 4), QColor(20, 20, 20));
-        return std::vector<coursegen::ShownFrame> {{first, acted, {}}, {second, {}, {}}};
+        return std::vector<coursegen::ShownFrame> {{first, acted, {}, {}}, {second, {}, {}, {}}};
     };
     const struct {
         const char* name;
@@ -336,21 +337,40 @@ TEST(StillDialogs, ADialogThatChangesWhereNoStepActsIsRefused)
 }
 
 // The source's own word that the window shows something else there: a box's words, a list's selection, a
-// thing removed; a thing that appears where nothing stood is refused.
+// thing removed; a thing that appears where nothing stood is refused unless the step acts on the window (a
+// choice bringing its options, a button opening a palette), and even then where the class lays a control
+// alike on both frames (the class draws it, the statements must agree with it); a thing moved is refused.
 TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
 {
     testsupport::ensureApplication();  // the fonts the words are drawn in
     const std::string window = "screen window 100,100,500,400 字体\n";
+    const std::vector<CRect> onTheWindow { CRect(150, 150, 190, 170) }, elsewhere { CRect(600, 500, 640, 520) };
+    const QImage box = [] {
+        QImage look(100, 20, QImage::Format_ARGB32_Premultiplied);
+        look.fill(Qt::transparent);
+        return look;
+    }();
+    const std::pair<CRect, QImage> laidBox { CRect(200, 200, 300, 220), box }, laidButton { CRect(400, 350, 480, 372), box };
     const struct {
         const char* name;
         std::string first, second;
+        std::vector<CRect> acted;
+        std::vector<std::pair<CRect, QImage>> laidFirst, laidSecond;
         int problems;
     } cases[] = {
-        {"a box's words", "field 200,200,300,220 宋体\n", "field 200,200,300,220 黑体\n", 0},
-        {"a list's selection", "list 200,240,300,320 常规|倾斜|加粗 sel=1\n", "list 200,240,300,320 常规|倾斜|加粗 sel=3\n", 0},
-        {"a thing removed", "field 200,200,300,220 宋体\n", "remove field 200,200\n", 0},
-        {"a box where nothing stood", "", "field 200,200,300,220 宋体\n", 1},
-        {"the same words moved", "text 200,300 预览\n", "text 220,300 预览\n", 1},
+        {"a box's words", "field 200,200,300,220 宋体\n", "field 200,200,300,220 黑体\n", {}, {}, {}, 0},
+        {"a list's selection", "list 200,240,300,320 常规|倾斜|加粗 sel=1\n", "list 200,240,300,320 常规|倾斜|加粗 sel=3\n", {}, {}, {}, 0},
+        {"a thing removed", "field 200,200,300,220 宋体\n", "remove field 200,200\n", {}, {}, {}, 0},
+        {"a box where nothing stood", "", "field 200,200,300,220 宋体\n", {}, {}, {}, 1},
+        {"a box the step acting elsewhere brings", "", "field 200,200,300,220 宋体\n", elsewhere, {}, {}, 1},
+        {"a box the step's choice brings", "", "field 200,200,300,220 宋体\n", onTheWindow, {}, {}, 0},
+        {"a button becoming a box", "button 200,200,250,220 ▼\n", "field 200,200,300,220 宋体 drop\n", onTheWindow, {}, {}, 0},
+        {"a box over a control the class lays alike", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidBox}, {laidBox}, 1},
+        {"a box where the class shows a control", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidButton}, {laidButton, laidBox}, 0},
+        {"a box where the class's control stood, the next frame laying none", "", "field 200,200,300,220 宋体\n", onTheWindow,
+         {laidBox}, {}, 1},
+        {"the same words moved", "text 200,300 预览\n", "text 220,300 预览\n", {}, {}, {}, 1},
+        {"the same words moved as the step acts", "text 200,300 预览\n", "text 220,300 预览\n", onTheWindow, {}, {}, 1},
     };
     for (const auto& c : cases) {
         const Played played = play("frame a\n" + window + c.first + "frame b\n" + window + c.second);
@@ -362,7 +382,7 @@ TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
             coursegen::drawWindowFrame(painter, QRect(100, 100, 400, 300), QStringLiteral("字体"));
             coursegen::drawWindowItems(painter, played.scenes[k].window, {});
             painter.painter().end();
-            frames.push_back({screen, {}, {}});
+            frames.push_back({screen, k == 0 ? c.acted : std::vector<CRect> {}, {}, k == 0 ? c.laidFirst : c.laidSecond});
         }
         EXPECT_EQ(coursegen::checkDialogsHoldStill(played.source, played.scenes, frames).size(), std::size_t(c.problems))
             << c.name;

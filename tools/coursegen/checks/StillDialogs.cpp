@@ -116,6 +116,62 @@ std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& befo
     return places;
 }
 
+bool overlapsAny(const QRect& r, const std::vector<CRect>& places)
+{
+    return std::any_of(places.begin(), places.end(), [&](const CRect& place) { return r.intersects(stillRect(place)); });
+}
+
+// Where the statements drawing a window on the next frame show a thing the frame before did not state at all,
+// or no longer show one it stated: what the step's choice brings or takes away. A thing over a control the class lays (`laid`) is left out: the
+// class draws there on both frames.
+std::vector<QRect> stillShownByStep(const Scene& before, const Scene& after, const std::vector<CRect>& laid)
+{
+    std::vector<QRect> places;
+    // A thing is new to a frame that states nothing of its kind near its corner, nor the same thing elsewhere
+    // (that is the thing moved, which no step explains).
+    const auto newTo = [](const SceneStatement& s, const std::vector<SceneStatement>& others) {
+        return std::none_of(others.begin(), others.end(), [&](const SceneStatement& other) {
+            return other.kind == s.kind && (cornersNear(other, s) || (!s.words.empty() && other.words == s.words));
+        });
+    };
+    for (const auto& [from, to] : {std::pair {&after.window, &before.window}, std::pair {&before.window, &after.window}})
+        for (const SceneStatement& s : *from) {
+            const QRect extent = statementExtent(s);
+            if (!extent.isEmpty() && newTo(s, *to) && !overlapsAny(extent, laid))
+                places.push_back(extent.adjusted(-kStatedMargin, -kStatedMargin, kStatedMargin, kStatedMargin));
+        }
+    return places;
+}
+
+struct StillLaid {
+    std::vector<CRect> same;     // laid alike on both frames
+    std::vector<CRect> changed;  // laid on one frame only, or drawn otherwise on the next
+};
+
+StillLaid stillLaid(const std::vector<std::pair<CRect, QImage>>& before, const std::vector<std::pair<CRect, QImage>>& after)
+{
+    StillLaid laid;
+    // A frame the class lays nothing on (the finish frame) shows nothing of the class's in its place: what
+    // the other frame's controls showed, its statements must show alike.
+    if (before.empty() || after.empty()) {
+        for (const auto* looks : {&before, &after})
+            for (const auto& [place, look] : *looks)
+                laid.same.push_back(place);
+        return laid;
+    }
+    const auto find = [](const std::vector<std::pair<CRect, QImage>>& looks, const CRect& place) {
+        return std::find_if(looks.begin(), looks.end(), [&](const auto& look) { return look.first == place; });
+    };
+    for (const auto& [place, look] : after) {
+        const auto was = find(before, place);
+        (was != before.end() && was->second == look ? laid.same : laid.changed).push_back(place);
+    }
+    for (const auto& [place, look] : before)
+        if (find(after, place) == after.end())
+            laid.changed.push_back(place);
+    return laid;
+}
+
 struct StillDifference {
     QRect box;
     int pixels { 0 };
@@ -214,6 +270,9 @@ ShownFrame shownFrame(const QImage& screen, const FrameSurvey& survey)
         acted(box.rect);
     for (const CRect& control : survey.stepChanged)
         acted(control);
+    for (const auto& [place, look] : survey.shownLooks)
+        if (kLargePlaceShare * place.Width() * place.Height() <= screenArea)
+            shown.laid.emplace_back(place, look);
     for (const CRect& face : survey.liveFaces)
         if (std::find(survey.liveButtons.begin(), survey.liveButtons.end(), face) == survey.liveButtons.end())
             shown.panels.push_back(face);
@@ -248,6 +307,13 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
             for (const QRect& r : stillStatedChanges(window.drawnOn == k + 1 ? &source.frames[k + 1] : nullptr,
                                                      scenes[was->drawnOn], scenes[window.drawnOn]))
                 hidden.push_back(r);
+            if (overlapsAny(stillRect(window.rect), before.acted) && window.drawnOn == k + 1) {
+                const StillLaid laid = stillLaid(before.laid, after.laid);
+                for (const QRect& r : stillShownByStep(scenes[was->drawnOn], scenes[window.drawnOn], laid.same))
+                    hidden.push_back(r);
+                for (const CRect& r : laid.changed)
+                    hidden.push_back(stillRect(r).adjusted(-kStatedMargin, -kStatedMargin, kStatedMargin, kStatedMargin));
+            }
             const auto over = [&](const CRect& r) { hidden.push_back(stillRect(r).adjusted(-kShadow, -kShadow, kShadow, kShadow)); };
             for (std::size_t above = 0; above < w; ++above)
                 over(windowsAfter[above].rect);

@@ -8,6 +8,10 @@
 //  - where the source says the window shows something else: a statement of the next frame replacing one of
 //    the same kind at the same place (a list's selection moved, a box's words), a page turned ("page"), a
 //    thing taken away ("remove");
+//  - where the step acts on the window and the next frame states a thing it did not show before (the
+//    options a choice brings, a palette a button opens) or no longer states one it showed, and where the class
+//    lays a control on one of the frames only or draws it otherwise on the next; a control the class lays
+//    the same on both frames is where the class and the statements must agree;
 //  - where a component's panel (an open menu) stood over it on either frame.
 // Anything else that differs (a control drawn another way by the screenshot than by the class, a text
 // moved, a box appearing) is a problem of the two frames.
@@ -18,6 +22,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -27,6 +32,7 @@ struct ShownFrame {
     QImage image;               // the screenshot with the class's controls laid over it as the frame shows them
     std::vector<CRect> acted;   // where its step acts
     std::vector<CRect> panels;  // component panels shown over it, which a pick closes
+    std::vector<std::pair<CRect, QImage>> laid;  // the class's controls and faces as it lays them, by place
 };
 
 // The frame's screenshot `screen` with the survey's shown looks laid over it, and where its step acts.
