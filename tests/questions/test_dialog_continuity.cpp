@@ -367,6 +367,8 @@ TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
         {"a button becoming a box", "button 200,200,250,220 ▼\n", "field 200,200,300,220 宋体 drop\n", onTheWindow, {}, {}, 0},
         {"a box over a control the class lays alike", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidBox}, {laidBox}, 1},
         {"a box where the class shows a control", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidButton}, {laidButton, laidBox}, 0},
+        {"a box over a control the class moved", "", "field 200,200,300,220 宋体\n", onTheWindow,
+         {laidButton, laidBox}, {laidButton, {CRect(207, 200, 307, 220), box}}, 1},
         {"a box where the class's control stood, the next frame laying none", "", "field 200,200,300,220 宋体\n", onTheWindow,
          {laidBox}, {}, 1},
         {"the same words moved", "text 200,300 预览\n", "text 220,300 预览\n", {}, {}, {}, 1},

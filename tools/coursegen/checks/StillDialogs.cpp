@@ -162,13 +162,22 @@ StillLaid stillLaid(const std::vector<std::pair<CRect, QImage>>& before, const s
     const auto find = [](const std::vector<std::pair<CRect, QImage>>& looks, const CRect& place) {
         return std::find_if(looks.begin(), looks.end(), [&](const auto& look) { return look.first == place; });
     };
+    // A control laid on one frame where the other lays one elsewhere over the same place has moved: that no
+    // step explains.
+    const auto movedFrom = [](const std::vector<std::pair<CRect, QImage>>& looks, const CRect& place) {
+        return std::any_of(looks.begin(), looks.end(),
+                           [&](const auto& look) { return look.first != place && stillRect(look.first).intersects(stillRect(place)); });
+    };
     for (const auto& [place, look] : after) {
         const auto was = find(before, place);
-        (was != before.end() && was->second == look ? laid.same : laid.changed).push_back(place);
+        if (was != before.end())
+            (was->second == look ? laid.same : laid.changed).push_back(place);
+        else
+            (movedFrom(before, place) ? laid.same : laid.changed).push_back(place);
     }
     for (const auto& [place, look] : before)
         if (find(after, place) == after.end())
-            laid.changed.push_back(place);
+            (movedFrom(after, place) ? laid.same : laid.changed).push_back(place);
     return laid;
 }
 
