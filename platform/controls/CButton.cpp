@@ -2,6 +2,7 @@
 
 #include "CPaintDC.h"
 #include "ControlText.h"
+#include "DialogLook.h"
 #include "LivenessGuard.h"
 #include "WindowStack.h"
 
@@ -166,6 +167,7 @@ void CButton::buildLook()
     }
     }
     if (widget) {
+        widget->setStyle(platform::look::dialogStyle());
         widget->setEnabled(IsWindowEnabled());
         m_native.attach(*this, widget, false);
     } else if (m_native) {

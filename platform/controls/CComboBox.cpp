@@ -2,6 +2,7 @@
 
 #include "ComboDropList.h"
 #include "ControlText.h"
+#include "DialogLook.h"
 #include "LivenessGuard.h"
 
 #include <QComboBox>
@@ -68,12 +69,14 @@ int CComboBox::closedHeight() const
 void CComboBox::build()
 {
     auto* combo = new QComboBox(clientWidget());   // in the window's font from the start
+    combo->setStyle(platform::look::dialogStyle());
     combo->setEditable(hasEdit());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(1);
     combo->setContextMenuPolicy(Qt::NoContextMenu);
     combo->setEnabled(IsWindowEnabled());
     if (QLineEdit* line = combo->lineEdit()) {
+        line->setStyle(platform::look::dialogStyle());
         combo->setCompleter(nullptr);
         line->setContextMenuPolicy(Qt::NoContextMenu);
     }

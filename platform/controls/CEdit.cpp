@@ -2,6 +2,7 @@
 
 #include "ControlPaint.h"
 #include "ControlText.h"
+#include "DialogLook.h"
 #include "WinApi.h"
 
 #include <QLineEdit>
@@ -135,6 +136,7 @@ void CEdit::build()
         widget = edit;
     } else {
         auto* edit = new QLineEdit(clientWidget());
+        edit->setStyle(platform::look::dialogStyle());
         edit->setFrame(border);
         edit->setAlignment(align | Qt::AlignVCenter);
         edit->setReadOnly(style & ES_READONLY);

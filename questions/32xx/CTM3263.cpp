@@ -42,9 +42,9 @@ public:
         }
         case 5: {
             CEditEx* value = edit(CRect(622, 155, 713, 169), "0.2");
-            radio(CRect(385, 353, 397, 366), false, 1);
-            CButtonEx* b = radio(CRect(385, 371, 397, 385), true);
-            radio(CRect(385, 392, 397, 405), true);
+            radio(CRect(385, 353, 397, 366), true, 1);
+            CButtonEx* b = radio(CRect(385, 371, 397, 385), false);
+            radio(CRect(385, 392, 397, 405), false);
             judge(b, next(1), kit::allOf({checkIs(b, 1), textIs(value, {"2"})}));
             closeButton();
             break;

@@ -37,9 +37,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 4: {
-            radio(CRect(385, 94, 397, 106), false);
-            CButtonEx* b = radio(CRect(384, 112, 397, 125), true);
-            radio(CRect(384, 148, 397, 161), true, 1);
+            radio(CRect(385, 94, 397, 106), true);
+            CButtonEx* b = radio(CRect(384, 112, 397, 125), false);
+            radio(CRect(384, 148, 397, 161), false, 1);
             judge(b, next(1), kit::checkIs(b, 1));
             closeButton();
             break;

@@ -28,10 +28,10 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 3: {
-            radio(CRect(379, 94, 391, 107), false);
-            radio(CRect(379, 112, 391, 124), true);
+            radio(CRect(379, 94, 391, 107), true);
+            radio(CRect(379, 112, 391, 124), false);
             CButtonEx* c = radio(CRect(379, 130, 391, 143), false);
-            radio(CRect(379, 149, 391, 161), true);
+            radio(CRect(379, 149, 391, 161), false);
             radio(CRect(379, 166, 391, 178), false, 1);
             judge(c, next(1), kit::checkIs(c, 1));
             closeButton();

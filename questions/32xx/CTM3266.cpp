@@ -23,10 +23,10 @@ public:
             stepWithMenu(m_pMenu, chart::kFormatSelection, m_pPopup, g_pfnGetPopPPTCelltubiao, {kit::range(449, 772, 231, 452)}, 12);
             break;
         case 3: {
-            radio(CRect(379, 94, 391, 107), false);
-            radio(CRect(379, 112, 391, 124), true);
+            radio(CRect(379, 94, 391, 107), true);
+            radio(CRect(379, 112, 391, 124), false);
             radio(CRect(379, 130, 391, 143), false);
-            CButtonEx* d = radio(CRect(379, 149, 391, 161), true);
+            CButtonEx* d = radio(CRect(379, 149, 391, 161), false);
             radio(CRect(379, 166, 391, 178), false, 1);
             judge(d, next(1), kit::checkIs(d, 1));
             closeButton();

@@ -28,8 +28,8 @@ public:
             backButton("btn_quxiao", 638, 407, 2);
             break;
         case 4: {
-            radio(CRect(361, 242, 374, 255), false, 1);
-            CButtonEx* second = radio(CRect(361, 292, 375, 305), true);
+            radio(CRect(361, 242, 374, 255), true, 1);
+            CButtonEx* second = radio(CRect(361, 292, 375, 305), false);
             stepButton("btn_ok", 504, 366, next(1), checkIs(second, 1));
             backButton("btn_quxiao", 588, 366, 3);
             break;

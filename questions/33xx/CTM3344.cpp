@@ -20,13 +20,13 @@ public:
             break;
         case 2:
             buttonRow({{"btn_ok", 466, 423, go(1, 1)}, {"btn_quxiao", 550, 423, go(1, 1)}});
-            radio(CRect(163, 122, 175, 137), false, 1);
-            radio(CRect(163, 141, 175, 155), true);
-            judge(radio(CRect(163, 177, 175, 190), true), next(1));
+            radio(CRect(163, 122, 175, 137), true, 1);
+            radio(CRect(163, 141, 175, 155), false);
+            judge(radio(CRect(163, 177, 175, 190), false), next(1));
             break;
         case 3: {
-            CButtonEx* first = radio(CRect(384, 227, 397, 240), false);
-            radio(CRect(384, 245, 397, 258), true, 1);
+            CButtonEx* first = radio(CRect(384, 227, 397, 240), true);
+            radio(CRect(384, 245, 397, 258), false, 1);
             CButtonEx* box = checkBox(CRect(164, 267, 174, 277));
             stepButton("btn_ok", 466, 423, next(1), allOf({checkIs(box, 1), checkIs(first, 1)}));
             backButton("btn_quxiao", 550, 423, 1);

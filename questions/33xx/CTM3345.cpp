@@ -29,16 +29,16 @@ public:
             break;
         case 2:
             buttonRow({ok, cancel});
-            radio(CRect(163, 122, 175, 137), false, 1);
-            judge(radio(CRect(163, 141, 175, 155), true), next(1));
-            radio(CRect(163, 177, 175, 190), true);
+            radio(CRect(163, 122, 175, 137), true, 1);
+            judge(radio(CRect(163, 141, 175, 155), false), next(1));
+            radio(CRect(163, 177, 175, 190), false);
             break;
         case 3: {
             buttonRow({ok, cancel});
             // The advance pair stands where the dialog has it, below the slide range whose boxes frame 4
             // lays at (451, 142) and (558, 142).
-            radio(CRect(384, 227, 396, 240), false, 1);
-            CButtonEx* second = radio(CRect(384, 245, 396, 258), true);
+            radio(CRect(384, 227, 396, 240), true, 1);
+            CButtonEx* second = radio(CRect(384, 245, 396, 258), false);
             CButtonEx* box = checkBox(CRect(164, 231, 174, 241));
             judge(second, next(1), checkIs(box, 1));
             break;

@@ -25,8 +25,8 @@ public:
             CEditEx* to = edit(CRect(558, 142, 596, 156));
             // The advance pair stands where the same dialog shows it in question 3344, below the range boxes:
             // at (384, 123) and (384, 142) the second option's caption would lie under those boxes.
-            radio(CRect(384, 227, 397, 240), false, 1);
-            CButtonEx* second = radio(CRect(384, 245, 397, 258), true);
+            radio(CRect(384, 227, 397, 240), true, 1);
+            CButtonEx* second = radio(CRect(384, 245, 397, 258), false);
             stepButton("btn_ok", 466, 423, next(1), allOf({checkIs(second, 1), textIs(from, {"4"}), textIs(to, {"8"})}));
             backButton("btn_quxiao", 550, 423, 1);
             break;

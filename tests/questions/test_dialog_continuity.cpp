@@ -2,11 +2,17 @@
 // what went: the course build refuses a thing lost without a word, and "remove KIND X,Y" and "page" take
 // things away from a window "screen same" keeps.
 #include "DialogContinuity.h"
+#include "SceneDrawing.h"
+#include "StillDialogs.h"
+#include "support/TestHost.h"
 #include "QuestionSource.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,5 +292,103 @@ TEST(DialogContinuity, AColourBoxShowsTheColourItHolds)
     }
 }
 
-}  // namespace
+// A dialog holds still between two frames: its pixels differ only where the step acts, where the next frame's
+// statements say it shows something else, or where a panel stood over it; the course build refuses any other
+// difference, naming the frames, the place and how many pixels differ, every case at once.
+TEST(StillDialogs, ADialogThatChangesWhereNoStepActsIsRefused)
+{
+    const std::string window = "screen window 100,100,500,400 替换字体\n";
+    const QRect moved(300, 200, 80, 24);  // where a control stood on the first frame and not on the second
+    const auto frames = [&](const std::vector<CRect>& acted) {
+        QImage first(1024, 768, QImage::Format_RGB32), second;
+        first.fill(QColor(240, 240, 240));
+        second = first;
+        QPainter(&first).fillRect(moved, QColor(20, 20, 20));
+        QPainter(&second).fillRect(moved.translated(0, 4), QColor(20, 20, 20));
+        return std::vector<coursegen::ShownFrame> {{first, acted, {}, {}}, {second, {}, {}, {}}};
+    };
+    const struct {
+        const char* name;
+        std::string second;  // the second frame's statements after its window
+        std::vector<CRect> acted;
+        int problems;
+    } cases[] = {
+        {"a control moved", "", {}, 2},
+        {"where the step acts", "", {CRect(290, 190, 390, 240)}, 0},
+        {"the step acts elsewhere", "", {CRect(100, 300, 200, 340)}, 2},
+        {"a page turned there", "page 110,150,490,390\n", {}, 0},
+        {"another window", "", {}, 0},
+        {"no window on the next frame", "", {}, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string second = std::string(c.name) == "another window" ? "screen window 100,100,500,400 字体\n"
+                                   : std::string(c.name) == "no window on the next frame" ? ""
+                                                                                            : window + c.second;
+        const Played played = play("frame a\n" + window + "frame b\n" + second);
+        EXPECT_EQ(coursegen::checkDialogsHoldStill(played.source, played.scenes, frames(c.acted)).size(),
+                  std::size_t(c.problems))
+            << c.name;
+    }
+    const Played played = play("frame a\n" + window + "frame b\n" + window);
+    const auto problems = coursegen::checkDialogsHoldStill(played.source, played.scenes, frames({}));
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "frames 1-2: 替换字体 differs at x 300..379, y 200..203 (320 pixels) where no step changes it: "
+                           "draw it there as the other frame shows it");
+}
 
+// The source's own word that the window shows something else there: a box's words, a list's selection, a
+// thing removed; a thing that appears where nothing stood is refused unless the step acts on the window (a
+// choice bringing its options, a button opening a palette), and even then where the class lays a control
+// alike on both frames (the class draws it, the statements must agree with it); a thing moved is refused.
+TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
+{
+    testsupport::ensureApplication();  // the fonts the words are drawn in
+    const std::string window = "screen window 100,100,500,400 字体\n";
+    const std::vector<CRect> onTheWindow { CRect(150, 150, 190, 170) }, elsewhere { CRect(600, 500, 640, 520) };
+    const QImage box = [] {
+        QImage look(100, 20, QImage::Format_ARGB32_Premultiplied);
+        look.fill(Qt::transparent);
+        return look;
+    }();
+    const std::pair<CRect, QImage> laidBox { CRect(200, 200, 300, 220), box }, laidButton { CRect(400, 350, 480, 372), box };
+    const struct {
+        const char* name;
+        std::string first, second;
+        std::vector<CRect> acted;
+        std::vector<std::pair<CRect, QImage>> laidFirst, laidSecond;
+        int problems;
+    } cases[] = {
+        {"a box's words", "field 200,200,300,220 宋体\n", "field 200,200,300,220 黑体\n", {}, {}, {}, 0},
+        {"a list's selection", "list 200,240,300,320 常规|倾斜|加粗 sel=1\n", "list 200,240,300,320 常规|倾斜|加粗 sel=3\n", {}, {}, {}, 0},
+        {"a thing removed", "field 200,200,300,220 宋体\n", "remove field 200,200\n", {}, {}, {}, 0},
+        {"a box where nothing stood", "", "field 200,200,300,220 宋体\n", {}, {}, {}, 1},
+        {"a box the step acting elsewhere brings", "", "field 200,200,300,220 宋体\n", elsewhere, {}, {}, 1},
+        {"a box the step's choice brings", "", "field 200,200,300,220 宋体\n", onTheWindow, {}, {}, 0},
+        {"a button becoming a box", "button 200,200,250,220 ▼\n", "field 200,200,300,220 宋体 drop\n", onTheWindow, {}, {}, 0},
+        {"a box over a control the class lays alike", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidBox}, {laidBox}, 1},
+        {"a box where the class shows a control", "", "field 200,200,300,220 宋体\n", onTheWindow, {laidButton}, {laidButton, laidBox}, 0},
+        {"a box over a control the class moved", "", "field 200,200,300,220 宋体\n", onTheWindow,
+         {laidButton, laidBox}, {laidButton, {CRect(207, 200, 307, 220), box}}, 1},
+        {"a box where the class's control stood, the next frame laying none", "", "field 200,200,300,220 宋体\n", onTheWindow,
+         {laidBox}, {}, 1},
+        {"the same words moved", "text 200,300 预览\n", "text 220,300 预览\n", {}, {}, {}, 1},
+        {"the same words moved as the step acts", "text 200,300 预览\n", "text 220,300 预览\n", onTheWindow, {}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        const Played played = play("frame a\n" + window + c.first + "frame b\n" + window + c.second);
+        std::vector<coursegen::ShownFrame> frames;
+        for (std::size_t k = 0; k < played.source.frames.size(); ++k) {
+            QImage screen(1024, 768, QImage::Format_RGB32);
+            screen.fill(QColor(236, 240, 246));
+            coursegen::ScreenPainter painter(screen);
+            coursegen::drawWindowFrame(painter, QRect(100, 100, 400, 300), QStringLiteral("字体"));
+            coursegen::drawWindowItems(painter, played.scenes[k].window, {});
+            painter.painter().end();
+            frames.push_back({screen, k == 0 ? c.acted : std::vector<CRect> {}, {}, k == 0 ? c.laidFirst : c.laidSecond});
+        }
+        EXPECT_EQ(coursegen::checkDialogsHoldStill(played.source, played.scenes, frames).size(), std::size_t(c.problems))
+            << c.name;
+    }
+}
+
+}  // namespace

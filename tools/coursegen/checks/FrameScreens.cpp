@@ -587,7 +587,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
         if (!survey.liveRibbon && !findKind(scene, "minimized")) {
             drawRibbonStates(screen.painter(), shown.items, ribbonFacesHeld(states, scene, labels));
-            giveWayToClassChecks(screen.painter(), shown.items, survey.classCheckBoxes, states);
+            giveWayToClassChecks(screen.painter(), shown.items, survey.classLaid.checkBoxes, states);
             giveWayToLiveBoxes(screen.painter(), shown.items, liveRoomsOnRibbon(step, scene, survey, shown.band), labels);
         }
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
@@ -608,12 +608,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         std::vector<LiveControl> paneControls, dialogControls;
         for (const LiveControl& control : survey.controls)
             (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
-        drawWindowItems(screen, paneItems, paneControls, survey.classCheckBoxes);
+        drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
         drawWindowFrame(screen, clearOfTitleBar(dialog, dialogItems, dialogControls),
                         QString::fromStdString(step.windowTitle));
-        drawWindowItems(screen, dialogItems, dialogControls, survey.classCheckBoxes);
+        drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls, survey.classCheckBoxes);
+        drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
     }
     screen.painter().end();
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());

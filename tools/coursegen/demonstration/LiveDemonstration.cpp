@@ -33,7 +33,9 @@
 #include "TransCycleWnd.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>
@@ -118,6 +120,9 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The survey's screen; its far corner lies beyond every frame.
+constexpr QSize kHostScreen(1280, 800);
+
 // The class's image buttons and controls as the frame shows them now (see FrameSurvey::liveLooks).
 void grabLiveLooks(const CWnd& window, DesktopHost& host, FrameSurvey& frame)
 {
@@ -131,8 +136,39 @@ void grabLiveLooks(const CWnd& window, DesktopHost& host, FrameSurvey& frame)
     }
 }
 
-// The survey's screen; its far corner lies beyond every frame.
-constexpr QSize kHostScreen(1280, 800);
+// The class's image buttons, controls and panels as they show now, the pointer away, each drawn alone on a
+// transparent picture (see FrameSurvey::shownLooks).
+std::vector<std::pair<CRect, QImage>> laidLooks(const CWnd& window)
+{
+    SetCursorPos(kHostScreen.width() - 2, kHostScreen.height() - 2);
+    settle();
+    std::vector<std::pair<CRect, QImage>> looks;
+    for (const CWnd* laid : laidWindows(window)) {
+        QWidget* widget = laid->outerWidget();
+        if (!widget)
+            continue;
+        CRect place;
+        laid->GetWindowRect(&place);
+        window.ScreenToClient(&place);
+        QImage look(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        look.fill(Qt::transparent);
+        widget->render(&look, QPoint(), QRegion(), QWidget::DrawChildren);
+        looks.emplace_back(place, std::move(look));
+    }
+    return looks;
+}
+
+// The class's controls whose look the step changes: those its first way ticks or clears, and the radio
+// buttons of their groups.
+std::vector<CRect> changedByStep(const std::vector<std::pair<CRect, QImage>>& shown,
+                                 const std::vector<std::pair<CRect, QImage>>& left)
+{
+    std::vector<CRect> changed;
+    for (std::size_t k = 0; k < shown.size() && k < left.size(); ++k)
+        if (shown[k].second != left[k].second)
+            changed.push_back(shown[k].first);
+    return changed;
+}
 
 // The screen's rectangle as it shows, the pointer first put where nothing of a question lies: a stored
 // picture never keeps the lit face a button shows while the pointer is over it.
@@ -710,9 +746,13 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
         frame.typedBoxes = typedBoxes(question->manifest(), k, *window);
         if (question->m_nCurFrame != k)
             question->ShowFrame(k);
+        frame.shownLooks = laidLooks(*window);
         {
             const ChecksLeft left(question->manifest(), k);
             settle();
+            frame.stepChanged = changedByStep(frame.shownLooks, laidLooks(*window));
+            for (const CRect& set : controlsTheStepSets(question->manifest(), k, *window))
+                frame.stepChanged.push_back(set);
             grabLiveLooks(*window, *parts.host, frame);
         }
         settle();

@@ -2,6 +2,7 @@
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "DialogLook.h"
 #include "GalleryCells.h"
 #include "ItemNames.h"
 #include "LabelDrawing.h"
@@ -319,13 +320,25 @@ QRect dropButtonFace(const QRect& button)
 
 void drawDialogPictureFace(QPainter& painter, const QRect& face, const Label* label, bool lit)
 {
-    painter.fillRect(face, lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
-    painter.save();
-    painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
-    painter.drawRect(face.adjusted(0, 0, -1, -1));
-    painter.restore();
-    if (label && isLinkPlace(label->text))
+    if (label && isLinkPlace(label->text)) {
+        painter.fillRect(face, lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
+        painter.save();
+        painter.setPen(lit ? QColor(214, 160, 60) : QColor(112, 112, 112));
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        painter.restore();
         drawPlaceFace(painter, face, *label, QColor(20, 20, 20));
+        return;
+    }
+    // A button of words is the look's push button, as a source's "button" statement draws one; a button
+    // with a picture of its command keeps the label's layout on that face.
+    platform::look::pushButtonFace(painter, face, {.lit = lit});
+    if (!label)
+        return;
+    const QString words = QString::fromStdString(label->text);
+    const QFont font = platform::look::dialogFont();
+    const QRect place = platform::look::pushButtonWordsPlace(face);
+    if (planFace(face, *label).art == FacePlan::Art::None && QFontMetrics(font).horizontalAdvance(words) <= place.width())
+        platform::look::words(painter, place, words, font, Qt::AlignCenter, platform::look::kInk);
     else
         drawLabel(painter, face, label, QColor(20, 20, 20));
 }

@@ -72,9 +72,10 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& tit
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
-// `classCheckBoxes`: where the class lays a box to tick on any frame (FrameSurvey::classCheckBoxes).
+// `laid`: what the class lays on any frame of the question; a box to tick, a radio button, a box or a button
+// drawn where the class lays one is drawn as the class's shows it (its size; a button its face).
 void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const std::vector<CRect>& classCheckBoxes = {});
+                     const ClassLaid& laid = {});
 
 // A photograph of the subject in the box: sky, sun and hills in colours of its own (flowers for "花", "荷").
 void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);

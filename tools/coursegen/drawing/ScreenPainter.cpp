@@ -1,5 +1,6 @@
 #include "ScreenPainter.h"
 
+#include "DialogLook.h"
 #include "GuiForDrawing.h"
 
 #include <QFontMetrics>
@@ -58,17 +59,25 @@ QRect ScreenPainter::text(const QRect& box, const QString& words, const QFont& f
     if (metrics.height() > box.height() + 4)
         problem("the words " + quoted(words) + " need " + std::to_string(metrics.height()) + " px of height where " +
                 std::to_string(box.height()) + " px stand");
-    m_painter.save();
-    m_painter.setFont(font);
-    m_painter.setPen(ink);
-    QRect used;
-    m_painter.drawText(box, int(align) | Qt::TextSingleLine | Qt::TextDontClip, words, &used);
-    m_painter.restore();
+    const QRect used = platform::look::words(m_painter, box, words, font, align, ink);
     if (!QRect(0, 0, m_image.width(), m_image.height()).contains(used))
         problem("the words " + quoted(words) + " run off the screen");
     const QRect inked = metrics.tightBoundingRect(words).translated(used.left(), used.top() + metrics.ascent());
     m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});
     return used;
+}
+
+QRect ScreenPainter::editWords(const QRect& place, const QString& words, const QColor& ink)
+{
+    const QFont font = platform::look::dialogFont();
+    const int width = QFontMetrics(font).horizontalAdvance(words) + 2 * platform::look::kEditMargin;
+    if (width > place.width() + 1)
+        problem("the words " + quoted(words) + " need " + std::to_string(width) + " px in a box where " +
+                std::to_string(place.width()) + " px stand");
+    const QRect inked = platform::look::editWords(m_painter, place, words, font, ink);
+    if (!words.isEmpty())
+        m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});
+    return inked;
 }
 
 QRect ScreenPainter::textAt(const QPoint& topLeft, const QString& words, int pixels, const QColor& ink, bool bold)

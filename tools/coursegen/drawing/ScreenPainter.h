@@ -30,6 +30,9 @@ public:
                const QColor& ink = QColor(20, 20, 20), bool bold = false);
     // The same in a font of the caller's (a face, a slant, letter spacing), at its pixel size.
     QRect text(const QRect& box, const QString& words, const QFont& font, Qt::Alignment align, const QColor& ink);
+    // The words of a box (an edit, a drop-down box) at its edit place (platform::look::editPlace), where a
+    // live edit standing there lays them; words wider than the place are a problem.
+    QRect editWords(const QRect& place, const QString& words, const QColor& ink);
     // Words starting at a point, as wide as they are (their baseline box is `pixels` + 6 high).
     QRect textAt(const QPoint& topLeft, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
                  bool bold = false);

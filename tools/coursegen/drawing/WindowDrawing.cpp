@@ -4,6 +4,7 @@
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "CourseFaces.h"
+#include "DialogLook.h"
 #include "LabelDrawing.h"
 #include "DialogPanes.h"
 
@@ -34,7 +35,9 @@ constexpr int kTextPixels = 12;
 // Where the words after a box the class lays begin, from the box's last column: the hint's outline round
 // the box (3 px out, its stroke 3 px wide) ends 4 px out, the words keep 2 px clear of it, and a glyph's ink
 // may reach a pixel before its advance ("忽", "链", "打" at 12 px).
-constexpr int kClearOfOutline = 8;
+constexpr int kClearOfOutline = platform::look::kWordsAfterMark;
+// How far a drawn thing's corner may lie from the class's to be drawn as the class's.
+constexpr int kSameCorner = 3;
 
 QString q(const std::string& text)
 {
@@ -62,9 +65,7 @@ QPoint at(const SceneStatement& s)
 
 void sunkenBox(QPainter& painter, const QRect& r)
 {
-    painter.fillRect(r, Qt::white);
-    painter.setPen(kBorder);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    platform::look::editBox(painter, r);
 }
 
 // A small solid arrow at the box's centre pointing along (dx, dy): down (0, 1), up (0, -1), right, left.
@@ -107,21 +108,48 @@ void drawScrollBar(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a scroll bar");
 }
 
+// A push button as the look draws one (platform::look::pushButton), its words recorded with the screen.
 void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, const QColor& ink = kInk)
 {
-    QPainter& painter = screen.painter();
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(252, 252, 252));
-    fill.setColorAt(1, QColor(226, 230, 236));
-    painter.fillRect(r, fill);
-    painter.setPen(QColor(112, 112, 112));
-    painter.drawRoundedRect(r.adjusted(0, 0, -1, -1), 2, 2);
+    platform::look::pushButtonFace(screen.painter(), r);
     // A tall button (a dialog's column of places) takes words too long for one line on two.
-    const QRect inside = r.adjusted(2, 0, -2, 0);
-    if (ScreenPainter::widthOf(words, kTextPixels) > inside.width() && r.height() >= 2 * (kTextPixels + 6))
+    const QRect inside = platform::look::pushButtonWordsPlace(r);
+    const QFont font = platform::look::dialogFont();
+    if (QFontMetrics(font).horizontalAdvance(words) > inside.width() && r.height() >= 2 * (kTextPixels + 6))
         screen.paragraph(inside, words, kTextPixels, ink, Qt::AlignCenter);
     else
-        screen.text(inside, words, kTextPixels, Qt::AlignCenter, ink);
+        screen.text(inside, words, font, Qt::AlignCenter, ink);
+}
+
+// The words after a box to tick or a radio button, `gap` past it: they stand on the face the box stands on,
+// over any words of a ribbon item the box was laid on. The caption of the class's own box is set so too.
+QRect wordsAfterMark(ScreenPainter& screen, const QRect& mark, const QString& words, int gap)
+{
+    const QRect box = captionPlace(mark.adjusted(0, 0, gap - kClearOfOutline, 0), words, true);
+    screen.painter().fillRect(box.adjusted(-3, 0, 3, 0), screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
+    return screen.text(box, words, kTextPixels, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The class's image button whose corner stands at the corner of `r`, if any.
+const std::pair<CRect, QImage>* laidButtonAt(const ClassLaid& laid, const QRect& r)
+{
+    for (const auto& button : laid.buttons)
+        if (std::abs(button.first.left - r.left()) <= kSameCorner && std::abs(button.first.top - r.top()) <= kSameCorner)
+            return &button;
+    return nullptr;
+}
+
+// The place of a box drawn at `r`: the class's drop-down box there, or the frame the screen draws round the
+// class's edit there (platform::look::editPlace); else `r` itself.
+QRect laidBoxAt(const ClassLaid& laid, const QRect& r)
+{
+    for (const LiveControl& box : laid.boxes) {
+        const QRect own = qrectOf(box.rect);
+        const QRect framed = box.kind == LiveControl::Kind::Edit ? own.adjusted(-2, -2, 2, 2) : own;
+        if (std::abs(framed.left() - r.left()) <= kSameCorner && std::abs(framed.top() - r.top()) <= kSameCorner)
+            return framed;
+    }
+    return r;
 }
 
 // `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes.
@@ -130,33 +158,12 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
 {
     QPainter& painter = screen.painter();
     const QRect mark = classBox ? *classBox : QRect(corner, QSize(13, 13));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, !classBox);
-    painter.setPen(QColor(28, 81, 128));
-    painter.setBrush(Qt::white);
     if (radio)
-        painter.drawEllipse(mark.adjusted(0, 0, -1, -1));
-    else if (classBox)
-        painter.drawRect(mark.adjusted(-1, -1, 0, 0));  // as the screen frames the class's own box
+        platform::look::radioMark(painter, mark, on);
     else
-        painter.drawRect(mark.adjusted(0, 0, -1, -1));
-    if (on) {
-        painter.setBrush(QColor(30, 110, 30));
-        painter.setPen(radio ? Qt::NoPen : QPen(QColor(30, 110, 30), 2));
-        if (radio)
-            painter.drawEllipse(mark.adjusted(3, 3, -4, -4));
-        else
-            painter.drawPolyline(QPolygon({QPoint(mark.left() + 3 * mark.width() / 13, mark.top() + 6 * mark.height() / 13),
-                                           QPoint(mark.left() + 5 * mark.width() / 13, mark.top() + 9 * mark.height() / 13),
-                                           QPoint(mark.left() + 10 * mark.width() / 13, mark.top() + 3 * mark.height() / 13)}));
-    }
-    painter.restore();
-    // The words stand on the face the box stands on, over any words of a ribbon item the box was laid on;
-    // beside the class's box, clear of the outline the hint draws round it.
-    const QPoint wordsAt(mark.right() + (classBox ? kClearOfOutline : 5), mark.center().y() - 9);
-    painter.fillRect(QRect(wordsAt.x() - 3, mark.center().y() - 11, ScreenPainter::widthOf(words, kTextPixels) + 6, 22),
-                     screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
-    const QRect words_ = screen.textAt(wordsAt, words, kTextPixels);
+        platform::look::checkMark(painter, mark, on ? 1 : 0);
+    // Beside the class's box, clear of the outline the hint draws round it.
+    const QRect words_ = wordsAfterMark(screen, mark, words, classBox ? kClearOfOutline : 5);
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
 }
 
@@ -863,23 +870,32 @@ void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a theme's sample");
 }
 
-// A caption set beside the control whose corner the statement names: after a box to tick, before a box to
-// fill in.
-void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls)
+// A caption set beside the control whose corner the statement names, the class's on this frame or another:
+// after a box to tick, before a box to fill in.
+void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls, const ClassLaid& laid)
 {
     const CPoint corner = *s.point;
-    const auto control = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
-        return std::abs(c.rect.left - corner.x) <= 3 && std::abs(c.rect.top - corner.y) <= 3;
-    });
-    if (control == controls.end()) {
+    const auto at = [&](const CRect& r) { return std::abs(r.left - corner.x) <= 3 && std::abs(r.top - corner.y) <= 3; };
+    std::vector<LiveControl> known = controls;
+    known.insert(known.end(), laid.boxes.begin(), laid.boxes.end());
+    for (const CRect& r : laid.checkBoxes)
+        known.push_back({LiveControl::Kind::Check, r, false, {}, false});
+    for (const CRect& r : laid.radios)
+        known.push_back({LiveControl::Kind::Radio, r, false, {}, false});
+    const auto control = std::find_if(known.begin(), known.end(), [&](const LiveControl& c) { return at(c.rect); });
+    if (control == known.end()) {
         screen.problem("no control at " + std::to_string(corner.x) + "," + std::to_string(corner.y) + " for the caption \"" +
                        s.words.front() + "\"");
         return;
     }
     const QString words = q(s.words.front());
     const bool after = control->kind == LiveControl::Kind::Check || control->kind == LiveControl::Kind::Radio;
-    const QRect place = captionPlace(qrectOf(control->rect), words, after);
-    screen.text(place, words, kTextPixels, after ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    if (after) {
+        screen.drawn(wordsAfterMark(screen, qrectOf(control->rect), words, kClearOfOutline), "a control's caption");
+        return;
+    }
+    const QRect place = captionPlace(qrectOf(control->rect), words, false);
+    screen.text(place, words, kTextPixels, Qt::AlignRight | Qt::AlignVCenter);
     screen.drawn(place, "a control's caption");
 }
 
@@ -912,22 +928,16 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
 }
 
 void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const std::vector<CRect>& classCheckBoxes)
+                     const ClassLaid& laid)
 {
     QPainter& painter = screen.painter();
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
-    // is only the text it holds.
+    // is only the text it holds, as a field there is (platform::look::editPlace); the others paint whole.
     for (const LiveControl& control : controls) {
         const QRect r = qrectOf(control.rect);
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
-        } else if (control.kind == LiveControl::Kind::Check) {
-            // A small check box paints only its white square: the screen gives it the border a box to tick has.
-            painter.setPen(QColor(28, 81, 128));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(r.adjusted(-1, -1, 0, 0));
-            screen.drawn(r, "a control");
         } else {
             screen.drawn(r, "a control");
         }
@@ -938,10 +948,17 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
             screen.drawn(used, "words");
         } else if (kind == "caption") {
-            drawCaption(screen, s, controls);
+            drawCaption(screen, s, controls, laid);
         } else if (kind == "button") {
-            const QRect r = qrectOf(*s.rect);
-            if (s.flag("drop")) {
+            // Where the class lays a button on another frame, the class's: its size, and its own face unless
+            // the statement says what else it shows (greyed, a drop-down button's choice).
+            QRect r = qrectOf(*s.rect);
+            const auto* own = laidButtonAt(laid, r);
+            if (own)
+                r = QRect(own->first.left, own->first.top, own->first.Width(), own->first.Height());
+            if (own && s.option("ink") != "grey" && !s.flag("drop")) {
+                painter.drawImage(r.topLeft(), own->second);
+            } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
                 // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
                 painter.fillRect(r, QColor(250, 250, 250));
@@ -967,48 +984,43 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
             screen.drawn(r, "a box");
         } else if (kind == "field") {
-            const QRect r = qrectOf(*s.rect);
-            sunkenBox(painter, r);
-            const int arrow = s.flag("drop") ? 17 : 0;
-            if (arrow) {
-                const QRect a(r.right() - arrow, r.top() + 1, arrow, r.height() - 2);
-                painter.fillRect(a, QColor(225, 232, 242));
-                arrowHead(painter, a, 0, 1);
-            }
+            // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
+            // where the class lays one on another frame, the class's size.
+            const QRect r = laidBoxAt(laid, qrectOf(*s.rect));
+            const bool drop = s.flag("drop");
+            if (drop)
+                platform::look::dropBox(painter, r);
+            else
+                platform::look::editBox(painter, r);
             if (!s.words.empty()) {
                 // A box with the keyboard whose words are all selected ("focus=all"), as a dialog opens with
                 // the name it proposes.
                 const bool chosen = s.option("focus") == "all";
-                const QRect words = r.adjusted(4, 0, -4 - arrow, 0);
+                const QRect place = platform::look::editPlace(r, drop);
+                const QString words = q(s.words.front());
                 if (chosen)
-                    painter.fillRect(QRect(words.left() - 1, r.top() + 2, ScreenPainter::widthOf(q(s.words.front()), kTextPixels) + 2,
-                                           r.height() - 4),
+                    painter.fillRect(QRect(place.left() + platform::look::kEditMargin - 1, place.top(),
+                                           QFontMetrics(platform::look::dialogFont()).horizontalAdvance(words) + 2, place.height()),
                                      QColor(51, 153, 255));
-                screen.text(words, q(s.words.front()), kTextPixels, Qt::AlignLeft | Qt::AlignVCenter,
-                            chosen ? QColor(Qt::white) : kInk);
+                screen.editWords(place, words, chosen ? QColor(Qt::white) : inkOf(s, platform::look::kBoxInk));
             }
             screen.drawn(r, "a box");
         } else if (kind == "list") {
             drawList(screen, s);
         } else if (kind == "radio" || kind == "check") {
+            // A mark where the class lays one on some frame takes the class's size, on every frame alike.
             const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };
-            const auto classBox = std::find_if(classCheckBoxes.begin(), classCheckBoxes.end(),
-                                               [&](const CRect& r) { return kind == "check" && atCorner(r); });
+            const std::vector<CRect>& laidMarks = kind == "check" ? laid.checkBoxes : laid.radios;
+            const auto classMark = std::find_if(laidMarks.begin(), laidMarks.end(), atCorner);
             const auto classRadio = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
                 return kind == "radio" && c.kind == LiveControl::Kind::Radio && atCorner(c.rect);
             });
-            const std::optional<QRect> laid = classBox != classCheckBoxes.end() ? std::optional<QRect>(qrectOf(*classBox))
-                                              : classRadio != controls.end()   ? std::optional<QRect>(qrectOf(classRadio->rect))
-                                                                               : std::nullopt;
+            const std::optional<QRect> laid = classMark != laidMarks.end()    ? std::optional<QRect>(qrectOf(*classMark))
+                                              : classRadio != controls.end() ? std::optional<QRect>(qrectOf(classRadio->rect))
+                                                                             : std::nullopt;
             radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid);
         } else if (kind == "group") {
-            const QRect r = qrectOf(*s.rect);
-            painter.setPen(QColor(200, 205, 212));
-            painter.drawRect(r.adjusted(0, 7, -1, -1));
-            const QString words = q(s.words.front());
-            const QRect head(r.left() + 8, r.top(), ScreenPainter::widthOf(words, kTextPixels) + 6, 16);
-            painter.fillRect(head, kFace);
-            screen.text(head, words, kTextPixels, Qt::AlignCenter, QColor(0, 70, 160));
+            platform::look::groupFrame(painter, qrectOf(*s.rect), q(s.words.front()), platform::look::dialogFont());
         } else if (kind == "tabs") {
             drawTabs(screen, s);
         } else if (kind == "gallery") {

@@ -247,6 +247,27 @@ std::vector<CRect> judgedButtons(const kit::Manifest& manifest, int frame, const
     return buttons;
 }
 
+std::vector<CRect> controlsTheStepSets(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
+{
+    std::vector<CRect> controls;
+    for (const auto& [judge, want] : firstWayWants(manifest, frame))
+        if (const CWnd* control = want->control ? want->control : judge->act == kit::Act::Type ? judge->window : nullptr)
+            if (const CRect rect = inFrame(frameWindow, *control); std::find(controls.begin(), controls.end(), rect) == controls.end())
+                controls.push_back(rect);
+    // A radio button the step clicks clears the others of its group.
+    if (const auto judges = manifest.judges.find(frame); judges != manifest.judges.end())
+        for (const kit::Satisfier& judge : judges->second) {
+            const auto* radio = dynamic_cast<const CButton*>(judge.window);
+            const UINT type = radio ? radio->GetStyle() & BS_TYPEMASK : 0;
+            if (type != BS_RADIOBUTTON && type != BS_AUTORADIOBUTTON)
+                continue;
+            for (const CButton* other : radio->RadioGroup())
+                if (const CRect rect = inFrame(frameWindow, *other); std::find(controls.begin(), controls.end(), rect) == controls.end())
+                    controls.push_back(rect);
+        }
+    return controls;
+}
+
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow)
 {
     std::vector<TypedBox> boxes;
@@ -272,13 +293,24 @@ std::vector<LaidButton> laidButtons(const CWnd& frame)
     return buttons;
 }
 
-std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
+std::vector<const CWnd*> laidWindows(const CWnd& frame)
 {
-    std::vector<LiveControl> controls;
+    std::vector<const CWnd*> laid;
     for (const CWnd* child : frame.GetChildWindows()) {
         // The frame itself is not shown while it is surveyed: what it will show is what is marked visible.
         if ((child->GetStyle() & WS_VISIBLE) == 0)
             continue;
+        if (controlKind(child) != LiveControl::Kind::Other || dynamic_cast<const CButtonST*>(child) ||
+            dynamic_cast<const CBkDialog*>(child))
+            laid.push_back(child);
+    }
+    return laid;
+}
+
+std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons)
+{
+    std::vector<LiveControl> controls;
+    for (const CWnd* child : laidWindows(frame)) {
         const LiveControl::Kind kind = controlKind(child);
         const CRect rect = inFrame(frame, *child);
         if (kind != LiveControl::Kind::Other) {
@@ -287,11 +319,10 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
                 controls.back().text = line->text().toStdString();
                 controls.back().textCut = !showsWhole(*line, line->text());
             }
-        } else if (dynamic_cast<const CButtonST*>(child)) {
+        } else {
             liveFaces.push_back(rect);
-            liveButtons.push_back(rect);
-        } else if (dynamic_cast<const CBkDialog*>(child)) {
-            liveFaces.push_back(rect);
+            if (dynamic_cast<const CButtonST*>(child))
+                liveButtons.push_back(rect);
         }
     }
     return controls;

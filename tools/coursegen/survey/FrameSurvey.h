@@ -74,6 +74,16 @@ struct TypedBox {
     bool cut { false };       // the box, in its own font, is too small to show the typed text whole
 };
 
+// What the class lays on any frame of the question. A screenshot drawing the same thing at the same place on
+// another frame draws it as the class's own (its size, its face), so one control looks the same on every frame
+// of its dialog.
+struct ClassLaid {
+    std::vector<CRect> checkBoxes;
+    std::vector<CRect> radios;
+    std::vector<LiveControl> boxes;                  // its edits and drop-down boxes
+    std::vector<std::pair<CRect, QImage>> buttons;   // its image and tool buttons, as they show at rest
+};
+
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
@@ -83,9 +93,8 @@ struct FrameSurvey {
     std::vector<CRect> spotOutlines;
     std::vector<CRect> placeOutlines;
     std::vector<LiveControl> controls;
-    // Where the class lays a box to tick on any frame of the question: a box the screenshot draws there on
-    // another frame is drawn as the class's, so one box looks the same on every frame of its dialog.
-    std::vector<CRect> classCheckBoxes;
+    // What the class lays on any frame of the question (ClassLaid).
+    ClassLaid classLaid;
     // Image buttons and shown panels of live components, which draw themselves over the screenshot.
     std::vector<CRect> liveFaces;
     std::vector<CRect> liveButtons;  // the image buttons among them
@@ -94,6 +103,13 @@ struct FrameSurvey {
     // a child dialog's frame shows them on the dialog it opened from (its buttons, boxes, menu bar), which
     // stays beneath.
     std::vector<std::pair<CRect, QImage>> liveLooks;
+    // The same faces and controls as the frame first shows them (nothing ticked by its step, no pointer over
+    // them), each drawn alone, transparent where it draws nothing: laid over the frame's screenshot they are
+    // what the learner sees as the frame appears.
+    std::vector<std::pair<CRect, QImage>> shownLooks;
+    // Where those the step changes stand (a box it ticks, the radio buttons of a group it sets, a box it types
+    // into or chooses from).
+    std::vector<CRect> stepChanged;
     // The edit boxes as the step leaves them: a child dialog the step opens stands over them so filled.
     std::vector<TypedBox> typedBoxes;
     bool liveRibbon { false };   // the frame lays a ribbon of its own

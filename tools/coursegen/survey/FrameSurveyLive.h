@@ -23,6 +23,10 @@ std::vector<JudgedPicture> judgedPictures(const kit::Manifest& manifest, int fra
 // Where the image buttons the frame's judges watch stand on the frame's window.
 std::vector<CRect> judgedButtons(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);
 
+// Where the controls stand whose state the judges of the step's first way read (typed into, chosen, ticked,
+// moved): the step changes them.
+std::vector<CRect> controlsTheStepSets(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);
+
 // The edit boxes of the frame's window whose words the judges of the step's first way read, each with the
 // first text they accept.
 std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const CWnd& frameWindow);
@@ -30,6 +34,9 @@ std::vector<TypedBox> typedBoxes(const kit::Manifest& manifest, int frame, const
 // The controls laid on the frame's window, and the rectangles of its image buttons and panels (`liveFaces`)
 // and of its image buttons alone (`liveButtons`).
 std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liveFaces, std::vector<CRect>& liveButtons);
+
+// The controls, image buttons and panels laid on the frame's window and shown, as liveControls lists them.
+std::vector<const CWnd*> laidWindows(const CWnd& frame);
 
 // The image buttons laid on the frame's window that show pictures of their own, with their stems.
 std::vector<LaidButton> laidButtons(const CWnd& frame);

@@ -17,6 +17,7 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "DialogLook.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
 #include "Gbk.h"
@@ -33,6 +34,7 @@
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "SelectionCheck.h"
+#include "StillDialogs.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -207,14 +209,14 @@ bool isColourButton(const coursegen::Label* label)
 
 // A picture the class asks for: a dialog button (its "in" look lit), or the face of what it stands for,
 // with its label and its picture; a colour button holds `held`.
-std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
-                            const QColor& held = Qt::black)
+QImage questionImage(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                     const QColor& held = Qt::black)
 {
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const bool lit = picture.name.find("_in.") != std::string::npos;
     image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
     if (picture.screenAt)
-        return jpegOf(image);  // replaced by the screen under it once the screens are drawn
+        return image;  // replaced by the screen under it once the screens are drawn
     QPainter painter(&image);
     coursegen::Label own;
     const coursegen::Label* label = pictureLabel(picture, number, labels, own);
@@ -233,7 +235,24 @@ std::string questionPicture(const coursegen::SourcePicture& picture, int number,
         coursegen::drawDialogPictureFace(painter, all, label, lit);
     }
     painter.end();
-    return jpegOf(image);
+    return image;
+}
+
+std::string questionPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
+                            const QColor& held = Qt::black)
+{
+    return jpegOf(questionImage(picture, number, labels, held));
+}
+
+// The same picture without loss, as the survey lays it: the class's buttons grabbed there are compared with
+// the screenshot's pixels (StillDialogs.h), which the pictures' compression would blur.
+std::string surveyPicture(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    questionImage(picture, number, labels).save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 std::string rectText(const CRect& r)
@@ -285,6 +304,35 @@ std::vector<std::vector<coursegen::LiveThing>> liveThingsOf(const std::vector<co
         }
     }
     return frames;
+}
+
+// What the class lays on any of its frames; a thing laid at one place on several keeps its first look.
+coursegen::ClassLaid classLaid(const std::vector<coursegen::FrameSurvey>& surveys)
+{
+    using Kind = coursegen::LiveControl::Kind;
+    coursegen::ClassLaid laid;
+    const auto has = [](const auto& things, const CRect& r, const auto& placeOf) {
+        return std::any_of(things.begin(), things.end(), [&](const auto& thing) { return placeOf(thing) == r; });
+    };
+    const auto self = [](const CRect& r) { return r; };
+    for (const coursegen::FrameSurvey& survey : surveys) {
+        for (const coursegen::LiveControl& control : survey.controls) {
+            if (control.kind == Kind::Check && !has(laid.checkBoxes, control.rect, self))
+                laid.checkBoxes.push_back(control.rect);
+            else if (control.kind == Kind::Radio && !has(laid.radios, control.rect, self))
+                laid.radios.push_back(control.rect);
+            else if ((control.kind == Kind::Edit || control.kind == Kind::Combo) &&
+                     !has(laid.boxes, control.rect, [](const coursegen::LiveControl& c) { return c.rect; }))
+                laid.boxes.push_back(control);
+        }
+        // Its image buttons, and the faces of its components as small as a button (a tool button).
+        constexpr int kButtonHeight = 40;
+        for (const auto& [place, look] : survey.shownLooks)
+            if (std::find(survey.liveFaces.begin(), survey.liveFaces.end(), place) != survey.liveFaces.end() &&
+                place.Height() <= kButtonHeight && !has(laid.buttons, place, [](const auto& button) { return button.first; }))
+                laid.buttons.emplace_back(place, look);
+    }
+    return laid;
 }
 
 // Whether the ribbon is the document's (not a view's own, nor the spreadsheet's) on one of its main tabs.
@@ -414,16 +462,12 @@ QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
     QPainter painter(&look);
     for (const auto& [place, face] : survey.liveLooks)
         painter.drawImage(QPoint(place.left, place.top), face);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    painter.setPen(QColor(20, 20, 20));
     for (const coursegen::TypedBox& typed : survey.typedBoxes) {
-        const QRect inside = QRect(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height()).adjusted(2, 2, -2, -2);
+        const QRect edit(typed.rect.left, typed.rect.top, typed.rect.Width(), typed.rect.Height());
         const QString text = QString::fromStdString(typed.text);
-        painter.fillRect(inside, Qt::white);
-        painter.drawText(inside.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         typed.password ? QString(text.size(), QChar(0x25CF)) : text);
+        painter.fillRect(edit, Qt::white);
+        platform::look::editWords(painter, edit, typed.password ? QString(text.size(), QChar(0x25CF)) : text,
+                                  platform::look::dialogFont());
     }
     return look;
 }
@@ -547,6 +591,11 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     }
     for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
         problems.push_back(problem);
+    std::vector<coursegen::ShownFrame> shown;
+    for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i)
+        shown.push_back(coursegen::shownFrame(screens[i], surveys[i]));
+    for (const std::string& problem : coursegen::checkDialogsHoldStill(source, scenes, shown))
+        problems.push_back(coursegen::kNotePrefix + problem);  // recorded, not yet refused, while the sources are mended
     return screens;
 }
 
@@ -1084,7 +1133,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
-    std::vector<std::pair<std::string, std::string>> pictures;
+    std::vector<std::pair<std::string, std::string>> pictures, surveyed;
     for (const coursegen::SourcePicture& picture : source.pictures) {
         if (picture.caption.empty() && !picture.screenAt && !labels.ofPicture(picture.name, number)) {
             error = "picture " + picture.name + " has no label and no icon: name it under [question] or [question " +
@@ -1092,31 +1141,29 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             return false;
         }
         pictures.emplace_back(picture.name, questionPicture(picture, number, labels));
+        surveyed.emplace_back(picture.name, surveyPicture(picture, number, labels));
     }
     QImage blankScreen(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight, QImage::Format_RGB32);
     blankScreen.fill(Qt::white);
     const std::string blankBackground = jpegOf(blankScreen);
-    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out) {
+    auto archiveWith = [&](const std::vector<std::string>& backgrounds, CArchiveWriter& out,
+                           const std::vector<std::pair<std::string, std::string>>* shown = nullptr) {
         out.AddFile("course.ini", script);
         for (std::size_t i = 0; i < source.frames.size(); ++i)
             out.AddFile(coursegen::backgroundName(int(i + 1)), i < backgrounds.size() ? backgrounds[i] : blankBackground);
-        for (const auto& [name, bytes] : pictures)
+        for (const auto& [name, bytes] : shown ? *shown : pictures)
             out.AddFile(name, bytes);
     };
     std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
     const bool playable = coursegen::LiveStage::playable(number);
     if (playable) {
         CArchiveWriter blank;
-        archiveWith({}, blank);
+        archiveWith({}, blank, &surveyed);
         if (!stage.survey(source, blank, surveys, error))
             return false;
-        std::vector<CRect> checkBoxes;
-        for (const coursegen::FrameSurvey& survey : surveys)
-            for (const coursegen::LiveControl& control : survey.controls)
-                if (control.kind == coursegen::LiveControl::Kind::Check)
-                    checkBoxes.push_back(control.rect);
+        const coursegen::ClassLaid laid = classLaid(surveys);
         for (coursegen::FrameSurvey& survey : surveys)
-            survey.classCheckBoxes = checkBoxes;
+            survey.classLaid = laid;
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }

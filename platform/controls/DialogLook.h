@@ -1,0 +1,74 @@
+#pragma once
+// The look of a dialog's controls, drawn once: the live controls paint through dialogStyle(), the Qt style
+// their widgets wear, and the course build's pictures of dialogs call the same functions, so a control looks
+// the same to the pixel whether a live control or a picture shows it.
+//
+// Boxes keep one geometry: a box's frame is its edge pixels, and the words of an edit box, or of a drop-down
+// box left of its arrow, stand where a one-line edit laid inside the frame (editPlace) lays them.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QStyle;
+
+namespace platform::look {
+
+inline const QColor kFace(240, 240, 240);      // a dialog's face
+inline const QColor kInk(20, 20, 20);          // words on it
+inline const QColor kGreyInk(140, 140, 140);   // words of a control that cannot be used now
+inline const QColor kBoxInk(0, 0, 0);          // words in a box, in the window text's colour
+inline const QColor kBoxBorder(127, 157, 185);
+
+// The font of a dialog's controls: the shared 12-pixel face the questions' controls take.
+QFont dialogFont();
+
+// Words in a box, as every drawing of the look sets them: one line, aligned in the box, never clipped.
+// Returns where they stand.
+QRect words(QPainter& painter, const QRect& box, const QString& text, const QFont& font, Qt::Alignment align,
+            const QColor& ink);
+
+struct ButtonState {
+    bool lit { false };      // under the pointer, or a picture's "in" face
+    bool pressed { false };
+    bool enabled { true };
+};
+// A push button's face: a light gradient in a grey frame with rounded corners (warm while lit).
+void pushButtonFace(QPainter& painter, const QRect& button, ButtonState state = {});
+// Where its words stand, centred.
+QRect pushButtonWordsPlace(const QRect& button);
+// The face with its words.
+void pushButton(QPainter& painter, const QRect& button, const QString& text, const QFont& font, ButtonState state = {},
+                const QColor& ink = kInk);
+
+// An edit box: white inside a one-pixel frame.
+void editBox(QPainter& painter, const QRect& box, const QColor& inside = Qt::white);
+// A drop-down box: an edit box with the button of its arrow at its right end.
+void dropBox(QPainter& painter, const QRect& box);
+QRect dropArrowPlace(const QRect& box);
+// Where a live one-line edit stands in a box (inside the frame, and left of a drop-down's arrow).
+QRect editPlace(const QRect& box, bool drop = false);
+// The words of a one-line edit standing at `place`, laid out as the edit lays them: from its left margin,
+// centred in its height by the font's line.
+// Returns where the words' ink stands.
+QRect editWords(QPainter& painter, const QRect& place, const QString& text, const QFont& font, const QColor& ink = kBoxInk);
+// The edit's left margin before its words.
+inline constexpr int kEditMargin = 2;
+
+// The mark of a box to tick (0 clear, 1 ticked, 2 neither) or of a radio button, filling `mark`.
+void checkMark(QPainter& painter, const QRect& mark, int state, bool enabled = true);
+void radioMark(QPainter& painter, const QRect& mark, bool on, bool enabled = true);
+// Where the mark stands in its control: the whole control when it shows no words or has no room for them
+// beside the mark, else a square at its left, centred in its height.
+QRect markPlace(const QRect& control, bool withWords);
+// Where the words after a mark begin, past the room a hint's outline round the mark takes.
+inline constexpr int kWordsAfterMark = 8;
+
+// A group box's frame, its title set into the frame's top edge.
+void groupFrame(QPainter& painter, const QRect& group, const QString& title, const QFont& font);
+
+// The style the live controls' widgets wear (made once a widget application runs, owned by it).
+QStyle* dialogStyle();
+
+}  // namespace platform::look
