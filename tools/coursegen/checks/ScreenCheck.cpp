@@ -180,12 +180,13 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
                    ink.bottom() >= box.top();
         });
     };
-    // Words between two of the class's boxes, one above and one below, whose gap is too low for them: the
-    // class's places leave them no room.
-    const auto noRoomBetweenClassBoxes = [&](const QRect& ink) {
+    // Words between two boxes, one above and one below, whose gap is too low for them: the places leave them
+    // no room. The class's boxes stand where its judge puts them, and a box drawn on another frame of the same
+    // dialog stands where the class's own stood, so that the dialog holds still: neither can move apart.
+    const auto noRoomBetweenBoxes = [&](const QRect& ink) {
         std::optional<int> above, below;  // the foot of the nearest box above, the head of the nearest below
         for (const Box& b : boxes) {
-            if (!b.classes || b.rect.left() > ink.right() || b.rect.right() < ink.left())
+            if (b.rect.left() > ink.right() || b.rect.right() < ink.left())
                 continue;
             if (b.rect.bottom() < ink.center().y())
                 above = std::max(above.value_or(b.rect.bottom()), b.rect.bottom());
@@ -204,7 +205,7 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
             if (r.top() <= ribbonBottom || r.contains(w.ink.center()) ||
                 !r.adjusted(-kWordsClearOfBox, -kWordsClearOfBox, kWordsClearOfBox, kWordsClearOfBox).intersects(w.ink))
                 continue;
-            const bool held = box.classes && (captionOfClassBox(w.ink) || noRoomBetweenClassBoxes(w.ink));
+            const bool held = (box.classes && captionOfClassBox(w.ink)) || noRoomBetweenBoxes(w.ink);
             const std::string problem = std::string(held ? kNotePrefix : "") + "the words \"" +
                                         w.words.toStdString() + "\" at x " + std::to_string(w.ink.left()) + ".." +
                                         std::to_string(w.ink.right()) + ", y " + std::to_string(w.ink.top()) + ".." +
