@@ -35,6 +35,22 @@ protected:
     {
         return countPixels(image, area, counts);
     }
+    // How many pixels of a place on a frame's screenshot a test of colour counts, and the range they must fall in.
+    struct PixelsIn {
+        int question, frame;
+        QRect area;
+        std::function<bool(const QColor&)> counts;
+        int least, most;
+        const char* what;
+    };
+    void expectPixels(const PixelsIn& c)
+    {
+        const QImage shot = screenshot(c.question, c.frame);
+        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
+        const int n = count(shot, c.area, c.counts);
+        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
+        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
+    }
     static bool dark(const QColor& c) { return qGray(c.rgb()) < 70; }
     // A colour within the screenshot's rounding of `face`.
     static std::function<bool(const QColor&)> near(const QColor& face)
@@ -240,13 +256,7 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
     const auto black = [](const QColor& c) { return qGray(c.rgb()) < 60; };
     const auto chosen = [](const QColor& c) { return c.blue() > 200 && c.red() < 90 && c.green() > 120 && c.green() < 180; };
     const auto tinted = [](const QColor& c) { return c.blue() > 200 && c.red() > 120 && c.red() < 200 && c.blue() - c.red() > 30; };
-    const struct {
-        int question, frame;
-        QRect area;
-        std::function<bool(const QColor&)> counts;
-        int least, most;
-        const char* what;
-    } cases[] = {
+    const PixelsIn cases[] = {
         {3072, 1, QRect(523, 266, 2, 24), black, 0, 30, "no insertion point before the click"},
         {3072, 2, QRect(523, 266, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
         {3072, 3, QRect(419, 271, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
@@ -259,13 +269,8 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         {3070, 3, QRect(716, 240, 40, 26), tinted, 0, 0, "no light past the paragraph's end"},
         {3077, 2, QRect(425, 322, 90, 90), tinted, 0, 0, "the short lines lit no farther than their words"},
     };
-    for (const auto& c : cases) {
-        const QImage shot = screenshot(c.question, c.frame);
-        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
-        const int n = count(shot, c.area, c.counts);
-        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
-        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
-    }
+    for (const PixelsIn& c : cases)
+        expectPixels(c);
 }
 
 // Thumbnails and pages show the presentation as the steps left it: 3294's layouts under the master take the
@@ -277,26 +282,15 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
     const auto green = [](const QColor& c) { return c.green() > c.red() + 40; };
     const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 160; };  // small words are drawn grey
-    const struct {
-        int question, frame;
-        QRect area;
-        std::function<bool(const QColor&)> counts;
-        int least, most;
-        const char* what;
-    } cases[] = {
+    const PixelsIn cases[] = {
         {3294, 2, QRect(36, 310, 116, 12), accent, 100, 10000, "the theme's band along a layout thumbnail's foot"},
         {3038, 1, QRect(26, 322, 70, 18), ink, 10, 10000, "slide 2's bullets in its thumbnail"},
         {3406, 6, QRect(385, 225, 140, 70), ink, 10, 10000, "slide 1 on the handout"},
         {3406, 6, QRect(555, 330, 140, 100), ink, 0, 0, "no fourth slide on the handout of three"},
         {3016, 2, QRect(215, 115, 110, 80), green, 0, 0, "the blank presentation's tile"},
     };
-    for (const auto& c : cases) {
-        const QImage shot = screenshot(c.question, c.frame);
-        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
-        const int n = count(shot, c.area, c.counts);
-        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
-        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
-    }
+    for (const PixelsIn& c : cases)
+        expectPixels(c);
 }
 
 // 3110 draws its ruler, the first-line indent marker and the paragraph on one scale: the marker stands at the
