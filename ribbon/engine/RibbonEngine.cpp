@@ -6,6 +6,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "HeldFaces.h"
+#include "Input.h"
 #include "KM.h"
 #include "LivenessGuard.h"
 #include "RibbonChrome.h"
