@@ -28,6 +28,9 @@ struct ItemPlace {
     std::string picture;  // "folder\\btn_..." without "_in.jpg" / "_out.jpg"
     int slot { 0 };       // its item slot, counted from the panel's first
     bool shown { true };  // false: a button the program keeps without a picture (Segment::shown)
+    short row { 1 };      // a grid's cell: its row and column, from 1
+    short column { 1 };
+    bool sizePicker { false };  // a cell of a size-picking grid (Segment::sizePicker)
 };
 
 // A picture stem with its two-digit number, or its row and column, appended: "btn" and 3 give "btn_03".

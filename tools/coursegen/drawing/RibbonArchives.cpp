@@ -189,12 +189,27 @@ QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelT
 }
 
 // `title`: the main bar's title bar naming a document; empty, the new presentation's.
+// A cell of the grid that picks a table's size: a plain white square, lit while it is in the range picked.
+QImage sizePickerCell(QSize size, bool lit)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ribbon::kMenuFace);
+    QPainter painter(&image);
+    const QRect square(0, 0, size.width() - 1, size.height() - 1);
+    painter.fillRect(square, lit ? ribbon::kLitFill : QColor(Qt::white));
+    painter.setPen(lit ? ribbon::kLitEdge : QColor(160, 160, 160));
+    painter.drawRect(square.adjusted(0, 0, -1, -1));
+    return image;
+}
+
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
             const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
             const QString& title = QString())
 {
     if (!picture.bar.empty())
         return drawBarButton(picture, labels, families);
+    if (picture.sizePickerCell)
+        return sizePickerCell(picture.size, picture.name.ends_with("_in.jpg"));
     const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
     const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
