@@ -204,6 +204,12 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const Look look = lookOf(picture.name);
     const bool valueBox = coursegen::ribbonControlOf(picture.name).kind == coursegen::RibbonControl::Kind::ValueBox;
     const QColor surface = menuEntry ? ribbon::kMenuFace : ribbon::kBandFace;
+    if (const auto button = coursegen::galleryButtonOf(picture.name); button && look != Look::Background && look != Look::MainBar) {
+        painter.fillRect(all, surface);
+        ribbon::drawGalleryButton(painter, all, *button, faceStateOf(look));
+        painter.end();
+        return image;
+    }
     switch (look) {
     case Look::MainBar:
         drawMainBar(painter, picture, labels, title);
@@ -224,6 +230,8 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
             return {};
         if (!menuEntry)
             coursegen::drawBandGroups(painter, picture.name, size, launchers);
+        for (const coursegen::DrawnGalleryButton& button : coursegen::galleryButtonsOnBackground(picture.name))
+            ribbon::drawGalleryButton(painter, button.place, button.which, ribbon::FaceState::Rest);
         break;
     case Look::Hover:
         if (valueBox) {
