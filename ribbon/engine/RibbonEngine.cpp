@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace ribbon {
 
@@ -62,7 +63,10 @@ public:
             CButtonST::DrawItem(item);
             return;
         }
-        if (m_pressedFrom != m_hBmpIn.cacheKey()) {
+        if (!m_held.isNull()) {
+            m_pressed = m_held;
+            m_pressedFrom = m_hBmpIn.cacheKey();
+        } else if (m_pressedFrom != m_hBmpIn.cacheKey()) {
             m_pressed = pressedLook(m_hBmpIn);
             m_pressedFrom = m_hBmpIn.cacheKey();
         }
@@ -75,7 +79,10 @@ public:
         drawHeldFaces(this, PictureStem(), dc, at);
     }
 
+    void setHeld(QImage held) { m_held = std::move(held); }
+
 private:
+    QImage m_held;
     QImage m_pressed;
     qint64 m_pressedFrom { 0 };
 };
@@ -389,6 +396,12 @@ void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::
         return;
     button->SetImages(picture(in), 2, picture(out), 2);
     button->NamePictures(out);
+}
+
+void RibbonEngine::setHeldLook(CButtonST* button, const std::string& held)
+{
+    if (auto* ribbonButton = dynamic_cast<RibbonButton*>(button))
+        ribbonButton->setHeld(picture(held));
 }
 
 CBkDialog* RibbonEngine::panel(int slot) const

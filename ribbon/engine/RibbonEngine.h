@@ -148,6 +148,9 @@ protected:
     static CButtonST* makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
                                  Callback click, unsigned id = 1001);
     static void setLook(CButtonST* button, const std::string& in, const std::string& out);
+    // The picture a button made by makeButton shows while held, where its pressed look is a drawing of its own
+    // (the round program button) rather than its lit picture darkened.
+    static void setHeldLook(CButtonST* button, const std::string& held);
 
     const RibbonTables& m_tables;
     Storage m_storage;
