@@ -23,6 +23,34 @@ QString toWidgetLines(QString text)
     return text;
 }
 
+// A one-line edit that lays its line where the system's does: at its top once it is two lines tall.
+class OneLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        placeLine();
+        QLineEdit::resizeEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            placeLine();
+        QLineEdit::changeEvent(event);
+    }
+
+private:
+    void placeLine()
+    {
+        const int frame = hasFrame() ? 2 : 0;
+        const Qt::Alignment vertical = platform::look::linesAtTop(height() - 2 * frame, font()) ? Qt::AlignTop : Qt::AlignVCenter;
+        if ((alignment() & Qt::AlignVertical_Mask) != vertical)
+            setAlignment((alignment() & Qt::AlignHorizontal_Mask) | vertical);
+    }
+};
+
 QString toOriginalLines(QString text)
 {
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -135,7 +163,7 @@ void CEdit::build()
         edit->setPlainText(toWidgetLines(text));
         widget = edit;
     } else {
-        auto* edit = new QLineEdit(clientWidget());
+        auto* edit = new OneLineEdit(clientWidget());
         edit->setStyle(platform::look::dialogStyle());
         edit->setFrame(border);
         edit->setAlignment(align | Qt::AlignVCenter);

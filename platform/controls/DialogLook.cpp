@@ -129,6 +129,11 @@ QRect editPlace(const QRect& box, bool drop)
     return box.adjusted(2, 2, drop ? -2 - kArrowWidth : -2, -2);
 }
 
+bool linesAtTop(int placeHeight, const QFont& font)
+{
+    return placeHeight >= 2 * QFontMetrics(font).height();
+}
+
 QRect editWords(QPainter& painter, const QRect& place, const QString& text, const QFont& font, const QColor& ink)
 {
     if (text.isEmpty())
@@ -137,7 +142,7 @@ QRect editWords(QPainter& painter, const QRect& place, const QString& text, cons
     // centred in the edit rounding down, the words' baseline at the font's ascent.
     const QFontMetrics metrics(font);
     const int line = std::max(metrics.boundingRect(text).height(), metrics.height());
-    const int top = place.top() + (place.height() - line + 1) / 2;
+    const int top = linesAtTop(place.height(), font) ? place.top() + 1 : place.top() + (place.height() - line + 1) / 2;
     painter.save();
     painter.setClipRect(place, Qt::IntersectClip);
     painter.setFont(font);

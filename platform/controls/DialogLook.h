@@ -49,8 +49,11 @@ void dropBox(QPainter& painter, const QRect& box);
 QRect dropArrowPlace(const QRect& box);
 // Where a live one-line edit stands in a box (inside the frame, and left of a drop-down's arrow).
 QRect editPlace(const QRect& box, bool drop = false);
+// A one-line edit at least two of its lines tall lays its line at its top, a pixel below its edge, as the
+// system's edit does (a comment box writes from its top left); a lower one centres its line.
+bool linesAtTop(int placeHeight, const QFont& font);
 // The words of a one-line edit standing at `place`, laid out as the edit lays them: from its left margin,
-// centred in its height by the font's line.
+// centred in its height by the font's line (at its top, where linesAtTop says).
 // Returns where the words' ink stands.
 QRect editWords(QPainter& painter, const QRect& place, const QString& text, const QFont& font, const QColor& ink = kBoxInk);
 // The edit's left margin before its words.

@@ -21,17 +21,21 @@ public:
             break;
         case 2:
             m_pWord = edit(CRect(835, 205, 988, 219));
-            m_pSources = combo(CRect(833, 224, 1015, 344), {"所有参考资料", "翻译", "同义词库: 英语(美国)"}, 0);
+            m_pSources = combo(CRect(833, 224, 1015, 344), {"所有参考资料", "翻译", "同义词库: 英语(美国)"}, 0,
+                              kChoiceListStyle);
             judgeSelChange(m_pSources, next(1), allOf({selectionIs(m_pSources, 1), textIs(m_pWord, {"application"})}));
             break;
         case 3:
-            m_pLanguages = combo(CRect(843, 332, 990, 451), {"中文(中国)", "英语(美国)"}, 0);
+            m_pLanguages = combo(CRect(843, 332, 990, 451), {"中文(中国)", "英语(美国)"}, 0, kChoiceListStyle);
             judgeSelChange(m_pLanguages, next(1), selectionIs(m_pLanguages, 1));
             break;
         }
     }
 
 private:
+    // The pane's source and language boxes are drop-down lists: a choice, with no edit to type in (and no caret).
+    static constexpr DWORD kChoiceListStyle = kComboStyle | CBS_DROPDOWNLIST;
+
     M* m_pMenu { nullptr };
     CEditEx* m_pWord { nullptr };
     CComboBox_Ex* m_pSources { nullptr };

@@ -66,6 +66,9 @@ const ContextHead kContexts[] = {
     // The slide master's tab first, the drawing tools' format tab past the main tabs, under its caption.
     {.mainBar = "menu_Art\\bk_main_master.jpg", .tabShift = 83,
      .tabs = {{9, "menu_Muban\\btn_10", M::OnTab_Muban_10, 49, 30, 76}, {10, "menu_Art\\btn_10", M::OnMasterDrawingTab, 522}}},
+    // The grayscale view names its own tab; its band is the black-and-white view's (the same settings of the
+    // selected objects and the way back to the colour view), so the tab opens that panel.
+    {.mainBar = "menu_Huidu\\bk_main.jpg", .tabShift = 48, .tabs = {{9, "menu_Huidu\\btn_10", M::OnTab_Heibai_10, 49, 30, 40}}},
 };
 
 // Where the caption over a context's tool tabs stands on its main bar: from the first tool tab's left to the

@@ -14,7 +14,8 @@ using M = CMenu_PPT07Main;
 const char* const kTabFolders[] = {nullptr,       "menu_image", "menu_tubiao", "menu_ymyj",
                                    "menu_Table",  "menu_Art",   "menu_Smart",  "menu_Sjtsb",
                                    "menu_Muban",  "menu_Mubanjy", "menu_Mubanbz", "menu_Print",
-                                   "menu_Sound",  "menu_Movie",   "menu_Heibai",  "menu_Muban"};
+                                   "menu_Sound",  "menu_Movie",   "menu_Heibai",  "menu_Muban",
+                                   "menu_Huidu"};
 
 // The Office-button menu and the quick-access drop-down, with the buttons that toggle them.
 const MenuButton kMenuButtons[] = {{.slot = 69, .tabIndex = 7}, {.slot = 75, .tabIndex = 8}};

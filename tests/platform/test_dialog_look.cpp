@@ -120,6 +120,15 @@ TEST_F(DialogLookTest, LiveControlsPaintAsTheLookDrawsThem)
              look::editBox(p, box);
              look::editWords(p, look::editPlace(box), date, look::dialogFont());
          }},
+        // A one-line edit two lines tall or more writes from its top, as a comment box does.
+        {"tall edit in a box the screen draws", edit(0, 200, 38),
+         [](QPainter& p, const QRect& r) { look::editBox(p, r.adjusted(-2, -2, 2, 2)); },
+         [&](QPainter& p, const QRect& r) {
+             const QRect box = r.adjusted(-2, -2, 2, 2);
+             look::editBox(p, box);
+             const QRect ink = look::editWords(p, look::editPlace(box), date, look::dialogFont());
+             EXPECT_LT(ink.bottom(), r.top() + r.height() / 2) << "the words at the edit's top";
+         }},
         {"drop-down box with an edit",
          [](CWnd& parent) {
              auto combo = std::make_unique<CComboBox>();

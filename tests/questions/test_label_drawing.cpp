@@ -191,6 +191,10 @@ TEST(LabelDrawing, EveryPlaceOfALinkColumnIsLaidOutAlikeWithItsNameWhole)
             const coursegen::PlaceFace plan = coursegen::planPlaceFace(face, coursegen::Label {place, true});
             EXPECT_TRUE(plan.words.whole) << place << " in " << face.width() << "x" << face.height();
             EXPECT_EQ(drawnWords(plan.words), QString::fromStdString(place));
+            // The program breaks this name after its first four characters, never inside 文件.
+            if (place == "原有文件或网页" && plan.words.lines.size() > 1) {
+                EXPECT_EQ(plan.words.lines.front().text, QString::fromUtf8("原有文件")) << face.width() << "x" << face.height();
+            }
             for (const coursegen::TextLine& line : plan.words.lines)
                 EXPECT_TRUE(face.contains(line.ink)) << place << " in " << face.width() << "x" << face.height();
             EXPECT_TRUE(face.contains(plan.art));

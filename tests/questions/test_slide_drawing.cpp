@@ -275,8 +275,10 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
 
 // Thumbnails and pages show the presentation as the steps left it: 3294's layouts under the master take the
 // theme just applied (they stayed white), 3038's second slide shows its bullets before the learner clicks it
-// (its title alone until then), 3406's printed handout holds the deck's three slides (four made-up ones), and
-// 3016's blank presentation is a white slide (a green theme's tile).
+// (its title alone until then), 3406's printed handout holds the deck's three slides (four made-up ones),
+// 3016's blank presentation is a white slide (a green theme's tile), and print preview shows the page as the
+// deck prints it: 3459's slide with its bullets (a box holding the title alone), 3407's six-a-page handout
+// two across on upright paper and three across once turned landscape.
 TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
 {
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
@@ -285,9 +287,12 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
     const PixelsIn cases[] = {
         {3294, 2, QRect(36, 310, 116, 12), accent, 100, 10000, "the theme's band along a layout thumbnail's foot"},
         {3038, 1, QRect(26, 322, 70, 18), ink, 10, 10000, "slide 2's bullets in its thumbnail"},
-        {3406, 6, QRect(385, 225, 140, 70), ink, 10, 10000, "slide 1 on the handout"},
-        {3406, 6, QRect(555, 330, 140, 100), ink, 0, 0, "no fourth slide on the handout of three"},
+        {3406, 6, QRect(410, 255, 100, 85), ink, 10, 10000, "slide 1 on the handout"},
+        {3406, 6, QRect(515, 395, 95, 90), ink, 0, 0, "no fourth slide on the handout of three"},
         {3016, 2, QRect(215, 115, 110, 80), green, 0, 0, "the blank presentation's tile"},
+        {3459, 2, QRect(300, 345, 120, 60), ink, 10, 100000, "the slide's bullets on the printed page"},
+        {3407, 5, QRect(405, 335, 110, 70), ink, 10, 100000, "slide 3 on the upright page's second row"},
+        {3407, 6, QRect(405, 335, 110, 70), ink, 0, 0, "no second row on the landscape page of three"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);

@@ -33,7 +33,9 @@ TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
         // The slide master's view with the drawing tools: the view's tab first, the tool's format tab past the
         // main tabs.
         {15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {{0, 49 + 83}, {9, 49}, {10, 522}}},
-        {16, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
+        // The grayscale view: its own tab, as wide as the main tabs' two characters, before them.
+        {16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{0, 49 + 48}, {9, 49}}},
+        {17, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
     };
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
@@ -63,9 +65,11 @@ TEST_F(RibbonTest, TheContextTabsCarryTheirCallbacks)
     EXPECT_TRUE(print.m_pTabButtons[0]->m_pfnOnClick == &CMenu_PPT07Main::OnTab_Print_10);
 }
 
-TEST_F(RibbonTest, ASelectedClipsOptionsTabShowsItsBandUnderTheTabRow)
+// A selected clip's options tab, and the black-and-white and grayscale views' own tabs (both open the band
+// of the selected objects' grey settings).
+TEST_F(RibbonTest, AContextsOwnTabShowsItsBandUnderTheTabRow)
 {
-    for (const auto& [context, slot] : {std::pair {12, 327}, std::pair {13, 328}}) {
+    for (const auto& [context, slot] : {std::pair {12, 327}, std::pair {13, 328}, std::pair {14, 329}, std::pair {16, 329}}) {
         CMenu_PPT07Main& menu = ribbon(context);
         click(menu.m_pTabButtons[9]);
         ASSERT_NE(menu.m_pPanels[slot], nullptr) << "context " << context;
@@ -105,7 +109,7 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
         int context;
         int tab;
     };
-    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {16, 9}, {0, 0}, {0, 40}};
+    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {17, 9}, {0, 0}, {0, 40}};
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
         const int before = menu.m_nCurTab;

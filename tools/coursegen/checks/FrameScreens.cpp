@@ -155,7 +155,9 @@ void drawSheet(ScreenPainter& screen, const LabelTable& labels, const Scene& sce
         screen.text(face, name, 12, Qt::AlignCenter, kInk);
         x = face.right() + 5;
     }
-    constexpr int kTop = 170, kRowHeight = 20, kColumnWidth = 72, kHeaderWidth = 32;
+    // Row 1 under the column letters, whose row stands wholly below the foot of the window's live ribbon
+    // (y 161 on the frame's picture): a letter row at 150 lay half under it.
+    constexpr int kTop = 182, kRowHeight = 20, kColumnWidth = 72, kHeaderWidth = 32;
     painter.fillRect(0, kTop - kRowHeight, kWidth, kStatusBarTop - kTop + kRowHeight, Qt::white);
     painter.fillRect(0, kTop - kRowHeight, kWidth, kRowHeight, QColor(228, 234, 242));
     painter.fillRect(0, kTop, kHeaderWidth, kStatusBarTop - kTop, QColor(228, 234, 242));

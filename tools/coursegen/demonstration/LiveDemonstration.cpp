@@ -98,6 +98,7 @@ constexpr StatedRibbon kStatedRibbons[] {
     {"notesmaster", 10, &CMenu_PPT07Main::BuildPanel_MubanBz_10, 313, 10},
     {"printpreview", 11, &CMenu_PPT07Main::BuildPanel_Print_10, 321, 1},
     {"blackwhite", kBlackWhiteView, &CMenu_PPT07Main::BuildPanel_Heibai_10, 329, 10},
+    {"grayscale", kGrayscaleView, &CMenu_PPT07Main::BuildPanel_Heibai_10, 329, 10},
 };
 
 // What the play showed in a message box or an archive's complaint: a play that needs one is broken.

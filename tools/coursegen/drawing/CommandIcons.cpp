@@ -138,7 +138,7 @@ constexpr IconChoice kCommands[] {
     {"图片收藏", "insertgraphic"}, {"我的音乐", "insertsound"}, {"我的电脑", "res/harddisk_16"},
     {"网上邻居", "framework/res/remote-documents"}, {"控制面板", "optionstreedialog"},
     // A file dialog's places bar and tool bar.
-    {"最近的文档", "framework/res/recent-documents"}, {"桌面", "fullscreen"}, {"后退", "arrowshapes.left-arrow"},
+    {"最近的文档", "framework/res/recent-documents"}, {"后退", "arrowshapes.left-arrow"},
     {"向上一级", "fpicker/res/fp015"}, {"新建文件夹", "res/dialogfolder_16"}, {"视图", "dbviewtables"},
     // The help window's tool bar.
     {"前进", "arrowshapes.right-arrow"}, {"主页", "librelogo-home"}, {"显示目录", "insertmultiindex"},

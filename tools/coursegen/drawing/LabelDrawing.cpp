@@ -517,10 +517,48 @@ void drawFittedText(QPainter& painter, const QRect& rect, const QString& text, i
     drawText(painter, setText(rect, text, maxPixels, align));
 }
 
+namespace {
+
+// The desktop, a place of the file dialogs: a monitor showing a blue desktop with a green hill, on its stand
+// (the icon set has no picture of one).
+void drawDesktopPicture(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF monitor(rect.left() + 0.5, rect.top() + rect.height() * 0.08, rect.width() - 1.0, rect.height() * 0.68);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 74, 84));
+    painter.drawRoundedRect(monitor, 1.5, 1.5);
+    const qreal bezel = std::max(1.5, rect.width() / 12.0);
+    const QRectF screen = monitor.adjusted(bezel, bezel, -bezel, -bezel);
+    QLinearGradient sky(screen.topLeft(), screen.bottomLeft());
+    sky.setColorAt(0, QColor(70, 140, 225));
+    sky.setColorAt(1, QColor(150, 200, 245));
+    painter.fillRect(screen, sky);
+    painter.setClipRect(screen);
+    painter.setBrush(QColor(90, 170, 80));
+    painter.drawEllipse(QRectF(screen.left() - screen.width() * 0.2, screen.bottom() - screen.height() * 0.35,
+                               screen.width() * 1.4, screen.height() * 0.8));
+    painter.setClipping(false);
+    const qreal neck = rect.width() / 6.0;
+    painter.setBrush(QColor(110, 114, 124));
+    painter.drawRect(QRectF(rect.center().x() + 0.5 - neck / 2, monitor.bottom(), neck, rect.height() * 0.12));
+    painter.drawRoundedRect(QRectF(rect.left() + rect.width() * 0.25, rect.bottom() + 1 - rect.height() * 0.1,
+                                   rect.width() * 0.5, rect.height() * 0.08),
+                            1, 1);
+    painter.restore();
+}
+
+}  // namespace
+
 void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label)
 {
     if (rect.width() < 6 || rect.height() < 6)
         return;
+    if (label == "桌面") {
+        drawDesktopPicture(painter, rect);
+        return;
+    }
     if (const auto sign = knownSigns().find(label); sign != knownSigns().end()) {
         painter.save();
         painter.setPen(signInk(label, painter.pen().color()));
@@ -674,9 +712,49 @@ bool hasFace(const LabelTable& labels, const std::string& picture, std::string& 
     return false;
 }
 
+namespace {
+
+// The hyperlink dialog's places, each marked where the program breaks its name on two lines, as the label
+// table marks a name.
+const std::vector<Label>& markedLinkPlaces()
+{
+    static const std::vector<Label> kPlaces = [] {
+        std::vector<Label> places;
+        for (const char* marked : {"原有文件|或网页", "本文档|中的位置", "新建|文档", "电子邮件|地址"}) {
+            Label place {.text = {}, .glyph = true};
+            for (const char* c = marked; *c; ++c)
+                if (*c == kLineBreakMark)
+                    place.lineBreaks.push_back(place.text.size());
+                else
+                    place.text += *c;
+            places.push_back(place);
+        }
+        return places;
+    }();
+    return kPlaces;
+}
+
+// A place's label with the program's break: the table's own where it marks one, else the dialog's.
+Label placeWithBreaks(const Label& label)
+{
+    if (!label.lineBreaks.empty())
+        return label;
+    for (const Label& place : markedLinkPlaces())
+        if (place.text == label.text)
+            return place;
+    return label;
+}
+
+}  // namespace
+
 const std::vector<std::string>& linkPlaces()
 {
-    static const std::vector<std::string> kPlaces {"原有文件或网页", "本文档中的位置", "新建文档", "电子邮件地址"};
+    static const std::vector<std::string> kPlaces = [] {
+        std::vector<std::string> names;
+        for (const Label& place : markedLinkPlaces())
+            names.push_back(place.text);
+        return names;
+    }();
     return kPlaces;
 }
 
@@ -687,22 +765,23 @@ bool isLinkPlace(const std::string& words)
 
 PlaceFace planPlaceFace(const QRect& face, const Label& label)
 {
-    const auto planned = [&](int side, bool above, const std::string& name) {
+    const auto planned = [&](int side, bool above, const Label& name) {
         const QRect art = above ? QRect(face.center().x() - side / 2, face.top() + 3, side, side)
                                 : QRect(face.left() + 4, face.center().y() - side / 2, side, side);
         const QRect words = above ? QRect(face.left() + 2, art.bottom() + 2, face.width() - 4, face.bottom() - art.bottom() - 2)
                                   : QRect(art.right() + 3, face.top() + 1, face.right() - art.right() - 4, face.height() - 2);
-        return PlaceFace {art, std::string(iconOf(Label {name, true})),
-                          setText(words, QString::fromStdString(name), kSmallestLetters, Qt::AlignCenter, above ? 2 : 3)};
+        return PlaceFace {art, std::string(iconOf(Label {name.text, true})),
+                          setLabel(words, placeWithBreaks(name), kSmallestLetters, Qt::AlignCenter, above ? 2 : 3,
+                                   LineBreaks::Anywhere, false)};
     };
     // The column is laid out for its longest name: the largest picture above the names that leaves every
     // name whole under it on two lines, else beside them on up to three.
     for (const bool above : {true, false})
         for (int side = 16; side >= 12; --side)
-            if (std::all_of(linkPlaces().begin(), linkPlaces().end(),
-                            [&](const std::string& name) { return planned(side, above, name).words.whole; }))
-                return planned(side, above, label.text);
-    return planned(16, false, label.text);
+            if (std::all_of(markedLinkPlaces().begin(), markedLinkPlaces().end(),
+                            [&](const Label& name) { return planned(side, above, name).words.whole; }))
+                return planned(side, above, label);
+    return planned(16, false, label);
 }
 
 QColor colourOfBox(const std::string& name)

@@ -195,6 +195,14 @@ QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelT
         ribbon::drawTabShape(painter, all, look == Look::Hover      ? ribbon::TabState::Lit
                                            : look == Look::Selected ? ribbon::TabState::Selected
                                                                     : ribbon::TabState::Plain);
+        // A tab reads its name alone, even one that names a choice the icon set pictures (the grayscale
+        // view's 灰度 tab).
+        const coursegen::Label* label = labels.ofPicture(picture.name);
+        if (label && coursegen::planFace(coursegen::ribbonFace(picture), *label).art != coursegen::FacePlan::Art::None) {
+            painter.setPen(QColor(30, 50, 90));
+            coursegen::drawFittedText(painter, coursegen::ribbonFace(picture), QString::fromStdString(label->text), 12);
+            return image;
+        }
     } else {
         ribbon::drawButtonFace(painter, all, faceStateOf(look));
     }

@@ -2701,13 +2701,13 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
     screen.drawn(strip, "the task bar", true);
 }
 
-// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9), landscape or upright as
-// the slides are, and the header, date, footer and number placeholders at its corners.
-// The places of `per` slides (1, 2, 3, 4, 6 or 9) a handout page lays in its area, row by row.
-std::vector<QRect> handoutPlaces(const QRect& area, int per, bool upright)
+// The places of `per` slides (1, 2, 3, 4, 6 or 9) a handout page lays in its area, row by row; a page
+// turned landscape turns the rows into columns (six a page: three across, two down).
+std::vector<QRect> handoutPlaces(const QRect& area, int per, bool upright, bool turned = false)
 {
-    const int columns = per <= 3 ? 1 : per <= 6 ? 2 : 3;
-    const int rows = std::max(1, (per + columns - 1) / columns);
+    const int across = per <= 3 ? 1 : per <= 6 ? 2 : 3;
+    const int down = std::max(1, (per + across - 1) / across);
+    const int columns = turned ? down : across, rows = turned ? across : down;
     std::vector<QRect> places;
     for (int k = 0; k < per; ++k) {
         const QRect cell(area.left() + area.width() * (k % columns) / columns, area.top() + area.height() * (k / columns) / rows,
@@ -2723,6 +2723,8 @@ std::vector<QRect> handoutPlaces(const QRect& area, int per, bool upright)
     return places;
 }
 
+// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9), landscape or upright as
+// the slides are, and the header, date, footer and number placeholders at its corners.
 void drawHandoutView(ScreenPainter& screen, int per, bool upright)
 {
     QPainter& painter = screen.painter();
@@ -2744,28 +2746,55 @@ void drawHandoutView(ScreenPainter& screen, int per, bool upright)
     screen.drawn(page, "the handout page", true);
 }
 
-// A printed handout page ("view page handouts=N"): the presentation's slides N a page, each as its thumbnail
-// shows it, framed, in the handout's places, and what the handout's header and footer put on the page
-// ("scope=page") at its own size.
-void drawHandoutPage(ScreenPainter& screen, const Scene& scene, int per)
+// The print preview's page ("view page print", or "view page handouts=N"): the paper on the preview's
+// backdrop, landscape for slides and upright for handouts unless "landscape" turns it; on it the current slide
+// within the paper's margins ("fit": filling the paper, as scaling to the paper prints it) or the deck's
+// slides N a page, each as its thumbnail shows it, framed, in the handout's places, with what the handout's
+// header and footer put on the page ("scope=page") at its own size; "gray": the page printed in grey scale.
+void drawPrintedPage(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, const QRect& area)
 {
     Scene page, deck;
     for (const SceneStatement& s : scene.slide)
         (s.option("scope") == "page" ? page : deck).slide.push_back(s);
-    SceneStatement blank;
-    blank.kind = blank.name = "layout";
-    blank.words = {"blank"};
-    page.slide.push_back(blank);
-    drawSlide(screen, page, kSlideCanvas);
-    const SceneStatement* slides = find(deck, "slides");
-    const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
-    const std::vector<QRect> places = handoutPlaces(QRect(370, 196, 340, 250), per, false);
+    const int per = view.number("handouts", 0);
+    const bool landscape = per == 0 || view.flag("landscape");
+    const int height = area.height() - 28;
+    QRect paper(0, 0, landscape ? height * 297 / 210 : height * 210 / 297, height);
+    paper.moveCenter(area.center());
     QPainter& painter = screen.painter();
-    for (int k = 0; k < std::min(count, int(places.size())); ++k) {
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(drawSlideThumbnail(painter, slideOf(deck, slides, k), places[std::size_t(k)]));
-        screen.drawn(places[std::size_t(k)], "slide " + std::to_string(k + 1) + " on the handout");
+    painter.fillRect(paper.translated(4, 4), QColor(150, 158, 170));
+    painter.fillRect(paper, Qt::white);
+    const SceneStatement* slides = find(deck, "slides");
+    if (per == 0) {
+        const int margin = view.flag("fit") ? paper.height() / 40 : paper.height() / 12;
+        const QRect slide = drawSlideThumbnail(painter, slideOf(deck, slides, slides ? slides->number("current", 1) - 1 : 0),
+                                               paper.adjusted(margin, margin, -margin, -margin));
+        screen.drawn(slide, "the slide on the printed page");
+    } else {
+        const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
+        const QRect within = paper.adjusted(paper.width() / 10, paper.height() / 9, -paper.width() / 10, -paper.height() / 9);
+        const std::vector<QRect> places = handoutPlaces(within, per, false, landscape);
+        for (int k = 0; k < std::min(count, int(places.size())); ++k) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawRect(drawSlideThumbnail(painter, slideOf(deck, slides, k), places[std::size_t(k)]));
+            screen.drawn(places[std::size_t(k)], "slide " + std::to_string(k + 1) + " on the handout");
+        }
+        for (const SceneStatement& s : page.slide)
+            if (s.point && !s.words.empty()) {
+                const int px = s.number("px", 12);
+                const QString words = qtext(s.words.front());
+                const QRect r(QPoint(s.point->x, s.point->y),
+                              QSize(QFontMetrics(ScreenPainter::fontOf(px)).horizontalAdvance(words) + 2, px + 6));
+                screen.text(r, words, px, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
+                screen.drawn(r, "the handout page's " + s.name.substr(s.name.find('#') + 1));
+            }
     }
+    if (view.flag("gray"))
+        if (auto* image = dynamic_cast<QImage*>(painter.device()))
+            painter.drawImage(paper.topLeft(), image->copy(paper).convertToFormat(QImage::Format_Grayscale8));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(paper.adjusted(0, 0, -1, -1));
+    screen.drawn(paper, "the printed page", true);
 }
 
 // The outline view's pane beside the slide: its 大纲 and 幻灯片 tabs, then the slide's number and icon with
@@ -2973,8 +3002,8 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
         return true;
     }
     if (name == "page") {
-        if (const int per = view->number("handouts", 0); per > 0)
-            drawHandoutPage(screen, scene, per);
+        if (view->flag("print") || view->number("handouts", 0) > 0)
+            drawPrintedPage(screen, scene, *view, area);
         else
             drawSlide(screen, scene, kSlideCanvas);
         return true;

@@ -37,8 +37,8 @@ constexpr const char* kPresentationRibbon = "menu_ppt07main";
 // window, whose buttons a text names with their folder.
 constexpr const char* kFolderRanks[] { "menu_ppt07main", "popup_ppt07", "gjl_ppt07", "menu_smenu", "menu_image",
                                        "menu_tubiao", "menu_table", "menu_art", "menu_smart", "menu_muban",
-                                       "menu_mubanjy", "menu_mubanbz", "menu_print", "menu_heibai", "menu_sound",
-                                       "menu_movie", "popup_ppt15", "poppptfont",
+                                       "menu_mubanjy", "menu_mubanbz", "menu_print", "menu_heibai", "menu_huidu",
+                                       "menu_sound", "menu_movie", "popup_ppt15", "poppptfont",
                                        "poppptlink", "menu_ymyj", "menu_sjtsb", "menu_excel07main", "gjl_excel" };
 constexpr int kUnranked = int(std::size(kFolderRanks));
 

@@ -59,7 +59,7 @@ int toolsOf(const SceneStatement& s)
 bool isViewContext(int context)
 {
     return (context >= kFirstViewContext && context <= kLastViewContext) || context == kBlackWhiteView ||
-           context == kSlideMasterWithTools;
+           context == kGrayscaleView || context == kSlideMasterWithTools;
 }
 
 int toolsContextOf(const Scene& scene)

@@ -26,8 +26,9 @@ struct RibbonTab {
 // The construction contexts of the ribbon that add a tool's tabs to the main ones.
 inline constexpr int kPictureTools = 1, kChartTools = 2, kTableTools = 4, kDrawingTools = 5, kSmartArtTools = 6,
                      kSoundTools = 12, kMovieTools = 13;
-// The contexts that build a view's own ribbon (the masters', print preview's, the black-and-white view's).
-inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteView = 14;
+// The contexts that build a view's own ribbon (the masters', print preview's, the black-and-white and the
+// grayscale views').
+inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteView = 14, kGrayscaleView = 16;
 // The slide master's view with the drawing tools beside its tab (a placeholder of the master selected).
 inline constexpr int kSlideMasterWithTools = 15;
 

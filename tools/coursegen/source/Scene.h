@@ -102,8 +102,12 @@
 //                                    handout's page, the canvas alone)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
-//   view page handouts=N             a printed handout page: the slides N a page, as their thumbnails show
-//                                    them; KIND … scope=page: a thing on that page (its header or footer)
+//   view page print [fit] [gray]     print preview's page: the current slide on landscape paper (fit: scaled
+//                                    to fill the paper; gray: printed in grey scale)
+//   view page handouts=N [landscape] [fit] [gray]   a printed handout page in print preview: the slides N
+//                                    a page, as their thumbnails show them, on upright paper (landscape: turned,
+//                                    the rows become columns); KIND … scope=page: a thing on that page (its
+//                                    header or footer)
 //   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
 //                                    [ink=] [px=]: the notes' look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
