@@ -1,12 +1,14 @@
 // The media engine of the program: Qt Multimedia with its FFmpeg backend, the picture in a video widget
 // that fills the player's video area.
 #include "MediaBackend.h"
+#include "PlaybackStallWatch.h"
 
 #include "CWnd.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -57,10 +59,12 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
             m_frame = frame.toImage();
+            ++m_framesShown;
             update();
         });
     }
     QVideoSink* sink() { return &m_sink; }
+    std::uint64_t framesShown() const { return m_framesShown; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -75,11 +79,17 @@ protected:
 private:
     QVideoSink m_sink;
     QImage m_frame;
+    std::uint64_t m_framesShown { 0 };
 };
 
 class QtMediaBackend : public MediaBackend {
 public:
-    QtMediaBackend() { chooseFfmpegBackend(); }
+    QtMediaBackend()
+    {
+        chooseFfmpegBackend();
+        m_clock.start();
+        QObject::connect(&m_stallTimer, &QTimer::timeout, &m_stallTimer, [this] { nudgeIfStalled(); });
+    }
     ~QtMediaBackend() override { Close(); }
 
     bool Open(const std::string& path, CWnd* videoOwner) override
@@ -117,6 +127,7 @@ public:
 
     void Close() override
     {
+        m_stallTimer.stop();
         if (m_player) {
             m_player->disconnect();
             m_player->stop();
@@ -138,6 +149,8 @@ public:
         m_bAtEnd = false;
         m_player->play();
         m_state = kRunning;
+        m_stallWatch.restart(m_clock.elapsed(), progress());
+        m_stallTimer.start(kStallTickMs);
         return true;
     }
 
@@ -147,6 +160,7 @@ public:
             return false;
         m_player->pause();
         m_state = kPaused;
+        m_stallTimer.stop();
         return true;
     }
 
@@ -157,6 +171,7 @@ public:
             return false;
         m_player->pause();
         m_state = kStopped;
+        m_stallTimer.stop();
         return true;
     }
 
@@ -168,6 +183,7 @@ public:
         m_player->pause();
         m_player->setPosition(0);
         m_state = kStopped;
+        m_stallTimer.stop();
         return true;
     }
 
@@ -230,6 +246,25 @@ public:
     }
 
 private:
+    static constexpr int kStallTickMs = 500;
+
+    // Pictures shown for a file with pictures; the position for one with sound alone.
+    std::uint64_t progress() const
+    {
+        if (m_video && m_player && m_player->hasVideo())
+            return m_video->framesShown();
+        return m_player ? std::uint64_t(std::max<qint64>(0, m_player->position())) : 0;
+    }
+
+    // A seek to where the file stands starts the engine's pictures again; the end of a file is no stall.
+    void nudgeIfStalled()
+    {
+        if (!m_player || m_state != kRunning || m_bAtEnd)
+            return;
+        if (m_stallWatch.stalled(m_clock.elapsed(), progress()))
+            m_player->setPosition(m_player->position());
+    }
+
     bool waitUntilLoaded()
     {
         auto settled = [this] {
@@ -268,6 +303,9 @@ private:
     int m_nPendingEvents { 0 };
     bool m_bAtEnd { false };
     State m_state { kStopped };
+    QElapsedTimer m_clock;
+    QTimer m_stallTimer;
+    PlaybackStallWatch m_stallWatch;
 };
 
 std::unique_ptr<MediaBackend> makeQtBackend()

@@ -4,6 +4,7 @@
 #include "CButton.h"
 #include "Globals.h"
 #include "MediaBackend.h"
+#include "PlaybackStallWatch.h"
 #include "StaticTrans.h"
 #include "TimeText.h"
 #include "Video.h"
@@ -566,6 +567,39 @@ TEST_F(VideoPlayerTest, EnterAndEscLeaveThePageOpen)
     }
     EXPECT_TRUE(m_player.IsWindowVisible());
     EXPECT_TRUE(IsWindow(m_player.GetSafeHwnd()));
+}
+
+
+// The watch that tells the Qt engine's player a running file has shown nothing new for a while.
+TEST(PlaybackStallWatch, ReportsProgressThatStandsStillOnceEachPatience)
+{
+    constexpr std::int64_t patience = PlaybackStallWatch::kPatienceMs;
+    struct Tick {
+        std::int64_t nowMs;
+        std::uint64_t progress;
+        bool stalled;
+    } ticks[] = {
+        { 500, 1, false },                     // pictures come
+        { 500 + patience - 1, 1, false },      // not yet long enough
+        { 500 + patience, 1, true },           // stood still: nudge
+        { 500 + patience + 500, 1, false },    // the wait starts again after a nudge
+        { 500 + 2 * patience, 1, true },       // a nudge that did not help is reported again
+        { 500 + 2 * patience + 100, 2, false },// a picture came
+        { 500 + 3 * patience, 2, false },      // measured from that picture, not from the nudge
+    };
+    PlaybackStallWatch watch;
+    watch.restart(0, 0);
+    for (const Tick& tick : ticks)
+        EXPECT_EQ(watch.stalled(tick.nowMs, tick.progress), tick.stalled) << "at " << tick.nowMs << " ms";
+}
+
+TEST(PlaybackStallWatch, ARestartBeginsTheWaitAgain)
+{
+    PlaybackStallWatch watch;
+    watch.restart(0, 7);
+    watch.restart(10'000, 7);  // paused for ten seconds, then played again
+    EXPECT_FALSE(watch.stalled(10'000 + PlaybackStallWatch::kPatienceMs - 1, 7));
+    EXPECT_TRUE(watch.stalled(10'000 + PlaybackStallWatch::kPatienceMs, 7));
 }
 
 }  // namespace
