@@ -212,6 +212,7 @@ TEST(LabelDrawing, EveryPlaceOfALinkColumnIsLaidOutAlikeWithItsNameWhole)
 
 TEST(CommandIcons, EveryPictureTheTablesNameIsInTheIconSet)
 {
+    testsupport::ensureApplication();  // some of our own pictures are written words, which need the fonts
     coursegen::OfficeIcons icons;
     std::string error;
     ASSERT_TRUE(icons.open(coursegen::OfficeIcons::installedPath(), error)) << error;
@@ -328,6 +329,7 @@ TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
 // conversions one way, the other way and either way, and a data label outside or inside its column.
 TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
 {
+    testsupport::ensureApplication();  // some of our own pictures are written words, which need the fonts
     const std::vector<std::vector<const char*>> families {
         {"繁转简", "简转繁", "简繁转换"},
         {"数据标签外", "数据标签内", "数据标签"},
