@@ -109,7 +109,7 @@ TEST(ExcelTables, ItemsLieWhereTheDescriptionPutsThem)
         {"02_28", 37, 2, 124, 1008, "menu_Excel07main\\btn_02_28_07"},
         {"03", 28, 830, 49, 1030, "menu_Excel07main\\btn_03_28"},
         {"03_01", 23, 2, 443, 1009, "menu_Excel07main\\btn_03_01_08"},
-        {"03_02", 22, 2, 469, 1023, "menu_Excel07main\\btn_03_02_22"},
+        {"03_02", 22, 2, 445, 1023, "menu_Excel07main\\btn_03_02_22"},
         {"03_04", 7, 146, 98, 1004, "menu_Excel07main\\btn_03_04_0203"},
         {"12_26_For03_27", 3, 2, 54, 1004, "Menu_Excel07Main\\btn_03_27_03"},
         {"04", 24, 901, 50, 1027, "menu_Excel07main\\btn_04_24"},

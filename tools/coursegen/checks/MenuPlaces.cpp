@@ -42,23 +42,6 @@ std::string rectText(const QRect& r)
            std::to_string(r.bottom());
 }
 
-// Menus whose bands' words are not known yet: the words the program shows there, if any, are still to be
-// found (the synonyms of the word under the pointer, the theme gallery's foot, the spreadsheet's Office
-// menu, its theme lists whose first entry reads what a heading would, the margins' gaps). Every other menu
-// showing a band without words is refused; one of these mended leaves the list.
-constexpr std::string_view kHeadingsToWrite[] = {
-    "menu_excel07main\\bk_03_02.jpg", "menu_excel07main\\bk_03_03.jpg", "menu_excel07main\\bk_03_04.jpg",
-    "menu_excel07main\\bk_03_05.jpg", "menu_excel07main\\bk_06_16.jpg", "menu_excel07main\\bk_08.jpg",
-    "menu_ppt07main\\bk_03_18.jpg",   "menu_ppt07main\\bk_06_15.jpg",   "popup_ppt07\\bk_font_12.jpg",
-    "popup_ppt07\\bk_link_15.jpg",
-};
-
-bool headingToWrite(const std::string& name)
-{
-    const std::string key = lowered(name);
-    return std::find(std::begin(kHeadingsToWrite), std::end(kHeadingsToWrite), key) != std::end(kHeadingsToWrite);
-}
-
 // --- the ribbons ---------------------------------------------------------------------------------------------
 
 class RibbonMenus {
@@ -366,8 +349,6 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
             if (!ribbon.isMenu(row))
                 continue;
             const std::string name = ribbon::backgroundOf(row, ribbon.model().mainFolder);
-            if (headingToWrite(name))
-                continue;
             auto [picture, fresh] = drawn.emplace(lowered(name), QImage());
             if (fresh)
                 picture->second = draw(name, ribbon.sizeOf(name));
@@ -385,8 +366,7 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
     };
     for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
         for (const popups::PopupPanel& row : spec->panels)
-            if (!headingToWrite(row.bg))
-                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+            menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
     for (const tools::ToolSpec* spec : tools::AllToolSpecs())
         for (const tools::ToolPanel& row : spec->panels)
             menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});

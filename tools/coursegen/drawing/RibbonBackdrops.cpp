@@ -48,16 +48,22 @@ bool isSheetBackgroundOf(const std::string& picture, std::string_view key)
     });
 }
 
-// The recent documents fill the menu's second column, where its sub-menus open in their place.
-void drawOfficeMenu(QPainter& painter, QSize size)
+// The recent documents fill the menu's second column, where its sub-menus open in their place (in either
+// window: the spreadsheet's Office menu heads the column as the presentation's does).
+void drawOfficeMenu(QPainter& painter, QSize size, const ribbon::RibbonModel& model)
 {
-    const PanelRow& menu = *rowOf("08");
-    const PanelRow* subMenu = rowOf("08_04");
-    if (!subMenu) {
+    const auto keyed = [&](std::string_view key) -> const PanelRow* {
+        const auto found = std::find_if(model.panels.begin(), model.panels.end(),
+                                        [&](const PanelRow& row) { return key == row.key; });
+        return found == model.panels.end() ? nullptr : &*found;
+    };
+    const PanelRow* menu = keyed("08");
+    const PanelRow* subMenu = keyed("08_04");
+    if (!menu || !subMenu) {
         drawRecentDocuments(painter, QRect(size.width() / 3, 2, size.width() * 2 / 3 - 2, size.height() - 4));
         return;
     }
-    drawRecentDocuments(painter, QRect(subMenu->dx - menu.dx, subMenu->dy - menu.dy, subMenu->width, subMenu->height));
+    drawRecentDocuments(painter, QRect(subMenu->dx - menu->dx, subMenu->dy - menu->dy, subMenu->width, subMenu->height));
 }
 
 void drawQuickAccessMenu(QPainter& painter, QSize size)
@@ -168,6 +174,8 @@ const MenuSections kMenuSections[] {
     {"Table_10_16", {{26, "应用于所选文字"}, {274, "应用于形状中的所有文字"}}},
     // The pivot table styles: the light ones, then (past the row of one) the medium ones.
     {"Sjtsb_11_18", {{26, "浅色"}, {335, "中等"}}},
+    // The review tab's protection: the ways of restricting who may read the presentation.
+    {"06_15", {{31, "限制权限"}}},
 };
 
 // The spreadsheet window's menus, in its own ribbon's tables.
@@ -191,6 +199,10 @@ const MenuSections kSheetMenuSections[] {
     {"02_12", {{26, "散点图"}}},
     {"02_13", {{26, "股价图"}}},
     {"03_01", {{26, "内置"}}},
+    {"03_03", {{26, "内置"}}},
+    {"03_04", {{26, "内置"}}},
+    // The workbook's protection: who may read it, then (with no gap of its own) its structure's.
+    {"06_16", {{29, "限制权限"}}},
     {"09", {{28, "自定义快速访问工具栏"}}},
     {"Sjtsb_11_18", {{26, "浅色"}, {335, "中等"}}},
 };
@@ -336,7 +348,9 @@ void drawPaletteHeadings(QPainter& painter, QSize size, const Segment& palette)
 bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize size, std::string& error)
 {
     if (isBackgroundOf(picture, "08"))
-        drawOfficeMenu(painter, size);
+        drawOfficeMenu(painter, size, CMenu_PPT07Main::Tables().model());
+    else if (isSheetBackgroundOf(picture, "08"))
+        drawOfficeMenu(painter, size, CMenu_Excel07Main::Tables().model());
     else if (isBackgroundOf(picture, "09"))
         drawQuickAccessMenu(painter, size);
     else if (const Segment* shapes = shapeGalleryOf(picture))
