@@ -152,6 +152,23 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
 // entry no higher than the step from the entry above, so that the gap before a separator or a heading is not
 // taken for part of it. On a tab's band an item with nothing under it is a large button: it reaches down to
 // the band's foot, where the groups' names and launchers sit.
+// How high the last item of a column stands: the step its rows keep. A menu's single column of entries as
+// high as words and an icon keeps that step for its last entry too when a separator's wider gap parts it
+// from the others (the gap is no part of the entry).
+int columnEndStep(const std::vector<ItemPlace>& items, std::size_t i, std::vector<int> above)
+{
+    const int regular = regularStepBefore(above, items[i].y);
+    const bool singleColumn = std::all_of(items.begin(), items.end(), [&](const ItemPlace& item) {
+        return item.x == items[i].x;
+    });
+    if (regular != kUnbounded || !singleColumn || above.size() < 2)
+        return regular;
+    std::sort(above.begin(), above.end());
+    const int last = items[i].y - above[above.size() - 1];
+    const int previous = above[above.size() - 1] - above[above.size() - 2];
+    return last > previous && previous > kDefaultHeight ? previous : kUnbounded;
+}
+
 int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool list, int foot)
 {
     int below = kUnbounded;
@@ -171,7 +188,7 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool
     else if (below == kUnbounded && foot - items[i].y >= kLargeButton)
         below = foot - items[i].y;
     else if (below == kUnbounded)
-        below = regularStepBefore(above, items[i].y);
+        below = columnEndStep(items, i, above);
     return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kUnknownHeight;
 }
 
