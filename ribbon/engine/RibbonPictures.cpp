@@ -269,7 +269,8 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
 
 }  // namespace
 
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom)
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom,
+                            const std::map<std::size_t, int>& heightCaps)
 {
     PanelGeometry geometry;
     const bool list = isList(items);
@@ -302,6 +303,8 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
         // Nothing above a band's foot reaches into the line of its groups' names.
         if (band && !standsOnFoot(items[i]))
             height = std::min(height, std::max(4, kBandFoot - items[i].y - 1));
+        if (const auto cap = heightCaps.find(i); cap != heightCaps.end())
+            height = std::min(height, cap->second);
         geometry.items.emplace_back(widths[i], height);
     }
     if (!list)
@@ -382,7 +385,14 @@ QPoint panelCorner(const PanelRow& row, QSize size)
 
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
-    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
+    // The shortened items' heights bound them before their neighbours are fitted: an entry beside a
+    // shortened cell keeps the width the cell no longer covers.
+    std::map<std::size_t, int> heightCaps;
+    for (const auto& [k, height] : row.shortened)
+        if (k >= 1)
+            heightCaps[std::size_t(k - 1)] = height;
+    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
+                                           entryRoomOf(model, row), heightCaps);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& box = geometry.items[std::size_t(k - 1)];
@@ -392,11 +402,6 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& item = geometry.items[std::size_t(k - 1)];
             item.setWidth(std::min<int>(item.width(), width));
-        }
-    for (const auto& [k, height] : row.shortened)
-        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
-            QSize& item = geometry.items[std::size_t(k - 1)];
-            item.setHeight(std::min<int>(item.height(), height));
         }
     if (row.width > 0) {
         const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);

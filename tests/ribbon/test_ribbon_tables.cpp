@@ -348,3 +348,15 @@ TEST(RibbonPictures, TheLastEntryOfAColumnIsAsHighAsTheOthers)
         EXPECT_GE(geometry.background.height(), 230 + geometry.items.front().height()) << key;
     }
 }
+
+// An entry under a gallery whose cells are shortened above it is as wide as the entries below it: the cells'
+// lower part the table cuts off no longer stands beside it (重新着色's 其他变体 over 设置透明色).
+TEST(RibbonPictures, AnEntryUnderShortenedCellsIsAsWideAsTheEntriesBelowIt)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    const ribbon::PanelGeometry geometry = ribbon::rowGeometry(model, panelRow(model, "Image_10_03"));
+    ASSERT_GE(geometry.items.size(), 21u);
+    const QSize moreVariants = geometry.items[19], transparent = geometry.items[20];
+    EXPECT_EQ(moreVariants.width(), transparent.width());
+    EXPECT_GT(moreVariants.width(), 150);
+}
