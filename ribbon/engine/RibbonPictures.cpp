@@ -150,6 +150,23 @@ std::vector<int> widthsOf(const std::vector<ItemPlace>& items, bool column, bool
     return widths;
 }
 
+// How high the last item of a column stands: the step its rows keep. A menu's single column of entries as
+// high as words and an icon keeps that step for its last entry too when a separator's wider gap parts it
+// from the others (the gap is no part of the entry).
+int columnEndStep(const std::vector<ItemPlace>& items, std::size_t i, std::vector<int> above)
+{
+    const int regular = regularStepBefore(above, items[i].y);
+    const bool singleColumn = std::all_of(items.begin(), items.end(), [&](const ItemPlace& item) {
+        return item.x == items[i].x;
+    });
+    if (regular != kUnbounded || !singleColumn || above.size() < 2)
+        return regular;
+    std::sort(above.begin(), above.end());
+    const int last = items[i].y - above[above.size() - 1];
+    const int previous = above[above.size() - 1] - above[above.size() - 2];
+    return last > previous && previous > kDefaultHeight ? previous : kUnbounded;
+}
+
 // Down to the next item below that shares some of its columns (one that starts well left of it is held
 // back by it, not the other way round); the last of a regular gallery column as high as the step above it; a menu's
 // entry no higher than the step from the entry above, so that the gap before a separator or a heading is not
@@ -174,7 +191,7 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool
     else if (below == kUnbounded && foot - items[i].y >= kLargeButton)
         below = foot - items[i].y;
     else if (below == kUnbounded)
-        below = regularStepBefore(above, items[i].y);
+        below = columnEndStep(items, i, above);
     return below != kUnbounded ? std::clamp(below - 1, 4, kTallestItem) : kUnknownHeight;
 }
 
@@ -278,7 +295,8 @@ void fitLoneCells(const std::vector<ItemPlace>& items, int pitch, std::vector<QS
 
 }  // namespace
 
-PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom)
+PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom,
+                            const std::map<std::size_t, int>& heightCaps)
 {
     PanelGeometry geometry;
     const bool list = isList(items);
@@ -311,6 +329,8 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
         // Nothing above a band's foot reaches into the line of its groups' names.
         if (band && !standsOnFoot(items[i]))
             height = std::min(height, std::max(4, kBandFoot - items[i].y - 1));
+        if (const auto cap = heightCaps.find(i); cap != heightCaps.end())
+            height = std::min(height, cap->second);
         geometry.items.emplace_back(widths[i], height);
     }
     if (!list)
@@ -414,7 +434,14 @@ QPoint panelCorner(const PanelRow& row, QSize size)
 
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
-    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row), entryRoomOf(model, row));
+    // The shortened items' heights bound them before their neighbours are fitted: an entry beside a
+    // shortened cell keeps the width the cell no longer covers.
+    std::map<std::size_t, int> heightCaps;
+    for (const auto& [k, height] : row.shortened)
+        if (k >= 1)
+            heightCaps[std::size_t(k - 1)] = height;
+    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
+                                           entryRoomOf(model, row), heightCaps);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& box = geometry.items[std::size_t(k - 1)];
@@ -424,11 +451,6 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& item = geometry.items[std::size_t(k - 1)];
             item.setWidth(std::min<int>(item.width(), width));
-        }
-    for (const auto& [k, height] : row.shortened)
-        if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
-            QSize& item = geometry.items[std::size_t(k - 1)];
-            item.setHeight(std::min<int>(item.height(), height));
         }
     if (row.width > 0) {
         const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);

@@ -335,3 +335,28 @@ TEST(RibbonPictures, ItemsPastTheShownOnesKeepTheirSlotsWithoutPictures)
     const QSize background = sizes.at(ribbon::backgroundOf(row, model.mainFolder));
     EXPECT_LE(background.height(), items[7].y + 2) << "the menu reaches past its last shown entry";
 }
+
+// A menu's entries that stand in one column keep one height, the last too where a wider gap parts it from
+// the others (the chart's secondary-axis menu: its 其他… entry shows icon and two lines as the rest do).
+TEST(RibbonPictures, TheLastEntryOfAColumnIsAsHighAsTheOthers)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    for (const char* key : {"Tubiao_11_12_01", "Tubiao_11_12_03"}) {
+        const ribbon::PanelGeometry geometry = ribbon::rowGeometry(model, panelRow(model, key));
+        ASSERT_GE(geometry.items.size(), 2u) << key;
+        EXPECT_EQ(geometry.items.back().height(), geometry.items.front().height()) << key;
+        EXPECT_GE(geometry.background.height(), 230 + geometry.items.front().height()) << key;
+    }
+}
+
+// An entry under a gallery whose cells are shortened above it is as wide as the entries below it: the cells'
+// lower part the table cuts off no longer stands beside it (重新着色's 其他变体 over 设置透明色).
+TEST(RibbonPictures, AnEntryUnderShortenedCellsIsAsWideAsTheEntriesBelowIt)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    const ribbon::PanelGeometry geometry = ribbon::rowGeometry(model, panelRow(model, "Image_10_03"));
+    ASSERT_GE(geometry.items.size(), 21u);
+    const QSize moreVariants = geometry.items[19], transparent = geometry.items[20];
+    EXPECT_EQ(moreVariants.width(), transparent.width());
+    EXPECT_GT(moreVariants.width(), 150);
+}
