@@ -26,7 +26,7 @@ public:
             okCancel(817, 539, go(1, 1));
             break;
         case 3:
-            okCancel(810, 539, go(1, 1));
+            okCancel(817, 539, go(1, 1));
             onLeftDown(hotSpot(0, 1));
             break;
         case 4:

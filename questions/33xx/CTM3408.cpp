@@ -10,7 +10,7 @@ class CTM3408 : public COptionsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n) || optionsFrame(n, 672) || n != 4)
+        if (!BeginFrame(n) || optionsFrame(n) || n != 4)
             return;
         for (int k = 0; k < 4; ++k)
             m_pRadios[k] = radio(CRect(203, 108 + 24 * k, 215, k == 3 ? 194 : 121 + 24 * k), k == 0, k == 0 ? 1 : 0);

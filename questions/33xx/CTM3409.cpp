@@ -10,7 +10,7 @@ class CTM3409 : public COptionsDialogQuestion {
 public:
     void SetupFrame(int n) override
     {
-        if (!BeginFrame(n) || optionsFrame(n, 687) || n != 4)
+        if (!BeginFrame(n) || optionsFrame(n) || n != 4)
             return;
         m_pBox = checkBox(CRect(186, 250, 196, 260));
         settingsFrame(checkIs(m_pBox, 1));

@@ -5,8 +5,8 @@
 
 class COptionsDialogQuestion : public CStepButtonsQuestion {
 protected:
-    // Frames 1 to 3 and 5; `okX` is where the OK of frame 2 stands (Cancel 84 pixels to its right).
-    bool optionsFrame(int n, int okX)
+    // Frames 1 to 3 and 5. OK and Cancel stand where the options dialog keeps them on every page.
+    bool optionsFrame(int n)
     {
         switch (n) {
         case 1:
@@ -14,12 +14,12 @@ protected:
                             {kit::item(1539), kit::tabButton(7)});
             return true;
         case 2:
-            buttonRow({{"btn_ok", okX, 534, kit::go(1, 1)}, {"btn_quxiao", okX + 84, 534, kit::go(1, 1)}});
+            leaveButtons();
             onLeftDown(hotSpot(0, 1));
             return true;
         case 3:
             stepButton("btn_xingren", {700, 395}, kit::go(1, 4));
-            buttonRow({{"btn_ok", 672, 534, kit::go(1, 1)}, {"btn_quxiao", 756, 534, kit::go(1, 1)}});
+            leaveButtons();
             return true;
         case 5:
             stepButton("btn_ok", {672, 534}, kit::go(1, 6));
@@ -37,4 +37,10 @@ protected:
     }
 
     CMenu_PPT07Main* m_pMenu { nullptr };
+
+private:
+    void leaveButtons()
+    {
+        buttonRow({{"btn_ok", 672, 534, kit::go(1, 1)}, {"btn_quxiao", 756, 534, kit::go(1, 1)}});
+    }
 };

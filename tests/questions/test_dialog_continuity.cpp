@@ -2,6 +2,7 @@
 // what went: the course build refuses a thing lost without a word, and "remove KIND X,Y" and "page" take
 // things away from a window "screen same" keeps.
 #include "DialogContinuity.h"
+#include "FrameScreens.h"
 #include "SceneDrawing.h"
 #include "StillDialogs.h"
 #include "support/TestHost.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,7 +307,7 @@ TEST(StillDialogs, ADialogThatChangesWhereNoStepActsIsRefused)
         second = first;
         QPainter(&first).fillRect(moved, QColor(20, 20, 20));
         QPainter(&second).fillRect(moved.translated(0, 4), QColor(20, 20, 20));
-        return std::vector<coursegen::ShownFrame> {{first, acted, {}, {}}, {second, {}, {}, {}}};
+        return std::vector<coursegen::ShownFrame> {{first, acted, {}, {}, {}}, {second, {}, {}, {}, {}}};
     };
     const struct {
         const char* name;
@@ -371,6 +373,9 @@ TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
          {laidButton, laidBox}, {laidButton, {CRect(207, 200, 307, 220), box}}, 1},
         {"a box where the class's control stood, the next frame laying none", "", "field 200,200,300,220 宋体\n", onTheWindow,
          {laidBox}, {}, 1},
+        {"a SmartArt gallery's choices, and the preview of the first beside them",
+         "gallery 110,130,300,300 type=smartart 基本循环|基本流程 w=84 h=74 preview=320,130,480,300\n",
+         "gallery 110,130,300,300 type=smartart 基本流程|基本循环 w=84 h=74 preview=320,130,480,300\n", {}, {}, {}, 0},
         {"the same words moved", "text 200,300 预览\n", "text 220,300 预览\n", {}, {}, {}, 1},
         {"the same words moved as the step acts", "text 200,300 预览\n", "text 220,300 预览\n", onTheWindow, {}, {}, 1},
     };
@@ -384,10 +389,44 @@ TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
             coursegen::drawWindowFrame(painter, QRect(100, 100, 400, 300), QStringLiteral("字体"));
             coursegen::drawWindowItems(painter, played.scenes[k].window, {});
             painter.painter().end();
-            frames.push_back({screen, k == 0 ? c.acted : std::vector<CRect> {}, {}, k == 0 ? c.laidFirst : c.laidSecond});
+            frames.push_back({screen, k == 0 ? c.acted : std::vector<CRect> {}, {}, k == 0 ? c.laidFirst : c.laidSecond, {}});
         }
         EXPECT_EQ(coursegen::checkDialogsHoldStill(played.source, played.scenes, frames).size(), std::size_t(c.problems))
             << c.name;
+    }
+}
+
+// A dialog whose title bar gives way to what it holds is drawn higher than its stated place: as high on every
+// frame that shows it, and what it covers of the dialog beneath is hidden where it is drawn, not where stated.
+TEST(StillDialogs, ADialogStandsWhereItIsDrawnAndAsHighOnEveryFrame)
+{
+    const std::string fonts = "screen window 100,100,500,400 字体\n";
+    const Played played = play("frame a\n" + fonts + "text 120,140 大小\nframe b\n" + fonts + "text 120,110 大小\n" +
+                               "frame c\n" + fonts + "frame d\nscreen window 100,100,500,400 段落\n");
+    std::vector<coursegen::FrameSurvey> surveys(played.source.frames.size());
+    coursegen::LiveControl edit;  // a box of the class's that only frame c lays, just below the stated top
+    edit.kind = coursegen::LiveControl::Kind::Edit;
+    edit.rect = CRect(300, 104, 400, 120);
+    surveys[2].controls.push_back(edit);
+    const std::vector<std::optional<QRect>> drawn = coursegen::drawnDialogs(played.source, played.scenes, surveys);
+    ASSERT_EQ(drawn.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(drawn[k], QRect(100, 104 - coursegen::kWindowTitleHeight - 2, 400, 296 + coursegen::kWindowTitleHeight + 2))
+            << "frame " << k + 1;
+    EXPECT_EQ(drawn[3], QRect(100, 100, 400, 300));
+
+    // A child stated at y 200 and drawn from y 190 over a dialog that holds still beneath it.
+    const Played child = play("frame a\n" + fonts + "frame b\nscreen child 200,200,300,260 预览\n");
+    QImage beneath(1024, 768, QImage::Format_RGB32);
+    beneath.fill(QColor(240, 240, 240));
+    QImage over = beneath;
+    QPainter(&over).fillRect(QRect(200, 190, 100, 70), QColor(20, 20, 20));
+    for (const bool drawnHigher : {false, true}) {
+        std::vector<coursegen::ShownFrame> frames {{beneath, {}, {}, {}, {}}, {over, {}, {}, {}, {}}};
+        if (drawnHigher)
+            frames[1].dialog = CRect(200, 190, 300, 260);
+        EXPECT_EQ(coursegen::checkDialogsHoldStill(child.source, child.scenes, frames).size(), drawnHigher ? 0u : 1u)
+            << (drawnHigher ? "the child where it is drawn" : "the child where it is stated");
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace coursegen {
 
@@ -523,6 +524,26 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
     return grown;
 }
 
+bool onDialog(const QRect& dialog, const CRect& r)
+{
+    return dialog.contains(r.left, r.top);
+}
+
+// The dialog of frame `k` grown clear of what it holds there.
+QRect grownOnFrame(const QuestionSource& source, std::size_t k, const Scene& scene, const FrameSurvey& survey)
+{
+    const QRect dialog = qrectOf(*source.frames[k].window);
+    std::vector<SceneStatement> items;
+    for (const SceneStatement& s : scene.window)
+        if (onDialog(dialog, s.place()))
+            items.push_back(s);
+    std::vector<LiveControl> controls;
+    for (const LiveControl& control : survey.controls)
+        if (onDialog(dialog, control.rect))
+            controls.push_back(control);
+    return clearOfTitleBar(dialog, items, controls);
+}
+
 // The edit boxes the class lays on the program's window, not on the frame's dialog.
 std::vector<QRect> liveEditsBeside(const SourceFrame& step, const FrameSurvey& survey)
 {
@@ -554,7 +575,7 @@ std::vector<QRect> liveRoomsOnRibbon(const SourceFrame& step, const Scene& scene
 
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
                         const StaticRibbon& ribbon, const LabelTable& labels, const RibbonStates& states,
-                        const QImage* beneath)
+                        const std::optional<QRect>& drawnDialog, const QImage* beneath)
 {
     const SourceFrame& step = source.frames.at(std::size_t(frame - 1));
     FrameScreen result;
@@ -603,15 +624,14 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     if (step.window) {
         // What a task pane beside the dialog shows lies under the dialog where the two meet.
         const QRect dialog = qrectOf(*step.window);
-        const auto onDialog = [&](const CRect& r) { return dialog.contains(r.left, r.top); };
         std::vector<SceneStatement> paneItems, dialogItems;
         for (const SceneStatement& s : scene.window)
-            (onDialog(s.place()) ? dialogItems : paneItems).push_back(s);
+            (onDialog(dialog, s.place()) ? dialogItems : paneItems).push_back(s);
         std::vector<LiveControl> paneControls, dialogControls;
         for (const LiveControl& control : survey.controls)
-            (onDialog(control.rect) ? dialogControls : paneControls).push_back(control);
+            (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
-        drawWindowFrame(screen, clearOfTitleBar(dialog, dialogItems, dialogControls),
+        drawWindowFrame(screen, drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls)),
                         QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
@@ -635,6 +655,24 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     for (const std::string& cut : outlinesCuttingWords(outlines, screen.words(), screen.things()))
         result.problems.push_back(kNotePrefix + cut);
     return result;
+}
+
+std::vector<std::optional<QRect>> drawnDialogs(const QuestionSource& source, const std::vector<Scene>& scenes,
+                                               const std::vector<FrameSurvey>& surveys)
+{
+    const std::size_t count = std::min({source.frames.size(), scenes.size(), surveys.size()});
+    std::vector<std::optional<QRect>> drawn(source.frames.size());
+    for (std::size_t k = 0; k < count; ++k)
+        if (source.frames[k].window)
+            drawn[k] = grownOnFrame(source, k, scenes[k], surveys[k]);
+    // One dialog (one title at one place) stands alike on every frame that shows it: its title bar as high
+    // as the frame that needs it highest puts it.
+    for (std::size_t k = 0; k < count; ++k)
+        for (std::size_t j = 0; j < count; ++j)
+            if (drawn[k] && drawn[j] && *source.frames[k].window == *source.frames[j].window &&
+                source.frames[k].windowTitle == source.frames[j].windowTitle && drawn[j]->top() < drawn[k]->top())
+                drawn[k]->setTop(drawn[j]->top());
+    return drawn;
 }
 
 QString titleFor(const std::string& document)

@@ -15,6 +15,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,16 @@ struct FrameScreen {
 };
 
 // `states`: what the ribbon's boxes and check boxes hold on the frame, drawn over a ribbon the screenshot
-// carries; `beneath`: the screen a child dialog of the frame opened from, which stays under it.
+// carries; `drawnDialog`: where the frame's dialog window is drawn (drawnDialogs), else grown clear of what
+// the frame alone holds; `beneath`: the screen a child dialog of the frame opened from, which stays under it.
 FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& scene, const FrameSurvey& survey,
                         const StaticRibbon& ribbon, const LabelTable& labels, const RibbonStates& states,
-                        const QImage* beneath = nullptr);
+                        const std::optional<QRect>& drawnDialog = std::nullopt, const QImage* beneath = nullptr);
+
+// Where each frame's dialog window is drawn (none where the frame shows no dialog): its stated place grown
+// upwards until its title bar lies above everything it holds, on every frame that shows the same dialog.
+std::vector<std::optional<QRect>> drawnDialogs(const QuestionSource& source, const std::vector<Scene>& scenes,
+                                               const std::vector<FrameSurvey>& surveys);
 
 // The title bar's words for a document ("工作总结.pptx"): its name and the program's, as the bar reads them.
 QString titleFor(const std::string& document);

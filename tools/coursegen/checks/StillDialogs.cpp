@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -27,17 +28,21 @@ constexpr int kStatedMargin = 2;
 
 struct StillWindow {
     std::string title;
-    CRect rect;
+    CRect rect;                 // where the source states it
+    CRect drawn;                // where it stands on the screen, its title bar grown clear of what it holds
     std::size_t drawnOn { 0 };  // the frame whose statements draw it: its own, or the one it stays from beneath a child
 };
 
 // The dialog windows a frame shows, the front one first: its own, then each it was opened from.
-std::vector<StillWindow> stillWindowsOf(const QuestionSource& source, std::size_t k)
+std::vector<StillWindow> stillWindowsOf(const QuestionSource& source, const std::vector<ShownFrame>& frames, std::size_t k)
 {
     std::vector<StillWindow> windows;
     for (std::optional<std::size_t> at = k; at && *at < source.frames.size() && source.frames[*at].window;
-         at = source.frames[*at].under)
-        windows.push_back({source.frames[*at].windowTitle, *source.frames[*at].window, *at});
+         at = source.frames[*at].under) {
+        const CRect stated = *source.frames[*at].window;
+        const CRect drawn = *at < frames.size() ? frames[*at].dialog.value_or(stated) : stated;
+        windows.push_back({source.frames[*at].windowTitle, stated, drawn, *at});
+    }
     return windows;
 }
 
@@ -77,6 +82,17 @@ QRect statementExtent(const SceneStatement& s)
     return QRect(at.x() - 2, at.y() - 2, width + 6, pixels + 10);
 }
 
+// The pane beside a SmartArt gallery that shows its chosen layout ("preview=L,T,R,B"): a gallery stated
+// anew shows another choice there too.
+QRect previewOf(const SceneStatement& s)
+{
+    CRect pane;
+    if (s.kind != "gallery" ||
+        std::sscanf(s.option("preview").c_str(), "%d,%d,%d,%d", &pane.left, &pane.top, &pane.right, &pane.bottom) != 4)
+        return {};
+    return stillRect(pane);
+}
+
 bool cornersNear(const SceneStatement& a, const SceneStatement& b)
 {
     const CRect pa = a.place(), pb = b.place();
@@ -98,10 +114,12 @@ std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& befo
         if (statesAlready(before.window, now))
             continue;
         for (const SceneStatement& was : before.window)
-            if (was.kind == now.kind && cornersNear(was, now) && !statesAlready(after.window, was)) {
-                stated(statementExtent(was));
-                stated(statementExtent(now));
-            }
+            if (was.kind == now.kind && cornersNear(was, now) && !statesAlready(after.window, was))
+                for (const SceneStatement* changed : {&was, &now}) {
+                    stated(statementExtent(*changed));
+                    if (const QRect preview = previewOf(*changed); !preview.isEmpty())
+                        stated(preview);
+                }
     }
     for (const SceneStatement& s : next ? next->scene : std::vector<SceneStatement> {}) {
         if (s.kind == "page" && s.rect)
@@ -298,7 +316,8 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
         const ShownFrame& after = frames[k + 1];
         if (before.image.isNull() || after.image.isNull())
             continue;
-        const std::vector<StillWindow> windowsBefore = stillWindowsOf(source, k), windowsAfter = stillWindowsOf(source, k + 1);
+        const std::vector<StillWindow> windowsBefore = stillWindowsOf(source, frames, k),
+                                       windowsAfter = stillWindowsOf(source, frames, k + 1);
         std::vector<QRect> excused;
         for (const CRect& r : before.acted)
             excused.push_back(stillRect(r));
@@ -316,7 +335,7 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
             for (const QRect& r : stillStatedChanges(window.drawnOn == k + 1 ? &source.frames[k + 1] : nullptr,
                                                      scenes[was->drawnOn], scenes[window.drawnOn]))
                 hidden.push_back(r);
-            if (overlapsAny(stillRect(window.rect), before.acted) && window.drawnOn == k + 1) {
+            if (overlapsAny(stillRect(window.drawn), before.acted) && window.drawnOn == k + 1) {
                 const StillLaid laid = stillLaid(before.laid, after.laid);
                 for (const QRect& r : stillShownByStep(scenes[was->drawnOn], scenes[window.drawnOn], laid.same))
                     hidden.push_back(r);
@@ -325,10 +344,12 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
             }
             const auto over = [&](const CRect& r) { hidden.push_back(stillRect(r).adjusted(-kShadow, -kShadow, kShadow, kShadow)); };
             for (std::size_t above = 0; above < w; ++above)
-                over(windowsAfter[above].rect);
+                over(windowsAfter[above].drawn);
             for (auto above = windowsBefore.begin(); above != was; ++above)
-                over(above->rect);
-            for (const StillDifference& d : stillDifferences(before.image, after.image, stillRect(window.rect), hidden))
+                over(above->drawn);
+            // A dialog drawn at one place on one frame and another on the next has moved: all of it differs.
+            const QRect compared = stillRect(window.drawn).united(stillRect(was->drawn));
+            for (const StillDifference& d : stillDifferences(before.image, after.image, compared, hidden))
                 problems.push_back("frames " + std::to_string(k + 1) + "-" + std::to_string(k + 2) + ": " + window.title +
                                    " differs at " + stillPlaceText(d.box) + " (" + std::to_string(d.pixels) +
                                    " pixels) where no step changes it: draw it there as the other frame shows it");

@@ -21,6 +21,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ struct ShownFrame {
     std::vector<CRect> acted;   // where its step acts
     std::vector<CRect> panels;  // component panels shown over it, which a pick closes
     std::vector<std::pair<CRect, QImage>> laid;  // the class's controls and faces as it lays them, by place
+    std::optional<CRect> dialog;  // where its own dialog window is drawn, where that is not its stated place
 };
 
 // The frame's screenshot `screen` with the survey's shown looks laid over it, and where its step acts.

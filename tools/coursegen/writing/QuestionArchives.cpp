@@ -472,6 +472,36 @@ QImage withLiveLooks(const QImage& screen, const coursegen::FrameSurvey& survey)
     return look;
 }
 
+// A frame the class lays nothing on (the finish frame) that shows a dialog an earlier frame showed: the
+// components that frame's class laid on the dialog (a tool bar, a menu bar), as they showed there, for the
+// dialog keeps them while it stands.
+std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSource& source,
+                                                     const std::vector<coursegen::FrameSurvey>& surveys, std::size_t frame)
+{
+    const auto laysNothing = [&](std::size_t k) { return surveys.at(k).liveFaces.empty() && surveys.at(k).controls.empty(); };
+    const coursegen::SourceFrame& step = source.frames.at(frame);
+    if (!step.window || !laysNothing(frame))
+        return {};
+    // The last frame before that shows the dialog and lays anything on it (one laying nothing keeps them too).
+    for (std::size_t k = frame; k-- > 0;) {
+        const coursegen::SourceFrame& earlier = source.frames[k];
+        if (!earlier.window || *earlier.window != *step.window || earlier.windowTitle != step.windowTitle || laysNothing(k))
+            continue;
+        const coursegen::FrameSurvey& laid = surveys.at(k);
+        std::vector<std::pair<CRect, QImage>> kept;
+        for (const CRect& face : laid.liveFaces) {
+            const bool onDialog = step.window->PtInRect(face.TopLeft());
+            const bool button = std::find(laid.liveButtons.begin(), laid.liveButtons.end(), face) != laid.liveButtons.end();
+            const auto look = std::find_if(laid.shownLooks.begin(), laid.shownLooks.end(),
+                                           [&](const auto& shown) { return shown.first == face; });
+            if (onDialog && !button && look != laid.shownLooks.end())
+                kept.push_back(*look);
+        }
+        return kept;
+    }
+    return {};
+}
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so. `ribbonsShown`: the ribbon each frame carries from the frames before it (one that lays
@@ -501,6 +531,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     ribbonsShown.clear();
     statesShown.clear();
+    const std::vector<std::optional<QRect>> dialogs = coursegen::drawnDialogs(source, scenes, surveys);
     // The screen a child dialog opened from, as the learner sees it beneath the child: the frame's own, or,
     // where the child's step changed the slide (a message after a replace), that frame drawn again over the
     // slide as the step left it, its dialog and the class's controls standing as they were.
@@ -513,7 +544,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             const std::optional<std::size_t> below = source.frames[k].under;
             const QImage under = below ? screenBeneath(*below, slide) : QImage();
             return withLiveLooks(coursegen::frameScreen(source, int(k + 1), redrawn, surveys.at(k), ribbonsShown.at(k), labels,
-                                                        statesShown.at(k), below ? &under : nullptr)
+                                                        statesShown.at(k), dialogs.at(k), below ? &under : nullptr)
                                      .image,
                                  surveys.at(k));
         };
@@ -556,7 +587,12 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             problems.push_back("frame " + std::to_string(i + 1) + ": " + wrong);
         statesShown.push_back(states);
         coursegen::FrameScreen screen = coursegen::frameScreen(source, int(i + 1), scenes[i], survey, ribbonsShown.back(),
-                                                               labels, states, under ? &beneath : nullptr);
+                                                               labels, states, dialogs.at(i), under ? &beneath : nullptr);
+        if (const auto kept = componentsKept(source, surveys, i); !kept.empty()) {
+            QPainter painter(&screen.image);
+            for (const auto& [place, look] : kept)
+                painter.drawImage(QPoint(place.left, place.top), look);
+        }
         for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(), screen.image,
                                                          labels, statesShown.back()))
             screen.problems.push_back(std::move(problem));
@@ -592,10 +628,13 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
         problems.push_back(problem);
     std::vector<coursegen::ShownFrame> shown;
-    for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i)
+    for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i) {
         shown.push_back(coursegen::shownFrame(screens[i], surveys[i]));
+        if (const std::optional<QRect>& dialog = dialogs.at(i))
+            shown.back().dialog = CRect(dialog->left(), dialog->top(), dialog->right() + 1, dialog->bottom() + 1);
+    }
     for (const std::string& problem : coursegen::checkDialogsHoldStill(source, scenes, shown))
-        problems.push_back(coursegen::kNotePrefix + problem);  // recorded, not yet refused, while the sources are mended
+        problems.push_back(problem);
     return screens;
 }
 
@@ -1314,7 +1353,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     }
     // A screen that hides what its step judges, or shows cut or tiny words, fails the course: a learner could
     // not find the step by reading it; so does a dialog that loses a control or a text from one frame to the
-    // next with no step doing it.
+    // next, or redraws any of its pixels, with no step doing it.
     if (withProblems > 0) {
         error = "the screens of " + std::to_string(withProblems) + " questions have problems (" +
                 (options.out / "screen-check.txt").string() + "), the first: " + firstProblem;
