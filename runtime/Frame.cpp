@@ -18,9 +18,10 @@
 
 CFrame::CFrame() : CBkDialog(nullptr) {}
 
-CFrame::~CFrame()
+void CFrame::OnDestroy()
 {
     runtime::NameTip::instance().forget(*this);
+    CBkDialog::OnDestroy();
 }
 
 BOOL CFrame::OnInitDialog()

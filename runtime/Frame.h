@@ -20,7 +20,6 @@ public:
     static constexpr UINT_PTR kMultiClickTimer = 103;  // the window in which clicks are counted
 
     CFrame();
-    ~CFrame() override;
 
     // Called right before a hint window is created or shown; empty here.
     virtual void OnBeforeHint() {}
@@ -64,6 +63,7 @@ protected:
     void OnRButtonUp(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void NameArea(CPoint point);
+    void OnDestroy() override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnCaptureChanged(CWnd* pWnd) override;
