@@ -3,8 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ribbon {
@@ -115,6 +117,44 @@ void drawProgramButton(QPainter& painter, const QRect& all, FaceState state)
         const double y = centre.y() + k * diameter * 0.16;
         painter.drawLine(QPointF(centre.x() - half, y), QPointF(centre.x() + half, y));
     }
+    painter.restore();
+}
+
+void drawGalleryButton(QPainter& painter, const QRect& all, GalleryButton which, FaceState state)
+{
+    if (all.isEmpty())
+        return;
+    if (state == FaceState::Rest) {
+        QLinearGradient face(all.topLeft(), all.bottomLeft());
+        face.setColorAt(0, QColor(250, 252, 255));
+        face.setColorAt(1, QColor(214, 228, 246));
+        painter.fillRect(all, face);
+        painter.save();
+        painter.setPen(kBodyEdge);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        painter.restore();
+    } else {
+        drawButtonFace(painter, all, state);
+    }
+    // The glyph: a small solid triangle at the middle, the more-button's pointing down under a short bar.
+    const int width = std::max(3, std::min(7, all.width() - 6)) | 1;
+    const int height = (width + 1) / 2;
+    const QPointF centre = QRectF(all).center();
+    const double top = centre.y() - height / 2.0 + (which == GalleryButton::More ? 1.5 : 0.0);
+    const double left = centre.x() - width / 2.0;
+    QPolygonF triangle;
+    if (which == GalleryButton::Up)
+        triangle << QPointF(left, top + height) << QPointF(left + width, top + height) << QPointF(centre.x(), top);
+    else
+        triangle << QPointF(left, top) << QPointF(left + width, top) << QPointF(centre.x(), top + height);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 60, 100));
+    painter.drawPolygon(triangle);
+    if (which == GalleryButton::More)
+        painter.fillRect(QRectF(left, top - 3, width, 1.5), QColor(40, 60, 100));
     painter.restore();
 }
 

@@ -52,6 +52,11 @@ void drawProgramButton(QPainter& painter, const QRect& all, FaceState state);
 inline constexpr QPoint kProgramButtonAt(2, 0);
 inline constexpr QSize kProgramButtonSize(44, 44);
 
+// The narrow column beside a gallery laid on a band: ▲ and ▼ scroll its line of choices, ▾ under a bar (其他)
+// opens it whole. Each is a small framed button even at rest, lit and pressed as any other.
+enum class GalleryButton { Up, Down, More };
+void drawGalleryButton(QPainter& painter, const QRect& all, GalleryButton which, FaceState state);
+
 // A ribbon button's pressed look made from its lit picture: the lit fill and frame darkened, its icon and
 // words kept. The live ribbon shows it while the button is held.
 QImage pressedLook(const QImage& lit);

@@ -6,7 +6,9 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "HeldFaces.h"
+#include "Input.h"
 #include "KM.h"
+#include "LivenessGuard.h"
 #include "RibbonChrome.h"
 #include "RibbonPictures.h"
 
@@ -14,6 +16,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace ribbon {
 
@@ -60,7 +63,10 @@ public:
             CButtonST::DrawItem(item);
             return;
         }
-        if (m_pressedFrom != m_hBmpIn.cacheKey()) {
+        if (!m_held.isNull()) {
+            m_pressed = m_held;
+            m_pressedFrom = m_hBmpIn.cacheKey();
+        } else if (m_pressedFrom != m_hBmpIn.cacheKey()) {
             m_pressed = pressedLook(m_hBmpIn);
             m_pressedFrom = m_hBmpIn.cacheKey();
         }
@@ -73,9 +79,81 @@ public:
         drawHeldFaces(this, PictureStem(), dc, at);
     }
 
+    void setHeld(QImage held) { m_held = std::move(held); }
+
 private:
+    QImage m_held;
     QImage m_pressed;
     qint64 m_pressedFrom { 0 };
+};
+
+// A cell of a grid that picks a table's size. The pointer coming onto it lights every cell from the grid's
+// first to it, and the caption band above the grid reads the size, columns by rows ("3x2 表格"); leaving the
+// grid gives the caption the panel's own words back.
+class SizePickerCell : public RibbonButton {
+public:
+    SizePickerCell(const ItemPlace& place, int captionTop) : m_row(place.row), m_column(place.column), m_stem(place.picture),
+                                                         m_captionTop(captionTop)
+    {
+    }
+
+protected:
+    void OnMouseMove(UINT flags, CPoint point) override
+    {
+        const platform::LivenessGuard alive(*this);
+        const BOOL wasOn = m_bHover;
+        RibbonButton::OnMouseMove(flags, point);
+        if (alive() && !wasOn && m_bHover)
+            pick(m_row, m_column);
+    }
+    // The pointer moving straight on to another cell may leave this one after it came onto that one: the
+    // range is the new cell's then.
+    void OnMouseLeave() override
+    {
+        const platform::LivenessGuard alive(*this);
+        RibbonButton::OnMouseLeave();
+        if (!alive())
+            return;
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        const CWnd* under = WindowFromPoint(cursor);
+        if (!(dynamic_cast<const SizePickerCell*>(under) && under->GetParent() == GetParent()))
+            pick(0, 0);
+    }
+
+private:
+    void pick(int rows, int columns)
+    {
+        auto* panel = dynamic_cast<CBkDialog*>(GetParent());
+        if (!panel)
+            return;
+        for (CWnd* child : panel->m_arChildren)
+            if (auto* cell = dynamic_cast<SizePickerCell*>(child))
+                cell->light(cell->m_row <= rows && cell->m_column <= columns);
+        if (rows == 0) {
+            panel->SetOverlay(QImage(), 0, 0, TRUE);
+            return;
+        }
+        const QRect band = menuHeadingBand(m_captionTop, panel->m_sizeBk.cx);
+        panel->SetOverlay(menuHeadingPicture(band.size(), QString::number(columns) + "x" + QString::number(rows) +
+                                                              QString::fromUtf8(" 表格")),
+                          band.left(), band.top(), TRUE);
+    }
+    void light(bool lit)
+    {
+        if (lit == m_lit)
+            return;
+        m_lit = lit;
+        SetImages(RibbonEngine::picture(m_stem + "_in.jpg"), 2, RibbonEngine::picture(m_stem + (lit ? "_in.jpg" : "_out.jpg")), 2);
+        NamePictures(m_stem + "_out.jpg");
+        Invalidate();
+    }
+
+    int m_row;
+    int m_column;
+    std::string m_stem;
+    int m_captionTop;
+    bool m_lit { false };
 };
 
 // Panels open without taking the activation: a pop-up that took it would end the hover of the item the
@@ -120,9 +198,9 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
     const int start = seg.slotAt >= 0 ? seg.slotAt : nextSlot;
     int last = start - 1;
     const std::size_t first = out.size();
-    auto add = [&](short x, short y, int id, std::string picture, int slot) {
+    auto add = [&](short x, short y, int id, std::string picture, int slot, int r = 1, int c = 1) {
         const bool shown = seg.shown < 0 || out.size() - first < std::size_t(seg.shown);
-        out.push_back({x, y, id, std::move(picture), slot, shown});
+        out.push_back({x, y, id, std::move(picture), slot, shown, short(r), short(c), seg.sizePicker});
         last = std::max(last, slot);
     };
     auto pictureOf = [&](int k, int r, int c) {
@@ -159,7 +237,7 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
             for (int c = 1; c <= columns; ++c) {
                 ++k;
                 const short x = short(seg.x + int(seg.xStep * float(c - 1)));
-                add(x, y, idFor(seg, k, r, c), pictureOf(k, r, c), rowSlot + c - 1);
+                add(x, y, idFor(seg, k, r, c), pictureOf(k, r, c), rowSlot + c - 1, r, c);
             }
             rowSlot += seg.rowSlots ? seg.rowSlots : columns;
         }
@@ -320,6 +398,12 @@ void RibbonEngine::setLook(CButtonST* button, const std::string& in, const std::
     button->NamePictures(out);
 }
 
+void RibbonEngine::setHeldLook(CButtonST* button, const std::string& held)
+{
+    if (auto* ribbonButton = dynamic_cast<RibbonButton*>(button))
+        ribbonButton->setHeld(picture(held));
+}
+
 CBkDialog* RibbonEngine::panel(int slot) const
 {
     return slot >= 0 && slot < int(m_storage.panels.size()) ? m_storage.panels[std::size_t(slot)] : nullptr;
@@ -351,8 +435,10 @@ void RibbonEngine::buildPanel(int rowIndex)
 
     const Callback click = row.click == keepDefault ? model.itemClick : row.click;
     std::vector<CButtonST*> made;
+    const auto picker = std::find_if(places.begin(), places.end(), [](const ItemPlace& place) { return place.sizePicker; });
+    const int captionTop = picker != places.end() ? picker->y : 0;
     for (const ItemPlace& place : places) {
-        auto* button = new RibbonButton;
+        auto* button = place.sizePicker ? new SizePickerCell(place, captionTop) : new RibbonButton;
         button->Create("", kItemStyle, CRect(place.x, place.y, 5, 5), panel, UINT(place.id));
         if (place.shown)
             setLook(button, place.picture + "_in.jpg", place.picture + "_out.jpg");

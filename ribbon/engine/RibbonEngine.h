@@ -28,6 +28,9 @@ struct ItemPlace {
     std::string picture;  // "folder\\btn_..." without "_in.jpg" / "_out.jpg"
     int slot { 0 };       // its item slot, counted from the panel's first
     bool shown { true };  // false: a button the program keeps without a picture (Segment::shown)
+    short row { 1 };      // a grid's cell: its row and column, from 1
+    short column { 1 };
+    bool sizePicker { false };  // a cell of a size-picking grid (Segment::sizePicker)
 };
 
 // A picture stem with its two-digit number, or its row and column, appended: "btn" and 3 give "btn_03".
@@ -145,6 +148,9 @@ protected:
     static CButtonST* makeButton(CWnd* parent, int x, int y, const std::string& in, const std::string& out,
                                  Callback click, unsigned id = 1001);
     static void setLook(CButtonST* button, const std::string& in, const std::string& out);
+    // The picture a button made by makeButton shows while held, where its pressed look is a drawing of its own
+    // (the round program button) rather than its lit picture darkened.
+    static void setHeldLook(CButtonST* button, const std::string& held);
 
     const RibbonTables& m_tables;
     Storage m_storage;

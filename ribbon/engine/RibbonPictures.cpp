@@ -3,6 +3,8 @@
 #include "BandGroups.h"
 #include "BkDialog.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ constexpr int kRowTolerance = 8;      // items whose tops differ by less share a
 constexpr int kUnbounded = 1 << 20;
 constexpr int kLargeButton = 40;     // a tab's large button stands at least this high above the band's foot
 constexpr int kLineHeight = 16;      // the least height that holds a line of words
+constexpr int kTallestItem = 100;    // an item stops here, save a gallery's cell (as high as its rows' pitch)
 constexpr int kLargeButtonWidth = 52;  // a tab's large button: its icon over two short lines of words
 constexpr int kFootTolerance = 3;     // an item whose top lies this close to the band's foot stands on it
 constexpr int kStepWobble = 3;       // a gallery's steps, rounded where its pictures were cut, differ by this much
@@ -172,7 +175,7 @@ int heightOf(const std::vector<ItemPlace>& items, std::size_t i, int width, bool
         below = foot - items[i].y;
     else if (below == kUnbounded)
         below = regularStepBefore(above, items[i].y);
-    return below != kUnbounded ? std::clamp(below - 1, 4, 100) : kUnknownHeight;
+    return below != kUnbounded ? std::clamp(below - 1, 4, kTallestItem) : kUnknownHeight;
 }
 
 // The step between a gallery's rows that most of them keep: the rows a heading or a gap parts are no taller.
@@ -250,6 +253,29 @@ void separate(const std::vector<ItemPlace>& items, std::vector<QSize>& sizes)
     }
 }
 
+// A gallery's section of one cell (an effects gallery's "none" choice) above its rows of cells is a cell as
+// they are: reaching down to the next row, it would cover the next section's heading in the gap between.
+void fitLoneCells(const std::vector<ItemPlace>& items, int pitch, std::vector<QSize>& sizes)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool alone = std::none_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+            return &other != &items[i] && sameRow(other, items[i]);
+        });
+        if (!alone)
+            continue;
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            const bool cellBelow = items[j].x == items[i].x && items[j].y >= items[i].y + pitch &&
+                                   std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
+                                       return &other != &items[j] && sameRow(other, items[j]);
+                                   });
+            if (!cellBelow)
+                continue;
+            sizes[i] = QSize(std::min(sizes[i].width(), sizes[j].width()), std::min(sizes[i].height(), pitch - 1));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom)
@@ -281,7 +307,7 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
         if (height == kUnknownHeight)
             height = pitched ? pitch - 1 : kDefaultHeight;
         if (pitched)
-            height = std::min(height, pitch - 1);
+            height = height >= kTallestItem ? pitch - 1 : std::min(height, pitch - 1);
         // Nothing above a band's foot reaches into the line of its groups' names.
         if (band && !standsOnFoot(items[i]))
             height = std::min(height, std::max(4, kBandFoot - items[i].y - 1));
@@ -289,6 +315,8 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
     }
     if (!list)
         narrowToNeighbours(items, geometry.items, false);
+    if (!band && !list && pitch != kUnbounded && pitch - 1 >= kLineHeight)
+        fitLoneCells(items, pitch, geometry.items);
     separate(items, geometry.items);
     int right = 20, bottom = 20;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -344,6 +372,27 @@ bool isTabPanel(const PanelRow& row)
 }
 
 }  // namespace
+
+QRect menuHeadingBand(int sectionTop, int menuWidth)
+{
+    const int top = std::max(0, sectionTop - kMenuHeadingHeight - 1);
+    return QRect(1, top, menuWidth - 2, sectionTop - 1 - top);
+}
+
+QImage menuHeadingPicture(QSize size, const QString& words)
+{
+    QImage band(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    band.fill(kHeadingTint);
+    QPainter painter(&band);
+    painter.fillRect(QRect(0, band.height() - 1, band.width(), 1), kHeadingRule);
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(kHeadingInk);
+    painter.drawText(band.rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, words);
+    return band;
+}
 
 int loweredBy(const RibbonModel& model, const PanelRow& row)
 {
@@ -548,6 +597,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     const std::set<std::string> subMenuOpeners = submenuOpeners(sharing);
     std::vector<PictureSpec> pictures;
     std::set<std::string> named;
+    std::set<std::string> sizePickerCells;
     auto add = [&](std::string name, QSize size, std::string caption, bool launcher = false, bool opens = false,
                    bool opensSubmenu = false, int room = 0) {
         if (named.insert(keyOf(name)).second)
@@ -569,8 +619,14 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             const int grows = room == itemRooms.end() ? 0 : room->second;
             add(item.picture + "_in.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu, grows);
             add(item.picture + "_out.jpg", itemSizes[keyOf(item.picture)], caption, launcher, opens, submenu, grows);
+            if (item.sizePicker) {
+                sizePickerCells.insert(keyOf(item.picture + "_in.jpg"));
+                sizePickerCells.insert(keyOf(item.picture + "_out.jpg"));
+            }
         }
     }
+    for (PictureSpec& picture : pictures)
+        picture.sizePickerCell = sizePickerCells.contains(keyOf(picture.name));
     return pictures;
 }
 

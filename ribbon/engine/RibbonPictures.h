@@ -4,9 +4,12 @@
 // with them. Sizes are the implementer's: the names are the contract.
 #include "RibbonEngine.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <span>
 #include <string>
@@ -30,6 +33,7 @@ struct PictureSpec {
     // button stands on it, so that its picture shows the bar beneath its face. Empty: a panel's picture.
     std::string bar {};
     QPoint onBar {};
+    bool sizePickerCell { false };  // a cell of a grid that picks a table's size: a plain square
 };
 
 // The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,
@@ -39,6 +43,16 @@ inline constexpr int kLauncherSize = 15;
 inline constexpr int kGroupNameLine = 22;  // the band reaches this far below its foot
 // A box's line: its caption, field and arrow, at the top of its item (PanelRow::boxes).
 inline constexpr int kBoxLine = 24;
+
+// A heading band across a menu, above a section of its entries or cells: a tinted row with its words at the
+// left in bold, a rule along its foot. The band over a section whose first row stands at `sectionTop`.
+inline const QColor kHeadingTint(221, 231, 240);
+inline const QColor kHeadingInk(21, 66, 139);
+inline const QColor kHeadingRule(197, 210, 228);
+inline constexpr int kMenuHeadingHeight = 20;
+QRect menuHeadingBand(int sectionTop, int menuWidth);
+// The band alone, as a picture laid over a menu whose heading changes while it is open.
+QImage menuHeadingPicture(QSize size, const QString& words);
 
 // Every background and item picture of the model's panels, each name once. The shared store holds one
 // picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,

@@ -49,6 +49,9 @@ struct Segment {
     const char* picture { nullptr };
     // Every item of the run shows the same picture (the picture's number alone, no row or column).
     bool samePicture { false };
+    // Grid: cells that pick a size (a table's columns and rows): the pointer on a cell lights the cells from the
+    // grid's first to it, and the caption band above the grid reads the size.
+    bool sizePicker { false };
     // Where the run's item slots begin, counted from the panel's first item slot; -1: after the previous run.
     short slotAt { -1 };
     // Grid: slots from one row's first item to the next row's; 0: the row's length (slots run on). A stride

@@ -90,6 +90,8 @@ void CMenu_Excel07Main::buildTabRow()
                                    : CPoint(148, 3);
         const std::string stem = ribbon::numbered("menu_Excel07main\\btn", i + 1);
         m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
+        if (i == 7)
+            setHeldLook(m_pTabButtons[i], stem + "_in.jpg");
         if (i < 7)
             runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
     }

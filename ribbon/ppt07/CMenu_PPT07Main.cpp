@@ -145,6 +145,8 @@ void CMenu_PPT07Main::buildTabRow()
                                    : CPoint(139, 3);
         const std::string stem = ribbon::numbered("menu_PPT07main\\btn", i + 1);
         m_pTabButtons[i] = makeButton(m_pMainBar, at.x, at.y, stem + "_ro.jpg", stem + "_out.jpg", OnItemClick);
+        if (i == 7)
+            setHeldLook(m_pTabButtons[i], stem + "_in.jpg");
         if (i < 7)
             runningX += m_pTabButtons[i]->m_sizeIn.cx + 4;
     }

@@ -25,6 +25,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -211,6 +212,7 @@ TEST(LabelDrawing, EveryPlaceOfALinkColumnIsLaidOutAlikeWithItsNameWhole)
 
 TEST(CommandIcons, EveryPictureTheTablesNameIsInTheIconSet)
 {
+    testsupport::ensureApplication();  // some of our own pictures are written words, which need the fonts
     coursegen::OfficeIcons icons;
     std::string error;
     ASSERT_TRUE(icons.open(coursegen::OfficeIcons::installedPath(), error)) << error;
@@ -292,6 +294,61 @@ TEST(GalleryCells, AStyleLineOnATabsBandIsAGalleryOfItsFamily)
                                                          coursegen::Sample::Kind::PictureStyle);
     EXPECT_EQ(plan.art, coursegen::FacePlan::Art::Sample);
     EXPECT_TRUE(plan.text.lines.empty());
+}
+
+// A gallery laid on a band scrolls and opens from the narrow column beside it, drawn as ▲ ▼ ▾ whatever its
+// items' labels would show; where the band holds only the ▾, its ▲ and ▼ stand on the band above it.
+TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
+{
+    using Button = ribbon::GalleryButton;
+    const struct {
+        const char* picture;
+        std::optional<Button> which;
+    } cases[] = {
+        {"menu_image\\btn_10_14_out.jpg", Button::Up},
+        {"menu_image\\btn_10_15_in.jpg", Button::Down},
+        {"menu_image\\btn_10_16_out.jpg", Button::More},
+        {"MENU_PPT07MAIN\\btn_03_18_out.jpg", Button::More},  // the themes' ▾ alone among the band's items
+        {"menu_image\\btn_10_12_out.jpg", std::nullopt},      // a cell of the gallery
+        {"menu_PPT07main\\btn_03_14_out.jpg", std::nullopt},  // 效果 beside the column
+        {"menu_PPT07main\\btn_03_17_out.jpg", std::nullopt},  // the group's launcher
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::galleryButtonOf(c.picture), c.which) << c.picture;
+    const auto drawn = coursegen::galleryButtonsOnBackground("menu_PPT07main\\bk_03.jpg");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].which, Button::Up);
+    EXPECT_EQ(drawn[1].which, Button::Down);
+    EXPECT_EQ(drawn[0].place.left(), 765);
+    EXPECT_EQ(drawn[0].place.bottom() + 1, drawn[1].place.top());
+    EXPECT_EQ(drawn[1].place.bottom() + 1, 49) << "the ▼ ends where the ▾ starts";
+    EXPECT_TRUE(coursegen::galleryButtonsOnBackground("menu_image\\bk_10.jpg").empty()) << "its column is its own items";
+}
+
+// Commands the icon set has no picture of are drawn as the program pictures them, each its own: the Chinese
+// conversions one way, the other way and either way, and a data label outside or inside its column.
+TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
+{
+    testsupport::ensureApplication();  // some of our own pictures are written words, which need the fonts
+    const std::vector<std::vector<const char*>> families {
+        {"繁转简", "简转繁", "简繁转换"},
+        {"数据标签外", "数据标签内", "数据标签"},
+        {"主要网格线", "次要网格线", "主要网格线和次要网格线"},
+        {"很紧", "紧密", "常规", "稀疏", "很松"},
+        {"句首字母大写。", "全部小写", "全部大写", "每个单词首字母大写", "切换大小写"},
+    };
+    for (const auto& family : families) {
+        std::vector<QImage> pictures;
+        for (const char* words : family) {
+            const std::string_view icon = coursegen::iconOf(coursegen::Label {words, true});
+            ASSERT_FALSE(icon.empty()) << words;
+            pictures.push_back(coursegen::OfficeIcons::installed().picture(icon, coursegen::IconSize::Medium));
+            ASSERT_FALSE(pictures.back().isNull()) << words << " -> " << icon;
+        }
+        for (std::size_t a = 0; a < pictures.size(); ++a)
+            for (std::size_t b = a + 1; b < pictures.size(); ++b)
+                EXPECT_NE(pictures[a], pictures[b]) << family[a] << " and " << family[b] << " show one picture";
+    }
 }
 
 // A learner picks a layout or a clip by its picture: the build refuses a gallery of a source whose choices it

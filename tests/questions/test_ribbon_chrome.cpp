@@ -332,6 +332,25 @@ TEST(RibbonChrome, APressedButtonDarkensItsLitFillAndKeepsItsIcon)
     EXPECT_TRUE(near(pressed.pixel(20, 15), QColor(40, 90, 170))) << "the icon stays";
 }
 
+// The program menu opens over the round button's lower half and the program draws the button whole over it:
+// each ribbon's menu shows that half at its top left, pressed as the button stands while the menu is open, and
+// its own face beside it.
+TEST(RibbonChrome, TheProgramMenuShowsTheRoundButtonsLowerHalfOverItsTop)
+{
+    testsupport::ensureApplication();
+    for (const char* menu : {"menu_PPT07main\\bk_08.jpg", "menu_Excel07main\\bk_08.jpg"}) {
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(menu);
+        ASSERT_NE(spec, nullptr) << menu;
+        std::string error;
+        const QImage drawn = coursegen::ribbonItemPicture(*spec, courseLabels(), error);
+        ASSERT_FALSE(drawn.isNull()) << error;
+        const QPoint underCentre(ribbon::kProgramButtonAt.x() + ribbon::kProgramButtonSize.width() / 2, 8);
+        const QColor round = drawn.pixelColor(underCentre), beside = drawn.pixelColor(underCentre + QPoint(60, 0));
+        EXPECT_GT(round.red() - round.blue(), 60) << menu << ": the pressed button's orange under its centre";
+        EXPECT_LT(std::abs(beside.red() - beside.blue()), 30) << menu << ": the menu's own face beside it";
+    }
+}
+
 namespace chrome {
 
 const QColor kRestEdge(200, 212, 230);  // the frame every button wore at rest

@@ -293,3 +293,44 @@ TEST_F(RibbonTest, TheChartToolsFirstTabTogglesItsGalleriesAndKeepsOnePrebuilt)
     EXPECT_FALSE(shown(prebuilt));
     EXPECT_TRUE(shown(menu.m_pPanels[98]));
 }
+
+TEST_F(RibbonTest, TheTableGridLightsTheSizeUnderThePointerAndCaptionsIt)
+{
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[1]);
+    click(menu.m_pItems[901]);  // item 1 of the Insert tab: the table drop-down
+    const CBkDialog* grid = menu.m_pPanels[41];
+    ASSERT_TRUE(shown(grid));
+    const auto cell = [&](int row, int column) { return menu.m_pItems[926 + (row - 1) * 10 + column - 1]; };
+    const auto pointAt = [&](const CWnd* window) {
+        m_ui.moveTo(m_ui.centreOf(*window));
+        m_ui.advance(10);
+    };
+    // The caption band above the grid, right of any words it reads.
+    const auto captionColour = [&] {
+        const CRect panel = screenRect(grid);
+        return m_ui.grabScreen().pixel(panel.right - 12, panel.top + 16) | 0xFF000000u;
+    };
+    struct Lit {
+        int row;
+        int column;
+        bool lit;
+    };
+    const auto expectLit = [&](std::initializer_list<Lit> cells, const char* after) {
+        for (const Lit& c : cells)
+            EXPECT_EQ(restingColour(cell(c.row, c.column)), c.lit ? kInColour : kOutColour)
+                << "row " << c.row << ", column " << c.column << " after " << after;
+    };
+    ASSERT_EQ(captionColour(), kPanelColour);
+
+    pointAt(cell(2, 3));
+    expectLit({{1, 1, true}, {1, 3, true}, {2, 3, true}, {2, 4, false}, {3, 1, false}, {8, 10, false}}, "row 2, column 3");
+    EXPECT_EQ(captionColour(), ribbon::kHeadingTint.rgb()) << "the caption reads the size picked";
+
+    pointAt(cell(4, 1));  // the range follows the pointer, narrower and deeper
+    expectLit({{1, 1, true}, {4, 1, true}, {1, 2, false}, {2, 3, false}, {5, 1, false}}, "row 4, column 1");
+
+    pointAt(menu.m_pItems[1006]);  // off the grid, onto the entry under it
+    expectLit({{1, 1, false}, {4, 1, false}}, "leaving the grid");
+    EXPECT_EQ(captionColour(), kPanelColour) << "the panel's own caption is back";
+}

@@ -1,6 +1,7 @@
 #include "ChromeCheck.h"
 
 #include "CourseFaces.h"
+#include "GalleryCells.h"
 #include "HintOutlines.h"
 #include "LabelDrawing.h"
 #include "RibbonArchives.h"
@@ -89,7 +90,8 @@ std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vecto
                               held->second.ticked.value_or(false);
         const Label* label = labels.ofPicture(name);
         const std::string called = (label ? label->text + " " : std::string()) + "(" + item.picture + ")";
-        if (control.kind != RibbonControl::Kind::ValueBox && !heldDown && framed(frame, face))
+        // A gallery's ▲ ▼ ▾ are framed at rest in the program too.
+        if (control.kind != RibbonControl::Kind::ValueBox && !heldDown && !galleryButtonOf(name) && framed(frame, face))
             problems.push_back("the ribbon's button " + called + " is framed at rest at " + placeOf(face) +
                                ": the program draws a button's face alone until the pointer comes to it or it is held down");
         if (!label || control.kind == RibbonControl::Kind::ValueBox || spec->launcher)

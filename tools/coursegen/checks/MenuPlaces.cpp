@@ -42,40 +42,15 @@ std::string rectText(const QRect& r)
            std::to_string(r.bottom());
 }
 
-// Menus whose headings' words are not written yet (the heading tables of RibbonBackdrops name none for them):
-// the charts', SmartArt's, tables' and drawing tools' effect galleries, the spreadsheet's galleries, two pop-up
-// sub-menus. Every other menu showing a band without words is refused; one of these mended leaves the list.
+// Menus whose bands' words are not known yet: the words the program shows there, if any, are still to be
+// found (the synonyms of the word under the pointer, the theme gallery's foot, the spreadsheet's Office
+// menu, its theme lists whose first entry reads what a heading would, the margins' gaps). Every other menu
+// showing a band without words is refused; one of these mended leaves the list.
 constexpr std::string_view kHeadingsToWrite[] = {
-    "menu_art\\bk_10_20_01.jpg", "menu_art\\bk_10_20_02.jpg", "menu_art\\bk_10_20_03.jpg",
-    "menu_art\\bk_10_20_04.jpg", "menu_art\\bk_10_20_06.jpg", "menu_art\\bk_10_20_07.jpg",
-    "menu_art\\bk_10_28_12.jpg", "menu_art\\bk_10_30_01.jpg", "menu_art\\bk_10_30_02.jpg",
-    "menu_art\\bk_10_30_03.jpg", "menu_art\\bk_10_30_04.jpg", "menu_art\\bk_10_30_05.jpg",
-    "menu_art\\bk_10_30_06.jpg", "menu_excel07main\\bk_01_05.jpg", "menu_excel07main\\bk_01_12.jpg",
-    "menu_excel07main\\bk_01_34.jpg", "menu_excel07main\\bk_01_35.jpg", "menu_excel07main\\bk_01_38.jpg",
-    "menu_excel07main\\bk_02_07.jpg", "menu_excel07main\\bk_02_08.jpg", "menu_excel07main\\bk_02_09.jpg",
-    "menu_excel07main\\bk_02_10.jpg", "menu_excel07main\\bk_02_11.jpg", "menu_excel07main\\bk_02_12.jpg",
-    "menu_excel07main\\bk_02_13.jpg", "menu_excel07main\\bk_03_01.jpg", "menu_excel07main\\bk_03_02.jpg",
-    "menu_excel07main\\bk_03_03.jpg", "menu_excel07main\\bk_03_04.jpg", "menu_excel07main\\bk_03_05.jpg",
-    "menu_excel07main\\bk_06_16.jpg", "menu_excel07main\\bk_08.jpg", "menu_excel07main\\bk_09.jpg",
-    "menu_ppt07main\\bk_01_06.jpg", "menu_ppt07main\\bk_01_07.jpg", "menu_ppt07main\\bk_01_22.jpg",
-    "menu_ppt07main\\bk_01_42_11.jpg", "menu_ppt07main\\bk_01_43_12.jpg", "menu_ppt07main\\bk_01_44_01.jpg",
-    "menu_ppt07main\\bk_01_44_02.jpg", "menu_ppt07main\\bk_01_44_03.jpg", "menu_ppt07main\\bk_01_44_04.jpg",
-    "menu_ppt07main\\bk_01_44_06.jpg", "menu_ppt07main\\bk_01_44_07.jpg", "menu_ppt07main\\bk_02_01.jpg",
-    "menu_ppt07main\\bk_03_18.jpg", "menu_ppt07main\\bk_06_15.jpg", "menu_sjtsb\\bk_11_18.jpg",
-    "menu_smart\\bk_11_13_01.jpg", "menu_smart\\bk_11_13_02.jpg", "menu_smart\\bk_11_13_03.jpg",
-    "menu_smart\\bk_11_13_04.jpg", "menu_smart\\bk_11_13_06.jpg", "menu_smart\\bk_11_13_07.jpg",
-    "menu_smart\\bk_11_21_12.jpg", "menu_smart\\bk_11_23_01.jpg", "menu_smart\\bk_11_23_02.jpg",
-    "menu_smart\\bk_11_23_03.jpg", "menu_smart\\bk_11_23_04.jpg", "menu_smart\\bk_11_23_05.jpg",
-    "menu_smart\\bk_11_23_06.jpg", "menu_table\\bk_10_13_11.jpg", "menu_table\\bk_10_15_01.jpg",
-    "menu_table\\bk_10_15_02.jpg", "menu_table\\bk_10_15_03.jpg", "menu_table\\bk_10_16.jpg",
-    "menu_table\\bk_10_17_11.jpg", "menu_table\\bk_10_19_01.jpg", "menu_table\\bk_10_19_02.jpg",
-    "menu_table\\bk_10_19_03.jpg", "menu_table\\bk_10_19_04.jpg", "menu_table\\bk_10_19_05.jpg",
-    "menu_table\\bk_10_19_06.jpg", "menu_tubiao\\bk_12_10_12.jpg", "menu_tubiao\\bk_12_12_01.jpg",
-    "menu_tubiao\\bk_12_12_02.jpg", "menu_tubiao\\bk_12_12_03.jpg", "menu_tubiao\\bk_12_12_04.jpg",
-    "menu_tubiao\\bk_12_12_06.jpg", "menu_tubiao\\bk_12_12_07.jpg", "menu_tubiao\\bk_12_19_11.jpg",
-    "menu_tubiao\\bk_12_21_01.jpg", "menu_tubiao\\bk_12_21_02.jpg", "menu_tubiao\\bk_12_21_03.jpg",
-    "menu_tubiao\\bk_12_21_04.jpg", "menu_tubiao\\bk_12_21_05.jpg", "menu_tubiao\\bk_12_21_06.jpg",
-    "popup_ppt07\\bk_font_12.jpg", "popup_ppt07\\bk_link_15.jpg",
+    "menu_excel07main\\bk_03_02.jpg", "menu_excel07main\\bk_03_03.jpg", "menu_excel07main\\bk_03_04.jpg",
+    "menu_excel07main\\bk_03_05.jpg", "menu_excel07main\\bk_06_16.jpg", "menu_excel07main\\bk_08.jpg",
+    "menu_ppt07main\\bk_03_18.jpg",   "menu_ppt07main\\bk_06_15.jpg",   "popup_ppt07\\bk_font_12.jpg",
+    "popup_ppt07\\bk_link_15.jpg",
 };
 
 bool headingToWrite(const std::string& name)
@@ -399,7 +374,11 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
             menus.push_back({name, picture->second, ribbon.entriesOf(row)});
         }
     const WidgetSizes sizes;
+    // The store keeps one picture of a name whatever its case: a widget's panel that takes a ribbon menu's
+    // background shows the ribbon's drawing.
     const auto plain = [&](const std::string& name) {
+        if (const auto ribbons = drawn.find(lowered(name)); ribbons != drawn.end())
+            return ribbons->second;
         QImage face(sizes.of(name).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         face.fill(Qt::white);
         return face;
@@ -410,8 +389,7 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
                 menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
     for (const tools::ToolSpec* spec : tools::AllToolSpecs())
         for (const tools::ToolPanel& row : spec->panels)
-            if (!headingToWrite(row.bg))
-                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+            menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
     return menus;
 }
 

@@ -6,10 +6,12 @@
 // pictures, and the face check refuses them.
 #include "GallerySamples.h"
 #include "Labels.h"
+#include "RibbonChrome.h"
 
 #include <QRect>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,17 @@ const std::vector<Gallery>& allGalleries();
 // it is a cell of (null for none).
 bool isGalleryCell(const std::string& picture);
 const Gallery* galleryOf(const std::string& picture);
+
+// The small buttons beside a gallery laid on a tab's band: ▲ 上一行 and ▼ 下一行 standing over the ▾ that opens
+// it whole, each drawn as the program draws it whatever its label's icon would be. (Any look, any case.)
+std::optional<ribbon::GalleryButton> galleryButtonOf(const std::string& picture);
+// Where a band's background shows ▲ and ▼ of a gallery whose ▾ stands alone among its items (the column runs
+// from the gallery's top down to the ▾), keyed by the background picture ("folder\bk_03.jpg", any case).
+struct DrawnGalleryButton {
+    ribbon::GalleryButton which;
+    QRect place;
+};
+std::vector<DrawnGalleryButton> galleryButtonsOnBackground(const std::string& background);
 
 // The family of samples each gallery's choices belong to, read from their labels: the family most of its
 // cells' names read as (a bevel gallery's "圆" is a bevel, a transform gallery's a transform), or the one its

@@ -2,6 +2,7 @@
 
 #include "CommandIcons.h"
 #include "LabelDrawing.h"
+#include "RibbonPictures.h"
 
 #include <QPen>
 
@@ -12,12 +13,12 @@ namespace coursegen {
 
 namespace {
 
-const QColor kHeadingTint(221, 231, 240);
-const QColor kHeadingInk(21, 66, 139);
-const QColor kRule(197, 210, 228);
+using ribbon::kHeadingInk;
+using ribbon::kHeadingTint;
+const QColor kRule = ribbon::kHeadingRule;
 const QColor kDocumentInk(30, 50, 90);
 
-constexpr int kHeadingHeight = 20;
+constexpr int kHeadingHeight = ribbon::kMenuHeadingHeight;
 constexpr int kLargeIcon = 32;
 
 // Documents a learner's machine might have opened lately: titles of the course's own slides.
@@ -45,10 +46,8 @@ void drawMenuHeading(QPainter& painter, const QRect& band, const QString& words)
 
 void drawSectionHeadings(QPainter& painter, int width, std::span<const GallerySection> sections)
 {
-    for (const GallerySection& section : sections) {
-        const int top = std::max(0, section.top - kHeadingHeight - 1);
-        drawMenuHeading(painter, QRect(1, top, width - 2, section.top - 1 - top), QString::fromUtf8(section.heading));
-    }
+    for (const GallerySection& section : sections)
+        drawMenuHeading(painter, ribbon::menuHeadingBand(section.top, width), QString::fromUtf8(section.heading));
 }
 
 bool isSectionHeading(const Label& label)

@@ -1,5 +1,7 @@
 #include "OfficeIcons.h"
 
+#include "OwnIcons.h"
+
 #include <zip.h>
 
 #include <sstream>
@@ -124,6 +126,8 @@ QImage OfficeIcons::decode(const std::string& entry)
 
 QImage OfficeIcons::picture(std::string_view name, IconSize size)
 {
+    if (isOwnIcon(name))
+        return ownIcon(name, int(size));
     if (name.empty() || !m_zip)
         return {};
     if (QImage image = decode(entryOf(name, size)); !image.isNull())
@@ -142,6 +146,8 @@ QImage OfficeIcons::picture(std::string_view name, IconSize size)
 
 bool OfficeIcons::has(std::string_view name) const
 {
+    if (isOwnIcon(name))
+        return true;
     if (name.find('/') != std::string_view::npos)
         return !resolve(entryOf(name, IconSize::Large)).empty();
     for (const IconSize size : {IconSize::Small, IconSize::Medium, IconSize::Large})

@@ -37,7 +37,8 @@ public:
     // path ("chart2/res/pie_52x60"), at its own size; a command lacking that size gives another size scaled
     // to it. Null when the set has no such picture.
     QImage picture(std::string_view name, IconSize size);
-    // Whether the set holds the command (at some size) or the picture of that path.
+    // Whether the set holds the command (at some size) or the picture of that path. The pictures the set lacks,
+    // drawn here ("own:…", OwnIcons.h), come with it.
     bool has(std::string_view name) const;
 
 private:

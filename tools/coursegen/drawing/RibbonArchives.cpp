@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -147,6 +149,19 @@ const ribbon::PictureSpec* mainBarSpec(const std::string& name)
     return found == bars.end() ? nullptr : &found->second;
 }
 
+// The program's menu opens over the round program button's lower half, and the program draws the button whole
+// over it: the menu's background shows that half as the button looks while its menu is open (pressed). Where
+// the button stands on the menu's background, for the program menu's background.
+std::optional<QPoint> programButtonOnMenu(const std::string& background)
+{
+    for (const ribbon::RibbonModel* model : {&CMenu_PPT07Main::Tables().model(), &CMenu_Excel07Main::Tables().model()})
+        for (const ribbon::PanelRow& row : model->panels)
+            if (row.key && std::string_view(row.key) == "08" &&
+                CDBImage::LowerName(ribbon::backgroundOf(row, model->mainFolder)) == CDBImage::LowerName(background))
+                return ribbon::kProgramButtonAt - QPoint(row.dx, row.dy);
+    return std::nullopt;
+}
+
 ribbon::FaceState faceStateOf(Look look)
 {
     return look == Look::Hover ? ribbon::FaceState::Lit : look == Look::Selected ? ribbon::FaceState::Pressed
@@ -197,12 +212,27 @@ QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelT
 }
 
 // `title`: the main bar's title bar naming a document; empty, the new presentation's.
+// A cell of the grid that picks a table's size: a plain white square, lit while it is in the range picked.
+QImage sizePickerCell(QSize size, bool lit)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ribbon::kMenuFace);
+    QPainter painter(&image);
+    const QRect square(0, 0, size.width() - 1, size.height() - 1);
+    painter.fillRect(square, lit ? ribbon::kLitFill : QColor(Qt::white));
+    painter.setPen(lit ? ribbon::kLitEdge : QColor(160, 160, 160));
+    painter.drawRect(square.adjusted(0, 0, -1, -1));
+    return image;
+}
+
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
             const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
             const QString& title = QString())
 {
     if (!picture.bar.empty())
         return drawBarButton(picture, labels, families);
+    if (picture.sizePickerCell)
+        return sizePickerCell(picture.size, picture.name.ends_with("_in.jpg"));
     const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
     const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
@@ -212,6 +242,12 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const Look look = lookOf(picture.name);
     const bool valueBox = coursegen::ribbonControlOf(picture.name).kind == coursegen::RibbonControl::Kind::ValueBox;
     const QColor surface = menuEntry ? ribbon::kMenuFace : ribbon::kBandFace;
+    if (const auto button = coursegen::galleryButtonOf(picture.name); button && look != Look::Background && look != Look::MainBar) {
+        painter.fillRect(all, surface);
+        ribbon::drawGalleryButton(painter, all, *button, faceStateOf(look));
+        painter.end();
+        return image;
+    }
     switch (look) {
     case Look::MainBar:
         drawMainBar(painter, picture, labels, title);
@@ -232,6 +268,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
             return {};
         if (!menuEntry)
             coursegen::drawBandGroups(painter, picture.name, size, launchers);
+        if (const auto button = programButtonOnMenu(picture.name))
+            ribbon::drawProgramButton(painter, QRect(*button, ribbon::kProgramButtonSize), ribbon::FaceState::Pressed);
+        for (const coursegen::DrawnGalleryButton& button : coursegen::galleryButtonsOnBackground(picture.name))
+            ribbon::drawGalleryButton(painter, button.place, button.which, ribbon::FaceState::Rest);
         break;
     case Look::Hover:
         if (valueBox) {

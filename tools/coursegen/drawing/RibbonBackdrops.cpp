@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,14 @@ bool isBackgroundOf(const std::string& picture, std::string_view key)
 {
     const PanelRow* row = rowOf(key);
     return row && picture == ribbon::backgroundOf(*row, CMenu_PPT07Main::Tables().model().mainFolder);
+}
+
+bool isSheetBackgroundOf(const std::string& picture, std::string_view key)
+{
+    const ribbon::RibbonModel& model = CMenu_Excel07Main::Tables().model();
+    return std::any_of(model.panels.begin(), model.panels.end(), [&](const PanelRow& row) {
+        return key == row.key && picture == ribbon::backgroundOf(row, model.mainFolder);
+    });
 }
 
 // The recent documents fill the menu's second column, where its sub-menus open in their place.
@@ -118,6 +127,11 @@ const MenuSections kMenuSections[] {
     {"Smart_11_20", {{26, "应用于所选文字"}, {276, "应用于形状中的所有文字"}}},
     {"Art_10_27", {{26, "应用于所选文字"}, {276, "应用于形状中的所有文字"}}},
     {"Tubiao_12_18", {{26, "应用于所选文字"}, {274, "应用于形状中的所有文字"}}},
+    // The slide layouts of the new-slide and layout drop-downs, under the theme they come from.
+    {"01_06", {{26, "Office 主题"}}},
+    {"01_07", {{27, "Office 主题"}}},
+    // The table grid's caption, while the pointer picks no size (it then reads the size picked).
+    {"02_01", {{28, "插入表格"}}},
     // The theme's colours, fonts and effects, each list under the built-in heading.
     {"03_12", {{27, "内置"}}},
     {"03_13", {{27, "内置"}}},
@@ -126,13 +140,14 @@ const MenuSections kMenuSections[] {
     {"Muban_10_11", {{27, "内置"}}},
     {"Muban_10_12", {{27, "内置"}}},
     {"Muban_10_13", {{27, "内置"}}},
-    // The themes, colours, fonts and effects of the slide, handout and notes masters' tabs.
-    {"Muban_10_10", {{45, "内置"}}},
-    {"MubanJy_10_09", {{45, "内置"}}},
+    // The themes, colours, fonts and effects of the slide, handout and notes masters' tabs; the themes, as the
+    // design tab's, the presentation's own over the built-in ones.
+    {"Muban_10_10", {{45, "此演示文稿"}, {125, "内置"}}},
+    {"MubanJy_10_09", {{45, "此演示文稿"}, {125, "内置"}}},
     {"MubanJy_10_10", {{27, "内置"}}},
     {"MubanJy_10_11", {{27, "内置"}}},
     {"MubanJy_10_12", {{27, "内置"}}},
-    {"MubanBz_10_10", {{45, "内置"}}},
+    {"MubanBz_10_10", {{45, "此演示文稿"}, {125, "内置"}}},
     {"MubanBz_10_11", {{27, "内置"}}},
     {"MubanBz_10_12", {{27, "内置"}}},
     {"MubanBz_10_13", {{27, "内置"}}},
@@ -150,6 +165,34 @@ const MenuSections kMenuSections[] {
     {"03_18", {{27, "此演示文稿"}, {105, "内置"}}},
     // The table styles: the best matches for the document, then the light, medium and dark ones.
     {"Table_10_26", {{26, "文档的最佳匹配对象"}, {102, "淡"}, {290, "中"}, {478, "深"}}},
+    {"Table_10_16", {{26, "应用于所选文字"}, {274, "应用于形状中的所有文字"}}},
+    // The pivot table styles: the light ones, then (past the row of one) the medium ones.
+    {"Sjtsb_11_18", {{26, "浅色"}, {335, "中等"}}},
+};
+
+// The spreadsheet window's menus, in its own ribbon's tables.
+const MenuSections kSheetMenuSections[] {
+    // The font list: the theme's fonts, then every font.
+    {"01_05", {{26, "主题字体"}, {98, "所有字体"}}},
+    // The borders: the borders to set, then the ways of drawing them.
+    {"01_12", {{29, "边框"}, {388, "绘制边框"}}},
+    // The table formats: light, medium and dark.
+    {"01_34", {{27, "浅色"}, {213, "中等"}, {450, "深色"}}},
+    // The cell styles by kind.
+    {"01_35", {{26, "好、差和适中"}, {77, "数据和模型"}, {157, "标题"}, {207, "主题单元格样式"}, {346, "数字格式"}}},
+    // The format menu: the cells' size, their visibility, then the sheet's protection.
+    {"01_38", {{29, "单元格大小"}, {185, "可见性"}, {342, "保护"}}},
+    // The chart types' galleries, each under its first kind.
+    {"02_07", {{26, "二维柱形图"}}},
+    {"02_08", {{26, "二维折线图"}}},
+    {"02_09", {{26, "二维饼图"}}},
+    {"02_10", {{26, "二维条形图"}}},
+    {"02_11", {{26, "二维面积图"}}},
+    {"02_12", {{26, "散点图"}}},
+    {"02_13", {{26, "股价图"}}},
+    {"03_01", {{26, "内置"}}},
+    {"09", {{28, "自定义快速访问工具栏"}}},
+    {"Sjtsb_11_18", {{26, "浅色"}, {335, "中等"}}},
 };
 
 const MenuSections* sectionsOf(const std::string& picture)
@@ -157,7 +200,107 @@ const MenuSections* sectionsOf(const std::string& picture)
     for (const MenuSections& menu : kMenuSections)
         if (isBackgroundOf(picture, menu.key))
             return &menu;
+    for (const MenuSections& menu : kSheetMenuSections)
+        if (isSheetBackgroundOf(picture, menu.key))
+            return &menu;
     return nullptr;
+}
+
+// Galleries of cells parted into sections, each under its heading: a section begins where a row stands further
+// below the one before than the gallery's rows stand apart, by a heading's height at least (a closing entry
+// a few pixels lower begins none). Named by the position of their cells' pictures,
+// wherever a ribbon lays them (the shape and text effects of the drawing, chart, SmartArt and table tools
+// share the chart tools' pictures).
+struct SectionedGallery {
+    std::string_view cells;
+    std::initializer_list<const char*> headings;
+};
+constexpr int kHeadingGapLeast = 14;
+const SectionedGallery kSectionedGalleries[] {
+    {"12_12_01", {"无预设", "预设"}},
+    {"01_44_01", {"无预设", "预设"}},
+    {"12_12_02", {"无阴影", "外部", "内部", "透视"}},
+    {"01_44_02", {"无阴影", "外部", "内部", "透视"}},
+    {"12_21_01", {"无阴影", "外部", "内部", "透视"}},
+    // The reflections' variants run on in a second block of rows past a gap of their own.
+    {"12_12_03", {"无映像", "映像变体", "映像变体"}},
+    {"01_44_03", {"无映像", "映像变体", "映像变体"}},
+    {"12_21_02", {"无映像", "映像变体"}},
+    {"12_12_04", {"无发光", "发光变体"}},
+    {"01_44_04", {"无发光", "发光变体"}},
+    {"12_21_03", {"无发光", "发光变体"}},
+    {"12_12_06", {"无棱台", "棱台"}},
+    {"01_44_06", {"无棱台", "棱台"}},
+    {"12_12_07", {"无旋转", "平行", "透视", "倾斜"}},
+    {"01_44_07", {"无旋转", "平行", "透视", "倾斜"}},
+    {"12_21_06", {"无转换", "跟随路径", "弯曲"}},
+    // The gradients of a shape's fill, light and dark; of a text's fill, one set of variants.
+    {"12_10_12", {"无渐变", "浅色变体", "深色变体"}},
+    {"01_42_11", {"无渐变", "浅色变体", "深色变体"}},
+    {"12_19_12", {"无渐变", "变体"}},
+};
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// The row laying the picture as its background, in either ribbon, with the folder its pictures default to.
+struct RowOf {
+    const PanelRow* row { nullptr };
+    const char* mainFolder { nullptr };
+};
+RowOf rowWithBackground(const std::string& picture)
+{
+    const std::string wanted = lowered(picture);
+    for (const ribbon::RibbonTables* tables : {&CMenu_PPT07Main::Tables(), &CMenu_Excel07Main::Tables()})
+        for (const PanelRow& row : tables->model().panels)
+            if (wanted == lowered(ribbon::backgroundOf(row, tables->model().mainFolder)))
+                return {&row, tables->model().mainFolder};
+    return {};
+}
+
+// The grid of a sectioned gallery the picture is the background of, and its headings.
+const SectionedGallery* sectionedGalleryOf(const std::string& picture, const Segment*& grid)
+{
+    const auto [row, mainFolder] = rowWithBackground(picture);
+    if (!row)
+        return nullptr;
+    for (const Segment& segment : row->layout) {
+        if (segment.kind != Segment::Grid || segment.ys.size() < 2)
+            continue;
+        const std::vector<ribbon::ItemPlace> cells = ribbon::expandLayout(*row, mainFolder);
+        const std::string stem = lowered(cells.empty() ? std::string() : cells.front().picture);
+        for (const SectionedGallery& gallery : kSectionedGalleries)
+            if (stem.find("btn_" + std::string(gallery.cells) + "_") != std::string::npos) {
+                grid = &segment;
+                return &gallery;
+            }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool drawSectionedGallery(QPainter& painter, QSize size, const Segment& grid, const SectionedGallery& gallery,
+                          std::string& error)
+{
+    const std::vector<short> tops(grid.ys.begin(), grid.ys.end());
+    int step = tops.back() - tops.front();
+    for (std::size_t k = 1; k < tops.size(); ++k)
+        step = std::min(step, tops[k] - tops[k - 1]);
+    std::vector<GallerySection> sections;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        if (k > 0 && tops[k] - tops[k - 1] - step < kHeadingGapLeast)
+            continue;
+        if (sections.size() == gallery.headings.size()) {
+            error = "the gallery of " + std::string(gallery.cells) + " has more sections than headings";
+            return false;
+        }
+        sections.push_back({tops[k], gallery.headings.begin()[sections.size()]});
+    }
+    drawSectionHeadings(painter, size.width(), sections);
+    return true;
 }
 
 // A colour palette: ten columns of swatches in seven rows, the theme colours' first row, five of their tints
@@ -200,6 +343,8 @@ bool drawRibbonBackdrop(QPainter& painter, const std::string& picture, QSize siz
         return drawShapeGallery(painter, size, *shapes, error);
     else if (const MenuSections* menu = sectionsOf(picture))
         drawSectionHeadings(painter, size.width(), menu->sections);
+    else if (const Segment* grid = nullptr; const SectionedGallery* gallery = sectionedGalleryOf(picture, grid))
+        return drawSectionedGallery(painter, size, *grid, *gallery, error);
     else if (const Segment* palette = paletteOf(picture))
         drawPaletteHeadings(painter, size, *palette);
     return true;

@@ -2294,11 +2294,17 @@ int slidePaneWidth(const Scene& scene)
 QRect slideCanvasBeside(const Scene& scene)
 {
     const int gap = kSlideCanvas.left() - kSlidePaneWidth;
-    const int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
+    int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
     int right = kSlideCanvas.right() + 1;
-    for (const SceneStatement& s : scene.slide)
-        if (s.kind == "pane" && s.rect && s.option("slide") == "aside")
+    // A pane set aside narrows the slide from its own side: one docked at the left pushes the slide right.
+    for (const SceneStatement& s : scene.slide) {
+        if (s.kind != "pane" || !s.rect || s.option("slide") != "aside")
+            continue;
+        if (qrectOf(*s.rect).center().x() < kSlideCanvas.center().x())
+            left = std::max(left, int(s.rect->right) + gap);
+        else
             right = std::min(right, int(s.rect->left) - gap);
+    }
     if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1)
         return kSlideCanvas;
     const QRect room(left, kSlideCanvas.top(), right - left, kSlideCanvas.height());

@@ -216,6 +216,40 @@ void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
 
 namespace {
 
+// The custom colour page's chooser: every hue across, full colour at the top fading to grey at the foot, and
+// beside it the luminance strip from white to black with its pointer at the middle. Drawn alike on every
+// frame, whatever values the boxes below hold.
+void drawColourSpectrum(QPainter& painter, const QRect& r)
+{
+    constexpr int kStrip = 14, kGap = 10, kPointer = 6;
+    const QRect field(r.left(), r.top(), r.width() - kStrip - kGap - kPointer, r.height());
+    const QRect strip(field.right() + kGap, r.top(), kStrip, r.height());
+    painter.save();
+    QLinearGradient hues(field.topLeft(), field.topRight());
+    for (int k = 0; k <= 6; ++k)
+        hues.setColorAt(k / 6.0, QColor::fromHsv((k * 60) % 360, 255, 255));
+    painter.fillRect(field, hues);
+    QLinearGradient grey(field.topLeft(), field.bottomLeft());
+    grey.setColorAt(0, QColor(128, 128, 128, 0));
+    grey.setColorAt(1, QColor(128, 128, 128));
+    painter.fillRect(field, grey);
+    QLinearGradient light(strip.topLeft(), strip.bottomLeft());
+    light.setColorAt(0, Qt::white);
+    light.setColorAt(0.5, QColor(128, 128, 128));
+    light.setColorAt(1, Qt::black);
+    painter.fillRect(strip, light);
+    painter.setPen(QColor(120, 120, 120));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(field.adjusted(0, 0, -1, -1));
+    painter.drawRect(strip.adjusted(0, 0, -1, -1));
+    const int y = strip.center().y();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygon({QPoint(strip.right() + 2, y), QPoint(strip.right() + 2 + kPointer, y - kPointer),
+                                  QPoint(strip.right() + 2 + kPointer, y + kPointer)}));
+    painter.restore();
+}
+
 std::string iconTypeOf(const std::string& name, const std::string& given)
 {
     if (!given.empty())
@@ -979,6 +1013,10 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
             screen.drawn(r, "a button");
+        } else if (kind == "field" && s.flag("spectrum")) {
+            const QRect r = qrectOf(*s.rect);
+            drawColourSpectrum(painter, r);
+            screen.drawn(r, "the colour chooser");
         } else if (kind == "field" && s.flag("swatch")) {
             const QRect r = qrectOf(*s.rect);
             drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
