@@ -11,11 +11,18 @@
 #include "Input.h"
 #include "KM.h"
 #include "LivenessGuard.h"
+#include "NameTip.h"
 #include "QuestionKeys.h"
 
 #include <algorithm>
 
 CFrame::CFrame() : CBkDialog(nullptr) {}
+
+void CFrame::OnDestroy()
+{
+    runtime::NameTip::instance().forget(*this);
+    CBkDialog::OnDestroy();
+}
 
 BOOL CFrame::OnInitDialog()
 {
@@ -190,6 +197,7 @@ void CFrame::CountClick()
 
 void CFrame::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    runtime::NameTip::instance().pressOn(*this);
     if (m_bDblClickMode)
         SetTimer(kClickTimer, GetDoubleClickTime() + 20, nullptr);
     else if (m_bMultiClickMode)
@@ -228,6 +236,7 @@ void CFrame::OnCaptureChanged(CWnd* pWnd)
 
 void CFrame::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    runtime::NameTip::instance().pressOn(*this);
     m_pfnOnRButtonDown(this);
     CDialog::OnRButtonDown(nFlags, point);
 }
@@ -240,8 +249,21 @@ void CFrame::OnRButtonUp(UINT nFlags, CPoint point)
 
 void CFrame::OnMouseMove(UINT nFlags, CPoint point)
 {
+    NameArea(point);
     m_pfnOnMouseMove(this);
     CDialog::OnMouseMove(nFlags, point);
+}
+
+// An area of the frame's picture the program names (a master view's thumbnail) is named on hover as a
+// button is; the first area holding the point names it.
+void CFrame::NameArea(CPoint point)
+{
+    const std::vector<framescript::NamedArea> none;
+    const auto& areas = m_pFrameInfo ? m_pFrameInfo->m_arNamed : none;
+    const auto under = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area.rect.PtInRect(point); });
+    CRect screen = under != areas.end() ? under->rect : CRect();
+    ClientToScreen(&screen);
+    runtime::NameTip::instance().restOn(*this, screen, under != areas.end() ? under->name : std::string());
 }
 
 void CFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

@@ -38,6 +38,9 @@ public:
     // RIBBON_n: what the steps before the frame left in the ribbon's boxes and check boxes, each drawn over its
     // item's shared picture wherever a ribbon the class lays shows the item.
     std::vector<framescript::HeldItem> m_arHeldItems;
+    // NAMED_n: the areas of the frame's picture the program names in its tip on hover (a master view's
+    // thumbnails by their layouts), in frame coordinates.
+    std::vector<framescript::NamedArea> m_arNamed;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

@@ -222,4 +222,27 @@ std::vector<HeldItem> parseHeldItems(std::string_view text)
     return items;
 }
 
+std::vector<NamedArea> parseNamedAreas(std::string_view text)
+{
+    std::vector<NamedArea> areas;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        int values[4] {};
+        for (int& value : values) {
+            const std::optional<int> read = scanCoordinate(text, pos);
+            if (!read || !expect(text, pos, ','))
+                return areas;
+            value = *read;
+        }
+        const std::size_t end = std::min(text.find(';', pos), text.size());
+        if (end == pos)
+            return areas;
+        areas.push_back({CRect(values[0], values[1], values[2], values[3]), std::string(text.substr(pos, end - pos))});
+        pos = end;
+        if (!expect(text, pos, ';'))
+            break;
+    }
+    return areas;
+}
+
 }  // namespace framescript

@@ -52,4 +52,14 @@ struct HeldItem {
 // picture empty, a coordinate missing); the ones before it stay.
 std::vector<HeldItem> parseHeldItems(std::string_view text);
 
+// An area of the frame's picture the program names in its tip when the pointer rests on it.
+struct NamedArea {
+    CRect rect;
+    std::string name;
+    bool operator==(const NamedArea&) const = default;
+};
+// Named areas "l,t,r,b,NAME;…", the name running to the next ";". Reading stops at the first area that does
+// not read whole (a coordinate missing, an empty name); the ones before it stay.
+std::vector<NamedArea> parseNamedAreas(std::string_view text);
+
 }  // namespace framescript

@@ -127,11 +127,37 @@ void NameTip::relay(CButtonST& button, const MSG& msg)
     }
 }
 
-void NameTip::forget(const CButtonST& button)
+void NameTip::forget(const CWnd& window)
 {
-    if (button.m_hWnd && button.m_hWnd == m_item) {
+    if (window.m_hWnd && window.m_hWnd == m_item) {
         hide();
         m_item = nullptr;
+    }
+}
+
+void NameTip::restOn(CWnd& over, const CRect& area, const std::string& name)
+{
+    if (over.m_hWnd == m_item && area == m_area && name == m_areaName)
+        return;
+    hide();
+    m_item = nullptr;
+    m_pressed = false;
+    m_area = area;
+    m_areaName = name;
+    if (name.empty() || GetKeyState(VK_LBUTTON) < 0)
+        return;
+    Window* tip = window();
+    if (!tip)
+        return;
+    m_item = over.m_hWnd;
+    tip->SetTimer(kRestTimer, kDelayMs, nullptr);
+}
+
+void NameTip::pressOn(const CWnd& window)
+{
+    if (window.m_hWnd && window.m_hWnd == m_item) {
+        hide();
+        m_pressed = true;
     }
 }
 
@@ -140,6 +166,7 @@ void NameTip::start(CButtonST& button)
     hide();
     m_item = nullptr;
     m_pressed = false;
+    m_areaName.clear();
     // A drag that crosses items names none of them.
     if (GetKeyState(VK_LBUTTON) < 0 || !nameOf(button))
         return;
@@ -162,12 +189,16 @@ void NameTip::hide()
 
 void NameTip::show()
 {
-    auto* button = dynamic_cast<CButtonST*>(CWnd::FromHandle(m_item));
+    CWnd* item = CWnd::FromHandle(m_item);
+    auto* button = dynamic_cast<CButtonST*>(item);
     CPoint cursor;
     GetCursorPos(&cursor);
-    if (!button || m_pressed || !button->IsWindowVisible() || CWnd::WindowFromPoint(cursor) != button)
+    if (!item || m_pressed || !item->IsWindowVisible() || CWnd::WindowFromPoint(cursor) != item)
         return;
-    const std::string* name = nameOf(*button);
+    const bool area = !m_areaName.empty();
+    if (area ? !m_area.PtInRect(cursor) : !button)
+        return;
+    const std::string* name = area ? &m_areaName : nameOf(*button);
     if (!name)
         return;
     Window& tip = *m_window;
@@ -175,7 +206,7 @@ void NameTip::show()
     const CSize size(metrics.horizontalAdvance(QString::fromStdString(*name)) + 2 * kTipPadding + 2,
                      metrics.height() + 2 * kTipPadding);
     const std::vector<CRect> judged = g_pCurTM ? g_pCurTM->JudgedPlaces() : std::vector<CRect>();
-    const auto place = placeFor(size, cursor, screenRectOf(*button),
+    const auto place = placeFor(size, cursor, area ? m_area : screenRectOf(*button),
                                 CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), judged);
     if (!place)
         return;

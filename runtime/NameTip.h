@@ -15,6 +15,7 @@
 #include <vector>
 
 class CButtonST;
+class CWnd;
 
 namespace runtime {
 
@@ -32,8 +33,13 @@ public:
     void setNames(ItemNames names);
     // A message on its way to the button.
     void relay(CButtonST& button, const MSG& msg);
-    // The button goes: a tip of it goes with it.
-    void forget(const CButtonST& button);
+    // The button or window goes: a tip of it goes with it.
+    void forget(const CWnd& window);
+    // The pointer moved over `window` (a frame whose picture names drawn areas): it rests on `area` (screen)
+    // that the program names `name`, or on no named area (an empty name). A tip of it shows as a button's.
+    void restOn(CWnd& window, const CRect& area, const std::string& name);
+    // A press on `window`: its tip goes until the pointer comes to another area.
+    void pressOn(const CWnd& window);
 
     // What the tip shows, and where (screen); empty while it is hidden.
     std::string shownText() const;
@@ -56,7 +62,9 @@ private:
 
     std::unique_ptr<Window> m_window;
     std::optional<ItemNames> m_names;
-    HWND m_item { nullptr };      // the button the pointer rests on, or null
+    HWND m_item { nullptr };      // the button or window the pointer rests on, or null
+    CRect m_area;                 // on a window: the named area (screen) the pointer rests on
+    std::string m_areaName;       // its name; empty while the pointer rests on a button
     bool m_pressed { false };     // a press on it ended its tip until the pointer comes again
 };
 

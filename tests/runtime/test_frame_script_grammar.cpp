@@ -68,6 +68,24 @@ TEST(FrameScriptGrammar, HeldRibbonItemsNameStemPictureAndPlaceEachWhole)
         EXPECT_EQ(framescript::parseHeldItems(c.text), c.expected) << c.text;
 }
 
+TEST(FrameScriptGrammar, NamedAreasReadPlaceAndNameEachWhole)
+{
+    using framescript::NamedArea;
+    struct Case {
+        const char* text;
+        std::vector<NamedArea> expected;
+    } const cases[] = {
+        {"", {}},
+        {"14,160,164,244,幻灯片母版", {{CRect(14, 160, 164, 244), "幻灯片母版"}}},
+        {"1,2,3,4,标题, 内容;5,6,7,8,节标题", {{CRect(1, 2, 3, 4), "标题, 内容"}, {CRect(5, 6, 7, 8), "节标题"}}},
+        {"1,2,3,4,a;5,6,7,b", {{CRect(1, 2, 3, 4), "a"}}},  // an area cut short is left out
+        {"1,2,3,4,;5,6,7,8,b", {}},                         // an empty name ends the reading
+        {"1,2,x,4,a", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(framescript::parseNamedAreas(c.text), c.expected) << c.text;
+}
+
 TEST(FrameScriptGrammar, HintLineKeepsColourAndEverythingAfterTheFirstCommaFollowingTheParenthesis)
 {
     struct Case {

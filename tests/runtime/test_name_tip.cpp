@@ -5,6 +5,8 @@
 
 #include "BkDialog.h"
 #include "ButtonST.h"
+#include "Frame.h"
+#include "FrameInfo.h"
 #include "ItemNames.h"
 #include "NameTip.h"
 #include "support/TempFolder.h"
@@ -231,6 +233,42 @@ TEST_F(NameTipTest, GoesWithItsItem)
     m_ui.advance(NameTip::kDelayMs);
     ASSERT_NE(shown(), "");
     named.DestroyWindow();
+    EXPECT_EQ(shown(), "");
+}
+
+// A frame's picture names the areas its frame table names (a master view's thumbnails), as a button is
+// named: after the rest, the area's own name, none off every area, none after a press until another area.
+TEST_F(NameTipTest, AFramesNamedAreasAreNamedOnHoverAsItemsAre)
+{
+    auto* info = new CFrameInfo;  // owned by the question's objects, as the frame is
+    info->m_arNamed = {{CRect(10, 10, 130, 80), "标题幻灯片"}, {CRect(10, 100, 130, 170), "标题和内容"}};
+    auto* frame = new CFrame;
+    ASSERT_TRUE(frame->Create(CBkDialog::IDD_CHILD_PANEL, &m_stage));
+    frame->m_pFrameInfo = info;
+    frame->SetWindowPos(HWND_TOP, 600, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    frame->SetBackground(solid(200, 200, kGrey), TRUE, TRUE);
+    frame->FitToBackground();
+    frame->ShowWindow(SW_SHOW);
+    m_ui.moveTo({650, 140});
+    m_ui.advance(NameTip::kDelayMs);
+    EXPECT_EQ(shown(), "标题幻灯片");
+    m_ui.moveTo({650, 230});
+    m_ui.advance(NameTip::kDelayMs);
+    EXPECT_EQ(shown(), "标题和内容") << "the next area names itself";
+    m_ui.moveTo({650, 190});
+    m_ui.advance(1);
+    EXPECT_EQ(shown(), "") << "between the areas";
+    m_ui.advance(2 * NameTip::kDelayMs);
+    EXPECT_EQ(shown(), "");
+    m_ui.moveTo({650, 140});
+    m_ui.advance(NameTip::kDelayMs);
+    ASSERT_EQ(shown(), "标题幻灯片");
+    m_ui.press({650, 140});
+    m_ui.release({650, 140});
+    m_ui.moveTo({652, 141});
+    m_ui.advance(2 * NameTip::kDelayMs);
+    EXPECT_EQ(shown(), "") << "the press ends the tip";
+    frame->DestroyWindow();
     EXPECT_EQ(shown(), "");
 }
 

@@ -638,6 +638,10 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
     }
     screen.painter().end();
+    for (const DrawnThing& thing : screen.things())
+        if (!thing.name.empty() && !(step.window && qrectOf(*step.window).intersects(thing.rect)))
+            result.named.push_back({CRect(thing.rect.left(), thing.rect.top(), thing.rect.right() + 1, thing.rect.bottom() + 1),
+                                    thing.name});
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
@@ -655,6 +659,19 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     for (const std::string& cut : outlinesCuttingWords(outlines, screen.words(), screen.things()))
         result.problems.push_back(kNotePrefix + cut);
     return result;
+}
+
+std::string namedAreasLine(int frame, const std::vector<NamedArea>& areas)
+{
+    if (areas.empty())
+        return {};
+    std::string line = "NAMED_" + std::to_string(frame) + '=';
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const CRect& r = areas[i].rect;
+        line += (i ? ";" : "") + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
+                std::to_string(r.bottom) + ',' + areas[i].name;
+    }
+    return line + '\n';
 }
 
 std::vector<std::optional<QRect>> drawnDialogs(const QuestionSource& source, const std::vector<Scene>& scenes,

@@ -36,10 +36,21 @@ struct StaticRibbon {
 // not fail the course: a fault a source cannot mend, such as a hint outline round a class's own place.
 inline constexpr const char* kNotePrefix = "note: ";
 
+// An area of the screenshot the program names in its tip on hover (frame coordinates).
+struct NamedArea {
+    CRect rect;
+    std::string name;
+    bool operator==(const NamedArea&) const = default;
+};
+
 struct FrameScreen {
     QImage image;
     std::vector<std::string> problems;
+    std::vector<NamedArea> named;  // the drawn things with a name, but where the frame's dialog lies over them
 };
+
+// The lines "NAMED_n=l,t,r,b,NAME;…" the runtime reads the frame's named areas from.
+std::string namedAreasLine(int frame, const std::vector<NamedArea>& areas);
 
 // `states`: what the ribbon's boxes and check boxes hold on the frame, drawn over a ribbon the screenshot
 // carries; `drawnDialog`: where the frame's dialog window is drawn (drawnDialogs), else grown clear of what

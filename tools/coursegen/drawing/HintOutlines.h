@@ -18,6 +18,7 @@ struct DrawnThing {
     QRect rect;
     std::string what;
     bool backdrop { false };  // the slide or a window's face: counts only for areas that mean "anywhere on it"
+    std::string name {};      // what the program's tip names it on hover; empty: no tip
 };
 
 // Words the screenshot shows: where their ink stands, and what they read.

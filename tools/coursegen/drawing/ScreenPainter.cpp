@@ -113,6 +113,13 @@ void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backd
         m_things.push_back({m_painter.transform().mapRect(rect), what, backdrop});
 }
 
+void ScreenPainter::named(const QRect& rect, const std::string& what, const std::string& name)
+{
+    drawn(rect, what);
+    if (!rect.isEmpty())
+        m_things.back().name = name;
+}
+
 bool ScreenPainter::promptGivesWay(const QRect& prompt) const
 {
     // A box for typing into the placeholder spans its middle, where the prompt stands; a pane's box standing

@@ -46,6 +46,8 @@ public:
     static QFont fontOf(int pixels, bool bold = false);
 
     void drawn(const QRect& rect, const std::string& what, bool backdrop = false);
+    // A drawn thing the program names in its tip when the pointer rests on it (a thumbnail by its layout).
+    void named(const QRect& rect, const std::string& what, const std::string& name);
     void problem(const std::string& text);
 
     // The edit boxes the frame's class lays over the screenshot (screen coordinates). A box standing in an

@@ -2936,8 +2936,11 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
     for (int k = first - 1, row = 0; k < count; ++k, ++row) {
         // A renamed layout ("母版样式=标题幻灯片") keeps the placeholders of the layout it was.
         std::string layout = named ? slides->words[std::size_t(k)] : std::string();
-        if (const std::size_t equals = layout.find('='); equals != std::string::npos)
+        std::string name = layout;
+        if (const std::size_t equals = layout.find('='); equals != std::string::npos) {
             layout.erase(0, equals + 1);
+            name.erase(equals);
+        }
         const bool master = named ? layout == "幻灯片母版" : k == 0;
         QRect thumbnail(master ? 14 : 34, laid.top() + 10 + pitch * row, master ? 150 : 120,
                         master ? std::min(high, 84) : std::min(high, 72));
@@ -2960,7 +2963,11 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         if (named && current)
             selectionFrame(painter, thumbnail);
         painter.restore();
-        screen.drawn(thumbnail.intersected(pane), "a master thumbnail");
+        // The program names each thumbnail on hover by its layout's name (the master's, "幻灯片母版").
+        if (named)
+            screen.named(thumbnail.intersected(pane), "a master thumbnail", name);
+        else
+            screen.drawn(thumbnail.intersected(pane), "a master thumbnail");
     }
     // A pane scrolled down shows its scroll bar, as the slide pane does.
     if (first > 1)

@@ -505,11 +505,12 @@ std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSo
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so. `ribbonsShown`: the ribbon each frame carries from the frames before it (one that lays
-// its own shows that instead, see ribbonItemsOn).
+// its own shows that instead, see ribbonItemsOn). `namedLines`: the areas each frame names on hover, as the
+// runtime reads them.
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
                                  std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown,
-                                 std::vector<coursegen::StaticRibbon>& ribbonsShown)
+                                 std::vector<coursegen::StaticRibbon>& ribbonsShown, std::string& namedLines)
 {
     std::vector<QImage> screens;
     // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
@@ -601,6 +602,7 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             screen.problems.push_back(sheet);
         for (const std::string& problem : screen.problems)
             problems.push_back("frame " + std::to_string(i + 1) + ": " + problem);
+        namedLines += coursegen::namedAreasLine(int(i + 1), screen.named);
         looks.push_back(withLiveLooks(screen.image, survey));
         screens.push_back(std::move(screen.image));
         // The next frames show the ribbon as the learner leaves it: on the tab the step's first way chose. The
@@ -1208,12 +1210,13 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     std::vector<coursegen::RibbonStates> heldStates;
     std::vector<coursegen::StaticRibbon> ribbonsShown;
-    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates, ribbonsShown);
+    std::string namedLines;
+    const std::vector<QImage> screens = frameScreens(source, surveys, stage, labels, problems, heldStates, ribbonsShown, namedLines);
     std::vector<std::pair<std::string, std::string>> heldFaces;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
     const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes, Reading::Blocks);
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
-                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
+                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces) + namedLines;
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
