@@ -30,11 +30,10 @@ constexpr Seg listB(const char* list)
     return Seg { .kind = SegKind::Single, .img = list, .x = 2, .y = 244, .n = 5, .ids = Ids::Same, .idBase = 1002,
                  .w = 356, .h = 22 };
 }
-// Layout L, the synonyms of the word under the pointer: with none found the list opens on 无建议 at its top, under
-// no heading, and the thesaurus below the separator.
+// Layout L: two items from y 82.
 constexpr Seg listL(const char* list)
 {
-    return Seg { .kind = SegKind::Column, .img = list, .step = 25, .n = 2, .gaps = { 0, 1 },
+    return Seg { .kind = SegKind::Column, .img = list, .y = 82, .step = 25, .n = 2, .gaps = { 0, 1 },
                  .ids = Ids::Sequential, .idBase = 1001, .w = kItemWidth };
 }
 

@@ -42,6 +42,20 @@ std::string rectText(const QRect& r)
            std::to_string(r.bottom());
 }
 
+// The synonym lists open their two entries 82 px down, under a band whose words are the program's for the word
+// under the pointer, which a course cannot know. Every other menu showing a band without words is refused.
+constexpr std::string_view kWordsOfThePointedWord[] = {
+    "popup_ppt07\\bk_font_12.jpg",
+    "popup_ppt07\\bk_link_15.jpg",
+};
+
+bool bandOfThePointedWord(const std::string& name)
+{
+    const std::string key = lowered(name);
+    return std::find(std::begin(kWordsOfThePointedWord), std::end(kWordsOfThePointedWord), key) !=
+           std::end(kWordsOfThePointedWord);
+}
+
 // --- the ribbons ---------------------------------------------------------------------------------------------
 
 class RibbonMenus {
@@ -366,7 +380,8 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
     };
     for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
         for (const popups::PopupPanel& row : spec->panels)
-            menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+            if (!bandOfThePointedWord(row.bg))
+                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
     for (const tools::ToolSpec* spec : tools::AllToolSpecs())
         for (const tools::ToolPanel& row : spec->panels)
             menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
