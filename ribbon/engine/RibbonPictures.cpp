@@ -434,12 +434,18 @@ QPoint panelCorner(const PanelRow& row, QSize size)
 
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
+    return rowGeometry(model, row, {});
+}
+
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::map<std::size_t, int> heightCaps)
+{
     // The shortened items' heights bound them before their neighbours are fitted: an entry beside a
     // shortened cell keeps the width the cell no longer covers.
-    std::map<std::size_t, int> heightCaps;
     for (const auto& [k, height] : row.shortened)
-        if (k >= 1)
-            heightCaps[std::size_t(k - 1)] = height;
+        if (k >= 1) {
+            const auto [it, fresh] = heightCaps.emplace(std::size_t(k - 1), height);
+            it->second = std::min(it->second, int(height));
+        }
     PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
                                            entryRoomOf(model, row), heightCaps);
     for (const short k : row.boxes)
@@ -546,9 +552,16 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     std::set<std::string> launchers;
     std::set<std::string> bandsSized;
     std::vector<std::pair<const RibbonModel*, const PanelRow*>> laterBands;
+    // Sized once each panel alone, then again with every picture no higher than that first pass left it: a
+    // picture is one for all panels naming it, so a neighbour another panel keeps shorter narrows no entry.
+    std::map<std::string, QSize> firstPass;
     auto sizeRow = [&](const RibbonModel& sized, const PanelRow& row, bool onlyUnsized) {
         const std::vector<ItemPlace> items = expandLayout(row, sized.mainFolder);
-        const PanelGeometry geometry = rowGeometry(sized, row);
+        std::map<std::size_t, int> sharedHeights;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (const auto shared = firstPass.find(keyOf(items[i].picture)); shared != firstPass.end())
+                sharedHeights[i] = shared->second.height();
+        const PanelGeometry geometry = rowGeometry(sized, row, std::move(sharedHeights));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i].shown)
                 continue;
@@ -565,22 +578,32 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             }
         }
     };
-    for (const RibbonModel* sized : sharing) {
-        std::set<std::string> ownBands;
-        for (const PanelRow& row : sized->panels) {
-            const std::string background = keyOf(backgroundOf(row, sized->mainFolder));
-            if (isBand(row) && bandsSized.contains(background)) {
-                laterBands.emplace_back(sized, &row);
-                continue;
+    auto sizeAll = [&] {
+        itemSizes.clear();
+        itemRooms.clear();
+        launchers.clear();
+        bandsSized.clear();
+        laterBands.clear();
+        for (const RibbonModel* sized : sharing) {
+            std::set<std::string> ownBands;
+            for (const PanelRow& row : sized->panels) {
+                const std::string background = keyOf(backgroundOf(row, sized->mainFolder));
+                if (isBand(row) && bandsSized.contains(background)) {
+                    laterBands.emplace_back(sized, &row);
+                    continue;
+                }
+                if (isBand(row))
+                    ownBands.insert(background);
+                sizeRow(*sized, row, false);
             }
-            if (isBand(row))
-                ownBands.insert(background);
-            sizeRow(*sized, row, false);
+            bandsSized.merge(ownBands);
         }
-        bandsSized.merge(ownBands);
-    }
-    for (const auto& [sized, row] : laterBands)
-        sizeRow(*sized, *row, true);
+        for (const auto& [sized, row] : laterBands)
+            sizeRow(*sized, *row, true);
+    };
+    sizeAll();
+    firstPass = itemSizes;
+    sizeAll();
     std::map<std::string, QSize> backgrounds;
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {
