@@ -432,6 +432,23 @@ QPoint panelCorner(const PanelRow& row, QSize size)
                   row.dy - CBkDialog::RiseToFit(row.dy, size.height(), kStageHeight));
 }
 
+namespace {
+
+// How far a box on a band reaches: to the next item right of it that shares its line, within its group.
+int boxReach(const std::vector<ItemPlace>& items, std::size_t i, std::span<const BandGroup> groups)
+{
+    int right = items[i].x + kBandReach;
+    for (const BandGroup& group : groups)
+        if (group.left <= items[i].x && items[i].x < group.right)
+            right = std::min(right, group.right - 2);
+    for (const ItemPlace& other : items)
+        if (other.shown && !standsOnFoot(other) && other.x > items[i].x && std::abs(other.y - items[i].y) < kBoxLine)
+            right = std::min(right, other.x - 1);
+    return right - items[i].x;
+}
+
+}  // namespace
+
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
 {
     return rowGeometry(model, row, {});
@@ -448,10 +465,15 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
         }
     PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
                                            entryRoomOf(model, row), heightCaps);
+    const std::vector<ItemPlace> places = expandLayout(row, model.mainFolder);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& box = geometry.items[std::size_t(k - 1)];
             box.setHeight(std::min(box.height(), kBoxLine));
+            // A box heading its group's column is no large button: its field reaches across its group.
+            if (isBand(row) && box.width() == kLargeButtonWidth)
+                box.setWidth(std::max(box.width(), boxReach(places, std::size_t(k - 1),
+                                                            bandGroupsOf(backgroundOf(row, model.mainFolder)))));
         }
     for (const auto& [k, width] : row.narrowed)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {

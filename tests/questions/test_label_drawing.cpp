@@ -142,7 +142,8 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
     };
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
-            if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty() && !picture.launcher)
+            if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty() && !picture.launcher &&
+                !coursegen::galleryButtonOf(picture.name))
                 check(picture.name, coursegen::ribbonFace(picture), coursegen::ribbonFaceStyle(picture.name));
     for (const widgets::Picture& picture : widgets::AllPictures())
         if (picture.kind != widgets::Picture::Kind::Panel)
@@ -325,6 +326,25 @@ TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
     EXPECT_TRUE(coursegen::galleryButtonsOnBackground("menu_image\\bk_10.jpg").empty()) << "its column is its own items";
 }
 
+// The ▾ that opens a band's gallery whole names itself as the program's does, the same over every gallery:
+// its tip reads 其他, not the gallery's name (其他主题, 图片样式, …).
+TEST(GalleryCells, EveryBandGallerysMoreButtonIsNamedOther)
+{
+    std::vector<std::string> faults;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs) {
+            if (coursegen::galleryButtonOf(picture.name) != ribbon::GalleryButton::More)
+                continue;
+            const coursegen::Label* label = courseLabels().ofPicture(picture.name);
+            if (!label || label->text != "其他")
+                faults.push_back(picture.name + " \"" + (label ? label->text : std::string("no label")) + "\"");
+        }
+    std::string listed;
+    for (const std::string& fault : faults)
+        listed += "\n" + fault;
+    EXPECT_TRUE(faults.empty()) << listed;
+}
+
 // Commands the icon set has no picture of are drawn as the program pictures them, each its own: the Chinese
 // conversions one way, the other way and either way, and a data label outside or inside its column.
 TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
@@ -334,6 +354,7 @@ TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
         {"繁转简", "简转繁", "简繁转换"},
         {"数据标签外", "数据标签内", "数据标签"},
         {"主要网格线", "次要网格线", "主要网格线和次要网格线"},
+        {"主要横网格线", "主要纵网格线", "次要横网格线"},
         {"很紧", "紧密", "常规", "稀疏", "很松"},
         {"句首字母大写。", "全部小写", "全部大写", "每个单词首字母大写", "切换大小写"},
     };

@@ -375,8 +375,8 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
             if (!boxKeepsToItsLine(picture, error))
                 return false;
             const Look look = lookOf(picture.name);
-            // A launcher's sign is its face; its label names it.
-            if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
+            // A launcher's sign is its face, and a gallery's arrows are theirs; their labels name them.
+            if (look != Look::Background && look != Look::MainBar && !picture.launcher && !galleryButtonOf(picture.name) &&
                 !hasFace(labels, picture.name, ribbonFace(picture), ribbonFaceStyle(picture.name), error,
                          families.of(picture.name), ribbonLineBreaks(picture.name)))
                 return false;
