@@ -16,6 +16,7 @@
 #include "Paths.h"
 #include "Pictures.h"
 #include "QuestionSource.h"
+#include "RibbonArchives.h"
 #include "SharedFaces.h"
 #include "support/TestHost.h"
 
@@ -324,6 +325,26 @@ TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
     EXPECT_EQ(drawn[0].place.bottom() + 1, drawn[1].place.top());
     EXPECT_EQ(drawn[1].place.bottom() + 1, 49) << "the ▼ ends where the ▾ starts";
     EXPECT_TRUE(coursegen::galleryButtonsOnBackground("menu_image\\bk_10.jpg").empty()) << "its column is its own items";
+}
+
+// A theme's fonts entry shows the fonts, not its name alone: the theme's name on a tinted strip over a framed
+// "Aa" and the two fonts' names, each theme its own.
+TEST(GalleryCells, ThemeFontEntriesShowTheirThemeOverAaAndTheFontNames)
+{
+    testsupport::ensureApplication();
+    std::vector<QImage> entries;
+    for (const char* stem : {"menu_PPT07main\\btn_03_13_01", "menu_PPT07main\\btn_03_13_04"}) {
+        SCOPED_TRACE(stem);
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(stem);
+        ASSERT_NE(spec, nullptr);
+        std::string error;
+        const QImage entry = coursegen::ribbonItemPicture(*spec, courseLabels(), error);
+        ASSERT_FALSE(entry.isNull()) << error;
+        EXPECT_EQ(QColor(entry.pixel(entry.width() - 10, 4)), ribbon::kHeadingTint) << "the theme's name on its strip";
+        EXPECT_EQ(QColor(entry.pixel(6, entry.height() * 2 / 3)), QColor(170, 170, 170)) << "the frame round Aa";
+        entries.push_back(entry);
+    }
+    EXPECT_NE(entries[0], entries[1]);
 }
 
 // The ▾ that opens a band's gallery whole names itself as the program's does, the same over every gallery:
