@@ -675,6 +675,10 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     for (const PanelRow& row : model.panels) {
         const std::string background = backgroundOf(row, model.mainFolder);
         add(background, backgrounds[keyOf(background)], positionOf(row));
+        if (isBand(row))
+            for (PictureSpec& picture : pictures)
+                if (keyOf(picture.name) == keyOf(background))
+                    picture.nameStripTop = kBandFoot - loweredBy(model, row);
         for (const ItemPlace& item : expandLayout(row, model.mainFolder)) {
             if (!item.shown)
                 continue;

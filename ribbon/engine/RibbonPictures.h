@@ -35,6 +35,9 @@ struct PictureSpec {
     std::string bar {};
     QPoint onBar {};
     bool sizePickerCell { false };  // a cell of a grid that picks a table's size: a plain square
+    // A tab's band: where its groups' name strip begins. A band hung lower than the first tab's begins it as
+    // many rows higher, so that every band's names stand on one line of the screen.
+    int nameStripTop { 0 };
 };
 
 // The line of a tab's band that holds its groups' names, with each group's dialog launcher, a small square,

@@ -3,6 +3,8 @@
 // broken where the label table marks no break, small buttons as wide as their words; and the chrome check that
 // refuses a frame whose ribbon frames a button at rest or breaks a name at an unmarked place.
 #include "CMenu_Excel07Main.h"
+#include "BandDrawing.h"
+#include "BandGroups.h"
 #include "CMenu_PPT07Main.h"
 #include "ChromeCheck.h"
 #include "CourseFaces.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -450,6 +453,51 @@ TEST(RibbonChromeCheck, RefusesANameBrokenWhereTheLabelTableMarksNoBreak)
     EXPECT_NE(unmarked.front().find("breaks its name"), std::string::npos) << unmarked.front();
     EXPECT_NE(unmarked.front().find("页眉和页脚"), std::string::npos) << unmarked.front();
     EXPECT_TRUE(problemsWith("btn_02_11  页眉和|页脚 *\n").empty());
+}
+
+// Every tab's band names each of its groups on a strip along its foot, and the strips of all tabs stand on one
+// line of the screen: the animation tab's band hangs three rows lower than the others, and its strip and
+// names stood three rows lower too.
+TEST(RibbonChrome, EveryBandNamesItsGroupsOnAStripOnTheFirstTabsLine)
+{
+    const struct {
+        const char* band;
+        int top;  // where the screen lays the band
+    } bands[] = {
+        {"menu_PPT07main\\bk_01.jpg", 56}, {"menu_PPT07main\\bk_02.jpg", 56}, {"menu_PPT07main\\bk_04.jpg", 59},
+        {"menu_PPT07main\\bk_05.jpg", 56}, {"menu_PPT07main\\bk_07.jpg", 56}, {"menu_image\\bk_10.jpg", 56},
+        {"menu_excel07main\\bk_04.jpg", 56},
+    };
+    const auto stripTop = [](const QImage& band, int x) {
+        for (int y = 0; y < band.height(); ++y)
+            if (band.pixelColor(x, y) == coursegen::kNameStrip)
+                return y;
+        return -1;
+    };
+    std::set<int> stripLines;
+    for (const auto& c : bands) {
+        SCOPED_TRACE(c.band);
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(c.band);
+        ASSERT_NE(spec, nullptr);
+        std::string error;
+        const QImage band = coursegen::ribbonItemPicture(*spec, courseLabels(), error);
+        ASSERT_FALSE(band.isNull()) << error;
+        for (const ribbon::BandGroup& group : ribbon::bandGroupsOf(c.band)) {
+            if (group.left >= band.width())
+                continue;
+            SCOPED_TRACE(group.name);
+            const int right = std::min<int>(group.right, band.width()) - 3;
+            const int top = stripTop(band, group.left + 3);
+            ASSERT_GE(top, 0) << "the group has its strip";
+            stripLines.insert(c.top + top);
+            bool named = false;
+            for (int y = top; y < band.height() && !named; ++y)
+                for (int x = group.left + 3; x < right && !named; ++x)
+                    named = band.pixelColor(x, y).lightness() < 150;
+            EXPECT_TRUE(named) << "the strip carries the group's name";
+        }
+    }
+    EXPECT_EQ(stripLines.size(), 1u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const QColor kNameInk(50, 72, 110);
 
 // Where a group's name goes: centred under the group and within the picture (a band wider than the screen
 // keeps the names of its visible groups on it), moved off its launcher where the two would meet.
-QRect nameBox(const ribbon::BandGroup& group, QSize size, std::span<const int> launchers, int width)
+QRect nameBox(const ribbon::BandGroup& group, QSize size, int stripTop, std::span<const int> launchers, int width)
 {
     int left = group.left + kNameMargin;
     int right = std::min<int>(group.right, std::min(size.width(), ribbon::kScreenWidth)) - kNameMargin;
@@ -40,7 +40,7 @@ QRect nameBox(const ribbon::BandGroup& group, QSize size, std::span<const int> l
             left = launcher + ribbon::kLauncherSize + kNameMargin;
     }
     const int centre = std::clamp((left + right) / 2, left + width / 2, std::max(left + width / 2, right - width / 2));
-    return QRect(centre - width / 2, ribbon::kBandFoot, width, ribbon::kLauncherSize + 1)
+    return QRect(centre - width / 2, stripTop, width, ribbon::kLauncherSize + 1)
         .intersected(QRect(group.left + 1, 0, group.right - group.left - 2, size.height()));
 }
 
@@ -172,7 +172,8 @@ void drawGroupContents(QPainter& painter, const std::string& background)
 
 }  // namespace
 
-void drawBandGroups(QPainter& painter, const std::string& background, QSize size, std::span<const int> launchers)
+void drawBandGroups(QPainter& painter, const std::string& background, QSize size, int nameStripTop,
+                    std::span<const int> launchers)
 {
     drawGroupContents(painter, background);
     const auto groups = ribbon::bandGroupsOf(background);
@@ -180,14 +181,14 @@ void drawBandGroups(QPainter& painter, const std::string& background, QSize size
         if (group.left >= size.width())
             continue;
         const int right = std::min<int>(group.right, size.width());
-        painter.fillRect(QRect(group.left + 1, ribbon::kBandFoot, right - group.left - 2, size.height() - ribbon::kBandFoot - 2),
+        painter.fillRect(QRect(group.left + 1, nameStripTop, right - group.left - 2, size.height() - nameStripTop - 2),
                          kNameStrip);
         if (right < size.width() - 1)
             painter.fillRect(QRect(right - 1, 3, 1, size.height() - 6), kSeparator);
         const QString name = QString::fromUtf8(group.name);
         const int width = QFontMetrics(setText(QRect(0, 0, 400, 20), name, kSmallestLetters).font).horizontalAdvance(name);
         painter.setPen(kNameInk);
-        drawFittedText(painter, nameBox(group, size, launchers, width), name, kSmallestLetters);
+        drawFittedText(painter, nameBox(group, size, nameStripTop, launchers, width), name, kSmallestLetters);
     }
 }
 

@@ -16,9 +16,11 @@ namespace coursegen {
 // The strip along a band's foot that holds its groups' names and launchers.
 extern const QColor kNameStrip;
 
-// The groups of the band drawn on the background picture of that store name, named clear of the launchers
-// at `launchers` (their left edges on the band's foot); nothing for a picture that is no band's.
-void drawBandGroups(QPainter& painter, const std::string& background, QSize size, std::span<const int> launchers);
+// The groups of the band drawn on the background picture of that store name, their names on the strip from
+// `nameStripTop` down, clear of the launchers at `launchers` (their left edges on the band's foot); nothing for
+// a picture that is no band's.
+void drawBandGroups(QPainter& painter, const std::string& background, QSize size, int nameStripTop,
+                    std::span<const int> launchers);
 
 // Where a tool's size group sets its height and width boxes on the band of that background picture (with or
 // without its ".jpg", any case); empty for a band without them.

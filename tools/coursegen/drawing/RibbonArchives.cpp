@@ -333,7 +333,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
         if (!coursegen::drawRibbonBackdrop(painter, picture.name, size, error))
             return {};
         if (!menuEntry)
-            coursegen::drawBandGroups(painter, picture.name, size, launchers);
+            coursegen::drawBandGroups(painter, picture.name, size, picture.nameStripTop, launchers);
         if (const auto button = programButtonOnMenu(picture.name))
             ribbon::drawProgramButton(painter, QRect(*button, ribbon::kProgramButtonSize), ribbon::FaceState::Pressed);
         for (const coursegen::DrawnGalleryButton& button : coursegen::galleryButtonsOnBackground(picture.name))
