@@ -621,6 +621,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())
             result.problems.push_back(fault);
     }
+    std::size_t dialogFirst = 0;  // the first thing the frame's dialog draws: those before it lie under it
     if (step.window) {
         // What a task pane beside the dialog shows lies under the dialog where the two meet.
         const QRect dialog = qrectOf(*step.window);
@@ -631,6 +632,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         for (const LiveControl& control : survey.controls)
             (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
+        dialogFirst = screen.things().size();
         drawWindowFrame(screen, drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls)),
                         QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
@@ -638,8 +640,9 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
     }
     screen.painter().end();
-    for (const DrawnThing& thing : screen.things())
-        if (!thing.name.empty() && !(step.window && qrectOf(*step.window).intersects(thing.rect)))
+    for (std::size_t k = 0; k < screen.things().size(); ++k)
+        if (const DrawnThing& thing = screen.things()[k];
+            !thing.name.empty() && !(step.window && k < dialogFirst && qrectOf(*step.window).intersects(thing.rect)))
             result.named.push_back({CRect(thing.rect.left(), thing.rect.top(), thing.rect.right() + 1, thing.rect.bottom() + 1),
                                     thing.name});
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
