@@ -652,6 +652,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());
     result.problems.insert(result.problems.end(), selected.begin(), selected.end());
+    const std::vector<std::string> printed = checkNamesLeftToTips(screen.things(), screen.words());
+    result.problems.insert(result.problems.end(), printed.begin(), printed.end());
     // A hot spot is the source's to place round its item; the class's places are noted.
     const std::vector<std::string> spots = outlinesCuttingItems(survey.spotOutlines, screen.things());
     result.problems.insert(result.problems.end(), spots.begin(), spots.end());
