@@ -257,11 +257,21 @@ void drawContentIcons(Writer& w, const QRect& body)
     }
 }
 
+// The colours of the slide's theme ("theme NAME"): the program's own for a theme it ships, else those its
+// gallery cell showed; none without a theme.
+std::optional<ThemePalette> slidePalette(const Scene& scene)
+{
+    const SceneStatement* theme = find(scene, "theme");
+    if (!theme)
+        return std::nullopt;
+    const std::string& name = theme->words.front();
+    return themePalette(name).value_or(namedChoicePalette(name));
+}
+
 // A title's colour: the theme's dark colour, else black.
 QColor titleInk(const Scene& scene)
 {
-    const SceneStatement* theme = find(scene, "theme");
-    const std::optional<ThemePalette> palette = themePalette(theme ? theme->words.front() : std::string());
+    const std::optional<ThemePalette> palette = slidePalette(scene);
     return palette ? palette->dark : kSlideInk;
 }
 
@@ -1411,8 +1421,7 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
     painter.fillRect(target, Qt::white);
     const SceneStatement* theme = find(scene, "theme");
     const SceneStatement* background = find(scene, "background");
-    const std::string themeName = theme ? theme->words.front() : std::string();
-    const std::optional<ThemePalette> palette = themePalette(themeName);
+    const std::optional<ThemePalette> palette = slidePalette(scene);
     if (background) {
         const std::string type = background->option("type", "solid");
         const std::string name = background->words.empty() ? type : background->words.front();
@@ -1432,14 +1441,14 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
             painter.fillRect(target, colourOption(*background, "fill", named.isValid() ? named : tintOf(name, 40, 245)));
         }
     } else if (theme) {
-        painter.fillRect(target, palette ? palette->light : tintOf(themeName, 18, 252));
+        painter.fillRect(target, palette->light);
     }
     if (!theme || (background && background->option("graphics") == "hide"))
         return;
     painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
-                     palette ? palette->accents[0] : tintOf(themeName, 150, 170));
+                     palette->accents[0]);
     painter.fillRect(QRect(target.left(), target.top(), target.width() / 40 + 1, target.height()),
-                     palette ? palette->dark : tintOf(themeName, 110, 200));
+                     palette->dark);
 }
 
 // The slide's shape a page setup gave it ("slidesize W:H", "16:10", "8.5:11"): the size of that shape the

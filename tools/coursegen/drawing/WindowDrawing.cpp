@@ -524,12 +524,11 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
     } else if (type == "theme" && name == "空白演示文稿") {
         blankPresentationFace(painter, r);
     } else {
-        // Themes, styles and other galleries: a sample face in colours of the choice's own.
-        const std::uint32_t hash = hashOf(name);
-        const QColor tint = QColor::fromHsv(int(hash % 360), 110, 210);
-        painter.fillRect(r, tint.lighter(150));
-        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), tint);
-        painter.setPen(tint.darker(170));
+        // Themes, templates, styles and other galleries: a sample face in colours of the choice's own.
+        const ThemePalette own = namedChoicePalette(name);
+        painter.fillRect(r, own.light);
+        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), own.accents[0]);
+        painter.setPen(own.dark);
         painter.setFont(ScreenPainter::fontOf(std::max(10, r.height() / 3), true));
         painter.drawText(r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, "Aa");
     }
