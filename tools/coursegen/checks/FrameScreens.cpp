@@ -9,11 +9,13 @@
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
+#include "SelectionCheck.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace coursegen {
@@ -621,7 +623,14 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
                         QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
+        // A box the class lays on the slide types into a slide object, which shows no box of its own then.
+        const QRect slide = slideCanvasBeside(scene);
+        std::vector<LiveControl> controls;
+        std::ranges::copy_if(survey.controls, std::back_inserter(controls), [&](const LiveControl& control) {
+            const QRect r = qrectOf(control.rect);
+            return control.kind != LiveControl::Kind::Edit || !slide.contains(r.center()) || besideTheSlide(scene, r);
+        });
+        drawWindowItems(screen, scene.window, controls, survey.classLaid);
     }
     screen.painter().end();
     for (std::size_t k = 0; k < screen.things().size(); ++k)

@@ -9,6 +9,7 @@
 #include "SlideLooks.h"
 #include "SelectionMarks.h"
 #include "ShapeOutlines.h"
+#include "ShapeWords.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -758,7 +759,9 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.painter.translate(-c);
     }
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
-    const TextLook look = textLookOf(s, 16, light ? kSlideInk : QColor(Qt::white));
+    const QColor onFill(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
+                        GetBValue(runtime::kShapeWordsOnFill));
+    const TextLook look = textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : onFill);
     if (!s.option("warp").empty() || s.option("texteffect") == "reflection") {
         drawEffectWords(w, r, s, look);
     } else {

@@ -993,6 +993,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
     // is only the text it holds, as a field there is (platform::look::editPlace); the others paint whole.
     for (const LiveControl& control : controls) {
         const QRect r = qrectOf(control.rect);
+        if (control.hollow)
+            continue;
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
