@@ -146,6 +146,23 @@ TEST_P(ItemNamesShown, RestingOnEachJudgedItemShowsTheNameTheWordsUse)
     }
 }
 
+// Which pictures the program names in a tip: its buttons and gallery cells, not a tab, nor the
+// cells of the grid that picks a table's size (its caption "3x4 表格" names the size; a tip 表格单元格 stood there).
+TEST(ItemNamesTable, TheProgramNamesButtonsAndCellsButNotTheTableGrid)
+{
+    const struct {
+        const char* picture;
+        bool named;
+    } cases[] = {
+        {"menu_PPT07main\\btn_03_18_out.jpg", true},     // the themes' ▾
+        {"menu_image\\btn_10_03_0201_out.jpg", true},    // a cell of 重新着色
+        {"menu_PPT07main\\btn_02_01_00_out.jpg", false}, // the table grid's cell
+        {"menu_PPT07main\\btn_03_out.jpg", false},       // a tab
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::namedByTip(c.picture), c.named) << c.picture;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sourced, ItemNamesShown, ::testing::ValuesIn(sourced::questionsWithSources()),
                          sourced::questionName);
 
