@@ -301,6 +301,28 @@ TEST(KitAreas, EdgesFollowTheNamedRule)
         EXPECT_EQ(c.area.contains(c.point), c.inside) << c.point.x << "," << c.point.y;
 }
 
+// The player's stage is 600 px high and the frame stands 2 px down it, so the stage's foot cuts the frame's
+// last two rows: a menu opened low ends on what shows, its foot border in sight.
+TEST_F(KitTest, AContextMenuOpenedLowEndsWhereTheStageCutsTheFrame)
+{
+    m_stage.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 1024, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    static TestPopup* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            popup = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::FrameSelecting, 23, 361);
+            q.onRightDown(q.contextMenu(popup, {range(300, 900, 200, 599)}));
+        }
+    });
+    m_ui.rclick(onScreen({700, 560}));
+    ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
+    CRect menu, stage;
+    popup->m_pPanel->GetWindowRect(&menu);
+    m_stage.GetWindowRect(&stage);
+    EXPECT_EQ(menu.bottom, stage.bottom);
+    question.m_arFrames[0]->m_pFrame->ScreenToClient(&menu);
+    EXPECT_EQ(menu.bottom, 598);
+}
+
 TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
 {
     static TestPopup* popup = nullptr;
