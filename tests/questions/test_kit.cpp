@@ -340,7 +340,7 @@ TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
     CRect rect;
     popup->m_pPanel->GetWindowRect(&rect);
     question.m_arFrames[0]->m_pFrame->ScreenToClient(&rect);
-    EXPECT_EQ(rect.TopLeft(), CPoint(550, 240));
+    EXPECT_EQ(rect.TopLeft(), CPoint(550, 238)) << "ending on the stage's foot, frame row 598";
     EXPECT_EQ(g_pfnGetTestPopup(), popup);
 
     click({15, 15});
@@ -533,8 +533,9 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
     };
     // A context menu's submenu stands beside the menu opened at the click; a palette at its fixed corner.
     const CRect fontPanel = clientRect(font->m_pPanel);
-    const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()),
-                                             kit::kStagePlacement);
+    kit::Placement onStage = kit::kStagePlacement;
+    onStage.foot = g_pCurFrame->VisibleClientBottom();  // as the opener measures the stage
+    const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()), onStage);
     font->ShowAt(fontCorner.x, fontCorner.y);
     palette->ShowAt(697, 293);
     expectNamesWhereButtonsStand({
@@ -577,7 +578,8 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
                              Opening {{900, 200}, 1021, "popup CPopPPTHdpyj item 6 at 900,200 limit 1021"},
                              Opening {tab3, 799, "popup CPopPPTHdpyj item 6 at ribbon tab 3"}}) {
         const CRect panel = clientRect(popup->m_pPanel);
-        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()), {.xLimit = o.limit});
+        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()),
+                                             {.xLimit = o.limit, .foot = onStage.foot});
         popup->ShowAt(corner.x, corner.y);
         expectNamesWhereButtonsStand({{o.named, popup->m_pItems[5]}});
     }
