@@ -182,8 +182,8 @@ TEST(RibbonStates, AToolsSizeGroupReadsTheSizeOfTheSelectedObjectOfThatTool)
     EXPECT_EQ(sizes->image, drawn(QStringLiteral("6.2 厘米"), QStringLiteral("8.9 厘米")));
     EXPECT_NE(sizes->image, drawn({}, {}));
     // A size the steps typed is read as typed, whatever size the slide draws the object at.
-    const coursegen::HeldFace* typed =
-        bandFace(facesOf({"picture#cat 424,227,767,465 小猫 selected size=10,12"}), "menu_image\\bk_10");
+    const auto typedFaces = facesOf({"picture#cat 424,227,767,465 小猫 selected size=10,12"});
+    const coursegen::HeldFace* typed = bandFace(typedFaces, "menu_image\\bk_10");
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->image, drawn(QStringLiteral("10 厘米"), QStringLiteral("12 厘米")));
 
