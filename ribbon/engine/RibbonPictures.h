@@ -90,7 +90,9 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
 // Where a panel `size` large stands on the frame of a ribbon at the frame's origin: a drop-down, sub-menu or
 // gallery at its row's point, shifted left to end on the screen and raised to end on the stage, as the
 // program keeps a menu on the screen (CBkDialog::MoveAttached); a band at its point.
-inline constexpr int kStageHeight = 600;
+// The player stands a question's 600-px frame 2 px down its 600-px stage: the frame's last two rows never
+// show, so a menu ends on the stage by ending at the frame's row 598 (CBkDialog::VisibleClientBottom).
+inline constexpr int kStageHeight = 598;
 QPoint panelCorner(const PanelRow& row, QSize size);
 
 }  // namespace ribbon

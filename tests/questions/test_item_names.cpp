@@ -167,3 +167,53 @@ INSTANTIATE_TEST_SUITE_P(Sourced, ItemNamesShown, ::testing::ValuesIn(sourced::q
                          sourced::questionName);
 
 }  // namespace
+
+namespace {
+
+// The cells of a picture gallery the program names on hover and does not print (a dialog's SmartArt layouts
+// and chart types, the background styles' drop-down) name themselves when the pointer rests on them: the
+// judged cell, a hot spot of the frame, and a cell no judge watches alike.
+class GalleryCellNames : public roads::QuestionRoad {
+protected:
+    void SetUp() override
+    {
+        QuestionRoad::SetUp();
+        m_route = testsupport::InputRoute::QtEvents;
+    }
+};
+
+TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
+{
+    const struct {
+        int question;
+        int frame;
+        CPoint point;  // in the frame
+        const char* name;
+    } cases[] = {
+        {3180, 3, {470, 298}, "组织结构图"},          // the judged hot spot
+        {3180, 3, {574, 218}, "标注的层次结构"},
+        {3237, 3, {806, 202}, "带数据标记的折线图"},  // the judged hot spot
+        {3237, 3, {458, 286}, "带数据标记的百分比堆积折线图"},
+        {3280, 2, {885, 195}, "样式 10"},             // the judged right click's cell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question) + " frame " + std::to_string(c.frame) + " " + c.name);
+        load(c.question);
+        m_script.clear();
+        CQuestion& scout = fresh();
+        scout.SetupAllFrames();
+        const kit::Manifest scouted = scout.manifest();
+        CQuestion& question = fresh();
+        reach(question, scouted, c.frame);
+        ASSERT_EQ(question.m_nCurFrame, c.frame) << m_script;
+        ASSERT_NE(g_pCurFrame, nullptr);
+        CPoint screen = c.point;
+        g_pCurFrame->ClientToScreen(&screen);
+        m_ui.moveTo(screen);
+        m_ui.moveTo(screen + CSize(1, 0));
+        m_ui.advance(NameTip::kDelayMs);
+        EXPECT_EQ(NameTip::instance().shownText(), c.name);
+    }
+}
+
+}  // namespace

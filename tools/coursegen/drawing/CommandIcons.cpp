@@ -140,6 +140,7 @@ constexpr IconChoice kCommands[] {
     // A file dialog's places bar and tool bar.
     {"最近的文档", "framework/res/recent-documents"}, {"后退", "arrowshapes.left-arrow"},
     {"向上一级", "fpicker/res/fp015"}, {"新建文件夹", "res/dialogfolder_16"}, {"视图", "dbviewtables"},
+    {"Templates", "framework/res/folder_32"}, {"Charts", "framework/res/folder_32"},
     // The help window's tool bar.
     {"前进", "arrowshapes.right-arrow"}, {"主页", "librelogo-home"}, {"显示目录", "insertmultiindex"},
     {"打印机和传真", "printersetup"}, {"帮助和支持", "helpindex"}, {"搜索", "searchdialog"}, {"运行", "runmacro"},

@@ -40,6 +40,13 @@ enum class Look { Background, Hover, Normal, Selected, MainBar };
 constexpr int kTitleLeft = 160;  // right of the quick-access buttons and their arrow
 // The undo button's list arrow, between it and the redo button on the presentation's quick access bar.
 const QRect kUndoListArrow(93, 3, 10, 20);
+// The quick access bar's spacing: its buttons 2 px apart, the customising arrow 14 px after the last; the
+// second of the three commands it starts with is the undo button.
+constexpr int kQuickAccessGap = 2;
+constexpr int kCustomiseGap = 14;
+constexpr int kOwnQuickAccessCommands = 3;
+constexpr int kUndoButton = 1;
+constexpr int kWidthOfBar = 400;
 
 // The tint of each tool's caption and tabs, by the picture folder of its tabs: each tool in its own colour, as
 // the program tells the tools apart.
@@ -521,6 +528,72 @@ QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
     }
     painter.end();
     return bar.copy(piece);
+}
+
+namespace {
+
+// The bar's own command whose label is `command`: its button's number from 0, or none.
+std::optional<int> ownQuickAccessButton(const std::string& command, const LabelTable& labels)
+{
+    for (int j = 0; j < kOwnQuickAccessCommands; ++j)
+        if (labels.caption(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_out.jpg") == command)
+            return j;
+    return std::nullopt;
+}
+
+// A button of the quick access bar at rest: the bar's own by its own picture, any other command by its icon
+// on the face of the bar's first button.
+QImage quickAccessButton(const std::string& command, const LabelTable& labels, const GalleryFamilies& families)
+{
+    const std::optional<int> own = ownQuickAccessButton(command, labels);
+    const ribbon::PictureSpec* spec =
+        ribbonPictureSpec(ribbon::numbered("menu_PPT07main\\btn_bar", own.value_or(0) + 1) + "_out.jpg");
+    if (!spec)
+        return {};
+    std::string error;
+    if (own)
+        return draw(*spec, labels, families, {}, error);
+    QImage image(spec->size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(0, -spec->onBar.y());
+    ribbon::drawMainBarSurface(painter, QSize(spec->size.width(), ribbon::kTitleBarHeight));
+    painter.resetTransform();
+    drawGlyph(painter, QRect(QPoint(0, 0), spec->size), command);
+    return image;
+}
+
+}  // namespace
+
+QuickAccessBar quickAccessBar(const std::vector<std::string>& commands, const LabelTable& labels)
+{
+    const GalleryFamilies families(labels);
+    std::string error;
+    QImage bar(QSize(kWidthOfBar, ribbon::kTitleBarHeight), QImage::Format_RGB32);
+    QPainter painter(&bar);
+    ribbon::drawMainBarSurface(painter, bar.size());
+    QuickAccessBar drawn;
+    int x = CMenu_PPT07Main::TitleBarPlace(0).x;
+    const int y = CMenu_PPT07Main::TitleBarPlace(0).y;
+    for (const std::string& command : commands) {
+        const QImage button = quickAccessButton(command, labels, families);
+        painter.drawImage(QPoint(x, y), button);
+        drawn.buttons.push_back(QRect(QPoint(x, y), button.size()));
+        x += button.width();
+        if (ownQuickAccessButton(command, labels) == kUndoButton) {
+            // The undo button's list arrow, the other half of its split button.
+            drawDropDownArrow(painter, QRect(QPoint(x, kUndoListArrow.top()), kUndoListArrow.size()), QColor(40, 50, 70));
+            x += kUndoListArrow.width();
+        }
+        x += kQuickAccessGap;
+    }
+    // The arrow that customises the bar, as the ribbon's own button draws it at rest.
+    if (const ribbon::PictureSpec* arrow = ribbonPictureSpec("menu_PPT07main\\btn_09_out.jpg")) {
+        drawn.customise = QRect(QPoint(x - kQuickAccessGap + kCustomiseGap, arrow->onBar.y()), arrow->size);
+        painter.drawImage(drawn.customise.topLeft(), draw(*arrow, labels, families, {}, error));
+    }
+    painter.end();
+    drawn.image = bar.copy(0, 0, drawn.customise.right() + 1 + kQuickAccessGap, bar.height());
+    return drawn;
 }
 
 HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& title)
