@@ -167,6 +167,26 @@ TEST(RibbonChrome, BoxesShowAValueAndCheckBoxesTheirStateBesideTheirWords)
         ASSERT_TRUE(pictures.contains(c.picture));
         EXPECT_GE(coursegen::ribbonFace(pictures.at(c.picture)).left(), 14) << "the words stand after the square";
     }
+    // A band's drop-down of values is a box one line high showing its value whole (分辨率 stood as a tall
+    // button of its name).
+    const struct {
+        const char* picture;
+        const char* value;
+    } boxes[] = {
+        {"menu_PPT07main\\btn_05_09_out.jpg", "使用当前分辨率"},
+        {"menu_PPT07main\\btn_04_10_out.jpg", "[无声音]"},
+        {"menu_PPT07main\\btn_04_11_out.jpg", "快速"},
+    };
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.picture);
+        const coursegen::RibbonControl control = coursegen::ribbonControlOf(c.picture);
+        EXPECT_EQ(control.kind, Kind::ValueBox);
+        EXPECT_STREQ(control.value, c.value);
+        ASSERT_TRUE(pictures.contains(c.picture));
+        const QSize size = pictures.at(c.picture).size;
+        EXPECT_LE(size.height(), coursegen::kValueBoxLine);
+        EXPECT_GE(size.width(), 12 * QString::fromUtf8(c.value).size() + 14) << "the value and the arrow fit";
+    }
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Toggle) << "加粗 stays held";
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_03_out.jpg").kind, Kind::Button);
 }

@@ -9,11 +9,13 @@
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
+#include "SelectionCheck.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace coursegen {
@@ -605,6 +607,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())
             result.problems.push_back(fault);
     }
+    std::size_t dialogFirst = 0;  // the first thing the frame's dialog draws: those before it lie under it
     if (step.window) {
         // What a task pane beside the dialog shows lies under the dialog where the two meet.
         const QRect dialog = qrectOf(*step.window);
@@ -615,15 +618,24 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         for (const LiveControl& control : survey.controls)
             (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
+        dialogFirst = screen.things().size();
         drawWindowFrame(screen, drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls)),
                         QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
+        // A box the class lays on the slide types into a slide object, which shows no box of its own then.
+        const QRect slide = slideCanvasBeside(scene);
+        std::vector<LiveControl> controls;
+        std::ranges::copy_if(survey.controls, std::back_inserter(controls), [&](const LiveControl& control) {
+            const QRect r = qrectOf(control.rect);
+            return control.kind != LiveControl::Kind::Edit || !slide.contains(r.center()) || besideTheSlide(scene, r);
+        });
+        drawWindowItems(screen, scene.window, controls, survey.classLaid);
     }
     screen.painter().end();
-    for (const DrawnThing& thing : screen.things())
-        if (!thing.name.empty() && !(step.window && qrectOf(*step.window).intersects(thing.rect)))
+    for (std::size_t k = 0; k < screen.things().size(); ++k)
+        if (const DrawnThing& thing = screen.things()[k];
+            !thing.name.empty() && !(step.window && k < dialogFirst && qrectOf(*step.window).intersects(thing.rect)))
             result.named.push_back({CRect(thing.rect.left(), thing.rect.top(), thing.rect.right() + 1, thing.rect.bottom() + 1),
                                     thing.name});
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
@@ -633,6 +645,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());
     result.problems.insert(result.problems.end(), selected.begin(), selected.end());
+    const std::vector<std::string> printed = checkNamesLeftToTips(screen.things(), screen.words());
+    result.problems.insert(result.problems.end(), printed.begin(), printed.end());
     // A hot spot is the source's to place round its item; the class's places are noted.
     const std::vector<std::string> spots = outlinesCuttingItems(survey.spotOutlines, screen.things());
     result.problems.insert(result.problems.end(), spots.begin(), spots.end());

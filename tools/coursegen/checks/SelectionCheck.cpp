@@ -60,16 +60,6 @@ bool holdsWords(const SceneStatement& s)
     return s.kind == "textbox" || s.kind == "box" || s.kind == "title" || s.kind == "body" || s.kind == "subtitle";
 }
 
-// Places of the window beside the slide where words are edited without a slide object's tools: the notes
-// pane, a task pane, a worksheet.
-bool besideTheSlide(const Scene& scene, const QRect& mark)
-{
-    return std::any_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& s) {
-        return (s.kind == "notes" || s.kind == "pane" || s.kind == "listbox" || s.kind == "worksheet") && s.rect &&
-               qrectOf(*s.rect).contains(mark.center());
-    });
-}
-
 // "selected X" or "editing X" naming nothing the slide holds.
 void checkNamedObjects(const SourceFrame& frame, const Scene& scene, std::size_t k, std::vector<std::string>& problems)
 {
@@ -178,6 +168,14 @@ void checkOutlines(const Scene& scene, std::size_t k, std::vector<std::string>& 
 }
 
 }  // namespace
+
+bool besideTheSlide(const Scene& scene, const QRect& place)
+{
+    return std::any_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& s) {
+        return (s.kind == "notes" || s.kind == "pane" || s.kind == "listbox" || s.kind == "worksheet") && s.rect &&
+               qrectOf(*s.rect).contains(place.center());
+    });
+}
 
 std::vector<std::string> checkSelections(const QuestionSource& source, const std::vector<Scene>& scenes)
 {

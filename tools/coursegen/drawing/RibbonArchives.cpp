@@ -11,6 +11,7 @@
 #include "CourseFaces.h"
 #include "DBImage.h"
 #include "GalleryCells.h"
+#include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
 #include "RibbonArchives.h"
@@ -18,6 +19,8 @@
 #include "RibbonChrome.h"
 #include "RibbonStates.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -232,6 +235,69 @@ QImage sizePickerCell(QSize size, bool lit)
     return image;
 }
 
+// A theme's fonts as its menu offers them: the theme's name on a tinted strip, under it "Aa" in a frame (the
+// capital in the heading font, the small letter in the body font) beside the two fonts' names, each in its font.
+struct ThemeFonts {
+    std::string_view theme;
+    const char* heading;
+    const char* body;
+};
+constexpr ThemeFonts kThemeFonts[] {
+    {"Office", "Nimbus Sans", "Nimbus Sans"},   {"顶峰", "URW Gothic", "URW Bookman"},
+    {"凸显", "DejaVu Sans", "DejaVu Sans"},     {"华丽", "C059", "C059"},
+    {"流畅", "P052", "Nimbus Sans"},            {"市镇", "Nimbus Sans Narrow", "P052"},
+    {"沉稳", "Nimbus Roman", "Nimbus Sans"},
+};
+
+const ThemeFonts* themeFontsOf(const coursegen::Label* label)
+{
+    if (!label || !label->text.ends_with("字体"))
+        return nullptr;
+    std::string theme = label->text.substr(0, label->text.size() - std::string_view("字体").size());
+    while (!theme.empty() && theme.back() == ' ')
+        theme.pop_back();
+    const auto found = std::find_if(std::begin(kThemeFonts), std::end(kThemeFonts), [&](const ThemeFonts& f) { return f.theme == theme; });
+    return found == std::end(kThemeFonts) ? nullptr : found;
+}
+
+void drawThemeFontsEntry(QPainter& painter, const QRect& all, const ThemeFonts& fonts)
+{
+    constexpr int kStrip = 17;
+    const QRect strip(all.left() + 1, all.top() + 1, all.width() - 2, kStrip);
+    painter.fillRect(strip, ribbon::kHeadingTint);
+    QFont font(coursegen::kFontFamily);
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(ribbon::kHeadingInk);
+    painter.drawText(strip.adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.theme.data(), qsizetype(fonts.theme.size())));
+    const int top = strip.bottom() + 3, height = all.bottom() - 2 - top;
+    const QRect sample(all.left() + 6, top, 36, height);
+    painter.fillRect(sample, Qt::white);
+    painter.setPen(QColor(170, 170, 170));
+    painter.drawRect(sample.adjusted(0, 0, -1, -1));
+    QFont heading(QString::fromUtf8(fonts.heading)), body(QString::fromUtf8(fonts.body));
+    heading.setPixelSize(std::max(8, height * 2 / 3));
+    body.setPixelSize(std::max(8, height * 2 / 3));
+    const int capital = QFontMetrics(heading).horizontalAdvance('A'), small = QFontMetrics(body).horizontalAdvance('a');
+    const int left = sample.left() + (sample.width() - capital - small) / 2;
+    const int baseline = sample.top() + (sample.height() + QFontMetrics(heading).ascent() - QFontMetrics(heading).descent()) / 2;
+    painter.setPen(QColor(30, 30, 30));
+    painter.setFont(heading);
+    painter.drawText(QPoint(left, baseline), "A");
+    painter.setFont(body);
+    painter.drawText(QPoint(left + capital, baseline), "a");
+    const QRect names(sample.right() + 8, top, all.right() - sample.right() - 10, height);
+    heading.setPixelSize(14);
+    body.setPixelSize(12);
+    painter.setFont(heading);
+    painter.drawText(QRect(names.left(), names.top(), names.width(), names.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf8(fonts.heading));
+    painter.setFont(body);
+    painter.drawText(QRect(names.left(), names.top() + names.height() / 2, names.width(), names.height() - names.height() / 2),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.body));
+}
+
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
             const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
             const QString& title = QString())
@@ -299,7 +365,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     }
     const coursegen::Label* label = labels.ofPicture(picture.name);
     const QColor ink(30, 50, 90);
-    if (picture.launcher)
+    const ThemeFonts* themeFonts = menuEntry && all.height() >= 40 ? themeFontsOf(label) : nullptr;
+    if (themeFonts && look != Look::Background && look != Look::MainBar)
+        drawThemeFontsEntry(painter, all, *themeFonts);
+    else if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
     else if (look != Look::Background && look != Look::MainBar)
         coursegen::drawItemFace(painter, picture, label, ink, style, families.of(picture.name));
@@ -382,8 +451,8 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
             if (!boxKeepsToItsLine(picture, error))
                 return false;
             const Look look = lookOf(picture.name);
-            // A launcher's sign is its face; its label names it.
-            if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
+            // A launcher's sign is its face, and a gallery's arrows are theirs; their labels name them.
+            if (look != Look::Background && look != Look::MainBar && !picture.launcher && !galleryButtonOf(picture.name) &&
                 !hasFace(labels, picture.name, ribbonFace(picture), ribbonFaceStyle(picture.name), error,
                          families.of(picture.name), ribbonLineBreaks(picture.name)))
                 return false;
