@@ -53,6 +53,13 @@ bool isSelected(const SceneStatement& s)
     return s.flag("selected") || s.flag("editing");
 }
 
+// Objects whose dashed frame means their words are being edited (an empty placeholder's dotted frame holds
+// icons, not words).
+bool holdsWords(const SceneStatement& s)
+{
+    return s.kind == "textbox" || s.kind == "box" || s.kind == "title" || s.kind == "body" || s.kind == "subtitle";
+}
+
 // "selected X" or "editing X" naming nothing the slide holds.
 void checkNamedObjects(const SourceFrame& frame, const Scene& scene, std::size_t k, std::vector<std::string>& problems)
 {
@@ -131,12 +138,21 @@ void checkOutlines(const Scene& scene, std::size_t k, std::vector<std::string>& 
             for (const SceneStatement& s : scene.slide) {
                 const bool prompt = s.option("only") == "editing";
                 const std::optional<QRect> box = isSelectable(s.kind) && !prompt ? objectBox(scene, s) : std::nullopt;
-                if (!box || !mark.rect || !goesRound(qrectOf(*mark.rect), *box))
+                if (!box || !mark.rect)
                     continue;
-                problems.push_back(frameText(k) + "the " + mark.name + " at " + placeText(qrectOf(*mark.rect)) + " goes round " +
-                                   s.name + (isSelected(s) ? ", whose own marks show it selected: take it away"
-                                                           : ", which nothing selects: an object shows no outline unless selected"));
-                break;
+                const QRect outline = qrectOf(*mark.rect);
+                if (goesRound(outline, *box)) {
+                    problems.push_back(frameText(k) + "the " + mark.name + " at " + placeText(outline) + " goes round " + s.name +
+                                       (isSelected(s) ? ", whose own marks show it selected: take it away"
+                                                      : ", which nothing selects: an object shows no outline unless selected"));
+                    break;
+                }
+                // A looser dashed frame round an object reads as the frame of its text being edited.
+                if (mark.kind == "dashed" && holdsWords(s) && !s.flag("editing") && outline.contains(*box)) {
+                    problems.push_back(frameText(k) + "the " + mark.name + " at " + placeText(outline) + " stands round " + s.name +
+                                       ", whose text nothing edits: a dashed frame shows only while its text is edited");
+                    break;
+                }
             }
         }
         if (isSelectable(mark.kind) && !mark.option("frame").empty())
