@@ -177,12 +177,27 @@ int CBkDialog::RiseToFit(int top, int height, int bottom)
     return std::clamp(top + height - bottom, 0, std::max(0, top));
 }
 
+int CBkDialog::VisibleClientBottom() const
+{
+    CRect client;
+    GetClientRect(&client);
+    const CWnd* stage = (GetStyle() & WS_CHILD) ? GetParent() : nullptr;
+    if (!stage || !stage->GetSafeHwnd())
+        return client.bottom;
+    CRect shown;
+    stage->GetClientRect(&shown);
+    stage->ClientToScreen(&shown);
+    ScreenToClient(&shown);
+    return std::min(client.bottom, shown.bottom);
+}
+
 void CBkDialog::MoveAttached()
 {
     CRect window;
     GetWindowRect(&window);
     constexpr UINT kPositionOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int foot = std::min(int(window.Height()), VisibleClientBottom());
     for (const CPopupInfo* info : m_arAttached)
         if (info && info->m_pWnd) {
             CRect own;
@@ -190,8 +205,8 @@ void CBkDialog::MoveAttached()
             const bool keep = info->m_bKeepOnScreen;
             const int left = keep ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth) : window.left + info->m_x;
             // A frame too low to hold the window (one not given its picture yet) is no stage to end on.
-            const bool fits = keep && window.Height() >= own.Height();
-            const int rise = fits ? RiseToFit(info->m_y, own.Height(), window.Height()) : 0;
+            const bool fits = keep && foot >= own.Height();
+            const int rise = fits ? RiseToFit(info->m_y, own.Height(), foot) : 0;
             info->m_pWnd->SetWindowPos(HWND_TOP, left, window.top + info->m_y - rise, 0, 0, kPositionOnly);
         }
     for (const CPopupInfo* info : m_arFixedChildren)

@@ -68,6 +68,9 @@ public:
     // How far a window `height` tall whose top would stand at `top` rises to end by `bottom` (the frame's foot),
     // as the program keeps a menu on the screen: never above the frame's top (0).
     static int RiseToFit(int top, int height, int bottom);
+    // The foot of what shows of the client area: a child frame taller than the stage it stands on is cut
+    // at the stage's foot, and a menu must end above that cut, not the frame's own foot.
+    int VisibleClientBottom() const;
 
     virtual void DrawFigures(CDC* pDC);
 

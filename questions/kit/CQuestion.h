@@ -258,7 +258,10 @@ protected:
                 return false;
             CRect panel;
             popup->m_pPanel->GetWindowRect(&panel);
-            CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), placement);
+            kit::Placement shown = placement;
+            if (g_pCurFrame)
+                shown.foot = g_pCurFrame->VisibleClientBottom();
+            CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), shown);
             popup->ShowAt(at.x, at.y);
             return true;
         };

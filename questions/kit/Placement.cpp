@@ -2,27 +2,22 @@
 
 namespace kit {
 
-namespace {
-constexpr int kStageBottom = 599;
-constexpr int kStageHeight = 600;
-}  // namespace
-
 CPoint placeMenu(CPoint cursor, CSize size, const Placement& placement)
 {
     CPoint at = cursor;
     if (cursor.x + size.cx > placement.xLimit)
         at.x = cursor.x - size.cx;
-    const bool pastBottom = cursor.y + size.cy > kStageBottom;
+    const bool pastBottom = cursor.y + size.cy > placement.foot - 1;
     switch (placement.bottom) {
     case Bottom::KeepOnStageSnapTop:
         if (pastBottom)
-            at.y = kStageHeight - size.cy;
+            at.y = placement.foot - size.cy;
         else if (cursor.y - size.cy < 0)
             at.y = 0;
         break;
     case Bottom::KeepOnStage:
         if (pastBottom)
-            at.y = kStageHeight - size.cy;
+            at.y = placement.foot - size.cy;
         break;
     case Bottom::OpenUpward:
         if (pastBottom)

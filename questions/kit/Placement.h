@@ -6,7 +6,7 @@
 namespace kit {
 
 enum class Bottom {
-    // Past the bottom (y + h > 599) it ends at the stage's bottom edge (600 - h); otherwise, when it is
+    // Past the bottom (y + h > foot - 1) it ends at the stage's foot (foot - h); otherwise, when it is
     // less than its own height below the top (y - h < 0), it opens at the top edge (0), even where it fits.
     KeepOnStageSnapTop,
     // Past the bottom it ends at the bottom edge; nothing else moves it.
@@ -18,6 +18,9 @@ enum class Bottom {
 struct Placement {
     int xLimit { 799 };   // 799 on the 800-wide stage; some questions give 1021 or 1023
     Bottom bottom { Bottom::KeepOnStageSnapTop };
+    // The stage's foot in the frame's coordinates: what of the frame shows ends there (the rule opening a
+    // menu measures it on the live frame, CBkDialog::VisibleClientBottom).
+    int foot { 600 };
     // Every menu's ShowAt takes a point of the frame's client area, top-level menus included: the menu
     // converts it for its own windows, so the point is never converted here.
 };

@@ -195,7 +195,7 @@ void expandSegment(const PanelRow& row, const Segment& seg, const char* mainFold
                    int& nextSlot)
 {
     const std::string stem = pictureStem(row, seg, mainFolder);
-    const int start = seg.slotAt >= 0 ? seg.slotAt : nextSlot;
+    const int start = seg.slotAt != Segment::kRunOn ? seg.slotAt : nextSlot;
     int last = start - 1;
     const std::size_t first = out.size();
     auto add = [&](short x, short y, int id, std::string picture, int slot, int r = 1, int c = 1) {

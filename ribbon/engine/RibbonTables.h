@@ -52,8 +52,11 @@ struct Segment {
     // Grid: cells that pick a size (a table's columns and rows): the pointer on a cell lights the cells from the
     // grid's first to it, and the caption band above the grid reads the size.
     bool sizePicker { false };
-    // Where the run's item slots begin, counted from the panel's first item slot; -1: after the previous run.
-    short slotAt { -1 };
+    // Where the run's item slots begin, counted from the panel's first item slot (below it too: a run added
+    // to a panel whose own slots were fixed takes free slots wherever the array has them); kRunOn: after the
+    // previous run.
+    static constexpr short kRunOn = -32768;
+    short slotAt { kRunOn };
     // Grid: slots from one row's first item to the next row's; 0: the row's length (slots run on). A stride
     // shorter than a row makes the row's last items share slots with the next row's first, as two galleries
     // are laid out: the button stored last keeps such a slot.

@@ -23,7 +23,7 @@ public:
     static constexpr int kPanelSlots = 330;
     static constexpr int kTabButtons = 12;
     static constexpr int kBarButtons = 7;
-    static constexpr int kItemSlots = 10523;
+    static constexpr int kItemSlots = 10547;
 
     // Contexts 0-11: plain, picture, chart, (unused), table, drawing, SmartArt, (unused) tools, then the
     // slide-master, handout-master, notes-master and print-preview views; 12 and 13 the sound and movie

@@ -301,6 +301,28 @@ TEST(KitAreas, EdgesFollowTheNamedRule)
         EXPECT_EQ(c.area.contains(c.point), c.inside) << c.point.x << "," << c.point.y;
 }
 
+// The player's stage is 600 px high and the frame stands 2 px down it, so the stage's foot cuts the frame's
+// last two rows: a menu opened low ends on what shows, its foot border in sight.
+TEST_F(KitTest, AContextMenuOpenedLowEndsWhereTheStageCutsTheFrame)
+{
+    m_stage.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 1024, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    static TestPopup* popup = nullptr;
+    CKitQuestion& question = play([](CKitQuestion& q, int n) {
+        if (n == 1) {
+            popup = q.component<TestPopup>(g_pfnGetTestPopup, GetterStyle::FrameSelecting, 23, 361);
+            q.onRightDown(q.contextMenu(popup, {range(300, 900, 200, 599)}));
+        }
+    });
+    m_ui.rclick(onScreen({700, 560}));
+    ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
+    CRect menu, stage;
+    popup->m_pPanel->GetWindowRect(&menu);
+    m_stage.GetWindowRect(&stage);
+    EXPECT_EQ(menu.bottom, stage.bottom);
+    question.m_arFrames[0]->m_pFrame->ScreenToClient(&menu);
+    EXPECT_EQ(menu.bottom, 598);
+}
+
 TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
 {
     static TestPopup* popup = nullptr;
@@ -318,7 +340,7 @@ TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
     CRect rect;
     popup->m_pPanel->GetWindowRect(&rect);
     question.m_arFrames[0]->m_pFrame->ScreenToClient(&rect);
-    EXPECT_EQ(rect.TopLeft(), CPoint(550, 240));
+    EXPECT_EQ(rect.TopLeft(), CPoint(550, 238)) << "ending on the stage's foot, frame row 598";
     EXPECT_EQ(g_pfnGetTestPopup(), popup);
 
     click({15, 15});
@@ -511,8 +533,9 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
     };
     // A context menu's submenu stands beside the menu opened at the click; a palette at its fixed corner.
     const CRect fontPanel = clientRect(font->m_pPanel);
-    const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()),
-                                             kit::kStagePlacement);
+    kit::Placement onStage = kit::kStagePlacement;
+    onStage.foot = g_pCurFrame->VisibleClientBottom();  // as the opener measures the stage
+    const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()), onStage);
     font->ShowAt(fontCorner.x, fontCorner.y);
     palette->ShowAt(697, 293);
     expectNamesWhereButtonsStand({
@@ -555,7 +578,8 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
                              Opening {{900, 200}, 1021, "popup CPopPPTHdpyj item 6 at 900,200 limit 1021"},
                              Opening {tab3, 799, "popup CPopPPTHdpyj item 6 at ribbon tab 3"}}) {
         const CRect panel = clientRect(popup->m_pPanel);
-        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()), {.xLimit = o.limit});
+        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()),
+                                             {.xLimit = o.limit, .foot = onStage.foot});
         popup->ShowAt(corner.x, corner.y);
         expectNamesWhereButtonsStand({{o.named, popup->m_pItems[5]}});
     }

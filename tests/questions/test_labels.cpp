@@ -225,6 +225,76 @@ TEST(LabelTable, NoDrawnItemReadsANumberOrAFileName)
         EXPECT_FALSE(coursegen::isUnreadableCaption(readable)) << readable;
 }
 
+// The master views' theme drop-downs list the design tab's built-in themes, four to a row at its pitch under
+// the current theme (row 1), their cells named by row and column.
+TEST(LabelTable, TheMasterViewsListTheDesignTabsThemes)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    const std::regex builtInCell(R"(.*_(\d\d)(\d\d)$)");
+    const auto builtIn = [&](const char* key, bool master) {
+        std::multiset<std::string> names;
+        for (const ribbon::PanelRow& row : model.panels)
+            if (std::string_view(row.key) == key)
+                for (const ribbon::ItemPlace& cell : ribbon::expandLayout(row, model.mainFolder)) {
+                    std::smatch m;
+                    if (!std::regex_match(cell.picture, m, builtInCell) || std::stoi(m[1]) < 2)
+                        continue;
+                    names.insert(courseLabels().caption(cell.picture + "_out.jpg"));
+                    if (master) {
+                        EXPECT_EQ(std::pair(cell.x, cell.y), std::pair(short(2 + 72 * (std::stoi(m[2]) - 1)),
+                                                                      short(125 + 56 * (std::stoi(m[1]) - 2))))
+                            << key << " " << cell.picture;
+                    }
+                }
+        return names;
+    };
+    const std::multiset<std::string> design = builtIn("03_18", false);
+    ASSERT_EQ(design.size(), 24u) << "the design tab's built-in themes";
+    for (const char* key : {"Muban_10_10", "MubanJy_10_09", "MubanBz_10_10"})
+        EXPECT_EQ(builtIn(key, true), design) << key;
+}
+
+// A drop-down's entries read down its column as the program lists them, an entry added in a slot of its own
+// included.
+TEST(LabelTable, DropDownsListTheirEntriesInTheProgramsOrder)
+{
+    const struct {
+        const char* key;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"Table_11_03", {"删除列", "删除行", "删除表格"}},
+    };
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    for (const auto& c : cases)
+        for (const ribbon::PanelRow& row : model.panels)
+            if (std::string_view(row.key) == c.key) {
+                std::vector<ribbon::ItemPlace> items = ribbon::expandLayout(row, model.mainFolder);
+                std::ranges::sort(items, {}, &ribbon::ItemPlace::y);
+                std::vector<std::string> entries;
+                for (const ribbon::ItemPlace& item : items)
+                    entries.push_back(courseLabels().caption(item.picture + "_out.jpg"));
+                EXPECT_EQ(entries, c.entries) << c.key;
+            }
+}
+
+// The shapes gallery's heading stands over the first row of its own section: under each heading the first
+// cell shows (and is named as) that section's first shape, and the shapes questions choose keep their cells.
+TEST(LabelTable, EveryShapesGalleryCellIsNamedAfterTheSectionOverIt)
+{
+    const struct {
+        const char* cell;
+        const char* name;
+    } cases[] = {
+        {"0301", "直线"},       {"0312", "自由曲线"},   {"0401", "矩形"},          {"0501", "横排文本框"},
+        {"0508", "半闭框"},     {"0510", "斜纹"},       {"0807", "右大括号"},      {"0901", "右箭头"},
+        {"1103", "环形箭头"},   {"1201", "加号"},       {"1301", "流程图：过程"},  {"1504", "流程图：显示"},
+        {"1601", "爆炸形 1"},   {"1708", "双波形"},     {"1801", "矩形标注"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(courseLabels().caption(std::string("Menu_Excel07Main\\btn_02_05_") + c.cell + "_out.jpg"), c.name)
+            << c.cell;
+}
+
 TEST(LabelTable, TheCatalogueShowsEachSourcedQuestionsOwnRequirement)
 {
     std::string bytes;

@@ -71,16 +71,20 @@ TEST(MenuOpenings, EveryFaultIsNamedAtOnce)
     EXPECT_NE(faults[1].find("bk_c.jpg"), std::string::npos);
 }
 
+// The stage shows the frame down to row 597 (the frame stands 2 px down it): a menu ending on the frame's own
+// foot has its last rows cut.
 TEST(MenuOpenings, AMenuStaysOnTheStage)
 {
-    const MenuPlace menus[] {{"bk_fits.jpg", QRect(8, 146, 200, 454)},
+    const MenuPlace menus[] {{"bk_fits.jpg", QRect(8, 146, 200, 452)},
+                             {"bk_cut.jpg", QRect(8, 146, 200, 454)},
                              {"bk_foot.jpg", QRect(500, 128, 360, 480)},
                              {"bk_edge.jpg", QRect(900, 100, 150, 100)}};
     const std::vector<std::string> faults = coursegen::stageFaults(menus);
-    ASSERT_EQ(faults.size(), 2u) << faultText(faults);
-    EXPECT_NE(faults[0].find("bk_foot.jpg"), std::string::npos);
-    EXPECT_NE(faults[0].find("foot"), std::string::npos);
-    EXPECT_NE(faults[1].find("bk_edge.jpg"), std::string::npos);
+    ASSERT_EQ(faults.size(), 3u) << faultText(faults);
+    EXPECT_NE(faults[0].find("bk_cut.jpg"), std::string::npos);
+    EXPECT_NE(faults[1].find("bk_foot.jpg"), std::string::npos);
+    EXPECT_NE(faults[1].find("foot"), std::string::npos);
+    EXPECT_NE(faults[2].find("bk_edge.jpg"), std::string::npos);
 }
 
 class MenuHeadings : public ::testing::Test {

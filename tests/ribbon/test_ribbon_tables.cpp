@@ -49,10 +49,11 @@ TEST(RibbonTables, ItemRunsStayInTheirRangesAndOverlapOnlyInTheSharedRuns)
     std::map<int, std::string> owner;
     std::map<int, std::set<std::string>> shared;
     for (const ribbon::PanelRow& r : presentationModel().panels) {
-        const int count = ribbon::itemCount(r);
         const bool context = isContextPanelSlot(r.slot);
-        for (int slot = r.firstItem; slot < r.firstItem + count; ++slot) {
+        for (const ribbon::ItemPlace& item : ribbon::expandLayout(r, nullptr)) {
+            const int slot = r.firstItem + item.slot;
             EXPECT_EQ(isContextItemSlot(slot), context) << r.key << " item " << slot;
+            EXPECT_LT(slot, CMenu_PPT07Main::kItemSlots) << r.key;
             auto [it, fresh] = owner.emplace(slot, r.key);
             if (!fresh)
                 shared[slot] = {it->second, r.key};
@@ -77,11 +78,11 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"01_44_05", 7}, {"01_44_06", 14}, {"01_44_07", 27},
         {"04_02", 5}, {"04_10", 22}, {"04_11", 3}, {"04_16", 38}, {"05_03", 1}, {"05_09", 6}, {"06_12", 3},
         {"06_15", 3}, {"07_20", 3},
-        {"Muban_10", 19}, {"Muban_10_07", 10}, {"Muban_10_10", 20}, {"Muban_10_11", 23}, {"Muban_10_12", 8},
+        {"Muban_10", 19}, {"Muban_10_07", 10}, {"Muban_10_10", 28}, {"Muban_10_11", 23}, {"Muban_10_12", 8},
         {"Muban_10_13", 20}, {"Muban_10_14", 14}, {"Muban_10_18", 2},
-        {"MubanJy_10", 16}, {"MubanJy_10_02", 2}, {"MubanJy_10_03", 2}, {"MubanJy_10_04", 7}, {"MubanJy_10_09", 20},
+        {"MubanJy_10", 16}, {"MubanJy_10_02", 2}, {"MubanJy_10_03", 2}, {"MubanJy_10_04", 7}, {"MubanJy_10_09", 28},
         {"MubanJy_10_10", 23}, {"MubanJy_10_11", 9}, {"MubanJy_10_12", 20}, {"MubanJy_10_13", 14},
-        {"MubanBz_10", 17}, {"MubanBz_10_02", 2}, {"MubanBz_10_03", 2}, {"MubanBz_10_10", 20}, {"MubanBz_10_11", 23},
+        {"MubanBz_10", 17}, {"MubanBz_10_02", 2}, {"MubanBz_10_03", 2}, {"MubanBz_10_10", 28}, {"MubanBz_10_11", 23},
         {"MubanBz_10_12", 8}, {"MubanBz_10_13", 20}, {"MubanBz_10_14", 14},
         {"Print_10", 9}, {"Print_10_02", 7}, {"Print_10_02_02", 3}, {"Print_10_02_07", 2}, {"Print_10_03", 9},
         {"Print_10_04", 2},
@@ -115,7 +116,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Table_10_17_11", 15}, {"Table_10_17_12", 25}, {"Table_10_18", 74}, {"Table_10_18_10", 50},
         {"Table_10_18_11", 50}, {"Table_10_19", 50}, {"Table_10_19_01", 23}, {"Table_10_19_02", 10},
         {"Table_10_19_03", 26}, {"Table_10_19_04", 14}, {"Table_10_19_05", 26}, {"Table_10_19_06", 29},
-        {"Table_11", 28}, {"Table_11_01", 3}, {"Table_11_03", 2}, {"Table_11_20", 6}, {"Table_11_21", 5},
+        {"Table_11", 28}, {"Table_11_01", 3}, {"Table_11_03", 3}, {"Table_11_20", 6}, {"Table_11_21", 5},
         {"Table_11_25", 2}, {"Table_11_26", 2}, {"Table_11_28", 12},
         {"Art_10", 32}, {"Art_10_09", 175}, {"Art_10_10", 4}, {"Excel07Main_02_05_ForArt_10_10_01", 175},
         {"Art_10_11", 2}, {"Art_10_17", 42}, {"Art_10_27", 30}, {"Art_10_32", 2}, {"Art_10_33", 2},
@@ -359,4 +360,19 @@ TEST(RibbonPictures, AnEntryUnderShortenedCellsIsAsWideAsTheEntriesBelowIt)
     const QSize moreVariants = geometry.items[19], transparent = geometry.items[20];
     EXPECT_EQ(moreVariants.width(), transparent.width());
     EXPECT_GT(moreVariants.width(), 150);
+}
+
+// A picture is one for every ribbon naming it: another ribbon's copy of the same menu, whose cells no table
+// shortens, narrows no entry beside cells the pictures draw short anyway (重新着色's 其他变体 shows its words).
+TEST(RibbonPictures, AnEntrySharedByTwoRibbonsKeepsTheWidthItsShortenedNeighboursLeave)
+{
+    for (const auto& pictures : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()}) {
+        std::map<std::string, QSize> sizes;
+        for (const ribbon::PictureSpec& picture : pictures)
+            sizes[picture.name] = picture.size;
+        const QSize moreVariants = sizes.at("menu_image\\btn_10_03_05_out.jpg");
+        const QSize transparent = sizes.at("menu_image\\btn_10_03_06_out.jpg");
+        EXPECT_EQ(moreVariants.width(), transparent.width());
+        EXPECT_EQ(sizes.at("menu_image\\btn_10_03_0407_out.jpg").height(), 44) << "the cells keep their height";
+    }
 }

@@ -158,6 +158,21 @@ TEST_F(PopupMenuTest, ASubmenuThatWouldRunPastTheFramesFootStandsHigher)
     EXPECT_EQ(sub.left, main.right - 3);
 }
 
+// A frame taller than its stage is cut at the stage's foot: the sub-menu ends there, where the learner still
+// sees its last entry and its frame, not at the frame's own foot below the cut.
+TEST_F(PopupMenuTest, ASubmenuEndsOnTheStageWhenTheFrameRunsPastIt)
+{
+    m_frame->SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 1024, 602, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPopPPTPlay* menu = build(g_pfnGetPopPPTPlay);
+    menu->ShowAt(400, 300);
+    hover(menu->m_pItems[6]);
+    ASSERT_TRUE(shown(menu->m_pSubmenu07));
+    CRect stage, sub;
+    m_stage.GetWindowRect(&stage);
+    menu->m_pSubmenu07->GetWindowRect(&sub);
+    EXPECT_EQ(sub.bottom, stage.bottom);
+}
+
 TEST_F(PopupMenuTest, TopLevelMenusAndTheirGalleriesOpenAtTheFramePoint)
 {
     CPopPPTFont* menu = build(g_pfnGetPopPPTFont);

@@ -27,16 +27,15 @@ void moveTo(CBkDialog* panel, CPoint at)
         panel->SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, widgets::kMoveOnly);
 }
 
-// How far `panel`, whose top would stand y below the frame's top, rises to end inside the frame.
+// How far `panel`, whose top would stand y below the frame's top, rises to end on what shows of the frame.
 int riseToFit(const PopupView& view, CBkDialog* panel, int y)
 {
     CBkDialog* parent = *view.parent;
     if (!panel || !panel->GetSafeHwnd() || !parent || !parent->GetSafeHwnd())
         return 0;
-    CRect own, client;
+    CRect own;
     panel->GetWindowRect(&own);
-    parent->GetClientRect(&client);
-    return CBkDialog::RiseToFit(y, own.Height(), client.bottom);
+    return CBkDialog::RiseToFit(y, own.Height(), parent->VisibleClientBottom());
 }
 
 // The callbacks an item of the panel starts with.

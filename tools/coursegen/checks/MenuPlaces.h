@@ -13,8 +13,9 @@
 
 namespace coursegen {
 
-// The stage a question's frame fills: the frame's client area, the ribbon at its origin.
-inline constexpr QRect kStageRect(0, 0, 1024, 600);
+// What of a question's frame shows on the stage, the ribbon at the frame's origin: the frame stands 2 px down
+// the stage, whose foot cuts its last two rows.
+inline constexpr QRect kStageRect(0, 0, 1024, 598);
 
 // A sub-menu where it opens, with the entry that opens it and the panel that entry stands on, in one frame's
 // coordinates.

@@ -22,7 +22,7 @@ namespace {
 // The tab row as the ribbon lays it out: tabs 1 to 7 side by side from x 49 at y 30, each 4 pixels after
 // the one before; the Office button at (2, 0) and the quick-access arrow at (139, 3).
 constexpr int kTabRowX = 49, kTabRowY = 30, kTabGap = 4;
-constexpr int kStageHeight = ribbon::kStageHeight;  // a question frame's height: no menu panel runs past it
+constexpr int kStageHeight = ribbon::kStageHeight;  // what of a question's frame shows: no menu panel runs past it
 const CPoint kOfficeButton(2, 0), kQuickAccess(139, 3);
 
 const std::map<std::string, QSize>& ribbonSizes()
@@ -226,7 +226,9 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
         return false;
     const popups::PopupPanel& main = spec->panels.front();
     const CSize mainSize = widgetSize(main.bg);
-    CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, placement) : given;
+    kit::Placement shown = placement;
+    shown.foot = kStageHeight;
+    CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, shown) : given;
     if (panel != &main) {
         // As ShowAt places a submenu,
         corner = popups::SubmenuCorner(*panel, corner.y, CRect(corner.x, corner.y, corner.x + mainSize.cx, corner.y + mainSize.cy));
