@@ -1,13 +1,26 @@
 #pragma once
-// The words a shape holds on its face, as the slide shows them and as the learner types them into it: one
-// size, centred both ways, light on a filled face. The slide pictures set the words a shape already holds
-// by it, and the box a question lays on a shape for typing shows the typed words by it, so the words do not
-// change as the box closes.
+// The words a slide object holds, as the slide shows them and as the learner types them into it. The slide
+// pictures set the words an object already holds by these, and the box a question lays on an object for
+// typing shows the typed words by them, so the words do not change as the box closes.
 #include "WinTypes.h"
 
 namespace runtime {
 
-inline constexpr int kShapeWordsPixels = 16;                        // the letters' height
+inline constexpr int kShapeWordsPixels = 16;                        // the letters' height on a shape
 inline constexpr COLORREF kShapeWordsOnFill = RGB(255, 255, 255);   // on a shape with a dark fill
+inline constexpr COLORREF kSlideWordsInk = RGB(20, 20, 20);         // words on the slide's own white
+inline constexpr int kTitleWordsPixels = 32;                        // a title placeholder's words
+inline constexpr int kBodyWordsPixels = 20;                         // a body or subtitle placeholder's words
+
+// How the box for typing into one kind of object shows the words.
+struct TypedWordsLook {
+    int pixels;
+    COLORREF ink;
+    bool centred;   // across, as a shape or a title holds them; else from the left
+};
+
+inline constexpr TypedWordsLook kShapeTyping { kShapeWordsPixels, kShapeWordsOnFill, true };
+inline constexpr TypedWordsLook kTitleTyping { kTitleWordsPixels, kSlideWordsInk, true };
+inline constexpr TypedWordsLook kSubtitleTyping { kBodyWordsPixels, kSlideWordsInk, true };
 
 }  // namespace runtime

@@ -16,14 +16,12 @@ public:
             return;
         switch (n) {
         case 1: {
-            CEditEx* title = edit(CRect(423, 278, 764, 338), "单击此处添加标题", EditStyle::Plain);
-            ownFont(title, 24);
+            CEditEx* title = typedWordsBox(CRect(423, 278, 764, 338), runtime::kTitleTyping, "单击此处添加标题");
             onLeftDown(areaClick(range(447, 745, 350, 439), next(1), textIs(title, {"安全驾驶"})));
             break;
         }
         case 2: {
-            CEditEx* subtitle = edit(CRect(454, 354, 737, 430), "", EditStyle::Plain);
-            ownFont(subtitle, 18);
+            CEditEx* subtitle = typedWordsBox(CRect(454, 354, 737, 430), runtime::kSubtitleTyping);
             onLeftDown(areaClick(range(166, 1020, 165, 500), next(1), textIs(subtitle, {"从这里开始"})));
             break;
         }

@@ -19,8 +19,7 @@ public:
             dropDown0106Item(53, true);
             break;
         case 2: {
-            CEditEx* title = edit(CRect(405, 191, 768, 240), "单击此处添加标题", EditStyle::Plain);
-            ownFont(title, 24);
+            CEditEx* title = typedWordsBox(CRect(405, 191, 768, 240), runtime::kTitleTyping, "单击此处添加标题");
             onLeftDown(areaClick(range(166, 1020, 165, 500), next(1), textIs(title, {"道路交通安全法律"})));
             break;
         }

@@ -83,13 +83,20 @@ void CQuestion::ownFont(CWnd* control, int height)
 
 CEditEx* CQuestion::shapeWordsBox(const CRect& rect)
 {
+    return typedWordsBox(rect, runtime::kShapeTyping);
+}
+
+CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLook& look, const char* text)
+{
     auto* box = new CEditEx;
     box->m_bHollow = true;
-    box->m_crText = runtime::kShapeWordsOnFill;
-    box->Create(DWORD(EditStyle::MultiLine) | ES_CENTER, rect, m_pSetupWindow, 1);
+    box->m_crText = look.ink;
+    box->Create(DWORD(EditStyle::MultiLine) | (look.centred ? ES_CENTER : 0), rect, m_pSetupWindow, 1);
+    if (text)
+        box->SetWindowText(text);
     auto* owned = new OwnedFont;
     RegisterOwned(owned);
-    owned->font.CreateFont(-runtime::kShapeWordsPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
+    owned->font.CreateFont(-look.pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     box->SetFont(&owned->font);
     const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
     const int above = std::max(0, (rect.Height() - line) / 2);
