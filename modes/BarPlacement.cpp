@@ -10,6 +10,7 @@
 #include "HelpDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace barplace {
 
@@ -36,8 +37,31 @@ CPoint OnScreen(CSize screen, CSize bar, CPoint at)
     return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
 }
 
+namespace {
+
+// A place that covers none of `keepClear` and meets none of `whole`, hiding least of `inView`; none where
+// every place does.
+std::optional<CPoint> leavingWhole(const CRect& area, CSize bar, const std::vector<CPoint>& preferred,
+                                   const std::vector<CRect>& keepClear, const freeplace::InView& inView,
+                                   const std::vector<CRect>& whole)
+{
+    const auto isWhole = [&whole](const CRect& place) { return std::find(whole.begin(), whole.end(), place) != whole.end(); };
+    const freeplace::Covers covers = [&](const CRect& box, const CRect& at) {
+        return isWhole(at) ? freeplace::Overlaps(box, at) : Covers(box, at);
+    };
+    std::vector<CRect> clear = keepClear;
+    clear.insert(clear.end(), whole.begin(), whole.end());
+    const CPoint place = freeplace::Choose(area, bar, preferred, clear, inView, covers);
+    const CRect box(place, bar);
+    if (std::any_of(clear.begin(), clear.end(), [&](const CRect& at) { return covers(box, at); }))
+        return std::nullopt;
+    return place;
+}
+
+}  // namespace
+
 CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView,
-              const std::vector<CRect>& keepWhole)
+              const std::vector<CRect>& keepWhole, const std::vector<CRect>& dialogs)
 {
     // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
     // screen; then every place of the screen, nearest home.
@@ -46,6 +70,14 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
     const int bottom = std::max(0, screen.cy - bar.cy);
     const CRect area(CPoint(0, 0), screen);
     const std::vector<CPoint> preferred {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}};
+    // A learner reads an open dialog whole: where the screen has room beside it (and beside the pop-ups), the
+    // bar lies there, whatever else of the screen it then hides.
+    if (!dialogs.empty()) {
+        std::vector<CRect> whole = keepWhole;
+        whole.insert(whole.end(), dialogs.begin(), dialogs.end());
+        if (const std::optional<CPoint> place = leavingWhole(area, bar, preferred, keepClear, inView, whole))
+            return *place;
+    }
     if (keepWhole.empty())
         return freeplace::Choose(area, bar, preferred, keepClear, inView, Covers);
     const auto whole = [&keepWhole](const CRect& place) {
@@ -84,6 +116,20 @@ std::vector<CRect> FramePlaces()
                 places.push_back(face);
             }
     return places;
+}
+
+std::vector<CRect> OpenDialogs()
+{
+    std::vector<CRect> windows;
+    if (!g_pCurTM || !g_pCurFrame || !g_pCurFrame->m_pFrameInfo)
+        return windows;
+    CRect frame;
+    g_pCurFrame->GetWindowRect(&frame);
+    for (CRect window : g_pCurFrame->m_pFrameInfo->m_arDialogWindows) {
+        window.OffsetRect(frame.left, frame.top);
+        windows.push_back(window);
+    }
+    return windows;
 }
 
 freeplace::InView ShownPlaces()

@@ -9,7 +9,9 @@
 // step needs, what the question changes by its end (on the last frame: what it changed, and the finish
 // panel), what the frame's dialog windows give to read (their titles, texts and controls) and what the
 // program window shows (its ribbon, the slide's words, pictures and shapes); else the one that hides least
-// of them, what the step changed and what a later step needs weighing most.
+// of them, what the step changed and what a later step needs weighing most. A dialog window the frame shows
+// is read whole: a place that leaves it (and the pop-ups) uncovered comes before all that weighing, where the
+// screen has one beside it.
 //
 // A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
 // reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
@@ -35,9 +37,12 @@ bool Covers(const CRect& bar, const CRect& place);
 // of `inView`, else the one that covers least of `keepClear`. An open pop-up (`keepWhole`: a menu, a
 // gallery, a drop-down, a list) is a judged place the bar leaves whole, its edge as much as its middle;
 // where no place leaves both the pop-ups and `keepClear` free, the bar still leaves the pop-ups whole and
-// hides as little as it can of the rest.
+// hides as little as it can of the rest. An open dialog window (`dialogs`) is read whole: before all that,
+// the bar takes a place that leaves the dialogs and the pop-ups uncovered and `keepClear` free, hiding least
+// of `inView`, where the screen has one.
 CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
-              const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {});
+              const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {},
+              const std::vector<CRect>& dialogs = {});
 
 // What the current question's frame keeps clear on the screen: its judged places and its hint box.
 std::vector<CRect> FramePlaces();
@@ -45,5 +50,7 @@ std::vector<CRect> FramePlaces();
 // and its finish panel show and what the question changes by its end (on the last frame, what it changed);
 // dearer, what its step changed and what a later frame's judges watch.
 freeplace::InView ShownPlaces();
+// The dialog windows the current frame shows, on the screen.
+std::vector<CRect> OpenDialogs();
 
 }  // namespace barplace

@@ -72,13 +72,14 @@ void CStageBar::KeepOutOfTheWay()
     const bool droppedHere = m_droppedOn && m_droppedOn == currentFrame();
     const std::vector<CRect> keepClear = droppedHere ? std::vector<CRect> {} : barplace::FramePlaces();
     const freeplace::InView inView = droppedHere ? freeplace::InView {} : barplace::ShownPlaces();
+    const std::vector<CRect> dialogs = droppedHere ? std::vector<CRect> {} : barplace::OpenDialogs();
     // Hidden during a demonstration; and while the learner drags it, the bar is where the learner puts it.
     if (!IsWindowVisible() || platform::nonClientTracking() == this)
         return;
     CRect rect;
     GetWindowRect(&rect);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear, inView, popups);
+    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear, inView, popups, dialogs);
     m_placed = place;
     if (place != rect.TopLeft())
         SetWindowPos(static_cast<HWND>(nullptr), place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -55,7 +55,10 @@ BOOL CEditEx::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
             dc->SetBkColor(m_crBack);
         }
         m_brush.DeleteObject();
-        m_brush.CreateSolidBrush(m_crBack);
+        if (m_bHollow)
+            m_brush.CreateStockObject(NULL_BRUSH);
+        else
+            m_brush.CreateSolidBrush(m_crBack);
         if (pResult)
             *pResult = LRESULT(static_cast<CBrush*>(&m_brush));
         return TRUE;

@@ -14,6 +14,7 @@ public:
     CallbackSlot<CEditEx> m_pfnOnEnter { nullptr };    // Enter typed; the character then goes no further
     COLORREF m_crText { RGB(0, 0, 0) };
     COLORREF m_crBack { RGB(255, 255, 255) };
+    bool m_bHollow { false };   // paints no back: what lies beneath (a shape's face) shows through its words
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

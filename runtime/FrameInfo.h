@@ -27,6 +27,9 @@ public:
     // WINDOW_n: what the dialog windows the frame shows (an opener beneath its child too) give to read, their
     // titles, texts and controls, in frame coordinates; the stage's bar keeps off them where it finds room.
     std::vector<CRect> m_arDialogs;
+    // DIALOG_n: the dialog windows themselves (an opener beneath its child too), in frame coordinates: a
+    // learner reads a dialog whole, so the bar leaves them uncovered where the screen has room beside them.
+    std::vector<CRect> m_arDialogWindows;
     // READ_n: what the frame shows to read besides its dialogs (the program window's title bar, tab row and
     // ribbon groups, the words, pictures and shapes of its work area; before the last frame, what the question
     // will have changed where no dialog of the frame hides it), in frame coordinates; the bar and the finish

@@ -414,6 +414,7 @@ void CFrameMgr::ReadFrameScript()
         info->m_strFocus = scriptString(key("focus_%d", j));
         info->m_arResult = framescript::parseRects(scriptString(key("RESULT_%d", j)));
         info->m_arDialogs = framescript::parseRects(scriptString(key("WINDOW_%d", j)));
+        info->m_arDialogWindows = framescript::parseRects(scriptString(key("DIALOG_%d", j)));
         info->m_arRead = framescript::parseRects(scriptString(key("READ_%d", j)));
         info->m_arJudged = framescript::parseRects(scriptString(key("JUDGED_%d", j)));
         info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));

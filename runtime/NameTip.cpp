@@ -146,11 +146,7 @@ void NameTip::restOn(CWnd& over, const CRect& area, const std::string& name)
     m_areaName = name;
     if (name.empty() || GetKeyState(VK_LBUTTON) < 0)
         return;
-    Window* tip = window();
-    if (!tip)
-        return;
-    m_item = over.m_hWnd;
-    tip->SetTimer(kRestTimer, kDelayMs, nullptr);
+    awaitRest(over.m_hWnd);
 }
 
 void NameTip::pressOn(const CWnd& window)
@@ -170,10 +166,15 @@ void NameTip::start(CButtonST& button)
     // A drag that crosses items names none of them.
     if (GetKeyState(VK_LBUTTON) < 0 || !nameOf(button))
         return;
+    awaitRest(button.m_hWnd);
+}
+
+void NameTip::awaitRest(HWND item)
+{
     Window* tip = window();
     if (!tip)
         return;
-    m_item = button.m_hWnd;
+    m_item = item;
     tip->SetTimer(kRestTimer, kDelayMs, nullptr);
 }
 

@@ -56,6 +56,8 @@ private:
     NameTip() = default;
     Window* window();
     void start(CButtonST& button);
+    // The pointer has come to rest on `item`: its tip shows once the rest has lasted.
+    void awaitRest(HWND item);
     void hide();
     void show();
     const std::string* nameOf(const CButtonST& button);

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 using platform::qText;
 
 namespace {
@@ -49,6 +51,13 @@ private:
         if ((alignment() & Qt::AlignVertical_Mask) != vertical)
             setAlignment((alignment() & Qt::AlignHorizontal_Mask) | vertical);
     }
+};
+
+// A multi-line edit whose lines keep to a formatting rectangle: the space outside it is the viewport's margin.
+class FormattedTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
 };
 
 QString toOriginalLines(QString text)
@@ -146,7 +155,7 @@ void CEdit::build()
     // application's font first (loading that font's glyphs) and again in the window's once attached.
     QWidget* widget = nullptr;
     if (isMultiLine()) {
-        auto* edit = new QPlainTextEdit(clientWidget());
+        auto* edit = new FormattedTextEdit(clientWidget());
         edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
                                                                       : QPlainTextEdit::WidgetWidth);
@@ -178,6 +187,9 @@ void CEdit::build()
     m_lastAccepted = text;
     m_native.attach(*this, widget, true);
     connectSignals();
+    // The colours the owner gives hold from the first paint: a widget fills its back before its paint event
+    // asks for them, so a box without a back (a hollow brush) would show white once.
+    applyColours();
 }
 
 void CEdit::connectSignals()
@@ -357,6 +369,30 @@ void CEdit::SetLimitText(UINT nMax)
         edit->setMaxLength(int(std::min<UINT>(m_nLimit, 0x7FFFFFFE)));
 }
 
+void CEdit::SetRect(const CRect& rect)
+{
+    if (!isMultiLine())
+        return;
+    m_formatting = rect;
+    if (auto* edit = dynamic_cast<FormattedTextEdit*>(textEdit())) {
+        CRect client;
+        GetClientRect(&client);
+        edit->setViewportMargins(rect.left, rect.top, std::max(0, client.right - rect.right),
+                                 std::max(0, client.bottom - rect.bottom));
+    }
+}
+
+void CEdit::GetRect(CRect* rect) const
+{
+    if (!rect)
+        return;
+    if (m_formatting) {
+        *rect = *m_formatting;
+        return;
+    }
+    GetClientRect(rect);
+}
+
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     ModifyStyle(bReadOnly ? 0 : ES_READONLY, bReadOnly ? ES_READONLY : 0);
@@ -511,6 +547,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return dialogCode();
     case EM_SETSEL: SetSel(int(wParam), int(lParam)); return 0;
     case EM_GETSEL: return LRESULT(GetSel());
+    case EM_SETRECT: if (lParam) SetRect(*reinterpret_cast<const CRect*>(lParam)); return 0;
+    case EM_GETRECT: if (lParam) GetRect(reinterpret_cast<CRect*>(lParam)); return 0;
     case EM_REPLACESEL: ReplaceSel(reinterpret_cast<const char*>(lParam), BOOL(wParam)); return 0;
     case EM_LIMITTEXT: SetLimitText(UINT(wParam)); return 0;
     case EM_SETREADONLY: return SetReadOnly(BOOL(wParam));

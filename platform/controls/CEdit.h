@@ -3,7 +3,8 @@
 // Notifications to the parent (reflected to the control first): EN_UPDATE then EN_CHANGE for every change
 // of the text by the user or by ReplaceSel, and for SetWindowText of a single-line edit (not of a
 // multi-line one); EN_SETFOCUS and EN_KILLFOCUS with the focus. Programmatic SetSel, SetLimitText and
-// SetReadOnly notify nobody.
+// SetReadOnly notify nobody. A multi-line edit lays its lines inside its formatting rectangle (EM_SETRECT,
+// in client coordinates; the whole client area until set), which EM_GETRECT reads.
 // Messages drive it like the keyboard and mouse: WM_CHAR inserts the character (Backspace deletes, Enter
 // is a new line in a multi-line edit and nothing in a single-line one; Ctrl+C/V/X/Z/A edit the
 // clipboard), WM_KEYDOWN moves the caret and deletes, mouse messages place the caret and select.
@@ -12,6 +13,8 @@
 #include "CWnd.h"
 #include "ControlStyles.h"
 #include "NativeControl.h"
+
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,6 +37,8 @@ public:
     UINT GetLimitText() const { return m_nLimit; }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     int GetLineCount() const;
+    void SetRect(const CRect& rect);
+    void GetRect(CRect* rect) const;
     void Clear();
     void Copy();
     void Cut();
@@ -72,4 +77,5 @@ private:
     UINT m_nLimit { 30000 };
     int m_nSilent { 0 };              // programmatic changes in progress that notify nobody
     QString m_lastAccepted;           // single-line text before the last edit (for the width limit)
+    std::optional<CRect> m_formatting;  // a multi-line edit's formatting rectangle, once set
 };

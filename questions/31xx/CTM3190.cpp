@@ -21,7 +21,7 @@ public:
             smartArtFrame(m_pMenu, {&M::BuildPanel_Smart_10, &M::BuildPanel_Smart_10_01}, {10, 6823, 6800});
             break;
         case 3:
-            m_pEdit = textBoxStep({{584, 371, 694, 399}, 15, range(168, 1020, 163, 500), "环境证据"});
+            m_pEdit = textBoxStep({{584, 371, 694, 399}, range(168, 1020, 163, 500), "环境证据"});
             break;
         }
     }

@@ -30,7 +30,7 @@ public:
             blink({m_pPopup->m_pItems[3]});
             break;
         case 5:
-            m_pText = edit(CRect(678, 242, 767, 282), "");
+            m_pText = shapeWordsBox(CRect(678, 242, 767, 282));
             judgeChange(m_pText, next(1), textIs(m_pText, {"下一张"}));
             break;
         case 6:

@@ -49,7 +49,7 @@ protected:
             break;
         }
         case 4: {
-            CEditEx* typed = edit(s.editRect);
+            CEditEx* typed = shapeWordsBox(s.editRect);
             judgeChange(typed, next(1), textIs(typed, {s.text}));
             break;
         }

@@ -338,6 +338,10 @@ protected:
     {
         return edit(rect, text, DWORD(style), id);
     }
+    // A box laid on a shape's face for the words the learner types into the shape: no back of its own (the
+    // face and its marks show through), the words as the shape shows the words it holds (runtime/ShapeWords.h),
+    // one line centred in the box, the caret in it from the start as it is once the shape's text is edited.
+    CEditEx* shapeWordsBox(const CRect& rect);
     // The control gets a font of its own, `height` pixels of the shared face (weight 300, pitch and family
     // 0x20); the question owns the font and frees it with itself.
     void ownFont(CWnd* control, int height);

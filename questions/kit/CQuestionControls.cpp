@@ -7,7 +7,12 @@
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
 #include "ScrollBarEx.h"
+#include "ShapeWords.h"
 #include "SliderCtrlEx.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 using namespace kit;
 
@@ -74,6 +79,24 @@ void CQuestion::ownFont(CWnd* control, int height)
     RegisterOwned(owned);
     owned->font.CreateFont(height, 0, 0, 0, FW_LIGHT, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     control->SetFont(&owned->font);
+}
+
+CEditEx* CQuestion::shapeWordsBox(const CRect& rect)
+{
+    auto* box = new CEditEx;
+    box->m_bHollow = true;
+    box->m_crText = runtime::kShapeWordsOnFill;
+    box->Create(DWORD(EditStyle::MultiLine) | ES_CENTER, rect, m_pSetupWindow, 1);
+    auto* owned = new OwnedFont;
+    RegisterOwned(owned);
+    owned->font.CreateFont(-runtime::kShapeWordsPixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
+    box->SetFont(&owned->font);
+    const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
+    const int above = std::max(0, (rect.Height() - line) / 2);
+    CRect lines(0, above, rect.Width(), rect.Height());
+    box->SetRect(lines);
+    box->SetFocus();
+    return box;
 }
 
 CComboBox_Ex* CQuestion::combo(const CRect& rect, std::initializer_list<const char*> items, int selection, DWORD style,

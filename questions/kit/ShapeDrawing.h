@@ -78,11 +78,11 @@ protected:
         blink({member->m_pItems[3]});
     }
 
-    // A text box on the shape; a press on the slide while it holds exactly `text` moves on.
+    // A box for the shape's words; a press on the slide while it holds exactly `text` moves on.
     void shapeTextFrame(CEditEx*& member, const CRect& box, const char* text)
     {
         using namespace kit;
-        member = edit(box, "");
+        member = shapeWordsBox(box);
         onLeftDown(areaClick(range(170, 1020, 164, 501), next(1), textIs(member, {text})));
     }
 };

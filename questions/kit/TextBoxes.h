@@ -1,7 +1,7 @@
 #pragma once
-// Texts typed into the shapes of a drawing: each frame shows a multi-line text box in a 宋体 font of its
-// own, and a press on the frame inside the confirming area, while the box holds exactly the text asked
-// for, moves on. A press inside the box goes to the box and judges nothing.
+// Texts typed into the shapes of a drawing: each frame lays a box for the words on the shape's face
+// (CQuestion::shapeWordsBox), and a press on the frame inside the confirming area, while the box holds
+// exactly the text asked for, moves on. A press inside the box goes to the box and judges nothing.
 #include "CQuestion.h"
 
 #include "EditEx.h"
@@ -13,7 +13,6 @@ namespace kit {
 
 struct TextBoxStep {
     CRect box;
-    int fontHeight;
     Area confirm;
     const char* text;
 };
@@ -26,8 +25,7 @@ class CTextBoxSteps : public Base {
 protected:
     CEditEx* textBoxStep(const kit::TextBoxStep& step)
     {
-        CEditEx* box = this->edit(step.box, "", kit::EditStyle::MultiLine);
-        this->ownFont(box, step.fontHeight);
+        CEditEx* box = this->shapeWordsBox(step.box);
         this->onLeftDown(this->areaClick(step.confirm, kit::next(1), kit::textIs(box, {step.text})));
         return box;
     }

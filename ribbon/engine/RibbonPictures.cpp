@@ -434,20 +434,48 @@ QPoint panelCorner(const PanelRow& row, QSize size)
                   row.dy - CBkDialog::RiseToFit(row.dy, size.height(), kStageHeight));
 }
 
+namespace {
+
+// How far a box on a band reaches: to the next item right of it that shares its line, within its group.
+int boxReach(const std::vector<ItemPlace>& items, std::size_t i, std::span<const BandGroup> groups)
+{
+    int right = items[i].x + kBandReach;
+    for (const BandGroup& group : groups)
+        if (group.left <= items[i].x && items[i].x < group.right)
+            right = std::min(right, group.right - 2);
+    for (const ItemPlace& other : items)
+        if (other.shown && !standsOnFoot(other) && other.x > items[i].x && std::abs(other.y - items[i].y) < kBoxLine)
+            right = std::min(right, other.x - 1);
+    return right - items[i].x;
+}
+
+}  // namespace
+
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
+{
+    return rowGeometry(model, row, {});
+}
+
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::map<std::size_t, int> heightCaps)
 {
     // The shortened items' heights bound them before their neighbours are fitted: an entry beside a
     // shortened cell keeps the width the cell no longer covers.
-    std::map<std::size_t, int> heightCaps;
     for (const auto& [k, height] : row.shortened)
-        if (k >= 1)
-            heightCaps[std::size_t(k - 1)] = height;
+        if (k >= 1) {
+            const auto [it, fresh] = heightCaps.emplace(std::size_t(k - 1), height);
+            it->second = std::min(it->second, int(height));
+        }
     PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
                                            entryRoomOf(model, row), heightCaps);
+    const std::vector<ItemPlace> places = expandLayout(row, model.mainFolder);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& box = geometry.items[std::size_t(k - 1)];
             box.setHeight(std::min(box.height(), kBoxLine));
+            // A box heading its group's column is no large button: its field reaches across its group.
+            if (isBand(row) && box.width() == kLargeButtonWidth)
+                box.setWidth(std::max(box.width(), boxReach(places, std::size_t(k - 1),
+                                                            bandGroupsOf(backgroundOf(row, model.mainFolder)))));
         }
     for (const auto& [k, width] : row.narrowed)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
@@ -548,9 +576,16 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
     std::set<std::string> launchers;
     std::set<std::string> bandsSized;
     std::vector<std::pair<const RibbonModel*, const PanelRow*>> laterBands;
+    // Sized once each panel alone, then again with every picture no higher than that first pass left it: a
+    // picture is one for all panels naming it, so a neighbour another panel keeps shorter narrows no entry.
+    std::map<std::string, QSize> firstPass;
     auto sizeRow = [&](const RibbonModel& sized, const PanelRow& row, bool onlyUnsized) {
         const std::vector<ItemPlace> items = expandLayout(row, sized.mainFolder);
-        const PanelGeometry geometry = rowGeometry(sized, row);
+        std::map<std::size_t, int> sharedHeights;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (const auto shared = firstPass.find(keyOf(items[i].picture)); shared != firstPass.end())
+                sharedHeights[i] = shared->second.height();
+        const PanelGeometry geometry = rowGeometry(sized, row, std::move(sharedHeights));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i].shown)
                 continue;
@@ -567,22 +602,32 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
             }
         }
     };
-    for (const RibbonModel* sized : sharing) {
-        std::set<std::string> ownBands;
-        for (const PanelRow& row : sized->panels) {
-            const std::string background = keyOf(backgroundOf(row, sized->mainFolder));
-            if (isBand(row) && bandsSized.contains(background)) {
-                laterBands.emplace_back(sized, &row);
-                continue;
+    auto sizeAll = [&] {
+        itemSizes.clear();
+        itemRooms.clear();
+        launchers.clear();
+        bandsSized.clear();
+        laterBands.clear();
+        for (const RibbonModel* sized : sharing) {
+            std::set<std::string> ownBands;
+            for (const PanelRow& row : sized->panels) {
+                const std::string background = keyOf(backgroundOf(row, sized->mainFolder));
+                if (isBand(row) && bandsSized.contains(background)) {
+                    laterBands.emplace_back(sized, &row);
+                    continue;
+                }
+                if (isBand(row))
+                    ownBands.insert(background);
+                sizeRow(*sized, row, false);
             }
-            if (isBand(row))
-                ownBands.insert(background);
-            sizeRow(*sized, row, false);
+            bandsSized.merge(ownBands);
         }
-        bandsSized.merge(ownBands);
-    }
-    for (const auto& [sized, row] : laterBands)
-        sizeRow(*sized, *row, true);
+        for (const auto& [sized, row] : laterBands)
+            sizeRow(*sized, *row, true);
+    };
+    sizeAll();
+    firstPass = itemSizes;
+    sizeAll();
     std::map<std::string, QSize> backgrounds;
     for (const RibbonModel* sized : sharing)
         for (const PanelRow& row : sized->panels) {

@@ -82,6 +82,8 @@ bool isLauncher(const PanelRow& row, const ItemPlace& item);
 int loweredBy(const RibbonModel& model, const PanelRow& row);
 // The geometry the pictures of a panel row are drawn at.
 PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row);
+// The same with items (by index) no higher than `heightCaps` gives them, as the panel's shortened items are.
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::map<std::size_t, int> heightCaps);
 // Where a panel `size` large stands on the frame of a ribbon at the frame's origin: a drop-down, sub-menu or
 // gallery at its row's point, shifted left to end on the screen and raised to end on the stage, as the
 // program keeps a menu on the screen (CBkDialog::MoveAttached); a band at its point.

@@ -151,7 +151,9 @@ private:
             m_host.click(step.at, platform::MouseButton::Right);
             break;
         case Step::Kind::Hover:
-            // The pointer comes to rest there: the item's name tip shows after its delay.
+            // The pointer comes to rest there: the item's name tip shows after its delay. It arrives from a
+            // pixel aside, so that a pointer already standing there from the frame before moves too.
+            m_host.moveTo(CPoint(step.at.x - 1, step.at.y));
             m_host.moveTo(step.at);
             settle();
             m_host.advance(runtime::NameTip::kDelayMs);

@@ -149,6 +149,42 @@ TEST(BarPlace, LeavesAnOpenPopupWhole)
     EXPECT_FALSE(meet(place, themes)) << text(place);
 }
 
+// A learner reads an open dialog whole: where the screen has room beside it (and beside an open menu) the bar
+// lies there, over what else is read if it must; where no place leaves it whole, the bar stands as it did
+// without it, and an open menu still outranks it.
+TEST(BarPlace, LeavesAnOpenDialogUncoveredWhereRoomIs)
+{
+    const CSize screen(1024, 768);
+    const CSize bar(336, 269);
+    const CPoint home(686, 331);
+    const CRect dialog(200, 115, 880, 490);           // room below it, none beside it
+    const CRect tallDialog(250, 100, 745, 505);       // room nowhere
+    const CRect title(210, 130, 400, 150);            // what the dialog gives to read besides its body
+    const CRect slideWords(200, 499, 980, 551);       // under every place below the dialog
+    const std::vector<CRect> read {title, slideWords};
+    const struct Case {
+        const char* name;
+        std::vector<CRect> keepClear;
+        std::vector<CRect> popups;
+        std::vector<CRect> dialogs;
+        CPoint expected;
+    } cases[] = {
+        {"no dialog: the corner that hides nothing read, over the dialog's bare body", {}, {}, {}, {688, 0}},
+        {"the dialog: below it, over the least of the slide's words", {}, {}, {dialog}, {0, 499}},
+        {"the dialog and a menu below its left: below it, beside the menu", {}, {{0, 480, 300, 700}}, {dialog},
+         {688, 499}},
+        {"the dialog and a menu filling the room below it: the menu whole, over the dialog's bare body", {},
+         {{0, 490, 1024, 768}}, {dialog}, {688, 0}},
+        {"the room below it over judged buttons: as without the dialog",
+         {{150, 600, 170, 620}, {450, 600, 470, 620}, {750, 600, 770, 620}}, {}, {dialog}, {688, 0}},
+        {"a dialog with no room beside it: as without it", {}, {}, {tallDialog}, {688, 0}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(screen, bar, home, c.keepClear, {.read = read, .dearer = {}}, c.popups, c.dialogs);
+        EXPECT_EQ(place, c.expected) << c.name << ": " << place.x << ',' << place.y;
+    }
+}
+
 // The two bars of the program as the stage layout puts them, on a screen of the case's size, over a stage
 // where the layout stands it.
 class BarsOverTheStage : public QuestionTest {

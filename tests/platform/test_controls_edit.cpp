@@ -233,4 +233,31 @@ TEST_F(EditTest, RealTypingGoesThroughTheMessages)
     EXPECT_EQ(edit.GetWindowText(), "ok");
 }
 
+TEST_F(EditTest, AMultiLineEditLaysItsLinesInsideItsFormattingRectangle)
+{
+    make(ES_MULTILINE | ES_CENTER, CRect(10, 10, 210, 70));
+    CRect r;
+    edit.GetRect(&r);
+    EXPECT_EQ(r, CRect(0, 0, 200, 60)) << "the whole client area until one is set";
+    const CRect lines(0, 30, 200, 60);
+    edit.SendMessage(EM_SETRECT, 0, LPARAM(&lines));
+    edit.SendMessage(EM_GETRECT, 0, LPARAM(&r));
+    EXPECT_EQ(r, lines);
+    edit.SetWindowText("WWWW");
+    const auto* text = edit.outerWidget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    const QRect page = text->viewport()->geometry();
+    EXPECT_EQ(page, QRect(lines.left, lines.top, lines.Width(), lines.Height())) << "the lines are laid elsewhere";
+    const QImage shown = text->viewport()->grab().toImage();
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "no words shown";
+    EXPECT_LE(std::abs((left + right) / 2 - 100), 3) << "centred words left their middle";
+}
+
 }  // namespace

@@ -146,7 +146,74 @@ TEST_P(ItemNamesShown, RestingOnEachJudgedItemShowsTheNameTheWordsUse)
     }
 }
 
+// Which pictures the program names in a tip: its buttons and gallery cells, not a tab, nor the
+// cells of the grid that picks a table's size (its caption "3x4 表格" names the size; a tip 表格单元格 stood there).
+TEST(ItemNamesTable, TheProgramNamesButtonsAndCellsButNotTheTableGrid)
+{
+    const struct {
+        const char* picture;
+        bool named;
+    } cases[] = {
+        {"menu_PPT07main\\btn_03_18_out.jpg", true},     // the themes' ▾
+        {"menu_image\\btn_10_03_0201_out.jpg", true},    // a cell of 重新着色
+        {"menu_PPT07main\\btn_02_01_00_out.jpg", false}, // the table grid's cell
+        {"menu_PPT07main\\btn_03_out.jpg", false},       // a tab
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::namedByTip(c.picture), c.named) << c.picture;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sourced, ItemNamesShown, ::testing::ValuesIn(sourced::questionsWithSources()),
                          sourced::questionName);
+
+}  // namespace
+
+namespace {
+
+// The cells of a picture gallery the program names on hover and does not print (a dialog's SmartArt layouts
+// and chart types, the background styles' drop-down) name themselves when the pointer rests on them: the
+// judged cell, a hot spot of the frame, and a cell no judge watches alike.
+class GalleryCellNames : public roads::QuestionRoad {
+protected:
+    void SetUp() override
+    {
+        QuestionRoad::SetUp();
+        m_route = testsupport::InputRoute::QtEvents;
+    }
+};
+
+TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
+{
+    const struct {
+        int question;
+        int frame;
+        CPoint point;  // in the frame
+        const char* name;
+    } cases[] = {
+        {3180, 3, {470, 298}, "组织结构图"},          // the judged hot spot
+        {3180, 3, {574, 218}, "标注的层次结构"},
+        {3237, 3, {806, 202}, "带数据标记的折线图"},  // the judged hot spot
+        {3237, 3, {458, 286}, "带数据标记的百分比堆积折线图"},
+        {3280, 2, {885, 195}, "样式 10"},             // the judged right click's cell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question) + " frame " + std::to_string(c.frame) + " " + c.name);
+        load(c.question);
+        m_script.clear();
+        CQuestion& scout = fresh();
+        scout.SetupAllFrames();
+        const kit::Manifest scouted = scout.manifest();
+        CQuestion& question = fresh();
+        reach(question, scouted, c.frame);
+        ASSERT_EQ(question.m_nCurFrame, c.frame) << m_script;
+        ASSERT_NE(g_pCurFrame, nullptr);
+        CPoint screen = c.point;
+        g_pCurFrame->ClientToScreen(&screen);
+        m_ui.moveTo(screen);
+        m_ui.moveTo(screen + CSize(1, 0));
+        m_ui.advance(NameTip::kDelayMs);
+        EXPECT_EQ(NameTip::instance().shownText(), c.name);
+    }
+}
 
 }  // namespace

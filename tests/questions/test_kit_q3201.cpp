@@ -197,7 +197,7 @@ TEST_F(Q3201Kit, TheTableMenuOpenedAtTheTriggersCornerIsPushedLeftAndUp)
     ASSERT_TRUE(menu->m_pPanel->IsWindowVisible());
     CRect panel;
     menu->m_pPanel->GetWindowRect(&panel);
-    const CPoint corner = onScreen(CPoint(806 - panel.Width(), 600 - panel.Height()));
+    const CPoint corner = onScreen(CPoint(806 - panel.Width(), g_pCurFrame->VisibleClientBottom() - panel.Height()));
     ASSERT_GT(panel.Height(), 134) << "the menu is taller than the room below the cursor";
     EXPECT_EQ(panel.TopLeft(), corner);
     m_ui.advance(600);

@@ -180,7 +180,7 @@ TEST_F(ChartRange, MenusOpenOnlyInsideTheirTriggersAndStayOnTheStage)
         int question, frame;
         CPoint at;
         bool opens;
-        CPoint corner {-1, -1};  // from the menu's size: x = 1000 + (px - w), y = 1000 + (600 - h)
+        CPoint corner {-1, -1};  // from the menu's size: x = 1000 + (px - w), y = 1000 + (the stage's foot - h)
     };
     const Row rows[] = {
         {3251, 2, {451, 300}, false}, {3251, 2, {600, 431}, false}, {3251, 2, {452, 233}, true},
@@ -208,7 +208,8 @@ TEST_F(ChartRange, MenusOpenOnlyInsideTheirTriggersAndStayOnTheStage)
         CRect rect;
         menu->GetWindowRect(&rect);
         const CPoint want(row.corner.x >= 1000 ? row.corner.x - 1000 - rect.Width() : row.corner.x,
-                          row.corner.y >= 1000 ? row.corner.y - 1000 + 600 - rect.Height() : row.corner.y);
+                          row.corner.y >= 1000 ? row.corner.y - 1000 + g_pCurFrame->VisibleClientBottom() - rect.Height()
+                                                 : row.corner.y);
         EXPECT_EQ(inFrame(menu), want);
     }
     // On frame 3 the colour pop-up's callbacks reach the second pop-up, and none off frames 2 and 3.

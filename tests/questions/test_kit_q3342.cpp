@@ -97,6 +97,7 @@ TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
     ASSERT_NE(panel, nullptr);
     const CSize size = inFrame(panel).Size();
     const int x = c.trigger.left + 1;
+    const int foot = g_pCurFrame->VisibleClientBottom();  // what of the frame the stage shows ends there
     auto openAt = [&](CPoint cursor) {
         panel->ShowWindow(SW_HIDE);  // an open menu would take the click itself
         m_ui.rclick(onScreen(cursor));
@@ -106,13 +107,13 @@ TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
     };
     // Near the top: a downward menu that would reach above the stage opens at its top edge.
     const int high = c.trigger.top + 1;
-    if (high - size.cy < 0 && high + size.cy <= 599) {
+    if (high - size.cy < 0 && high + size.cy <= foot - 1) {
         EXPECT_EQ(openAt({x, high}), CPoint(x, c.upward ? high : 0));
     }
     // Near the bottom: downward ends at the stage's bottom edge, upward ends at the cursor.
     const int low = c.trigger.bottom;
-    if (low + size.cy > 599) {
-        EXPECT_EQ(openAt({x, low}).y, c.upward ? low - size.cy : 600 - size.cy);
+    if (low + size.cy > foot - 1) {
+        EXPECT_EQ(openAt({x, low}).y, c.upward ? low - size.cy : foot - size.cy);
     }
     // Past x = 799 the menu opens left of the cursor.
     const int right = std::min<int>(c.trigger.right, 1000);

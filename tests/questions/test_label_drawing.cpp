@@ -16,6 +16,7 @@
 #include "Paths.h"
 #include "Pictures.h"
 #include "QuestionSource.h"
+#include "RibbonArchives.h"
 #include "SharedFaces.h"
 #include "support/TestHost.h"
 
@@ -142,7 +143,8 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
     };
     for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
         for (const ribbon::PictureSpec& picture : specs)
-            if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty() && !picture.launcher)
+            if (picture.name.find("\\bk_") == std::string::npos && !picture.size.isEmpty() && !picture.launcher &&
+                !coursegen::galleryButtonOf(picture.name))
                 check(picture.name, coursegen::ribbonFace(picture), coursegen::ribbonFaceStyle(picture.name));
     for (const widgets::Picture& picture : widgets::AllPictures())
         if (picture.kind != widgets::Picture::Kind::Panel)
@@ -325,6 +327,45 @@ TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
     EXPECT_TRUE(coursegen::galleryButtonsOnBackground("menu_image\\bk_10.jpg").empty()) << "its column is its own items";
 }
 
+// A theme's fonts entry shows the fonts, not its name alone: the theme's name on a tinted strip over a framed
+// "Aa" and the two fonts' names, each theme its own.
+TEST(GalleryCells, ThemeFontEntriesShowTheirThemeOverAaAndTheFontNames)
+{
+    testsupport::ensureApplication();
+    std::vector<QImage> entries;
+    for (const char* stem : {"menu_PPT07main\\btn_03_13_01", "menu_PPT07main\\btn_03_13_04"}) {
+        SCOPED_TRACE(stem);
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(stem);
+        ASSERT_NE(spec, nullptr);
+        std::string error;
+        const QImage entry = coursegen::ribbonItemPicture(*spec, courseLabels(), error);
+        ASSERT_FALSE(entry.isNull()) << error;
+        EXPECT_EQ(QColor(entry.pixel(entry.width() - 10, 4)), ribbon::kHeadingTint) << "the theme's name on its strip";
+        EXPECT_EQ(QColor(entry.pixel(6, entry.height() * 2 / 3)), QColor(170, 170, 170)) << "the frame round Aa";
+        entries.push_back(entry);
+    }
+    EXPECT_NE(entries[0], entries[1]);
+}
+
+// The ▾ that opens a band's gallery whole names itself as the program's does, the same over every gallery:
+// its tip reads 其他, not the gallery's name (其他主题, 图片样式, …).
+TEST(GalleryCells, EveryBandGallerysMoreButtonIsNamedOther)
+{
+    std::vector<std::string> faults;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& picture : specs) {
+            if (coursegen::galleryButtonOf(picture.name) != ribbon::GalleryButton::More)
+                continue;
+            const coursegen::Label* label = courseLabels().ofPicture(picture.name);
+            if (!label || label->text != "其他")
+                faults.push_back(picture.name + " \"" + (label ? label->text : std::string("no label")) + "\"");
+        }
+    std::string listed;
+    for (const std::string& fault : faults)
+        listed += "\n" + fault;
+    EXPECT_TRUE(faults.empty()) << listed;
+}
+
 // Commands the icon set has no picture of are drawn as the program pictures them, each its own: the Chinese
 // conversions one way, the other way and either way, and a data label outside or inside its column.
 TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
@@ -334,6 +375,7 @@ TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
         {"繁转简", "简转繁", "简繁转换"},
         {"数据标签外", "数据标签内", "数据标签"},
         {"主要网格线", "次要网格线", "主要网格线和次要网格线"},
+        {"主要横网格线", "主要纵网格线", "次要横网格线"},
         {"很紧", "紧密", "常规", "稀疏", "很松"},
         {"句首字母大写。", "全部小写", "全部大写", "每个单词首字母大写", "切换大小写"},
     };

@@ -65,6 +65,44 @@ TEST_F(ChosenResult, ATextureFillsAsItsGalleryCellShowsIt)
     }
 }
 
+// A presentation made from a theme or template opens in the colours its cell in the new-presentation dialog
+// showed: the slide's face as the cell's face and its foot band as the cell's band, for a theme the program
+// draws from its palette and for a template drawn from its name alike.
+TEST_F(ChosenResult, APresentationFromAThemeOrTemplateOpensInItsCellsColours)
+{
+    for (const std::string name : {"古典型相册", "现代型相册", "流畅"}) {
+        SCOPED_TRACE(name);
+        QImage dialog(1024, 768, QImage::Format_RGB32);
+        dialog.fill(Qt::white);
+        {
+            std::vector<coursegen::SceneStatement> cell(1);
+            std::string error;
+            ASSERT_TRUE(coursegen::parseSceneStatement("gallery 100,100,290,250 type=theme " + name + " w=190 h=150",
+                                                       cell.front(), error))
+                << error;
+            coursegen::ScreenPainter screen(dialog);
+            coursegen::drawWindowItems(screen, cell, {});
+        }
+        const QImage drawn = slide({"layout blank", "theme " + name});
+        // The cell's face above its letters, and the slide's face clear of its side stripe and foot band.
+        const QColor cellFace = mean(dialog, QRect(110, 108, 30, 12)), slideFace = mean(drawn, QRect(300, 200, 400, 40));
+        EXPECT_LT(distance(cellFace, slideFace), 40)
+            << "slide " << slideFace.name().toStdString() << ", cell " << cellFace.name().toStdString();
+    }
+}
+
+// A bevel lights and shades a shape's rim only, as deep on a large shape as on a small one: a picture cut to
+// a cross keeps its face across the arms, the bevel's light hugging the edges.
+TEST_F(ChosenResult, ABevelLightsTheRimAndLeavesTheFace)
+{
+    // The cross's left arm spans y 300..380 from x 400; its top edge at y 300.
+    const std::string cross = "picture#p 400,240,640,440 秋日风景 shape=cross";
+    const QImage plain = slide({"layout blank", cross}), bevelled = slide({"layout blank", cross + " effect=bevel"});
+    EXPECT_NE(plain.pixel(430, 303), bevelled.pixel(430, 303)) << "the rim is lit";
+    for (const QPoint face : {QPoint(430, 316), QPoint(450, 340), QPoint(520, 270)})
+        EXPECT_EQ(plain.pixel(face), bevelled.pixel(face)) << face.x() << "," << face.y() << " is the picture's own face";
+}
+
 // The wide arrow a continuous block process stands on points the way the graphic reads: right, or left once
 // laid out from right to left; the boxes on it hold the words in order from where it starts.
 TEST_F(ChosenResult, ABlockProcessArrowPointsTheWayTheGraphicReads)

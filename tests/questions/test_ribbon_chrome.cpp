@@ -7,7 +7,9 @@
 #include "ChromeCheck.h"
 #include "CourseFaces.h"
 #include "CourseLabels.h"
+#include "FrameScreens.h"
 #include "LabelDrawing.h"
+#include "QuestionSource.h"
 #include "RibbonArchives.h"
 #include "RibbonChrome.h"
 #include "RibbonPictures.h"
@@ -164,6 +166,26 @@ TEST(RibbonChrome, BoxesShowAValueAndCheckBoxesTheirStateBesideTheirWords)
         EXPECT_EQ(control.ticked, c.ticked);
         ASSERT_TRUE(pictures.contains(c.picture));
         EXPECT_GE(coursegen::ribbonFace(pictures.at(c.picture)).left(), 14) << "the words stand after the square";
+    }
+    // A band's drop-down of values is a box one line high showing its value whole (分辨率 stood as a tall
+    // button of its name).
+    const struct {
+        const char* picture;
+        const char* value;
+    } boxes[] = {
+        {"menu_PPT07main\\btn_05_09_out.jpg", "使用当前分辨率"},
+        {"menu_PPT07main\\btn_04_10_out.jpg", "[无声音]"},
+        {"menu_PPT07main\\btn_04_11_out.jpg", "快速"},
+    };
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.picture);
+        const coursegen::RibbonControl control = coursegen::ribbonControlOf(c.picture);
+        EXPECT_EQ(control.kind, Kind::ValueBox);
+        EXPECT_STREQ(control.value, c.value);
+        ASSERT_TRUE(pictures.contains(c.picture));
+        const QSize size = pictures.at(c.picture).size;
+        EXPECT_LE(size.height(), coursegen::kValueBoxLine);
+        EXPECT_GE(size.width(), 12 * QString::fromUtf8(c.value).size() + 14) << "the value and the arrow fit";
     }
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Toggle) << "加粗 stays held";
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_03_out.jpg").kind, Kind::Button);
@@ -330,6 +352,66 @@ TEST(RibbonChrome, APressedButtonDarkensItsLitFillAndKeepsItsIcon)
     EXPECT_TRUE(near(pressed.pixel(5, 15), ribbon::kPressedFill));
     EXPECT_TRUE(near(pressed.pixel(0, 15), ribbon::kPressedEdge));
     EXPECT_TRUE(near(pressed.pixel(20, 15), QColor(40, 90, 170))) << "the icon stays";
+}
+
+// The quick access bar a step changed is drawn as the ribbon draws the bar it starts with: on the frame that
+// shows it, the bar's own buttons by their own pictures, the undo button keeping its list arrow, and the arrow
+// that customises the bar the ribbon's own button, after the last command.
+TEST(RibbonChrome, AQuickAccessBarAStepChangedKeepsTheRibbonsOwnButtonsAndArrows)
+{
+    testsupport::ensureApplication();
+    const coursegen::LabelTable& labels = courseLabels();
+    const auto pictureOf = [&](const std::string& name) {
+        std::string error;
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(name);
+        return spec ? coursegen::ribbonItemPicture(*spec, labels, error) : QImage();
+    };
+    const QImage mainBar = pictureOf("menu_PPT07main\\bk_main.jpg");
+    const QImage customise = pictureOf("menu_PPT07main\\btn_09_out.jpg");
+    std::string own[3];
+    QImage ownPictures[3];
+    for (int j = 0; j < 3; ++j) {
+        const std::string name = ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_out.jpg";
+        own[j] = labels.caption(name);
+        ownPictures[j] = pictureOf(name);
+    }
+    ASSERT_FALSE(mainBar.isNull());
+    ASSERT_FALSE(customise.isNull());
+    const QRect undoArrow(93, 3, 10, 20);
+    const auto shows = [](const QImage& screen, QPoint at, const QImage& piece) {
+        return screen.copy(QRect(at, piece.size())).convertToFormat(QImage::Format_RGB32) ==
+               piece.convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char* name;
+        std::string commands;
+        int undoAt;      // where the undo button stands
+        int customiseAt; // where the customising arrow stands
+    } cases[] = {
+        {"as it starts", own[0] + "|" + own[1] + "|" + own[2], 73, 139},
+        {"a command added last", own[0] + "|" + own[1] + "|" + own[2] + "|复制", 73, 161},
+        {"a command added before undo", own[0] + "|新建|" + own[1] + "|" + own[2], 95, 161},
+    };
+    for (const auto& bar : cases) {
+        SCOPED_TRACE(bar.name);
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nframe b\nquickaccess " + bar.commands + "\n", 3434, source, error))
+            << error;
+        coursegen::Scene scene;
+        for (const coursegen::SourceFrame& frame : source.frames)
+            coursegen::applyStatements(scene, frame.scene, false);
+        coursegen::StaticRibbon ribbon;
+        ribbon.picture = mainBar;
+        const coursegen::FrameScreen screen =
+            coursegen::frameScreen(source, 2, scene, coursegen::FrameSurvey {}, ribbon, labels, coursegen::RibbonStates {});
+        ASSERT_FALSE(screen.image.isNull());
+        EXPECT_TRUE(shows(screen.image, QPoint(51, 3), ownPictures[0])) << "save";
+        EXPECT_TRUE(shows(screen.image, QPoint(bar.undoAt, 3), ownPictures[1])) << "undo";
+        EXPECT_TRUE(shows(screen.image, QPoint(bar.undoAt + 20, 3), mainBar.copy(undoArrow))) << "undo's list arrow";
+        EXPECT_TRUE(shows(screen.image, QPoint(bar.undoAt + 32, 3), ownPictures[2])) << "redo";
+        EXPECT_TRUE(shows(screen.image, QPoint(bar.customiseAt, 3), customise)) << "the customising arrow";
+    }
 }
 
 // The program menu opens over the round button's lower half and the program draws the button whole over it:

@@ -148,8 +148,8 @@ TEST(RibbonStates, AFrameDrawsWhatIsHeldWhereItsRibbonShowsTheItemAndNothingElse
 }
 
 // A tool's size group reads the height and width of the selected object of that tool, in centimetres as its
-// size dialog reads them (343 x 238 pixels: 8.9 x 6.2 cm), over the band's own blank boxes; another tool's
-// object, or none selected, leaves the boxes blank.
+// size dialog reads them (343 x 238 pixels: 8.9 x 6.2 cm), or as the steps typed them, over the band's own
+// blank boxes; another tool's object, or none selected, leaves the boxes blank.
 TEST(RibbonStates, AToolsSizeGroupReadsTheSizeOfTheSelectedObjectOfThatTool)
 {
     testsupport::ensureApplication();
@@ -181,6 +181,11 @@ TEST(RibbonStates, AToolsSizeGroupReadsTheSizeOfTheSelectedObjectOfThatTool)
     };
     EXPECT_EQ(sizes->image, drawn(QStringLiteral("6.2 厘米"), QStringLiteral("8.9 厘米")));
     EXPECT_NE(sizes->image, drawn({}, {}));
+    // A size the steps typed is read as typed, whatever size the slide draws the object at.
+    const auto typedFaces = facesOf({"picture#cat 424,227,767,465 小猫 selected size=10,12"});
+    const coursegen::HeldFace* typed = bandFace(typedFaces, "menu_image\\bk_10");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->image, drawn(QStringLiteral("10 厘米"), QStringLiteral("12 厘米")));
 
     EXPECT_TRUE(bandFace(facesOf({"shape#s 510,310,692,448 type=roundrect selected"}), "menu_art\\bk_10"));
     for (const auto& lines : {std::initializer_list<const char*> {"picture#cat 424,227,767,465 小猫"},

@@ -96,4 +96,27 @@ TEST(ScreenCheck, WordsKeepClearOfTheBoxesBesideThem)
     }
 }
 
+// A gallery cell the tip names on hover shows its picture alone: its name printed in it is refused, other
+// words in it (a sample's letters) and the name printed outside it are not.
+TEST(ScreenCheck, ANameTheTipShowsIsNotPrintedOnItsCell)
+{
+    DrawnThing cell {QRect(QPoint(420, 260), QPoint(519, 335)), "a gallery choice"};
+    cell.name = "组织结构图";
+    const struct Case {
+        const char* what;
+        coursegen::DrawnWords words;
+        bool refused;
+    } cases[] = {
+        {"the name under the picture", {QRect(QPoint(440, 320), QPoint(500, 333)), "组织结构图"}, true},
+        {"the name spaced differently", {QRect(QPoint(440, 320), QPoint(500, 333)), "组织 结构图"}, true},
+        {"a sample's letters", {QRect(QPoint(450, 280), QPoint(490, 300)), "Aa"}, false},
+        {"the name in the preview pane beside it", {QRect(QPoint(860, 310), QPoint(920, 325)), "组织结构图"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!coursegen::checkNamesLeftToTips({cell}, {c.words}).empty(), c.refused) << c.what;
+    DrawnThing unnamed = cell;
+    unnamed.name.clear();
+    EXPECT_TRUE(coursegen::checkNamesLeftToTips({unnamed}, {cases[0].words}).empty()) << "a cell with no tip may print its name";
+}
+
 }  // namespace

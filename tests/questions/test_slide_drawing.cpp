@@ -247,6 +247,36 @@ TEST_F(BuiltSlide, JoinedTableCellsStandAsOneUntilSplit)
     EXPECT_GT(count(joined, QRect(781, 262, 13, 13), handle), 15) << "the handle at the table's upper right corner";
 }
 
+// A selected column or row is lit cell by cell whole, to the cells' corners far from their words, as the
+// program lights selected cells; the cells beside it stay as they were before the selection.
+TEST_F(BuiltSlide, SelectedTableCellsAreLitWhole)
+{
+    const struct {
+        int question, before, selected;
+        std::vector<QRect> lit;  // blank corners of the selected cells
+        QRect unlit;             // a blank corner of a cell beside them
+    } cases[] = {
+        {3421, 2, 3, {QRect(352, 219, 14, 6), QRect(352, 282, 14, 6), QRect(352, 408, 14, 6), QRect(352, 471, 14, 6)}, QRect(850, 282, 14, 6)},
+        {3218, 2, 3, {QRect(415, 392, 14, 6), QRect(509, 392, 14, 6), QRect(697, 392, 14, 6)}, QRect(415, 351, 14, 6)},
+    };
+    const auto changed = [](const QImage& a, const QImage& b, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y) && qBlue(b.pixel(x, y)) > qRed(b.pixel(x, y));
+        return n;
+    };
+    for (const auto& c : cases) {
+        const QImage before = screenshot(c.question, c.before);
+        const QImage selected = screenshot(c.question, c.selected);
+        ASSERT_FALSE(before.isNull() || selected.isNull()) << c.question;
+        for (const QRect& corner : c.lit)
+            EXPECT_EQ(changed(before, selected, corner), corner.width() * corner.height())
+                << c.question << ": the selected cell's corner at " << corner.x() << "," << corner.y() << " is not lit";
+        EXPECT_EQ(changed(before, selected, c.unlit), 0) << c.question << ": a cell beside the selection is lit";
+    }
+}
+
 // Where a judge waits for a step the task's words alone would not bring, the screen shows what the program
 // shows there: the insertion point a click and Enter leave in 3072's title, the proposed name selected in
 // 3350's name box until the click on the slide list's blank gives the list the keyboard (its dotted frame),

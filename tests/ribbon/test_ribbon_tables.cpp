@@ -361,3 +361,18 @@ TEST(RibbonPictures, AnEntryUnderShortenedCellsIsAsWideAsTheEntriesBelowIt)
     EXPECT_EQ(moreVariants.width(), transparent.width());
     EXPECT_GT(moreVariants.width(), 150);
 }
+
+// A picture is one for every ribbon naming it: another ribbon's copy of the same menu, whose cells no table
+// shortens, narrows no entry beside cells the pictures draw short anyway (重新着色's 其他变体 shows its words).
+TEST(RibbonPictures, AnEntrySharedByTwoRibbonsKeepsTheWidthItsShortenedNeighboursLeave)
+{
+    for (const auto& pictures : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()}) {
+        std::map<std::string, QSize> sizes;
+        for (const ribbon::PictureSpec& picture : pictures)
+            sizes[picture.name] = picture.size;
+        const QSize moreVariants = sizes.at("menu_image\\btn_10_03_05_out.jpg");
+        const QSize transparent = sizes.at("menu_image\\btn_10_03_06_out.jpg");
+        EXPECT_EQ(moreVariants.width(), transparent.width());
+        EXPECT_EQ(sizes.at("menu_image\\btn_10_03_0407_out.jpg").height(), 44) << "the cells keep their height";
+    }
+}

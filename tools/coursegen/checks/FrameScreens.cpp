@@ -9,11 +9,13 @@
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
+#include "SelectionCheck.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace coursegen {
@@ -244,21 +246,9 @@ int quickAccessStripBelow(const Scene& scene)
     return bar && bar->flag("below") ? kQuickAccessStrip : 0;
 }
 
-// Whether the bar holds the commands it starts with, in their order.
-bool holdsItsOwnCommands(const SceneStatement& bar, const LabelTable& labels)
-{
-    constexpr int kOwnCommands = 3;
-    if (bar.words.size() != kOwnCommands)
-        return false;
-    for (int j = 0; j < kOwnCommands; ++j)
-        if (bar.words[std::size_t(j)] != labels.caption("menu_PPT07main\\btn_bar_0" + std::to_string(j + 1) + "_out.jpg"))
-            return false;
-    return true;
-}
-
 // The quick access tool bar as a step left it ("quickaccess LABEL|LABEL…", its commands by their labels, in
-// their order): their icons from the bar's first button on, then its drop-down arrow; "below": the bar under
-// the ribbon instead, the title bar keeping only the arrow's place empty.
+// their order): on the title bar, drawn as the ribbon draws the bar it starts with; "below": the bar under
+// the ribbon instead, the title bar keeping only the customising arrow.
 void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom, const LabelTable& labels)
 {
     const SceneStatement* bar = findKind(scene, "quickaccess");
@@ -266,32 +256,28 @@ void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom
         return;
     constexpr int kFirst = 48, kPitch = 24, kIcon = 20;
     QPainter& painter = screen.painter();
-    const QRect old(kFirst, 0, 160 - kFirst, 28);
-    if (!bar->flag("below") && holdsItsOwnCommands(*bar, labels)) {
-        // Back to the commands it starts with, it reads as it did before any step; the ribbon's own arrow
-        // (from x 139 on) stays as it stands.
-        const QRect own(kFirst, 0, 139 - kFirst, 28);
-        painter.drawImage(own.topLeft(), quickAccessPiece(own, false, labels));
-        for (int j = 0; j < int(bar->words.size()); ++j) {
-            const CPoint at = CMenu_PPT07Main::TitleBarPlace(j);
-            screen.drawn(QRect(at.x, at.y, kIcon, kIcon), "the quick access button " + bar->words[std::size_t(j)]);
-        }
+    const bool below = bar->flag("below");
+    // Left of kFirst the round program button stands over the title bar.
+    const QuickAccessBar onTitle = quickAccessBar(bar->words, labels);
+    const QRect old(kFirst, 0, std::max(160, onTitle.image.width()) - kFirst, ribbon::kTitleBarHeight);
+    painter.save();
+    painter.setClipRect(old);
+    ribbon::drawMainBarSurface(painter, QSize(kWidth, ribbon::kTitleBarHeight));
+    painter.restore();
+    if (!below) {
+        painter.drawImage(QPoint(kFirst, 0), onTitle.image,
+                          QRect(kFirst, 0, onTitle.image.width() - kFirst, onTitle.image.height()));
+        for (std::size_t j = 0; j < bar->words.size(); ++j)
+            screen.drawn(onTitle.buttons[j], "the quick access button " + bar->words[j]);
         return;
     }
-    auto* image = dynamic_cast<QImage*>(painter.device());
-    // The title bar's own colours under the old buttons, row by row.
-    for (int y = old.top(); image && y <= old.bottom(); ++y)
-        painter.fillRect(QRect(old.left(), y, old.width(), 1), image->pixelColor(old.right() + 40, y));
-    const bool below = bar->flag("below");
-    QRect strip(0, ribbonBottom, kWidth, kQuickAccessStrip);
-    if (below) {
-        painter.fillRect(strip, QColor(214, 226, 242));
-        painter.setPen(QColor(160, 180, 210));
-        painter.drawLine(strip.bottomLeft(), strip.bottomRight());
-        screen.drawn(strip, "the quick access tool bar", true);
-    }
-    int x = below ? 8 : kFirst + 3;
-    const int y = below ? strip.top() + 3 : 4;
+    const QRect strip(0, ribbonBottom, kWidth, kQuickAccessStrip);
+    painter.fillRect(strip, QColor(214, 226, 242));
+    painter.setPen(QColor(160, 180, 210));
+    painter.drawLine(strip.bottomLeft(), strip.bottomRight());
+    screen.drawn(strip, "the quick access tool bar", true);
+    int x = 8;
+    const int y = strip.top() + 3;
     for (const std::string& label : bar->words) {
         const QRect icon(x, y, kIcon, kIcon);
         drawGlyph(painter, icon, label);
@@ -621,6 +607,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())
             result.problems.push_back(fault);
     }
+    std::size_t dialogFirst = 0;  // the first thing the frame's dialog draws: those before it lie under it
     if (step.window) {
         // What a task pane beside the dialog shows lies under the dialog where the two meet.
         const QRect dialog = qrectOf(*step.window);
@@ -631,15 +618,24 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         for (const LiveControl& control : survey.controls)
             (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
+        dialogFirst = screen.things().size();
         drawWindowFrame(screen, drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls)),
                         QString::fromStdString(step.windowTitle));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
-        drawWindowItems(screen, scene.window, survey.controls, survey.classLaid);
+        // A box the class lays on the slide types into a slide object, which shows no box of its own then.
+        const QRect slide = slideCanvasBeside(scene);
+        std::vector<LiveControl> controls;
+        std::ranges::copy_if(survey.controls, std::back_inserter(controls), [&](const LiveControl& control) {
+            const QRect r = qrectOf(control.rect);
+            return control.kind != LiveControl::Kind::Edit || !slide.contains(r.center()) || besideTheSlide(scene, r);
+        });
+        drawWindowItems(screen, scene.window, controls, survey.classLaid);
     }
     screen.painter().end();
-    for (const DrawnThing& thing : screen.things())
-        if (!thing.name.empty() && !(step.window && qrectOf(*step.window).intersects(thing.rect)))
+    for (std::size_t k = 0; k < screen.things().size(); ++k)
+        if (const DrawnThing& thing = screen.things()[k];
+            !thing.name.empty() && !(step.window && k < dialogFirst && qrectOf(*step.window).intersects(thing.rect)))
             result.named.push_back({CRect(thing.rect.left(), thing.rect.top(), thing.rect.right() + 1, thing.rect.bottom() + 1),
                                     thing.name});
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
@@ -649,6 +645,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());
     result.problems.insert(result.problems.end(), selected.begin(), selected.end());
+    const std::vector<std::string> printed = checkNamesLeftToTips(screen.things(), screen.words());
+    result.problems.insert(result.problems.end(), printed.begin(), printed.end());
     // A hot spot is the source's to place round its item; the class's places are noted.
     const std::vector<std::string> spots = outlinesCuttingItems(survey.spotOutlines, screen.things());
     result.problems.insert(result.problems.end(), spots.begin(), spots.end());

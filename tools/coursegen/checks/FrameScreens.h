@@ -79,5 +79,8 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
                                                 const std::vector<LiveControl>& controls, int ribbonBottom);
 // Selected words lit where the screenshot shows no words.
 std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words);
+// A thing the program names in its tip on hover (a gallery's cell) that also prints that name on itself:
+// the program shows the picture alone.
+std::vector<std::string> checkNamesLeftToTips(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words);
 
 }  // namespace coursegen

@@ -231,4 +231,21 @@ std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn,
     return problems;
 }
 
+std::vector<std::string> checkNamesLeftToTips(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words)
+{
+    const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    std::vector<std::string> problems;
+    for (const DrawnThing& thing : drawn) {
+        if (thing.name.empty())
+            continue;
+        const QString name = plain(QString::fromStdString(thing.name));
+        for (const DrawnWords& shown : words)
+            if (thing.rect.contains(shown.ink.center()) && plain(shown.words) == name)
+                problems.push_back("\"" + thing.name + "\" is printed on " + thing.what + " at x " + std::to_string(thing.rect.left()) +
+                                   ".." + std::to_string(thing.rect.right()) + ", y " + std::to_string(thing.rect.top()) + ".." +
+                                   std::to_string(thing.rect.bottom()) + ", which its tip names on hover: show the picture alone");
+    }
+    return problems;
+}
+
 }  // namespace coursegen

@@ -53,16 +53,6 @@ bool isSelected(const SceneStatement& s)
     return s.flag("selected") || s.flag("editing");
 }
 
-// Places of the window beside the slide where words are edited without a slide object's tools: the notes
-// pane, a task pane, a worksheet.
-bool besideTheSlide(const Scene& scene, const QRect& mark)
-{
-    return std::any_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& s) {
-        return (s.kind == "notes" || s.kind == "pane" || s.kind == "listbox" || s.kind == "worksheet") && s.rect &&
-               qrectOf(*s.rect).contains(mark.center());
-    });
-}
-
 // "selected X" or "editing X" naming nothing the slide holds.
 void checkNamedObjects(const SourceFrame& frame, const Scene& scene, std::size_t k, std::vector<std::string>& problems)
 {
@@ -162,6 +152,14 @@ void checkOutlines(const Scene& scene, std::size_t k, std::vector<std::string>& 
 }
 
 }  // namespace
+
+bool besideTheSlide(const Scene& scene, const QRect& place)
+{
+    return std::any_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& s) {
+        return (s.kind == "notes" || s.kind == "pane" || s.kind == "listbox" || s.kind == "worksheet") && s.rect &&
+               qrectOf(*s.rect).contains(place.center());
+    });
+}
 
 std::vector<std::string> checkSelections(const QuestionSource& source, const std::vector<Scene>& scenes)
 {

@@ -15,4 +15,8 @@ namespace coursegen {
 // after it keep, on the first of them alone); `scenes` holds one scene a frame (scenesOf).
 std::vector<std::string> checkSelections(const QuestionSource& source, const std::vector<Scene>& scenes);
 
+// Whether `place` lies where words are edited beside the slide, without a slide object's tools: the notes
+// pane, a task pane, a worksheet.
+bool besideTheSlide(const Scene& scene, const QRect& place);
+
 }  // namespace coursegen

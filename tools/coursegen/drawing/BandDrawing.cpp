@@ -61,6 +61,8 @@ const GroupContent kGroupContents[] {
     {"menu_art\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(956, 10, 65, 50)},
     {"menu_image\\bk_10.jpg", GroupContent::Kind::SizeBoxes, QRect(898, 10, 116, 50)},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 5, 35, 18), "高度："},
+    // The monitor group's resolution box, its caption heading the group's column of captions.
+    {"menu_ppt07main\\bk_05.jpg", GroupContent::Kind::Caption, QRect(443, 8, 52, 18), "分辨率："},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
 };
 

@@ -140,6 +140,7 @@ constexpr IconChoice kCommands[] {
     // A file dialog's places bar and tool bar.
     {"最近的文档", "framework/res/recent-documents"}, {"后退", "arrowshapes.left-arrow"},
     {"向上一级", "fpicker/res/fp015"}, {"新建文件夹", "res/dialogfolder_16"}, {"视图", "dbviewtables"},
+    {"Templates", "framework/res/folder_32"}, {"Charts", "framework/res/folder_32"},
     // The help window's tool bar.
     {"前进", "arrowshapes.right-arrow"}, {"主页", "librelogo-home"}, {"显示目录", "insertmultiindex"},
     {"打印机和传真", "printersetup"}, {"帮助和支持", "helpindex"}, {"搜索", "searchdialog"}, {"运行", "runmacro"},
@@ -170,6 +171,7 @@ constexpr IconChoice kCommands[] {
     {"在顶部显示图例", "togglelegend"}, {"在左侧显示图例", "togglelegend"}, {"横排", "textdirectionlefttoright"},
     {"所有文字旋转 90°", "rotateright"}, {"所有文字旋转 270°", "rotateleft"}, {"堆积", "verticaltext"}, {"其他纹理", "fillstyle"},
     {"其他箭头", "lineendstyle"}, {"其他亮色", "colorsettings"}, {"重设设计", "resetattributes"}, {"显示默认坐标轴", "toggleaxisdescr"},
+    {"主要横网格线", "own:majorhgrid"}, {"主要纵网格线", "own:majorvgrid"}, {"次要横网格线", "own:minorgrid"},
     {"主要网格线", "togglegridhorizontal"}, {"次要网格线", "own:minorgrid"}, {"主要网格线和次要网格线", "own:majorminorgrid"},
     {"其他形状样式", "designerdialog"}, {"其他艺术字样式", "fontworkgalleryfloater"}, {"其他线条", "linestyle"}, {"文本", "text"},
     {"排序", "datasort"}, {"更改数据源", "selectdata"}, {"数据透视图", "insertobjectchart"}, {"刷新状态", "refresh"},

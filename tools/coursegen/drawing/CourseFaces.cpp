@@ -85,6 +85,7 @@ const ControlFace kControlFaces[] {
     {"menu_ppt07main", "btn_04_14", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_04_15", {ControlKind::ValueBox, "00:00"}},
     {"menu_ppt07main", "btn_05_08", {ControlKind::CheckBox, nullptr, true}},
+    {"menu_ppt07main", "btn_05_09", {ControlKind::ValueBox, "使用当前分辨率"}},
     {"menu_ppt07main", "btn_05_10", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_07_08", {ControlKind::CheckBox}},
     {"menu_ppt07main", "btn_07_09", {ControlKind::CheckBox}},
@@ -404,11 +405,33 @@ bool isRibbonTab(const std::string& folder, const std::string& stem)
 
 }  // namespace
 
+namespace {
+
+// The cells of the grids that pick a table's size: the grid's caption ("3x4 表格") is all the program says
+// over them.
+bool isSizePickerCell(const std::string& picture)
+{
+    static const std::set<std::string> cells = [] {
+        std::set<std::string> found;
+        for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+            for (const ribbon::PictureSpec& spec : specs)
+                if (spec.sizePickerCell) {
+                    const auto [folder, stem] = pictureStem(spec.name);
+                    found.insert(lowered(folder + "\\" + stem));
+                }
+        return found;
+    }();
+    const auto [folder, stem] = pictureStem(picture);
+    return cells.contains(lowered(folder + "\\" + stem));
+}
+
+}  // namespace
+
 bool namedByTip(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);
     return !folder.empty() && folder != "question" && !isRibbonTab(folder, stem) &&
-           faceStyleOf(picture) != FaceStyle::MenuEntry;
+           faceStyleOf(picture) != FaceStyle::MenuEntry && !isSizePickerCell(picture);
 }
 
 std::string itemNamesTable(const LabelTable& labels, const std::vector<std::string>& pictures)

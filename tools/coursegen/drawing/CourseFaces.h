@@ -106,7 +106,8 @@ std::vector<MenuPanel> allMenuPanels();
 std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families);
 // Whether the program names the item of that picture in a tip when the pointer rests on it: a ribbon's or
 // a tool bar's button and a gallery's cell or swatch, whose picture may show its choice alone; not a
-// menu's entry, which reads its words, nor a ribbon's tab or a dialog's own button.
+// menu's entry, which reads its words, nor a ribbon's tab or a dialog's own button, nor a cell of the grid that
+// picks a table's size, which its caption names.
 bool namedByTip(const std::string& picture);
 // The names table the runtime's tips read (runtime::ItemNames): each of the pictures' stems the program
 // names in a tip, with its label.

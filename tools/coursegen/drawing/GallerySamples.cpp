@@ -1602,6 +1602,14 @@ std::optional<ThemePalette> themePalette(const std::string& name)
     return palette;
 }
 
+ThemePalette namedChoicePalette(const std::string& name)
+{
+    const QColor tint = QColor::fromHsv(int(hashOf(name) % 360), 110, 210);
+    ThemePalette palette { tint.darker(170), tint.lighter(150), {} };
+    palette.accents.fill(tint);
+    return palette;
+}
+
 std::optional<StyledSmartArtShape> drawSmartArtStyleShape(QPainter& painter, const QRectF& box, const std::string& style)
 {
     const int index = smartArtStyleIndex(style);

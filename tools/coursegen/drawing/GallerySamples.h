@@ -112,6 +112,10 @@ struct ThemePalette {
     std::array<QColor, 6> accents;
 };
 std::optional<ThemePalette> themePalette(const std::string& name);
+// The colours a gallery shows a theme or template in that has no palette of its own here (an installed
+// template): one hue picked by its name, the face paler, a band of the hue, its letters darker. A slide made
+// from it wears the same, so the result reads as the cell chosen.
+ThemePalette namedChoicePalette(const std::string& name);
 
 // A number of the words' own (FNV-1a over their bytes): what picks the hue, figure or variant a drawing
 // gives a name that says none, the same for the same words wherever they are drawn.

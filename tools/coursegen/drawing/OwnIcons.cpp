@@ -82,6 +82,22 @@ void drawGrid(QPainter& painter, double side, bool major)
     painter.drawRect(plot);
 }
 
+// A plot area ruled by its major lines alone, few and dark, across it or up it: which gridlines an entry sets.
+void drawMajorGrid(QPainter& painter, double side, bool vertical)
+{
+    const QRectF plot(1, 1, side - 2, side - 2);
+    painter.fillRect(plot, Qt::white);
+    painter.setPen(QPen(kInk, 1));
+    for (int k = 1; k < 4; ++k) {
+        const double at = k / 4.0;
+        if (vertical)
+            painter.drawLine(QPointF(plot.left() + plot.width() * at, plot.top() + 1), QPointF(plot.left() + plot.width() * at, plot.bottom() - 1));
+        else
+            painter.drawLine(QPointF(plot.left() + 1, plot.top() + plot.height() * at), QPointF(plot.right() - 1, plot.top() + plot.height() * at));
+    }
+    painter.drawRect(plot);
+}
+
 // "AV" set tight or loose, with arrows pointing in or out above.
 void drawSpacing(QPainter& painter, double side, int looseness)
 {
@@ -116,9 +132,9 @@ struct Own {
     std::function<void(QPainter&, double)> draw;
 };
 
-const std::array<Own, 17>& owns()
+const std::array<Own, 19>& owns()
 {
-    static const std::array<Own, 17> table {{
+    static const std::array<Own, 19> table {{
         {"fan2jian", [](QPainter& p, double s) { drawConversion(p, s, "繁", "简", false); }},
         {"jian2fan", [](QPainter& p, double s) { drawConversion(p, s, "简", "繁", false); }},
         {"fanjian", [](QPainter& p, double s) { drawConversion(p, s, "繁", "简", true); }},
@@ -126,6 +142,8 @@ const std::array<Own, 17>& owns()
         {"datalabelinside", [](QPainter& p, double s) { drawDataLabel(p, s, false); }},
         {"minorgrid", [](QPainter& p, double s) { drawGrid(p, s, false); }},
         {"majorminorgrid", [](QPainter& p, double s) { drawGrid(p, s, true); }},
+        {"majorhgrid", [](QPainter& p, double s) { drawMajorGrid(p, s, false); }},
+        {"majorvgrid", [](QPainter& p, double s) { drawMajorGrid(p, s, true); }},
         {"spacingverytight", [](QPainter& p, double s) { drawSpacing(p, s, -2); }},
         {"spacingtight", [](QPainter& p, double s) { drawSpacing(p, s, -1); }},
         {"spacingnormal", [](QPainter& p, double s) { drawSpacing(p, s, 0); }},

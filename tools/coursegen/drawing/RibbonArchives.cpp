@@ -11,6 +11,7 @@
 #include "CourseFaces.h"
 #include "DBImage.h"
 #include "GalleryCells.h"
+#include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
 #include "RibbonArchives.h"
@@ -18,6 +19,8 @@
 #include "RibbonChrome.h"
 #include "RibbonStates.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -37,6 +40,13 @@ enum class Look { Background, Hover, Normal, Selected, MainBar };
 constexpr int kTitleLeft = 160;  // right of the quick-access buttons and their arrow
 // The undo button's list arrow, between it and the redo button on the presentation's quick access bar.
 const QRect kUndoListArrow(93, 3, 10, 20);
+// The quick access bar's spacing: its buttons 2 px apart, the customising arrow 14 px after the last; the
+// second of the three commands it starts with is the undo button.
+constexpr int kQuickAccessGap = 2;
+constexpr int kCustomiseGap = 14;
+constexpr int kOwnQuickAccessCommands = 3;
+constexpr int kUndoButton = 1;
+constexpr int kWidthOfBar = 400;
 
 // The tint of each tool's caption and tabs, by the picture folder of its tabs: each tool in its own colour, as
 // the program tells the tools apart.
@@ -225,6 +235,69 @@ QImage sizePickerCell(QSize size, bool lit)
     return image;
 }
 
+// A theme's fonts as its menu offers them: the theme's name on a tinted strip, under it "Aa" in a frame (the
+// capital in the heading font, the small letter in the body font) beside the two fonts' names, each in its font.
+struct ThemeFonts {
+    std::string_view theme;
+    const char* heading;
+    const char* body;
+};
+constexpr ThemeFonts kThemeFonts[] {
+    {"Office", "Nimbus Sans", "Nimbus Sans"},   {"顶峰", "URW Gothic", "URW Bookman"},
+    {"凸显", "DejaVu Sans", "DejaVu Sans"},     {"华丽", "C059", "C059"},
+    {"流畅", "P052", "Nimbus Sans"},            {"市镇", "Nimbus Sans Narrow", "P052"},
+    {"沉稳", "Nimbus Roman", "Nimbus Sans"},
+};
+
+const ThemeFonts* themeFontsOf(const coursegen::Label* label)
+{
+    if (!label || !label->text.ends_with("字体"))
+        return nullptr;
+    std::string theme = label->text.substr(0, label->text.size() - std::string_view("字体").size());
+    while (!theme.empty() && theme.back() == ' ')
+        theme.pop_back();
+    const auto found = std::find_if(std::begin(kThemeFonts), std::end(kThemeFonts), [&](const ThemeFonts& f) { return f.theme == theme; });
+    return found == std::end(kThemeFonts) ? nullptr : found;
+}
+
+void drawThemeFontsEntry(QPainter& painter, const QRect& all, const ThemeFonts& fonts)
+{
+    constexpr int kStrip = 17;
+    const QRect strip(all.left() + 1, all.top() + 1, all.width() - 2, kStrip);
+    painter.fillRect(strip, ribbon::kHeadingTint);
+    QFont font(coursegen::kFontFamily);
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(ribbon::kHeadingInk);
+    painter.drawText(strip.adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.theme.data(), qsizetype(fonts.theme.size())));
+    const int top = strip.bottom() + 3, height = all.bottom() - 2 - top;
+    const QRect sample(all.left() + 6, top, 36, height);
+    painter.fillRect(sample, Qt::white);
+    painter.setPen(QColor(170, 170, 170));
+    painter.drawRect(sample.adjusted(0, 0, -1, -1));
+    QFont heading(QString::fromUtf8(fonts.heading)), body(QString::fromUtf8(fonts.body));
+    heading.setPixelSize(std::max(8, height * 2 / 3));
+    body.setPixelSize(std::max(8, height * 2 / 3));
+    const int capital = QFontMetrics(heading).horizontalAdvance('A'), small = QFontMetrics(body).horizontalAdvance('a');
+    const int left = sample.left() + (sample.width() - capital - small) / 2;
+    const int baseline = sample.top() + (sample.height() + QFontMetrics(heading).ascent() - QFontMetrics(heading).descent()) / 2;
+    painter.setPen(QColor(30, 30, 30));
+    painter.setFont(heading);
+    painter.drawText(QPoint(left, baseline), "A");
+    painter.setFont(body);
+    painter.drawText(QPoint(left + capital, baseline), "a");
+    const QRect names(sample.right() + 8, top, all.right() - sample.right() - 10, height);
+    heading.setPixelSize(14);
+    body.setPixelSize(12);
+    painter.setFont(heading);
+    painter.drawText(QRect(names.left(), names.top(), names.width(), names.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf8(fonts.heading));
+    painter.setFont(body);
+    painter.drawText(QRect(names.left(), names.top() + names.height() / 2, names.width(), names.height() - names.height() / 2),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.body));
+}
+
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
             const coursegen::GalleryFamilies& families, std::span<const int> launchers, std::string& error,
             const QString& title = QString())
@@ -292,7 +365,10 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     }
     const coursegen::Label* label = labels.ofPicture(picture.name);
     const QColor ink(30, 50, 90);
-    if (picture.launcher)
+    const ThemeFonts* themeFonts = menuEntry && all.height() >= 40 ? themeFontsOf(label) : nullptr;
+    if (themeFonts && look != Look::Background && look != Look::MainBar)
+        drawThemeFontsEntry(painter, all, *themeFonts);
+    else if (picture.launcher)
         coursegen::drawLauncherSign(painter, all, QColor(70, 90, 130));
     else if (look != Look::Background && look != Look::MainBar)
         coursegen::drawItemFace(painter, picture, label, ink, style, families.of(picture.name));
@@ -375,8 +451,8 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
             if (!boxKeepsToItsLine(picture, error))
                 return false;
             const Look look = lookOf(picture.name);
-            // A launcher's sign is its face; its label names it.
-            if (look != Look::Background && look != Look::MainBar && !picture.launcher &&
+            // A launcher's sign is its face, and a gallery's arrows are theirs; their labels name them.
+            if (look != Look::Background && look != Look::MainBar && !picture.launcher && !galleryButtonOf(picture.name) &&
                 !hasFace(labels, picture.name, ribbonFace(picture), ribbonFaceStyle(picture.name), error,
                          families.of(picture.name), ribbonLineBreaks(picture.name)))
                 return false;
@@ -452,6 +528,72 @@ QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
     }
     painter.end();
     return bar.copy(piece);
+}
+
+namespace {
+
+// The bar's own command whose label is `command`: its button's number from 0, or none.
+std::optional<int> ownQuickAccessButton(const std::string& command, const LabelTable& labels)
+{
+    for (int j = 0; j < kOwnQuickAccessCommands; ++j)
+        if (labels.caption(ribbon::numbered("menu_PPT07main\\btn_bar", j + 1) + "_out.jpg") == command)
+            return j;
+    return std::nullopt;
+}
+
+// A button of the quick access bar at rest: the bar's own by its own picture, any other command by its icon
+// on the face of the bar's first button.
+QImage quickAccessButton(const std::string& command, const LabelTable& labels, const GalleryFamilies& families)
+{
+    const std::optional<int> own = ownQuickAccessButton(command, labels);
+    const ribbon::PictureSpec* spec =
+        ribbonPictureSpec(ribbon::numbered("menu_PPT07main\\btn_bar", own.value_or(0) + 1) + "_out.jpg");
+    if (!spec)
+        return {};
+    std::string error;
+    if (own)
+        return draw(*spec, labels, families, {}, error);
+    QImage image(spec->size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(0, -spec->onBar.y());
+    ribbon::drawMainBarSurface(painter, QSize(spec->size.width(), ribbon::kTitleBarHeight));
+    painter.resetTransform();
+    drawGlyph(painter, QRect(QPoint(0, 0), spec->size), command);
+    return image;
+}
+
+}  // namespace
+
+QuickAccessBar quickAccessBar(const std::vector<std::string>& commands, const LabelTable& labels)
+{
+    const GalleryFamilies families(labels);
+    std::string error;
+    QImage bar(QSize(kWidthOfBar, ribbon::kTitleBarHeight), QImage::Format_RGB32);
+    QPainter painter(&bar);
+    ribbon::drawMainBarSurface(painter, bar.size());
+    QuickAccessBar drawn;
+    int x = CMenu_PPT07Main::TitleBarPlace(0).x;
+    const int y = CMenu_PPT07Main::TitleBarPlace(0).y;
+    for (const std::string& command : commands) {
+        const QImage button = quickAccessButton(command, labels, families);
+        painter.drawImage(QPoint(x, y), button);
+        drawn.buttons.push_back(QRect(QPoint(x, y), button.size()));
+        x += button.width();
+        if (ownQuickAccessButton(command, labels) == kUndoButton) {
+            // The undo button's list arrow, the other half of its split button.
+            drawDropDownArrow(painter, QRect(QPoint(x, kUndoListArrow.top()), kUndoListArrow.size()), QColor(40, 50, 70));
+            x += kUndoListArrow.width();
+        }
+        x += kQuickAccessGap;
+    }
+    // The arrow that customises the bar, as the ribbon's own button draws it at rest.
+    if (const ribbon::PictureSpec* arrow = ribbonPictureSpec("menu_PPT07main\\btn_09_out.jpg")) {
+        drawn.customise = QRect(QPoint(x - kQuickAccessGap + kCustomiseGap, arrow->onBar.y()), arrow->size);
+        painter.drawImage(drawn.customise.topLeft(), draw(*arrow, labels, families, {}, error));
+    }
+    painter.end();
+    drawn.image = bar.copy(0, 0, drawn.customise.right() + 1 + kQuickAccessGap, bar.height());
+    return drawn;
 }
 
 HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& title)

@@ -35,6 +35,16 @@ QImage ribbonItemPicture(const ribbon::PictureSpec& picture, const LabelTable& l
 // its undo button (with the undo's list) shows this, so the bar reads the same on every frame.
 inline constexpr QPoint kQuickAccessUndo(71, 4);
 QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels);
+// The presentation's quick access bar holding `commands` (their labels, in order), drawn as the ribbon draws
+// the bar it starts with: the bar's own buttons by their own pictures (the undo button with its list arrow),
+// any other command by its icon, then the arrow that customises the bar. `image` is the title bar from its left
+// edge to just past that arrow; where each button and the arrow stand on it.
+struct QuickAccessBar {
+    QImage image;
+    std::vector<QRect> buttons;
+    QRect customise;
+};
+QuickAccessBar quickAccessBar(const std::vector<std::string>& commands, const LabelTable& labels);
 
 // The part of the presentation ribbon's main bar in `context` that reads otherwise once its title bar names
 // `title` instead of the new presentation, and where it stands on the bar: the title face a frame whose class

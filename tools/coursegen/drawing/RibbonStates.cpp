@@ -91,6 +91,17 @@ QString centimetres(int pixels)
     return number + QString::fromUtf8(" 厘米");
 }
 
+// The height and width the boxes read of an object: the ones the steps typed ("size=H,W", in centimetres),
+// where the object states them, since a slide draws a large object smaller than the course's scale would;
+// else the ones it is drawn at.
+std::pair<QString, QString> sizeRead(const SceneStatement& object)
+{
+    const QStringList typed = QString::fromStdString(object.option("size")).split(QLatin1Char(','));
+    if (typed.size() == 2 && !typed[0].trimmed().isEmpty() && !typed[1].trimmed().isEmpty())
+        return {typed[0].trimmed() + QString::fromUtf8(" 厘米"), typed[1].trimmed() + QString::fromUtf8(" 厘米")};
+    return {centimetres(object.rect->Height()), centimetres(object.rect->Width())};
+}
+
 // The size group's boxes on the band of `background` holding the height and width of the object the scene
 // selects, where that object is the band's tool's; null for any other band or selection.
 HeldFace sizeFaceOf(const std::string& background, const Scene& scene)
@@ -109,7 +120,8 @@ HeldFace sizeFaceOf(const std::string& background, const Scene& scene)
     face.fill(kBandFace);
     QPainter painter(&face);
     painter.translate(-area.topLeft());
-    drawSizeBoxes(painter, area, centimetres(selected->rect->Height()), centimetres(selected->rect->Width()));
+    const auto [height, width] = sizeRead(*selected);
+    drawSizeBoxes(painter, area, height, width);
     painter.end();
     return {face, area.topLeft()};
 }

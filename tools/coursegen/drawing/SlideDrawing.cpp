@@ -9,6 +9,7 @@
 #include "SlideLooks.h"
 #include "SelectionMarks.h"
 #include "ShapeOutlines.h"
+#include "ShapeWords.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -37,6 +38,7 @@ const QColor kThemeAccents[6] { kAccent, QColor(192, 80, 77), QColor(155, 187, 8
 const QColor kAccentDark(56, 93, 138);
 const QColor kPrompt(120, 120, 120);
 const QColor kSlideInk(20, 20, 20);
+const QColor kSelectionTint(51, 153, 255, 90);  // over selected words and cells: they show through it
 
 QString qtext(const std::string& text)
 {
@@ -256,11 +258,21 @@ void drawContentIcons(Writer& w, const QRect& body)
     }
 }
 
+// The colours of the slide's theme ("theme NAME"): the program's own for a theme it ships, else those its
+// gallery cell showed; none without a theme.
+std::optional<ThemePalette> slidePalette(const Scene& scene)
+{
+    const SceneStatement* theme = find(scene, "theme");
+    if (!theme)
+        return std::nullopt;
+    const std::string& name = theme->words.front();
+    return themePalette(name).value_or(namedChoicePalette(name));
+}
+
 // A title's colour: the theme's dark colour, else black.
 QColor titleInk(const Scene& scene)
 {
-    const SceneStatement* theme = find(scene, "theme");
-    const std::optional<ThemePalette> palette = themePalette(theme ? theme->words.front() : std::string());
+    const std::optional<ThemePalette> palette = slidePalette(scene);
     return palette ? palette->dark : kSlideInk;
 }
 
@@ -512,15 +524,16 @@ std::vector<int> tableEdges(const SceneStatement& s, const std::string& key, int
     return edges;
 }
 
-// The cells "merge=ROW,COL,ROWS,COLS" (from the row and column counted from 0) join into one, as one box on
-// the table's edges; an empty box when the table joins none or the cells lie outside it.
-QRect mergedCells(Writer& w, const SceneStatement& s, const std::vector<int>& xs, const std::vector<int>& ys)
+// The cells "KEY=ROW,COL,ROWS,COLS" (from the row and column counted from 0) name, as one box on the
+// table's edges: the cells "merge=" joins into one, the cells "cells=" selects; an empty box when the table
+// names none or the cells lie outside it.
+QRect cellRange(Writer& w, const SceneStatement& s, const std::string& key, const std::vector<int>& xs, const std::vector<int>& ys)
 {
-    const std::string merge = s.option("merge");
-    if (merge.empty())
+    const std::string range = s.option(key);
+    if (range.empty())
         return {};
     std::array<int, 4> at {};
-    std::istringstream in(merge);
+    std::istringstream in(range);
     std::size_t k = 0;
     for (std::string part; std::getline(in, part, ',') && k < at.size(); ++k)
         at[k] = std::atoi(part.c_str());
@@ -528,7 +541,7 @@ QRect mergedCells(Writer& w, const SceneStatement& s, const std::vector<int>& xs
     if (k != at.size() || row < 0 || col < 0 || rows < 1 || cols < 1 ||
         std::size_t(row) + std::size_t(rows) >= ys.size() || std::size_t(col) + std::size_t(cols) >= xs.size()) {
         if (w.screen)
-            w.screen->problem("merge=" + merge + " names no cells of the table");
+            w.screen->problem(key + "=" + range + " names no cells of the table");
         return {};
     }
     return QRect(QPoint(xs[std::size_t(col)], ys[std::size_t(row)]),
@@ -551,7 +564,7 @@ void drawTable(Writer& w, const SceneStatement& s)
     const bool sheet = s.option("style") == "sheet", header = s.option("head") != "none";
     const std::vector<int> xs = tableEdges(s, "colw", cols, r.left(), r.width());
     const std::vector<int> ys = tableEdges(s, "rowh", rows, r.top(), r.height());
-    const QRect merged = mergedCells(w, s, xs, ys);
+    const QRect merged = cellRange(w, s, "merge", xs, ys);
     // A cell bevel raises each cell on its own, as the table's effects apply it.
     ShapeEffects cellBevel;
     cellBevel.bevel = effectsOf(s).bevel;
@@ -602,6 +615,11 @@ void drawTable(Writer& w, const SceneStatement& s)
     }
     painter.restore();
     w.record(r, "a table");
+    // Selected cells are lit whole, edge to edge, whatever words they hold; a thumbnail shows no selection.
+    if (const QRect selected = cellRange(w, s, "cells", xs, ys); !selected.isEmpty() && w.map.identity()) {
+        painter.fillRect(selected, kSelectionTint);
+        w.record(selected, "selected cells");
+    }
 }
 
 // A motion path: a dotted curve from its start (a green mark) bending right to its end (a red mark).
@@ -741,7 +759,9 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.painter.translate(-c);
     }
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
-    const TextLook look = textLookOf(s, 16, light ? kSlideInk : QColor(Qt::white));
+    const QColor onFill(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
+                        GetBValue(runtime::kShapeWordsOnFill));
+    const TextLook look = textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : onFill);
     if (!s.option("warp").empty() || s.option("texteffect") == "reflection") {
         drawEffectWords(w, r, s, look);
     } else {
@@ -1404,8 +1424,7 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
     painter.fillRect(target, Qt::white);
     const SceneStatement* theme = find(scene, "theme");
     const SceneStatement* background = find(scene, "background");
-    const std::string themeName = theme ? theme->words.front() : std::string();
-    const std::optional<ThemePalette> palette = themePalette(themeName);
+    const std::optional<ThemePalette> palette = slidePalette(scene);
     if (background) {
         const std::string type = background->option("type", "solid");
         const std::string name = background->words.empty() ? type : background->words.front();
@@ -1425,14 +1444,14 @@ void drawSlideFill(QPainter& painter, const Scene& scene, const QRect& target)
             painter.fillRect(target, colourOption(*background, "fill", named.isValid() ? named : tintOf(name, 40, 245)));
         }
     } else if (theme) {
-        painter.fillRect(target, palette ? palette->light : tintOf(themeName, 18, 252));
+        painter.fillRect(target, palette->light);
     }
     if (!theme || (background && background->option("graphics") == "hide"))
         return;
     painter.fillRect(QRect(target.left(), target.bottom() - target.height() / 12, target.width(), target.height() / 12 + 1),
-                     palette ? palette->accents[0] : tintOf(themeName, 150, 170));
+                     palette->accents[0]);
     painter.fillRect(QRect(target.left(), target.top(), target.width() / 40 + 1, target.height()),
-                     palette ? palette->dark : tintOf(themeName, 110, 200));
+                     palette->dark);
 }
 
 // The slide's shape a page setup gave it ("slidesize W:H", "16:10", "8.5:11"): the size of that shape the
@@ -2581,7 +2600,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             drawWorksheet(screen, s, scene);
         } else if (s.kind == "highlight") {
             for (const QRect& band : selectionLight(qrectOf(*s.rect), screen.words())) {
-                painter.fillRect(band, QColor(51, 153, 255, 90));
+                painter.fillRect(band, kSelectionTint);
                 screen.drawn(band, "selected text");
             }
         } else if (s.kind == "caret") {
@@ -2899,8 +2918,7 @@ Scene masterLookOf(const Scene& scene)
     for (const SceneStatement& s : scene.slide)
         if (std::find(kGiven.begin(), kGiven.end(), s.kind) != kGiven.end()) {
             look.slide.push_back(s);
-            look.slide.back().options.erase("selected");
-            look.slide.back().options.erase("editing");
+            dropSelectionMarks(look.slide.back());
         }
     SceneStatement layout;
     layout.kind = layout.name = "layout";

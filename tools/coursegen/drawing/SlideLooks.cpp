@@ -217,7 +217,10 @@ bool isSymbolFont(const std::string& face)
 void bevelEdges(QPainter& painter, const QPainterPath& path, double scale)
 {
     const QRectF r = path.boundingRect();
-    const double band = std::max(3.0, std::min(r.width(), r.height()) * 0.12) * std::max(0.3, scale);
+    // The bevel is as deep on a large shape as on a small one, as the program sets it in points: a depth
+    // that grew with the shape would light whole arms of a narrow-armed one (a cross).
+    constexpr double kDeepest = 8;
+    const double band = std::clamp(std::min(r.width(), r.height()) * 0.12, 3.0, kDeepest) * std::max(0.3, scale);
     QLinearGradient light(r.topLeft(), r.bottomRight());
     light.setColorAt(0, QColor(255, 255, 255, 170));
     light.setColorAt(0.5, QColor(255, 255, 255, 0));

@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace coursegen {
 
@@ -465,12 +466,20 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
             }
         } else if (name.find("折线") != std::string::npos || name.find("股价") != std::string::npos ||
                    name.find("雷达") != std::string::npos) {
+            // Plain lines cross; stacked ones run one over the other; a hundred-percent stack's top is flat.
+            const bool stacked = has(name, "堆积"), percent = has(name, "百分比");
+            const QPolygon first = stacked ? QPolygon({QPoint(r.left() + 2, r.bottom() - 4), QPoint(r.left() + r.width() / 3, r.bottom() - r.height() / 4),
+                                                       QPoint(r.left() + r.width() * 2 / 3, r.bottom() - r.height() / 5),
+                                                       QPoint(r.right() - 2, r.center().y())})
+                                           : QPolygon({QPoint(r.left() + 2, r.bottom() - 4), QPoint(r.left() + r.width() / 3, r.center().y()),
+                                                       QPoint(r.left() + r.width() * 2 / 3, r.bottom() - r.height() / 3),
+                                                       QPoint(r.right() - 2, r.top() + 4)});
             painter.setPen(QPen(a, 2));
-            painter.drawPolyline(QPolygon({QPoint(r.left() + 2, r.bottom() - 4), QPoint(r.left() + r.width() / 3, r.center().y()),
-                                           QPoint(r.left() + r.width() * 2 / 3, r.bottom() - r.height() / 3),
-                                           QPoint(r.right() - 2, r.top() + 4)}));
-            const QPolygon second({QPoint(r.left() + 2, r.center().y()), QPoint(r.left() + r.width() / 3, r.bottom() - 6),
-                                   QPoint(r.right() - 2, r.center().y())});
+            painter.drawPolyline(first);
+            const QPolygon second = percent ? QPolygon({QPoint(r.left() + 2, r.top() + 4), QPoint(r.right() - 2, r.top() + 4)})
+                                    : stacked ? first.translated(0, -r.height() / 3)
+                                              : QPolygon({QPoint(r.left() + 2, r.center().y()), QPoint(r.left() + r.width() / 3, r.bottom() - 6),
+                                                          QPoint(r.right() - 2, r.center().y())});
             painter.setPen(QPen(b, 2));
             painter.drawPolyline(second);
             if (has(name, "三维")) {
@@ -482,9 +491,11 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
             }
             if (has(name, "数据标记")) {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(b);
-                for (const QPoint& point : second)
-                    painter.drawRect(QRect(point - QPoint(2, 2), QSize(5, 5)));
+                for (const auto& [line, colour] : {std::pair(first, a), std::pair(second, b)}) {
+                    painter.setBrush(colour);
+                    for (const QPoint& point : line)
+                        painter.drawRect(QRect(point - QPoint(2, 2), QSize(5, 5)));
+                }
             }
         } else if (name.find("散点") != std::string::npos || name.find("气泡") != std::string::npos) {
             painter.setPen(Qt::NoPen);
@@ -513,12 +524,11 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
     } else if (type == "theme" && name == "空白演示文稿") {
         blankPresentationFace(painter, r);
     } else {
-        // Themes, styles and other galleries: a sample face in colours of the choice's own.
-        const std::uint32_t hash = hashOf(name);
-        const QColor tint = QColor::fromHsv(int(hash % 360), 110, 210);
-        painter.fillRect(r, tint.lighter(150));
-        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), tint);
-        painter.setPen(tint.darker(170));
+        // Themes, templates, styles and other galleries: a sample face in colours of the choice's own.
+        const ThemePalette own = namedChoicePalette(name);
+        painter.fillRect(r, own.light);
+        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), own.accents[0]);
+        painter.setPen(own.dark);
         painter.setFont(ScreenPainter::fontOf(std::max(10, r.height() / 3), true));
         painter.drawText(r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, "Aa");
     }
@@ -704,9 +714,17 @@ void drawPictureBullet(QPainter& painter, const QRect& cell, const std::string& 
     painter.restore();
 }
 
+// Whether the program prints each cell's name under its picture: only the templates of a new presentation
+// read theirs; every other gallery of pictures (SmartArt layouts, chart types, styles, textures, presets)
+// names the cell in its tip when the pointer rests on it.
+bool printsNames(const std::string& type)
+{
+    return type == "theme";
+}
+
 void drawGallery(ScreenPainter& screen, const SceneStatement& s)
 {
-    constexpr int kPictureAndWords = 36;  // a cell lower than this shows its picture without its name
+    constexpr int kFillEdgeToEdge = 36;  // a gradient's cell lower than this shows its fill edge to edge
     const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     painter.fillRect(r, Qt::white);
@@ -751,17 +769,23 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
                 drawPhoto(painter, photo, s.words[k]);
             }
             painter.restore();
-        } else if (s.option("type") == "gradient" && cell.height() < kPictureAndWords) {
-            fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // too low for words: the fill alone
+        } else if (s.option("type") == "gradient" && cell.height() < kFillEdgeToEdge) {
+            fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // a preset's fill, named on hover
+            screen.named(cell, "a gallery choice", s.words[k]);
+            continue;
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
+        } else if (printsNames(s.option("type"))) {
+            galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
+            screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
         } else {
             if (s.option("type") == "smartart")
-                drawSample(painter, cell.adjusted(8, 4, -8, -20), sampleOf(s.words[k], Sample::Kind::SmartArt));
+                drawSample(painter, cell.adjusted(6, 6, -6, -6), sampleOf(s.words[k], Sample::Kind::SmartArt));
             else
-                galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
-            screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
+                galleryPicture(painter, cell.adjusted(6, 6, -6, -6), s.option("type"), s.words[k]);
+            screen.named(cell, "a gallery choice", s.words[k]);
+            continue;
         }
         screen.drawn(cell, "a gallery choice");
     }
@@ -969,6 +993,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
     // is only the text it holds, as a field there is (platform::look::editPlace); the others paint whole.
     for (const LiveControl& control : controls) {
         const QRect r = qrectOf(control.rect);
+        if (control.hollow)
+            continue;
         if (control.kind == LiveControl::Kind::Edit) {
             sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
             screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");

@@ -598,8 +598,7 @@ std::vector<SceneStatement> shownState(const Scene& scene)
     for (SceneStatement s : scene.slide) {
         if (marksSelection(s) || s.kind == "dashed" || s.kind == "box" || s.kind == "ribbon")
             continue;
-        s.options.erase("selected");
-        s.options.erase("editing");
+        dropSelectionMarks(s);
         s.options.erase("picked");
         shown.push_back(s);
     }
@@ -624,6 +623,7 @@ std::vector<SceneStatement> selectionState(const Scene& scene)
             mark.name = s.name;
             mark.options["picked"] = s.option("picked");
             mark.options["editing"] = s.option("editing");
+            mark.options["cells"] = s.option("cells");
             marks.push_back(mark);
         }
     }
@@ -695,8 +695,7 @@ bool changesSlideObject(const QuestionSource& source, std::size_t k)
         std::vector<SceneStatement> drawn;
         for (SceneStatement s : scene.slide)
             if (kinds.contains(s.kind)) {
-                s.options.erase("selected");
-                s.options.erase("editing");
+                dropSelectionMarks(s);
                 s.options.erase("picked");
                 drawn.push_back(s);
             }
@@ -713,8 +712,7 @@ std::vector<SceneStatement> slideContentOf(const Scene& scene)
     std::vector<SceneStatement> content;
     for (SceneStatement s : scene.slide)
         if (isSlideContent(s) || s.option("scope") == "all") {
-            s.options.erase("selected");
-            s.options.erase("editing");
+            dropSelectionMarks(s);
             content.push_back(s);
         }
     return content;

@@ -23,6 +23,12 @@ std::vector<std::string> spacedWords(const std::string& text)
     return out;
 }
 
+void dropSelectionMarks(SceneStatement& statement)
+{
+    for (const char* mark : {"selected", "editing", "cells"})
+        statement.options.erase(mark);
+}
+
 namespace {
 
 struct KindRule {
@@ -122,10 +128,8 @@ bool isCommand(const std::string& kind)
 // Choosing one object, as a whole or to edit its text, lets every other selection go.
 void letGo(std::vector<SceneStatement>& slide)
 {
-    for (SceneStatement& s : slide) {
-        s.options.erase("selected");
-        s.options.erase("editing");
-    }
+    for (SceneStatement& s : slide)
+        dropSelectionMarks(s);
 }
 
 // "remove KIND X,Y": the dialog window's thing of that kind standing at X,Y, rather than a slide object.
@@ -390,8 +394,7 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
     for (const SceneStatement& s : scene.slide)
         if (isSlideContent(s)) {
             contentBefore.push_back(s);
-            contentBefore.back().options.erase("selected");
-            contentBefore.back().options.erase("editing");
+            dropSelectionMarks(contentBefore.back());
         }
     if (!keepWindow)
         scene.window.clear();
@@ -418,6 +421,9 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
                     it = scene.slide.erase(it);
                 } else {
                     it->options[statement.kind] = "1";
+                    // "selected table#t cells=ROW,COL,ROWS,COLS": the table's cells selected, not the table whole.
+                    if (const std::string cells = statement.option("cells"); !cells.empty())
+                        it->options["cells"] = cells;
                     ++it;
                 }
             }
@@ -491,8 +497,7 @@ void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes)
         for (const SceneStatement& s : scenes[i].slide)
             if (isSlideContent(s)) {
                 content.push_back(s);
-                content.back().options.erase("selected");
-                content.back().options.erase("editing");
+                dropSelectionMarks(content.back());
             }
         if (content.empty())
             continue;

@@ -163,6 +163,9 @@
 //                                    [start=N] the first slide's N after a new first number)
 //   selected KIND[#NAME] | none      that one object selected as a whole: its sizing handles, its tools; the
 //                                    others let go (none: nothing selected, no text edited)
+//   selected table[#NAME] cells=ROW,COL,ROWS,COLS   the table's cells from ROW, COL (counted from 0) selected,
+//                                    ROWS by COLS of them: each lit whole, edge to edge, as the program lights
+//                                    a selected column, row or block (never word by word)
 //   editing KIND[#NAME]              that object's text being edited (the caret or selected words in it): its
 //                                    dashed frame with its handles, its tools; the others let go
 //   KIND … selected | editing        (the same, said on the object's own statement, which lets no other go:
@@ -281,6 +284,10 @@ struct Selection {
 // The objects the scene has selected (several that were selected together), each as it is; none while
 // nothing is. The marks drawn on the slide and the tool tabs beside the ribbon are both read off it.
 std::vector<Selection> selectionOf(const Scene& scene);
+
+// The marks of a selection an object carries (selected whole, its text edited, a table's cells selected),
+// taken off it: what it draws as on a thumbnail, or as content compared between frames.
+void dropSelectionMarks(SceneStatement& statement);
 
 // Whether the statement is an object of the slide itself, one its thumbnail shows (words, shapes,
 // pictures, its layout, a background of its own), rather than the program window's or a selection's mark.

@@ -12,6 +12,7 @@
 #include "CScrollBar.h"
 #include "CSliderCtrl.h"
 #include "ControlStyles.h"
+#include "EditEx.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -319,6 +320,8 @@ std::vector<LiveControl> liveControls(const CWnd& frame, std::vector<CRect>& liv
                 controls.back().text = line->text().toStdString();
                 controls.back().textCut = !showsWhole(*line, line->text());
             }
+            if (const auto* edit = dynamic_cast<const CEditEx*>(child))
+                controls.back().hollow = edit->m_bHollow;
         } else {
             liveFaces.push_back(rect);
             if (dynamic_cast<const CButtonST*>(child))

@@ -50,6 +50,9 @@ struct LiveControl {
     // too narrow scrolls to the text's end and cuts its first characters.
     std::string text;
     bool textCut { false };
+    // An edit with no back of its own, laid on a slide object's face for the words typed into the object:
+    // what lies beneath shows through it, so the screen draws no box for it.
+    bool hollow { false };
 };
 
 // An image button the class lays: its pictures' stem and where it stands.

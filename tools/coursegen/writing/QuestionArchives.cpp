@@ -786,8 +786,9 @@ std::vector<CRect> changedPlacesOf(const coursegen::QuestionSource& source, cons
     return places;
 }
 
-// The frame script's lines of those places, and of what the dialog windows each frame shows give to read
-// (their titles, texts and controls, not their bare faces), which the bar keeps off too where it finds room.
+// The frame script's lines of those places, of what the dialog windows each frame shows give to read (their
+// titles, texts and controls, not their bare faces), which the bar keeps off too where it finds room, and of
+// the windows themselves, which the bar leaves whole where the screen has room beside them.
 std::string resultPlacesScript(const coursegen::QuestionSource& source, const std::vector<QImage>& screens)
 {
     std::string lines;
@@ -798,6 +799,7 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
             read.insert(read.end(), places.begin(), places.end());
         }
         lines += coursegen::placesLine("WINDOW", int(k + 1), read);
+        lines += coursegen::placesLine("DIALOG", int(k + 1), dialogWindows(source, k));
     }
     for (std::size_t k = 1; k < screens.size() && k < source.frames.size(); ++k)
         lines += coursegen::placesLine("RESULT", int(k + 1), changedPlacesOf(source, screens, k));
