@@ -203,6 +203,12 @@ void CBkDialog::MoveAttached()
             CRect own;
             info->m_pWnd->GetWindowRect(&own);
             const bool keep = info->m_bKeepOnScreen;
+            // A gallery no rise could keep on the stage opens where it was put and scrolls down to the foot.
+            if (auto* gallery = keep ? dynamic_cast<CBkDialog*>(info->m_pWnd) : nullptr;
+                gallery && !gallery->m_hBkBitmap.isNull() && gallery->m_sizeBk.cy > foot && info->m_y < foot) {
+                gallery->ScrollWithin(foot - info->m_y);
+                info->m_pWnd->GetWindowRect(&own);
+            }
             const int left = keep ? LeftOnScreen(window.left + info->m_x, own.Width(), screenWidth) : window.left + info->m_x;
             // A frame too low to hold the window (one not given its picture yet) is no stage to end on.
             const bool fits = keep && foot >= own.Height();
@@ -212,6 +218,66 @@ void CBkDialog::MoveAttached()
     for (const CPopupInfo* info : m_arFixedChildren)
         if (info && info->m_pWnd)
             info->m_pWnd->SetWindowPos(HWND_TOP, info->m_x, info->m_y, 0, 0, kPositionOnly);
+}
+
+void CBkDialog::ScrollWithin(int room)
+{
+    const bool scrolls = room > 0 && room < m_sizeBk.cy;
+    m_nScrollRoom = scrolls ? room : 0;
+    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, m_sizeBk.cx + (scrolls ? kScrollStripWidth : 0), scrolls ? room : m_sizeBk.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ScrollBy(0);  // a taller room may leave the shown part past the picture's foot
+}
+
+void CBkDialog::ScrollBy(int dy)
+{
+    const int last = m_nScrollRoom > 0 ? m_sizeBk.cy - m_nScrollRoom : 0;
+    const int top = std::clamp(m_nScrollTop + dy, 0, std::max(0, last));
+    const int moved = top - m_nScrollTop;
+    if (moved == 0)
+        return;
+    m_nScrollTop = top;
+    constexpr UINT kPositionOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (CWnd* child : m_arChildren)
+        if (child && child->GetSafeHwnd()) {
+            CRect place;
+            child->GetWindowRect(&place);
+            ScreenToClient(&place);
+            child->SetWindowPos(static_cast<const CWnd*>(nullptr), place.left, place.top - moved, 0, 0, kPositionOnly);
+        }
+    Redraw();
+}
+
+bool CBkDialog::PressScrollStrip(CPoint point)
+{
+    // The strip's upper half is its ▲, the lower its ▼; a press there (the second of a quick pair too) is no
+    // press on the panel.
+    const CRect strip = ScrollStrip();
+    if (!strip.PtInRect(point))
+        return false;
+    ScrollBy(point.y < strip.CenterPoint().y ? -kWheelStep : kWheelStep);
+    return true;
+}
+
+CRect CBkDialog::ScrollStrip() const
+{
+    return Scrolls() ? CRect(m_sizeBk.cx, 0, m_sizeBk.cx + kScrollStripWidth, m_nScrollRoom) : CRect();
+}
+
+void CBkDialog::DrawScrollStrip(CDC* pDC) const
+{
+    const CRect strip = ScrollStrip();
+    if (strip.IsRectEmpty())
+        return;
+    constexpr COLORREF kTrack = RGB(233, 238, 245), kEdge = RGB(160, 174, 196), kArrow = RGB(77, 96, 130);
+    pDC->FillSolidRect(&strip, kTrack);
+    pDC->FillSolidRect(strip.left, strip.top, 1, strip.Height(), kEdge);
+    const int middle = strip.left + kScrollStripWidth / 2;
+    // ▲ at the strip's head, ▼ at its foot, five rows each.
+    for (int row = 0; row < 5; ++row) {
+        pDC->FillSolidRect(middle - row, strip.top + 6 + row, 2 * row + 1, 1, kArrow);
+        pDC->FillSolidRect(middle - row, strip.bottom - 6 - row, 2 * row + 1, 1, kArrow);
+    }
 }
 
 // --- drawing --------------------------------------------------------------------------------------------------
@@ -230,10 +296,11 @@ BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
     if (m_hBkBitmap.isNull()) {
         erased = CDialog::OnEraseBkgnd(pDC);
     } else {
-        pDC->DrawImage(0, 0, m_hBkBitmap);
+        pDC->DrawImage(0, -m_nScrollTop, m_hBkBitmap);
         if (!m_hOverlay.isNull())
-            pDC->DrawImage(m_ptOverlay.x, m_ptOverlay.y, m_hOverlay);
-        drawHeldFaces(this, m_strPictureStem, pDC, CPoint(0, 0));
+            pDC->DrawImage(m_ptOverlay.x, m_ptOverlay.y - m_nScrollTop, m_hOverlay);
+        drawHeldFaces(this, m_strPictureStem, pDC, CPoint(0, -m_nScrollTop));
+        DrawScrollStrip(pDC);
     }
     if (m_bBlinkOn)
         DrawFigures(pDC);
@@ -276,6 +343,8 @@ void CBkDialog::OnRButtonUp(UINT nFlags, CPoint point)
 
 void CBkDialog::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (PressScrollStrip(point))
+        return;
     m_pfnOnBkLButtonDown(this);
     CDialog::OnLButtonDown(nFlags, point);
 }
@@ -288,6 +357,8 @@ void CBkDialog::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CBkDialog::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    if (PressScrollStrip(point))
+        return;
     m_pfnOnBkLButtonDblClk(this);
     CDialog::OnLButtonDblClk(nFlags, point);
 }
@@ -336,6 +407,13 @@ BOOL CBkDialog::PreTranslateMessage(MSG* pMsg)
         // Enter and Esc must never reach the dialog manager, which would close the panel.
         if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
             return CWnd::PreTranslateMessage(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    case WM_MOUSEWHEEL:
+        // Over the gallery or one of its cells, the wheel scrolls the gallery.
+        if (Scrolls() && IsOwnMessage(*pMsg)) {
+            ScrollBy(short(HIWORD(pMsg->wParam)) > 0 ? -kWheelStep : kWheelStep);
+            return TRUE;
+        }
         return CDialog::PreTranslateMessage(pMsg);
     case WM_SYSKEYDOWN:
         return TRUE;   // swallowed: Alt combinations and F10 go no further

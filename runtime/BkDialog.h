@@ -72,6 +72,20 @@ public:
     // at the stage's foot, and a menu must end above that cut, not the frame's own foot.
     int VisibleClientBottom() const;
 
+    // A gallery taller than the whole stage opens in the room between its opening point and the stage's foot
+    // and scrolls there: it shows `room` rows of its picture, a strip with ▲ and ▼ at its right edge, and the
+    // wheel or the strip move its picture and its items together (MoveAttached asks for it). A room as tall
+    // as the picture shows it whole again.
+    void ScrollWithin(int room);
+    // Moves the shown part `dy` rows down the picture (up when negative), never past either end.
+    void ScrollBy(int dy);
+    int ScrollTop() const { return m_nScrollTop; }
+    bool Scrolls() const { return m_nScrollRoom > 0; }
+    // The strip's place in the client area; empty while the panel does not scroll.
+    CRect ScrollStrip() const;
+    static constexpr int kScrollStripWidth = 16;
+    static constexpr int kWheelStep = 83;  // a notch moves a gallery's row
+
     virtual void DrawFigures(CDC* pDC);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -134,6 +148,12 @@ protected:
     void OnBkVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
 private:
+    void DrawScrollStrip(CDC* pDC) const;
+    bool PressScrollStrip(CPoint point);
+
+    int m_nScrollRoom { 0 };  // the shown height while the panel scrolls, else 0
+    int m_nScrollTop { 0 };   // the picture's row shown at the panel's top
+
     void RegisterWithQuestion();
     bool IsOwnMessage(const MSG& msg) const;
     void Redraw();

@@ -428,6 +428,8 @@ QPoint panelCorner(const PanelRow& row, QSize size)
 {
     if (isBand(row))
         return QPoint(row.dx, row.dy);
+    if (scrollsOnStage(row, size))
+        return QPoint(CBkDialog::LeftOnScreen(row.dx, size.width() + CBkDialog::kScrollStripWidth, kScreenWidth), row.dy);
     return QPoint(CBkDialog::LeftOnScreen(row.dx, size.width(), kScreenWidth),
                   row.dy - CBkDialog::RiseToFit(row.dy, size.height(), kStageHeight));
 }

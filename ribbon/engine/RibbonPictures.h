@@ -94,5 +94,8 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
 // show, so a menu ends on the stage by ending at the frame's row 598 (CBkDialog::VisibleClientBottom).
 inline constexpr int kStageHeight = 598;
 QPoint panelCorner(const PanelRow& row, QSize size);
+// A gallery taller than the stage is never raised: it opens at its row's point down to the stage's foot and
+// scrolls there, its ▲/▼ strip beside it (CBkDialog::ScrollWithin).
+inline bool scrollsOnStage(const PanelRow& row, QSize size) { return !isBand(row) && size.height() > kStageHeight; }
 
 }  // namespace ribbon

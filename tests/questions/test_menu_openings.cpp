@@ -78,13 +78,20 @@ TEST(MenuOpenings, AMenuStaysOnTheStage)
     const MenuPlace menus[] {{"bk_fits.jpg", QRect(8, 146, 200, 452)},
                              {"bk_cut.jpg", QRect(8, 146, 200, 454)},
                              {"bk_foot.jpg", QRect(500, 128, 360, 480)},
-                             {"bk_edge.jpg", QRect(900, 100, 150, 100)}};
+                             {"bk_edge.jpg", QRect(900, 100, 150, 100)},
+                             // Galleries taller than the stage that scroll down to its foot, their strip beside them.
+                             {"bk_scrolls.jpg", QRect(500, 128, 360, 687), true},
+                             {"bk_strip_out.jpg", QRect(664, 128, 360, 687), true},
+                             {"bk_opens_below.jpg", QRect(500, 600, 360, 687), true}};
     const std::vector<std::string> faults = coursegen::stageFaults(menus);
-    ASSERT_EQ(faults.size(), 3u) << faultText(faults);
+    ASSERT_EQ(faults.size(), 5u) << faultText(faults);
     EXPECT_NE(faults[0].find("bk_cut.jpg"), std::string::npos);
     EXPECT_NE(faults[1].find("bk_foot.jpg"), std::string::npos);
     EXPECT_NE(faults[1].find("foot"), std::string::npos);
     EXPECT_NE(faults[2].find("bk_edge.jpg"), std::string::npos);
+    EXPECT_NE(faults[3].find("bk_strip_out.jpg"), std::string::npos);
+    EXPECT_NE(faults[3].find("edge"), std::string::npos);
+    EXPECT_NE(faults[4].find("bk_opens_below.jpg"), std::string::npos);
 }
 
 class MenuHeadings : public ::testing::Test {

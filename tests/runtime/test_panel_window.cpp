@@ -365,4 +365,63 @@ TEST_F(PanelTest, SystemKeysReachTheKeyHookAndGoNoFurther)
     EXPECT_EQ(hookCalls, 2);   // Alt, then F4
 }
 
+
+TEST_F(PanelTest, AGalleryTallerThanTheStageOpensDownToItsFootAndScrollsByWheelAndArrows)
+{
+    CBkDialog* frame = popupPanelAt({0, 0});
+    frame->SetWindowPos(HWND_TOP, 0, 0, 400, 300, SWP_NOZORDER);  // a stage 300 high
+    const auto gallery = [&](int height) {
+        auto* g = new CBkDialog(&m_stage);
+        EXPECT_TRUE(g->Create(CBkDialog::IDD_POPUP_PANEL, &m_stage));
+        g->SetBackground(solid(120, height, kGrey), TRUE, FALSE);
+        g->FitToBackground();
+        g->ShowWindow(SW_SHOW);
+        g->m_pfnOnBkLButtonDown = [](CBkDialog*) { recordedEvents().push_back("gallery"); return 0; };
+        return g;
+    };
+    CBkDialog* tall = gallery(500);
+    auto* cell = new CBkDialog(tall);  // the gallery's last cell, 440 rows down its picture
+    ASSERT_TRUE(cell->Create(CBkDialog::IDD_CHILD_PANEL, tall));
+    cell->SetBackground(solid(50, 40, kRed), TRUE, FALSE);
+    cell->FitToBackground();
+    cell->SetWindowPos(HWND_TOP, 10, 440, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    cell->ShowWindow(SW_SHOW);
+    cell->m_pfnOnBkLButtonDown = [](CBkDialog*) { recordedEvents().push_back("cell"); return 0; };
+    tall->m_arChildren.push_back(cell);
+    CBkDialog* shorter = gallery(250);  // no taller than the stage: it rises, as before
+    frame->AttachChild(tall, 20, 100, true);
+    frame->AttachChild(shorter, 200, 100, true);
+    frame->MoveAttached();
+
+    const int strip = CBkDialog::kScrollStripWidth, step = CBkDialog::kWheelStep;
+    EXPECT_EQ(rectOf(*tall), CRect(20, 100, 20 + 120 + strip, 300)) << "the room under its opening point, with its strip";
+    EXPECT_EQ(rectOf(*shorter), CRect(200, 50, 320, 300));
+    EXPECT_FALSE(shorter->Scrolls());
+    const CPoint up(20 + 120 + strip / 2, 104), down(20 + 120 + strip / 2, 296);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int top;  // the picture's row shown at the gallery's top afterwards
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"a wheel notch down over the picture", [&] { m_ui.wheel({60, 200}, -120); }, step, {}},
+        {"the wheel stops at the picture's foot", [&] { for (int n = 0; n < 5; ++n) m_ui.wheel({60, 200}, -120); }, 300, {}},
+        {"the last cell, in sight, takes the click", [&] { m_ui.click({35, 100 + 440 - 300 + 20}); }, 300, {"cell"}},
+        {"a notch up over the cell itself", [&] { m_ui.wheel({35, 260}, 120); }, 300 - step, {}},
+        {"the ▲ goes up a row; the strip is no press on the gallery", [&] { m_ui.click(up); }, 300 - 2 * step, {}},
+        {"the ▼ goes down a row", [&] { m_ui.click(down); }, 300 - step, {}},
+        {"back to the head; the cell still follows the picture", [&] { for (int n = 0; n < 4; ++n) m_ui.click(up); }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        m_ui.advance(1000);  // no double click with the previous case
+        recordedEvents().clear();
+        c.act();
+        EXPECT_EQ(tall->ScrollTop(), c.top) << c.name;
+        EXPECT_EQ(rectOf(*cell).TopLeft(), CPoint(30, 100 + 440 - c.top)) << c.name;
+        EXPECT_EQ(recordedEvents(), c.events) << c.name;
+    }
+    EXPECT_EQ(rectOf(*tall), CRect(20, 100, 20 + 120 + strip, 300)) << "scrolling keeps its place and size";
+}
+
 }  // namespace

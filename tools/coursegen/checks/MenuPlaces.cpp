@@ -1,5 +1,7 @@
 #include "MenuPlaces.h"
 
+#include "BkDialog.h"
+
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
 #include "Layout.h"
@@ -294,10 +296,16 @@ std::vector<std::string> submenuFaults(std::span<const SubmenuPlace> places)
 std::vector<std::string> stageFaults(std::span<const MenuPlace> menus, const QRect& stage)
 {
     std::vector<std::string> faults;
-    for (const MenuPlace& menu : menus)
-        if (!menu.rect.isEmpty() && !stage.contains(menu.rect))
+    for (const MenuPlace& menu : menus) {
+        QRect shown = menu.rect;
+        if (menu.scrolls) {
+            shown.setRight(shown.right() + CBkDialog::kScrollStripWidth);
+            shown.setBottom(std::min(shown.bottom(), std::max(shown.top(), stage.bottom())));
+        }
+        if (!shown.isEmpty() && !stage.contains(shown))
             faults.push_back("the menu " + menu.name + " (" + rectText(menu.rect) + ") runs past the stage's " +
-                             (menu.rect.bottom() > stage.bottom() ? "foot" : "edge") + " (" + rectText(stage) + ")");
+                             (shown.bottom() > stage.bottom() ? "foot" : "edge") + " (" + rectText(stage) + ")");
+    }
     return faults;
 }
 
@@ -349,8 +357,11 @@ std::vector<MenuPlace> courseRibbonMenus()
     std::vector<MenuPlace> menus;
     for (const RibbonMenus& ribbon : {presentationMenus(), spreadsheetMenus()})
         for (const ribbon::PanelRow& row : ribbon.model().panels)
-            if (ribbon.isMenu(row))
-                menus.push_back({ribbon::backgroundOf(row, ribbon.model().mainFolder), ribbon.placeOf(row)});
+            if (ribbon.isMenu(row)) {
+                const QRect place = ribbon.placeOf(row);
+                menus.push_back({ribbon::backgroundOf(row, ribbon.model().mainFolder), place,
+                                 ribbon::scrollsOnStage(row, place.size())});
+            }
     return menus;
 }
 

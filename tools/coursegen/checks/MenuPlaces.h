@@ -29,12 +29,15 @@ struct SubmenuPlace {
 // entry's middle; one laid over its own menu (the Office menu's second column) ends inside that menu.
 std::vector<std::string> submenuFaults(std::span<const SubmenuPlace> places);
 
-// A menu, drop-down or gallery where it opens.
+// A menu, drop-down or gallery where it opens: its whole picture's place. A scrolling gallery shows the part
+// of it above the stage's foot, its scroll strip beside it.
 struct MenuPlace {
     std::string name;
     QRect rect;
+    bool scrolls { false };
 };
-// A menu that runs past the stage's right edge or its foot.
+// A menu that runs past the stage's right edge or its foot; a scrolling gallery whose shown part does, or that
+// opens at or below the foot.
 std::vector<std::string> stageFaults(std::span<const MenuPlace> menus, const QRect& stage = kStageRect);
 
 // A menu's background as it is drawn and where its shown entries stand on it. A band across it at least a line
