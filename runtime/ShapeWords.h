@@ -11,16 +11,20 @@ inline constexpr COLORREF kShapeWordsOnFill = RGB(255, 255, 255);   // on a shap
 inline constexpr COLORREF kSlideWordsInk = RGB(20, 20, 20);         // words on the slide's own white
 inline constexpr int kTitleWordsPixels = 32;                        // a title placeholder's words
 inline constexpr int kBodyWordsPixels = 20;                         // a body or subtitle placeholder's words
+inline constexpr int kTableWordsPixels = 14;                        // a table cell's words
 
 // How the box for typing into one kind of object shows the words.
 struct TypedWordsLook {
     int pixels;
     COLORREF ink;
     bool centred;   // across, as a shape or a title holds them; else from the left
+    bool bold { false };
 };
 
 inline constexpr TypedWordsLook kShapeTyping { kShapeWordsPixels, kShapeWordsOnFill, true };
 inline constexpr TypedWordsLook kTitleTyping { kTitleWordsPixels, kSlideWordsInk, true };
 inline constexpr TypedWordsLook kSubtitleTyping { kBodyWordsPixels, kSlideWordsInk, true };
+// A table's header cell: the table style's light, bold ink on the header row's dark fill.
+inline constexpr TypedWordsLook kTableHeadTyping { kTableWordsPixels, kShapeWordsOnFill, true, true };
 
 }  // namespace runtime

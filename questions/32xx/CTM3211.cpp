@@ -16,9 +16,9 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            // A table cell wraps its words rather than scrolling them: the four characters fill its width
-            // exactly, which a one-line edit's wider margins would scroll past the first.
-            m_pEdit = edit(CRect(452, 243, 502, 277), "", kit::EditStyle::MultiLine);
+            // The header cell's own fill shows through, the words in its light bold ink; a cell wraps its
+            // words rather than scrolling them.
+            m_pEdit = typedWordsBox(CRect(452, 243, 502, 277), runtime::kTableHeadTyping);
             judgeChange(m_pEdit, next(1), textIs(m_pEdit, {"表格操作"}));
             break;
         }

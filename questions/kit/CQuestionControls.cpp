@@ -96,7 +96,7 @@ CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLo
         box->SetWindowText(text);
     auto* owned = new OwnedFont;
     RegisterOwned(owned);
-    owned->font.CreateFont(-look.pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
+    owned->font.CreateFont(-look.pixels, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     box->SetFont(&owned->font);
     const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
     const int above = std::max(0, (rect.Height() - line) / 2);

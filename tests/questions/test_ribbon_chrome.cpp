@@ -314,20 +314,60 @@ TEST(RibbonChrome, ATallButtonBreaksAMarkedNameAtItsMarkAndKeepsAnUnmarkedOneWho
 TEST(RibbonChrome, ASmallBandButtonIsAsWideAsItsWordsNeed)
 {
     testsupport::ensureApplication();
-    // 查找, 替换 and 选择 stand alone at the right end of the Home tab's 编辑 group.
-    for (const char* stem : {"menu_PPT07main\\btn_01_46", "menu_PPT07main\\btn_01_47", "menu_PPT07main\\btn_01_48"}) {
-        SCOPED_TRACE(stem);
-        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(stem);
+    const struct {
+        const char* stem;
+        bool roomy;   // its place leaves it far more room than it needs
+        int widest;
+    } cases[] = {
+        // 查找, 替换 and 选择 stand alone at the right end of the Home tab's 编辑 group: no bars.
+        {"menu_PPT07main\\btn_01_46", true, 80},
+        {"menu_PPT07main\\btn_01_47", true, 80},
+        {"menu_PPT07main\\btn_01_48", true, 80},
+        // 自定义动画 under the animation box: its icon beside its name, not its words alone.
+        {"menu_PPT07main\\btn_04_03", false, 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const ribbon::PictureSpec* spec = coursegen::ribbonPictureSpec(c.stem);
         ASSERT_NE(spec, nullptr);
-        ASSERT_GT(spec->size.width(), 120) << "the room its place leaves it";
+        if (c.roomy) {
+            ASSERT_GT(spec->size.width(), 120) << "the room its place leaves it";
+        }
         ribbon::PictureSpec drawn = *spec;
         drawn.size = coursegen::ribbonPictureSize(*spec, courseLabels());
-        EXPECT_LT(drawn.size.width(), 80);
+        EXPECT_LT(drawn.size.width(), c.widest);
         EXPECT_EQ(drawn.size.height(), spec->size.height());
         const coursegen::FacePlan plan = coursegen::planFace(coursegen::ribbonFace(drawn), *courseLabels().ofPicture(spec->name));
         ASSERT_EQ(plan.text.lines.size(), 1u);
         EXPECT_TRUE(plan.text.whole);
         EXPECT_EQ(plan.art, coursegen::FacePlan::Art::Icon);
+    }
+}
+
+// A band's box the program names shows its name before it, drawn on the band under it (the live ribbon and the
+// frames show the same band picture).
+TEST(RibbonChrome, ANamedBandBoxShowsItsNameBeforeIt)
+{
+    testsupport::ensureApplication();
+    const struct {
+        const char* band;
+        QRect name;   // where its words stand, left of the box
+    } cases[] = {
+        {"menu_ppt07main\\bk_04.jpg", QRect(64, 18, 46, 20)},   // 动画： before 无动画
+        {"menu_ppt07main\\bk_05.jpg", QRect(443, 8, 52, 18)},   // 分辨率：
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.band);
+        QImage band(1024, 95, QImage::Format_RGB32);
+        band.fill(ribbon::kBandFace);
+        QPainter painter(&band);
+        coursegen::drawBandGroups(painter, c.band, band.size(), 78, {});
+        painter.end();
+        int inked = 0;
+        for (int y = c.name.top(); y <= c.name.bottom(); ++y)
+            for (int x = c.name.left(); x <= c.name.right(); ++x)
+                inked += qGray(band.pixel(x, y)) < 140;
+        EXPECT_GT(inked, 20) << "no words before the box";
     }
 }
 

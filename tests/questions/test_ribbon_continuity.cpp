@@ -117,6 +117,7 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         {{picture + " selected", table}, coursegen::kPictureTools},
         {{picture, table + " selected"}, coursegen::kTableTools},
         {{picture + " selected", table, "selected table#t"}, coursegen::kTableTools},  // one selection at a time
+        {{"picture#pt 200,200,700,400 shows=table rows=2 cols=2 甲|乙|丙|丁 selected"}, coursegen::kPictureTools},  // pasted as a picture
         {{picture + " selected", "selected none"}, 0},
         {{"shape#s 300,200,500,350 type=rect selected"}, coursegen::kDrawingTools},
         {{"smartart#a 300,200,700,450 selected"}, coursegen::kSmartArtTools},

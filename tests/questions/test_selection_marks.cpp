@@ -55,6 +55,8 @@ TEST(SelectionMarks, TheCourseBuildRefusesMarksTheProgramWouldNotShow)
          "frame a\nshape#box 488,254,700,410 type=rect fill=white line=#c0c0c0\n"
          "shape#s1 540,260,656,320 type=ellipse part=smartart\n",
          "frames the shapes of a smartart graphic"},
+        {"a pasted picture selected by the table's name",
+         "frame a\npicture#pasted 396,300,780,375 shows=table rows=2 cols=2\nselected table#pasted\n", "names nothing the slide holds"},
         {"an outline given by an option", "frame a\nsmartart 300,220,760,480 type=list frame=on 计划|实施\n", "carries \"frame=\""},
         // What the program shows.
         {"a caret in the box edited", box + "editing textbox#t\ncaret 420,310\n", nullptr},
@@ -66,6 +68,9 @@ TEST(SelectionMarks, TheCourseBuildRefusesMarksTheProgramWouldNotShow)
         {"a drop guide where nothing stands", box + "selected textbox#t\ndashed 380,423,790,486\n", nullptr},
         {"a shape of a graphic selected in its box",
          "frame a\nbox#g 488,254,700,410\nshape#s1 540,260,656,320 type=ellipse part=smartart\nselected shape#s1\n", nullptr},
+        {"a table pasted as a picture selected",
+         "frame a\ntable#t 396,193,780,268 rows=2 cols=2\npicture#pasted 396,300,780,375 shows=table rows=2 cols=2\n"
+         "selected picture#pasted\n", nullptr},
         {"a group's frame", "frame a\npicture#p 300,200,500,350\nhandles 290,190,700,450 of=picture\n", nullptr},
         {"the selection let go", box + "editing textbox#t\nframe b\nselected none\n", nullptr},
     };
@@ -133,6 +138,8 @@ TEST_F(DrawnSlide, WhatIsSelectedShowsTheProgramsMarksAndNothingElseAnOutline)
          0, 10, aboveBox, false},
         {"a table: its frame's grips, no rotation", {"layout blank", "table#g 400,300,700,360 rows=2 cols=2", "selected table#g"},
          0, 240, none, true},
+        {"a table pasted as a picture: a picture's handles, no grips",
+         {"layout blank", "picture#pt 400,300,700,360 shows=table rows=2 cols=2 甲|乙|丙|丁 selected"}, 1, 240, aboveBox, false},
         {"a graphic round its selected shape",
          {"layout blank", "box#g 400,300,700,360", "shape#s1 450,320,550,350 type=ellipse part=smartart selected"}, 0, 10,
          aboveShape, true},

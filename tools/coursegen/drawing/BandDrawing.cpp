@@ -64,6 +64,8 @@ const GroupContent kGroupContents[] {
     // The monitor group's resolution box, its caption heading the group's column of captions.
     {"menu_ppt07main\\bk_05.jpg", GroupContent::Kind::Caption, QRect(443, 8, 52, 18), "分辨率："},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
+    // The animation group's box of effects, named before it.
+    {"menu_ppt07main\\bk_04.jpg", GroupContent::Kind::Caption, QRect(64, 18, 46, 20), "动画："},
 };
 
 // The shapes the gallery starts with, each an outline on a 10 x 10 grid: lines, rectangles, basic shapes,

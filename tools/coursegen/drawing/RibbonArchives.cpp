@@ -414,6 +414,13 @@ QSize fittedToWords(const ribbon::PictureSpec& picture, const coursegen::LabelTa
                 return QSize(width, picture.size.height());
         return picture.size;
     }
+    // A small button too narrow for its icon beside its name (自定义动画 read by its words alone) grows
+    // within its place until both stand on its line, as the program shows them.
+    if (full.art == coursegen::FacePlan::Art::None)
+        for (int width = picture.size.width() + 1; width <= picture.room; ++width)
+            if (const coursegen::FacePlan plan = planAt(width);
+                plan.art != coursegen::FacePlan::Art::None && plan.text.whole && plan.text.lines.size() == 1)
+                return QSize(width, picture.size.height());
     if (full.text.lines.size() != 1 || !full.text.whole)
         return picture.size;
     for (int width = kNarrowest; width + kPadding < picture.size.width(); ++width) {

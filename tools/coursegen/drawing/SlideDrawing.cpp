@@ -496,11 +496,11 @@ void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor&
         }
         return;
     }
-    if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, 14, bold) > cell.width() - 8) {
+    if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, runtime::kTableWordsPixels, bold) > cell.width() - 8) {
         w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
         return;
     }
-    w.line(cell.adjusted(4, 2, -4, -2), words, 14, align, ink, bold);
+    w.line(cell.adjusted(4, 2, -4, -2), words, runtime::kTableWordsPixels, align, ink, bold);
 }
 
 // The edges of a table's rows or columns across `span` from `start`: in the shares "rowh=" or "colw=" give
@@ -1358,7 +1358,7 @@ void drawObject(Writer& w, const SceneStatement& s)
     painter.save();
     if (s.rect)
         painter.setTransform(turnOf(s, w.map(r)), true);
-    if (kind == "table") {
+    if (kind == "table" || (kind == "picture" && s.option("shows") == "table")) {
         drawTable(w, s);
     } else if (kind == "chart") {
         drawChartObject(w, s);

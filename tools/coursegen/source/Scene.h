@@ -62,6 +62,8 @@
 //   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]
 //         [rotate=DEGREES] [flip=v|h] [turn=iso|perspective]   (effects, and a turn about the centre)
 //   picture … media=movie            (a movie: its first picture, selected it brings the movie tools)
+//   picture … shows=table rows=R cols=C [style=…] CELL|CELL…   (a table pasted as a picture: drawn as that
+//                                    table, selected and tooled as a picture, no cells to select)
 //   shape … part=smartart            (a shape of a SmartArt graphic drawn alone: selected it brings the
 //                                    graphic's tools)
 //   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
