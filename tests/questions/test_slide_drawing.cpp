@@ -7,6 +7,7 @@
 #include "PixelCount.h"
 #include "QuestionFixture.h"
 #include "QuestionSource.h"
+#include "RibbonContinuity.h"
 #include "SourcedQuestion.h"
 
 #include <QImage>
@@ -275,6 +276,30 @@ TEST_F(BuiltSlide, SelectedTableCellsAreLitWhole)
                 << c.question << ": the selected cell's corner at " << corner.x() << "," << corner.y() << " is not lit";
         EXPECT_EQ(changed(before, selected, c.unlit), 0) << c.question << ": a cell beside the selection is lit";
     }
+}
+
+// A table pasted as a picture is a picture: the paste leaves it selected with a picture's handles and green
+// rotation handle, the table it was copied from let go, and it brings the picture tools, not the table tools.
+TEST_F(BuiltSlide, ATablePastedAsAPictureStandsSelectedAsAPicture)
+{
+    const auto green = [](const QColor& c) { return c.green() > 150 && c.green() - c.red() > 50 && c.green() - c.blue() > 50; };
+    const auto handle = [](const QColor& c) { return c.blue() > 240 && c.red() > 210 && c.red() < 230; };
+    const PixelsIn cases[] = {
+        {3075, 5, QRect(576, 270, 24, 24), green, 10, 500, "the pasted picture's rotation handle"},
+        {3075, 5, QRect(390, 294, 12, 12), handle, 10, 144, "its upper left sizing handle"},
+        {3075, 5, QRect(576, 163, 24, 24), green, 0, 0, "no rotation handle over the table copied"},
+    };
+    for (const PixelsIn& c : cases)
+        expectPixels(c);
+    std::ifstream in(sourced::sourceOf(3075), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), 3075, source, error)) << error;
+    const std::vector<coursegen::Scene> scenes = coursegen::scenesOf(source);
+    ASSERT_GE(scenes.size(), 5u);
+    EXPECT_EQ(coursegen::toolsContextOf(scenes[4]), coursegen::kPictureTools) << "the picture tools, not the table tools";
 }
 
 // Where a judge waits for a step the task's words alone would not bring, the screen shows what the program
