@@ -87,13 +87,14 @@ QRect ScreenPainter::textAt(const QPoint& topLeft, const QString& words, int pix
                 Qt::AlignLeft | Qt::AlignVCenter, ink, bold);
 }
 
-QRect ScreenPainter::paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink, Qt::Alignment align)
+QRect ScreenPainter::paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink, Qt::Alignment align,
+                               bool bold)
 {
     if (words.isEmpty())
         return {};
     if (pixels < kSmallestReadable)
         problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
-    const QFont font = fontOf(std::max(pixels, kSmallestReadable));
+    const QFont font = fontOf(std::max(pixels, kSmallestReadable), bold);
     const QRect needed = QFontMetrics(font).boundingRect(box, int(align) | Qt::TextWordWrap, words);
     if (needed.height() > box.height() + 2 || needed.width() > box.width() + 1)
         problem("the words " + quoted(words) + " do not fit their box of " + std::to_string(box.width()) + " x " +

@@ -497,7 +497,7 @@ void cellWords(Writer& w, const QRect& cell, const QString& words, const QColor&
         return;
     }
     if (w.screen && w.map.identity() && ScreenPainter::widthOf(words, runtime::kTableWordsPixels, bold) > cell.width() - 8) {
-        w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter);
+        w.screen->paragraph(cell.adjusted(2, 1, -2, -1), words, 12, ink, Qt::AlignCenter, bold);
         return;
     }
     w.line(cell.adjusted(4, 2, -4, -2), words, runtime::kTableWordsPixels, align, ink, bold);
