@@ -16,9 +16,9 @@
 
 namespace {
 
-const QRect kBox(100, 50, 200, 24);
+const QRect kSliderBox(100, 50, 200, 24);
 
-QImage drawn(const std::string& options)
+QImage drawnSlider(const std::string& options)
 {
     QImage image(400, 120, QImage::Format_RGB32);
     image.fill(platform::look::kFace);
@@ -37,7 +37,7 @@ QRect liveThumb(int minimum, int maximum, int position)
     platform::look::SliderSetting setting;
     setting.minimum = minimum, setting.maximum = maximum, setting.position = position;
     platform::look::setUpSlider(look, setting);
-    look.resize(kBox.size());
+    look.resize(kSliderBox.size());
     QStyleOptionSlider option;
     option.initFrom(&look);
     option.orientation = look.orientation();
@@ -45,10 +45,10 @@ QRect liveThumb(int minimum, int maximum, int position)
     option.sliderPosition = option.sliderValue = look.value();
     option.tickPosition = look.tickPosition();
     option.upsideDown = look.invertedAppearance();
-    return look.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &look).translated(kBox.topLeft());
+    return look.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &look).translated(kSliderBox.topLeft());
 }
 
-bool sameIn(const QImage& a, const QImage& b, const QRect& area)
+bool sameInArea(const QImage& a, const QImage& b, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -60,7 +60,7 @@ bool sameIn(const QImage& a, const QImage& b, const QRect& area)
 TEST(DialogSliders, AFramesSliderShowsItsThumbWhereTheLiveTrackbarHoldsIt)
 {
     testsupport::ensureApplication();
-    const QImage atStart = drawn("min=0 max=500 at=0"), atEnd = drawn("min=0 max=500 at=500");
+    const QImage atStart = drawnSlider("min=0 max=500 at=0"), atEnd = drawnSlider("min=0 max=500 at=500");
     const struct {
         const char* options;
         int position;  // where the live trackbar holds the thumb
@@ -73,20 +73,26 @@ TEST(DialogSliders, AFramesSliderShowsItsThumbWhereTheLiveTrackbarHoldsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        const QImage image = drawn(c.options);
+        const QImage image = drawnSlider(c.options);
         const QRect thumb = liveThumb(0, std::string(c.options).find("max=500") != std::string::npos ? 500 : 100, c.position);
-        ASSERT_TRUE(kBox.contains(thumb));
-        // Where the thumb stands the picture is not the one whose thumb stands at the far end.
-        const QImage& far = thumb.center().x() < kBox.center().x() ? atEnd : atStart;
-        EXPECT_FALSE(sameIn(image, far, thumb.adjusted(2, 2, -2, -2))) << "no thumb at " << thumb.x();
-        if (c.position == 500)
-            EXPECT_TRUE(sameIn(image, atEnd, kBox)) << "held at the end";
-        if (c.position == 0)
-            EXPECT_TRUE(sameIn(image, atStart, kBox)) << "held at the start";
+        ASSERT_TRUE(kSliderBox.contains(thumb));
+        // Where the thumb stands the picture is neither of those whose thumb stands at an end, unless it is
+        // at that end.
+        for (const QImage* end : {&atStart, &atEnd}) {
+            if ((end == &atStart && c.position != 0) || (end == &atEnd && c.position != 500)) {
+                EXPECT_FALSE(sameInArea(image, *end, thumb.adjusted(2, 2, -2, -2))) << "no thumb at " << thumb.x();
+            }
+        }
+        if (c.position == 500) {
+            EXPECT_TRUE(sameInArea(image, atEnd, kSliderBox)) << "held at the end";
+        }
+        if (c.position == 0) {
+            EXPECT_TRUE(sameInArea(image, atStart, kSliderBox)) << "held at the start";
+        }
         QImage outside = image;
         outside.fill(platform::look::kFace);
-        EXPECT_TRUE(sameIn(image, outside, QRect(0, 0, 400, kBox.top()))) << "drawn above its box";
-        EXPECT_TRUE(sameIn(image, outside, QRect(kBox.right() + 1, 0, 400 - kBox.right() - 1, 120))) << "drawn past its box";
+        EXPECT_TRUE(sameInArea(image, outside, QRect(0, 0, 400, kSliderBox.top()))) << "drawn above its box";
+        EXPECT_TRUE(sameInArea(image, outside, QRect(kSliderBox.right() + 1, 0, 400 - kSliderBox.right() - 1, 120))) << "drawn past its box";
     }
 }
 
