@@ -1,5 +1,6 @@
 #include "CSliderCtrl.h"
 
+#include "DialogLook.h"
 #include "LivenessGuard.h"
 #include "SliderLook.h"
 
@@ -35,8 +36,6 @@ BOOL CSliderCtrl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UIN
 void CSliderCtrl::build()
 {
     auto* look = new SliderLook(isVertical() ? Qt::Vertical : Qt::Horizontal);
-    // A vertical slider has its minimum at the top; Qt's has it at the bottom.
-    look->setInvertedAppearance(isVertical());
     look->setEnabled(IsWindowEnabled());
     m_native.attach(*this, look, false);
     syncLook();
@@ -44,24 +43,8 @@ void CSliderCtrl::build()
 
 void CSliderCtrl::syncLook()
 {
-    auto* look = m_native.as<QSlider>();
-    if (!look)
-        return;
-    const QSignalBlocker block(look);
-    look->setRange(m_nMin, std::max(m_nMin, m_nMax));
-    look->setPageStep(m_nPage);
-    look->setSingleStep(m_nLine);
-    look->setValue(m_nPos);
-    look->setTickInterval(std::max(1, m_nTicFreq));
-    const DWORD style = GetStyle();
-    if (style & TBS_NOTICKS)
-        look->setTickPosition(QSlider::NoTicks);
-    else if (style & TBS_BOTH)
-        look->setTickPosition(QSlider::TicksBothSides);
-    else if (style & TBS_TOP)
-        look->setTickPosition(QSlider::TicksAbove);
-    else
-        look->setTickPosition(QSlider::TicksBelow);
+    if (auto* look = m_native.as<QSlider>())
+        platform::look::setUpSlider(*look, {m_nMin, m_nMax, m_nPos, m_nPage, m_nLine, m_nTicFreq, GetStyle()});
 }
 
 // --- settings -------------------------------------------------------------------------------------------------

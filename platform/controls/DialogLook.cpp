@@ -1,5 +1,6 @@
 #include "DialogLook.h"
 
+#include "ControlStyles.h"
 #include "Fonts.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -358,6 +360,38 @@ public:
 };
 
 }  // namespace
+
+void setUpSlider(QSlider& look, const SliderSetting& setting)
+{
+    const bool vertical = (setting.style & TBS_VERT) != 0;
+    const QSignalBlocker block(look);
+    look.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    // A vertical slider has its minimum at the top; Qt's has it at the bottom.
+    look.setInvertedAppearance(vertical);
+    look.setRange(setting.minimum, std::max(setting.minimum, setting.maximum));
+    look.setPageStep(setting.page);
+    look.setSingleStep(setting.line);
+    look.setValue(setting.position);
+    look.setTickInterval(std::max(1, setting.ticFrequency));
+    if (setting.style & TBS_NOTICKS)
+        look.setTickPosition(QSlider::NoTicks);
+    else if (setting.style & TBS_BOTH)
+        look.setTickPosition(QSlider::TicksBothSides);
+    else if (setting.style & TBS_TOP)
+        look.setTickPosition(QSlider::TicksAbove);
+    else
+        look.setTickPosition(QSlider::TicksBelow);
+}
+
+void slider(QPainter& painter, const QRect& place, const SliderSetting& setting)
+{
+    QSlider look;
+    look.setAttribute(Qt::WA_DontShowOnScreen);
+    setUpSlider(look, setting);
+    look.resize(place.size());
+    // Only the slider's parts: the face under it is the dialog's, drawn already.
+    look.render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+}
 
 QStyle* dialogStyle()
 {

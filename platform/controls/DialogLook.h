@@ -5,12 +5,15 @@
 //
 // Boxes keep one geometry: a box's frame is its edge pixels, and the words of an edit box, or of a drop-down
 // box left of its arrow, stand where a one-line edit laid inside the frame (editPlace) lays them.
+#include "WinTypes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
 class QPainter;
+class QSlider;
 class QStyle;
 
 namespace platform::look {
@@ -70,6 +73,22 @@ inline constexpr int kWordsAfterMark = 8;
 
 // A group box's frame, its title set into the frame's top edge.
 void groupFrame(QPainter& painter, const QRect& group, const QString& title, const QFont& font);
+
+// A trackbar's settings: its range, steps and position, and its style's bits (TBS_VERT, the ticks' side).
+struct SliderSetting {
+    int minimum { 0 };
+    int maximum { 100 };
+    int position { 0 };
+    int page { 20 };
+    int line { 1 };
+    int ticFrequency { 1 };
+    DWORD style { 0 };
+};
+// The Qt slider a live trackbar shows set to the trackbar's settings (a vertical one with its minimum at the
+// top, as the system's is).
+void setUpSlider(QSlider& look, const SliderSetting& setting);
+// A trackbar at `place` as the live one with these settings shows it.
+void slider(QPainter& painter, const QRect& place, const SliderSetting& setting);
 
 // The style the live controls' widgets wear (made once a widget application runs, owned by it).
 QStyle* dialogStyle();

@@ -6,6 +6,7 @@
 #include "OfficeIcons.h"
 
 #include <QFontMetrics>
+#include <QLinearGradient>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -792,7 +793,7 @@ QColor colourOfBox(const std::string& name)
     return colour.isValid() ? colour : QColor(Qt::white);
 }
 
-void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit)
+void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit, const QColor& fadesTo)
 {
     constexpr int kArrowRoom = 13;
     painter.save();
@@ -800,7 +801,14 @@ void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds,
     painter.setPen(lit ? QColor(229, 195, 101) : QColor(127, 157, 185));
     painter.drawRect(all.adjusted(0, 0, -1, -1));
     const QRect swatch(all.left() + 4, all.top() + 4, all.width() - kArrowRoom - 8, all.height() - 8);
-    painter.fillRect(swatch, holds);
+    if (fadesTo.isValid()) {
+        QLinearGradient fade(swatch.topLeft(), swatch.topRight());
+        fade.setColorAt(0, holds);
+        fade.setColorAt(1, fadesTo);
+        painter.fillRect(swatch, fade);
+    } else {
+        painter.fillRect(swatch, holds);
+    }
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     painter.setPen(QColor(160, 160, 160));

@@ -116,7 +116,8 @@ void drawPlaceFace(QPainter& painter, const QRect& face, const Label& label, con
 
 // A dialog's colour box as the program draws it wherever it stands: the colour it holds in a white box, the ▾
 // of the palette it opens past a parting line; `lit` rings it as the pointer over it does.
-void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit = false);
+// A gradient's box holds its colours fading from `holds` (left) to `fadesTo` (right).
+void drawColourDropBox(QPainter& painter, const QRect& all, const QColor& holds, bool lit = false, const QColor& fadesTo = {});
 // The colour a colour box holds, by the words a source gives it: "红色", or "蓝" as a narrow box abbreviates
 // it; white for words that name no colour.
 QColor colourOfBox(const std::string& name);

@@ -6,6 +6,7 @@
 #include "CourseFaces.h"
 #include "DialogLook.h"
 #include "LabelDrawing.h"
+#include "ControlStyles.h"
 #include "DialogPanes.h"
 
 #include <QLinearGradient>
@@ -1045,7 +1046,10 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             screen.drawn(r, "the colour chooser");
         } else if (kind == "field" && s.flag("swatch")) {
             const QRect r = qrectOf(*s.rect);
-            drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()));
+            // "to=COLOUR": a gradient's box, fading from its colour to that one.
+            const std::string to = s.option("to");
+            drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()), false,
+                              to.empty() ? QColor() : colourOfBox(to));
             screen.drawn(r, "a box");
         } else if (kind == "field") {
             // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
@@ -1103,6 +1107,17 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawScrollBar(screen, s);
         } else if (kind == "pagepreview") {
             drawPagePreview(screen, qrectOf(*s.rect), s.option("parts"), s.flag("upright"));
+        } else if (kind == "slider") {
+            // A trackbar as the live one shows it: "min=", "max=" (0..100 unless given) and its position "at=".
+            const QRect r = qrectOf(*s.rect);
+            platform::look::SliderSetting setting;
+            setting.minimum = s.number("min", 0);
+            setting.maximum = s.number("max", 100);
+            setting.position = s.number("at", setting.minimum);
+            setting.ticFrequency = s.number("ticks", 1);
+            setting.style = s.number("ticks", 0) > 0 ? 0 : TBS_NOTICKS;
+            platform::look::slider(painter, r, setting);
+            screen.drawn(r, "a slider");
         }
     }
 }

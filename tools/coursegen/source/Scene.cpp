@@ -62,6 +62,7 @@ constexpr std::array kKinds {
     KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
     KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},     KindRule {"page", 4, false, false},
     KindRule {"scroll", 4, true, false},    KindRule {"themesample", 4, true, false},  KindRule {"pagepreview", 4, true, false},
+    KindRule {"slider", 4, true, false},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
