@@ -152,8 +152,9 @@ TEST_F(MenuHeadings, ACellLaidOverAHeadingBandIsRefused)
         painter.end();
         const std::vector<std::string> faults = coursegen::headingFaults(menu);
         EXPECT_EQ(!faults.empty(), c.refused) << c.what << "\n" << faultText(faults);
-        if (c.refused && !faults.empty())
+        if (c.refused && !faults.empty()) {
             EXPECT_NE(faults.front().find("over the heading band at y 65..84"), std::string::npos) << faults.front();
+        }
     }
 }
 

@@ -359,11 +359,11 @@ std::vector<std::string> headingFaults(const MenuBackground& menu)
                              ".." + std::to_string(bottom) + " (its heading's words belong there)");
         top = bottom + 1;
     }
-    // An entry laid over a band hides its words. A heading drawn as an entry of its own (a palette's) ends
-    // where the band does.
+    // An entry laid over a band hides its words (its edge on the band's first row hides none). A heading drawn
+    // as an entry of its own (a palette's) ends where the band does.
     for (const auto& [top, bottom] : menu.bandsFree ? headingBands(menu.picture) : std::vector<std::pair<int, int>>())
         for (const QRect& entry : menu.entries)
-            if (!entry.isEmpty() && entry.top() <= bottom && entry.bottom() >= top && entry.bottom() != bottom) {
+            if (!entry.isEmpty() && entry.top() <= bottom && entry.bottom() > top && entry.bottom() != bottom) {
                 faults.push_back("the menu " + menu.name + " lays an entry (" + rectText(entry) +
                                  ") over the heading band at y " + std::to_string(top) + ".." + std::to_string(bottom));
                 break;
