@@ -2,6 +2,7 @@
 
 #include "BandGroups.h"
 #include "BkDialog.h"
+#include "MenuHeadings.h"
 
 #include <QFont>
 #include <QPainter>
@@ -293,10 +294,49 @@ void fitLoneCells(const std::vector<ItemPlace>& items, int pitch, std::vector<QS
     }
 }
 
+// The most each item may be high so that it ends clear of the heading bands below it: an item stops short of
+// the next band; and where the gallery's rows stand a heading apart (one section a row), every cell of its
+// rows is as high as the narrowest such step leaves, the last row's too, so the rows keep one height.
+std::vector<int> headingRoom(const std::vector<ItemPlace>& items, std::span<const int> headings, int pitch)
+{
+    std::vector<int> room(items.size(), kUnbounded);
+    if (headings.empty())
+        return room;
+    const auto hasRowMate = [&](const ItemPlace& item) {
+        return std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) { return &other != &item && sameRow(other, item); });
+    };
+    const auto clearOfBand = [](int headingTop, int top) { return headingTop - kMenuHeadingHeight - 2 - top; };
+    int headedStep = kUnbounded;
+    bool pitchHeaded = false;
+    for (const ItemPlace& item : items) {
+        if (!hasRowMate(item))
+            continue;
+        for (const ItemPlace& next : items) {
+            const int step = next.y - item.y;
+            const bool nextRow = step >= kRowTolerance && hasRowMate(next) &&
+                                 std::none_of(items.begin(), items.end(), [&](const ItemPlace& between) {
+                                     return between.y - item.y >= kRowTolerance && next.y - between.y >= kRowTolerance;
+                                 });
+            if (!nextRow || std::find(headings.begin(), headings.end(), next.y) == headings.end())
+                continue;
+            headedStep = std::min(headedStep, step);
+            pitchHeaded = pitchHeaded || std::abs(step - pitch) < kRowTolerance;
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (const int top : headings)
+            if (top - items[i].y >= kRowTolerance)
+                room[i] = std::min(room[i], std::max(4, clearOfBand(top, items[i].y)));
+        if (pitchHeaded && hasRowMate(items[i]))
+            room[i] = std::min(room[i], clearOfBand(headedStep, 0));
+    }
+    return room;
+}
+
 }  // namespace
 
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool band, int entryRoom,
-                            const std::map<std::size_t, int>& heightCaps)
+                            const std::map<std::size_t, int>& heightCaps, std::span<const int> headings)
 {
     PanelGeometry geometry;
     const bool list = isList(items);
@@ -314,6 +354,7 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
             widths[i] = lines[i].width();
     }
     const int pitch = band || list ? kUnbounded : rowPitch(items);
+    const std::vector<int> clearOfHeadings = headingRoom(items, band || list ? std::span<const int>() : headings, pitch);
     for (std::size_t i = 0; i < items.size(); ++i) {
         int height = band && standsOnFoot(items[i]) ? kLauncherSize : heightOf(items, i, widths[i], list, band ? kBandFoot : 0);
         const bool inRow = std::any_of(items.begin(), items.end(), [&](const ItemPlace& other) {
@@ -331,6 +372,7 @@ PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room, bool 
             height = std::min(height, std::max(4, kBandFoot - items[i].y - 1));
         if (const auto cap = heightCaps.find(i); cap != heightCaps.end())
             height = std::min(height, cap->second);
+        height = std::min(height, clearOfHeadings[i]);
         geometry.items.emplace_back(widths[i], height);
     }
     if (!list)
@@ -465,8 +507,11 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
             const auto [it, fresh] = heightCaps.emplace(std::size_t(k - 1), height);
             it->second = std::min(it->second, int(height));
         }
+    std::vector<int> headings;
+    for (const MenuHeading& heading : menuHeadingsOf(model, row))
+        headings.push_back(heading.top);
     PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
-                                           entryRoomOf(model, row), heightCaps);
+                                           entryRoomOf(model, row), heightCaps, headings);
     const std::vector<ItemPlace> places = expandLayout(row, model.mainFolder);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {

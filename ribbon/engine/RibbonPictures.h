@@ -73,9 +73,11 @@ struct PanelGeometry {
 };
 // `band`: the panel is a tab's band (its large buttons reach down to its foot); `entryRoom`: how wide a menu's
 // entries may grow before they reach the sub-menus opened beside them.
-// `heightCaps`: the most an item (by index) may be high, whatever its place leaves it.
+// `heightCaps`: the most an item (by index) may be high, whatever its place leaves it. `headings`: the tops of
+// the sections a heading band stands above (menuHeadingBand); no item reaches into a band.
 PanelGeometry panelGeometry(const std::vector<ItemPlace>& items, int room = kScreenWidth, bool band = false,
-                            int entryRoom = kScreenWidth, const std::map<std::size_t, int>& heightCaps = {});
+                            int entryRoom = kScreenWidth, const std::map<std::size_t, int>& heightCaps = {},
+                            std::span<const int> headings = {});
 // A tab's panel: the band under the tab row, with its large buttons and its stacks of small ones (a child
 // panel, or a pop-up some tool tabs make of it, which its row puts in the tab panels' hide list).
 bool isBand(const PanelRow& row);

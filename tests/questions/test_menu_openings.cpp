@@ -129,6 +129,35 @@ TEST_F(MenuHeadings, ABandWithoutEntriesShowsItsHeadingsWords)
     EXPECT_TRUE(coursegen::headingFaults(headed).empty()) << faultText(coursegen::headingFaults(headed));
 }
 
+// A gallery whose cells reach across the band of the next section's heading hides its words, though no band
+// is left without words: the cells fill every gap.
+TEST_F(MenuHeadings, ACellLaidOverAHeadingBandIsRefused)
+{
+    const coursegen::GallerySection sections[] {{26, "主题颜色"}, {86, "标准色"}};
+    struct Case {
+        const char* what;
+        QRect firstRow;  // the cell under the first heading; the second section's cell stands at 86
+        bool refused;
+    };
+    const Case cases[] {
+        {"cells clear of the band", QRect(2, 26, 180, 38), false},
+        {"cells reaching to the next row", QRect(2, 26, 180, 60), true},
+        {"cells covering the band's upper half", QRect(2, 26, 180, 48), true},
+        {"a heading drawn as an entry ending with the band", QRect(2, 66, 180, 19), false},
+    };
+    for (const Case& c : cases) {
+        MenuBackground menu {"bk_headed.jpg", face(QSize(184, 140)), {c.firstRow, QRect(2, 86, 180, 40)}};
+        QPainter painter(&menu.picture);
+        coursegen::drawSectionHeadings(painter, menu.picture.width(), sections);
+        painter.end();
+        const std::vector<std::string> faults = coursegen::headingFaults(menu);
+        EXPECT_EQ(!faults.empty(), c.refused) << c.what << "\n" << faultText(faults);
+        if (c.refused && !faults.empty()) {
+            EXPECT_NE(faults.front().find("over the heading band at y 65..84"), std::string::npos) << faults.front();
+        }
+    }
+}
+
 TEST_F(MenuHeadings, TheCoursesMenusOpenAtTheirEntriesOnTheStageWithTheirHeadings)
 {
     coursegen::GuiForDrawing gui;

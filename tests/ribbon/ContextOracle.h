@@ -129,7 +129,7 @@ inline const std::vector<ContextPanelFact>& contextPanelFacts()
         {"Smart_10", 251, 23, 6840, 6862},
         {"Smart_10_01", 252, 5, 6863, 6867},
         {"Smart_10_13", 253, 33, 6868, 6900},
-        {"Smart_10_14", 254, 23, 6901, 6923},
+        {"Smart_10_14", 254, 38, 6492, 6923},  // accents 4 to 6 added in the free slots 6492..6506
         {"Smart_10_22", 255, 15, 6924, 6938},
         {"Smart_11", 256, 25, 6938, 6962},
         {"02_05_ForSmart_11_02", 257, 175, 6963, 7137},

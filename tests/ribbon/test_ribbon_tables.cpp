@@ -8,6 +8,7 @@
 #include "CommonArchives.h"
 #include "Globals.h"
 #include "KM.h"
+#include "MenuHeadings.h"
 #include "RibbonPictures.h"
 
 #include <QRect>
@@ -128,7 +129,7 @@ TEST(RibbonTables, PanelsHaveTheirItemCounts)
         {"Art_10_20_07", 23},
         {"Art_10_28", 76}, {"Art_10_29", 75}, {"Art_10_29_11", 50}, {"Art_10_30", 6}, {"Art_10_30_01", 23},
         {"Art_10_30_02", 10}, {"Art_10_30_03", 26}, {"Art_10_30_04", 14}, {"Art_10_30_05", 26}, {"Art_10_30_06", 29},
-        {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 23}, {"Smart_10_22", 15},
+        {"Smart_10", 23}, {"Smart_10_01", 5}, {"Smart_10_13", 33}, {"Smart_10_14", 38}, {"Smart_10_22", 15},
         {"Smart_11", 25}, {"Excel07Main_02_05_ForSmart_11_02", 175}, {"Smart_11_10", 42}, {"Smart_11_20", 30},
         {"Smart_11_25", 50}, {"Smart_11_26", 50},
         {"Smart_11_11", 76}, {"Tubiao_12_10_12_ForSmart_11_11_12", 28}, {"Smart_11_11_13", 25},
@@ -348,6 +349,31 @@ TEST(RibbonPictures, TheLastEntryOfAColumnIsAsHighAsTheOthers)
         EXPECT_EQ(geometry.items.back().height(), geometry.items.front().height()) << key;
         EXPECT_GE(geometry.background.height(), 230 + geometry.items.front().height()) << key;
     }
+}
+
+// A gallery parted into sections under headings leaves every heading's band free: its cells end above the
+// band of the section below, the last row's as high as the rest (SmartArt's colours stand a heading apart row
+// after row; the transitions and styles keep their headings in wider gaps).
+TEST(RibbonPictures, NoCellOfASectionedGalleryReachesIntoAHeadingBand)
+{
+    const ribbon::RibbonModel& model = CMenu_PPT07Main::Tables().model();
+    for (const char* key : {"Smart_10_14", "04_16", "Smart_10_22", "Table_10_26", "03_18", "Image_10_03"}) {
+        const ribbon::PanelRow& row = panelRow(model, key);
+        const ribbon::PanelGeometry geometry = ribbon::rowGeometry(model, row);
+        const std::vector<ribbon::ItemPlace> places = ribbon::expandLayout(row, model.mainFolder);
+        const auto headings = ribbon::menuHeadingsOf(model, row);
+        ASSERT_FALSE(headings.empty()) << key;
+        for (const ribbon::MenuHeading& heading : headings) {
+            const QRect band = ribbon::menuHeadingBand(heading.top, geometry.background.width());
+            for (std::size_t i = 0; i < places.size(); ++i)
+                EXPECT_FALSE(band.intersects(QRect(QPoint(places[i].x, places[i].y), geometry.items[i])))
+                    << key << ": item " << i + 1 << " at y " << places[i].y << " (" << geometry.items[i].height()
+                    << " px high) over the band of " << heading.words;
+        }
+    }
+    const ribbon::PanelGeometry colours = ribbon::rowGeometry(model, panelRow(model, "Smart_10_14"));
+    EXPECT_EQ(colours.items.back().height(), colours.items.front().height());
+    EXPECT_GE(colours.items.front().height(), 50) << "a colour cell keeps room for its picture";
 }
 
 // An entry under a gallery whose cells are shortened above it is as wide as the entries below it: the cells'

@@ -258,6 +258,28 @@ int letterPixels(const QImage& picture, int top, int bottom)
     return count;
 }
 
+// The heading bands the background draws: runs of rows tinted as a heading across the menu (its words stand
+// between the ends), with the rule along a band's foot.
+std::vector<std::pair<int, int>> headingBands(const QImage& picture)
+{
+    std::vector<std::pair<int, int>> bands;
+    const int right = picture.width() - 4;
+    const auto tinted = [&](int y) {
+        return right > 3 && picture.pixelColor(3, y) == ribbon::kHeadingTint && picture.pixelColor(right, y) == ribbon::kHeadingTint;
+    };
+    for (int y = 0; y < picture.height(); ++y) {
+        if (!tinted(y))
+            continue;
+        const int top = y;
+        while (y + 1 < picture.height() && tinted(y + 1))
+            ++y;
+        if (y + 1 < picture.height() && picture.pixelColor(3, y + 1) == ribbon::kHeadingRule)
+            ++y;
+        bands.emplace_back(top, y);
+    }
+    return bands;
+}
+
 }  // namespace
 
 std::vector<std::string> submenuFaults(std::span<const SubmenuPlace> places)
@@ -337,6 +359,15 @@ std::vector<std::string> headingFaults(const MenuBackground& menu)
                              ".." + std::to_string(bottom) + " (its heading's words belong there)");
         top = bottom + 1;
     }
+    // An entry laid over a band hides its words (its edge on the band's first row hides none). A heading drawn
+    // as an entry of its own (a palette's) ends where the band does.
+    for (const auto& [top, bottom] : menu.bandsFree ? headingBands(menu.picture) : std::vector<std::pair<int, int>>())
+        for (const QRect& entry : menu.entries)
+            if (!entry.isEmpty() && entry.top() <= bottom && entry.bottom() > top && entry.bottom() != bottom) {
+                faults.push_back("the menu " + menu.name + " lays an entry (" + rectText(entry) +
+                                 ") over the heading band at y " + std::to_string(top) + ".." + std::to_string(bottom));
+                break;
+            }
     return faults;
 }
 
@@ -392,10 +423,10 @@ std::vector<MenuBackground> courseMenuBackgrounds(const BackgroundDrawing& draw)
     for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
         for (const popups::PopupPanel& row : spec->panels)
             if (!bandOfThePointedWord(row.bg))
-                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+                menus.push_back({row.bg, plain(row.bg), placesOf(row.segs), !drawn.contains(lowered(row.bg))});
     for (const tools::ToolSpec* spec : tools::AllToolSpecs())
         for (const tools::ToolPanel& row : spec->panels)
-            menus.push_back({row.bg, plain(row.bg), placesOf(row.segs)});
+            menus.push_back({row.bg, plain(row.bg), placesOf(row.segs), !drawn.contains(lowered(row.bg))});
     return menus;
 }
 

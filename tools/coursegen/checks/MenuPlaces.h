@@ -41,11 +41,15 @@ struct MenuPlace {
 std::vector<std::string> stageFaults(std::span<const MenuPlace> menus, const QRect& stage = kStageRect);
 
 // A menu's background as it is drawn and where its shown entries stand on it. A band across it at least a line
-// of words high in which no entry stands, above one that does, holds a heading: it shows words.
+// of words high in which no entry stands, above one that does, holds a heading: it shows words. A heading band
+// the background draws has no entry laid over it.
 struct MenuBackground {
     std::string name;
     QImage picture;
     std::vector<QRect> entries;
+    // A widget's panel may take a ribbon menu's background and lay its own cells over the whole of it, heading
+    // included: only a menu drawn for its own entries keeps its bands free.
+    bool bandsFree { true };
 };
 inline constexpr int kHeadingBandLeast = 14;
 std::vector<std::string> headingFaults(const MenuBackground& menu);
