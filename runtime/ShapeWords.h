@@ -17,10 +17,16 @@ struct TypedWordsLook {
     int pixels;
     COLORREF ink;
     bool centred;   // across, as a shape or a title holds them; else from the left
+    bool fromTop = false;   // the lines run down from the box's top (a column of vertical text); else one
+                            // line stands in the box's middle
 };
 
 inline constexpr TypedWordsLook kShapeTyping { kShapeWordsPixels, kShapeWordsOnFill, true };
 inline constexpr TypedWordsLook kTitleTyping { kTitleWordsPixels, kSlideWordsInk, true };
 inline constexpr TypedWordsLook kSubtitleTyping { kBodyWordsPixels, kSlideWordsInk, true };
+inline constexpr int kTextBoxWordsPixels = 14;                      // a drawn text box's words
+inline constexpr TypedWordsLook kTextBoxTyping { kTextBoxWordsPixels, kSlideWordsInk, false };
+// A vertical text box: a column as narrow as one letter, each letter a line of its own.
+inline constexpr TypedWordsLook kVerticalTextBoxTyping { kTextBoxWordsPixels, kSlideWordsInk, true, true };
 
 }  // namespace runtime
