@@ -109,6 +109,13 @@ const SceneStatement* find(const Scene& scene, const std::string& name)
     return nullptr;
 }
 
+// Whether the slide's object of that name is selected or its text edited.
+bool marked(const Scene& scene, const std::string& name)
+{
+    const SceneStatement* object = find(scene, name);
+    return object && (object->flag("selected") || object->flag("editing"));
+}
+
 // The words a placeholder holds ("title", "body"): none while it is empty, though selected or edited.
 const SceneStatement* placeholderWords(const Scene& scene, const std::string& kind)
 {
@@ -285,12 +292,15 @@ QColor titleInk(const Scene& scene)
 
 // An empty placeholder: its dashed frame and its prompt, which only the editing view shows, and not under the
 // edit box the learner types into there.
-void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what)
+void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what,
+                      bool marked = false)
 {
     w.record(r, what, true);
     if (w.miniature)
         return;
-    w.frame(r);
+    // Selected or its text edited, the placeholder wears the selection's frame instead of its dotted one.
+    if (!marked)
+        w.frame(r);
     if (w.screen && w.screen->promptGivesWay(w.map(r)))
         return;
     w.line(align & Qt::AlignLeft ? QRect(r.left() + 28, r.top() + 8, r.width() - 36, 30) : r, QString::fromUtf8(prompt),
@@ -362,7 +372,7 @@ void drawPlaceholders(Writer& w, const Scene& scene)
             w.line(p.title, qtext(title->words.front()), textLookOf(*title, 32, titleInk(scene)), Qt::AlignCenter);
             w.record(p.title, "the title");
         } else {
-            emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder");
+            emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder", marked(scene, "title"));
         }
     }
     if (!p.hasBody)
@@ -376,7 +386,7 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     }
     if (!body) {
         emptyPlaceholder(w, p.body, p.subtitle ? "单击此处添加副标题" : "单击此处添加文本", 18, Qt::AlignCenter,
-                         "the text placeholder");
+                         "the text placeholder", marked(scene, "body"));
         return;
     }
     const TextLook look = textLookOf(*body, 20, kSlideInk);
