@@ -19,12 +19,20 @@ struct TypedWordsLook {
     COLORREF ink;
     bool centred;   // across, as a shape or a title holds them; else from the left
     bool bold { false };
+    bool fromTop { false };   // the lines run down from the box's top (a column of vertical text); else one
+                              // line stands in the box's middle
 };
 
 inline constexpr TypedWordsLook kShapeTyping { kShapeWordsPixels, kShapeWordsOnFill, true };
 inline constexpr TypedWordsLook kTitleTyping { kTitleWordsPixels, kSlideWordsInk, true };
 inline constexpr TypedWordsLook kSubtitleTyping { kBodyWordsPixels, kSlideWordsInk, true };
 // A table's header cell: the table style's light, bold ink on the header row's dark fill.
-inline constexpr TypedWordsLook kTableHeadTyping { kTableWordsPixels, kShapeWordsOnFill, true, true };
+inline constexpr TypedWordsLook kTableHeadTyping { .pixels = kTableWordsPixels, .ink = kShapeWordsOnFill,
+                                                   .centred = true, .bold = true };
+inline constexpr int kTextBoxWordsPixels = 14;                      // a drawn text box's words
+inline constexpr TypedWordsLook kTextBoxTyping { kTextBoxWordsPixels, kSlideWordsInk, false };
+// A vertical text box: a column as narrow as one letter, each letter a line of its own.
+inline constexpr TypedWordsLook kVerticalTextBoxTyping { .pixels = kTextBoxWordsPixels, .ink = kSlideWordsInk,
+                                                         .centred = true, .fromTop = true };
 
 }  // namespace runtime

@@ -23,7 +23,7 @@ public:
             drawShapeStep();
             break;
         case 3:
-            m_pEdit = edit(CRect(522, 269, 688, 284), "", EditStyle::AutoScroll);
+            m_pEdit = typedWordsBox(CRect(522, 269, 688, 284), runtime::kTextBoxTyping);
             onLeftDown(areaClick(range(166, 1020, 162, 500), go(1, 4), textIs(m_pEdit, {"市场营销"})));
             break;
         }

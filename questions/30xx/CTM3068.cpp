@@ -29,7 +29,7 @@ public:
             drawShapeStep();
             break;
         case 3:
-            m_pEdit = edit(CRect(562, 296, 580, 454), "", EditStyle::MultiLine);
+            m_pEdit = typedWordsBox(CRect(562, 296, 580, 454), runtime::kVerticalTextBoxTyping);
             judgeChange(m_pEdit, next(1), textIs(m_pEdit, {"市场营销的含义"}));
             break;
         case 4:

@@ -99,7 +99,7 @@ CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLo
     owned->font.CreateFont(-look.pixels, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     box->SetFont(&owned->font);
     const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
-    const int above = std::max(0, (rect.Height() - line) / 2);
+    const int above = look.fromTop ? 0 : std::max(0, (rect.Height() - line) / 2);
     CRect lines(0, above, rect.Width(), rect.Height());
     box->SetRect(lines);
     box->SetFocus();

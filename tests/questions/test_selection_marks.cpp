@@ -36,6 +36,7 @@ TEST(SelectionMarks, TheCourseBuildRefusesMarksTheProgramWouldNotShow)
         {"a selection of nothing the slide holds", box + "selected shape#x\n", "names nothing the slide holds"},
         {"a line of words has no box", "frame a\nline#t 400,300 标题 px=24\nselected line#t\n", "has no box for handles"},
         {"a title the layout lacks", "frame a\nlayout blank\ntitle 标题\nselected title\n", "no such placeholder"},
+        {"an empty title the layout lacks", "frame a\nlayout blank\nediting title\n", "no such placeholder"},
         {"a caret in a box not edited", box + "caret 420,310\n", "no object whose text is being edited"},
         {"selected words in a box selected whole", box + "selected textbox#t\nhighlight 404,304,460,330\n",
          "no object whose text is being edited"},
@@ -73,6 +74,8 @@ TEST(SelectionMarks, TheCourseBuildRefusesMarksTheProgramWouldNotShow)
          "selected picture#pasted\n", nullptr},
         {"a group's frame", "frame a\npicture#p 300,200,500,350\nhandles 290,190,700,450 of=picture\n", nullptr},
         {"the selection let go", box + "editing textbox#t\nframe b\nselected none\n", nullptr},
+        {"an empty title placeholder edited, then typed", "frame a\nlayout title\nediting title\nframe b\ntitle 标题\nediting body\n",
+         nullptr},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> problems = problemsOf(c.source);

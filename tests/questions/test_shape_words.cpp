@@ -1,12 +1,14 @@
-// A box a question lays on a shape or a table cell for the words the learner types into it: the face or the
-// cell's fill shows through it (no white box), a shape stands in the dashed frame of a shape whose text is
-// edited, and the typed words take the object's light ink and are what the judge reads.
+// A box a question lays on a slide object or a table cell for the words the learner types into it: a shape's
+// face or the cell's fill shows through it (no white box), the object stands in the dashed frame of an object
+// whose text is edited, and the typed words take the object's own ink and size and are what the judge reads.
 #include "QuestionFixture.h"
 #include "ShapeWords.h"
 #include "support/QtInput.h"
 
 #include <QColor>
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +36,8 @@ protected:
     // stand), that are white.
     double whiteShare(const QImage& screen, const CRect& box) const
     {
-        const int band = std::min(40, box.Width() * 3 / 10);
         int white = 0, all = 0;
+        const int band = std::min(40, box.Width() * 3 / 10);
         for (int y = box.top + 2; y < box.bottom - 2; ++y)
             for (int x = box.left + 2; x < box.right - 2; ++x) {
                 if (std::abs(x - box.CenterPoint().x) < band)
@@ -45,47 +47,71 @@ protected:
             }
         return all ? double(white) / all : 0;
     }
-    // The share of the shape's top edge, its handles left out, drawn in the frame line's colour: a dashed
-    // frame covers part of it, a solid one all.
-    double frameShareOnTop(const QImage& screen, const CRect& shape) const
+    // The share of the object's top edge, its handles left out, drawn in the frame line: a dashed frame
+    // covers part of it, a solid one all. On the slide's white the picture's grain greys the thin line.
+    double frameShareOnTop(const QImage& screen, const CRect& shape, bool onFill) const
     {
         int lined = 0, all = 0;
         for (int x = shape.left + 8; x < shape.CenterPoint().x - 8; ++x) {
             ++all;
-            lined += near(at(screen, CPoint(x, shape.top)), kFrameLine, 24);
+            const QColor c = at(screen, CPoint(x, shape.top));
+            lined += onFill ? near(c, kFrameLine, 24) : c.value() < 170;
         }
         return all ? double(lined) / all : 0;
     }
+    // The green rotation handle over the top's middle, which the marks of an edited object carry and an
+    // empty placeholder's own dotted frame does not.
+    bool rotationHandleAbove(const QImage& screen, const CRect& shape) const
+    {
+        for (int y = shape.top - 30; y < shape.top; ++y)
+            for (int x = shape.CenterPoint().x - 6; x <= shape.CenterPoint().x + 6; ++x)
+                if (const QColor c = at(screen, CPoint(x, y)); c.green() > 160 && c.green() - c.red() > 60 && c.green() - c.blue() > 60)
+                    return true;
+        return false;
+    }
 };
 
-TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndTheJudgeReadsThem)
+TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJudgeReadsThem)
 {
     const struct Case {
         const char* name;
         int number;
         int frame;
         CRect box;      // where the class lays the box
-        CRect shape;    // the shape's box on the slide; empty: a table cell (the table's own frame marks it)
+        CRect shape;    // the object's box on the slide; empty: a table cell (the table's own frame marks it)
         CPoint confirm; // a press there, the words typed, moves on; none: the words move on as typed
         const char* first;  // typed first, then looked at
         const char* rest;   // typed then, the words the judge wants complete
+        const runtime::TypedWordsLook& look;
     } cases[] = {
-        {"a bevel drawn and its text edited", 3164, 4, {470, 321, 585, 370}, {453, 280, 595, 398}, {300, 470}, "图形", "操作"},
-        {"a SmartArt drawing's ellipse", 3185, 2, {552, 267, 646, 313}, {540, 260, 656, 320}, {540, 380}, "经济", "监督"},
-        {"a narrow SmartArt list row", 3186, 3, {268, 293, 437, 311}, {264, 291, 442, 314}, {300, 325}, "检", "查"},
-        {"a callout drawn and its text edited", 3418, 4, {471, 306, 702, 358}, {453, 273, 720, 393}, {0, 0}, "我要", "考试"},
-        {"a table's blue header cell", 3211, 2, {452, 243, 502, 277}, {}, {0, 0}, "表格", "操作"},
+        {"a bevel drawn and its text edited", 3164, 4, {470, 321, 585, 370}, {453, 280, 595, 398}, {300, 470}, "图形",
+         "操作", runtime::kShapeTyping},
+        {"a SmartArt drawing's ellipse", 3185, 2, {552, 267, 646, 313}, {540, 260, 656, 320}, {540, 380}, "经济", "监督",
+         runtime::kShapeTyping},
+        {"a narrow SmartArt list row", 3186, 3, {268, 293, 437, 311}, {264, 291, 442, 314}, {300, 325}, "检", "查",
+         runtime::kShapeTyping},
+        {"a callout drawn and its text edited", 3418, 4, {471, 306, 702, 358}, {453, 273, 720, 393}, {0, 0}, "我要",
+         "考试", runtime::kShapeTyping},
+        {"an empty subtitle placeholder", 3065, 2, {454, 354, 737, 430}, {320, 360, 860, 440}, {300, 470}, "从这里",
+         "开始", runtime::kSubtitleTyping},
+        {"a text box just drawn", 3067, 3, {522, 269, 688, 284}, {516, 264, 694, 290}, {300, 470}, "市场", "营销",
+         runtime::kTextBoxTyping},
+        {"a table's blue header cell", 3211, 2, {452, 243, 502, 277}, {}, {0, 0}, "表格", "操作",
+         runtime::kTableHeadTyping},
     };
-    const QColor ink(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
-                     GetBValue(runtime::kShapeWordsOnFill));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CFrameMgr& question = startBuilt(c.number, c.frame);
         m_host.pump();
         QImage screen = m_ui.grabScreen();
-        EXPECT_LT(whiteShare(screen, c.box), 0.05) << "a white box over the object";
+        const QColor ink(GetRValue(c.look.ink), GetGValue(c.look.ink), GetBValue(c.look.ink));
+        const bool onFill = whiteish(ink);   // light words stand on a shape's dark face, which must show
+        if (onFill) {
+            EXPECT_LT(whiteShare(screen, c.box), 0.05) << "a white box over the object's fill";
+        }
         if (!c.shape.IsRectEmpty()) {
-            const double framed = frameShareOnTop(screen, c.shape);
+            const double framed = frameShareOnTop(screen, c.shape, onFill);
+            EXPECT_TRUE(rotationHandleAbove(screen, c.shape)) << "no handles: the object is not marked as edited";
             EXPECT_GT(framed, 0.25) << "no frame round the shape";
             EXPECT_LT(framed, 0.85) << "the frame is solid, not the dashed one of a shape whose text is edited";
         }
@@ -97,12 +123,26 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndTheJudgeRea
         ASSERT_TRUE(testsupport::qtinput::compose(c.first, c.first));
         m_host.pump();
         screen = m_ui.grabScreen();
-        int inked = 0;
-        for (int y = c.box.top; y < c.box.bottom; ++y)
-            for (int x = c.box.left; x < c.box.right; ++x)
-                inked += near(at(screen, CPoint(x, y)), ink, 30);
-        EXPECT_GT(inked, 20) << "the typed words are not in the object's light ink";
-        EXPECT_LT(whiteShare(screen, c.box), 0.05) << "typing brought a white box";
+        int inked = 0, inkTop = c.box.bottom, inkBottom = c.box.top;
+        for (int y = c.box.top; y < c.box.bottom; ++y) {
+            int inRow = 0;
+            for (int x = c.box.left; x < c.box.right; ++x) {
+                const QColor shown = at(screen, CPoint(x, y));
+                inRow += near(shown, ink, 30);
+            }
+            inked += inRow;
+            if (inRow >= 3) {   // letters, not the caret's thin bar alone
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+        EXPECT_GT(inked, 20) << "the typed words are not in the object's ink";
+        // The letters stand as tall as the object's words (their ink about nine tenths of the size), not in
+        // the dialogs' small face.
+        EXPECT_GE(inkBottom - inkTop + 1, c.look.pixels * 3 / 4) << "the typed words are not in the object's size";
+        if (onFill) {
+            EXPECT_LT(whiteShare(screen, c.box), 0.05) << "typing brought a white box";
+        }
 
         ASSERT_TRUE(testsupport::qtinput::compose(c.rest, c.rest));
         m_host.pump();

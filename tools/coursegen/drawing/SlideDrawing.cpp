@@ -109,6 +109,20 @@ const SceneStatement* find(const Scene& scene, const std::string& name)
     return nullptr;
 }
 
+// Whether the slide's object of that name is selected or its text edited.
+bool marked(const Scene& scene, const std::string& name)
+{
+    const SceneStatement* object = find(scene, name);
+    return object && (object->flag("selected") || object->flag("editing"));
+}
+
+// The words a placeholder holds ("title", "body"): none while it is empty, though selected or edited.
+const SceneStatement* placeholderWords(const Scene& scene, const std::string& kind)
+{
+    const SceneStatement* words = find(scene, kind);
+    return words && words->kind == kind ? words : nullptr;
+}
+
 QColor colourOption(const SceneStatement& s, const std::string& key, const QColor& fallback)
 {
     return colourOf(s, key, fallback);
@@ -278,12 +292,15 @@ QColor titleInk(const Scene& scene)
 
 // An empty placeholder: its dashed frame and its prompt, which only the editing view shows, and not under the
 // edit box the learner types into there.
-void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what)
+void emptyPlaceholder(Writer& w, const QRect& r, const char* prompt, int pixels, Qt::Alignment align, const std::string& what,
+                      bool marked = false)
 {
     w.record(r, what, true);
     if (w.miniature)
         return;
-    w.frame(r);
+    // Selected or its text edited, the placeholder wears the selection's frame instead of its dotted one.
+    if (!marked)
+        w.frame(r);
     if (w.screen && w.screen->promptGivesWay(w.map(r)))
         return;
     w.line(align & Qt::AlignLeft ? QRect(r.left() + 28, r.top() + 8, r.width() - 36, 30) : r, QString::fromUtf8(prompt),
@@ -351,16 +368,16 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     const Placeholders p = placeholdersOf(scene);
     QPainter& painter = w.painter;
     if (p.hasTitle) {
-        if (const SceneStatement* title = find(scene, "title")) {
+        if (const SceneStatement* title = placeholderWords(scene, "title")) {
             w.line(p.title, qtext(title->words.front()), textLookOf(*title, 32, titleInk(scene)), Qt::AlignCenter);
             w.record(p.title, "the title");
         } else {
-            emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder");
+            emptyPlaceholder(w, p.title, "单击此处添加标题", 28, Qt::AlignCenter, "the title placeholder", marked(scene, "title"));
         }
     }
     if (!p.hasBody)
         return;
-    const SceneStatement* body = find(scene, "body");
+    const SceneStatement* body = placeholderWords(scene, "body");
     if (!body && layout && layout->words.front() == "title-content") {
         emptyPlaceholder(w, p.body, "单击此处添加文本", 18, Qt::AlignLeft | Qt::AlignVCenter, "the content placeholder");
         if (!w.miniature)
@@ -369,7 +386,7 @@ void drawPlaceholders(Writer& w, const Scene& scene)
     }
     if (!body) {
         emptyPlaceholder(w, p.body, p.subtitle ? "单击此处添加副标题" : "单击此处添加文本", 18, Qt::AlignCenter,
-                         "the text placeholder");
+                         "the text placeholder", marked(scene, "body"));
         return;
     }
     const TextLook look = textLookOf(*body, 20, kSlideInk);
@@ -2245,11 +2262,12 @@ void drawSoundClip(QPainter& painter, const QRect& r)
 
 std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object)
 {
-    if (object.kind == "title" || object.kind == "body") {
+    const std::string placeholder = object.kind == "box" ? object.option("placeholder") : object.kind;
+    if (placeholder == "title" || placeholder == "body") {
         const Placeholders p = placeholdersOf(scene);
-        if (object.kind == "title" ? !p.hasTitle : !p.hasBody)
+        if (placeholder == "title" ? !p.hasTitle : !p.hasBody)
             return std::nullopt;
-        return object.kind == "title" ? p.title : p.body;
+        return placeholder == "title" ? p.title : p.body;
     }
     if (!object.rect || !isSelectable(object.kind))
         return std::nullopt;
@@ -2845,12 +2863,12 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     painter.restore();
     screen.drawn(QRect(2, row, 28, 18), "the slide's number in the outline");
     int y = row;
-    if (const SceneStatement* title = find(scene, "title"); title && !title->words.empty()) {
+    if (const SceneStatement* title = placeholderWords(scene, "title")) {
         screen.text(QRect(31, y, pane.width() - 35, 18), qtext(title->words.front()), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk, true);
         screen.drawn(QRect(31, y, pane.width() - 35, 18), "the slide's title in the outline");
     }
     y += 20;
-    if (const SceneStatement* body = find(scene, "body"))
+    if (const SceneStatement* body = placeholderWords(scene, "body"))
         for (const std::string& paragraph : body->words) {
             screen.text(QRect(43, y, pane.width() - 47, 18), qtext(paragraph), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
             y += 20;

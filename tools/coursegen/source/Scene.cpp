@@ -180,6 +180,19 @@ void replaceOrAdd(std::vector<SceneStatement>& list, const SceneStatement& state
     list.push_back(statement);
 }
 
+// The layout's placeholder of that kind ("title", "body") while it holds no words yet, selected or its text
+// edited: nothing of its own shows (the layout draws its prompt), but it takes the marks. It bears the
+// placeholder's name, so the words typed into it later take its place.
+SceneStatement emptyPlaceholder(const std::string& kind, const std::string& mark)
+{
+    SceneStatement box;
+    box.kind = "box";
+    box.name = kind;
+    box.options["placeholder"] = kind;
+    box.options[mark] = "1";
+    return box;
+}
+
 bool sameName(const SceneStatement& a, const SceneStatement& b)
 {
     return a.name == b.name;
@@ -415,6 +428,7 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
             const std::string target = statement.words.front();
             if (statement.kind != "remove")
                 letGo(scene.slide);
+            bool marked = false;
             for (auto it = scene.slide.begin(); it != scene.slide.end();) {
                 if (it->name != target) {
                     ++it;
@@ -425,9 +439,12 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
                     // "selected table#t cells=ROW,COL,ROWS,COLS": the table's cells selected, not the table whole.
                     if (const std::string cells = statement.option("cells"); !cells.empty())
                         it->options["cells"] = cells;
+                    marked = true;
                     ++it;
                 }
             }
+            if (!marked && statement.kind != "remove" && (target == "title" || target == "body"))
+                scene.slide.push_back(emptyPlaceholder(target, statement.kind));
         } else if (belongsToWindow(statement.kind)) {
             // A caption names the live box or button the frame lays at its corner: the drawn one an earlier
             // frame left there, with its words and its old state, would show under it twice.
