@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "HeldFaces.h"
 #include "Input.h"
+#include "NameTip.h"
 #include "PopupInfo.h"
 
 #include <QEvent>
@@ -365,8 +366,19 @@ void CBkDialog::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CBkDialog::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (!m_arNamed.empty())
+        NameArea(point);
     m_pfnOnBkMouseMove(this);
     CDialog::OnMouseMove(nFlags, point);
+}
+
+void CBkDialog::NameArea(CPoint point)
+{
+    const auto& areas = NamedAreas();
+    const auto under = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area.rect.PtInRect(point); });
+    CRect screen = under != areas.end() ? under->rect : CRect();
+    ClientToScreen(&screen);
+    runtime::NameTip::instance().restOn(*this, screen, under != areas.end() ? under->name : std::string());
 }
 
 void CBkDialog::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

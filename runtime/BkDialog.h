@@ -10,6 +10,7 @@
 // "deleting" an image only lets go of this panel's reference.
 #include "CDialog.h"
 #include "CallbackSlot.h"
+#include "FrameScript.h"
 
 #include <QImage>
 
@@ -86,6 +87,10 @@ public:
     static constexpr int kScrollStripWidth = 16;
     static constexpr int kWheelStep = 83;  // a notch moves a gallery's row
 
+    // Areas of the panel's picture the program names in its tip on hover, as it names a button (a band's ▲ and
+    // ▼ drawn on its picture beside a gallery); the first area holding the pointer names it.
+    void SetNamedAreas(std::vector<framescript::NamedArea> areas) { m_arNamed = std::move(areas); }
+
     virtual void DrawFigures(CDC* pDC);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -141,6 +146,9 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
+    // The areas named on hover: the panel's own; a frame's come with its script.
+    virtual const std::vector<framescript::NamedArea>& NamedAreas() const { return m_arNamed; }
+    void NameArea(CPoint point);
 
     // The panel's own scroll handling: its scroll slot, then the default course. A plain panel leaves
     // scroll messages alone; the frame window calls these after its own scroll slots.
@@ -151,6 +159,7 @@ private:
     void DrawScrollStrip(CDC* pDC) const;
     bool PressScrollStrip(CPoint point);
 
+    std::vector<framescript::NamedArea> m_arNamed;
     int m_nScrollRoom { 0 };  // the shown height while the panel scrolls, else 0
     int m_nScrollTop { 0 };   // the picture's row shown at the panel's top
 

@@ -254,16 +254,11 @@ void CFrame::OnMouseMove(UINT nFlags, CPoint point)
     CDialog::OnMouseMove(nFlags, point);
 }
 
-// An area of the frame's picture the program names (a master view's thumbnail) is named on hover as a
-// button is; the first area holding the point names it.
-void CFrame::NameArea(CPoint point)
+// A frame's named areas are its script's (a master view's thumbnails).
+const std::vector<framescript::NamedArea>& CFrame::NamedAreas() const
 {
-    const std::vector<framescript::NamedArea> none;
-    const auto& areas = m_pFrameInfo ? m_pFrameInfo->m_arNamed : none;
-    const auto under = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area.rect.PtInRect(point); });
-    CRect screen = under != areas.end() ? under->rect : CRect();
-    ClientToScreen(&screen);
-    runtime::NameTip::instance().restOn(*this, screen, under != areas.end() ? under->name : std::string());
+    static const std::vector<framescript::NamedArea> none;
+    return m_pFrameInfo ? m_pFrameInfo->m_arNamed : none;
 }
 
 void CFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

@@ -4,6 +4,7 @@
 #include "ButtonST.h"
 #include "CDC.h"
 #include "FrameMgr.h"
+#include "GalleryColumns.h"
 #include "Globals.h"
 #include "HeldFaces.h"
 #include "Input.h"
@@ -472,8 +473,26 @@ void RibbonEngine::buildPanel(int rowIndex)
         if (opener.tip)
             button->SetTipText(opener.tip, TRUE);
     }
+    if (isBand(row))
+        nameDrawnGalleryButtons(*panel, places, made);
     if (row.moveAttached)
         m_pParent->MoveAttached();
+}
+
+// The ▲ and ▼ a band's picture shows over a gallery's lone ▾ are no buttons of their own; the panel names
+// them on hover as it names its buttons.
+void RibbonEngine::nameDrawnGalleryButtons(CBkDialog& panel, const std::vector<ItemPlace>& places, const std::vector<CButtonST*>& made)
+{
+    const auto sizeOf = [&](const ItemPlace& place) {
+        const CButtonST* button = made[std::size_t(&place - places.data())];
+        return QSize(int(button->m_sizeIn.cx), int(button->m_sizeIn.cy));
+    };
+    std::vector<framescript::NamedArea> named;
+    for (const DrawnGalleryButton& drawn : galleryColumnsOf(places, sizeOf).drawn) {
+        const QRect& place = drawn.place;
+        named.push_back({CRect(place.left(), place.top(), place.right() + 1, place.bottom() + 1), galleryButtonName(drawn.which)});
+    }
+    panel.SetNamedAreas(std::move(named));
 }
 
 void RibbonEngine::buildIfMissing(int slot, int row)

@@ -125,6 +125,7 @@ protected:
     RibbonEngine(const RibbonTables& tables, Storage storage, CBkDialog* parent, int x, int y, int context);
 
     void buildPanel(int row);
+    void nameDrawnGalleryButtons(CBkDialog& panel, const std::vector<ItemPlace>& places, const std::vector<CButtonST*>& made);
     void openPanel(int row);
     // As openPanel, the target shown whatever the row's final step: an entry's click never closes what the
     // pointer's rest on it opened.

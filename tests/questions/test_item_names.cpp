@@ -172,7 +172,8 @@ namespace {
 
 // The cells of a picture gallery the program names on hover and does not print (a dialog's SmartArt layouts
 // and chart types, the background styles' drop-down) name themselves when the pointer rests on them: the
-// judged cell, a hot spot of the frame, and a cell no judge watches alike.
+// judged cell, a hot spot of the frame, and a cell no judge watches alike; so do the ▲ and ▼ a tab's band
+// draws over a gallery's lone ▾.
 class GalleryCellNames : public roads::QuestionRoad {
 protected:
     void SetUp() override
@@ -195,6 +196,8 @@ TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
         {3237, 3, {806, 202}, "带数据标记的折线图"},  // the judged hot spot
         {3237, 3, {458, 286}, "带数据标记的百分比堆积折线图"},
         {3280, 2, {885, 195}, "样式 10"},             // the judged right click's cell
+        {3270, 1, {772, 69}, "上一行"},               // the themes' ▲ and ▼ the band's picture shows over its ▾
+        {3270, 1, {772, 88}, "下一行"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + " frame " + std::to_string(c.frame) + " " + c.name);

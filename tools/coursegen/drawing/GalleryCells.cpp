@@ -109,16 +109,15 @@ void addWidgetGalleries(const Panels& panels, std::vector<Gallery>& galleries, s
     }
 }
 
-struct GalleryColumns {
+struct BandColumns {
     std::map<std::string, ribbon::GalleryButton> buttons;  // cellKey of the item
     std::map<std::string, std::vector<DrawnGalleryButton>> onBackground;  // lower-case background
 };
 
-// A band's gallery column: three small items standing one over another (▲ ▼ ▾), or a small item alone just
-// right of a line of cells, below their top (▾ alone: ▲ and ▼ go on the band above it).
-void addGalleryColumns(const ribbon::RibbonModel& model, std::span<const ribbon::PictureSpec> pictures, GalleryColumns& columns)
+// A band's gallery columns, the pictures' sizes as the ribbon's tables give them (a group's launcher counts
+// for none: it is no button of a column).
+void addGalleryColumns(const ribbon::RibbonModel& model, std::span<const ribbon::PictureSpec> pictures, BandColumns& columns)
 {
-    constexpr int kScrollerWidth = 24, kSmallestCell = 30, kFewestCells = 3, kBesideCells = 6;
     std::map<std::string, QSize> sizes;
     for (const ribbon::PictureSpec& spec : pictures)
         if (!spec.launcher)
@@ -127,55 +126,22 @@ void addGalleryColumns(const ribbon::RibbonModel& model, std::span<const ribbon:
         const auto found = sizes.find(CDBImage::LowerName(item.picture + "_out.jpg"));
         return found == sizes.end() ? QSize() : found->second;
     };
-    const auto small = [&](const ribbon::ItemPlace& item) {
-        const QSize size = sizeOf(item);
-        return !size.isEmpty() && size.width() <= kScrollerWidth && size.height() <= kSmallestCell;
-    };
     for (const ribbon::PanelRow& row : model.panels) {
         const std::vector<ribbon::ItemPlace> items = ribbon::expandLayout(row, model.mainFolder);
-        std::set<std::size_t> inColumns;
-        for (std::size_t k = 0; k + 2 < items.size(); ++k) {
-            const bool column = items[k].x == items[k + 1].x && items[k].x == items[k + 2].x && items[k].y < items[k + 1].y &&
-                                items[k + 1].y < items[k + 2].y && small(items[k]) && small(items[k + 1]) && small(items[k + 2]);
-            if (!column)
-                continue;
-            const ribbon::GalleryButton kinds[] {ribbon::GalleryButton::Up, ribbon::GalleryButton::Down, ribbon::GalleryButton::More};
-            for (std::size_t j = 0; j < 3; ++j) {
-                columns.buttons.emplace(cellKey(items[k + j].picture + "_out.jpg"), kinds[j]);
-                inColumns.insert(k + j);
-            }
-            k += 2;
-        }
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            const ribbon::ItemPlace& more = items[k];
-            if (inColumns.count(k) || !small(more))
-                continue;
-            std::vector<QRect> cells;
-            for (const ribbon::ItemPlace& item : items) {
-                const QRect cell(item.x, item.y, sizeOf(item).width(), sizeOf(item).height());
-                if (cell.width() >= kSmallestCell && cell.height() >= kSmallestCell && cell.top() < more.y &&
-                    cell.bottom() >= more.y && cell.right() < more.x + kBesideCells)
-                    cells.push_back(cell);
-            }
-            const auto last = std::max_element(cells.begin(), cells.end(), [](const QRect& a, const QRect& b) { return a.right() < b.right(); });
-            if (int(cells.size()) < kFewestCells || last->right() + 1 < more.x - kBesideCells)
-                continue;
-            const int sameLine = int(std::count_if(cells.begin(), cells.end(), [&](const QRect& c) { return c.top() == last->top(); }));
-            if (sameLine < kFewestCells)
-                continue;
-            columns.buttons.emplace(cellKey(more.picture + "_out.jpg"), ribbon::GalleryButton::More);
-            const int top = last->top(), half = (more.y - top) / 2, width = sizeOf(more).width();
-            std::vector<DrawnGalleryButton>& drawn = columns.onBackground[CDBImage::LowerName(ribbon::backgroundOf(row, model.mainFolder))];
-            drawn.push_back({ribbon::GalleryButton::Up, QRect(more.x, top, width, half)});
-            drawn.push_back({ribbon::GalleryButton::Down, QRect(more.x, top + half, width, more.y - top - half)});
+        const ribbon::GalleryColumns found = ribbon::galleryColumnsOf(items, sizeOf);
+        for (const ribbon::ColumnItem& item : found.items)
+            columns.buttons.emplace(cellKey(items[item.item].picture + "_out.jpg"), item.which);
+        if (!found.drawn.empty()) {
+            auto& drawn = columns.onBackground[CDBImage::LowerName(ribbon::backgroundOf(row, model.mainFolder))];
+            drawn.insert(drawn.end(), found.drawn.begin(), found.drawn.end());
         }
     }
 }
 
-const GalleryColumns& galleryColumns()
+const BandColumns& galleryColumns()
 {
-    static const GalleryColumns columns = [] {
-        GalleryColumns found;
+    static const BandColumns columns = [] {
+        BandColumns found;
         addGalleryColumns(CMenu_PPT07Main::Tables().model(), CMenu_PPT07Main::Pictures(), found);
         addGalleryColumns(CMenu_Excel07Main::Tables().model(), CMenu_Excel07Main::Pictures(), found);
         return found;

@@ -4,6 +4,7 @@
 // the icon set's picture, a shape drawn from its own geometry, a drawn sample or a swatch (FaceStyle::
 // GalleryCell); words alone, a letter on a tile or a tinted face would leave the learner guessing among
 // pictures, and the face check refuses them.
+#include "GalleryColumns.h"
 #include "GallerySamples.h"
 #include "Labels.h"
 #include "RibbonChrome.h"
@@ -40,10 +41,7 @@ const Gallery* galleryOf(const std::string& picture);
 std::optional<ribbon::GalleryButton> galleryButtonOf(const std::string& picture);
 // Where a band's background shows ▲ and ▼ of a gallery whose ▾ stands alone among its items (the column runs
 // from the gallery's top down to the ▾), keyed by the background picture ("folder\bk_03.jpg", any case).
-struct DrawnGalleryButton {
-    ribbon::GalleryButton which;
-    QRect place;
-};
+using DrawnGalleryButton = ribbon::DrawnGalleryButton;
 std::vector<DrawnGalleryButton> galleryButtonsOnBackground(const std::string& background);
 
 // The family of samples each gallery's choices belong to, read from their labels: the family most of its
