@@ -31,6 +31,8 @@ public:
     CComboBox();
     ~CComboBox() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
     int AddString(const char* lpszString);

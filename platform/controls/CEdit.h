@@ -24,6 +24,8 @@ public:
     CEdit();
     ~CEdit() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
     // Character positions count UTF-16 code units (a character beyond the BMP counts two).

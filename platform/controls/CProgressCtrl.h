@@ -9,6 +9,8 @@ public:
     CProgressCtrl();
     ~CProgressCtrl() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
     void SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }

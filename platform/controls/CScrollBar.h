@@ -19,6 +19,8 @@ public:
     CScrollBar();
     ~CScrollBar() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
     int GetScrollPos() const { return m_nPos; }

@@ -21,6 +21,8 @@ public:
     CSliderCtrl();
     ~CSliderCtrl() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
 
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);

@@ -16,6 +16,8 @@ public:
     CStatic();
     ~CStatic() override;
 
+    // A window is its object's kind whatever class name it is given: the general Create makes the same control.
+    using CWnd::Create;
     virtual BOOL Create(const char* lpszText, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
 
     // The control shows a copy of the bitmap (images are shared values); returns the one shown before.

@@ -42,6 +42,8 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // A tip is a pop-up owned by a top-level window: only its own Create makes one.
+    using CWnd::Create;
     struct Tool {
         HWND window { nullptr };
         UINT_PTR id { 0 };

@@ -42,6 +42,8 @@ protected:
     CWnd* m_pParentWnd { nullptr };
 
 private:
+    // A dialog is made from its template: only its own Create makes one.
+    using CWnd::Create;
     bool createFromTemplate(const DialogTemplate& tpl, CWnd* parent);
     void createControls(const DialogTemplate& tpl);
 

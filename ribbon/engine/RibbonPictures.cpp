@@ -491,14 +491,10 @@ int boxReach(const std::vector<ItemPlace>& items, std::size_t i, std::span<const
     return right - items[i].x;
 }
 
-}  // namespace
-
-PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
-{
-    return rowGeometry(model, row, {});
-}
-
-PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::map<std::size_t, int> heightCaps)
+// A row's geometry from its items as its layout places them (one expansion serves the sizes, the boxes' reach
+// and the row's set width).
+PanelGeometry placedRowGeometry(const RibbonModel& model, const PanelRow& row, const std::vector<ItemPlace>& places,
+                                std::map<std::size_t, int> heightCaps)
 {
     // The shortened items' heights bound them before their neighbours are fitted: an entry beside a
     // shortened cell keeps the width the cell no longer covers.
@@ -510,9 +506,8 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
     std::vector<int> headings;
     for (const MenuHeading& heading : menuHeadingsOf(model, row))
         headings.push_back(heading.top);
-    PanelGeometry geometry = panelGeometry(expandLayout(row, model.mainFolder), roomOf(row), isBand(row),
-                                           entryRoomOf(model, row), heightCaps, headings);
-    const std::vector<ItemPlace> places = expandLayout(row, model.mainFolder);
+    PanelGeometry geometry =
+        panelGeometry(places, roomOf(row), isBand(row), entryRoomOf(model, row), heightCaps, headings);
     for (const short k : row.boxes)
         if (k >= 1 && std::size_t(k) <= geometry.items.size()) {
             QSize& box = geometry.items[std::size_t(k - 1)];
@@ -527,13 +522,23 @@ PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::ma
             QSize& item = geometry.items[std::size_t(k - 1)];
             item.setWidth(std::min<int>(item.width(), width));
         }
-    if (row.width > 0) {
-        const std::vector<ItemPlace> items = expandLayout(row, model.mainFolder);
-        for (std::size_t i = 0; i < items.size() && i < geometry.items.size(); ++i)
-            geometry.items[i].setWidth(std::max(4, row.width - items[i].x - 2));
-    }
+    if (row.width > 0)
+        for (std::size_t i = 0; i < places.size() && i < geometry.items.size(); ++i)
+            geometry.items[i].setWidth(std::max(4, row.width - places[i].x - 2));
     geometry.background = geometry.background.expandedTo(QSize(row.width, row.height));
     return geometry;
+}
+
+}  // namespace
+
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row)
+{
+    return rowGeometry(model, row, {});
+}
+
+PanelGeometry rowGeometry(const RibbonModel& model, const PanelRow& row, std::map<std::size_t, int> heightCaps)
+{
+    return placedRowGeometry(model, row, expandLayout(row, model.mainFolder), std::move(heightCaps));
 }
 
 namespace {
@@ -630,7 +635,7 @@ std::vector<PictureSpec> panelPictures(const RibbonModel& model, std::span<const
         for (std::size_t i = 0; i < items.size(); ++i)
             if (const auto shared = firstPass.find(keyOf(items[i].picture)); shared != firstPass.end())
                 sharedHeights[i] = shared->second.height();
-        const PanelGeometry geometry = rowGeometry(sized, row, std::move(sharedHeights));
+        const PanelGeometry geometry = placedRowGeometry(sized, row, items, std::move(sharedHeights));
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i].shown)
                 continue;

@@ -293,8 +293,8 @@ TEST_F(RecordDatabaseTest, TheTemplateTakesEveryStatementOfTheProgram)
         "select * from tb_op_tm where f_sessionid ='t' and f_opid like 'op%' order by f_start",
         "select * from tb_op_test where f_sessionid ='t' order by f_start",
         "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_video group by f_zjid",
-        "select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_tm where f_opid like 'op%' "
-        "group by f_zjid",
+        ("select f_zjid, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_tm where f_opid like 'op%' "
+         "group by f_zjid"),
         "select f_id, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_test group by f_id",
     };
     Globals::OpenConnection();

@@ -148,7 +148,7 @@ TEST_P(RealInput, RoutingWithoutGrabAndCapture)
         {"a window created under the held button receives the moves and the release",
          [](Screen& s) {
              auto overlay = std::make_shared<LogWnd>("overlay");
-             s.frame.m_react = [&s, overlay](UINT m) {
+             s.frame.m_react = [overlay](UINT m) {
                  if (m == WM_LBUTTONDOWN)
                      overlay->CreateEx(0, nullptr, "overlay", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
              };

@@ -333,7 +333,8 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
 // (its title alone until then), 3406's printed handout holds the deck's three slides (four made-up ones),
 // 3016's blank presentation is a white slide (a green theme's tile), and print preview shows the page as the
 // deck prints it: 3459's slide with its bullets (a box holding the title alone), 3407's six-a-page handout
-// two across on upright paper and three across once turned landscape.
+// two across on upright paper and three across once turned landscape. The slide area shows the slide clicked
+// last: 3046's sixth, Ctrl-clicked beside the first (it kept showing the first).
 TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
 {
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
@@ -348,6 +349,7 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
         {3459, 2, QRect(300, 345, 120, 60), ink, 10, 100000, "the slide's bullets on the printed page"},
         {3407, 5, QRect(405, 335, 110, 70), ink, 10, 100000, "slide 3 on the upright page's second row"},
         {3407, 6, QRect(405, 335, 110, 70), ink, 0, 0, "no second row on the landscape page of three"},
+        {3046, 4, QRect(265, 325, 170, 55), ink, 10, 100000, "the Ctrl-clicked sixth slide's bullets in the slide area"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);

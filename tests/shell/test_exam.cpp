@@ -828,7 +828,8 @@ TEST_F(ExamTest, ExportHoldsEveryQuestionOnceBeforeTheFirstRefill)
 
 TEST_F(ExamTest, EndToEndThroughTheLearnersClicks)
 {
-    auto [paper, position] = paperWith3434();
+    auto [paper, where] = paperWith3434();
+    const auto position = where;  // the waits below capture it: clang before 16 captures no structured binding
     ASSERT_NE(paper, nullptr);
     CExamDlg& exam = *m_dlg.m_pExamDlg;
     exam.m_bLogin = 0;

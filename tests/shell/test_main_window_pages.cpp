@@ -342,7 +342,8 @@ TEST_F(MainWindowPagesTest, StatisticsEntriesShowTheirPagesInTheRightPane)
     ASSERT_TRUE(showsFile(left, ".left.htm"));
     const std::pair<const char*, const char*> entries[] = { { "3", "学习进度分析" }, { "1", "学习用时分析报告" },
                                                             { "2", "学习活动记录" } };
-    for (auto [id, title] : entries) {
+    for (const auto& [id, name] : entries) {
+        const char* title = name;  // captured below (clang before 16 captures no structured binding)
         click(left, std::string("[id=\"") + id + "\"]");
         EXPECT_TRUE(waitUntil([&] {
             return right->GetCurrentUrl().ends_with("/.analysis.htm")

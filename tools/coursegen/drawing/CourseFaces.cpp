@@ -525,7 +525,10 @@ std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& la
             faults.push_back("the menu " + panel.background + " holds two entries reading \"" + label->text + "\": " +
                              first->second + " and " + entry.picture + " (give one the words of its own choice)");
     }
-    for (const auto& [entry, plan] : plans) {
+    for (const auto& planned : plans) {
+        // Named, not bound: the lambdas below take it (clang before 16 captures no structured binding).
+        const auto& entry = planned.first;
+        const FacePlan& plan = planned.second;
         if (plan.art != FacePlan::Art::None && plan.art != FacePlan::Art::Glyph)
             continue;
         // Menu lines of words and lines with a command's icon mix in any menu; a cell that is its choice's picture

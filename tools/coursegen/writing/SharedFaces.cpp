@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -22,13 +23,13 @@ std::string lowered(std::string text)
     return text;
 }
 
-// The item picture the face stands in for.
-const ribbon::PictureSpec* itemPicture(const std::string& picture)
+// The item picture the face stands in for: a copy, since the ribbon makes its picture list anew for each call.
+std::optional<ribbon::PictureSpec> itemPicture(const std::string& picture)
 {
-    for (const ribbon::PictureSpec& spec : CMenu_PPT07Main::Pictures())
+    for (ribbon::PictureSpec& spec : CMenu_PPT07Main::Pictures())
         if (lowered(spec.name) == lowered(picture))
-            return &spec;
-    return nullptr;
+            return std::move(spec);
+    return std::nullopt;
 }
 
 bool addSharedFaces(const coursegen::Options& options, std::string& error)
@@ -39,7 +40,7 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
     coursegen::GuiForDrawing gui;
     std::vector<coursegen::NamedPicture> pictures;
     for (const kit::SharedFace& shared : kit::kSharedFaces) {
-        const ribbon::PictureSpec* item = itemPicture(std::string(shared.sizedAs) + "_out.jpg");
+        const std::optional<ribbon::PictureSpec> item = itemPicture(std::string(shared.sizedAs) + "_out.jpg");
         if (!item) {
             error = std::string("no item picture ") + shared.sizedAs + " to size a face by";
             return false;
