@@ -328,6 +328,10 @@ int main(int argc, char** argv)
         return 2;
     }
     fs::create_directories(out);
+    // Made first, so that it goes last: the application and its page engine end after the main window.
+    struct ApplicationCloser {
+        ~ApplicationCloser() { testsupport::closeApplication(); }
+    } closer;
     Looker looker(width, height);
     if (!looker.ready()) {
         std::fprintf(stderr, "the main window was not made\n");

@@ -344,17 +344,19 @@ TEST(RibbonChrome, ASmallBandButtonIsAsWideAsItsWordsNeed)
     }
 }
 
-// A band's box the program names shows its name before it, drawn on the band under it (the live ribbon and the
-// frames show the same band picture).
-TEST(RibbonChrome, ANamedBandBoxShowsItsNameBeforeIt)
+// A band's box the program names or marks shows its name or sign before it, drawn on the band under it (the
+// live ribbon and the frames show the same band picture).
+TEST(RibbonChrome, ABandBoxShowsItsNameOrSignBeforeIt)
 {
     testsupport::ensureApplication();
     const struct {
         const char* band;
-        QRect name;   // where its words stand, left of the box
+        QRect name;   // where its words or sign stand, left of the box
     } cases[] = {
         {"menu_ppt07main\\bk_04.jpg", QRect(64, 18, 46, 20)},   // 动画： before 无动画
         {"menu_ppt07main\\bk_05.jpg", QRect(443, 8, 52, 18)},   // 分辨率：
+        {"menu_ppt07main\\bk_04.jpg", QRect(637, 12, 16, 16)},  // the speaker before [无声音]
+        {"menu_ppt07main\\bk_04.jpg", QRect(637, 35, 16, 16)},  // the stopwatch before 快速
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.band);
@@ -367,7 +369,7 @@ TEST(RibbonChrome, ANamedBandBoxShowsItsNameBeforeIt)
         for (int y = c.name.top(); y <= c.name.bottom(); ++y)
             for (int x = c.name.left(); x <= c.name.right(); ++x)
                 inked += qGray(band.pixel(x, y)) < 140;
-        EXPECT_GT(inked, 20) << "no words before the box";
+        EXPECT_GT(inked, 20) << "nothing before the box";
     }
 }
 

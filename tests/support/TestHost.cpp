@@ -18,16 +18,18 @@ namespace {
 // The page engine must shut down while the application still exists and before static destruction, or
 // its threads outlive the memory they use; so the application goes when the test program ends, not at exit.
 class ApplicationCloser : public ::testing::EmptyTestEventListener {
-    void OnTestProgramEnd(const ::testing::UnitTest&) override
-    {
-        if (QCoreApplication* app = QCoreApplication::instance()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            delete app;
-        }
-    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { closeApplication(); }
 };
 
 }  // namespace
+
+void closeApplication()
+{
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete app;
+    }
+}
 
 QApplication& ensureApplication()
 {

@@ -32,6 +32,11 @@ namespace testsupport {
 // The test binary's QApplication (offscreen unless QT_QPA_PLATFORM says otherwise), fonts installed.
 QApplication& ensureApplication();
 
+// Ends that application, once, at the end, and the page engine with it while the statics still stand: left to
+// exit(), the engine's threads keep running through static destruction and now and then touch freed memory.
+// A gtest binary does this when its tests end; a program of its own calls it before main returns.
+void closeApplication();
+
 class TestHost {
 public:
     explicit TestHost(int width = 1024, int height = 768);

@@ -3,8 +3,10 @@
 #include "BandGroups.h"
 #include "DBImage.h"
 #include "LabelDrawing.h"
+#include "OfficeIcons.h"
 #include "RibbonPictures.h"
 #include "RibbonStates.h"
+#include "SceneDrawing.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -48,12 +50,13 @@ QRect nameBox(const ribbon::BandGroup& group, QSize size, int stripTop, std::spa
 // boxes of a tool's size group beside its launcher or button. Their commands are reached by the items the
 // band lays and the launcher; these make the group read as the program's.
 // A box's caption the band sets before the box, right-aligned against it, where the screen sets the caption of
-// a box of its own laid there (the table tools' size boxes), so that both read alike.
+// a box of its own laid there (the table tools' size boxes), so that both read alike; a box's sign (Speaker,
+// Icon: a picture of the icon set) the band sets before it likewise.
 struct GroupContent {
     const char* background;  // lower case, as the store names it
-    enum class Kind { Shapes, SizeBoxes, Caption } kind;
+    enum class Kind { Shapes, SizeBoxes, Caption, Speaker, Icon } kind;
     QRect area;  // in the band
-    const char* words { nullptr };  // a caption's
+    const char* words { nullptr };  // a caption's; an icon's name in the set
 };
 const GroupContent kGroupContents[] {
     {"menu_art\\bk_10.jpg", GroupContent::Kind::Shapes, QRect(6, 8, 120, 60)},
@@ -66,6 +69,9 @@ const GroupContent kGroupContents[] {
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
     // The animation group's box of effects, named before it.
     {"menu_ppt07main\\bk_04.jpg", GroupContent::Kind::Caption, QRect(64, 18, 46, 20), "动画："},
+    // The transition's sound and speed boxes, each after its sign.
+    {"menu_ppt07main\\bk_04.jpg", GroupContent::Kind::Speaker, QRect(637, 12, 16, 16)},
+    {"menu_ppt07main\\bk_04.jpg", GroupContent::Kind::Icon, QRect(637, 35, 16, 16), "rehearsetimings"},
 };
 
 // The shapes the gallery starts with, each an outline on a 10 x 10 grid: lines, rectangles, basic shapes,
@@ -165,6 +171,10 @@ void drawGroupContents(QPainter& painter, const std::string& background)
             painter.setPen(kNameInk);
             drawFittedText(painter, content.area, QString::fromUtf8(content.words), kSmallestLetters,
                            Qt::AlignRight | Qt::AlignVCenter);
+        } else if (content.kind == GroupContent::Kind::Speaker) {
+            drawSoundIcon(painter, content.area);
+        } else if (content.kind == GroupContent::Kind::Icon) {
+            painter.drawImage(content.area, OfficeIcons::installed().picture(content.words, IconSize::Small));
         } else {
             // Blank: the band is one picture for every question; a frame draws the selected object's size over it.
             drawSizeBoxes(painter, content.area, QString(), QString());

@@ -25,6 +25,9 @@ inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
 // The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
 int slidePaneWidth(const Scene& scene);
 
+// A sound's loudspeaker, two waves in front of it: on a slide, in the clip organizer, before a band's sound box.
+void drawSoundIcon(QPainter& painter, const QRect& r);
+
 // The frame around the slide pane's thumbnail of the slide the learner is on: the course build finds that
 // thumbnail by it.
 inline constexpr QRgb kCurrentThumbnailFrame = 0xfff0aa3c;

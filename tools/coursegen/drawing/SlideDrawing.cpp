@@ -30,6 +30,23 @@
 
 namespace coursegen {
 
+void drawSoundIcon(QPainter& painter, const QRect& r)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A small one (a band's) keeps its outline thin enough to read.
+    painter.setPen(QPen(QColor(40, 60, 100), std::clamp(r.height() / 16.0, 1.0, 2.0)));
+    painter.setBrush(QColor(90, 130, 200));
+    const double w = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
+                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
+    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
+    painter.restore();
+}
+
 namespace {
 
 const QColor kAccent(79, 129, 189);      // the default theme's first accent
@@ -655,23 +672,6 @@ void drawMotionPath(QPainter& painter, const QRect& r)
     painter.setBrush(QColor(210, 50, 40));
     const QPoint end(r.left() + r.width() / 2, r.bottom());
     painter.drawPolygon(QPolygon({end + QPoint(5, -6), end + QPoint(5, 6), end + QPoint(-5, 0)}));
-    painter.restore();
-}
-
-// A sound on the slide: the loudspeaker icon it shows, with two waves in front of it.
-void drawSoundIcon(QPainter& painter, const QRect& r)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 60, 100), 2));
-    painter.setBrush(QColor(90, 130, 200));
-    const double w = r.width(), h = r.height();
-    const QPointF o = r.topLeft();
-    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
-                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
     painter.restore();
 }
 
