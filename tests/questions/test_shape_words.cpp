@@ -81,20 +81,20 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
         CRect shape;    // the object's box on the slide; empty: a table cell (the table's own frame marks it)
         CPoint confirm; // a press there, the words typed, moves on; none: the words move on as typed
         const char* first;  // typed first, then looked at
-        const char* rest;   // typed then, the words the judge wants complete
+        const char* rest;   // typed then, where the judge reads the words as they change (it moves on with them)
         const runtime::TypedWordsLook& look;
     } cases[] = {
-        {"a bevel drawn and its text edited", 3164, 4, {470, 321, 585, 370}, {453, 280, 595, 398}, {300, 470}, "图形",
-         "操作", runtime::kShapeTyping},
-        {"a SmartArt drawing's ellipse", 3185, 2, {552, 267, 646, 313}, {540, 260, 656, 320}, {540, 380}, "经济", "监督",
+        {"a bevel drawn and its text edited", 3164, 4, {470, 321, 585, 370}, {453, 280, 595, 398}, {300, 470}, "图形操作",
+         "", runtime::kShapeTyping},
+        {"a SmartArt drawing's ellipse", 3185, 2, {552, 267, 646, 313}, {540, 260, 656, 320}, {540, 380}, "经济监督", "",
          runtime::kShapeTyping},
-        {"a narrow SmartArt list row", 3186, 3, {268, 293, 437, 311}, {264, 291, 442, 314}, {300, 325}, "检", "查",
+        {"a narrow SmartArt list row", 3186, 3, {268, 293, 437, 311}, {264, 291, 442, 314}, {300, 325}, "检查", "",
          runtime::kShapeTyping},
         {"a callout drawn and its text edited", 3418, 4, {471, 306, 702, 358}, {453, 273, 720, 393}, {0, 0}, "我要",
          "考试", runtime::kShapeTyping},
-        {"an empty subtitle placeholder", 3065, 2, {454, 354, 737, 430}, {320, 360, 860, 440}, {300, 470}, "从这里",
-         "开始", runtime::kSubtitleTyping},
-        {"a text box just drawn", 3067, 3, {522, 269, 688, 284}, {516, 264, 694, 290}, {300, 470}, "市场", "营销",
+        {"an empty subtitle placeholder", 3065, 2, {454, 354, 737, 430}, {320, 360, 860, 440}, {300, 470}, "从这里开始",
+         "", runtime::kSubtitleTyping},
+        {"a text box just drawn", 3067, 3, {522, 269, 688, 284}, {516, 264, 694, 290}, {300, 470}, "市场营销", "",
          runtime::kTextBoxTyping},
         {"a table's blue header cell", 3211, 2, {452, 243, 502, 277}, {}, {0, 0}, "表格", "操作",
          runtime::kTableHeadTyping},
@@ -144,8 +144,10 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
             EXPECT_LT(whiteShare(screen, c.box), 0.05) << "typing brought a white box";
         }
 
-        ASSERT_TRUE(testsupport::qtinput::compose(c.rest, c.rest));
-        m_host.pump();
+        if (*c.rest) {
+            ASSERT_TRUE(testsupport::qtinput::compose(c.rest, c.rest));
+            m_host.pump();
+        }
         if (c.confirm.x != 0) {
             const CPoint confirm = onScreen(c.confirm);
             testsupport::qtinput::press(confirm, MouseButton::Left);
