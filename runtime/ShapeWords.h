@@ -34,5 +34,12 @@ inline constexpr TypedWordsLook kTextBoxTyping { kTextBoxWordsPixels, kSlideWord
 // A vertical text box: a column as narrow as one letter, each letter a line of its own.
 inline constexpr TypedWordsLook kVerticalTextBoxTyping { .pixels = kTextBoxWordsPixels, .ink = kSlideWordsInk,
                                                          .centred = true, .fromTop = true };
+// Word art: its letters bold and large, in the ink of its style (the program draws them filled and outlined;
+// the box shows them in the style's strongest colour).
+inline constexpr int kWordArtWordsPixels = 28;
+constexpr TypedWordsLook wordArtTyping(COLORREF ink)
+{
+    return { .pixels = kWordArtWordsPixels, .ink = ink, .centred = true, .bold = true };
+}
 
 }  // namespace runtime

@@ -14,7 +14,7 @@ public:
         if (n == 1) {
             wordArtGallery(m_pMenu, 1211);
         } else if (n == 2) {
-            m_pText = wordArtText(CRect(411, 373, 755, 404));
+            m_pText = wordArtText(CRect(411, 373, 755, 404), RGB(64, 64, 64));
             onLeftDown(areaClick(range(166, 1005, 162, 501), next(1), textIs(m_pText, {"漂亮的红玫瑰"})));
         }
     }

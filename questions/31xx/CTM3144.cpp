@@ -14,7 +14,7 @@ public:
         if (n == 1) {
             wordArtGallery(m_pMenu, 1193);
         } else if (n == 2) {
-            m_pText = wordArtText(CRect(422, 354, 763, 392));
+            m_pText = wordArtText(CRect(422, 354, 763, 392), RGB(66, 105, 154));
             onLeftDown(areaClick(range(166, 1005, 162, 501), next(1), textIs(m_pText, {"可爱的小猫咪"})));
         }
     }

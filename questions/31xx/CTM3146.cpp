@@ -16,7 +16,7 @@ public:
             wordArtGallery(m_pMenu, 1195, GetterStyle::FrameSelecting);
             break;
         case 2:
-            m_pText = wordArtText(CRect(418, 348, 760, 383));
+            m_pText = wordArtText(CRect(418, 348, 760, 383), RGB(79, 129, 189));
             judgeChange(m_pText, next(1), textIs(m_pText, {"光芒四射的日出"}));
             break;
         case 3:

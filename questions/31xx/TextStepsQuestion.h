@@ -216,11 +216,12 @@ protected:
         return ribbonFrame(member, {.builders = {&M::BuildPanel_02_12, &M::BuildPanel_02}, .getter = getter},
                            {{item(slot), next(1)}}, {item(912), item(slot), tabButton(1)});
     }
-    // The word art's text box over the slide, its placeholder text in 30-pixel 宋体.
-    CEditEx* wordArtText(const CRect& rect)
+    // The word art's text as it is edited: its placeholder words in the word art's own look over the word art
+    // (drawn without its words while they are edited), selected, so the words typed replace them.
+    CEditEx* wordArtText(const CRect& rect, COLORREF ink)
     {
-        CEditEx* box = edit(rect, "请在此键入您自己的内容", kit::EditStyle::MultiLine);
-        ownFont(box, 30);
+        CEditEx* box = typedWordsBox(rect, runtime::wordArtTyping(ink), "请在此键入您自己的内容");
+        box->SetSel(0, -1);
         return box;
     }
 

@@ -73,6 +73,7 @@ protected:
 
 TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJudgeReadsThem)
 {
+    static constexpr runtime::TypedWordsLook kGreyWordArt = runtime::wordArtTyping(RGB(64, 64, 64));
     const struct Case {
         const char* name;
         int number;
@@ -83,6 +84,7 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
         const char* first;  // typed first, then looked at
         const char* rest;   // typed then, where the judge reads the words as they change (it moves on with them)
         const runtime::TypedWordsLook& look;
+        bool replacesSelection { false };   // the box opens with its placeholder words selected: typed at once
     } cases[] = {
         {"a bevel drawn and its text edited", 3164, 4, {470, 321, 585, 370}, {453, 280, 595, 398}, {300, 470}, "图形操作",
          "", runtime::kShapeTyping},
@@ -98,6 +100,8 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
          runtime::kTextBoxTyping},
         {"a table's blue header cell", 3211, 2, {452, 243, 502, 277}, {}, {0, 0}, "表格", "操作",
          runtime::kTableHeadTyping},
+        {"word art's placeholder words", 3143, 2, {411, 373, 755, 404}, {405, 366, 761, 411}, {900, 250},
+         "漂亮的红玫瑰", "", kGreyWordArt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,10 +120,12 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
             EXPECT_LT(framed, 0.85) << "the frame is solid, not the dashed one of a shape whose text is edited";
         }
 
-        const CPoint middle = onScreen(c.box.CenterPoint());
-        testsupport::qtinput::press(middle, MouseButton::Left);
-        testsupport::qtinput::release(middle, MouseButton::Left);
-        m_host.pump();
+        if (!c.replacesSelection) {
+            const CPoint middle = onScreen(c.box.CenterPoint());
+            testsupport::qtinput::press(middle, MouseButton::Left);
+            testsupport::qtinput::release(middle, MouseButton::Left);
+            m_host.pump();
+        }
         ASSERT_TRUE(testsupport::qtinput::compose(c.first, c.first));
         m_host.pump();
         screen = m_ui.grabScreen();

@@ -839,6 +839,12 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
 // gradient) and outline ("line=COLOUR|none"), bent by its transform and with its effects (SlideLooks.h).
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
+    // While its words are edited the live box over it shows them (placeholder or typed) in its look; drawn
+    // here too they would stand twice. A thumbnail keeps them.
+    if (s.flag("editing") && !w.miniature) {
+        w.record(qrectOf(*s.rect), "WordArt");
+        return;
+    }
     const QRect r = w.map(qrectOf(*s.rect));
     const QString words = qtext(s.words.front());
     TextLook look = textLookOf(s, 0, kSlideInk);
