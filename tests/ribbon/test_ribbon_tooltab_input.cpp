@@ -205,6 +205,37 @@ TEST_F(ToolTabInput, SubMenusOpenWhileThePointerRestsOnTheirEntries)
     }
 }
 
+// 其他变体 in the picture tools' recolouring drop-down: resting on it opens its colours against the drop-down's
+// right edge, level with the entry; a click while they are open keeps them; resting on another entry closes
+// them.
+TEST_F(ToolTabInput, OtherVariantsOpensItsColoursAtItsEntry)
+{
+    CMenu_PPT07Main& menu = openTab(1, 10);
+    click(item(menu, 76, 3));
+    CBkDialog* dropDown = menu.m_pPanels[79];
+    CButtonST* entry = item(menu, 79, 20);
+    hover(entry);
+    CBkDialog* colours = menu.m_pPanels[177];
+    ASSERT_TRUE(shown(colours));
+    CRect menuRect, subRect, entryRect, frameRect;
+    dropDown->GetWindowRect(&menuRect);
+    m_frame->GetWindowRect(&frameRect);
+    colours->GetWindowRect(&subRect);
+    entry->GetWindowRect(&entryRect);
+    EXPECT_NEAR(subRect.left, menuRect.right, 2);
+    EXPECT_LE(subRect.top, entryRect.CenterPoint().y);
+    EXPECT_GT(subRect.bottom, entryRect.CenterPoint().y);
+    EXPECT_LE(subRect.bottom, frameRect.bottom) << "on the stage";
+
+    click(entry);
+    EXPECT_TRUE(shown(colours)) << "a click on the entry keeps its colours open";
+    EXPECT_TRUE(shown(dropDown));
+
+    hover(item(menu, 79, 2));
+    EXPECT_FALSE(shown(colours));
+    EXPECT_TRUE(shown(dropDown));
+}
+
 TEST_F(ToolTabInput, EnteringASiblingEntryShowsOnlyItsSubMenu)
 {
     CMenu_PPT07Main& menu = openTab(6, 11);
