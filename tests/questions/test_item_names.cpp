@@ -146,8 +146,9 @@ TEST_P(ItemNamesShown, RestingOnEachJudgedItemShowsTheNameTheWordsUse)
     }
 }
 
-// Which pictures the program names in a tip: its buttons and gallery cells, not a tab, nor the
-// cells of the grid that picks a table's size (its caption "3x4 表格" names the size; a tip 表格单元格 stood there).
+// Which pictures the program names in a tip: its buttons, gallery cells and the entries under a gallery as the
+// ribbon draws them, not a plain menu's entry, a tab, nor the cells of the grid that picks a table's size (its
+// caption "3x4 表格" names the size; a tip 表格单元格 stood there).
 TEST(ItemNamesTable, TheProgramNamesButtonsAndCellsButNotTheTableGrid)
 {
     const struct {
@@ -156,6 +157,8 @@ TEST(ItemNamesTable, TheProgramNamesButtonsAndCellsButNotTheTableGrid)
     } cases[] = {
         {"menu_PPT07main\\btn_03_18_out.jpg", true},     // the themes' ▾
         {"menu_image\\btn_10_03_0201_out.jpg", true},    // a cell of 重新着色
+        {"menu_PPT07main\\btn_01_24_04_out.jpg", true},  // the entry under the bullets, a context menu's too
+        {"menu_PPT07main\\btn_01_21_02_out.jpg", false}, // 全部小写, an entry of a plain menu: it reads its words
         {"menu_PPT07main\\btn_02_01_00_out.jpg", false}, // the table grid's cell
         {"menu_PPT07main\\btn_03_out.jpg", false},       // a tab
     };

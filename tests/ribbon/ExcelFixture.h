@@ -7,6 +7,11 @@
 
 namespace ribbontest {
 
+// The spreadsheet head's panels as a walk over them meets them: the contextual tool tabs' runs may reuse their
+// own slots; the main tabs' runs start at their first.
+inline constexpr PanelWalk kSpreadsheetPanels { .officeSlot = 99, .quickAccessSlot = 105, .lastContext = 7,
+                                                .openersOnTheirPanel = true, .lastSlotWithItsOwnRun = 105 };
+
 inline CKM& excelPictureStore()
 {
     return pictureStoreOf<CMenu_Excel07Main>();

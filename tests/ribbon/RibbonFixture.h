@@ -8,7 +8,9 @@
 #include "CMenu_PPT07Main.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "ItemNames.h"
 #include "KM.h"
+#include "NameTip.h"
 #include "OpenerChains.h"
 #include "RibbonPictures.h"
 #include "support/TestHost.h"
@@ -19,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ribbontest {
 
@@ -108,6 +113,16 @@ struct PanelWalk {
     Closing closing { Closing::ItemClickThenCloseAll };
 };
 
+// The presentation ribbon's panels as a walk over them meets them.
+inline constexpr PanelWalk kPresentationPanels { .officeSlot = 69, .quickAccessSlot = 75, .lastContext = 14 };
+
+// An entry of a drop-down or sub-menu and the name the program gives it on hover.
+struct NamedEntry {
+    const char* panel;    // the panel's key
+    const char* picture;  // the entry's picture ("folder\\btn_...")
+    const char* name;
+};
+
 // A stage with a question frame, the ribbon's pictures in the current subject's store and a pointer to
 // drive: ribbon() makes the ribbon the getter yields; a new question ends the one before (its windows and
 // ribbon) and the test's end ends the last.
@@ -179,10 +194,125 @@ protected:
 
     static bool shown(const CWnd* window) { return window && window->IsWindowVisible(); }
 
-    // Every panel of `Target` opened the way a learner opens it: the tab button (the other tabs' panels built
-    // before), then each opener item on the way, clicked or rested on as its callbacks say. Each panel must
-    // appear at its place with all its items inside it, under the marked tab's body alone, and close again. `ribbonOf(context)` makes the current ribbon of a context in a new question;
-    // m_panelsWalked counts the panels walked to the end.
+    // Opens the panel of `row` the way a learner opens it: the tab button (the other tabs' panels built before),
+    // then each opener item on the way, clicked or rested on as its callbacks say; the ribbon it opened on, or
+    // null with the failure added. `contextOfTab` keeps the context found for each tab across calls.
+    template <class Target, class MakeRibbon>
+    Target* openPanel(const PanelWalk& walk, std::size_t row, MakeRibbon ribbonOf,
+                      std::map<ribbon::Callback, int>& contextOfTab)
+    {
+        const ribbon::RibbonModel& model = Target::Tables().model();
+        const ribbon::PanelRow& panel = model.panels[row];
+        const std::vector<Step> chain = chainTo(model, Target::OpenCallbacks(), int(row));
+        const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
+        const ribbon::Callback tabClick = tabButtonCallback<Target>(top, walk.officeSlot, walk.quickAccessSlot);
+        if (!tabClick) {
+            ADD_FAILURE() << panel.key << ": no tab opens slot " << top;
+            return nullptr;
+        }
+
+        // The context whose tab row has the button, looked for once per tab.
+        Target* menu = nullptr;
+        CButtonST* tabButton = nullptr;
+        const auto known = contextOfTab.find(tabClick);
+        for (int context = known != contextOfTab.end() ? known->second : walk.firstContext; context <= walk.lastContext; ++context) {
+            menu = &ribbonOf(context);
+            for (CButtonST* button : menu->m_pTabButtons)
+                if (button && button->m_pfnOnClick == tabClick)
+                    tabButton = button;
+            if (tabButton) {
+                contextOfTab[tabClick] = context;
+                break;
+            }
+        }
+        if (!tabButton) {
+            ADD_FAILURE() << panel.key << ": no context's tab row has its tab";
+            return nullptr;
+        }
+
+        // The other tabs' panels built first, as questions build them in advance: opening a drop-down
+        // must leave them hidden under its own tab.
+        for (CButtonST* other : menu->m_pTabButtons)
+            if (other && other != tabButton && other->m_pfnOnClick != &Target::OnOfficeButton &&
+                other->m_pfnOnClick != &Target::OnQuickAccessArrow && other->m_pfnOnClick)
+                other->m_pfnOnClick(other);
+        click(tabButton);
+        for (const Step& step : chain) {
+            const ribbon::PanelRow& holder = model.panels[std::size_t(step.panelRow)];
+            CWnd* opener = nullptr;
+            if (walk.openersOnTheirPanel) {
+                CBkDialog* holderPanel = menu->m_pPanels[holder.slot];
+                if (!holderPanel || std::size_t(step.item) > holderPanel->m_arChildren.size()) {
+                    ADD_FAILURE() << panel.key << ": no opener " << holder.key << " item " << step.item;
+                    return nullptr;
+                }
+                opener = holderPanel->m_arChildren[std::size_t(step.item - 1)];
+            } else {
+                opener = menu->m_pItems[holder.firstItem + step.item - 1];
+            }
+            if (!shown(opener)) {
+                ADD_FAILURE() << panel.key << ": opener " << holder.key << " item " << step.item << " not shown";
+                return nullptr;
+            }
+            if (step.hover)
+                hover(opener);
+            else
+                click(opener);
+        }
+        return menu;
+    }
+
+    // The entry of the panel keyed `panelKey` that shows `picture` ("folder\\btn_...", any case), the panel
+    // opened as a learner opens it (openPanel); null with the failure added.
+    template <class Target, class MakeRibbon>
+    CButtonST* openToEntry(const PanelWalk& walk, std::string_view panelKey, std::string_view picture, MakeRibbon ribbonOf)
+    {
+        const ribbon::RibbonModel& model = Target::Tables().model();
+        const auto row = std::find_if(model.panels.begin(), model.panels.end(),
+                                      [&](const ribbon::PanelRow& panel) { return panel.key == panelKey; });
+        if (row == model.panels.end()) {
+            ADD_FAILURE() << "no panel " << panelKey;
+            return nullptr;
+        }
+        std::map<ribbon::Callback, int> contextOfTab;
+        Target* menu = openPanel<Target>(walk, std::size_t(row - model.panels.begin()), ribbonOf, contextOfTab);
+        CBkDialog* opened = menu ? menu->m_pPanels[row->slot] : nullptr;
+        if (!shown(opened)) {
+            ADD_FAILURE() << panelKey << " did not open";
+            return nullptr;
+        }
+        const QString wanted = QString::fromStdString(std::string(picture));
+        for (CWnd* child : opened->m_arChildren)
+            if (auto* entry = dynamic_cast<CButtonST*>(child);
+                entry && QString::fromStdString(entry->PictureStem()).compare(wanted, Qt::CaseInsensitive) == 0)
+                return entry;
+        ADD_FAILURE() << panelKey << " has no entry " << picture;
+        return nullptr;
+    }
+
+    // Rests the pointer on each entry, its panel opened as a learner opens it, and expects the screen's name tip
+    // to read the name the course build's table gives it.
+    template <class Target, class MakeRibbon>
+    void expectNamedOnRest(const PanelWalk& walk, std::span<const NamedEntry> entries, MakeRibbon ribbonOf)
+    {
+        const std::string table = std::string(PELORIN_BUILD_DIR) + "/" + runtime::ItemNames::kFile;
+        runtime::NameTip::instance().setNames(runtime::ItemNames::load(table));
+        for (const NamedEntry& entry : entries) {
+            SCOPED_TRACE(std::string(entry.panel) + " " + entry.picture);
+            CButtonST* item = openToEntry<Target>(walk, entry.panel, entry.picture, ribbonOf);
+            if (!item)
+                continue;
+            hover(item);
+            m_ui.advance(runtime::NameTip::kDelayMs);
+            EXPECT_EQ(runtime::NameTip::instance().shownText(), entry.name);
+            moveAway();
+        }
+        runtime::NameTip::instance().setNames(runtime::ItemNames());
+    }
+
+    // Every panel of `Target` opened the way a learner opens it (openPanel). Each panel must appear at its place
+    // with all its items inside it, under the marked tab's body alone, and close again. `ribbonOf(context)`
+    // makes the current ribbon of a context in a new question; m_panelsWalked counts the panels walked to the end.
     template <class Target, class MakeRibbon>
     void walkEveryPanel(const PanelWalk& walk, MakeRibbon ribbonOf)
     {
@@ -200,49 +330,9 @@ protected:
                     return step.item >= 1 && std::size_t(step.item) <= places.size() && !places[std::size_t(step.item - 1)].shown;
                 }))
                 continue;
-            const short top = chain.empty() ? panel.slot : model.panels[std::size_t(chain.front().panelRow)].slot;
-            const ribbon::Callback tabClick = tabButtonCallback<Target>(top, walk.officeSlot, walk.quickAccessSlot);
-            ASSERT_NE(tabClick, nullptr) << panel.key << ": no tab opens slot " << top;
-
-            // The context whose tab row has the button, looked for once per tab.
-            Target* menu = nullptr;
-            CButtonST* tabButton = nullptr;
-            const auto known = contextOfTab.find(tabClick);
-            for (int context = known != contextOfTab.end() ? known->second : walk.firstContext; context <= walk.lastContext; ++context) {
-                menu = &ribbonOf(context);
-                for (CButtonST* button : menu->m_pTabButtons)
-                    if (button && button->m_pfnOnClick == tabClick)
-                        tabButton = button;
-                if (tabButton) {
-                    contextOfTab[tabClick] = context;
-                    break;
-                }
-            }
-            ASSERT_NE(tabButton, nullptr) << panel.key;
-
-            // The other tabs' panels built first, as questions build them in advance: opening a drop-down
-            // must leave them hidden under its own tab.
-            for (CButtonST* other : menu->m_pTabButtons)
-                if (other && other != tabButton && other->m_pfnOnClick != &Target::OnOfficeButton &&
-                    other->m_pfnOnClick != &Target::OnQuickAccessArrow && other->m_pfnOnClick)
-                    other->m_pfnOnClick(other);
-            click(tabButton);
-            for (const Step& step : chain) {
-                const ribbon::PanelRow& holder = model.panels[std::size_t(step.panelRow)];
-                CWnd* opener = nullptr;
-                if (walk.openersOnTheirPanel) {
-                    CBkDialog* holderPanel = menu->m_pPanels[holder.slot];
-                    ASSERT_TRUE(holderPanel && std::size_t(step.item) <= holderPanel->m_arChildren.size()) << panel.key;
-                    opener = holderPanel->m_arChildren[std::size_t(step.item - 1)];
-                } else {
-                    opener = menu->m_pItems[holder.firstItem + step.item - 1];
-                }
-                ASSERT_TRUE(shown(opener)) << panel.key << ": opener " << holder.key << " item " << step.item;
-                if (step.hover)
-                    hover(opener);
-                else
-                    click(opener);
-            }
+            Target* menu = openPanel<Target>(walk, row, ribbonOf, contextOfTab);
+            if (!menu)
+                return;
             CBkDialog* opened = menu->m_pPanels[panel.slot];
             ASSERT_TRUE(shown(opened)) << panel.key;
             EXPECT_TRUE(menu->TabAndBodyAgree()) << panel.key << ": the body shown is not the marked tab's";

@@ -7,9 +7,5 @@ using namespace ribbontest;
 
 TEST_F(ExcelTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
-    // The contextual tool tabs' runs may reuse their own slots; the main tabs' runs start at their first.
-    walkEveryPanel<CMenu_Excel07Main>(
-        {.officeSlot = 99, .quickAccessSlot = 105, .lastContext = 7, .openersOnTheirPanel = true,
-         .lastSlotWithItsOwnRun = 105},
-        [this](int context) -> CMenu_Excel07Main& { return head(context); });
+    walkEveryPanel<CMenu_Excel07Main>(kSpreadsheetPanels, [this](int context) -> CMenu_Excel07Main& { return head(context); });
 }

@@ -7,5 +7,5 @@ using namespace ribbontest;
 
 TEST_F(RibbonTest, EveryPanelOpensThroughItsOpenersAtItsPlaceWithAllItsItems)
 {
-    walkEveryPanel({.officeSlot = 69, .quickAccessSlot = 75, .lastContext = 14});
+    walkEveryPanel(kPresentationPanels);
 }

@@ -379,6 +379,35 @@ FaceStyle widgetFaceStyle(const widgets::Picture& picture)
     return isGalleryCell(picture.name) ? FaceStyle::GalleryCell : FaceStyle::MenuEntry;
 }
 
+namespace {
+
+// A picture's folder and stem as one key ("folder\\btn_...", lower case), whichever of its looks it names.
+std::string stemKey(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return lowered(folder + "\\" + stem);
+}
+
+// The keys of the pictures either ribbon lays that `keep` takes.
+template <class Keep>
+std::set<std::string> ribbonStemsWhere(Keep keep)
+{
+    std::set<std::string> found;
+    for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
+        for (const ribbon::PictureSpec& spec : specs)
+            if (keep(spec))
+                found.insert(stemKey(spec.name));
+    return found;
+}
+
+bool isRibbonPicture(const std::string& picture)
+{
+    static const std::set<std::string> stems = ribbonStemsWhere([](const ribbon::PictureSpec&) { return true; });
+    return stems.contains(stemKey(picture));
+}
+
+}  // namespace
+
 FaceStyle faceStyleOf(const std::string& picture)
 {
     static const std::map<std::string, FaceStyle> widgetStyles = [] {
@@ -387,8 +416,10 @@ FaceStyle faceStyleOf(const std::string& picture)
             styles.emplace(lowered(widget.name), widgetFaceStyle(widget));
         return styles;
     }();
-    // Where the ribbon and a menu share a picture, the ribbon draws it.
-    if (isGalleryCell(picture) || isRibbonMenuPicture(picture))
+    // Where the ribbon and a menu share a picture, the ribbon draws it (its pictures are added after the
+    // menus'), so its layout is the one the learner sees in both: the entry under the font colours' gallery
+    // that a context menu's copy of the gallery lists too is the ribbon's button, named on hover in both.
+    if (isGalleryCell(picture) || isRibbonPicture(picture))
         return ribbonFaceStyle(picture);
     const auto widget = widgetStyles.find(lowered(picture));
     return widget != widgetStyles.end() ? widget->second : FaceStyle::Button;
@@ -411,18 +442,9 @@ namespace {
 // over them.
 bool isSizePickerCell(const std::string& picture)
 {
-    static const std::set<std::string> cells = [] {
-        std::set<std::string> found;
-        for (const auto& specs : {CMenu_PPT07Main::Pictures(), CMenu_Excel07Main::Pictures()})
-            for (const ribbon::PictureSpec& spec : specs)
-                if (spec.sizePickerCell) {
-                    const auto [folder, stem] = pictureStem(spec.name);
-                    found.insert(lowered(folder + "\\" + stem));
-                }
-        return found;
-    }();
-    const auto [folder, stem] = pictureStem(picture);
-    return cells.contains(lowered(folder + "\\" + stem));
+    static const std::set<std::string> cells =
+        ribbonStemsWhere([](const ribbon::PictureSpec& spec) { return spec.sizePickerCell; });
+    return cells.contains(stemKey(picture));
 }
 
 }  // namespace
