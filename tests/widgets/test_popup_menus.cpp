@@ -8,6 +8,9 @@
 #include "PopupsGallery.h"
 #include "PopupsPizhuToZiti.h"
 
+#include "ItemNames.h"
+#include "NameTip.h"
+
 namespace {
 
 class PopupMenuTest : public WidgetTest {
@@ -284,6 +287,30 @@ TEST_F(PopupMenuTest, MenusNoQuestionBuildsCloseWithoutPanels)
     CPopPPTText::OnItemHover(nullptr);
     EXPECT_STREQ(CPopPPTObject::kImageFolder, "popup_ppt");
     EXPECT_STREQ(CPopPPTLjf::kImageFolder, "popup_lianjiefu");
+}
+
+// The context menus' copies of the ribbon's galleries show the ribbon's pictures: the entry under such a
+// gallery is named where the pointer rests, as the ribbon's is, while a plain entry of the menu reads its
+// words and no tip names it.
+TEST_F(PopupMenuTest, EntriesUnderACopiedGalleryAreNamedAsTheRibbonNamesThem)
+{
+    runtime::NameTip::instance().setNames(
+        runtime::ItemNames::load(std::string(PELORIN_BUILD_DIR) + "/" + runtime::ItemNames::kFile));
+    const auto nameOnRest = [this](const CWnd* item) {
+        hover(item);
+        m_ui.advance(runtime::NameTip::kDelayMs);
+        return runtime::NameTip::instance().shownText();
+    };
+    CPopPPTFont* menu = build(g_pfnGetPopPPTFont);
+    menu->ShowAt(200, 60);
+    EXPECT_EQ(nameOnRest(menu->m_pItems[0]), "");
+    hover(menu->m_pItems[6]);
+    EXPECT_EQ(nameOnRest(menu->m_pSubmenu07Items[8]), "项目符号和编号");
+
+    CPopPPT07Color* palette = build(g_pfnGetPopPPT07Color);
+    palette->ShowAt(500, 100);
+    EXPECT_EQ(nameOnRest(palette->m_pItems[70]), "其他颜色");
+    runtime::NameTip::instance().setNames(runtime::ItemNames());
 }
 
 }  // namespace
