@@ -9,8 +9,7 @@
 #include "ScrollBarEx.h"
 #include "ShapeWords.h"
 #include "SliderCtrlEx.h"
-
-#include <QFontMetrics>
+#include "TypedWordsLine.h"
 
 #include <algorithm>
 
@@ -98,10 +97,11 @@ CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLo
     RegisterOwned(owned);
     owned->font.CreateFont(-look.pixels, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     box->SetFont(&owned->font);
-    const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
-    const int above = look.fromTop ? 0 : std::max(0, (rect.Height() - line) / 2);
-    CRect lines(0, above, rect.Width(), rect.Height());
-    box->SetRect(lines);
+    // The words stand on the line the pictures of the later frames set them on.
+    const CRect line = runtime::typedWordsLine(rect, look);
+    const int margin = runtime::kTypedWordsMargin;
+    box->SetRect(CRect(line.left - margin - rect.left, line.top - margin - rect.top, line.right + margin - rect.left,
+                       rect.Height()));
     box->SetFocus();
     return box;
 }

@@ -2,12 +2,14 @@
 // exercise over the given questions, and every frame of each is shown in turn and the whole screen saved,
 // once as the frame first appears and once with its hint box open. For reading the screens by eye.
 //
-//   look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] N [N ...]  (N or FIRST-LAST)
+//   look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] [--type WORDS ...] N [N ...]
+//                                                                                          (N or FIRST-LAST)
 //
 // Writes FOLDER/N-fK.png and FOLDER/N-fK-hint.png (FOLDER: "look" in the working folder). Each --click,
 // --rclick or --hover (screen coordinates) is then done on the frame in turn, as real input, and the screen
 // saved after it as N-fK-sJ.png: a tab, a drop-down, a context menu or a sub-menu opened the way a learner
-// opens it; after a --hover the pointer has rested long enough for the name tip of the item under it.
+// opens it; after a --hover the pointer has rested long enough for the name tip of the item under it; a
+// --type puts the words into the box with the keyboard, as an input method commits them.
 #include "CommonArchives.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
@@ -28,6 +30,7 @@
 #include "TimerQueue.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
+#include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <QElapsedTimer>
@@ -94,8 +97,9 @@ public:
     }
 
     struct Step {
-        enum class Kind { Click, RightClick, Hover } kind;
+        enum class Kind { Click, RightClick, Hover, Type } kind;
         CPoint at;
+        std::string words;
     };
 
     void look(const std::vector<CTM*>& list, const fs::path& out, const std::vector<Step>& steps)
@@ -157,6 +161,10 @@ private:
             m_host.moveTo(step.at);
             settle();
             m_host.advance(runtime::NameTip::kDelayMs);
+            break;
+        case Step::Kind::Type:
+            if (!testsupport::qtinput::compose(step.words, step.words))
+                std::fprintf(stderr, "nothing took the words \"%s\"\n", step.words.c_str());
             break;
         }
         settle();
@@ -315,7 +323,9 @@ int main(int argc, char** argv)
         if (kind && i + 1 < argc) {
             int x = 0, y = 0;
             std::sscanf(argv[++i], "%d,%d", &x, &y);
-            steps.push_back({*kind, CPoint(x, y)});
+            steps.push_back({*kind, CPoint(x, y), {}});
+        } else if (word == "--type" && i + 1 < argc) {
+            steps.push_back({Looker::Step::Kind::Type, CPoint(), argv[++i]});
         } else if (word == "--size" && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         else if (word == "--out" && i + 1 < argc)
@@ -324,7 +334,7 @@ int main(int argc, char** argv)
             addNumbers(word, numbers);
     }
     if (numbers.empty()) {
-        std::fprintf(stderr, "usage: look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] N [N ...]\n");
+        std::fprintf(stderr, "usage: look_frames [--size WxH] [--out FOLDER] [--click|--rclick|--hover X,Y ...] [--type WORDS ...] N [N ...]\n");
         return 2;
     }
     fs::create_directories(out);

@@ -1,6 +1,7 @@
 // A box a question lays on a slide object or a table cell for the words the learner types into it: a shape's
 // face or the cell's fill shows through it (no white box), the object stands in the dashed frame of an object
-// whose text is edited, and the typed words take the object's own ink and size and are what the judge reads.
+// whose text is edited, and the typed words take the object's own ink and size and are what the judge reads;
+// the next frame's picture shows them where the box showed them.
 #include "QuestionFixture.h"
 #include "ShapeWords.h"
 #include "support/QtInput.h"
@@ -27,6 +28,14 @@ bool whiteish(const QColor& c)
 
 class ShapeWordsBox : public QuestionTest {
 protected:
+    // A left click at a point of the frame, through the window system's entry.
+    void clickOnFrame(CPoint client)
+    {
+        const CPoint at = onScreen(client);
+        testsupport::qtinput::press(at, MouseButton::Left);
+        testsupport::qtinput::release(at, MouseButton::Left);
+        m_host.pump();
+    }
     QColor at(const QImage& screen, CPoint client) const
     {
         const CPoint p = onScreen(client);
@@ -120,12 +129,8 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
             EXPECT_LT(framed, 0.85) << "the frame is solid, not the dashed one of a shape whose text is edited";
         }
 
-        if (!c.replacesSelection) {
-            const CPoint middle = onScreen(c.box.CenterPoint());
-            testsupport::qtinput::press(middle, MouseButton::Left);
-            testsupport::qtinput::release(middle, MouseButton::Left);
-            m_host.pump();
-        }
+        if (!c.replacesSelection)
+            clickOnFrame(c.box.CenterPoint());
         ASSERT_TRUE(testsupport::qtinput::compose(c.first, c.first));
         m_host.pump();
         screen = m_ui.grabScreen();
@@ -154,13 +159,88 @@ TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJ
             ASSERT_TRUE(testsupport::qtinput::compose(c.rest, c.rest));
             m_host.pump();
         }
-        if (c.confirm.x != 0) {
-            const CPoint confirm = onScreen(c.confirm);
-            testsupport::qtinput::press(confirm, MouseButton::Left);
-            testsupport::qtinput::release(confirm, MouseButton::Left);
-            m_host.pump();
-        }
+        if (c.confirm.x != 0)
+            clickOnFrame(c.confirm);
         EXPECT_EQ(question.m_nCurFrame, c.frame + 1) << "the judge did not read the typed words";
+    }
+}
+
+// Where light words on a shape's dark face stand in `box`, as the screen shows them: the rows that hold at
+// least three of their pixels, and the columns inked only within those rows (the caret's bar, taller than the
+// letters, is not a letter's column). A pixel lighter than the face by far is a letter's, so the picture's
+// grain, which softens a letter's thin strokes, counts them as the live box's crisp ones.
+QRect lightWords(const QImage& screen, const CRect& box)
+{
+    const auto inked = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 180; };
+    int top = box.bottom, bottom = box.top - 1;
+    for (int y = box.top; y < box.bottom; ++y) {
+        int inRow = 0;
+        for (int x = box.left; x < box.right; ++x)
+            inRow += inked(x, y);
+        if (inRow >= 3) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    int left = box.right, right = box.left - 1;
+    for (int x = box.left; x < box.right; ++x) {
+        bool within = false, beyond = false;
+        for (int y = box.top; y < box.bottom; ++y)
+            if (inked(x, y))
+                (y >= top && y <= bottom ? within : beyond) = true;
+        if (within && !beyond) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The words the learner types into a shape and the same words as the next frame's picture shows them, the
+// box gone, stand at one place in one size.
+TEST_F(ShapeWordsBox, TypedWordsStandStillAsTheNextFrameShowsThem)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+        CRect box;       // where the class lays the box for the words
+        CRect face;      // the part of the box on the shape's face, where the words are looked for
+        CPoint confirm;  // a press there, the words typed, moves on; none: the words move on as typed
+        const char* words;
+    } cases[] = {
+        {"an oval callout", 3418, 4, {471, 306, 702, 358}, {505, 308, 668, 356}, {0, 0}, "我要考试"},
+        {"a horizontal scroll", 3419, 4, {498, 312, 664, 365}, {498, 312, 664, 365}, {0, 0}, "操作说明"},
+        {"a bevel", 3164, 4, {470, 321, 585, 370}, {470, 321, 585, 370}, {300, 470}, "图形操作"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameMgr& question = startBuilt(c.number, c.frame);
+        m_host.pump();
+        clickOnFrame(c.box.CenterPoint());
+        // A zero-width space after the words keeps a judge that reads them as they change from moving on
+        // while they are looked at, and takes no room of the centred line; taking it away moves on.
+        const std::string typed = std::string(c.words) + "\u200b";
+        ASSERT_TRUE(testsupport::qtinput::compose(typed, typed));
+        m_host.pump();
+        ASSERT_EQ(question.m_nCurFrame, c.frame);
+        const CPoint corner = onScreen(c.face.TopLeft());
+        const CRect face(corner.x, corner.y, corner.x + c.face.Width(), corner.y + c.face.Height());
+        const QRect live = lightWords(m_ui.grabScreen(), face);
+        ASSERT_FALSE(live.isEmpty()) << "no typed words in the box";
+
+        testsupport::qtinput::keyDown(VK_BACK);
+        testsupport::qtinput::keyUp(VK_BACK);
+        m_host.pump();
+        if (c.confirm.x != 0)
+            clickOnFrame(c.confirm);
+        ASSERT_EQ(question.m_nCurFrame, c.frame + 1) << "the judge did not read the typed words";
+        const QRect drawn = lightWords(m_ui.grabScreen(), face);
+        // The picture's grain may blur a letter's edge by a pixel.
+        EXPECT_NEAR(drawn.left(), live.left(), 1);
+        EXPECT_NEAR(drawn.right(), live.right(), 1);
+        EXPECT_NEAR(drawn.top(), live.top(), 1);
+        EXPECT_NEAR(drawn.bottom(), live.bottom(), 1);
     }
 }
 

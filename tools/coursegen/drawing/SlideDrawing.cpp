@@ -10,6 +10,7 @@
 #include "SelectionMarks.h"
 #include "ShapeOutlines.h"
 #include "ShapeWords.h"
+#include "TypedWordsLine.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -700,6 +701,31 @@ void bevelSides(QPainter& painter, const QRectF& r, const QBrush& fill, const QP
 
 void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const TextLook& look);
 
+// Where a shape sets each of its lines of words, in the look of its words: where the box the learner typed
+// them into set them (its room), the live box and the pictures measuring the line alike, the lines after
+// the first a line's pitch apart about the middle one.
+std::vector<QRect> shapeWordLines(const SceneStatement& s, const TextLook& look, std::size_t count)
+{
+    const QRect given = rectOption(s, "room");
+    const QRect room = given.isEmpty() ? qrectOf(*s.rect).adjusted(6, 0, -6, 0) : given;
+    const runtime::TypedWordsLook typing { .pixels = look.pixels, .ink = 0, .centred = true, .bold = look.bold };
+    const QRect middle = qrectOf(runtime::typedWordsLine(CRect(room.left(), room.top(), room.right() + 1, room.bottom() + 1), typing));
+    const int pitch = look.pixels + 10;
+    std::vector<QRect> lines;
+    for (std::size_t k = 0; k < count; ++k)
+        lines.push_back(middle.translated(0, (2 * int(k) + 1 - int(count)) * pitch / 2));
+    return lines;
+}
+
+// How a shape's words look: in its own ink, light on a dark fill.
+TextLook shapeWordsLook(const SceneStatement& s, const QBrush& fill)
+{
+    const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
+    const QColor onFill(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
+                        GetBValue(runtime::kShapeWordsOnFill));
+    return textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : onFill);
+}
+
 // A shape on the slide (one of the shapes gallery's among them): its face painted with the statement's fill,
 // outline and effects (a bevel, a shadow), its lone lines stroked over it.
 void paintShapePaths(QPainter& painter, const QPainterPath& face, const QPainterPath& lines, const QBrush& fill,
@@ -775,19 +801,13 @@ void drawShape(Writer& w, const SceneStatement& s)
         w.painter.rotate(180);
         w.painter.translate(-c);
     }
-    const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
-    const QColor onFill(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
-                        GetBValue(runtime::kShapeWordsOnFill));
-    const TextLook look = textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : onFill);
+    const TextLook look = shapeWordsLook(s, fill);
     if (!s.option("warp").empty() || s.option("texteffect") == "reflection") {
         drawEffectWords(w, r, s, look);
     } else {
-        const int lineHeight = look.pixels + 10;
-        int y = r.center().y() - int(s.words.size()) * lineHeight / 2;
-        for (const std::string& words : s.words) {
-            w.line(QRect(r.left() + 6, y, r.width() - 12, lineHeight), qtext(words), look, Qt::AlignCenter);
-            y += lineHeight;
-        }
+        const std::vector<QRect> lines = shapeWordLines(s, look, s.words.size());
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            w.line(lines[k], qtext(s.words[k]), look, Qt::AlignHCenter | Qt::AlignTop);
     }
     w.record(r, "a shape");
 }
@@ -847,18 +867,29 @@ void drawWordArt(Writer& w, const SceneStatement& s)
     }
     const QRect r = w.map(qrectOf(*s.rect));
     const QString words = qtext(s.words.front());
-    TextLook look = textLookOf(s, 0, kSlideInk);
-    look.bold = true;
-    QFont font = fontOf(look, std::max(8, r.height() * 7 / 10));
     const std::string warp = s.option("warp");
-    if (!warp.empty())
-        font.setPixelSize(font.pixelSize() * 3 / 4);
-    while (font.pixelSize() > 8 && designWidth(font, words) > r.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    const int width = int(designWidth(font, words));
-    const QPainterPath path = letterOutlines(
-        font, shownWords(look, words),
-        QPointF(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2));
+    QFont font;
+    QPainterPath path;
+    if (!s.option("in").empty()) {
+        // Made of the words a shape holds: they keep the place and size the shape set them in.
+        const TextLook look = textLookOf(s, runtime::kShapeWordsPixels, kSlideInk);
+        const QRect line = w.map(shapeWordLines(s, look, 1).front());
+        font = fontOf(look, w.map.identity() ? look.pixels : w.pixels(look.pixels));
+        const qreal width = QFontMetricsF(font).horizontalAdvance(shownWords(look, words));
+        path = letterOutlines(font, shownWords(look, words),
+                              QPointF(line.left() + (line.width() - width) / 2, line.top() + QFontMetrics(font).ascent()));
+    } else {
+        TextLook look = textLookOf(s, 0, kSlideInk);
+        look.bold = true;
+        font = fontOf(look, std::max(8, r.height() * 7 / 10));
+        if (!warp.empty())
+            font.setPixelSize(font.pixelSize() * 3 / 4);
+        while (font.pixelSize() > 8 && designWidth(font, words) > r.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        const int width = int(designWidth(font, words));
+        path = letterOutlines(font, shownWords(look, words),
+                              QPointF(r.left() + (r.width() - width) / 2, r.center().y() + QFontMetrics(font).ascent() / 2 - 2));
+    }
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
     gradient.setColorAt(0, QColor(120, 170, 240));
     gradient.setColorAt(1, QColor(30, 80, 170));
@@ -2601,6 +2632,24 @@ std::vector<QRect> selectionLight(const QRect& lit, const std::vector<DrawnWords
     return bands;
 }
 
+// The light over all the words an object holds, selected whole: over each of its lines exactly as wide as
+// its words and as tall as the line they stand on.
+std::vector<QRect> wordsSelectedWhole(const Scene& scene, const std::string& name)
+{
+    const SceneStatement* object = find(scene, name);
+    if (!object || !object->rect)
+        return {};
+    const TextLook look = textLookOf(*object, runtime::kShapeWordsPixels, kSlideInk);
+    const QFontMetrics metrics(fontOf(look, look.pixels));
+    const std::vector<QRect> lines = shapeWordLines(*object, look, object->words.size());
+    std::vector<QRect> bands;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int width = metrics.horizontalAdvance(shownWords(look, qtext(object->words[k])));
+        bands.push_back(QRect(lines[k].left() + (lines[k].width() - width) / 2, lines[k].top(), width, lines[k].height()));
+    }
+    return bands;
+}
+
 // The normal view's notes pane under the slide: the notes, or the pane's prompt.
 void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
 {
@@ -2623,7 +2672,10 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
         if (s.kind == "worksheet") {
             drawWorksheet(screen, s, scene);
         } else if (s.kind == "highlight") {
-            for (const QRect& band : selectionLight(qrectOf(*s.rect), screen.words())) {
+            const std::string object = s.option("in");
+            const std::vector<QRect> bands =
+                object.empty() ? selectionLight(qrectOf(*s.rect), screen.words()) : wordsSelectedWhole(scene, object);
+            for (const QRect& band : bands) {
                 painter.fillRect(band, kSelectionTint);
                 screen.drawn(band, "selected text");
             }

@@ -120,6 +120,27 @@ std::vector<std::string> splitWords(const std::string& text)
     return words;
 }
 
+// Kinds whose place may be another object's ("in=KIND#NAME"): its words selected whole, word art made of them.
+bool standsInAnother(const std::string& kind)
+{
+    return kind == "highlight" || kind == "wordart";
+}
+
+// A statement standing in another object takes that object's box as its place; none while the slide holds no
+// such object.
+std::optional<SceneStatement> placedInItsObject(const std::vector<SceneStatement>& slide, const SceneStatement& statement)
+{
+    const std::string object = statement.option("in");
+    if (object.empty() || statement.rect)
+        return statement;
+    const auto found = std::find_if(slide.begin(), slide.end(), [&](const SceneStatement& s) { return s.name == object && s.rect; });
+    if (found == slide.end())
+        return std::nullopt;
+    SceneStatement placed = statement;
+    placed.rect = found->rect;
+    return placed;
+}
+
 // Statements that change the slide's objects rather than adding one.
 bool isCommand(const std::string& kind)
 {
@@ -275,7 +296,7 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
     std::size_t next = 1;
     if (statement.kind == "slides")
         next += takeSlideCount(parts, statement);
-    if (rule->place != 0) {
+    if (rule->place != 0 && !(standsInAnother(statement.kind) && next < parts.size() && parts[next].starts_with("in="))) {
         std::vector<int> v;
         if (next >= parts.size() || !parseNumbers(parts[next], v) || (rule->place == 2 && v.size() != 2) ||
             (rule->place == 4 && v.size() != 4)) {
@@ -454,7 +475,8 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
                 });
             replaceOrAdd(scene.window, statement, samePlace);
         } else if (!isCommand(statement.kind)) {
-            replaceOrAdd(scene.slide, statement, sameName);
+            if (const std::optional<SceneStatement> placed = placedInItsObject(scene.slide, statement))
+                replaceOrAdd(scene.slide, *placed, sameName);
         }
     }
     // The slide the learner goes to from another shows its own objects; the one left keeps what it held. A

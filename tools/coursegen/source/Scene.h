@@ -59,6 +59,13 @@
 //                                    style's gallery cell draws them)
 //   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
 //   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
+//   highlight in=KIND#NAME           (the words that object holds selected whole: over each line exactly as
+//                                    wide as its words and as tall as the line)
+//   wordart in=KIND#NAME [px=N] WORDS   (the words a shape holds made word art: set where the shape sets its
+//                                    words, N px high, its own size unless a step changed it)
+//   shape … room=L,T,R,B             (where it sets its words: the box the class laid for typing them, which
+//                                    the course build gives it from the class; else its own box less 6 px at
+//                                    each side)
 //   shape|picture|clipart|wordart|smartart|textbox … [effect=shadow,inner,soft,bevel,reflection] [glow=COLOUR]
 //         [rotate=DEGREES] [flip=v|h] [turn=iso|perspective]   (effects, and a turn about the centre)
 //   picture … media=movie            (a movie: its first picture, selected it brings the movie tools)

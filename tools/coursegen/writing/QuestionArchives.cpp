@@ -35,6 +35,7 @@
 #include "SceneDrawing.h"
 #include "SelectionCheck.h"
 #include "StillDialogs.h"
+#include "TypedWordsPlace.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -1207,6 +1208,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         const coursegen::ClassLaid laid = classLaid(surveys);
         for (coursegen::FrameSurvey& survey : surveys)
             survey.classLaid = laid;
+        coursegen::placeTypedWords(source, surveys);
         listing = surveyListing(surveys);
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
