@@ -97,11 +97,28 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
     return freeplace::Choose(area, bar, preferred, keepWhole, rather, freeplace::Overlaps);
 }
 
+namespace {
+
+// Places the frame script gives in the current frame's coordinates, added to `into` on the screen.
+void addOnScreen(std::vector<CRect>& into, const std::vector<CRect>& inFrame)
+{
+    CRect frame;
+    g_pCurFrame->GetWindowRect(&frame);
+    for (CRect place : inFrame) {
+        place.OffsetRect(frame.left, frame.top);
+        into.push_back(place);
+    }
+}
+
+}  // namespace
+
 std::vector<CRect> FramePlaces()
 {
     if (!g_pCurTM || !g_pCurFrame)
         return {};
     std::vector<CRect> places = g_pCurTM->JudgedPlaces();
+    if (const CFrameInfo* info = g_pCurFrame->m_pFrameInfo)
+        addOnScreen(places, info->m_arWorkedOn);
     // The last frame's hint is never opened by the learner; one open there (automatic hints) still counts.
     const bool hintOpen = g_pCurFrame->m_pHelpDlg && g_pCurFrame->m_pHelpDlg->IsWindowVisible();
     if (hintOpen || g_pCurTM->m_nCurFrame < g_pCurTM->m_nFrameCount)
@@ -121,14 +138,8 @@ std::vector<CRect> FramePlaces()
 std::vector<CRect> OpenDialogs()
 {
     std::vector<CRect> windows;
-    if (!g_pCurTM || !g_pCurFrame || !g_pCurFrame->m_pFrameInfo)
-        return windows;
-    CRect frame;
-    g_pCurFrame->GetWindowRect(&frame);
-    for (CRect window : g_pCurFrame->m_pFrameInfo->m_arDialogWindows) {
-        window.OffsetRect(frame.left, frame.top);
-        windows.push_back(window);
-    }
+    if (g_pCurTM && g_pCurFrame && g_pCurFrame->m_pFrameInfo)
+        addOnScreen(windows, g_pCurFrame->m_pFrameInfo->m_arDialogWindows);
     return windows;
 }
 
@@ -137,18 +148,10 @@ freeplace::InView ShownPlaces()
     if (!g_pCurTM || !g_pCurFrame)
         return {};
     freeplace::InView places;
-    CRect frame;
-    g_pCurFrame->GetWindowRect(&frame);
-    auto add = [&](std::vector<CRect>& into, const std::vector<CRect>& inFrame) {
-        for (CRect place : inFrame) {
-            place.OffsetRect(frame.left, frame.top);
-            into.push_back(place);
-        }
-    };
     if (const CFrameInfo* info = g_pCurFrame->m_pFrameInfo) {
-        add(places.dearer, info->m_arResult);
-        add(places.read, info->m_arDialogs);
-        add(places.read, info->m_arRead);
+        addOnScreen(places.dearer, info->m_arResult);
+        addOnScreen(places.read, info->m_arDialogs);
+        addOnScreen(places.read, info->m_arRead);
     }
     const std::vector<CFrameInfo*>& records = g_pCurTM->m_arFrames;
     const int current = g_pCurTM->m_nCurFrame;
@@ -156,7 +159,7 @@ freeplace::InView ShownPlaces()
     // What a later step needs: the learner comes to it with the bar where it stands now.
     for (int later = current + 1; later <= count; ++later)
         if (const CFrameInfo* info = records[std::size_t(later - 1)])
-            add(places.dearer, info->m_arJudged);
+            addOnScreen(places.dearer, info->m_arJudged);
     if (g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
         CRect finish;
         g_pCurFrame->m_pFinishDlg->GetWindowRect(&finish);

@@ -44,7 +44,8 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
               const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {},
               const std::vector<CRect>& dialogs = {});
 
-// What the current question's frame keeps clear on the screen: its judged places and its hint box.
+// What the current question's frame keeps clear on the screen: its judged places, the words its step works
+// on and its hint box.
 std::vector<CRect> FramePlaces();
 // What the learner reads on the current frame, on the screen: what its dialog windows, its program window
 // and its finish panel show and what the question changes by its end (on the last frame, what it changed);

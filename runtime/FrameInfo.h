@@ -38,6 +38,9 @@ public:
     // JUDGED_n: what the frame's judges watch, in frame coordinates; on an earlier frame the bar had rather
     // leave them in view than what no step needs.
     std::vector<CRect> m_arJudged;
+    // WORK_n: the words the frame shows selected, which its step works on, in frame coordinates; the stage's
+    // bar keeps them clear as it does the judged places.
+    std::vector<CRect> m_arWorkedOn;
     // RIBBON_n: what the steps before the frame left in the ribbon's boxes and check boxes, each drawn over its
     // item's shared picture wherever a ribbon the class lays shows the item.
     std::vector<framescript::HeldItem> m_arHeldItems;

@@ -417,6 +417,7 @@ void CFrameMgr::ReadFrameScript()
         info->m_arDialogWindows = framescript::parseRects(scriptString(key("DIALOG_%d", j)));
         info->m_arRead = framescript::parseRects(scriptString(key("READ_%d", j)));
         info->m_arJudged = framescript::parseRects(scriptString(key("JUDGED_%d", j)));
+        info->m_arWorkedOn = framescript::parseRects(scriptString(key("WORK_%d", j)));
         info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
         info->m_arNamed = framescript::parseNamedAreas(scriptString(key("NAMED_%d", j)));
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));

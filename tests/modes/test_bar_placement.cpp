@@ -504,7 +504,8 @@ TEST_F(BarsOverOpenMenus, TheBarsLeaveEveryMenuTheLearnerOpensWhole)
 class BarsOffWhatIsRead : public BarsOverTheStage {};
 
 // Where the screen leaves the bar room, it keeps off what the learner reads on the frame, with the hint
-// box open and closed: a shape a later step changes, a list the step reordered, a dialog's fields.
+// box open and closed: a shape a later step changes, a list the step reordered, a dialog's fields, the words
+// selected for the step.
 TEST_F(BarsOffWhatIsRead, TheBarLeavesTheReadPartsOfRealFramesFree)
 {
     const struct Case {
@@ -516,6 +517,7 @@ TEST_F(BarsOffWhatIsRead, TheBarLeavesTheReadPartsOfRealFramesFree)
         {"the shape the distribution moves", 3442, 1, {760, 320, 900, 380}},
         {"the graphic whose layout changes", 3447, 1, {330, 300, 850, 460}},
         {"the reordered animation list", 3306, 3, {813, 332, 1013, 378}},
+        {"the selected word the step looks up, though the hint box takes the home corner", 3336, 3, {302, 240, 362, 274}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

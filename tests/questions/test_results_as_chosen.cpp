@@ -165,4 +165,28 @@ TEST_F(ChosenResult, ALineChartsMarkersStandOutFromItsLines)
     EXPECT_GT(marked - plain, 4 * 25) << "four points, each a mark of 25 pixels or more past its line";
 }
 
+// A table's style sets its header row off from the body by a heavier rule in its grid colour, right across
+// the table; a table without a header row has none.
+TEST_F(ChosenResult, ATableStyleRulesItsHeaderRowOffFromTheBody)
+{
+    const auto white = [](const QColor& c) { return std::min({c.red(), c.green(), c.blue()}) > 245; };
+    const QRect underTheHeader(404, 351, 392, 1);  // rows of 50 from 300: the rule's lowest line
+    const struct {
+        const char* table;
+        bool ruled;
+    } cases[] = {
+        {"table 400,300,800,400 rows=2 cols=2 甲|乙|1|2", true},
+        {"table 400,300,800,400 rows=2 cols=2 style=#c0504d 甲|乙|1|2", true},
+        {"table 400,300,800,400 rows=2 cols=2 merge=0,0,1,2 甲||1|2", true},
+        {"table 400,300,800,400 rows=2 cols=2 head=none 甲|乙|1|2", false},
+    };
+    for (const auto& c : cases) {
+        const int lit = countPixels(slide({"layout blank", c.table}), underTheHeader, white);
+        if (c.ruled)
+            EXPECT_GT(lit, 380) << c.table;
+        else
+            EXPECT_LT(lit, 20) << c.table;
+    }
+}
+
 }  // namespace

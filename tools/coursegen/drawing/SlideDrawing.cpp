@@ -583,6 +583,18 @@ QRect cellRange(Writer& w, const SceneStatement& s, const std::string& key, cons
                  QPoint(xs[std::size_t(col) + std::size_t(cols)] - 1, ys[std::size_t(row) + std::size_t(rows)] - 1));
 }
 
+// The style's heavier rule between the header row and the body, at `y`; a cell merged across it stays whole.
+void drawHeaderDivider(Writer& w, const QColor& colour, const std::vector<int>& xs, int y, const QRect& merged)
+{
+    constexpr int kDividerHeight = 3;
+    for (std::size_t col = 0; col + 1 < xs.size(); ++col) {
+        const QRect under(QPoint(xs[col], y - kDividerHeight / 2), QPoint(xs[col + 1] - 1, y + kDividerHeight / 2));
+        if (merged.contains(QPoint(xs[col], y)) && merged.top() < y)
+            continue;
+        w.painter.fillRect(w.map(under), colour);
+    }
+}
+
 // A table as its style and options draw it: "style=" (colours: a style's name, "#RRGGBB" shading, "sheet"),
 // "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
 // total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
@@ -642,6 +654,8 @@ void drawTable(Writer& w, const SceneStatement& s)
                 cellWords(w, cell, qtext(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kSlideInk,
                           (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
         }
+    if (header && !sheet && rows > 1 && s.option("borders") != "all")
+        drawHeaderDivider(w, colours.grid, xs, ys[1], merged);
     // "borders=outer": the table's edge alone drawn dark.
     if (s.option("borders") == "outer") {
         painter.setBrush(Qt::NoBrush);

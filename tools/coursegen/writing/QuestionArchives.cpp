@@ -1028,6 +1028,26 @@ std::vector<CRect> judgedPlacesOf(const coursegen::QuestionSource& source, const
     return places;
 }
 
+// The frame script's "WORK_n" lines: the words each frame shows selected in the program window, which its step
+// works on (a look-up, a format, a translation), left out where a dialog of the frame stands over them. The
+// stage's bar keeps them clear as it does the judged places: a learner checks the words before acting.
+std::string workedOnScript(const coursegen::QuestionSource& source, const std::vector<coursegen::Scene>& scenes)
+{
+    std::string lines;
+    for (std::size_t k = 0; k < source.frames.size() && k < scenes.size(); ++k) {
+        if (!showsProgramWindow(source.frames[k]))
+            continue;
+        const std::vector<CRect> windows = dialogWindows(source, k);
+        std::vector<CRect> selected;
+        for (const coursegen::SceneStatement& s : scenes[k].slide)
+            if (s.kind == "highlight" && s.rect &&
+                std::ranges::none_of(windows, [&s](const CRect& window) { return CRect().IntersectRect(*s.rect, window) != 0; }))
+                selected.push_back(*s.rect);
+        lines += coursegen::placesLine("WORK", int(k + 1), selected);
+    }
+    return lines;
+}
+
 // The frame script's lines of both, "READ_n" and "JUDGED_n". Before the last frame the learner also watches
 // what the question will have changed, where the frame shows it.
 std::string readAndJudgedScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
@@ -1220,6 +1240,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
     const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes, Reading::Blocks);
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
+                                    workedOnScript(source, scenes) +
                                     heldItemsScript(surveys, heldStates, scenes, labels, heldFaces) + namedLines;
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
