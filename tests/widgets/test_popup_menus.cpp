@@ -304,8 +304,18 @@ TEST_F(PopupMenuTest, EntriesUnderACopiedGalleryAreNamedAsTheRibbonNamesThem)
     CPopPPTFont* menu = build(g_pfnGetPopPPTFont);
     menu->ShowAt(200, 60);
     EXPECT_EQ(nameOnRest(menu->m_pItems[0]), "");
-    hover(menu->m_pItems[6]);
-    EXPECT_EQ(nameOnRest(menu->m_pSubmenu07Items[8]), "项目符号和编号");
+    const struct {
+        int opener;  // the main column's item opening the sub-menu
+        const CWnd* entry;
+        const char* name;
+    } entries[] = {
+        {6, menu->m_pSubmenu07Items[8], "项目符号和编号"},   // the ribbon's own picture
+        {8, menu->m_pSubmenu09Items[20], "其他 SmartArt 图形"},  // drawn as the menu's line, yet named
+    };
+    for (const auto& e : entries) {
+        hover(menu->m_pItems[e.opener]);
+        EXPECT_EQ(nameOnRest(e.entry), e.name) << "sub-menu of item " << e.opener + 1;
+    }
 
     CPopPPT07Color* palette = build(g_pfnGetPopPPT07Color);
     palette->ShowAt(500, 100);

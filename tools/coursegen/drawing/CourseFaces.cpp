@@ -447,13 +447,39 @@ bool isSizePickerCell(const std::string& picture)
     return cells.contains(stemKey(picture));
 }
 
+// The entries a context menu lists under a gallery of its own cells (the text menu's 其他 SmartArt 图形 under
+// its SmartArt layouts): the menu copies the ribbon's gallery, and the program names such an entry on hover as
+// the ribbon names the entries under its galleries, though the menu draws it as one of its lines. A tool
+// button's drop-down under a row of colours (the animation dialog's 动画播放后) stays the plain list it is.
+bool isEntryUnderContextMenuGallery(const std::string& picture)
+{
+    static const std::set<std::string> entries = [] {
+        std::set<std::string> found;
+        for (const popups::PopupSpec* spec : popups::AllPopupSpecs())
+            for (const popups::PopupPanel& panel : spec->panels) {
+                const bool gallery = std::any_of(panel.segs.begin(), panel.segs.end(), [](const widgets::Seg& seg) {
+                    const std::vector<widgets::ItemPlace> cells =
+                        seg.kind == widgets::SegKind::Grid ? widgets::Expand(seg) : std::vector<widgets::ItemPlace>();
+                    return !cells.empty() && isGalleryCell(cells.front().out);
+                });
+                for (const widgets::Seg& seg : panel.segs)
+                    if (gallery && seg.kind != widgets::SegKind::Grid && seg.kind != widgets::SegKind::None)
+                        for (const widgets::ItemPlace& item : widgets::Expand(seg))
+                            found.insert(stemKey(item.out));
+            }
+        return found;
+    }();
+    return entries.contains(stemKey(picture));
+}
+
 }  // namespace
 
 bool namedByTip(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);
     return !folder.empty() && folder != "question" && !isRibbonTab(folder, stem) &&
-           faceStyleOf(picture) != FaceStyle::MenuEntry && !isSizePickerCell(picture);
+           (faceStyleOf(picture) != FaceStyle::MenuEntry || isEntryUnderContextMenuGallery(picture)) &&
+           !isSizePickerCell(picture);
 }
 
 std::string itemNamesTable(const LabelTable& labels, const std::vector<std::string>& pictures)
