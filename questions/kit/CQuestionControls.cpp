@@ -12,8 +12,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 using namespace kit;
 
 // ---- controls -----------------------------------------------------------------------------------------------
@@ -89,7 +87,8 @@ CEditEx* CQuestion::shapeWordsBox(const CRect& rect)
 CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLook& look, const char* text)
 {
     auto* box = new CEditEx;
-    box->m_bHollow = true;
+    box->m_bHollow = !look.back;
+    box->m_crBack = look.back.value_or(box->m_crBack);
     box->m_crText = look.ink;
     box->Create(DWORD(EditStyle::MultiLine) | (look.centred ? ES_CENTER : 0), rect, m_pSetupWindow, 1);
     if (text)
@@ -99,8 +98,7 @@ CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLo
     owned->font.CreateFont(-look.pixels, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0x20, "宋体");
     box->SetFont(&owned->font);
     const int line = QFontMetrics(owned->font.qfont()).lineSpacing();
-    const int above = look.fromTop ? 0 : std::max(0, (rect.Height() - line) / 2);
-    CRect lines(0, above, rect.Width(), rect.Height());
+    CRect lines(0, runtime::typedWordsTop(look, rect.Height(), line), rect.Width(), rect.Height());
     box->SetRect(lines);
     box->SetFocus();
     return box;
