@@ -5,8 +5,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace runtime {
 
 int typedWordsLineHeight(const TypedWordsLook& look)
@@ -18,7 +16,7 @@ int typedWordsLineHeight(const TypedWordsLook& look)
 CRect typedWordsLine(const CRect& box, const TypedWordsLook& look)
 {
     const int height = typedWordsLineHeight(look);
-    const int above = look.fromTop ? 0 : std::max(0, (box.Height() - height) / 2);
+    const int above = typedWordsTop(look, box.Height(), height);
     const int top = box.top + above + kTypedWordsMargin;
     return CRect(box.left + kTypedWordsMargin, top, box.right - kTypedWordsMargin, top + height);
 }

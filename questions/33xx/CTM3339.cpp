@@ -4,6 +4,7 @@
 #include "EditEx.h"
 #include "QuestionFactory.h"
 #include "ReviewSteps.h"
+#include "ShapeWords.h"
 
 using namespace kit;
 
@@ -18,7 +19,7 @@ public:
             reviewItem(m_pMenu, 1489);
             break;
         case 2:
-            m_pComment = edit(CRect(729, 202, 992, 333));
+            m_pComment = typedWordsBox(CRect(729, 202, 992, 333), runtime::kCommentTyping);
             onLeftDown(areaClick(range(718, 1007, 340, 514), next(1), textIs(m_pComment, {"重点内容"})));
             onLeftDown(areaClick(range(189, 714, 161, 512), next(1)));
             break;

@@ -3,6 +3,7 @@
 #include "EditEx.h"
 #include "QuestionFactory.h"
 #include "ReviewSteps.h"
+#include "ShapeWords.h"
 
 using namespace kit;
 
@@ -24,7 +25,7 @@ public:
             blink({m_pPopup->m_pItems[0]});
             break;
         case 3:
-            m_pComment = edit(CRect(678, 275, 941, 404), "事项");
+            m_pComment = typedWordsBox(CRect(678, 275, 941, 404), runtime::kCommentTyping, "事项");
             onLeftDown(areaClick(range(187, 1006, 162, 511), next(1), textIs(m_pComment, {"审计工作事项"})));
             break;
         }

@@ -3,6 +3,7 @@
 #include "StepButtons.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
+#include "ShapeWords.h"
 
 using namespace kit;
 using M = CMenu_PPT07Main;
@@ -23,7 +24,7 @@ public:
                         {item(2841), item(2959), item(2962), tabButton(10)});
             break;
         case 3:
-            m_pHorizontal = edit(CRect(480, 434, 546, 447), "坐标轴标题");
+            m_pHorizontal = typedWordsBox(CRect(480, 434, 546, 447), runtime::kAxisTitleTyping, "坐标轴标题");
             judgeChange(m_pHorizontal, next(1), textIs(m_pHorizontal, {"地区"}));
             break;
         case 4:
@@ -32,8 +33,7 @@ public:
                         {item(2841), item(2960), item(2966), tabButton(10)});
             break;
         case 5:
-            m_pVertical = edit(CRect(404, 295, 419, 366), "坐标轴标题", EditStyle::MultiLine);
-            m_pVertical->SetFont(g_pFont);
+            m_pVertical = typedWordsBox(CRect(404, 287, 419, 375), runtime::kVerticalAxisTitleTyping, "坐标轴标题");
             onLeftDown(areaClick(openLeftTop(165, 163, 1004, 539), next(1), textIs(m_pVertical, {"销售量"})));
             break;
         }

@@ -343,8 +343,9 @@ protected:
     // face and its marks show through), the words as the shape shows the words it holds (runtime/ShapeWords.h),
     // one line centred in the box, the caret in it from the start as it is once the shape's text is edited.
     CEditEx* shapeWordsBox(const CRect& rect);
-    // The same box for a placeholder, a text box or a table cell typed into, the words in that object's look; `text`, if
-    // any, is what the box holds before the learner types.
+    // The same box for a placeholder, a text box, a table cell, a comment or a chart's title typed into, the words
+    // in that object's look; `text`, if any, is what the box holds before the learner types (a look with a back
+    // of its own covers the same words the course's picture draws beneath it, see the scene's "typed").
     CEditEx* typedWordsBox(const CRect& rect, const runtime::TypedWordsLook& look, const char* text = nullptr);
     // The control gets a font of its own, `height` pixels of the shared face (weight 300, pitch and family
     // 0x20); the question owns the font and frees it with itself.

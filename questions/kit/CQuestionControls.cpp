@@ -88,7 +88,8 @@ CEditEx* CQuestion::shapeWordsBox(const CRect& rect)
 CEditEx* CQuestion::typedWordsBox(const CRect& rect, const runtime::TypedWordsLook& look, const char* text)
 {
     auto* box = new CEditEx;
-    box->m_bHollow = true;
+    box->m_bHollow = !look.back;
+    box->m_crBack = look.back.value_or(box->m_crBack);
     box->m_crText = look.ink;
     box->Create(DWORD(EditStyle::MultiLine) | (look.centred ? ES_CENTER : 0), rect, m_pSetupWindow, 1);
     if (text)

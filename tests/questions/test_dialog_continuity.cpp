@@ -430,4 +430,41 @@ TEST(StillDialogs, ADialogStandsWhereItIsDrawnAndAsHighOnEveryFrame)
     }
 }
 
+// Words drawn for a typing box stand at the rectangle of a box the class lays on that frame (before it opens)
+// or the frame before (once it closed); anywhere else they would jump as the box opens or closes.
+TEST(TypedWordsCheck, TypedWordsStandAtABoxTheClassLaysOnTheirFrameOrTheOneBefore)
+{
+    const CRect box(480, 434, 546, 447);
+    const std::string typed = "typed#x 480,434,546,447 地区 look=axistitle\n";
+    const auto laying = [&](std::initializer_list<CRect> perFrame) {
+        std::vector<coursegen::FrameSurvey> surveys;
+        for (const CRect& laid : perFrame) {
+            surveys.emplace_back();
+            if (laid.IsRectEmpty())
+                continue;
+            coursegen::LiveControl edit;
+            edit.kind = coursegen::LiveControl::Kind::Edit;
+            edit.rect = laid;
+            surveys.back().controls.push_back(edit);
+        }
+        return surveys;
+    };
+    const struct {
+        const char* name;
+        std::string source;
+        std::vector<coursegen::FrameSurvey> surveys;
+        std::size_t problems;
+    } cases[] = {
+        {"under the box as it opens", "frame a\n" + typed + "frame b\n", laying({box, {}}), 0},
+        {"where the box stood", "frame a\nframe b\n" + typed, laying({box, {}}), 0},
+        {"a pixel off the box", "frame a\n" + typed + "frame b\n", laying({CRect(481, 434, 546, 447), {}}), 1},
+        {"before the box comes", "frame a\n" + typed + "frame b\n", laying({{}, box}), 1},
+        {"two frames after it", "frame a\nframe b\nframe c\n" + typed, laying({box, {}, {}}), 1},
+    };
+    for (const auto& c : cases) {
+        const Played played = play(c.source);
+        EXPECT_EQ(coursegen::checkTypedWords(played.source, c.surveys).size(), c.problems) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // A box a question lays on a slide object or a table cell for the words the learner types into it: a shape's
 // face or the cell's fill shows through it (no white box), the object stands in the dashed frame of an object
-// whose text is edited, and the typed words take the object's own ink and size and are what the judge reads;
-// the next frame's picture shows them where the box showed them.
+// whose text is edited, and the typed words take the object's own ink and size and are what the judge reads.
+// The words stand still as the box opens and closes: the box opens exactly over the words the frame's picture
+// holds, and the words typed stand where the next frame's picture draws them.
+#include "FrameMgr.h"
 #include "QuestionFixture.h"
+#include "QuestionSource.h"
 #include "ShapeWords.h"
 #include "support/QtInput.h"
 
@@ -10,6 +13,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -79,6 +84,126 @@ protected:
         return false;
     }
 };
+
+using Pixels = std::function<QColor(int, int)>;
+
+// Where dark words stand in `area` of an image: the rows holding three dark pixels or more (a caret's bar
+// gives each row a pixel or two), and the columns holding any within those rows.
+QRect inkedWords(const Pixels& pixel, const QRect& area)
+{
+    const auto dark = [&](int x, int y) { return qGray(pixel(x, y).rgb()) < 110; };
+    int top = area.bottom() + 1, bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int inRow = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            inRow += dark(x, y);
+        if (inRow >= 3) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    QRect inked;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (dark(x, y))
+                inked |= QRect(x, y, 1, 1);
+    return inked;
+}
+
+// The box's words and the picture's stand at one place. The box and the picture set the same letters at the
+// same places, though each renders them a little its own way; the caret's bar, a line high, may stand a few
+// pixels past the letters at the words' start or end.
+::testing::AssertionResult standTogether(const QRect& shown, const QRect& drawn)
+{
+    constexpr int kSlack = 3;
+    if (drawn.isNull())
+        return ::testing::AssertionFailure() << "the picture draws no words there";
+    const bool near = std::abs(shown.left() - drawn.left()) <= kSlack && std::abs(shown.right() - drawn.right()) <= kSlack &&
+                      std::abs(shown.top() - drawn.top()) <= kSlack && std::abs(shown.bottom() - drawn.bottom()) <= kSlack;
+    if (near)
+        return ::testing::AssertionSuccess();
+    const auto text = [](const QRect& r) {
+        return "x " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", y " + std::to_string(r.top()) +
+               ".." + std::to_string(r.bottom());
+    };
+    return ::testing::AssertionFailure() << "the box shows its words at " << text(shown) << ", the picture at " << text(drawn);
+}
+
+TEST_F(ShapeWordsBox, TheWordsStandWhereTheFramesPicturesDrawThemAsTheBoxOpensAndCloses)
+{
+    const struct Case {
+        const char* name;
+        int number;
+        int frame;
+        CRect box;          // where the class lays the box
+        int cleared;        // the letters deleted from the box's start before typing
+        const char* typed;  // typed at the box's start
+        CPoint confirm;     // a press there moves on; none: the words move on as typed
+        bool drawnNext;     // the next frame's picture holds the box's words where they were typed
+    } cases[] = {
+        {"a comment's old words edited", 3340, 3, {678, 275, 941, 404}, 0, "审计工作", {400, 480}, false},
+        {"the title under a chart's horizontal axis", 3389, 3, {480, 434, 546, 447}, 5, "地区", {0, 0}, true},
+        {"the column of a chart's vertical title", 3389, 5, {404, 287, 419, 375}, 5, "销售量", {900, 500}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameMgr& question = startBuilt(c.number, c.frame);
+        m_host.pump();
+        const QRect area(c.box.left - 3, c.box.top - 3, c.box.Width() + 6, c.box.Height() + 6);
+        const auto shownAt = [this](const QImage& screen) -> Pixels {
+            return [this, &screen](int x, int y) { return at(screen, CPoint(x, y)); };
+        };
+        const auto drawnAt = [](const QImage& picture) -> Pixels {
+            return [&picture](int x, int y) { return picture.pixelColor(x, y); };
+        };
+        const QImage opened = m_ui.grabScreen();
+        const QRect shown = inkedWords(shownAt(opened), area);
+        ASSERT_FALSE(shown.isNull()) << "the box shows no words";
+        const QImage picture = g_pCurTM->GetImage(coursegen::backgroundName(c.frame));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(standTogether(shown, inkedWords(drawnAt(picture), area))) << "as the box opens";
+
+        const CPoint start = onScreen(CPoint(c.box.left + 1, c.box.top + 6));
+        testsupport::qtinput::press(start, MouseButton::Left);
+        testsupport::qtinput::release(start, MouseButton::Left);
+        m_host.pump();
+        for (int k = 0; k < c.cleared; ++k) {
+            testsupport::qtinput::keyDown(VK_DELETE);
+            testsupport::qtinput::keyUp(VK_DELETE);
+        }
+        m_host.pump();
+        ASSERT_TRUE(testsupport::qtinput::compose(c.typed, c.typed));
+        m_host.pump();
+        QRect typed;
+        if (c.confirm.x != 0) {
+            typed = inkedWords(shownAt(m_ui.grabScreen()), area);
+            // The words typed before the old ones start where the old ones started (the caret's bar stood
+            // before them as the box opened).
+            EXPECT_NEAR(typed.top(), shown.top(), 3);
+            EXPECT_NEAR(typed.left(), shown.left(), 3);
+            const CPoint confirm = onScreen(c.confirm);
+            testsupport::qtinput::press(confirm, MouseButton::Left);
+            testsupport::qtinput::release(confirm, MouseButton::Left);
+            m_host.pump();
+        }
+        ASSERT_EQ(question.m_nCurFrame, c.frame + 1) << "the judge did not read the typed words";
+        if (!c.drawnNext)
+            continue;
+        const QImage next = g_pCurTM->GetImage(coursegen::backgroundName(c.frame + 1));
+        ASSERT_FALSE(next.isNull());
+        const QRect drawn = inkedWords(drawnAt(next), area);
+        if (!typed.isNull()) {
+            EXPECT_TRUE(standTogether(typed, drawn)) << "once the box closed";
+        } else {
+            // Typed words the judge takes as they change were never shown alone: they stand in the row and
+            // round the middle of the words the box opened with.
+            ASSERT_FALSE(drawn.isNull()) << "the next picture draws no words there";
+            EXPECT_NEAR(drawn.center().x(), shown.center().x(), 3);
+            EXPECT_NEAR(drawn.top(), shown.top(), 3);
+            EXPECT_NEAR(drawn.bottom(), shown.bottom(), 3);
+        }
+    }
+}
 
 TEST_F(ShapeWordsBox, TheObjectShowsThroughTheTypedWordsTakeItsInkAndSizeAndTheJudgeReadsThem)
 {

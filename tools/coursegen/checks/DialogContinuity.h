@@ -50,4 +50,9 @@ std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place);
 // edit box too small in its own font to show whole what the step types into it.
 std::vector<std::string> checkValueBoxes(const std::vector<FrameSurvey>& surveys);
 
+// One problem "frame K: …" for each "typed" statement whose rectangle is not that of an edit box the class
+// lays on that frame (the words it holds as it opens) or on the frame before (the words typed into it): the
+// words would jump as the box opens or closes.
+std::vector<std::string> checkTypedWords(const QuestionSource& source, const std::vector<FrameSurvey>& surveys);
+
 }  // namespace coursegen

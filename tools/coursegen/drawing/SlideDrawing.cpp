@@ -16,6 +16,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -1416,6 +1418,53 @@ void drawSlideText(Writer& w, const SceneStatement& s)
     w.record(r, "slide text");
 }
 
+// The words of a box the class lays for typing into an object, set as that box sets them (its look, its first
+// line on typedWordsLine, wrapped and aligned as its text editor lays them, a pixel in from its sides): drawn
+// under the box before it opens and in its place once it closed, they stand exactly where the learner sees
+// them typed.
+void drawTypedWords(Writer& w, const SceneStatement& s)
+{
+    const QRect box = qrectOf(*s.rect);
+    const std::optional<runtime::TypedWordsLook> typing = runtime::typedWordsLookNamed(s.option("look"));
+    if (!typing) {
+        if (w.screen)
+            w.screen->problem("no typing look named \"" + s.option("look") + "\"");
+        return;
+    }
+    TextLook look;
+    look.pixels = typing->pixels;
+    look.ink = QColor(GetRValue(typing->ink), GetGValue(typing->ink), GetBValue(typing->ink));
+    look.bold = typing->bold;
+    const QFont font = fontOf(look, look.pixels);
+    constexpr int kEditorMargin = runtime::kTypedWordsMargin;
+    QTextOption option(typing->centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString words = qtext(s.words.empty() ? std::string() : s.words.front());
+    QTextLayout layout(words, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (qreal y = 0;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(box.width() - 2 * kEditorMargin);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const int first =
+        runtime::typedWordsLine(CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), *typing).top;
+    for (int k = 0; k < layout.lineCount(); ++k) {
+        const QTextLine line = layout.lineAt(k);
+        const QRectF set = line.naturalTextRect();
+        const QRect r(box.left() + kEditorMargin + int(std::lround(set.x())), first + int(std::lround(line.y())),
+                      int(std::ceil(set.width())) + 1, int(std::ceil(line.height())));
+        w.line(r, words.mid(line.textStart(), line.textLength()), look, Qt::AlignLeft | Qt::AlignTop);
+    }
+    w.record(box, "words typed into a box");
+}
+
 void drawObject(Writer& w, const SceneStatement& s)
 {
     QPainter& painter = w.painter;
@@ -1442,6 +1491,8 @@ void drawObject(Writer& w, const SceneStatement& s)
         drawTextBox(w, s);
     } else if (kind == "line") {
         drawSlideText(w, s);
+    } else if (kind == "typed") {
+        drawTypedWords(w, s);
     } else if (kind == "equation") {
         w.line(r, qtext(s.words.front()), s.number("px", 24), Qt::AlignCenter, kSlideInk);
         w.record(r, "an equation");
@@ -1462,7 +1513,7 @@ void drawObject(Writer& w, const SceneStatement& s)
 bool isSlideObject(const std::string& kind)
 {
     static const char* const kinds[] { "table", "chart", "shape", "picture", "clipart", "wordart", "smartart",
-                                       "textbox", "line", "equation", "dashed", "handles", "box" };
+                                       "textbox", "line", "equation", "dashed", "handles", "box", "typed" };
     return std::find_if(std::begin(kinds), std::end(kinds), [&](const char* k) { return kind == k; }) != std::end(kinds);
 }
 

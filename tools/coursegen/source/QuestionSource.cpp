@@ -691,7 +691,7 @@ bool changesSlideObject(const QuestionSource& source, std::size_t k)
     applyStatements(later, after.scene, after.keepWindow);
     const auto objects = [](const Scene& scene) {
         static const std::set<std::string> kinds { "table", "chart", "shape", "picture", "clipart", "wordart",
-                                                   "smartart", "textbox", "line", "equation" };
+                                                   "smartart", "textbox", "line", "equation", "typed" };
         std::vector<SceneStatement> drawn;
         for (SceneStatement s : scene.slide)
             if (kinds.contains(s.kind)) {

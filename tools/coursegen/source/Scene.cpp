@@ -47,7 +47,7 @@ constexpr std::array kKinds {
     KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
     KindRule {"listbox", 4, false, false}, KindRule {"caret", 2, false, false},
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
-    KindRule {"editing", 0, false, true},  KindRule {"box", 4, false, false},
+    KindRule {"editing", 0, false, true},  KindRule {"box", 4, false, false},     KindRule {"typed", 4, false, true},
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},
     KindRule {"worksheet", 4, false, false}, KindRule {"document", 0, false, true}, KindRule {"windows", 0, false, true},
@@ -345,7 +345,7 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
 bool isSlideContent(const SceneStatement& statement)
 {
     static const std::array kContent {"layout", "title",   "body",     "textbox",  "line",    "table",   "chart",
-                                      "shape",  "picture", "clipart",  "wordart",  "smartart", "equation"};
+                                      "shape",  "picture", "clipart",  "wordart",  "smartart", "equation", "typed"};
     if (statement.kind == "background")
         return statement.option("scope") == "slide";
     if (statement.option("scope") == "all")

@@ -28,6 +28,10 @@
 //                                    a renamed one keeps the layout it was)
 //   textbox L,T,R,B PARA|PARA [px=N] [align=center|right] [valign=middle|bottom]
 //   line X,Y WORDS [px=N] [bold]     a line of slide text, no box
+//   typed L,T,R,B WORDS look=comment|axistitle|verticalaxistitle|textbox|verticaltextbox|shape|title|subtitle|
+//         tablehead                  the words of an object the class lays a box for typing into at L,T,R,B
+//                                    (its own rectangle), set as that box sets them (runtime/ShapeWords.h):
+//                                    the words it holds before the box opens, or the words typed once it closed
 //   table L,T,R,B rows=R cols=C [style=NAME|#RRGGBB|sheet] [effect=bevel] [CELL|CELL…]      chart L,T,R,B type=column|bar|line|pie|area|…
 //   shape L,T,R,B type=rect|ellipse|roundrect|triangle|diamond|arrow|star|path|sound|… [color=#RRGGBB] [fill=none] [WORDS]
 //                                    (type=动作按钮：声音 …: an action button by its gallery name, bevel and sign)

@@ -531,6 +531,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         problems.push_back(problem);
     for (const std::string& problem : coursegen::checkValueBoxes(surveys))
         problems.push_back(problem);
+    for (const std::string& problem : coursegen::checkTypedWords(source, surveys))
+        problems.push_back(problem);
     ribbonsShown.clear();
     statesShown.clear();
     const std::vector<std::optional<QRect>> dialogs = coursegen::drawnDialogs(source, scenes, surveys);
