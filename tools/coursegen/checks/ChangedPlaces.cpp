@@ -1,6 +1,7 @@
 #include "ChangedPlaces.h"
 
 #include "BandGroups.h"
+#include "Scene.h"
 
 #include <QRegion>
 
@@ -424,11 +425,8 @@ std::string placesLine(const std::string& key, int frame, const std::vector<CRec
     if (places.empty())
         return {};
     std::string line = key + '_' + std::to_string(frame) + '=';
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const CRect& r = places[i];
-        line += (i ? ";" : "") + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
-                std::to_string(r.bottom);
-    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        line += (i ? ";" : "") + placeText(places[i]);
     return line + '\n';
 }
 

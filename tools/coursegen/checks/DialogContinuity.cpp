@@ -360,9 +360,8 @@ std::vector<std::string> checkTypedWords(const QuestionSource& source, const std
     for (std::size_t k = 0; k < source.frames.size(); ++k)
         for (const SceneStatement& s : source.frames[k].scene)
             if (s.kind == "typed" && s.rect && !laysBoxAt(k, *s.rect) && !(k > 0 && laysBoxAt(k - 1, *s.rect)))
-                problems.push_back("frame " + std::to_string(k + 1) + ": " + s.name + " at " + std::to_string(s.rect->left) + "," +
-                                   std::to_string(s.rect->top) + "," + std::to_string(s.rect->right) + "," +
-                                   std::to_string(s.rect->bottom) + " is no edit box the class lays on this frame or the one "
+                problems.push_back("frame " + std::to_string(k + 1) + ": " + s.name + " at " + placeText(*s.rect) +
+                                   " is no edit box the class lays on this frame or the one "
                                    "before: its words would jump as the box opens or closes");
     return problems;
 }

@@ -14,6 +14,12 @@ bool isSelectable(const std::string& kind)
     return std::find(kSelectable.begin(), kSelectable.end(), kind) != kSelectable.end();
 }
 
+std::string placeText(const CRect& place)
+{
+    return std::to_string(place.left) + ',' + std::to_string(place.top) + ',' + std::to_string(place.right) + ',' +
+           std::to_string(place.bottom);
+}
+
 std::vector<std::string> spacedWords(const std::string& text)
 {
     std::vector<std::string> out;

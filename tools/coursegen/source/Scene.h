@@ -271,6 +271,8 @@ inline constexpr int kSamePlaceReach = 4;
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);
 // The words of a source line or value that spaces part, as statements and lists are read.
 std::vector<std::string> spacedWords(const std::string& text);
+// A place as the scene's statements and the frame script write it: "L,T,R,B".
+std::string placeText(const CRect& place);
 
 // What a frame shows, once the statements of the frames before it are applied.
 struct Scene {

@@ -19,12 +19,6 @@ const SceneStatement* shapeTypedInto(const Scene& scene, const CRect& box)
     return nullptr;
 }
 
-std::string placeOf(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
-
 }  // namespace
 
 void placeTypedWords(QuestionSource& source, const std::vector<FrameSurvey>& surveys)
@@ -40,7 +34,7 @@ void placeTypedWords(QuestionSource& source, const std::vector<FrameSurvey>& sur
                 for (SceneStatement& s : source.frames[later].scene) {
                     if (s.name != name && s.option("in") != name)
                         continue;
-                    s.options["room"] = placeOf(box.rect);
+                    s.options["room"] = placeText(box.rect);
                     // Word art made of the words stands where they do: a turn given to it turns them there.
                     if (s.kind == "wordart")
                         s.rect = runtime::typedWordsLine(box.rect, {.pixels = s.number("px", runtime::kShapeWordsPixels),
