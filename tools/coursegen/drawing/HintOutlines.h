@@ -33,6 +33,8 @@ bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, cons
 
 // The pixels a rectangle of the frame script or the class covers (its right and bottom edges outside).
 QRect qrectOf(const CRect& r);
+// The rectangle of the frame script or the class whose pixels `r` covers.
+CRect crectOf(const QRect& r);
 
 // Whether words (their ink) meet the stroke of a hint's outline (its rectangle, as the frame script and the
 // hint give it) or stand within 2 px of it without standing inside it.

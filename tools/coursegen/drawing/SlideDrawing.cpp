@@ -1,6 +1,7 @@
 // The slide and the program window's parts beside it, as a scene names them.
 #include "SceneDrawing.h"
 
+#include "ControlPaint.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
@@ -725,7 +726,7 @@ std::vector<QRect> shapeWordLines(const SceneStatement& s, const TextLook& look,
     const QRect given = rectOption(s, "room");
     const QRect room = given.isEmpty() ? qrectOf(*s.rect).adjusted(6, 0, -6, 0) : given;
     const runtime::TypedWordsLook typing { .pixels = look.pixels, .ink = 0, .centred = true, .bold = look.bold };
-    const QRect middle = qrectOf(runtime::typedWordsLine(CRect(room.left(), room.top(), room.right() + 1, room.bottom() + 1), typing));
+    const QRect middle = qrectOf(runtime::typedWordsLine(crectOf(room), typing));
     const int pitch = look.pixels + 10;
     std::vector<QRect> lines;
     for (std::size_t k = 0; k < count; ++k)
@@ -737,9 +738,7 @@ std::vector<QRect> shapeWordLines(const SceneStatement& s, const TextLook& look,
 TextLook shapeWordsLook(const SceneStatement& s, const QBrush& fill)
 {
     const bool light = fill.style() == Qt::NoBrush || (fill.style() == Qt::SolidPattern && fill.color().lightness() > 170);
-    const QColor onFill(GetRValue(runtime::kShapeWordsOnFill), GetGValue(runtime::kShapeWordsOnFill),
-                        GetBValue(runtime::kShapeWordsOnFill));
-    return textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : onFill);
+    return textLookOf(s, runtime::kShapeWordsPixels, light ? kSlideInk : platform::qColour(runtime::kShapeWordsOnFill));
 }
 
 // A shape on the slide (one of the shapes gallery's among them): its face painted with the statement's fill,
@@ -1433,7 +1432,7 @@ void drawTypedWords(Writer& w, const SceneStatement& s)
     }
     TextLook look;
     look.pixels = typing->pixels;
-    look.ink = QColor(GetRValue(typing->ink), GetGValue(typing->ink), GetBValue(typing->ink));
+    look.ink = platform::qColour(typing->ink);
     look.bold = typing->bold;
     const QFont font = fontOf(look, look.pixels);
     constexpr int kEditorMargin = runtime::kTypedWordsMargin;
@@ -1454,7 +1453,7 @@ void drawTypedWords(Writer& w, const SceneStatement& s)
     }
     layout.endLayout();
     const int first =
-        runtime::typedWordsLine(CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), *typing).top;
+        runtime::typedWordsLine(crectOf(box), *typing).top;
     for (int k = 0; k < layout.lineCount(); ++k) {
         const QTextLine line = layout.lineAt(k);
         const QRectF set = line.naturalTextRect();
