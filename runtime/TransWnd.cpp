@@ -9,6 +9,7 @@
 #include "LivenessGuard.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,11 +77,14 @@ QImage CTransWnd::TintSelection(CPoint cursor) const
     if (m_captured.isNull())
         return QImage();
     QImage tinted = m_captured.convertToFormat(QImage::Format_RGB32);
-    // Strictly between anchor and cursor, in image pixels.
-    const int left = std::max(m_ptAnchor.x + 1 - m_ptCaptured.x, 0);
-    const int right = std::min(cursor.x - m_ptCaptured.x, tinted.width());
-    const int top = std::max(m_ptAnchor.y + 1 - m_ptCaptured.y, 0);
-    const int bottom = std::min(cursor.y - m_ptCaptured.y, tinted.height());
+    // Strictly between anchor and cursor, in image pixels: the capture holds the screen's device pixels, as
+    // many to the window's pixel as the program's scale.
+    const double ratio = tinted.devicePixelRatio();
+    const auto pixel = [ratio](int offset) { return int(std::lround(offset * ratio)); };
+    const int left = std::max(pixel(m_ptAnchor.x + 1 - m_ptCaptured.x), 0);
+    const int right = std::min(pixel(cursor.x - m_ptCaptured.x), tinted.width());
+    const int top = std::max(pixel(m_ptAnchor.y + 1 - m_ptCaptured.y), 0);
+    const int bottom = std::min(pixel(cursor.y - m_ptCaptured.y), tinted.height());
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
         for (int x = left; x < right; ++x) {

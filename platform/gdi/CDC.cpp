@@ -561,5 +561,6 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
 
 void CDC::DrawImage(int x, int y, const QImage& image)
 {
-    blit(QRect(x, y, image.width(), image.height()), image, image.rect(), SRCCOPY);
+    // A picture of the screen's device pixels covers as much of the window as it did of the screen.
+    blit(QRect(QPoint(x, y), image.deviceIndependentSize().toSize()), image, image.rect(), SRCCOPY);
 }
