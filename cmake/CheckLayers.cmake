@@ -7,10 +7,12 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-# Bottom to top.
+# Bottom to top. The course build's drawing is in rooms of its own, by the kind of thing drawn.
 set(LAYERS platform app runtime modes widgets ribbon questions shell
-           tools/coursegen/source tools/coursegen/survey tools/coursegen/drawing tools/coursegen/checks
-           tools/coursegen/demonstration tools/coursegen/writing)
+           tools/coursegen/source tools/coursegen/survey
+           tools/coursegen/drawing/glyphs tools/coursegen/drawing/ribbon tools/coursegen/drawing/slide
+           tools/coursegen/drawing/windows
+           tools/coursegen/checks tools/coursegen/demonstration tools/coursegen/writing)
 
 set(index 0)
 foreach(layer IN LISTS LAYERS)

@@ -3,8 +3,8 @@
 // things away from a window "screen same" keeps.
 #include "DialogContinuity.h"
 #include "FrameScreens.h"
-#include "SceneDrawing.h"
 #include "StillDialogs.h"
+#include "WindowDrawing.h"
 #include "support/TestHost.h"
 #include "QuestionSource.h"
 

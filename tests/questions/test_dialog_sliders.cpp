@@ -1,7 +1,7 @@
 // A dialog's slider in a frame's picture is the live trackbar's own drawing: its thumb where a live one of the
 // same range and position holds it, a position past either end held at that end, nothing drawn past its box.
 #include "DialogLook.h"
-#include "SceneDrawing.h"
+#include "WindowDrawing.h"
 #include "support/TestHost.h"
 
 #include <QImage>

@@ -4,6 +4,7 @@
 #include "PixelCount.h"
 #include "SceneDrawing.h"
 #include "SceneLines.h"
+#include "WindowDrawing.h"
 #include "support/TestHost.h"
 
 #include <QImage>

@@ -10,6 +10,8 @@
 #include "SceneDrawing.h"
 #include "ScreenPainter.h"
 #include "SelectionCheck.h"
+#include "WidgetPictures.h"
+#include "WindowDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>

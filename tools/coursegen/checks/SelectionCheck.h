@@ -6,6 +6,8 @@
 #include "QuestionSource.h"
 #include "Scene.h"
 
+#include <QRect>
+
 #include <string>
 #include <vector>
 

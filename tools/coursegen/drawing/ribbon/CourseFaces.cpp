@@ -2,6 +2,7 @@
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "DBImage.h"
 #include "DialogLook.h"
 #include "GalleryCells.h"
 #include "ItemNames.h"
@@ -27,12 +28,6 @@ namespace coursegen {
 
 namespace {
 
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 // The stems of menus' entries and backgrounds ("folder\\btn_...", "folder\\bk_....jpg"), lower case.
 const std::set<std::string>& menuStems()
 {
@@ -48,9 +43,9 @@ const std::set<std::string>& menuStems()
                 });
                 if (!column)
                     continue;
-                found.insert(lowered(ribbon::backgroundOf(row, model->mainFolder)));
+                found.insert(CDBImage::LowerName(ribbon::backgroundOf(row, model->mainFolder)));
                 for (const ribbon::ItemPlace& item : items)
-                    found.insert(lowered(item.picture));
+                    found.insert(CDBImage::LowerName(item.picture));
             }
         return found;
     }();
@@ -271,8 +266,8 @@ void addOpeners(std::span<const Panel> panels, std::set<std::string>& opening, b
                     for (widgets::ItemPlace& item : widgets::Expand(seg))
                         items.push_back(std::move(item));
             if (child.opener >= 1 && std::size_t(child.opener) <= items.size()) {
-                opening.insert(lowered(items[std::size_t(child.opener - 1)].in));
-                opening.insert(lowered(items[std::size_t(child.opener - 1)].out));
+                opening.insert(CDBImage::LowerName(items[std::size_t(child.opener - 1)].in));
+                opening.insert(CDBImage::LowerName(items[std::size_t(child.opener - 1)].out));
             }
         }
     }
@@ -290,7 +285,7 @@ bool widgetOpensSubmenu(const widgets::Picture& picture)
             addOpeners(spec->panels, found, false);
         return found;
     }();
-    return !picture.button && opening.contains(lowered(picture.name));
+    return !picture.button && opening.contains(CDBImage::LowerName(picture.name));
 }
 
 QRect widgetSubmenuArrowOf(const widgets::Picture& picture)
@@ -385,7 +380,7 @@ namespace {
 std::string stemKey(const std::string& picture)
 {
     const auto [folder, stem] = pictureStem(picture);
-    return lowered(folder + "\\" + stem);
+    return CDBImage::LowerName(folder + "\\" + stem);
 }
 
 // The keys of the pictures either ribbon lays that `keep` takes.
@@ -413,7 +408,7 @@ FaceStyle faceStyleOf(const std::string& picture)
     static const std::map<std::string, FaceStyle> widgetStyles = [] {
         std::map<std::string, FaceStyle> styles;
         for (const widgets::Picture& widget : widgets::AllPictures())
-            styles.emplace(lowered(widget.name), widgetFaceStyle(widget));
+            styles.emplace(CDBImage::LowerName(widget.name), widgetFaceStyle(widget));
         return styles;
     }();
     // Where the ribbon and a menu share a picture, the ribbon draws it (its pictures are added after the
@@ -421,7 +416,7 @@ FaceStyle faceStyleOf(const std::string& picture)
     // that a context menu's copy of the gallery lists too is the ribbon's button, named on hover in both.
     if (isGalleryCell(picture) || isRibbonPicture(picture))
         return ribbonFaceStyle(picture);
-    const auto widget = widgetStyles.find(lowered(picture));
+    const auto widget = widgetStyles.find(CDBImage::LowerName(picture));
     return widget != widgetStyles.end() ? widget->second : FaceStyle::Button;
 }
 
@@ -509,13 +504,13 @@ void addRibbonMenus(const ribbon::RibbonModel& model, const std::vector<ribbon::
 {
     std::map<std::string, const ribbon::PictureSpec*> byName;
     for (const ribbon::PictureSpec& picture : pictures)
-        byName.emplace(lowered(picture.name), &picture);
+        byName.emplace(CDBImage::LowerName(picture.name), &picture);
     for (const ribbon::PanelRow& row : model.panels) {
         if (ribbon::isBand(row) || row.templateId == 129)
             continue;
         MenuPanel panel { ribbon::backgroundOf(row, model.mainFolder), {} };
         for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model.mainFolder)) {
-            const auto picture = byName.find(lowered(item.picture + "_out.jpg"));
+            const auto picture = byName.find(CDBImage::LowerName(item.picture + "_out.jpg"));
             if (item.shown && picture != byName.end())
                 panel.entries.push_back({picture->second->name, ribbonFace(*picture->second),
                                          ribbonFaceStyle(picture->second->name)});
@@ -569,7 +564,7 @@ std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& la
         if (entry.style == FaceStyle::GalleryCell)
             continue;
         const auto [first, fresh] = byWords.emplace(label->text, entry.picture);
-        if (!fresh && lowered(first->second) != lowered(entry.picture))
+        if (!fresh && CDBImage::LowerName(first->second) != CDBImage::LowerName(entry.picture))
             faults.push_back("the menu " + panel.background + " holds two entries reading \"" + label->text + "\": " +
                              first->second + " and " + entry.picture + " (give one the words of its own choice)");
     }

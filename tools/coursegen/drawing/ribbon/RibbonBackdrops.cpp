@@ -2,13 +2,13 @@
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "DBImage.h"
 #include "MenuBackdrops.h"
 #include "MenuHeadings.h"
 #include "RibbonEngine.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -164,12 +164,6 @@ const SectionedGallery kSectionedGalleries[] {
     {"12_19_12", {"无渐变", "变体"}},
 };
 
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 // The row laying the picture as its background, in either ribbon, with the folder its pictures default to.
 struct RowOf {
     const PanelRow* row { nullptr };
@@ -177,10 +171,10 @@ struct RowOf {
 };
 RowOf rowWithBackground(const std::string& picture)
 {
-    const std::string wanted = lowered(picture);
+    const std::string wanted = CDBImage::LowerName(picture);
     for (const ribbon::RibbonTables* tables : {&CMenu_PPT07Main::Tables(), &CMenu_Excel07Main::Tables()})
         for (const PanelRow& row : tables->model().panels)
-            if (wanted == lowered(ribbon::backgroundOf(row, tables->model().mainFolder)))
+            if (wanted == CDBImage::LowerName(ribbon::backgroundOf(row, tables->model().mainFolder)))
                 return {&row, tables->model().mainFolder};
     return {};
 }
@@ -195,7 +189,7 @@ const SectionedGallery* sectionedGalleryOf(const std::string& picture, const Seg
         if (segment.kind != Segment::Grid || segment.ys.size() < 2)
             continue;
         const std::vector<ribbon::ItemPlace> cells = ribbon::expandLayout(*row, mainFolder);
-        const std::string stem = lowered(cells.empty() ? std::string() : cells.front().picture);
+        const std::string stem = CDBImage::LowerName(cells.empty() ? std::string() : cells.front().picture);
         for (const SectionedGallery& gallery : kSectionedGalleries)
             if (stem.find("btn_" + std::string(gallery.cells) + "_") != std::string::npos) {
                 grid = &segment;

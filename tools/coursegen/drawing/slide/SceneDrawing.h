@@ -1,7 +1,7 @@
 #pragma once
-// Drawing what a scene names (Scene.h) on a frame's screenshot: the slide with its objects, the program
-// window's panes and views, and a dialog window's items, each recorded with the painter as drawn where it
-// stands.
+// Drawing what a scene names (Scene.h) on a frame's screenshot: the slide with its objects and charts, and the
+// program window's panes and views, each recorded with the painter as drawn where it stands (a dialog window's
+// items: WindowDrawing.h).
 #include "ChartData.h"
 #include "FrameSurvey.h"
 #include "Labels.h"
@@ -25,19 +25,12 @@ inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
 // The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
 int slidePaneWidth(const Scene& scene);
 
-// A sound's loudspeaker, two waves in front of it: on a slide, in the clip organizer, before a band's sound box.
-void drawSoundIcon(QPainter& painter, const QRect& r);
-
 // The frame around the slide pane's thumbnail of the slide the learner is on: the course build finds that
 // thumbnail by it.
 inline constexpr QRgb kCurrentThumbnailFrame = 0xfff0aa3c;
 // Where the normal view's slide stands: kSlideCanvas, or beside a slide pane dragged wider or a task pane the
 // slide gives way to ("pane … slide=aside"), scaled down to the room left between them and centred there.
 QRect slideCanvasBeside(const Scene& scene);
-
-// A picture for an icon of a file ("file", "picture", "show"), a folder, a drive or the program, drawn in the
-// box.
-void iconPicture(QPainter& painter, const QRect& r, const std::string& type);
 
 // Where the object stands on the slide of the normal view (a placeholder where the layout puts it): the box
 // its selection marks go round; none for a thing no learner selects (a line of text, a drop guide).
@@ -64,21 +57,6 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
 
 // The system's task bar along the frame's foot, over the program's status bar, when the scene names it.
 void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& labels);
-
-// The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
-QImage startButtonPicture(const LabelTable& labels);
-
-// The height of a dialog window's title bar.
-inline constexpr int kWindowTitleHeight = 26;
-// A dialog window's frame and title.
-void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
-// Where a caption of a live control stands: after a check box or radio button, before any other control.
-QRect captionPlace(const QRect& control, const QString& words, bool after);
-// The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
-// `laid`: what the class lays on any frame of the question; a box to tick, a radio button, a box or a button
-// drawn where the class lays one is drawn as the class's shows it (its size; a button its face).
-void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const ClassLaid& laid = {});
 
 // A photograph of the subject in the box: sky, sun and hills in colours of its own (flowers for "花", "荷").
 void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);

@@ -8,7 +8,6 @@
 #include "Pictures.h"
 #include "RibbonArchives.h"
 #include "RibbonStates.h"
-#include "SceneDrawing.h"
 #include "WidgetPictures.h"
 
 #include <QPainter>

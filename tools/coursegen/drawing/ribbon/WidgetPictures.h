@@ -16,4 +16,7 @@ namespace coursegen {
 bool drawWidgetPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
                         std::string& error);
 
+// The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
+QImage startButtonPicture(const LabelTable& labels);
+
 }  // namespace coursegen

@@ -2,6 +2,7 @@
 #include "SceneDrawing.h"
 
 #include "ControlPaint.h"
+#include "DrawnIcons.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
@@ -12,6 +13,7 @@
 #include "ShapeOutlines.h"
 #include "ShapeWords.h"
 #include "TypedWordsLine.h"
+#include "WidgetPictures.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -33,23 +35,6 @@
 #include <utility>
 
 namespace coursegen {
-
-void drawSoundIcon(QPainter& painter, const QRect& r)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A small one (a band's) keeps its outline thin enough to read.
-    painter.setPen(QPen(QColor(40, 60, 100), std::clamp(r.height() / 16.0, 1.0, 2.0)));
-    painter.setBrush(QColor(90, 130, 200));
-    const double w = r.width(), h = r.height();
-    const QPointF o = r.topLeft();
-    painter.drawPolygon(QPolygonF({o + QPointF(0.05 * w, 0.35 * h), o + QPointF(0.3 * w, 0.35 * h), o + QPointF(0.55 * w, 0.1 * h),
-                                   o + QPointF(0.55 * w, 0.9 * h), o + QPointF(0.3 * w, 0.65 * h), o + QPointF(0.05 * w, 0.65 * h)}));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.3 * h), QSizeF(0.25 * w, 0.4 * h)), -60 * 16, 120 * 16);
-    painter.drawArc(QRectF(o + QPointF(0.45 * w, 0.15 * h), QSizeF(0.45 * w, 0.7 * h)), -60 * 16, 120 * 16);
-    painter.restore();
-}
 
 namespace {
 

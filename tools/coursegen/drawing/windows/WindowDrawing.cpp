@@ -1,6 +1,7 @@
 // A dialog window and its items as a scene names them, and the boxes of the controls the class lays over it.
-#include "SceneDrawing.h"
+#include "WindowDrawing.h"
 
+#include "DrawnIcons.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "CourseFaces.h"
@@ -8,6 +9,7 @@
 #include "LabelDrawing.h"
 #include "ControlStyles.h"
 #include "DialogPanes.h"
+#include "SceneDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -168,55 +170,6 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
     const QRect words_ = wordsAfterMark(screen, mark, words, classBox ? kClearOfOutline : 5);
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
 }
-
-// The presentation program's own icon: a tile in the program's colour with a slide on it.
-void programIcon(QPainter& painter, const QRect& r)
-{
-    painter.setPen(QColor(150, 60, 20));
-    painter.setBrush(QColor(214, 92, 40));
-    painter.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.width() / 6.0, r.height() / 6.0);
-    const QRect slide = r.adjusted(r.width() / 5, r.height() / 4, -r.width() / 5, -r.height() / 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRect(slide);
-    painter.setBrush(QColor(214, 92, 40));
-    painter.drawRect(QRect(slide.left() + slide.width() / 6, slide.top() + slide.height() / 5, slide.width() * 2 / 3,
-                           slide.height() / 5));
-    painter.drawRect(QRect(slide.left() + slide.width() / 6, slide.top() + slide.height() * 3 / 5, slide.width() / 3,
-                           slide.height() / 6));
-}
-
-}  // namespace
-
-void iconPicture(QPainter& painter, const QRect& r, const std::string& type)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (type == "folder") {
-        painter.setPen(QColor(190, 150, 40));
-        painter.setBrush(QColor(250, 214, 100));
-        painter.drawRoundedRect(r.adjusted(0, r.height() / 5, 0, 0), 3, 3);
-        painter.drawRect(QRect(r.left(), r.top() + r.height() / 10, r.width() / 2, r.height() / 5));
-    } else if (type == "program") {
-        programIcon(painter, r);
-    } else if (type == "drive") {
-        painter.setPen(QColor(90, 90, 90));
-        painter.setBrush(QColor(200, 204, 210));
-        painter.drawRoundedRect(r.adjusted(0, r.height() / 3, 0, -r.height() / 6), 3, 3);
-        painter.setBrush(QColor(60, 200, 60));
-        painter.drawEllipse(QRect(r.right() - r.width() / 4, r.bottom() - r.height() / 3, 4, 4));
-    } else {
-        const QColor band = type == "show" ? QColor(210, 80, 40) : type == "picture" ? QColor(60, 140, 200) : QColor(90, 120, 180);
-        painter.setPen(QColor(120, 120, 120));
-        painter.setBrush(Qt::white);
-        const QRect page = r.adjusted(r.width() / 8, 0, -r.width() / 8, 0);
-        painter.drawRect(page);
-        painter.fillRect(QRect(page.left() + 1, page.bottom() - page.height() / 3, page.width() - 1, page.height() / 3), band);
-    }
-    painter.restore();
-}
-
-namespace {
 
 // The custom colour page's chooser: every hue across, full colour at the top fading to grey at the foot, and
 // beside it the luminance strip from white to black with its pointer at the middle. Drawn alike on every

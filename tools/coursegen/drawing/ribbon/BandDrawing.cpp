@@ -2,11 +2,11 @@
 
 #include "BandGroups.h"
 #include "DBImage.h"
+#include "DrawnIcons.h"
 #include "LabelDrawing.h"
 #include "OfficeIcons.h"
 #include "RibbonPictures.h"
 #include "RibbonStates.h"
-#include "SceneDrawing.h"
 
 #include <QPainter>
 #include <QPolygonF>

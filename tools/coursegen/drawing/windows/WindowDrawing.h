@@ -1,0 +1,28 @@
+#pragma once
+// Drawing a dialog window a scene names (Scene.h) on a frame's screenshot: its frame and title, its own items
+// and the boxes of the live controls the class lays over it, each recorded with the painter as drawn where it
+// stands.
+#include "FrameSurvey.h"
+#include "Scene.h"
+#include "ScreenPainter.h"
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace coursegen {
+
+// The height of a dialog window's title bar.
+inline constexpr int kWindowTitleHeight = 26;
+// A dialog window's frame and title.
+void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
+// Where a caption of a live control stands: after a check box or radio button, before any other control.
+QRect captionPlace(const QRect& control, const QString& words, bool after);
+// The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
+// `laid`: what the class lays on any frame of the question; a box to tick, a radio button, a box or a button
+// drawn where the class lays one is drawn as the class's shows it (its size; a button its face).
+void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
+                     const ClassLaid& laid = {});
+
+}  // namespace coursegen
