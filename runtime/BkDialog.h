@@ -72,6 +72,8 @@ public:
     // The foot of what shows of the client area: a child frame taller than the stage it stands on is cut
     // at the stage's foot, and a menu must end above that cut, not the frame's own foot.
     int VisibleClientBottom() const;
+    // The same for the right edge: a menu opened at the cursor keeps left of it.
+    int VisibleClientRight() const;
 
     // A gallery taller than the whole stage opens in the room between its opening point and the stage's foot
     // and scrolls there: it shows `room` rows of its picture, a strip with ▲ and ▼ at its right edge, and the
