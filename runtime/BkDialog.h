@@ -92,6 +92,10 @@ public:
     // Areas of the panel's picture the program names in its tip on hover, as it names a button (a band's ▲ and
     // ▼ drawn on its picture beside a gallery); the first area holding the pointer names it.
     void SetNamedAreas(std::vector<framescript::NamedArea> areas) { m_arNamed = std::move(areas); }
+    // The program shows the tip of an item of this panel under the whole panel, at the item's left, as it
+    // shows a ribbon item's under the ribbon (NameTip.h); elsewhere a tip stands by its item.
+    void SetTipsUnderPanel(bool under) { m_bTipsUnder = under; }
+    bool TipsUnderPanel() const { return m_bTipsUnder; }
 
     virtual void DrawFigures(CDC* pDC);
 
@@ -162,6 +166,7 @@ private:
     bool PressScrollStrip(CPoint point);
 
     std::vector<framescript::NamedArea> m_arNamed;
+    bool m_bTipsUnder { false };
     int m_nScrollRoom { 0 };  // the shown height while the panel scrolls, else 0
     int m_nScrollTop { 0 };   // the picture's row shown at the panel's top
 
