@@ -247,20 +247,21 @@ protected:
     kit::Rule crossOver(std::vector<kit::Area> areas, std::shared_ptr<int> crossShown = std::make_shared<int>(0));
 
     // Context menu at the cursor: when the cursor lies in one of the trigger areas (or there are none), the
-    // pop-up's main panel is placed by the rule and shown with ShowAt.
+    // pop-up's main panel is placed on the stage the frame shows (Placement.h) and shown with ShowAt.
     template <class Popup>
-    kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers,
-                          kit::Placement placement = kit::kStagePlacement)
+    kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers)
     {
         const int opening = popup ? NoteOpening(popup->m_pPanel, triggers) : -1;
-        kit::Rule rule = [popup, triggers = std::move(triggers), placement] {
+        kit::Rule rule = [popup, triggers = std::move(triggers)] {
             if (!popup || !CursorInAny(triggers))
                 return false;
             CRect panel;
             popup->m_pPanel->GetWindowRect(&panel);
-            kit::Placement shown = placement;
-            if (g_pCurFrame)
+            kit::Placement shown = kit::kStagePlacement;
+            if (g_pCurFrame) {
+                shown.right = g_pCurFrame->VisibleClientRight();
                 shown.foot = g_pCurFrame->VisibleClientBottom();
+            }
             CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), shown);
             popup->ShowAt(at.x, at.y);
             return true;

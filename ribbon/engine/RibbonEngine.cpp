@@ -425,6 +425,8 @@ void RibbonEngine::buildPanel(int rowIndex)
     // By its stem a frame's script gives the band faces to draw over its picture.
     panel->SetPictureStem(background.substr(0, background.rfind('.')));
     panel->FitToBackground();
+    // A tab's band is the ribbon: the program shows its items' tips under it.
+    panel->SetTipsUnderPanel(isBand(row));
     if (row.templateId == CBkDialog::IDD_CHILD_PANEL) {
         m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);
     } else {

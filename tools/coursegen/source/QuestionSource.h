@@ -44,7 +44,7 @@
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or a
 // named button of a simulated component, placed from the components' tables (ComponentPoints.h):
-// "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P [limit X]" (or
+// "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P" (or
 // "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
 #include "Scene.h"
 #include "WinTypes.h"
