@@ -5,6 +5,8 @@
 namespace edges {
 
 const Row kEdges3001To3100[] {
+    {3059, 1, "click 96,41", 1, "the 插入 tab's left part, left of the old spot"},
+    {3059, 1, "click 150,41", 0, "the 设计 tab beside it opens no clip art"},
     {3005, 1, "rclick 45,90; click 60,12", 1, "x 45, the trigger's left bound, opens the menu (at the top: the pointer is higher than the menu)"},
     {3005, 1, "rclick 44,90; click 60,12", 0, "x 44, left of the trigger, opens no menu"},
     {3013, 1, "key Enter", 0, "Enter on frame 1 does nothing"},

@@ -371,6 +371,31 @@ int mainTabUnderSpot(const coursegen::SourceFrame& frame)
     return 0;
 }
 
+// A hot spot standing on a main tab takes a click anywhere on the tab, as the program's tab does: one that
+// leaves part of the tab's box out refuses a click on its words there. Empty when it covers the tab.
+std::string tabSpotMisses(const coursegen::SourceFrame& frame)
+{
+    const int tab = mainTabUnderSpot(frame);
+    if (tab == 0)
+        return {};
+    CPoint centre;
+    std::string error;
+    const std::string stem = "menu_PPT07main\\btn_0" + std::to_string(tab);
+    const QSize size = coursegen::ribbonPictureSize(stem + "_out.jpg");
+    if (!coursegen::componentPoint("ribbon tab " + std::to_string(tab), centre, error) || size.isEmpty())
+        return {};
+    const CRect box(centre.x - size.width() / 2, centre.y - size.height() / 2, centre.x - size.width() / 2 + size.width(),
+                    centre.y - size.height() / 2 + size.height());
+    for (const coursegen::SourceSpot& spot : frame.spots) {
+        CRect both;
+        if (!both.IntersectRect(spot.rect, box) || both == box)
+            continue;
+        return "the hot spot " + coursegen::placeText(spot.rect) + " stands on tab " + std::to_string(tab) +
+               " but leaves part of its box " + coursegen::placeText(box) + " out: a click on the tab there is refused";
+    }
+    return {};
+}
+
 std::string viewOf(const coursegen::Scene& scene)
 {
     for (const coursegen::SceneStatement& s : scene.slide)
@@ -618,6 +643,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))
             ribbon = stage.mainTabRibbon(opened.context, opened.tab);
+        if (const std::string missed = tabSpotMisses(source.frames[i]); !missed.empty())
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + missed);
         if (const int clicked = mainTabUnderSpot(source.frames[i]); clicked != 0 && !survey.ownRibbon() &&
                                                                     inDocumentsRibbon(ribbon)) {
             tab.opened = {ribbon.context, clicked};
