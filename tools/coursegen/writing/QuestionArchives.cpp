@@ -670,17 +670,61 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     return screens;
 }
 
-// The image a drag shows under the pointer is what the learner takes hold of: the screen where the drag
-// starts, at the picture's size.
-std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
-                                  const std::vector<QImage>& screens)
+// The slide object a drag takes hold of: the one whose box starts where the class takes the drag's picture.
+const coursegen::SceneStatement* draggedObject(const coursegen::Scene& scene, const CRect& taken)
 {
+    constexpr int kReach = 4;
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.rect && coursegen::isSelectable(s.kind) && std::abs(s.rect->left - taken.left) <= kReach &&
+            std::abs(s.rect->top - taken.top) <= kReach)
+            return &s;
+    return nullptr;
+}
+
+// Words dragged show where they will go: a dotted insertion point from the pointer down, and the small dotted
+// box the pointer carries beside it. White is the drag's see-through colour.
+QImage insertionMark(int width, int height)
+{
+    QImage mark(width, height, QImage::Format_RGB32);
+    mark.fill(Qt::white);
+    QPainter painter(&mark);
+    const QColor ink(70, 70, 70);
+    const int box = std::min(10, std::max(4, width - 5));
+    for (int y = 0; y < height - box / 2; y += 3)
+        painter.fillRect(QRect(0, y, 2, 2), ink);
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawRect(QRect(width - box - 1, height - box - 1, box, box));
+    return mark;
+}
+
+// The image a drag shows under the pointer is what the learner takes hold of, where the class takes the drag's
+// picture: a slide object drawn alone (what lies under it does not go with it), else the screen there, at the
+// picture's size; or the insertion mark of words dragged.
+std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                  const std::vector<coursegen::Scene>& scenes, const std::vector<QImage>& screens)
+{
+    if (picture.name.rfind("bk_insert", 0) == 0)
+        return insertionMark(picture.width, picture.height);
     if (picture.name.rfind("bk_drag", 0) != 0)
         return std::nullopt;
-    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
-        for (const coursegen::JudgedPlace& place : surveys[i].places)
-            if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
-                return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size() && i < scenes.size(); ++i) {
+        if (surveys[i].dragPictures.empty())
+            continue;
+        const CRect& taken = surveys[i].dragPictures.front();
+        const coursegen::SceneStatement* object = draggedObject(scenes[i], taken);
+        if (!object)
+            return screens[i].copy(taken.left, taken.top, picture.width, picture.height);
+        coursegen::Scene alone;
+        alone.slide.push_back(*object);
+        coursegen::dropSelectionMarks(alone.slide.back());
+        QImage slide(screens[i].size(), QImage::Format_RGB32);
+        slide.fill(Qt::white);
+        {
+            QPainter painter(&slide);
+            coursegen::drawSlideThumbnail(painter, alone, coursegen::kSlideCanvas);
+        }
+        return slide.copy(taken.left, taken.top, picture.width, picture.height);
+    }
     return std::nullopt;
 }
 
@@ -1285,7 +1329,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
 
     paintColourButtons(source, surveys, scenes, labels, number, pictures, problems);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
-        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
             pictures[k].second = jpegOf(*dragged);
         if (const auto under = screenPicture(source.pictures[k], surveys, screens)) {
             pictures[k].second = jpegOf(*under);
