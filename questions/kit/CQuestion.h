@@ -110,6 +110,12 @@ struct DragSpec {
     Area source;
     Area drop;
     Outcome outcome;
+    // Where the thing taken hold of stands on the frame (its picture's top left): the drag shows it there and
+    // moves it with the pointer from where the press took it. None: at the source area's corner.
+    std::optional<CPoint> picture {};
+    // The point of the picture the pointer holds, wherever the press took hold: a mark that shows where the
+    // drop goes (text dragged shows its insertion point at the pointer), not the thing itself.
+    std::optional<CPoint> hotSpot {};
 };
 
 // A rubber band drawn from a fixed start point; accepted when released in the end area.

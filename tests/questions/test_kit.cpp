@@ -375,8 +375,8 @@ void PrintTo(const FrameManifest& frame, std::ostream* out)
     for (const auto& p : frame.pictures)
         *out << ' ' << p;
     *out << "; drags";
-    for (const CSize& s : frame.dragSizes)
-        *out << ' ' << s.cx << 'x' << s.cy;
+    for (const CRect& r : frame.dragPictures)
+        *out << ' ' << r.Width() << 'x' << r.Height() << " at " << r.left << ',' << r.top;
     *out << "; jumps";
     for (int j : frame.jumps)
         *out << ' ' << j;
@@ -666,7 +666,7 @@ TEST_F(KitTest, TheManifestListsWhatEveryFrameAsksForAndTheButtonRowJudges)
     second.figures = {0};
     third.methods = {1};
     third.pictures = {"bk_drag.jpg"};
-    third.dragSizes = {CSize(40, 30)};
+    third.dragPictures = {CRect(0, 0, 40, 30)};
     third.jumps = {1};
     EXPECT_EQ(manifest.frames.at(1), first);
     EXPECT_EQ(manifest.frames.at(2), second);

@@ -485,7 +485,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
         painter.translate(0, strip);
     }
     if (!drawOtherView(screen, scene, top)) {
-        drawSlidePane(screen, scene, top, kStatusBarTop - strip);
+        drawSlidePane(screen, scene, std::max(top, paneDockedAbove(scene)), kStatusBarTop - strip);
         drawZoomedSlide(screen, scene, top);
     }
     drawProgramParts(screen, scene);

@@ -740,6 +740,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             spots.push_back(spot.rect);
         frame.places = judgedPlaces(question->manifest(), k, spots, window);
         frame.pictures = judgedPictures(question->manifest(), k);
+        if (const auto shown = question->manifest().frames.find(k); shown != question->manifest().frames.end())
+            frame.dragPictures = shown->second.dragPictures;
         if (!window)
             continue;
         frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);

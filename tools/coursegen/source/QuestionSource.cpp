@@ -564,10 +564,15 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
                 return false;
         if (!expand(frame.windowTitle, where))
             return false;
-        for (SceneStatement& statement : frame.scene)
+        for (SceneStatement& statement : frame.scene) {
             for (std::string& words : statement.words)
                 if (!expand(words, where))
                     return false;
+            // An option may name a gallery's choice by its cell ("style={menu_Table\btn_10_26_0105}").
+            for (auto& [key, value] : statement.options)
+                if (!expand(value, where))
+                    return false;
+        }
     }
     return true;
 }
@@ -726,6 +731,19 @@ int slideCountOf(const Scene& scene)
     return 3;  // the presentation the program window shows unless a source says otherwise
 }
 
+// Whether `now` is `before` with parts added to it: the same object at the same place, every option it had
+// kept as it was, new options beside them.
+bool gainsParts(const SceneStatement& now, const SceneStatement& before)
+{
+    if (now.kind != before.kind || now.name != before.name || now.rect != before.rect || now.point != before.point ||
+        now.words != before.words || now.options.size() <= before.options.size())
+        return false;
+    return std::all_of(before.options.begin(), before.options.end(), [&](const auto& option) {
+        const auto kept = now.options.find(option.first);
+        return kept != now.options.end() && kept->second == option.second;
+    });
+}
+
 bool isNewDocumentName(const std::string& name)
 {
     static const std::string kNew = "演示文稿";
@@ -744,12 +762,13 @@ std::vector<std::string> checkStateAcrossSteps(const QuestionSource& source, con
     for (std::size_t k = 1; k < source.frames.size() && k < scenes.size(); ++k) {
         const SourceFrame &before = source.frames[k - 1], &after = source.frames[k];
         const bool programBefore = screenOf(before).empty(), programNow = after.screen.empty() || after.screen == "window";
-        // A step may make an object and then ask about it in a dialog (a sound's way of starting, an action
-        // button's settings); what was on the slide stays as it was until the dialog closes.
+        // A step may make an object, or add a part to one (a chart's trendline), and then ask about it in a
+        // dialog (a sound's way of starting, an action button's settings, the trendline's name); what was on the
+        // slide stays as it was until the dialog closes.
         if (programBefore && after.window && !after.desktop && !after.sheet && !after.under) {
             const std::vector<SceneStatement> now = slideContentOf(scenes[k]);
             for (const SceneStatement& s : slideContentOf(scenes[k - 1]))
-                if (std::none_of(now.begin(), now.end(), [&](const SceneStatement& kept) { return sameStatement(kept, s); }))
+                if (std::none_of(now.begin(), now.end(), [&](const SceneStatement& kept) { return sameStatement(kept, s) || gainsParts(kept, s); }))
                     problem(k, "the step opens a dialog, yet " + s.name + " changes under it: the slide shows what "
                                "the steps so far made until the dialog closes");
         }

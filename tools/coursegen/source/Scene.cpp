@@ -520,6 +520,22 @@ bool showsSlideThumbnails(const Scene& scene)
     return true;
 }
 
+// The number `slide` of the pane `later` has in the pane `then` of an earlier frame: the same while both list
+// the same slides; after slides were added, taken away or moved, the place of its title in `then`, where each
+// pane lists that title once; 0 when the pane cannot tell.
+int sameSlideIn(const SceneStatement& then, const SceneStatement& later, int slide)
+{
+    if (then.words == later.words && then.option("count") == later.option("count"))
+        return slide;
+    if (slide < 1 || std::size_t(slide) > later.words.size())
+        return 0;
+    const std::string& title = later.words[std::size_t(slide - 1)];
+    const auto listed = [&](const std::vector<std::string>& words) { return std::count(words.begin(), words.end(), title); };
+    if (title.empty() || listed(later.words) != 1 || listed(then.words) != 1)
+        return 0;
+    return int(std::find(then.words.begin(), then.words.end(), title) - then.words.begin()) + 1;
+}
+
 bool slideShowsWords(const Scene& scene, const std::string& words)
 {
     for (const SceneStatement& s : scene.slide)
@@ -547,13 +563,18 @@ void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes)
             }
         if (content.empty())
             continue;
+        // Followed back by its title through a pane renumbered by slides taken away or moved.
+        int numbered = slide;
+        const SceneStatement* later = pane;
         for (std::size_t j = i; j-- > 0;) {
             Scene& earlier = scenes[j];
             const SceneStatement* paneThen = slidePaneOf(earlier);
-            if (!paneThen || paneThen->words != pane->words || paneThen->option("count") != pane->option("count") ||
-                currentSlideOf(earlier) == slide || earlier.left.contains(slide) || !showsSlideThumbnails(earlier))
+            numbered = paneThen ? sameSlideIn(*paneThen, *later, numbered) : 0;
+            if (numbered == 0 || currentSlideOf(earlier) == numbered || earlier.left.contains(numbered) ||
+                !showsSlideThumbnails(earlier))
                 break;
-            earlier.ahead[slide] = content;
+            earlier.ahead[numbered] = content;
+            later = paneThen;
         }
     }
 }

@@ -371,6 +371,31 @@ int mainTabUnderSpot(const coursegen::SourceFrame& frame)
     return 0;
 }
 
+// A hot spot standing on a main tab takes a click anywhere on the tab, as the program's tab does: one that
+// leaves part of the tab's box out refuses a click on its words there. Empty when it covers the tab.
+std::string tabSpotMisses(const coursegen::SourceFrame& frame)
+{
+    const int tab = mainTabUnderSpot(frame);
+    if (tab == 0)
+        return {};
+    CPoint centre;
+    std::string error;
+    const std::string stem = "menu_PPT07main\\btn_0" + std::to_string(tab);
+    const QSize size = coursegen::ribbonPictureSize(stem + "_out.jpg");
+    if (!coursegen::componentPoint("ribbon tab " + std::to_string(tab), centre, error) || size.isEmpty())
+        return {};
+    const CRect box(centre.x - size.width() / 2, centre.y - size.height() / 2, centre.x - size.width() / 2 + size.width(),
+                    centre.y - size.height() / 2 + size.height());
+    for (const coursegen::SourceSpot& spot : frame.spots) {
+        CRect both;
+        if (!both.IntersectRect(spot.rect, box) || both == box)
+            continue;
+        return "the hot spot " + coursegen::placeText(spot.rect) + " stands on tab " + std::to_string(tab) +
+               " but leaves part of its box " + coursegen::placeText(box) + " out: a click on the tab there is refused";
+    }
+    return {};
+}
+
 std::string viewOf(const coursegen::Scene& scene)
 {
     for (const coursegen::SceneStatement& s : scene.slide)
@@ -618,6 +643,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))
             ribbon = stage.mainTabRibbon(opened.context, opened.tab);
+        if (const std::string missed = tabSpotMisses(source.frames[i]); !missed.empty())
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + missed);
         if (const int clicked = mainTabUnderSpot(source.frames[i]); clicked != 0 && !survey.ownRibbon() &&
                                                                     inDocumentsRibbon(ribbon)) {
             tab.opened = {ribbon.context, clicked};
@@ -643,17 +670,61 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     return screens;
 }
 
-// The image a drag shows under the pointer is what the learner takes hold of: the screen where the drag
-// starts, at the picture's size.
-std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
-                                  const std::vector<QImage>& screens)
+// The slide object a drag takes hold of: the one whose box starts where the class takes the drag's picture.
+const coursegen::SceneStatement* draggedObject(const coursegen::Scene& scene, const CRect& taken)
 {
+    constexpr int kReach = 4;
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.rect && coursegen::isSelectable(s.kind) && std::abs(s.rect->left - taken.left) <= kReach &&
+            std::abs(s.rect->top - taken.top) <= kReach)
+            return &s;
+    return nullptr;
+}
+
+// Words dragged show where they will go: a dotted insertion point from the pointer down, and the small dotted
+// box the pointer carries beside it. White is the drag's see-through colour.
+QImage insertionMark(int width, int height)
+{
+    QImage mark(width, height, QImage::Format_RGB32);
+    mark.fill(Qt::white);
+    QPainter painter(&mark);
+    const QColor ink(70, 70, 70);
+    const int box = std::min(10, std::max(4, width - 5));
+    for (int y = 0; y < height - box / 2; y += 3)
+        painter.fillRect(QRect(0, y, 2, 2), ink);
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawRect(QRect(width - box - 1, height - box - 1, box, box));
+    return mark;
+}
+
+// The image a drag shows under the pointer is what the learner takes hold of, where the class takes the drag's
+// picture: a slide object drawn alone (what lies under it does not go with it), else the screen there, at the
+// picture's size; or the insertion mark of words dragged.
+std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                  const std::vector<coursegen::Scene>& scenes, const std::vector<QImage>& screens)
+{
+    if (picture.name.rfind("bk_insert", 0) == 0)
+        return insertionMark(picture.width, picture.height);
     if (picture.name.rfind("bk_drag", 0) != 0)
         return std::nullopt;
-    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
-        for (const coursegen::JudgedPlace& place : surveys[i].places)
-            if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
-                return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size() && i < scenes.size(); ++i) {
+        if (surveys[i].dragPictures.empty())
+            continue;
+        const CRect& taken = surveys[i].dragPictures.front();
+        const coursegen::SceneStatement* object = draggedObject(scenes[i], taken);
+        if (!object)
+            return screens[i].copy(taken.left, taken.top, picture.width, picture.height);
+        coursegen::Scene alone;
+        alone.slide.push_back(*object);
+        coursegen::dropSelectionMarks(alone.slide.back());
+        QImage slide(screens[i].size(), QImage::Format_RGB32);
+        slide.fill(Qt::white);
+        {
+            QPainter painter(&slide);
+            coursegen::drawSlideThumbnail(painter, alone, coursegen::kSlideCanvas);
+        }
+        return slide.copy(taken.left, taken.top, picture.width, picture.height);
+    }
     return std::nullopt;
 }
 
@@ -1258,7 +1329,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
 
     paintColourButtons(source, surveys, scenes, labels, number, pictures, problems);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
-        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
             pictures[k].second = jpegOf(*dragged);
         if (const auto under = screenPicture(source.pictures[k], surveys, screens)) {
             pictures[k].second = jpegOf(*under);

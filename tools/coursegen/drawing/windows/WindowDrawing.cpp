@@ -466,6 +466,9 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
+    } else if (const Sample texture = sampleOf(name, Sample::Kind::Texture);
+               type == "texture" && texture.kind == Sample::Kind::Texture) {
+        drawSample(painter, r, texture);  // a texture is a picture: its own grain in its own colours
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
     } else if (type == "effect") {
