@@ -10,6 +10,7 @@
 #include "HeldFaces.h"
 #include "Input.h"
 #include "NameTip.h"
+#include "PictureScale.h"
 #include "PopupInfo.h"
 
 #include <QEvent>
@@ -66,7 +67,8 @@ REGISTER_DIALOG_TEMPLATES(kChildPanel, kPopupPanel);
 
 CSize sizeOf(const QImage& image)
 {
-    return image.isNull() ? CSize() : CSize(image.width(), image.height());
+    const QSize size = platform::logicalSize(image);
+    return CSize(size.width(), size.height());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "DesktopHost.h"
+#include "PictureScale.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -17,7 +18,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
-        resize(m_image.size());
+        resize(platform::logicalSize(m_image));
         hide();
     }
 

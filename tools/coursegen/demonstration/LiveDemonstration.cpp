@@ -9,6 +9,7 @@
 #include "DemoOrigin.h"
 #include "DemoReplay.h"
 #include "DemoSnapshot.h"
+#include "DenseArchives.h"
 #include "Derivation.h"
 #include "DesktopHost.h"
 #include "ExtractFiles.h"
@@ -714,13 +715,19 @@ const StaticRibbon& LiveStage::mainTabRibbon(int context, int tab) const
 }
 
 bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
-                       std::string& error)
+                       std::string& error, const CArchiveWriter* twins)
 {
     Parts& parts = *m_parts;
     frames.clear();
     complaints().clear();
     const int number = source.number;
-    if (!archive.WriteFile(g_strAppPath + "/dat/tmdb/" + std::to_string(number) + ".dat")) {
+    const std::string relative = "dat/tmdb/" + std::to_string(number) + ".dat";
+    const std::string twinsPath = runtime::DenseTwinPath(relative);
+    std::error_code gone;
+    std::filesystem::remove(twinsPath, gone);
+    if (twins)
+        std::filesystem::create_directories(std::filesystem::path(twinsPath).parent_path(), gone);
+    if (!archive.WriteFile(g_strAppPath + "/" + relative) || (twins && !twins->WriteFile(twinsPath))) {
         error = "cannot write the working copy of its archive";
         return false;
     }

@@ -89,9 +89,10 @@ public:
     void closeQuestion();
 
     // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
-    // (its screenshots may be blank): one survey per frame of the source.
+    // (its screenshots may be blank): one survey per frame of the source. A dense run plays it with `twins`,
+    // the archive of the pictures' dense twins, beside it, so that what it grabs shows them.
     bool survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
-                std::string& error);
+                std::string& error, const CArchiveWriter* twins = nullptr);
     // The ribbon of a new document, Home chosen, as grabbed during the first survey (null before).
     const StaticRibbon& homeRibbon() const;
     // The same ribbon with the main tab named `name` ("insert", "design" … "view") chosen instead; Home for

@@ -19,6 +19,7 @@
 #include "DBImage.h"
 #include "DialogLook.h"
 #include "DialogContinuity.h"
+#include "DrawingScale.h"
 #include "FrameScript.h"
 #include "Gbk.h"
 #include "FrameScreens.h"
@@ -28,6 +29,7 @@
 #include "Labels.h"
 #include "LiveDemonstration.h"
 #include "Lessons.h"
+#include "PictureScale.h"
 #include "QuestionImageStore.h"
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
@@ -57,6 +59,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxImageSide = 4096;
+constexpr int kQuality = 90;
 
 bool readQuestionFile(const fs::path& path, std::string& text)
 {
@@ -124,7 +127,7 @@ std::vector<CRect> hotSpotsOf(const std::map<std::string, std::string>& values, 
 
 std::string placeholderJpeg(int width, int height, const QString& label, const std::vector<CRect>& spots)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(width, height));
     image.fill(QColor(236, 240, 246));
     QPainter painter(&image);
     painter.setPen(QPen(QColor(120, 140, 170), 2));
@@ -138,11 +141,7 @@ std::string placeholderJpeg(int width, int height, const QString& label, const s
     for (const CRect& spot : spots)
         painter.drawRect(spot.left, spot.top, spot.right - spot.left - 1, spot.bottom - spot.top - 1);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return coursegen::archiveJpeg(image, kQuality).toStdString();
 }
 
 struct ImageLine {
@@ -188,11 +187,7 @@ void addImages(const std::vector<ImageLine>& images, const std::map<std::string,
 
 std::string jpegOf(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return coursegen::archiveJpeg(image, kQuality).toStdString();
 }
 
 // The label a picture the class asks for shows: the source's own caption, else the label table's.
@@ -213,7 +208,7 @@ bool isColourButton(const coursegen::Label* label)
 QImage questionImage(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
                      const QColor& held = Qt::black)
 {
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(picture.width, picture.height));
     const bool lit = picture.name.find("_in.") != std::string::npos;
     image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
     if (picture.screenAt)
@@ -528,6 +523,10 @@ std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSo
     return {};
 }
 
+// Whether a run looks for the problems of what it draws: the ordinary run does; a dense run draws the twins of
+// screens that run has checked, and the checks read pixels at logical places.
+enum class Checks { Run, Skip };
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so. `ribbonsShown`: the ribbon each frame carries from the frames before it (one that lays
@@ -536,7 +535,8 @@ std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSo
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
                                  std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown,
-                                 std::vector<coursegen::StaticRibbon>& ribbonsShown, std::string& namedLines)
+                                 std::vector<coursegen::StaticRibbon>& ribbonsShown, std::string& namedLines,
+                                 Checks checks = Checks::Run)
 {
     std::vector<QImage> screens;
     // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
@@ -622,9 +622,10 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             for (const auto& [place, look] : kept)
                 painter.drawImage(QPoint(place.left, place.top), look);
         }
-        for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(), screen.image,
-                                                         labels, statesShown.back()))
-            screen.problems.push_back(std::move(problem));
+        if (checks == Checks::Run)
+            for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(),
+                                                             screen.image, labels, statesShown.back()))
+                screen.problems.push_back(std::move(problem));
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
@@ -659,6 +660,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     }
     for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
         problems.push_back(problem);
+    if (checks == Checks::Skip)
+        return screens;
     std::vector<coursegen::ShownFrame> shown;
     for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i) {
         shown.push_back(coursegen::shownFrame(screens[i], surveys[i]));
@@ -713,17 +716,18 @@ std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const
         const CRect& taken = surveys[i].dragPictures.front();
         const coursegen::SceneStatement* object = draggedObject(scenes[i], taken);
         if (!object)
-            return screens[i].copy(taken.left, taken.top, picture.width, picture.height);
+            return platform::logicalCopy(screens[i], QRect(taken.left, taken.top, picture.width, picture.height));
         coursegen::Scene alone;
         alone.slide.push_back(*object);
         coursegen::dropSelectionMarks(alone.slide.back());
         QImage slide(screens[i].size(), QImage::Format_RGB32);
+        slide.setDevicePixelRatio(screens[i].devicePixelRatio());
         slide.fill(Qt::white);
         {
             QPainter painter(&slide);
             coursegen::drawSlideThumbnail(painter, alone, coursegen::kSlideCanvas);
         }
-        return slide.copy(taken.left, taken.top, picture.width, picture.height);
+        return platform::logicalCopy(slide, QRect(taken.left, taken.top, picture.width, picture.height));
     }
     return std::nullopt;
 }
@@ -770,12 +774,13 @@ std::optional<QImage> screenPicture(const coursegen::SourcePicture& picture, con
         for (const CRect& button : surveys[i].liveButtons) {
             if (button.TopLeft() != *picture.screenAt)
                 continue;
-            QImage under = screens[i].copy(button.left, button.top, picture.width, picture.height);
+            QImage under = platform::logicalCopy(screens[i], QRect(button.left, button.top, picture.width, picture.height));
             if (picture.name.find("_in.") != std::string::npos) {
+                const QRect all(QPoint(0, 0), platform::logicalSize(under));
                 QPainter painter(&under);
-                painter.fillRect(under.rect(), QColor(255, 231, 162, 110));
+                painter.fillRect(all, QColor(255, 231, 162, 110));
                 painter.setPen(QColor(214, 160, 60));
-                painter.drawRect(under.rect().adjusted(0, 0, -1, -1));
+                painter.drawRect(all.adjusted(0, 0, -1, -1));
             }
             return under;
         }
@@ -1366,6 +1371,104 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     return true;
 }
 
+// A dense run's twins of a question source's pictures: its screenshots and the pictures its class asks for,
+// drawn at the run's scale on a play of the class at that scale (the ordinary run has checked them), under
+// the names the ordinary archive gives them.
+bool twinsFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
+                     coursegen::LiveStage& stage, CArchiveWriter& twins, std::string& error)
+{
+    const coursegen::LabelTable& labels = drawing.labels;
+    coursegen::QuestionSource source;
+    if (!coursegen::parseQuestionSource(text, number, source, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    if (!coursegen::applyLabels(source, labels, error))
+        return false;
+    std::string script;
+    if (!toScriptBytes(coursegen::frameScript(source), script, error))
+        return false;
+    std::vector<std::pair<std::string, std::string>> pictures, surveyed;
+    for (const coursegen::SourcePicture& picture : source.pictures) {
+        pictures.emplace_back(picture.name, questionPicture(picture, number, labels));
+        const coursegen::AtDrawingScale ordinary(1);
+        surveyed.emplace_back(picture.name, surveyPicture(picture, number, labels));
+    }
+    // The class plays on blank screens, as in the ordinary run, its pictures' twins beside them.
+    const auto blank = [&](const std::vector<std::pair<std::string, std::string>>& shown, CArchiveWriter& out) {
+        QImage white = coursegen::canvas(QSize(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight));
+        white.fill(Qt::white);
+        const std::string background = jpegOf(white);
+        for (std::size_t i = 0; i < source.frames.size(); ++i)
+            out.AddFile(coursegen::backgroundName(int(i + 1)), background);
+        for (const auto& [name, bytes] : shown)
+            out.AddFile(name, bytes);
+    };
+    std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
+    if (coursegen::LiveStage::playable(number)) {
+        CArchiveWriter played, playedTwins;
+        played.AddFile("course.ini", script);
+        {
+            const coursegen::AtDrawingScale ordinary(1);
+            blank(surveyed, played);
+        }
+        blank(pictures, playedTwins);
+        if (!stage.survey(source, played, surveys, error, &playedTwins))
+            return false;
+        const coursegen::ClassLaid laid = classLaid(surveys);
+        for (coursegen::FrameSurvey& survey : surveys)
+            survey.classLaid = laid;
+        coursegen::placeTypedWords(source, surveys);
+    }
+    std::vector<std::string> checked;   // by the ordinary run
+    std::vector<coursegen::RibbonStates> heldStates;
+    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    std::string namedLines;
+    const std::vector<QImage> screens =
+        frameScreens(source, surveys, stage, labels, checked, heldStates, ribbonsShown, namedLines, Checks::Skip);
+    std::vector<std::pair<std::string, std::string>> heldFaces;
+    heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
+    paintColourButtons(source, surveys, scenesOf(source), labels, number, pictures, checked);
+    for (std::size_t k = 0; k < source.pictures.size(); ++k) {
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+            pictures[k].second = jpegOf(*dragged);
+        if (const auto under = screenPicture(source.pictures[k], surveys, screens))
+            pictures[k].second = jpegOf(*under);
+    }
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        twins.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(screens[i]));
+    for (const auto& [name, bytes] : pictures)
+        twins.AddFile(name, bytes);
+    for (const auto& [name, bytes] : heldFaces)
+        twins.AddFile(name, bytes);
+    return true;
+}
+
+// The twins of a question's pictures (twinsFromSource, or the placeholders of one without a source) in the
+// dense run's "dat/2x/tmdb/<n>.dat".
+bool buildTwins(const fs::path& folder, int number, const Drawing& drawing, coursegen::LiveStage& stage,
+                const fs::path& target, std::string& error)
+{
+    CArchiveWriter twins;
+    if (std::string source; readQuestionFile(folder / "question.txt", source)) {
+        if (!twinsFromSource(source, folder / "question.txt", number, drawing, stage, twins, error))
+            return false;
+    } else {
+        std::string script;
+        std::vector<ImageLine> images;
+        if (!readQuestionFile(folder / "course.ini", script) || !readImageList(folder / "images.txt", images, error)) {
+            error = error.empty() ? "no course.ini" : error;
+            return false;
+        }
+        addImages(images, scriptValues(script), twins);
+    }
+    if (!twins.WriteFile(target.string())) {
+        error = "cannot write " + target.string();
+        return false;
+    }
+    return true;
+}
+
 bool buildQuestion(const fs::path& folder, int number, const Drawing& drawing, coursegen::LiveStage& stage,
                    const fs::path& target, std::vector<std::string>& problems, std::string& listing, std::string& judgedRecord,
                    std::string& error)
@@ -1414,8 +1517,6 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     const coursegen::GalleryFamilies families(labels);
     const Drawing drawing { labels, families };
     coursegen::LiveStage stage(options.out);
-    const fs::path tmdb = options.out / "dat" / "tmdb";
-    fs::create_directories(tmdb);
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
@@ -1423,6 +1524,23 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
             folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());
+    if (options.dense()) {
+        // Twins of an earlier run (of other questions, or of pictures since redrawn) would show stale pictures.
+        const fs::path twins = options.out / "dat" / "2x" / "tmdb";
+        fs::remove_all(twins);
+        fs::create_directories(twins);
+        for (const fs::path& folder : folders) {
+            const std::string number = folder.filename().string();
+            if (options.drawsQuestion(std::stoi(number)) &&
+                !buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
+                error = "question " + number + ": " + error;
+                return false;
+            }
+        }
+        return true;
+    }
+    const fs::path tmdb = options.out / "dat" / "tmdb";
+    fs::create_directories(tmdb);
     std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
     std::ofstream judgedCells(options.out / "judged-cells.txt", std::ios::trunc);
     judgedCells << coursegen::judgedCellsHeader() << '\n';
@@ -1464,7 +1582,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
 }
 
 // After the shared archives: a question's demonstration is derived from its class played on the course's
-// own pictures.
-COURSEGEN_STEP(1010, "question archives", buildQuestionArchives);
+// own pictures. A dense run draws the twins of the questions' pictures, each played on the shared pictures'
+// twins.
+COURSEGEN_PICTURE_STEP(1010, "question archives", buildQuestionArchives);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "LabelDrawing.h"
 
 #include "CommandIcons.h"
+#include "DrawingScale.h"
 #include "GallerySamples.h"
 #include "GuiForDrawing.h"
 #include "OfficeIcons.h"
+#include "PictureScale.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -411,9 +413,10 @@ void drawIcon(QPainter& painter, const QRect& rect, const std::string& name)
     QImage picture = OfficeIcons::installed().picture(name, size);
     if (picture.isNull())
         return;
-    if (picture.width() > rect.width() || picture.height() > rect.height() || name.find('/') != std::string::npos)
-        picture = picture.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(centred(rect, picture.size()), picture);
+    const QSize logical = platform::logicalSize(picture);
+    if (logical.width() > rect.width() || logical.height() > rect.height() || name.find('/') != std::string::npos)
+        picture = scaledTo(picture, rect.size(), Qt::KeepAspectRatio);
+    painter.drawImage(centred(rect, platform::logicalSize(picture)), picture);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "OwnIcons.h"
 
+#include "DrawingScale.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -180,7 +182,7 @@ QImage ownIcon(std::string_view name, int side)
     const own_icons::Own* own = own_icons::ownOf(name);
     if (!own || side <= 0)
         return {};
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(QSize(side, side), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #include "SampleFamilies.h"
 
+#include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 
@@ -1650,13 +1651,13 @@ bool drawTextureTiles(QPainter& painter, const QRect& area, const std::string& n
     // The program repeats a texture's picture across what it fills; one tile is the gallery cell's face
     // a little larger, so the filled object reads as the cell it was chosen from.
     constexpr int kTile = 64;
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    QImage tile = canvas(QSize(kTile, kTile), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter tilePainter(&tile);
         tilePainter.setRenderHint(QPainter::Antialiasing);
         samples::drawTextureFace(tilePainter, QRectF(0, 0, kTile, kTile), sample);
     }
-    painter.fillRect(area, QBrush(tile));
+    painter.fillRect(area, textureBrush(tile));
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     QRect paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false);
     // What the screen shows at a point so far.
-    QColor colourAt(const QPoint& point) const { return m_image.valid(point) ? m_image.pixelColor(point) : QColor(); }
+    QColor colourAt(const QPoint& point) const;
     // The width of words at a size.
     static int widthOf(const QString& words, int pixels, bool bold = false);
     static QFont fontOf(int pixels, bool bold = false);

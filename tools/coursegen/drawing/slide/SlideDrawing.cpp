@@ -2,11 +2,13 @@
 #include "SceneDrawing.h"
 
 #include "ControlPaint.h"
+#include "DrawingScale.h"
 #include "DrawnIcons.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
 #include "LetterOutlines.h"
+#include "PictureScale.h"
 #include "QuestionSource.h"
 #include "SlideLooks.h"
 #include "SelectionMarks.h"
@@ -432,16 +434,15 @@ void drawPlaceholders(Writer& w, const Scene& scene)
 QBrush imageBrush(const QRectF& drawn, const std::function<void(QPainter&, const QRect&)>& paint,
                   const std::function<void(QImage&)>& retouch = {})
 {
-    QImage face(drawn.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    const QSize logical = drawn.size().toSize().expandedTo(QSize(1, 1));
+    QImage face = canvas(logical, QImage::Format_ARGB32);
     face.fill(Qt::transparent);
     QPainter painter(&face);
-    paint(painter, face.rect());
+    paint(painter, QRect(QPoint(0, 0), logical));
     painter.end();
     if (retouch)
         retouch(face);
-    QBrush brush(face);
-    brush.setTransform(QTransform::fromTranslate(drawn.left(), drawn.top()));
-    return brush;
+    return textureBrush(face, drawn.topLeft());
 }
 
 // What fills an object: "fill=none", a texture ("texture=羊皮纸"), a picture ("photo=荷花"), a gradient between
@@ -2415,10 +2416,11 @@ namespace {
 // The slide painted at its own size, to be scaled down: text painted small reads worse than text scaled.
 QImage slidePicture(const Scene& scene, bool miniature)
 {
-    QImage full(slideSize(scene), QImage::Format_RGB32);
+    const QSize size = slideSize(scene);
+    QImage full = canvas(size);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    paintSlide(nullptr, slide, scene, full.rect(), miniature);
+    paintSlide(nullptr, slide, scene, QRect(QPoint(0, 0), size), miniature);
     slide.end();
     return full;
 }
@@ -2426,11 +2428,11 @@ QImage slidePicture(const Scene& scene, bool miniature)
 QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
 {
     const QImage full = slidePicture(scene, miniature);
-    QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
+    QRect placed(QPoint(0, 0), platform::logicalSize(full).scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
     if (align & Qt::AlignTop)
         placed.moveTop(box.top());
-    painter.drawImage(placed, full.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(placed, scaledTo(full, placed.size()));
     return placed;
 }
 
@@ -2891,7 +2893,7 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
     const QRect strip(0, bar->rect->top - 2, 1024, height);
     painter.fillRect(strip, QColor(36, 94, 220));
     const QImage start = startButtonPicture(labels);
-    painter.drawImage(QPoint(0, strip.top() + (strip.height() - start.height()) / 2), start);
+    painter.drawImage(QPoint(0, strip.top() + (strip.height() - platform::logicalSize(start).height()) / 2), start);
     const QRect button = qrectOf(*bar->rect);
     painter.fillRect(button, QColor(60, 130, 240));
     painter.setPen(QColor(20, 60, 160));
@@ -2991,7 +2993,7 @@ void drawPrintedPage(ScreenPainter& screen, const Scene& scene, const SceneState
     }
     if (view.flag("gray"))
         if (auto* image = dynamic_cast<QImage*>(painter.device()))
-            painter.drawImage(paper.topLeft(), image->copy(paper).convertToFormat(QImage::Format_Grayscale8));
+            painter.drawImage(paper.topLeft(), platform::logicalCopy(*image, paper).convertToFormat(QImage::Format_Grayscale8));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(paper.adjusted(0, 0, -1, -1));
     screen.drawn(paper, "the printed page", true);
@@ -3147,7 +3149,7 @@ Scene masterLookOf(const Scene& scene)
 // The slide drawn as a miniature filling the box, whatever the box's shape (a master view's thumbnail).
 void drawSlideStretched(QPainter& painter, const Scene& scene, const QRect& box)
 {
-    painter.drawImage(box, slidePicture(scene, true).scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(box, scaledTo(slidePicture(scene, true), box.size()));
 }
 
 }  // namespace

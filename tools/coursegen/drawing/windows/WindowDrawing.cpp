@@ -5,6 +5,7 @@
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "CourseFaces.h"
+#include "DrawingScale.h"
 #include "DialogLook.h"
 #include "LabelDrawing.h"
 #include "ControlStyles.h"
@@ -717,7 +718,7 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.rotate(turn);
             painter.translate(-photo.center());
             if (s.flag("gray")) {
-                QImage tones(photo.size(), QImage::Format_RGB32);
+                QImage tones = canvas(photo.size());
                 QPainter photoPainter(&tones);
                 drawPhoto(photoPainter, QRect(QPoint(0, 0), photo.size()), s.words[k]);
                 photoPainter.end();
