@@ -227,6 +227,16 @@ CRect NameTip::shownRect() const
     return m_window && m_window->IsWindowVisible() ? screenRectOf(*m_window) : CRect();
 }
 
+CRect NameTip::namedRect() const
+{
+    if (shownText().empty())
+        return CRect();
+    if (!m_areaName.empty())
+        return m_area;
+    const CWnd* item = CWnd::FromHandle(m_item);
+    return item ? screenRectOf(*item) : CRect();
+}
+
 std::optional<CRect> NameTip::placeFor(CSize tip, CPoint cursor, const CRect& item, CSize screen,
                                        const std::vector<CRect>& judged)
 {

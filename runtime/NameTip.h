@@ -44,6 +44,8 @@ public:
     // What the tip shows, and where (screen); empty while it is hidden.
     std::string shownText() const;
     CRect shownRect() const;
+    // While the tip shows, the item or area it names (screen).
+    CRect namedRect() const;
 
     // Where a tip of that size stands for a pointer at `cursor` resting on `item`: under the pointer as the
     // system puts it, else under, beside or over the item, else under or over a judged place round it, the
