@@ -14,6 +14,7 @@
 #include "Derivation.h"
 #include "DesktopHost.h"
 #include "ExtractFiles.h"
+#include "FinishDlg.h"
 #include "FilmPace.h"
 #include "Fonts.h"
 #include "Frame.h"
@@ -703,7 +704,7 @@ std::optional<PointerTarget> LiveStage::pointerTarget() const
     }
     if (!found)
         return std::nullopt;
-    PointerTarget target {*found, {}, {}};
+    PointerTarget target {*found, {}, {}, {}};
     shown->ScreenToClient(&target.rect);
     for (CWnd* window = under; window; window = window->GetParent()) {
         const auto* panel = dynamic_cast<const CBkDialog*>(window);
@@ -719,12 +720,26 @@ std::optional<PointerTarget> LiveStage::pointerTarget() const
             }
         break;
     }
+    const CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+    if (!target.group.empty() && ribbon && ribbon->MarkedTab() >= 1 && ribbon->MarkedTab() <= CMenu_PPT07Main::kTabButtons)
+        if (const CWnd* tab = ribbon->m_pTabButtons[ribbon->MarkedTab() - 1]; tab && tab->IsWindowVisible()) {
+            tab->GetWindowRect(&target.tabRect);
+            shown->ScreenToClient(&target.tabRect);
+        }
     return target;
 }
 
 int LiveStage::currentFrame() const
 {
     return g_pCurTM ? g_pCurTM->m_nCurFrame : 0;
+}
+
+void LiveStage::hideFinishPanel()
+{
+    if (g_pCurFrame && g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
+        g_pCurFrame->m_pFinishDlg->ShowWindow(SW_HIDE);
+        settle();
+    }
 }
 
 void LiveStage::closeQuestion()

@@ -46,9 +46,11 @@ public:
 // What the pointer rests on (LiveStage::pointerTarget), in the frame's coordinates.
 struct PointerTarget {
     CRect rect;
-    // On a ribbon: the group the item stands in, named as its band names it, and the stretch it spans.
+    // On a ribbon: the group the item stands in, named as its band names it, and the stretch it spans; the
+    // tab the ribbon shows it under (empty where no tab is marked).
     std::string group;
     CRect groupRect;
+    CRect tabRect;
 };
 
 class LiveStage {
@@ -101,6 +103,9 @@ public:
     std::optional<PointerTarget> pointerTarget() const;
     // The frame the question shows (1-based), 0 when none.
     int currentFrame() const;
+    // Hides the panel the last frame shows over the result to say the question is finished: a film says so
+    // in its caption and shows the result whole.
+    void hideFinishPanel();
     // Ends the question played last.
     void closeQuestion();
 

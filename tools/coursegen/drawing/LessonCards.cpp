@@ -344,11 +344,24 @@ void frameGroup(QPainter& painter, const QRect& group, const QString& name)
     painter.restore();
 }
 
-void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target)
+void frameTab(QPainter& painter, const QRect& tab)
 {
-    constexpr int kScale = 3;
-    const QRect around = target.adjusted(-30, -24, 30, 24).intersected(screen.rect());
-    const QImage enlarged = screen.copy(around).scaled(around.size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kGroupOrange, 5));
+    painter.drawRoundedRect(QRectF(tab).adjusted(-4, -3, 4, 3), 8, 8);
+    painter.restore();
+}
+
+void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip)
+{
+    constexpr double kScale = 2.5;
+    // Enough round it to see what it belongs to: the words beside a box, the neighbouring cells.
+    const QRect around = target.adjusted(-90, -40, 90, 40).intersected(screen.rect());
+    QImage seen = screen.copy(around);
+    QPainter(&seen).drawImage(tip - around.topLeft() - QPoint(2, 2), filmPointer());
+    const QImage enlarged = seen.scaled(around.size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Below and to the right of the target where there is room, else the other way.
     QRect box(QPoint(), enlarged.size());
     const int x = target.right() + 60 + box.width() < kFilmWidth ? target.right() + 60 : target.left() - 60 - box.width();

@@ -72,8 +72,10 @@ QPoint onFilm(CPoint framePoint);
 // The marks over the film's screen (film coordinates).
 void circleTarget(QPainter& painter, const QRect& target);
 void frameGroup(QPainter& painter, const QRect& group, const QString& name);
-// `screen` (the film's screen) round `target` enlarged, in a box beside it, a line joining them.
-void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target);
+void frameTab(QPainter& painter, const QRect& tab);
+// `screen` (the film's screen) round `target` enlarged with the pointer at `tip`, in a box beside it, a line
+// joining them.
+void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip);
 // The keys being pressed ("Ctrl + K"), as key caps at the screen's lower right.
 void showKeys(QPainter& painter, const QString& keys);
 

@@ -302,6 +302,7 @@ public:
     {
         m_way = &way;
         m_marks = marksOf(way.steps);
+        m_held.clear();
         m_index = 0;
         m_phase = WayPhase::Intro;
         m_replayStart = m_filmMs;
@@ -343,6 +344,16 @@ public:
     {
         m_index = index;
         m_screenStale = true;
+        // A key held down while the mouse works (Shift while a square is drawn, Ctrl while a second item is
+        // picked) shows for as long as it is held.
+        if (m_way && index < m_way->steps.size()) {
+            const DemoStep& now = m_way->steps[index];
+            const QString key = QString::fromStdString(slidescript::keyName(now.param1 & 0xFF));
+            if (now.type == CRecEvent::KeyDown && !m_held.contains(key))
+                m_held << key;
+            else if (now.type == CRecEvent::KeyUp)
+                m_held.removeAll(key);
+        }
     }
 
     std::uint64_t framesWritten() const { return m_frames; }
@@ -376,7 +387,10 @@ private:
     {
         if (m_phase != WayPhase::Step || m_index >= m_marks.size())
             return {};
-        return m_marks[m_index];
+        StepMarks marks = m_marks[m_index];
+        if (marks.keys.isEmpty() && !m_held.isEmpty())
+            marks.keys = QString::fromUtf8("按住 ") + m_held.join(" + ");
+        return marks;
     }
 
     // Whether the frame changed.
@@ -385,6 +399,7 @@ private:
         bool changed = m_frame.isNull();
         if (m_screenStale) {
             m_screenStale = false;
+            m_stage.hideFinishPanel();
             if (QImage grabbed = m_stage.grabFrame(); grabbed != m_grabbed) {
                 m_grabbed = std::move(grabbed);
                 m_screen = m_grabbed.scaled(kFilmWidth, kFilmScreenHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -420,8 +435,8 @@ private:
         if (m_target) {
             const QRect target = onFilm(*m_target);
             circleTarget(p, target);
-            if (m_target->Width() < kSmallTarget || m_target->Height() < kSmallTarget)
-                enlargeTarget(p, m_screen, target);
+            if (m_tip && (m_target->Width() < kSmallTarget || m_target->Height() < kSmallTarget))
+                enlargeTarget(p, m_screen, target, *m_tip);
         }
         if (!m_keys.isEmpty())
             showKeys(p, m_keys);
@@ -479,6 +494,7 @@ private:
     std::optional<QPoint> m_tip;
     std::optional<CRect> m_target;
     QString m_keys;
+    QStringList m_held;  // the keys held down now
     QImage m_grabbed;  // the question's screen
     QImage m_screen;   // scaled
     QImage m_band;
@@ -519,9 +535,11 @@ public:
         if (m_target) {
             if (!m_target->group.empty())
                 frameGroup(p, onFilm(m_target->groupRect), QString::fromStdString(m_target->group));
+            if (!m_target->tabRect.IsRectEmpty())
+                frameTab(p, onFilm(m_target->tabRect));
             circleTarget(p, onFilm(m_target->rect));
             if (m_target->rect.Width() < kSmallTarget || m_target->rect.Height() < kSmallTarget)
-                enlargeTarget(p, screen, onFilm(m_target->rect));
+                enlargeTarget(p, screen, onFilm(m_target->rect), onFilm(m_pointer));
         }
         p.drawImage(onFilm(m_pointer) - QPoint(2, 2), filmPointer());
         return film;
