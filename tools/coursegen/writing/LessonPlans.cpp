@@ -264,7 +264,9 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     plan.title = lesson.title;
     plan.sound = lesson.file != kSilentLesson;
     plan.titleMs = kTitleCardMs;
+    // The teacher's plan changes the film as much as its questions do.
     plan.digests = planning.sharedDigests;
+    plan.digests.push_back("lessons/" + sourceFile.filename().string() + " " + digestOf(sourceFile));
     plan.about = source.about;
     plan.aboutMs = readingMs(source.about);
     for (const LessonWhere& where : source.wheres)
@@ -372,10 +374,6 @@ bool planLessons(const Options& options, std::string& error)
     Planning planning {options, catalogue, {}, nullptr};
     for (const fs::path& file : shared)
         planning.sharedDigests.push_back("common/" + file.filename().string() + " " + digestOf(file));
-    // The teacher's plans and the film's own drawing change a film as much as its questions do.
-    for (const auto& entry : fs::directory_iterator(options.content / "lessons", ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt")
-            planning.sharedDigests.push_back("lessons/" + entry.path().filename().string() + " " + digestOf(entry.path()));
     GuiForDrawing gui;
     LiveStage stage(options.out);
     runtime::NameTip::instance().setNames(runtime::ItemNames::load((options.out / runtime::ItemNames::kFile).string()));
