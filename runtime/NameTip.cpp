@@ -235,6 +235,16 @@ CRect NameTip::shownRect() const
     return m_window && m_window->IsWindowVisible() ? screenRectOf(*m_window) : CRect();
 }
 
+CRect NameTip::namedRect() const
+{
+    if (shownText().empty())
+        return CRect();
+    if (!m_areaName.empty())
+        return m_area;
+    const CWnd* item = CWnd::FromHandle(m_item);
+    return item ? screenRectOf(*item) : CRect();
+}
+
 std::optional<CRect> NameTip::placeFor(CSize tip, const Anchor& anchor, CSize screen, const std::vector<CRect>& judged)
 {
     const CPoint cursor = anchor.cursor;

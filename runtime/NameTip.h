@@ -45,6 +45,8 @@ public:
     // What the tip shows, and where (screen); empty while it is hidden.
     std::string shownText() const;
     CRect shownRect() const;
+    // While the tip shows, the item or area it names (screen).
+    CRect namedRect() const;
 
     // What the tip names, as the program places tips (screen coordinates).
     struct Anchor {

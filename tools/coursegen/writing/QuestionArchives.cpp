@@ -1243,8 +1243,7 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
 // the method its demonstration takes.
 void noteForLessons(const coursegen::QuestionSource& source, const coursegen::LiveStage& stage, const std::string& script)
 {
-    coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()),
-                                           coursegen::LiveStage::replayLength(script)};
+    coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()), script};
     for (const auto& [frame, method] : stage.demonstrationMethods()) {
         if (frame < 1 || std::size_t(frame) > source.frames.size())
             continue;
