@@ -11,6 +11,9 @@ namespace coursegen {
 struct Options {
     std::filesystem::path content;  // content/ sources
     std::filesystem::path out;      // the application folder being produced
+    // Only these questions' archives, drawn again into a folder a whole build made (the other steps left as
+    // they are); empty: the whole course.
+    std::vector<int> questions;
 };
 
 struct Step {

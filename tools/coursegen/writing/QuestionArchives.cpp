@@ -17,6 +17,8 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "DefinedDialogs.h"
+#include "DialogDefinitions.h"
 #include "DialogLook.h"
 #include "DialogContinuity.h"
 #include "FrameScript.h"
@@ -1182,6 +1184,7 @@ void noteForLessons(const coursegen::QuestionSource& source, const coursegen::Li
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
+    const coursegen::DialogBook& dialogs;
 };
 
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
@@ -1196,6 +1199,15 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     if (!coursegen::applyLabels(source, labels, error))
         return false;
+    if (!coursegen::applyDialogs(source, drawing.dialogs, error)) {
+        error = file.string() + ":\n" + error;
+        return false;
+    }
+    // A dialog not yet defined in content/dialogs is drawn from the question's own lines, noted till it is.
+    for (const int frame : coursegen::framesDescribingTheirDialog(source))
+        problems.push_back(std::string(coursegen::kNotePrefix) + "frame " + std::to_string(frame) + ": " +
+                           source.frames[std::size_t(frame - 1)].windowTitle + " is drawn from the question's own lines, "
+                           "not from a definition in content/dialogs");
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
@@ -1232,6 +1244,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             survey.classLaid = laid;
         coursegen::placeTypedWords(source, surveys);
         listing = surveyListing(surveys);
+        std::ranges::copy(coursegen::checkControlsOnDefinitions(source, surveys, labels), std::back_inserter(problems));
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     std::vector<coursegen::RibbonStates> heldStates;
@@ -1341,14 +1354,18 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         return false;
     coursegen::GuiForDrawing gui;
     const coursegen::GalleryFamilies families(labels);
-    const Drawing drawing { labels, families };
+    coursegen::DialogBook dialogs;
+    if (!dialogs.load(options.content / "dialogs", error))
+        return false;
+    const Drawing drawing { labels, families, dialogs };
     coursegen::LiveStage stage(options.out);
     const fs::path tmdb = options.out / "dat" / "tmdb";
     fs::create_directories(tmdb);
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
-        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit))
+        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) &&
+            (options.questions.empty() || std::ranges::count(options.questions, std::stoi(number)) > 0))
             folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());
