@@ -20,7 +20,7 @@
 namespace {
 
 // A small dialog of two pages with a box, a number box, a box to tick, a choice greyed under it and buttons.
-const char* const kOptions = R"(# a test dialog
+const char* const kDefinedOptions = R"(# a test dialog
 dialog 选项
 size 300,200
 tabs 10,30 常规|高级 pages
@@ -42,7 +42,7 @@ coursegen::DialogBook book()
 {
     coursegen::DialogBook dialogs;
     std::string error;
-    EXPECT_TRUE(dialogs.add("options", kOptions, error)) << error;
+    EXPECT_TRUE(dialogs.add("options", kDefinedOptions, error)) << error;
     return dialogs;
 }
 
@@ -177,7 +177,7 @@ TEST(DialogDefinitions, AFamilysMemberChangesWhatItsBaseShows)
 {
     coursegen::DialogBook dialogs;
     std::string error;
-    ASSERT_TRUE(dialogs.add("options", kOptions, error)) << error;
+    ASSERT_TRUE(dialogs.add("options", kDefinedOptions, error)) << error;
     ASSERT_TRUE(dialogs.add("printoptions", "like options\ndialog 打印选项\nbutton#确定 打印\n", error)) << error;
     const coursegen::DialogDefinition* member = dialogs.find("printoptions");
     ASSERT_NE(member, nullptr);
@@ -193,6 +193,12 @@ TEST(DialogDefinitions, AFamilysMemberChangesWhatItsBaseShows)
 TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
 {
     using Kind = coursegen::LiveControl::Kind;
+    const auto laid = [](Kind kind, CRect rect) {
+        coursegen::LiveControl control;
+        control.kind = kind;
+        control.rect = rect;
+        return control;
+    };
     Applied applied = apply("screen dialog 100,50 options\n");
     ASSERT_TRUE(applied.accepted) << applied.error;
     applied.source.pictures.push_back({"btn_ok_in.jpg", 75, 23, {}, {}});
@@ -203,15 +209,15 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
         std::vector<std::string> problems;  // the start of each, in order
     } cases[] = {
         {"on their controls",
-         {{Kind::Edit, CRect(192, 112, 298, 126)}, {Kind::Check, CRect(120, 160, 132, 173)}, {Kind::Edit, CRect(193, 136, 243, 150)}},
+         {laid(Kind::Edit, CRect(192, 112, 298, 126)), laid(Kind::Check, CRect(120, 160, 132, 173)), laid(Kind::Edit, CRect(193, 136, 243, 150))},
          {{"btn_ok", CRect(230, 218, 305, 241)}},
          {}},
-        {"a box a pixel past the reach", {{Kind::Edit, CRect(196, 112, 298, 126)}}, {}, {"frame 1: the class's edit box at 196,112"}},
-        {"a box where a box to tick is", {{Kind::Edit, CRect(122, 162, 134, 175)}}, {}, {"frame 1: the class's edit box at 122,162"}},
-        {"outside the dialog", {{Kind::Edit, CRect(500, 400, 560, 414)}}, {}, {}},
+        {"a box a pixel past the reach", {laid(Kind::Edit, CRect(196, 112, 298, 126))}, {}, {"frame 1: the class's edit box at 196,112"}},
+        {"a box where a box to tick is", {laid(Kind::Edit, CRect(122, 162, 134, 175))}, {}, {"frame 1: the class's edit box at 122,162"}},
+        {"outside the dialog", {laid(Kind::Edit, CRect(500, 400, 560, 414))}, {}, {}},
         {"a button of another name", {}, {{"btn_ok", CRect(315, 218, 390, 241)}},
          {"frame 1: the class's button btn_ok \"确定\" at 315,218 (75x23) stands on the button \"取消\""}},
-        {"all at once", {{Kind::Radio, CRect(300, 100, 312, 113)}}, {{"btn_ok", CRect(150, 100, 225, 123)}},
+        {"all at once", {laid(Kind::Radio, CRect(300, 100, 312, 113))}, {{"btn_ok", CRect(150, 100, 225, 123)}},
          {"frame 1: the class's radio button at 300,100", "frame 1: the class's button btn_ok"}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 #include "DefinedDialogs.h"
 
 #include "DialogLook.h"
+#include "HintOutlines.h"
+#include "SceneDrawing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,6 +99,17 @@ std::vector<std::string> checkControlsOnDefinitions(const QuestionSource& source
             if (!window.PtInRect(middleOf(button.rect)))
                 continue;
             const std::string words = buttonWords(source, button.picture, labels);
+            // A page's tab the class lays as a button of its own stands on that tab of the row.
+            if (std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                    if (s->kind != "tabs")
+                        return false;
+                    const std::vector<QRect> tabs = tabPlaces(*s);
+                    for (std::size_t t = 0; t < tabs.size(); ++t)
+                        if (s->words[t] == words && nearDefined(CPoint(tabs[t].left(), tabs[t].top()), button.rect.TopLeft()))
+                            return true;
+                    return false;
+                }))
+                continue;
             const auto at = std::find_if(defined.begin(), defined.end(), [&](const SceneStatement* s) {
                 return s->kind == "button" && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
             });

@@ -160,10 +160,10 @@ QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool spin = false)
 // `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes;
 // `enabled`: false for one that cannot be used now, greyed.
 void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on,
-                  const std::optional<QRect>& classBox = std::nullopt, bool enabled = true)
+                  const std::optional<QRect>& classBox = std::nullopt, bool enabled = true, int side = 13)
 {
     QPainter& painter = screen.painter();
-    const QRect mark = classBox ? *classBox : QRect(corner, QSize(13, 13));
+    const QRect mark = classBox ? *classBox : QRect(corner, QSize(side, side));
     if (radio)
         platform::look::radioMark(painter, mark, on, enabled);
     else
@@ -633,18 +633,16 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
 void drawTabs(ScreenPainter& screen, const SceneStatement& s)
 {
     QPainter& painter = screen.painter();
-    int x = s.point->x;
-    const int top = s.point->y;
     const int selected = s.number("sel", 1);
-    for (std::size_t k = 0; k < s.words.size(); ++k) {
+    const std::vector<QRect> tabs = tabPlaces(s);
+    for (std::size_t k = 0; k < tabs.size(); ++k) {
         const QString words = q(s.words[k]);
-        const QRect tab(x, top + (int(k) + 1 == selected ? 0 : 2), ScreenPainter::widthOf(words, kTextPixels) + 16, 22);
+        const QRect tab = tabs[k].adjusted(0, int(k) + 1 == selected ? 0 : 2, 0, 0);
         painter.fillRect(tab, int(k) + 1 == selected ? QColor(Qt::white) : QColor(232, 236, 242));
         painter.setPen(kBorder);
         painter.drawRect(tab.adjusted(0, 0, -1, 0));
         screen.text(tab, words, kTextPixels, Qt::AlignCenter);
         screen.drawn(tab, "a tab");
-        x = tab.right() + 1;
     }
 }
 
@@ -1003,6 +1001,22 @@ void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vect
 
 }  // namespace
 
+std::vector<QRect> tabPlaces(const SceneStatement& tabs)
+{
+    std::vector<int> widths;
+    std::istringstream given(tabs.option("widths"));
+    for (std::string width; std::getline(given, width, ',');)
+        widths.push_back(std::atoi(width.c_str()));
+    std::vector<QRect> places;
+    int x = tabs.point->x;
+    for (std::size_t k = 0; k < tabs.words.size(); ++k) {
+        const int width = k < widths.size() ? widths[k] : ScreenPainter::widthOf(q(tabs.words[k]), kTextPixels) + 16;
+        places.emplace_back(x, tabs.point->y, width, 22);
+        x += width;
+    }
+    return places;
+}
+
 QRect captionPlace(const QRect& control, const QString& words, bool after)
 {
     const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
@@ -1134,7 +1148,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const std::optional<QRect> laid = classMark != laidMarks.end()    ? std::optional<QRect>(qrectOf(*classMark))
                                               : classRadio != controls.end() ? std::optional<QRect>(qrectOf(classRadio->rect))
                                                                              : std::nullopt;
-            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey");
+            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey",
+                         s.number("mark", 13));
         } else if (kind == "group") {
             platform::look::groupFrame(painter, qrectOf(*s.rect), q(s.words.front()), platform::look::dialogFont());
         } else if (kind == "tabs") {

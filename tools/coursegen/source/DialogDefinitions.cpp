@@ -161,13 +161,25 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
         } else {
             SceneStatement statement;
             std::string why;
-            if (!isSceneKind(word) || !parseSceneStatement(line, statement, why))
+            // A named control may leave its words to the questions (a list's entries): read it with a stand-in.
+            const bool hasName = word.find('#') != std::string::npos;
+            if (!isSceneKind(word) || (!parseSceneStatement(line, statement, why) &&
+                                       !(hasName && parseSceneStatement(line + " _", statement, why))))
                 return fail(why.empty() ? "unknown statement \"" + word + "\"" : why);
+            if (hasName && statement.words == std::vector<std::string> {"_"})
+                statement.words.clear();
             if (!belongsToWindow(statement.kind))
                 return fail("\"" + statement.kind + "\" is no part of a dialog");
+            // The statement of that name on the same page, else (a change) on any.
             const std::string name = definedName(statement);
-            const auto earlier = std::find_if(definition.statements.begin(), definition.statements.end(),
-                                              [&](const DefinedStatement& s) { return !name.empty() && s.name == name; });
+            const auto named = [&](bool samePage) {
+                return std::find_if(definition.statements.begin(), definition.statements.end(), [&](const DefinedStatement& s) {
+                    return !name.empty() && s.name == name && s.statement.kind == statement.kind && (!samePage || s.page == page);
+                });
+            };
+            auto earlier = named(true);
+            if (earlier == definition.statements.end() && isPlaceless(statement))
+                earlier = named(false);
             if (isPlaceless(statement)) {
                 // A family's member changing what the definition it is like shows.
                 if (earlier == definition.statements.end())
@@ -260,11 +272,6 @@ struct DialogState {
     std::string title;
     int page { -1 };
     std::vector<DefinedStatement> statements;
-
-    bool sameWindow(const DialogState& other) const
-    {
-        return definition == other.definition && corner == other.corner && title == other.title;
-    }
 };
 
 DialogState freshState(const DialogDefinition& definition, CPoint corner, const std::string& title)
@@ -272,25 +279,35 @@ DialogState freshState(const DialogDefinition& definition, CPoint corner, const 
     return {&definition, corner, title, definition.pages.empty() ? -1 : 0, definition.statements};
 }
 
-// Sets the frame's state statements into the dialog's; a message for each that names nothing of it.
+// Sets the frame's state statements into the dialog's, the page first: a name several pages use is the shown
+// page's control. A message for each that names nothing of it.
 void setState(DialogState& state, const std::vector<SceneStatement>& statements, std::vector<std::string>& faults)
 {
     for (const SceneStatement& s : statements) {
-        if (!isPlaceless(s))
+        if (!isPlaceless(s) || s.kind != "page")
             continue;
-        if (s.kind == "page") {
-            const int page = state.definition->pageIndex(s.words.front());
-            if (page < 0)
-                faults.push_back("\"page " + s.words.front() + "\": " + state.definition->key + " has no such page");
-            else
-                state.page = page;
+        const int page = state.definition->pageIndex(s.words.front());
+        if (page < 0)
+            faults.push_back("\"page " + s.words.front() + "\": " + state.definition->key + " has no such page");
+        else
+            state.page = page;
+    }
+    for (const SceneStatement& s : statements) {
+        if (!isPlaceless(s) || s.kind == "page")
             continue;
-        }
         const std::string name = definedName(s);
         std::vector<DefinedStatement*> named;
         for (DefinedStatement& defined : state.statements)
             if (defined.name == name && defined.statement.kind == s.kind)
                 named.push_back(&defined);
+        if (named.size() > 1)
+            std::erase_if(named, [&](const DefinedStatement* d) { return d->page >= 0 && d->page != state.page; });
+        // A radio button chosen lets go of the others of its choice on its page.
+        if (named.size() == 1 && s.kind == "radio" && s.flag("on"))
+            for (DefinedStatement& other : state.statements)
+                if (other.statement.kind == "radio" && &other != named.front() && other.page == named.front()->page &&
+                    other.statement.option("choice") == named.front()->statement.option("choice"))
+                    other.statement.options.erase("on");
         if (named.size() != 1) {
             faults.push_back("\"" + s.name + "\": " + state.definition->key + (named.empty() ? " has no such control" : " has several"));
             continue;
@@ -299,10 +316,11 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
     }
 }
 
+// Whether the box of that name on the page shown (or on every page) is ticked.
 bool ticked(const DialogState& state, const std::string& name)
 {
     for (const DefinedStatement& s : state.statements)
-        if (s.name == name)
+        if (s.name == name && (s.page < 0 || s.page == state.page))
             return s.statement.flag("on");
     return false;
 }
@@ -321,6 +339,19 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
             else if (!ticked(state, needs))
                 s.options["ink"] = "grey";
         }
+        // A preview showing the parts whose boxes are ticked ("partsfrom=date:日期和时间(D),number:页码(P)").
+        if (const std::string from = s.option("partsfrom"); !from.empty()) {
+            std::string parts;
+            std::istringstream pairs(from);
+            for (std::string pair; std::getline(pairs, pair, ',');) {
+                const auto colon = pair.find(':');
+                if (colon == std::string::npos || !state.definition->find(pair.substr(colon + 1)))
+                    faults.push_back("\"" + s.name + "\": \"" + pair + "\" names no box of " + state.definition->key);
+                else if (ticked(state, pair.substr(colon + 1)))
+                    parts += (parts.empty() ? "" : ",") + pair.substr(0, colon);
+            }
+            s.options["parts"] = parts;
+        }
         if (s.flag("pages") && state.page >= 0) {
             const auto& words = s.words;
             const auto at = std::find(words.begin(), words.end(), state.definition->pages[std::size_t(state.page)].name);
@@ -329,7 +360,7 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
             else
                 s.options["sel"] = std::to_string(at - words.begin() + 1);
         }
-        for (const char* own : {"needs", "pages", "hidden", "off", "shown"})
+        for (const char* own : {"needs", "pages", "hidden", "off", "shown", "partsfrom", "choice"})
             s.options.erase(own);
         shiftedBy(s, state.corner);
         shown.push_back(std::move(s));
@@ -418,13 +449,23 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         setState(state, frame.scene, frameFaults);
         std::vector<SceneStatement> shown = shownStatements(state, frameFaults);
         std::vector<SceneStatement> statements;
-        const auto last = std::find_if(lastShown.begin(), lastShown.end(), [&](const auto& l) { return l.first.sameWindow(state); });
-        if (last != lastShown.end()) {
+        const auto last = std::find_if(lastShown.begin(), lastShown.end(), [&](const auto& l) {
+            return l.first.corner == state.corner && l.first.title == state.title;
+        });
+        if (last != lastShown.end() && last->first.definition == state.definition) {
             statements = goneSince(last->first, last->second, state, shown);
-            *last = {state, shown};
-        } else {
-            lastShown.emplace_back(state, shown);
+        } else if (last != lastShown.end()) {
+            // Another dialog under the same title where the last stood (a message after the one before it):
+            // all the last one showed is gone.
+            SceneStatement gone;
+            gone.kind = gone.name = "page";
+            gone.rect = CRect(corner, definition->size);
+            statements.push_back(gone);
         }
+        if (last != lastShown.end())
+            *last = {state, shown};
+        else
+            lastShown.emplace_back(state, shown);
         for (const SceneStatement& s : frame.scene)
             if (!isPlaceless(s))
                 statements.push_back(s);

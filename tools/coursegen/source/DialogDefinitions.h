@@ -21,12 +21,16 @@
 //     needs=NAME       it is greyed while the box to tick NAME is clear (页眉和页脚's 固定 under 日期和时间)
 //     hidden           it shows only where a question says "shown" (a list a box drops down)
 //     pages            (tabs, a list) its selected tab or entry is the page shown
+//     partsfrom=PART:NAME,…   (a page's preview) it shows each PART whose box to tick NAME is ticked
+//     choice=NAME      (a radio button) the choice it belongs to: a question choosing one lets go of the
+//                      others of its choice on its page (without: the page's radio buttons without one)
 //
 // A question names the dialog, where it stands and its state, never its controls (QuestionSource.h):
 //     screen dialog 240,170 paragraph
 //     page 缩进和间距(I)                  the page it shows (its first by default)
 //     field#段前 7.68磅                   a control's words; its options replace the definition's
-//     check#区分大小写(C) on              ticked ("off": cleared), "ink=grey": it cannot be used now
+//     check#区分大小写(C) on              ticked ("off": cleared), "ink=grey": it cannot be used now; a radio
+//                                        button chosen so lets go of the others of its choice
 //     list#files a.ppt|b.ppt sel=2       a list's entries and the one selected
 //     list#下拉 shown                     a hidden thing shown ("hidden": a defined one taken away)
 // "screen same" keeps the dialog in the state the frame before left, the frame's statements changing it.

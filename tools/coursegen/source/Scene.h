@@ -205,6 +205,7 @@
 //   field … spin                     (a number's box, its spin arrows at its right end where a drop-down
 //                                    box has its arrow)
 //   radio|check|field|text … ink=grey   (a control that cannot be used now: greyed)
+//   radio|check … mark=N             (its mark N pixels square; 13 unless given)
 //   sign L,T,R,B warning|information|question|error   a message box's sign before its words
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
