@@ -3,9 +3,11 @@
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
 #include "DefinedDialogs.h"
 #include "DialogDefinitions.h"
+#include "SceneDrawing.h"
 
 #include "CourseLabels.h"
 #include "Paths.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,7 @@ TEST(DialogDefinitions, AFamilysMemberChangesWhatItsBaseShows)
 // the button of its picture's name; every one that does not is named.
 TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
 {
+    testsupport::ensureApplication();  // the fonts a row of tabs is measured in
     using Kind = coursegen::LiveControl::Kind;
     const auto laid = [](Kind kind, CRect rect) {
         coursegen::LiveControl control;
@@ -202,6 +205,10 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
     Applied applied = apply("screen dialog 100,50 options\n");
     ASSERT_TRUE(applied.accepted) << applied.error;
     applied.source.pictures.push_back({"btn_ok_in.jpg", 75, 23, {}, {}});
+    // A page's tab a class lays as a button of its own.
+    applied.source.pictures.push_back({"btn_gaoji_in.jpg", 60, 22, "高级", {}});
+    const QRect advanced = coursegen::tabPlaces(*shown(applied, 1, "tabs")).at(1);
+    const CRect onTab(advanced.left(), advanced.top(), advanced.left() + 60, advanced.top() + 22);
     const struct {
         const char* name;
         std::vector<coursegen::LiveControl> controls;
@@ -210,8 +217,10 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
     } cases[] = {
         {"on their controls",
          {laid(Kind::Edit, CRect(192, 112, 298, 126)), laid(Kind::Check, CRect(120, 160, 132, 173)), laid(Kind::Edit, CRect(193, 136, 243, 150))},
-         {{"btn_ok", CRect(230, 218, 305, 241)}},
+         {{"btn_ok", CRect(230, 218, 305, 241)}, {"btn_gaoji", onTab}},
          {}},
+        {"a tab's button on another tab", {}, {{"btn_gaoji", CRect(110, 80, 170, 102)}},
+         {"frame 1: the class's button btn_gaoji \"高级\" at 110,80 (60x22) stands on no button"}},
         {"a box a pixel past the reach", {laid(Kind::Edit, CRect(196, 112, 298, 126))}, {}, {"frame 1: the class's edit box at 196,112"}},
         {"a box where a box to tick is", {laid(Kind::Edit, CRect(122, 162, 134, 175))}, {}, {"frame 1: the class's edit box at 122,162"}},
         {"outside the dialog", {laid(Kind::Edit, CRect(500, 400, 560, 414))}, {}, {}},
@@ -252,7 +261,8 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
 }
 
 // Every dialog title the course shows in two or more questions looks the same in each, page by page, apart from
-// its place and state; a variant of a definition (the classes' places leave no other way) is named in its file.
+// its place and state; a variant of a definition (the classes' places leave no other way) is named in its file,
+// and two dialogs under one title (a dialog and its messages) are two definitions.
 TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceAndState)
 {
     namespace fs = std::filesystem;
@@ -260,7 +270,7 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
         std::string where;  // "3373 frame 2"
         std::map<std::string, std::string> looks;  // by the kind and corner of each thing
     };
-    std::map<std::string, Seen> first;  // by title, definition family and page
+    std::map<std::string, Seen> first;  // by title, definition and page
     std::vector<std::string> differences;
     for (const auto& entry : fs::directory_iterator(fs::path(PELORIN_SOURCE_DIR) / "content" / "questions")) {
         std::string text, error;
@@ -277,13 +287,14 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
                 continue;
             const coursegen::DialogDefinition* definition = courseDialogs().find(frame.dialog);
             ASSERT_NE(definition, nullptr);
-            const std::string family = definition->variant.empty() ? definition->key : definition->base;
+            if (!definition->variant.empty())
+                continue;  // named in its file
             Seen seen {std::to_string(number) + " frame " + std::to_string(k + 1), {}};
             for (const coursegen::SceneStatement& s : frame.scene)
                 if (coursegen::belongsToWindow(s.kind))
                     seen.looks.insert(lookOf(s, *frame.window));
-            const auto [earlier, added] = first.try_emplace(frame.windowTitle + " / " + family + " / " + frame.dialogPage, seen);
-            if (added || !definition->variant.empty())
+            const auto [earlier, added] = first.try_emplace(frame.windowTitle + " / " + definition->key + " / " + frame.dialogPage, seen);
+            if (added)
                 continue;
             // A thing only one of them shows is state (a list a box drops down); one both show looks the same.
             std::string apart;
