@@ -299,6 +299,9 @@ protected:
     void judgeSelChange(CComboBox_Ex* combo, kit::Outcome outcome, kit::Condition also = {});
     void judgeScroll(CScrollBarEx* bar, kit::Outcome outcome, kit::Condition also = {});
     void judgeRelease(CSliderCtrlEx* slider, kit::Outcome outcome, kit::Condition also = {});
+    // What a dialog does beside the judges when the button is clicked on its frame (a box showing the value
+    // the chosen radio button stands for): `act` runs, and the click goes on to whatever else it reaches.
+    void whenClicked(CButtonEx* button, std::function<void()> act);
 
     // The standard judge of a component's item: the item's click settles the outcome after closing what
     // that component (this instance of its class) has open.

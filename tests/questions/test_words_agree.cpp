@@ -102,7 +102,8 @@ protected:
         control->GetWindowRect(&rect);
         window->ScreenToClient(&rect);
         for (const coursegen::SceneStatement& s : m_source.frames.at(std::size_t(frame - 1)).scene)
-            if (s.kind == "caption" && std::abs(s.point->x - rect.left) <= 3 && std::abs(s.point->y - rect.top) <= 3)
+            if ((s.kind == "caption" || s.kind == "check" || s.kind == "radio") && s.point &&
+                std::abs(s.point->x - rect.left) <= 3 && std::abs(s.point->y - rect.top) <= 3)
                 return s.words.front();
         return {};
     }

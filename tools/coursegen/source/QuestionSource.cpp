@@ -400,7 +400,8 @@ bool openChildWindow(QuestionSource& source, bool child)
     }
     for (std::size_t k = self; k-- > 0 && source.frames[k].window;) {
         const SourceFrame& before = source.frames[k];
-        if (before.windowTitle == frame.windowTitle && before.window->TopLeft() == frame.window->TopLeft()) {
+        if (before.windowTitle == frame.windowTitle && before.dialog == frame.dialog &&
+            before.window->TopLeft() == frame.window->TopLeft()) {
             frame.under = before.under;
             break;
         }
@@ -480,19 +481,30 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.desktop = before.desktop;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
+                frame.dialog = before.dialog;
                 frame.under = before.under;
                 if (!frame.hintBox)
                     frame.hintBox = before.hintBox;
                 continue;
             }
-            if (kind == "window" || kind == "child") {
+            if (kind == "window" || kind == "child" || kind == "dialog") {
                 const auto [numbers, title] = split(place);
                 CRect box;
-                if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
-                    return fail("a window screen reads \"screen " + kind + " l,t,r,b TITLE\"");
+                std::vector<int> corner;
+                if (kind != "window" && parseInts(numbers, corner, 2) && !title.empty()) {
+                    // A dialog of the definitions: its size and everything it shows are its definition's.
+                    const auto [key, ownTitle] = split(title);
+                    frame.dialog = key;
+                    box = CRect(corner[0], corner[1], corner[0], corner[1]);
+                    frame.windowTitle = ownTitle;
+                } else if (kind == "dialog" || !parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top) {
+                    return fail(kind == "dialog" ? "a dialog reads \"screen dialog x,y NAME [TITLE]\""
+                                                 : "a window screen reads \"screen " + kind + " l,t,r,b TITLE\"");
+                } else {
+                    frame.windowTitle = title;
+                }
                 frame.screen = "window";
                 frame.window = box;
-                frame.windowTitle = title;
                 if (!openChildWindow(source, kind == "child"))
                     return fail("\"screen child\" opens over the previous frame's dialog window");
                 continue;

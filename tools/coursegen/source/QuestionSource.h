@@ -18,6 +18,10 @@
 //     screen child 340,220,690,345 标题   a dialog the previous frame's dialog opened: the previous frame's
 //                                        screen stays beneath it as the learner left it, until a frame
 //                                        states another window (the same window again keeps it beneath)
+//     screen dialog 240,170 paragraph    the dialog content/dialogs/paragraph.txt defines, its window's corner
+//                                        there, in the state the frame's statements set (DialogDefinitions.h);
+//                                        a title after the name replaces the definition's ("年度总结.pptx 属性")
+//     screen child 340,220 KEY           the same, a child of the previous frame's dialog
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
 //                                        this and every other statement of what the screenshot shows are
 //                                        described in Scene.h
@@ -75,6 +79,8 @@ struct SourceFrame {
     bool desktop { false };             // the desktop under any window
     std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
     std::string windowTitle;
+    std::string dialog;                 // the definition its dialog window is drawn from ("paragraph"), if any
+    std::string dialogPage;             // the page of it the frame shows, if it has pages
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
     bool keepWindow { false };          // "screen same": the previous frame's window stays
     std::optional<std::size_t> under;   // a child dialog's: the frame (0-based) whose screen lies beneath

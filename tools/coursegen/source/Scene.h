@@ -195,7 +195,12 @@
 //                                    of one just drawn and still empty: nothing of its own shows, but selected
 //                                    or edited it is marked as every other object
 //   remove KIND[#NAME]               clear (every slide object)
-// Dialog window (with its window):
+// Dialog window (with its window). A dialog of content/dialogs is defined whole by these statements in its own
+// coordinates (DialogDefinitions.h); a question's frame then names it ("screen dialog X,Y NAME") and states
+// only what it shows now, by the names of the definition's statements and without a place:
+//   page NAME                        the page (tab, category) shown
+//   KIND#NAME [WORDS] [key=value | on | off | shown | hidden]   a control's words and options replaced
+// The statements:
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
@@ -205,6 +210,11 @@
 //                                    ink=grey: a button that cannot be used now)
 //                                    (a button tall enough for two lines wraps its words onto them; a
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
+//   field … spin                     (a number's box, its spin arrows at its right end where a drop-down
+//                                    box has its arrow)
+//   radio|check|field|text … ink=grey   (a control that cannot be used now: greyed)
+//   radio|check … mark=N             (its mark N pixels square; 13 unless given)
+//   sign L,T,R,B warning|information|question|error   a message box's sign before its words
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
 //   list|files … focus=K             (the list has the keyboard: the dotted frame round entry K)
@@ -270,8 +280,11 @@ struct SceneStatement {
 bool isSceneKind(const std::string& word);
 // Whether statements of this kind belong to the dialog window rather than to the slide.
 bool belongsToWindow(const std::string& kind);
-// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page").
+// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page L,T,R,B").
 bool removesFromWindow(const SceneStatement& statement);
+// Whether the statement sets the state of a dialog's defined control or the page it shows, with no place of
+// its own: its dialog's definition places it (DialogDefinitions.h); a scene passes over it.
+bool isPlaceless(const SceneStatement& statement);
 // How far apart two corners may lie and still be one place of a window.
 inline constexpr int kSamePlaceReach = 4;
 

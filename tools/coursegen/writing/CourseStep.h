@@ -15,7 +15,8 @@ struct Options {
     // The scale the run draws at (DrawingScale.h): 1 builds the course; platform::kDenseScale draws the twins of
     // its pictures for dense screens into "dat/2x" of a course built already.
     int scale { 1 };
-    // The questions whose twins a dense run draws; none named: every question.
+    // The questions whose archives the run draws (a dense run their twins, an ordinary run only their
+    // archives again, into a folder a whole build made, the other steps left as they are); none: all.
     std::set<int> questions {};
 
     bool dense() const { return scale != 1; }

@@ -17,6 +17,8 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "DefinedDialogs.h"
+#include "DialogDefinitions.h"
 #include "DialogLook.h"
 #include "DialogContinuity.h"
 #include "DrawingScale.h"
@@ -1257,6 +1259,7 @@ void noteForLessons(const coursegen::QuestionSource& source, const coursegen::Li
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
+    const coursegen::DialogBook& dialogs;
 };
 
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
@@ -1271,6 +1274,15 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     if (!coursegen::applyLabels(source, labels, error))
         return false;
+    if (!coursegen::applyDialogs(source, drawing.dialogs, error)) {
+        error = file.string() + ":\n" + error;
+        return false;
+    }
+    // A dialog not yet defined in content/dialogs is drawn from the question's own lines, noted till it is.
+    for (const int frame : coursegen::framesDescribingTheirDialog(source))
+        problems.push_back(std::string(coursegen::kNotePrefix) + "frame " + std::to_string(frame) + ": " +
+                           source.frames[std::size_t(frame - 1)].windowTitle + " is drawn from the question's own lines, "
+                           "not from a definition in content/dialogs");
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
@@ -1307,6 +1319,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             survey.classLaid = laid;
         coursegen::placeTypedWords(source, surveys);
         listing = surveyListing(surveys);
+        std::ranges::copy(coursegen::checkControlsOnDefinitions(source, surveys, labels), std::back_inserter(problems));
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     std::vector<coursegen::RibbonStates> heldStates;
@@ -1514,12 +1527,16 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         return false;
     coursegen::GuiForDrawing gui;
     const coursegen::GalleryFamilies families(labels);
-    const Drawing drawing { labels, families };
+    coursegen::DialogBook dialogs;
+    if (!dialogs.load(options.content / "dialogs", error))
+        return false;
+    const Drawing drawing { labels, families, dialogs };
     coursegen::LiveStage stage(options.out);
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
-        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit))
+        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) &&
+            options.drawsQuestion(std::stoi(number)))
             folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());
@@ -1530,8 +1547,7 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         fs::create_directories(twins);
         for (const fs::path& folder : folders) {
             const std::string number = folder.filename().string();
-            if (options.drawsQuestion(std::stoi(number)) &&
-                !buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
+            if (!buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
                 error = "question " + number + ": " + error;
                 return false;
             }

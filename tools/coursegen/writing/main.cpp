@@ -1,7 +1,8 @@
 // Builds the sample course (catalogue, template database, archives, pages, the plans of its video lessons)
 // into an application folder; with --lesson FILE it films that one lesson from its plan instead (Lessons.h);
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
-// course built already (DrawingScale.h), of every question or of those --questions N,N… names.
+// course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
+// N,N… alone it draws only those questions' archives again into a folder a whole build made.
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
     auto& all = coursegen::steps();
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& step : all) {
-        if (options.dense() && !step.drawsArchivePictures)
+        if (options.dense() ? !step.drawsArchivePictures : !options.questions.empty() && step.name != "question archives")
             continue;
         std::string error;
         if (!step.run(options, error)) {
