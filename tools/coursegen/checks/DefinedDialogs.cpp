@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "HintOutlines.h"
 #include "SceneDrawing.h"
+#include "WindowDrawing.h"
 
 #include <algorithm>
 #include <cstdlib>

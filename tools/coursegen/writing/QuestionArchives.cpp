@@ -1439,10 +1439,11 @@ bool twinsFromSource(const std::string& text, const fs::path& file, int number, 
     const std::vector<QImage> screens =
         frameScreens(source, surveys, stage, labels, checked, heldStates, ribbonsShown, namedLines, Checks::Skip);
     std::vector<std::pair<std::string, std::string>> heldFaces;
-    heldItemsScript(surveys, heldStates, scenesOf(source), labels, heldFaces);
-    paintColourButtons(source, surveys, scenesOf(source), labels, number, pictures, checked);
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
+    paintColourButtons(source, surveys, scenes, labels, number, pictures, checked);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
-        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
             pictures[k].second = jpegOf(*dragged);
         if (const auto under = screenPicture(source.pictures[k], surveys, screens))
             pictures[k].second = jpegOf(*under);
