@@ -169,6 +169,8 @@ TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
         for (const coursegen::SourcePicture& picture : source.pictures) {
             if (picture.screenAt)
                 continue;  // the screen under the button, no words of its own
+            if (picture.name.rfind("bk_insert", 0) == 0)
+                continue;  // the insertion mark of words dragged, drawn without words
             const coursegen::Label own { picture.caption };
             const coursegen::Label* label = picture.caption.empty() ? courseLabels().ofPicture(picture.name, number) : &own;
             ASSERT_NE(label, nullptr) << number << " " << picture.name;
