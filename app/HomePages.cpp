@@ -32,7 +32,7 @@ constexpr SizeChoice kSizeChoices[] = { { 0, "自动" },     { 100, "100%" }, { 
 
 std::string sizeList(int chosen)
 {
-    std::string list = "显示比例<select id=\"scale\" title=\"下次启动程序时生效\">";
+    std::string list = "<label for=\"scale\">显示比例</label>&nbsp;<select id=\"scale\" title=\"下次启动程序时生效\">";
     for (const SizeChoice& choice : kSizeChoices)
         list += "<option value=\"" + std::to_string(choice.percent) + "\"" +
                 (choice.percent == chosen ? " selected" : "") + ">" + choice.text + "</option>";

@@ -46,7 +46,7 @@ const std::string kFullHomePage = std::string(R"(<html xmlns="http://www.w3.org/
 <![endif]-->
 </td></tr></table>
 <table width="100%" height="556" border="0" cellspacing="0" cellpadding="0"><tr height="556"><td>&nbsp;</td></tr></table>
-<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:宋体;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" nowrap style="font-size:12.0pt;font-family:宋体;">显示比例<select id="scale" title="下次启动程序时生效"><option value="0" selected>自动</option><option value="100">100%</option><option value="125">125%</option><option value="150">150%</option><option value="175">175%</option><option value="200">200%</option></select>&nbsp;&nbsp;<a id="ButtonDownload" href="#">6.0</a></td>
+<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:宋体;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" nowrap style="font-size:12.0pt;font-family:宋体;"><label for="scale">显示比例</label>&nbsp;<select id="scale" title="下次启动程序时生效"><option value="0" selected>自动</option><option value="100">100%</option><option value="125">125%</option><option value="150">150%</option><option value="175">175%</option><option value="200">200%</option></select>&nbsp;&nbsp;<a id="ButtonDownload" href="#">6.0</a></td>
 </tr></table></body></html>
 )";
 
