@@ -155,6 +155,9 @@ TEST_F(StepResults, TextBeingEditedStandsInADashedFrameUntilTheBorderIsClicked)
         EXPECT_GT(frameLineShare(screenshot(c.number, c.selected), c.left, c.right, c.top), 0.9)
             << c.number << " frame " << c.selected << ": a solid frame";
     }
+    // The word art's class lays no box over it: its words are the screenshot's while they are edited.
+    const auto warmOutline = [](const QColor& c) { return c.red() > c.blue() + 60 && c.green() > c.blue() + 20; };
+    EXPECT_GT(count(screenshot(3145, 2), QRect(410, 345, 360, 50), warmOutline), 200) << "3145's words in their frame";
 }
 
 // 3195: after 彩色范围 - 强调文字颜色 5 至 6 the graphic's shapes run from one accent to the next, the graphic
