@@ -155,6 +155,9 @@ TEST_F(StepResults, TextBeingEditedStandsInADashedFrameUntilTheBorderIsClicked)
         EXPECT_GT(frameLineShare(screenshot(c.number, c.selected), c.left, c.right, c.top), 0.9)
             << c.number << " frame " << c.selected << ": a solid frame";
     }
+    // The word art's class lays no box over it: its words are the screenshot's while they are edited.
+    const auto warmOutline = [](const QColor& c) { return c.red() > c.blue() + 60 && c.green() > c.blue() + 20; };
+    EXPECT_GT(count(screenshot(3145, 2), QRect(410, 345, 360, 50), warmOutline), 200) << "3145's words in their frame";
 }
 
 // 3195: after 彩色范围 - 强调文字颜色 5 至 6 the graphic's shapes run from one accent to the next, the graphic
@@ -164,16 +167,18 @@ TEST_F(StepResults, ASmartArtGraphicTakesTheColoursChosenAndKeepsItsSelection)
 {
     const QImage coloured = screenshot(3195, 3);
     ASSERT_FALSE(coloured.isNull());
-    const QColor first = meanOf(coloured, QRect(326, 246, 14, 20)), last = meanOf(coloured, QRect(622, 246, 14, 20));
+    const QColor first = meanOf(coloured, QRect(326, 260, 14, 20)), last = meanOf(coloured, QRect(622, 260, 14, 20));
     EXPECT_GT(std::abs(first.hsvHue() - last.hsvHue()), 15) << "the first and last shapes in one colour";
-    const QRect bandRight(762, 220, 3, 120);
+    const QRect bandRight(762, 234, 3, 120);
     EXPECT_GT(count(coloured, bandRight, within(kGraphicBand, 30)), 200) << "the graphic selected";
     const QRect toolCaption(445, 4, 85, 22);
     EXPECT_GT(count(coloured, toolCaption, [](const QColor& c) { return c.green() > c.red() + 20 && c.green() > c.blue(); }), 100)
         << "the SmartArt tools shown";
 
+    EXPECT_LT(differing(3195, 1, 3, QRect(398, 166, 120, 38)), 20) << "the title clear of the graphic's frame";
+
     const QImage shapeChosen = screenshot(3195, 4);
-    EXPECT_GT(count(shapeChosen, QRect(380, 212, 18, 18), rotationGreen), 10) << "the first shape's rotation handle";
+    EXPECT_GT(count(shapeChosen, QRect(380, 226, 18, 18), rotationGreen), 10) << "the first shape's rotation handle";
     EXPECT_GT(count(shapeChosen, bandRight, within(kGraphicBand, 30)), 200) << "the graphic's own frame round it";
 }
 
