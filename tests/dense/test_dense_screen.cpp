@@ -101,7 +101,7 @@ TEST_F(DenseScreen, TheRibbonsWordsShowSharperThanTheOrdinaryDrawingStretched)
     const double dense = edgeContrastWithinLogicalPixels(shown, kRibbonWords);
     const double smoothed = edgeContrastWithinLogicalPixels(stretched(ordinary, Qt::SmoothTransformation), kRibbonWords);
     const double blocky = edgeContrastWithinLogicalPixels(stretched(ordinary, Qt::FastTransformation), kRibbonWords);
-    // (About 11.6 against 5.5 and 0 on the sample course.)
+    // (About 12 against 5.5 and 0 on the sample course.)
     EXPECT_GT(dense, 1.5 * smoothed) << "dense " << dense << ", the ordinary drawing stretched smoothly " << smoothed;
     EXPECT_GT(dense, 1.5 * blocky) << "dense " << dense << ", the ordinary drawing stretched " << blocky;
 
@@ -112,7 +112,7 @@ TEST_F(DenseScreen, TheRibbonsWordsShowSharperThanTheOrdinaryDrawingStretched)
     for (int y = kRibbonWords.top(); y <= kRibbonWords.bottom(); ++y)
         for (int x = kRibbonWords.left(); x <= kRibbonWords.right(); ++x)
             apart += std::abs(grey(brought.pixel(x, y)) - grey(ordinary.pixel(x, y)));
-    EXPECT_LT(apart / (double(kRibbonWords.width()) * kRibbonWords.height()), 8.0) << "about 4.3 on the sample course";
+    EXPECT_LT(apart / (double(kRibbonWords.width()) * kRibbonWords.height()), 8.0) << "about 4.8 on the sample course";
 }
 
 TEST_F(DenseScreen, SizesStayLogicalAndAQuestionWithoutTwinsShowsItsOrdinaryPictures)
