@@ -7,6 +7,7 @@
 #include "PictureScale.h"
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
+#include "TbXPSMenu.h"
 #include "questions/QuestionFixture.h"
 
 #include <QGuiApplication>
@@ -100,7 +101,7 @@ TEST_F(DenseScreen, TheRibbonsWordsShowSharperThanTheOrdinaryDrawingStretched)
     const double dense = edgeContrastWithinLogicalPixels(shown, kRibbonWords);
     const double smoothed = edgeContrastWithinLogicalPixels(stretched(ordinary, Qt::SmoothTransformation), kRibbonWords);
     const double blocky = edgeContrastWithinLogicalPixels(stretched(ordinary, Qt::FastTransformation), kRibbonWords);
-    // (About 11.6 against 5.5 and 0 on the sample course.)
+    // (About 12 against 5.5 and 0 on the sample course.)
     EXPECT_GT(dense, 1.5 * smoothed) << "dense " << dense << ", the ordinary drawing stretched smoothly " << smoothed;
     EXPECT_GT(dense, 1.5 * blocky) << "dense " << dense << ", the ordinary drawing stretched " << blocky;
 
@@ -111,7 +112,7 @@ TEST_F(DenseScreen, TheRibbonsWordsShowSharperThanTheOrdinaryDrawingStretched)
     for (int y = kRibbonWords.top(); y <= kRibbonWords.bottom(); ++y)
         for (int x = kRibbonWords.left(); x <= kRibbonWords.right(); ++x)
             apart += std::abs(grey(brought.pixel(x, y)) - grey(ordinary.pixel(x, y)));
-    EXPECT_LT(apart / (double(kRibbonWords.width()) * kRibbonWords.height()), 8.0) << "about 4.3 on the sample course";
+    EXPECT_LT(apart / (double(kRibbonWords.width()) * kRibbonWords.height()), 8.0) << "about 4.8 on the sample course";
 }
 
 TEST_F(DenseScreen, SizesStayLogicalAndAQuestionWithoutTwinsShowsItsOrdinaryPictures)
@@ -136,6 +137,59 @@ TEST_F(DenseScreen, SizesStayLogicalAndAQuestionWithoutTwinsShowsItsOrdinaryPict
     EXPECT_EQ(frame->m_hBkBitmap.devicePixelRatio(), 1.0);
     EXPECT_EQ(frame->m_sizeBk, CSize(1024, 600));
     EXPECT_NE(trace().find("2x/tmdb/" + std::to_string(kWithoutTwins) + ".dat 不存在，显示 1x 图片"), std::string::npos) << trace();
+}
+
+// Mean difference of grey between two pictures of the same pixels.
+double apartInGrey(const QImage& a, const QImage& b)
+{
+    double apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            apart += std::abs(grey(a.pixel(x, y)) - grey(b.pixel(x, y)));
+    return apart / (double(a.width()) * a.height());
+}
+
+// What the question lays over its frame shows twins too: a button's face and a panel's background from the
+// shared pictures, drawn by the button and the panel, each on the screen as its twin is, not as its ordinary
+// picture stretched.
+TEST_F(DenseScreen, ThePicturesLaidOverTheFrameShowTheirTwins)
+{
+    startBuilt(kWithTwins);
+    CTbXPSMenu* start = g_pfnGetTbXPSMenu ? g_pfnGetTbXPSMenu() : nullptr;
+    ASSERT_NE(start, nullptr);
+    CTbXPSMenu::OnStartButtonClick(start->m_pStartButton);
+    m_host.pump();
+    ASSERT_TRUE(start->m_pStartPanel->IsWindowVisible());
+    struct Laid {
+        CWnd* window;
+        std::string picture;
+        int rows;   // of the window from its top, in logical pixels, that show the picture alone; 0: all
+    };
+    // The panel's items stand on its background below its heading.
+    constexpr int kPanelHeading = 60;
+    const Laid laid[] = {
+        {start->m_pStartButton, start->m_pStartButton->PictureStem() + "_out.jpg", 0},
+        {start->m_pStartItems[0], start->m_pStartItems[0]->PictureStem() + "_out.jpg", 0},
+        {start->m_pStartPanel, "menu_smenu\\bk_smenu.jpg", kPanelHeading},
+    };
+    for (const Laid& one : laid) {
+        CRect rect;
+        one.window->GetWindowRect(&rect);
+        if (one.rows)
+            rect.bottom = rect.top + one.rows;
+        const QRect pixels(0, 0, rect.Width() * 2, rect.Height() * 2);
+        const QImage shown = m_host.host().grabScreen(rect).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), pixels.size()) << one.picture;
+        const std::string key = CDBImage::LowerName(one.picture);
+        ASSERT_TRUE(courseStore().m_mapDenseImages.contains(key)) << one.picture;
+        const QImage twin = CDBImage::Decode(courseStore().m_mapDenseImages.at(key)->m_hData).copy(pixels).convertToFormat(QImage::Format_RGB32);
+        const QImage ordinary = CDBImage::Decode(courseStore().m_mapRawImages.at(key)->m_hData);
+        const QImage ordinaryStretched = stretched(ordinary, Qt::SmoothTransformation).copy(pixels).convertToFormat(QImage::Format_RGB32);
+        const double fromTwin = apartInGrey(shown, twin);
+        const double fromStretched = apartInGrey(shown, ordinaryStretched);
+        EXPECT_LT(fromTwin, 0.5 * fromStretched) << one.picture << ": from its twin " << fromTwin << ", from the ordinary picture stretched "
+                                                 << fromStretched;
+    }
 }
 
 // The twins the course build drew, each read as the program reads it: dense, at its ordinary picture's

@@ -291,6 +291,36 @@ TEST(DensePicture, BlitsTakeLogicalRectanglesAndKeepThePixels)
     EXPECT_EQ(ordinary.dc.GetPixel(5, 0), kRed) << "past its logical width";
 }
 
+// An image list cuts and keeps a dense picture in logical pixels, every pixel kept: one picture of the list's
+// size is one image (the picture a drag shows), a strip of them one image per logical slice.
+TEST(DensePicture, AnImageListKeepsItsPixels)
+{
+    TestHost host;
+    const QImage picture = densePicture();
+    CBitmap bitmap(picture);
+    struct Case {
+        int width;
+        int images;
+    };
+    for (const Case c : {Case {4, 1}, Case {2, 2}}) {
+        CImageList list;
+        ASSERT_TRUE(list.Create(c.width, 1, ILC_COLOR24 | ILC_MASK, 1, 1));
+        EXPECT_EQ(list.Add(&bitmap, RGB(0xFF, 0xEE, 0xFF)), 0) << c.width;
+        EXPECT_TRUE(list.image(c.images).isNull()) << c.width;
+        for (int k = 0; k < c.images; ++k) {
+            const QImage image = list.image(k);
+            EXPECT_EQ(image.devicePixelRatio(), platform::kDenseScale) << c.width;
+            ASSERT_EQ(platform::logicalSize(image), QSize(c.width, 1)) << c.width;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y) {
+                    const QRgb source = picture.pixel(k * image.width() + x, y);
+                    EXPECT_EQ(image.pixel(x, y), source == qRgb(0xFF, 0xEE, 0xFF) ? qRgba(0, 0, 0, 0) : source)
+                        << c.width << ": image " << k << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST(DensePicture, TheTransparentKeyKeepsWorking)
 {
     TestHost host;

@@ -40,6 +40,6 @@ QBrush textureBrush(const QImage& picture, QPointF origin = QPointF());
 // pictures at `quality`; dense ones at kDenseQuality, which their smaller pixels bear, so that the twins stay
 // within their share of the course's size.
 QByteArray archiveJpeg(const QImage& picture, int quality);
-inline constexpr int kDenseQuality = 75;
+inline constexpr int kDenseQuality = 50;
 
 }  // namespace coursegen
