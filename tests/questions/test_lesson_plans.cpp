@@ -9,6 +9,7 @@
 #include "LessonCards.h"
 #include "LessonPlan.h"
 #include "LessonSource.h"
+#include "LiveDemonstration.h"
 #include "Paths.h"
 #include "RecEvent.h"
 #include "TM.h"
@@ -280,6 +281,41 @@ TEST(LessonPlans, WordsAreSetWholeOrRefused)
     plan.about.push_back(std::string(4000, 'x'));
     EXPECT_EQ(unfitWords(plan), (std::vector<std::string> {"ppt07.9.9.mp4: the words of the opening card do not fit whole",
                                                           "ppt07.9.9.mp4: the words of way 1's step 1 do not fit whole"}));
+}
+
+// What a lesson shows under the requirement before its demonstration starts: the question's first frame.
+class FirstFrame : public ReplayWatcher {
+public:
+    explicit FirstFrame(const LiveStage& stage) : m_stage(stage) {}
+    void opened() override { shown = m_stage.grabFrame(); }
+    void holdUntil(std::uint64_t) override {}
+    void pressed() override {}
+    QImage shown;
+
+private:
+    const LiveStage& m_stage;
+};
+
+QImage firstFrameOf(LiveStage& stage, int question)
+{
+    FirstFrame first(stage);
+    std::string error;
+    EXPECT_TRUE(stage.replay(fs::path(PELORIN_BUILD_DIR) / "dat" / "tmdb" / (std::to_string(question) + ".dat"), question, first, error))
+        << question << ": " << error;
+    stage.closeQuestion();
+    return first.shown;
+}
+
+TEST(LessonPlans, AWayOpensOnItsQuestionUntouchedByThePointerTheWayBeforeLeft)
+{
+    testsupport::ensureApplication();
+    LiveStage stage {fs::path(PELORIN_BUILD_DIR)};
+    // The master-view lesson: the first way ends on "关闭母版视图", which stands where the next way's
+    // first frame has "对象" on its ribbon; a button lit there, with no pointer drawn, points the wrong way.
+    const QImage fresh = firstFrameOf(stage, 3400);
+    ASSERT_FALSE(fresh.isNull());
+    firstFrameOf(stage, 3398);
+    EXPECT_TRUE(firstFrameOf(stage, 3400) == fresh);
 }
 
 // Every lesson of the built course, as the catalogue lists it, with its plan.

@@ -557,6 +557,10 @@ bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayW
         error = "cannot copy " + archive.string() + ": " + ec.message();
         return false;
     }
+    // The pointer the last replay left would light whatever of the new question lies under it, while the
+    // demonstration has not placed (or drawn) it yet.
+    SetCursorPos(kHostScreen.width() - 2, kHostScreen.height() - 2);
+    settle();
     CQuestion* question = parts.open(number);
     if (!question) {
         error = "its class is not written on the kit";
