@@ -693,6 +693,16 @@ bool showsAChoice(const FacePlan& plan)
            (plan.art == FacePlan::Art::Sample && plan.sample.kind != Sample::Kind::Generic);
 }
 
+QImage iconPicture(const std::string& name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawIcon(painter, image.rect(), name);
+    painter.end();
+    return image;
+}
+
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error,
              Sample::Kind family, LineBreaks breaks)
 {
