@@ -133,8 +133,13 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             if (!isSceneKind(word) || (!parseSceneStatement(line, statement, why) &&
                                        !(hasName && parseSceneStatement(line + " _", statement, why))))
                 return fail(why.empty() ? "unknown statement \"" + word + "\"" : why);
-            if (hasName && statement.words == std::vector<std::string> {"_"})
+            if (hasName && statement.words == std::vector<std::string> {"_"}) {
+                // Only a box or a list may wait for its words (a box to tick may have its words beside it).
+                static const std::vector<std::string> kWordsNeeded {"text", "caption", "button", "group", "tabs", "icon", "sign"};
+                if (std::find(kWordsNeeded.begin(), kWordsNeeded.end(), statement.kind) != kWordsNeeded.end())
+                    return fail("\"" + word + "\" gives its words");
                 statement.words.clear();
+            }
             if (!belongsToWindow(statement.kind))
                 return fail("\"" + statement.kind + "\" is no part of a dialog");
             // The statement of that name on the same page, else (a change) on any.
