@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "KM.h"
 #include "QuestionFactory.h"
+#include "support/QtInput.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
 
@@ -115,6 +116,15 @@ protected:
         if (g_pCurFrame)
             g_pCurFrame->ClientToScreen(&client);
         return client;
+    }
+
+    // A left click at a point of the frame, through the window system's entry.
+    void clickOnFrame(CPoint client)
+    {
+        const CPoint at = onScreen(client);
+        testsupport::qtinput::press(at, MouseButton::Left);
+        testsupport::qtinput::release(at, MouseButton::Left);
+        m_host.pump();
     }
 
     // The course build's shared pictures (ribbon, menus, tool buttons), read once for the whole binary, so

@@ -165,6 +165,7 @@ TEST(DialogDefinitions, ADefinitionThatDoesNotReadIsRefusedWithItsLine)
         {"not a dialog's", "dialog 选项\nsize 100,80\ntitle 年度总结\n", "no part of a dialog"},
         {"unknown base", "like printing\ndialog 选项\nsize 100,80\n", "no such definition"},
         {"changing nothing", "dialog 选项\nsize 100,80\ncheck#打印批注 on\n", "names nothing"},
+        {"wordless button", "dialog 选项\nsize 100,80\nbutton#确定 10,40,85,63\n", "\"button#确定\" gives its words"},
     };
     for (const auto& c : cases) {
         coursegen::DialogBook dialogs;

@@ -11,14 +11,6 @@ namespace {
 
 class DialogStates : public QuestionTest {
 protected:
-    void clickOnFrame(CPoint client)
-    {
-        const CPoint at = onScreen(client);
-        testsupport::qtinput::press(at, MouseButton::Left);
-        testsupport::qtinput::release(at, MouseButton::Left);
-        m_host.pump();
-    }
-
     // The words of the frame's edit box standing at that corner.
     static std::string editAt(CPoint corner)
     {

@@ -9,39 +9,6 @@ namespace coursegen {
 
 namespace {
 
-std::string lineTrimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::pair<std::string, std::string> leadingWord(const std::string& line)
-{
-    const auto blank = line.find(' ');
-    if (blank == std::string::npos)
-        return {line, {}};
-    return {line.substr(0, blank), lineTrimmed(line.substr(blank + 1))};
-}
-
-bool numberList(const std::string& text, std::vector<int>& values, std::size_t count)
-{
-    values.clear();
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) {
-        try {
-            std::size_t used = 0;
-            values.push_back(std::stoi(part, &used));
-            if (used != part.size())
-                return false;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    return values.size() == count;
-}
-
 // What a question calls a statement: its "#NAME", else its first words.
 std::string definedName(const SceneStatement& s)
 {
@@ -77,7 +44,7 @@ void shiftedBy(SceneStatement& s, CPoint by)
     // A gallery's preview pane beside it is a place of its own.
     if (const std::string pane = s.option("preview"); !pane.empty()) {
         std::vector<int> v;
-        if (numberList(pane, v, 4))
+        if (parseNumberList(pane, v, 4))
             s.options["preview"] = placeText(CRect(v[0] + by.x, v[1] + by.y, v[2] + by.x, v[3] + by.y));
     }
 }
@@ -116,17 +83,17 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
     };
     for (std::string raw; std::getline(lines, raw);) {
         ++lineNumber;
-        const std::string line = lineTrimmed(raw);
+        const std::string line = trimmedLine(raw);
         if (line.empty() || line[0] == '#')
             continue;
-        const auto [word, rest] = leadingWord(line);
+        const auto [word, rest] = firstWordAndRest(line);
         std::vector<int> v;
         if (word == "dialog") {
             if (rest.empty())
                 return fail("\"dialog\" gives its title");
             definition.title = rest;
         } else if (word == "size") {
-            if (!numberList(rest, v, 2) || v[0] <= 0 || v[1] <= 0)
+            if (!parseNumberList(rest, v, 2) || v[0] <= 0 || v[1] <= 0)
                 return fail("\"size W,H\"");
             definition.size = CSize(v[0], v[1]);
         } else if (word == "like") {
@@ -142,9 +109,9 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
                 definition.title = title;
         } else if (word == "page") {
             const auto blank = rest.rfind(' ');
-            if (blank == std::string::npos || !numberList(rest.substr(blank + 1), v, 4))
+            if (blank == std::string::npos || !parseNumberList(rest.substr(blank + 1), v, 4))
                 return fail("\"page NAME l,t,r,b\"");
-            DialogPage shown {lineTrimmed(rest.substr(0, blank)), CRect(v[0], v[1], v[2], v[3])};
+            DialogPage shown {trimmedLine(rest.substr(0, blank)), CRect(v[0], v[1], v[2], v[3])};
             page = definition.pageIndex(shown.name);
             if (page < 0) {
                 page = int(definition.pages.size());
@@ -166,8 +133,13 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             if (!isSceneKind(word) || (!parseSceneStatement(line, statement, why) &&
                                        !(hasName && parseSceneStatement(line + " _", statement, why))))
                 return fail(why.empty() ? "unknown statement \"" + word + "\"" : why);
-            if (hasName && statement.words == std::vector<std::string> {"_"})
+            if (hasName && statement.words == std::vector<std::string> {"_"}) {
+                // Only a box or a list may wait for its words (a box to tick may have its words beside it).
+                static const std::vector<std::string> kWordsNeeded {"text", "caption", "button", "group", "tabs", "icon", "sign"};
+                if (std::find(kWordsNeeded.begin(), kWordsNeeded.end(), statement.kind) != kWordsNeeded.end())
+                    return fail("\"" + word + "\" gives its words");
                 statement.words.clear();
+            }
             if (!belongsToWindow(statement.kind))
                 return fail("\"" + statement.kind + "\" is no part of a dialog");
             // The statement of that name on the same page, else (a change) on any.
@@ -227,8 +199,8 @@ bool DialogBook::load(const std::filesystem::path& folder, std::string& error)
             std::string base;
             std::istringstream lines(it->second);
             for (std::string line; std::getline(lines, line);)
-                if (lineTrimmed(line).rfind("like ", 0) == 0)
-                    base = lineTrimmed(lineTrimmed(line).substr(5));
+                if (trimmedLine(line).rfind("like ", 0) == 0)
+                    base = trimmedLine(trimmedLine(line).substr(5));
             if (!base.empty() && !find(base) && texts.count(base)) {
                 ++it;
                 continue;

@@ -57,6 +57,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -66,6 +67,12 @@ namespace coursegen {
 inline constexpr int kFrameScreenWidth = 1024;
 inline constexpr int kFrameScreenHeight = 600;
 inline constexpr int kStatusBarTop = 566;
+
+// A source line without its blanks at either end; its first word and the rest; a list "a,b,…" of exactly
+// `count` whole numbers.
+std::string trimmedLine(const std::string& text);
+std::pair<std::string, std::string> firstWordAndRest(const std::string& line);
+bool parseNumberList(const std::string& text, std::vector<int>& values, std::size_t count);
 
 struct SourceSpot {
     CRect rect;

@@ -1105,7 +1105,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const std::optional<QRect> laid = classMark != laidMarks.end()    ? std::optional<QRect>(qrectOf(*classMark))
                                               : classRadio != controls.end() ? std::optional<QRect>(qrectOf(classRadio->rect))
                                                                              : std::nullopt;
-            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey",
+            radioOrCheck(screen, at(s), s.words.empty() ? QString() : q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey",
                          s.number("mark", 13));
         } else if (kind == "group") {
             platform::look::groupFrame(painter, qrectOf(*s.rect), q(s.words.front()), platform::look::dialogFont());
