@@ -544,7 +544,7 @@ std::vector<MenuPanel> allBandGroups()
                                           std::pair(&CMenu_Excel07Main::Tables().model(), CMenu_Excel07Main::Pictures())}) {
         std::map<std::string, const ribbon::PictureSpec*> byName;
         for (const ribbon::PictureSpec& picture : pictures)
-            byName.emplace(lowered(picture.name), &picture);
+            byName.emplace(CDBImage::LowerName(picture.name), &picture);
         for (const ribbon::PanelRow& row : model->panels) {
             if (!ribbon::isBand(row))
                 continue;
@@ -554,7 +554,7 @@ std::vector<MenuPanel> allBandGroups()
             for (const ribbon::BandGroup& group : bandGroups)
                 groups.push_back({background + ": " + group.name, {}});
             for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model->mainFolder)) {
-                const auto picture = byName.find(lowered(item.picture + "_out.jpg"));
+                const auto picture = byName.find(CDBImage::LowerName(item.picture + "_out.jpg"));
                 const auto group = std::find_if(bandGroups.begin(), bandGroups.end(), [&](const ribbon::BandGroup& g) {
                     return item.x >= g.left && item.x < g.right;
                 });
