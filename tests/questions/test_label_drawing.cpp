@@ -575,6 +575,24 @@ TEST(MenuChecks, BandGroupsHoldTheItemsTheySpan)
     EXPECT_NE(std::find(words.begin(), words.end(), "图表"), words.end()) << illustrations->background;
 }
 
+TEST(MenuChecks, AnEntryThatOpensADialogEndsWithAnEllipsis)
+{
+    // "设置…格式" and "其他…选项" open a format dialog from any menu; a menu's line says so with its "...".
+    std::vector<std::string> bare;
+    for (const coursegen::MenuPanel& panel : coursegen::allMenuPanels())
+        for (const coursegen::MenuEntry& entry : panel.entries) {
+            const coursegen::Label* label = courseLabels().ofPicture(entry.picture);
+            if (!label || entry.style != coursegen::FaceStyle::MenuEntry)
+                continue;
+            const std::string words = coursegen::iconWords(label->text);
+            const bool opensADialog = (words.starts_with("设置") && words.ends_with("格式")) ||
+                                      (words.starts_with("其他") && words.ends_with("选项"));
+            if (opensADialog && !label->text.ends_with("..."))
+                bare.push_back(entry.picture + " \"" + label->text + "\"");
+        }
+    EXPECT_TRUE(bare.empty()) << joined(bare);
+}
+
 TEST(MenuChecks, EveryMenuAndGalleryOfTheCoursePasses)
 {
     testsupport::ensureApplication();

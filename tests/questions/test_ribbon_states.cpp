@@ -81,6 +81,17 @@ TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromIts
     EXPECT_EQ(pressed.at, QPoint(0, 0));
     EXPECT_EQ(pressed.image.pixelColor(pressed.image.width() / 2, 2), ribbon::kPressedFill) << "as the live ribbon presses it";
     EXPECT_TRUE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", {"", false}, courseLabels()).image.isNull());
+
+    // 居中 stays held down after its click, as 文本右对齐 does after it and lets 居中 go; a second click keeps it.
+    states.pick({{1, "menu_PPT07main\\btn_01_32", {}}}, courseLabels());
+    const std::optional<RibbonItemState> centred = heldOf(states, "menu_ppt07main\\btn_01_32");
+    ASSERT_TRUE(centred) << "居中 holds nothing after its click";
+    EXPECT_EQ(centred->ticked, true);
+    EXPECT_FALSE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_32", *centred, courseLabels()).image.isNull());
+    states.pick({{1, "menu_PPT07main\\btn_01_33", {}}}, courseLabels());
+    states.pick({{1, "menu_PPT07main\\btn_01_33", {}}}, courseLabels());
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_33")->ticked, true);
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_32")->ticked, false);
 }
 
 TEST(RibbonStates, ASourceStatesWhatNoPickTellsAndThePicksGoOnFromIt)

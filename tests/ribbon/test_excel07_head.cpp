@@ -389,10 +389,10 @@ TEST_F(ExcelTest, SharedItemSlotsHoldThePanelBuiltLastAndBothPanelsKeepWorking)
 TEST_F(ExcelTest, ColourDropDownsNameTheirEntriesWhereThePointerRests)
 {
     const NamedEntry entries[] = {
-        {"01_13", "Menu_Excel07Main\\btn_01_13_09", "其他颜色"},
-        {"01_14", "Menu_Excel07Main\\btn_01_14_09", "其他颜色"},
+        {"01_13", "Menu_Excel07Main\\btn_01_13_09", "其他颜色..."},
+        {"01_14", "Menu_Excel07Main\\btn_01_14_09", "其他颜色..."},
         {"01_14", "Menu_Excel07Main\\btn_01_14_0306", "红色，强调文字颜色 2，淡色 80%"},
-        {"01_38_09", "Menu_Excel07Main\\btn_01_38_09_09", "其他颜色"},
+        {"01_38_09", "Menu_Excel07Main\\btn_01_38_09_09", "其他颜色..."},
     };
     expectNamedOnRest<CMenu_Excel07Main>(kSpreadsheetPanels, entries,
                                          [this](int context) -> CMenu_Excel07Main& { return head(context); });

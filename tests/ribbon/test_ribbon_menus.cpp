@@ -341,15 +341,15 @@ TEST_F(RibbonTest, TheTableGridLightsTheSizeUnderThePointerAndCaptionsIt)
 TEST_F(RibbonTest, DropDownEntriesAreNamedWhereThePointerRests)
 {
     const NamedEntry entries[] = {
-        {"01_22", "Menu_PPT07Main\\btn_01_22_08", "其他颜色"},
+        {"01_22", "Menu_PPT07Main\\btn_01_22_08", "其他颜色..."},
         {"01_22", "Menu_PPT07Main\\btn_01_22_0702", "红色"},
         {"01_24", "menu_PPT07main\\btn_01_24_04", "项目符号和编号"},
         {"01_25", "menu_PPT07main\\btn_01_25_04", "项目符号和编号"},
-        {"Table_10_23", "menu_Table\\btn_10_23_08", "其他颜色"},
+        {"Table_10_23", "menu_Table\\btn_10_23_08", "其他颜色..."},
         {"Image_10_03", "menu_image\\btn_10_03_05", "其他变体"},
         {"Image_10_03_05", "Menu_PPT07Main\\btn_01_22_0108", "紫色，强调文字颜色 4"},
         {"Image_10_03_05", "Menu_PPT07Main\\btn_01_22_0206", "红色，强调文字颜色 2，淡色 80%"},
-        {"Image_10_03_05", "Menu_PPT07Main\\btn_01_22_08", "其他颜色"},
+        {"Image_10_03_05", "Menu_PPT07Main\\btn_01_22_08", "其他颜色..."},
     };
     expectNamedOnRest<CMenu_PPT07Main>(kPresentationPanels, entries, [this](int context) -> CMenu_PPT07Main& {
         newQuestion();

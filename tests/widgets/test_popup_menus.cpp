@@ -319,7 +319,7 @@ TEST_F(PopupMenuTest, EntriesUnderACopiedGalleryAreNamedAsTheRibbonNamesThem)
 
     CPopPPT07Color* palette = build(g_pfnGetPopPPT07Color);
     palette->ShowAt(500, 100);
-    EXPECT_EQ(nameOnRest(palette->m_pItems[70]), "其他颜色");
+    EXPECT_EQ(nameOnRest(palette->m_pItems[70]), "其他颜色...");
     runtime::NameTip::instance().setNames(runtime::ItemNames());
 }
 

@@ -37,6 +37,7 @@ struct RibbonControl {
     const char* value { nullptr };  // a value box's
     bool ticked { false };          // a check box's state as the program starts
     const char* caption { nullptr };  // the words a value box shows before its field ("播放声音：")
+    const char* oneOf { nullptr };    // a toggle's set, of which one is held down at a time (the paragraph's alignments)
 };
 RibbonControl ribbonControlOf(const std::string& picture);
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace coursegen {
 
@@ -199,8 +200,17 @@ void RibbonStates::pick(const std::vector<JudgedPicture>& judged, const LabelTab
         const std::string key = keyOf(picture.picture);
         if (const RibbonControl::Kind kind = ribbonControlOf(key).kind;
             kind == RibbonControl::Kind::CheckBox || kind == RibbonControl::Kind::Toggle) {
+            const RibbonControl control = ribbonControlOf(key);
+            if (control.oneOf) {
+                // One of a set stays held down after its click and lets the one held before it go.
+                for (auto& [other, state] : m_held)
+                    if (const char* set = ribbonControlOf(other).oneOf; set && std::string_view(set) == control.oneOf)
+                        state.ticked = false;
+                m_held[key].ticked = true;
+                return;
+            }
             RibbonItemState& held = m_held[key];
-            held.ticked = !held.ticked.value_or(ribbonControlOf(key).ticked);
+            held.ticked = !held.ticked.value_or(control.ticked);
             return;
         }
         const std::string box = boxOfEntry(key);
