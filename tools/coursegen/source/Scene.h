@@ -105,14 +105,16 @@
 //   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
 //   slides … width=W                 (the slide pane W wide: 0 closed; wider than it opens, its split dragged
 //                                    there: its thumbnails grown, the slide scaled down beside it)
-//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
+//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane, placed there where it is not the strip
+//                                    the window opens with; dim: the pane's prompt; on a notes page: its notes)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y
-//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright]   (handout: the handout master, N
-//                                    slides a page, upright: their places portrait; page: a master's or a
-//                                    handout's page, the canvas alone)
+//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright] [landscape]   (handout: the handout
+//                                    master's upright page, N slides a page, upright: their places portrait,
+//                                    landscape: the page turned; page: a master's page, the canvas alone, the
+//                                    notes master's upright page under its own ribbon)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
 //   view page print [fit] [gray]     print preview's page: the current slide on landscape paper (fit: scaled
@@ -121,8 +123,8 @@
 //                                    a page, as their thumbnails show them, on upright paper (landscape: turned,
 //                                    the rows become columns); KIND … scope=page: a thing on that page (its
 //                                    header or footer)
-//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
-//                                    [ink=] [px=]: the notes' look the notes master gave them
+//   view notes [font=] [ink=] [px=]  the notes page, upright, its slide above its notes box; the notes'
+//                                    look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
@@ -144,7 +146,8 @@
 //   document NAME                    the program window's title bar names the file opened or saved
 //   view closed                      no presentation open: the window's empty face, the program's name alone
 //                                    in its title bar
-//   zoom N [scale=P]                 the status bar's zoom reads N%, the slide drawn at P% of its fitted size
+//   zoom N                           the status bar's zoom reads N%, the slide drawn at N% of its page's size
+//                                    (the window opens at the zoom that makes it as wide as its view holds)
 //   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
 //                                    under the ribbon
 //   minimized                        the ribbon's band hidden, its title bar and tab row left

@@ -36,6 +36,7 @@
 #include "SelectionCheck.h"
 #include "StillDialogs.h"
 #include "TypedWordsPlace.h"
+#include "WindowParts.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -906,12 +907,16 @@ std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Sce
 {
     const std::string view = viewOf(scene);
     const bool normal = view == "normal";
-    const QRect shown = normal || view == "master" ? coursegen::kSlideCanvas
-                                                  : QRect(0, kBodyTop, screen.width(), coursegen::kStatusBarTop - kBodyTop);
+    // The other views' scroll bar at the right tells nothing to read.
+    const QRect shown = normal || view == "master"
+                            ? coursegen::kSlideShown
+                            : QRect(0, kBodyTop, screen.width() - coursegen::kViewScrollWidth, coursegen::kStatusBarTop - kBodyTop);
     QImage work = screen.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&work);
-    if (normal)
-        coursegen::drawSlideThumbnail(painter, scene, shown);
+    if (normal) {
+        painter.setClipRect(shown);
+        coursegen::drawSlideThumbnail(painter, scene, coursegen::kSlideCanvas);
+    }
     painter.end();
     paintOverWindows(work, windows, work.pixelColor(shown.left() + 2, shown.bottom() - 2));
     const CRect box(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);
