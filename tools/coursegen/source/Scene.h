@@ -128,16 +128,18 @@
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
-//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout|sound|movie
-//                                    the ribbon on that tab (picture, drawing, chart: a tool's format tab;
-//                                    tablelayout: the table tools' layout tab; sound, movie: the clip's options
-//                                    tab), for a frame whose class
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|table|tablelayout|smartart|
+//          sound|movie               the ribbon on that tab (picture, drawing: a tool's format tab; chart,
+//                                    table, smartart: a tool's design tab; tablelayout: the table tools' layout
+//                                    tab; sound, movie: the clip's options tab), for a frame whose class
 //                                    lays none; the frames after it show it too. A frame without one shows
 //                                    the tab the frame before left (the tab in view where the step used an
 //                                    item there or none on a tab, else the tab of its first way's item)
 //   ribbon TAB|WHY                   a tab other than the one the frame before left, and why the program
 //                                    shows it now ("drawing|插入艺术字后程序显示其格式选项卡"); without WHY
-//                                    only a tab the step before opened by its tab button
+//                                    only a tab the step before opened by its tab button; a frame after a
+//                                    step that put an object on the slide and left it selected states its
+//                                    tools' first tab by itself (QuestionSource.h), as the program brings it
 //   ribbon slidemaster|handoutmaster|notesmaster|printpreview   a view's own ribbon on its tab: a frame in
 //                                    that view shows its view's ribbon, as "view" names it (master: the
 //                                    slide master's, handout: the handout master's, page: one of the four)

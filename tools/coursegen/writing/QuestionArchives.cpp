@@ -601,6 +601,14 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(), screen.image,
                                                          labels, statesShown.back()))
             screen.problems.push_back(std::move(problem));
+        if (!survey.ownRibbon() && !source.frames[i].sheet) {
+            std::vector<CRect> spots;
+            for (const coursegen::SourceSpot& spot : source.frames[i].spots)
+                spots.push_back(spot.rect);
+            for (std::string& problem :
+                 coursegen::checkSpotsOnRibbonBody(spots, ribbonsShown.back().items, coursegen::kRibbonTabRowBottom, coursegen::kRibbonBodyBottom))
+                screen.problems.push_back(std::move(problem));
+        }
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
