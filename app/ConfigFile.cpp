@@ -21,14 +21,27 @@ std::string installedPath()
     return Globals::AppFilePath(kFileName);
 }
 
+namespace {
+
+// An installed copy's own settings file holds only what this user changed; every other value is the
+// installation's. In the one-folder layout the two are one file.
+std::string readFrom(const std::string& installedFile, const std::string& ownFile, const char* section,
+                     const char* key, const char* defaultText, std::size_t buffer)
+{
+    const std::string installed = GetPrivateProfileString(section, key, defaultText, installedFile, buffer);
+    if (ownFile == installedFile)
+        return installed;
+    return GetPrivateProfileString(section, key, installed.c_str(), ownFile, buffer);
+}
+
+constexpr const char* kDisplaySection = "Display";
+constexpr const char* kScaleKey = "Scale";
+
+}  // namespace
+
 std::string readText(const char* section, const char* key, const char* defaultText, std::size_t buffer)
 {
-    // An installed copy's own settings file holds only what this user changed; every other value is the
-    // installation's. In the one-folder layout the two are one file.
-    const std::string installed = GetPrivateProfileString(section, key, defaultText, installedPath(), buffer);
-    if (path() == installedPath())
-        return installed;
-    return GetPrivateProfileString(section, key, installed.c_str(), path(), buffer);
+    return readFrom(installedPath(), path(), section, key, defaultText, buffer);
 }
 
 int readInt(const char* section, const char* key, const char* defaultText)
@@ -70,6 +83,7 @@ LearnerOptions readLearnerOptions()
         .autoHelp = readInt("ExerPlay", "AutoHelp", "0"),
         .needLogin = readInt("Test", "NeedLogin", "0"),
         .showHelp = readInt("Test", "ShowHelp", "0"),
+        .scalePercent = readInt(kDisplaySection, kScaleKey, "0"),
     };
 }
 
@@ -79,6 +93,17 @@ void writeLearnerOptions(const LearnerOptions& options)
     writeInt("ExerPlay", "AutoHelp", options.autoHelp);
     writeInt("Test", "NeedLogin", options.needLogin);
     writeInt("Test", "ShowHelp", options.showHelp);
+    // A learner who never chose a size keeps the file as it was.
+    if (options.scalePercent != readInt(kDisplaySection, kScaleKey, "0"))
+        writeInt(kDisplaySection, kScaleKey, options.scalePercent);
+}
+
+int readScalePercent(const std::string& appFolder)
+{
+    const std::string installed = appFolder + "/" + kFileName;
+    const std::string data = Globals::DataFolderOf(appFolder);
+    const std::string own = data.empty() ? installed : data + "/" + kFileName;
+    return leadingInteger(readFrom(installed, own, kDisplaySection, kScaleKey, "0", kValueBuffer));
 }
 
 }  // namespace cfg

@@ -35,9 +35,12 @@ struct LearnerOptions {
     int autoHelp { 0 };
     int needLogin { 0 };
     int showHelp { 0 };
+    int scalePercent { 0 };  // the size the learner chose for the program, 100 to 200; 0: the screen's
 };
 
 namespace cfg {
 LearnerOptions readLearnerOptions();
 void writeLearnerOptions(const LearnerOptions& options);
+// The learner's chosen size as a copy in `appFolder` keeps it, read before that copy has set up its folders.
+int readScalePercent(const std::string& appFolder);
 }  // namespace cfg

@@ -2,6 +2,7 @@
 
 #include "JpegPixels.h"
 #include "KeptByWorth.h"
+#include "PictureScale.h"
 #include "RecentByBudget.h"
 
 #include <QBuffer>
@@ -125,6 +126,41 @@ std::optional<PlainJpegFrame> plainJpegFrame(const QByteArray& bytes)
         at += 2 + length;
     }
     return std::nullopt;
+}
+
+// Whether the JFIF header, the segment a JFIF picture starts with, gives `dotsPerInch` both ways.
+bool jfifDensityIs(const QByteArray& bytes, int dotsPerInch)
+{
+    // FF D8, FF E0, length (2), "JFIF\0", version (2), units (1: dots per inch), X density (2), Y density (2).
+    constexpr qsizetype kDensityEnd = 18;
+    if (bytes.size() < kDensityEnd || !bytes.startsWith("\xFF\xD8\xFF\xE0") || bytes.mid(6, 5) != QByteArray("JFIF\0", 5))
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const int length = (p[4] << 8) | p[5];
+    const int x = (p[14] << 8) | p[15];
+    const int y = (p[16] << 8) | p[17];
+    return length >= kDensityEnd - 4 && p[13] == 1 && x == dotsPerInch && y == dotsPerInch;
+}
+
+// The scale of a picture of these pixels (see CDBImage::PictureScale).
+int scaleOf(const QByteArray& bytes, const QSize& pixels)
+{
+    constexpr int kDense = platform::kDenseScale;
+    return jfifDensityIs(bytes, CDBImage::kDenseDotsPerInch) && pixels.width() % kDense == 0 && pixels.height() % kDense == 0
+               ? kDense
+               : 1;
+}
+
+QSize logicalOf(const QByteArray& bytes, const QSize& pixels)
+{
+    return pixels.isValid() ? pixels / scaleOf(bytes, pixels) : pixels;
+}
+
+// The pixels the header claims, checked as the decoder checks them; invalid when it would refuse them.
+QSize pixelSizeOf(const QByteArray& bytes)
+{
+    QSize size;
+    return readPicture(bytes, size, nullptr) ? size : QSize();
 }
 
 // Encoded pictures hashed by their length and a few runs of bytes spread over them, not by every byte: a
@@ -259,15 +295,24 @@ using FramePictures = LockedPictures<RecentByBudget<QByteArray, QImage, SampledB
 using SharedPictures = LockedPictures<KeptByWorth<QByteArray, QImage, SampledBytesHash, SameBytes>>;
 constexpr qint64 kDecodeStartUpBytes = 32 * 1024;
 
+// On a screen that shows the pictures drawn for dense screens, each picture holds the square of their scale
+// times the pixels: the budgets grow with them, so that they keep as many pictures. Fixed at their first use,
+// once the application knows its screens.
+qint64 forTheScreen(qint64 bytes)
+{
+    const int scale = platform::screenPictureScale();
+    return bytes * scale * scale;
+}
+
 FramePictures& recentFramePictures()
 {
-    static FramePictures pictures(CDBImage::kRecentPicturesBytes);
+    static FramePictures pictures(forTheScreen(CDBImage::kRecentPicturesBytes));
     return pictures;
 }
 
 SharedPictures& recentSharedPictures()
 {
-    static SharedPictures pictures(CDBImage::kRecentSharedPicturesBytes, kDecodeStartUpBytes);
+    static SharedPictures pictures(forTheScreen(CDBImage::kRecentSharedPicturesBytes), kDecodeStartUpBytes);
     return pictures;
 }
 
@@ -279,6 +324,8 @@ QImage decodeKeepingIn(LockedPictures<Kept>& recent, const QByteArray& bytes)
         QImage image;
         if (!readPicture(encoded, size, &image) || image.size() != size)
             return QImage();
+        // Set on the fresh picture, before anyone shares it: setting it later would copy the pixels.
+        image.setDevicePixelRatio(scaleOf(encoded, size));
         return image;
     });
 }
@@ -288,7 +335,7 @@ QImage decodeKeepingIn(LockedPictures<Kept>& recent, const QByteArray& bytes)
 QSize CDBImage::PictureSizeFromMarkers(const QByteArray& bytes)
 {
     if (std::optional<PlainJpegFrame> frame = plainJpegFrame(bytes))
-        return acceptableSize(frame->size) ? frame->size : QSize();
+        return acceptableSize(frame->size) ? logicalOf(bytes, frame->size) : QSize();
     return PictureSize(bytes);
 }
 
@@ -324,7 +371,8 @@ void CDBImage::CountSharedPicturesForANewQuestion()
 
 void CDBImage::ForgetSharedPicturesBeyondQuietBudget()
 {
-    recentSharedPictures().shrinkTo(kQuietSharedPicturesBytes);
+    static const qint64 quiet = forTheScreen(kQuietSharedPicturesBytes);
+    recentSharedPictures().shrinkTo(quiet);
 }
 
 void CDBImage::ForgetRecentPictures()
@@ -335,8 +383,13 @@ void CDBImage::ForgetRecentPictures()
 
 QSize CDBImage::PictureSize(const QByteArray& bytes)
 {
-    QSize size;
-    return readPicture(bytes, size, nullptr) ? size : QSize();
+    return logicalOf(bytes, pixelSizeOf(bytes));
+}
+
+int CDBImage::PictureScale(const QByteArray& bytes)
+{
+    const QSize pixels = pixelSizeOf(bytes);
+    return pixels.isValid() ? scaleOf(bytes, pixels) : 1;
 }
 
 std::string CDBImage::LowerName(std::string name)

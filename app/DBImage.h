@@ -31,7 +31,8 @@ public:
     // closes the shared pictures shrink to a smaller budget, kept by the same worth: what they keep then
     // stays held all day long, so it is sized to what a session may grow by, while in between a question's
     // frames may use the whole budget, as they look up the same pictures again and again. Safe from any
-    // thread.
+    // thread. The budgets below are those of an ordinary screen; on a screen that shows the pictures drawn
+    // for dense screens they grow with the pixels of those pictures.
     static QImage Decode(const QByteArray& bytes);
     static QImage DecodeShared(const QByteArray& bytes);
     // Whether DecodeShared holds the picture of these bytes decoded; it is then the most recently used.
@@ -51,9 +52,15 @@ public:
     // A question opens: the shared pictures it asks for count as shared by one question more, however often
     // it asks.
     static void CountSharedPicturesForANewQuestion();
-    // The size the header claims, checked as Decode checks it; an invalid size when Decode would refuse it.
-    // Reads the header only.
+    // The size the header claims, in logical pixels (PictureScale), checked as Decode checks it; an invalid
+    // size when Decode would refuse it. Reads the header only.
     static QSize PictureSize(const QByteArray& bytes);
+    // The scale the picture was drawn at: platform::kDenseScale for a JPEG whose JFIF header gives
+    // kDenseDotsPerInch both ways (what the course build writes into a picture drawn for dense screens) and
+    // whose sides are both even, 1 for any other. Decode gives such a picture that device pixel ratio, so that
+    // it covers the logical size its ordinary twin covers. Reads the header only.
+    static int PictureScale(const QByteArray& bytes);
+    static constexpr int kDenseDotsPerInch = 192;
     // The same size read without a decoder from a JPEG whose markers are plain (a baseline, extended or
     // progressive frame header, every segment whole, up to the start of the scan); any other bytes go to
     // PictureSize. Cheap enough for the thousands of members of the shared archives read at start.

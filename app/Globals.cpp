@@ -94,17 +94,34 @@ void Globals::ResetLog(const char* text)
     writeLine(text, "wb");
 }
 
+namespace {
+
+bool isInstalledIn(const std::string& folder)
+{
+    return !folder.empty() && paths::fileExists(folder + "/" + Globals::kInstalledMarker);
+}
+
+std::string userFolderIn(const std::string& base)
+{
+    return base.empty() ? std::string() : base + "/" + Globals::kUserFolderName;
+}
+
+}  // namespace
+
+std::string Globals::DataFolderOf(const std::string& folder)
+{
+    return isInstalledIn(folder) ? userFolderIn(paths::userDataHome()) : folder;
+}
+
 bool Globals::SetApplicationFolder(const std::string& folder)
 {
     std::string data;
     std::string cache;
-    if (!folder.empty() && paths::fileExists(folder + "/" + kInstalledMarker)) {
-        const std::string dataHome = paths::userDataHome();
-        const std::string cacheHome = paths::userCacheHome();
-        if (dataHome.empty() || cacheHome.empty())
+    if (isInstalledIn(folder)) {
+        data = DataFolderOf(folder);
+        cache = userFolderIn(paths::userCacheHome());
+        if (data.empty() || cache.empty())
             return false;
-        data = dataHome + "/" + kUserFolderName;
-        cache = cacheHome + "/" + kUserFolderName;
         // The trace file's folder too: the lines held since start-up are written as soon as the path is whole.
         if (!paths::makeFolders(data + "/" + g_strSkin) || !paths::makeFolders(cache + "/" + g_strSkin))
             return false;

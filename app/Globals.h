@@ -84,6 +84,9 @@ public:
     // Takes `folder` as the application folder and chooses the layout by its marker, making an installed
     // copy's user folders; false (and nothing changed) when they cannot be made.
     static bool SetApplicationFolder(const std::string& folder);
+    // The folder a copy in `folder` keeps its records and settings in, whether or not it is made yet; empty
+    // for an installed copy whose user has no home to keep them in.
+    static std::string DataFolderOf(const std::string& folder);
     static bool IsInstalledCopy();
     static std::string DataFolder();   // the application folder, or the installed copy's user data folder
     static std::string CacheFolder();  // the application folder, or the installed copy's user cache folder

@@ -18,9 +18,26 @@ const char* const kBottomRowStart = "<table width=\"100%\" height=\"32\" border=
                                     "cellpadding=\"0\"><tr height=\"32\" align=\"center\">"
                                     "<td width=\"85%\" align=\"left\" valign=\"middle\" "
                                     "style=\"font-size:12.0pt;font-family:宋体;\">";
-const char* const kBottomRowEnd = "</td><td width=\"15%\" align=\"right\" valign=\"middle\" "
-                                  "style=\"font-size:12.0pt;font-family:宋体;\">"
-                                  "<a id=\"ButtonDownload\" href=\"#\">6.0</a></td>";
+const char* const kBottomRowEnd = "</td><td width=\"15%\" align=\"right\" valign=\"middle\" nowrap "
+                                  "style=\"font-size:12.0pt;font-family:宋体;\">";
+const char* const kVersionLink = "<a id=\"ButtonDownload\" href=\"#\">6.0</a></td>";
+
+// The sizes the learner may choose for the whole program, the screen's own first.
+struct SizeChoice {
+    int percent;
+    const char* text;
+};
+constexpr SizeChoice kSizeChoices[] = { { 0, "自动" },     { 100, "100%" }, { 125, "125%" },
+                                        { 150, "150%" },    { 175, "175%" }, { 200, "200%" } };
+
+std::string sizeList(int chosen)
+{
+    std::string list = "<label for=\"scale\">显示比例</label>&nbsp;<select id=\"scale\" title=\"下次启动程序时生效\">";
+    for (const SizeChoice& choice : kSizeChoices)
+        list += "<option value=\"" + std::to_string(choice.percent) + "\"" +
+                (choice.percent == chosen ? " selected" : "") + ">" + choice.text + "</option>";
+    return list + "</select>&nbsp;&nbsp;";
+}
 
 struct HomeButton {
     const char* id;
@@ -78,7 +95,10 @@ std::string leftBody(const char* background)
 
 std::string FitContact(const std::string& contact)
 {
-    const std::size_t frame = gbk::fromUtf8(kBottomRowStart).size() + gbk::fromUtf8(kBottomRowEnd).size();
+    // The size list is longest with its last choice marked.
+    const std::size_t frame = gbk::fromUtf8(kBottomRowStart).size() + gbk::fromUtf8(kBottomRowEnd).size() +
+                              gbk::fromUtf8(sizeList(std::end(kSizeChoices)[-1].percent)).size() +
+                              gbk::fromUtf8(kVersionLink).size();
     const std::size_t room = kRowBuffer - 1 - frame;
     std::string fitted = contact;
     while (!fitted.empty() && gbk::fromUtf8(fitted).size() > room) {
@@ -107,7 +127,8 @@ std::vector<std::string> HomePageLines(const HomeInput& input)
     const char* spacer = input.lowWindow ? "468" : "556";
     lines.push_back(std::string("<table width=\"100%\" height=\"") + spacer + "\" border=\"0\" cellspacing=\"0\" "
                     "cellpadding=\"0\"><tr height=\"" + spacer + "\"><td>&nbsp;</td></tr></table>");
-    lines.push_back(kBottomRowStart + FitContact(input.contact) + kBottomRowEnd);
+    lines.push_back(kBottomRowStart + FitContact(input.contact) + kBottomRowEnd + sizeList(input.scalePercent) +
+                    kVersionLink);
     lines.push_back("</tr></table></body></html>");
     return lines;
 }

@@ -13,6 +13,7 @@ struct HomeInput {
     bool videoFolder { true };     // the lesson button is written only when the video folder exists
     bool database { true };        // the statistics button only with an open record database
     bool lowWindow { false };      // a main window below 688 pixels gets the shorter spacer
+    int scalePercent { 0 };        // the size the learner chose (0: the screen's), marked in the size list
     std::string contact;           // placed unchanged, markup included
 };
 

@@ -1,5 +1,8 @@
 #include "SharedImageStore.h"
 
+#include "Globals.h"
+#include "PictureScale.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -19,10 +22,54 @@ void CSharedImageStore::AddRawImage(const std::string& key, QByteArray bytes)
     m_mapRawImages[lowerKey] = m_arRawImages.back().get();
 }
 
+std::size_t CSharedImageStore::AdoptDenseTwins(CSharedImageStore& dense)
+{
+    std::size_t adopted = 0;
+    for (std::unique_ptr<CDBImage>& record : dense.m_arRawImages) {
+        // Only the latest record of a key: an earlier one of the same key was re-pointed past.
+        const auto latest = dense.m_mapRawImages.find(record->m_strName);
+        if (latest == dense.m_mapRawImages.end() || latest->second != record.get() ||
+            !m_mapRawImages.contains(record->m_strName))
+            continue;
+        m_mapDenseImages[record->m_strName] = record.get();
+        m_arRawImages.push_back(std::move(record));
+        ++adopted;
+    }
+    dense.FreeRawImages();
+    return adopted;
+}
+
+QImage CSharedImageStore::DenseTwinOf(const std::string& lowerKey, const CDBImage& ordinary)
+{
+    const auto twin = m_mapDenseImages.find(lowerKey);
+    if (twin == m_mapDenseImages.end())
+        return {};
+    QImage picture = CDBImage::DecodeShared(twin->second->m_hData);
+    if (!picture.isNull() && platform::logicalSize(picture) == CDBImage::PictureSizeFromMarkers(ordinary.m_hData))
+        return picture;
+    Globals::WriteLog(("dat/2x: " + lowerKey + " 的 2x 图片无法显示，改用 1x 图片").c_str());
+    m_mapDenseImages.erase(twin);
+    return {};
+}
+
+const CDBImage* CSharedImageStore::ShownRecord(const std::string& lowerKey) const
+{
+    if (const auto twin = m_mapDenseImages.find(lowerKey); twin != m_mapDenseImages.end())
+        return twin->second;
+    const auto found = m_mapRawImages.find(lowerKey);
+    return found == m_mapRawImages.end() ? nullptr : found->second;
+}
+
 QImage CSharedImageStore::GetSharedImage(const std::string& key)
 {
-    auto found = m_mapRawImages.find(CDBImage::LowerName(key));
-    QImage picture = found == m_mapRawImages.end() ? QImage() : CDBImage::DecodeShared(found->second->m_hData);
+    const std::string lowerKey = CDBImage::LowerName(key);
+    auto found = m_mapRawImages.find(lowerKey);
+    QImage picture;
+    if (found != m_mapRawImages.end()) {
+        picture = DenseTwinOf(lowerKey, *found->second);
+        if (picture.isNull())
+            picture = CDBImage::DecodeShared(found->second->m_hData);
+    }
     if (picture.isNull()) {
         if (s_pfnOnMissingImage)
             s_pfnOnMissingImage(key);
@@ -39,8 +86,8 @@ std::vector<QByteArray> CSharedImageStore::EncodedImages(const std::vector<std::
     std::vector<QByteArray> encoded;
     encoded.reserve(keys.size());
     for (const std::string& key : keys)
-        if (const auto found = m_mapRawImages.find(CDBImage::LowerName(key)); found != m_mapRawImages.end())
-            encoded.push_back(found->second->m_hData);
+        if (const CDBImage* shown = ShownRecord(CDBImage::LowerName(key)))
+            encoded.push_back(shown->m_hData);
     return encoded;
 }
 
@@ -68,9 +115,9 @@ void CSharedImageStore::PrepareSharedImages(const std::vector<std::string>& keys
     // its pictures with panels built before, would wake the helpers for nothing.
     std::vector<const QByteArray*> pending;
     for (const std::string& key : keys)
-        if (auto found = m_mapRawImages.find(CDBImage::LowerName(key));
-            found != m_mapRawImages.end() && !CDBImage::HasRecentSharedPicture(found->second->m_hData))
-            pending.push_back(&found->second->m_hData);
+        if (const CDBImage* shown = ShownRecord(CDBImage::LowerName(key));
+            shown && !CDBImage::HasRecentSharedPicture(shown->m_hData))
+            pending.push_back(&shown->m_hData);
     if (pending.size() < kPicturesWorthHelpers)
         return;
     // The helpers and this thread take the pictures in turn from one counter; the recent shared pictures
@@ -99,6 +146,7 @@ void CSharedImageStore::FreeDecodedImages()
 
 void CSharedImageStore::FreeRawImages()
 {
+    m_mapDenseImages.clear();
     m_mapRawImages.clear();
     m_arRawImages.clear();
 }

@@ -6,6 +6,7 @@
 // list keeps every picture handed out until the current question ends.
 #include "DBImage.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,9 +22,16 @@ public:
     // Enters the encoded bytes under the key, lower-cased. A key already present is re-pointed to the new
     // record; the record it pointed to stays owned until the store is destroyed.
     void AddRawImage(const std::string& key, QByteArray bytes);
+    // Takes the pictures of a store filled from the archives drawn for dense screens as the dense twins of
+    // this store's pictures of the same keys (those without a picture here are left out); the lookups then
+    // give a twin in place of its ordinary picture while it decodes to the same logical size. Returns how
+    // many it took.
+    std::size_t AdoptDenseTwins(CSharedImageStore& dense);
 
     // Decodes the image of the key (compared without regard to ASCII case) into a new picture, which the
-    // decoded list keeps until FreeDecodedImages. A null image when the key is unknown or won't decode.
+    // decoded list keeps until FreeDecodedImages. A null image when the key is unknown or won't decode. A
+    // dense twin that does not decode, or not to its picture's logical size, is let go with a line in the
+    // trace, and the ordinary picture shows from then on.
     QImage GetSharedImage(const std::string& key);
 
     // Decodes the images of the keys that are not among the recent shared pictures yet, several at once on
@@ -33,7 +41,7 @@ public:
     void PrepareSharedImages(const std::vector<std::string>& keys);
 
     // The encoded bytes of the keys (compared as lookups compare them) that the store holds, in the keys'
-    // order; unknown keys are left out. The bytes are values a worker may hold and decode ahead, whatever
+    // order, a dense twin's where the key has one; unknown keys are left out. The bytes are values a worker may hold and decode ahead, whatever
     // becomes of the store meanwhile.
     std::vector<QByteArray> EncodedImages(const std::vector<std::string>& keys) const;
 
@@ -52,6 +60,14 @@ public:
     static inline void (*s_pfnOnFoundImage)(const std::string& key) { nullptr };
 
     std::map<std::string, CDBImage*> m_mapRawImages;             // lower-cased key -> latest record
+    std::map<std::string, CDBImage*> m_mapDenseImages;           // lower-cased key -> its dense twin
     std::vector<std::unique_ptr<CDBImage>> m_arRawImages;        // every raw record, loading order
     std::vector<std::unique_ptr<CDBImage>> m_arDecodedImages;    // decoded since the last free
+
+private:
+    // The dense twin of the key decoded, where it has one that shows as its ordinary picture would; null
+    // otherwise, the twin let go when it does not.
+    QImage DenseTwinOf(const std::string& lowerKey, const CDBImage& ordinary);
+    // The record a lookup of the key decodes: its dense twin, else its own; null for an unknown key.
+    const CDBImage* ShownRecord(const std::string& lowerKey) const;
 };

@@ -32,9 +32,29 @@ bool Covers(const CRect& bar, const CRect& place)
     return !wide || bar.PtInRect(place.CenterPoint()) || 4 * areaOf(both) > areaOf(place);
 }
 
+namespace {
+
+CPoint inRoom(const CRect& room, CSize bar, CPoint at)
+{
+    return CPoint(std::max(room.left, std::min(at.x, room.right - bar.cx)),
+                  std::max(room.top, std::min(at.y, room.bottom - bar.cy)));
+}
+
+}  // namespace
+
 CPoint OnScreen(CSize screen, CSize bar, CPoint at)
 {
-    return CPoint(std::max(0, std::min(at.x, screen.cx - bar.cx)), std::max(0, std::min(at.y, screen.cy - bar.cy)));
+    return inRoom(CRect(CPoint(0, 0), screen), bar, at);
+}
+
+CRect RoomBeside(CSize screen, const CRect& stage, CSize bar)
+{
+    CRect room = stage;
+    room.InflateRect(bar.cx, bar.cy);
+    CRect onScreen;
+    if (!onScreen.IntersectRect(room, CRect(CPoint(0, 0), screen)))
+        return CRect(CPoint(0, 0), screen);
+    return onScreen;
 }
 
 namespace {
@@ -60,32 +80,32 @@ std::optional<CPoint> leavingWhole(const CRect& area, CSize bar, const std::vect
 
 }  // namespace
 
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView,
+CPoint Choose(const CRect& room, CSize bar, CPoint home, const std::vector<CRect>& keepClear, const freeplace::InView& inView,
               const std::vector<CRect>& keepWhole, const std::vector<CRect>& dialogs)
 {
-    // Home first; then the corners, the bottom ones first, where the stage leaves room below it on a tall
-    // screen; then every place of the screen, nearest home.
-    home = OnScreen(screen, bar, home);
-    const int right = std::max(0, screen.cx - bar.cx);
-    const int bottom = std::max(0, screen.cy - bar.cy);
-    const CRect area(CPoint(0, 0), screen);
-    const std::vector<CPoint> preferred {home, {right, bottom}, {0, bottom}, {right / 2, bottom}, {right, 0}, {0, 0}};
+    // Home first; then the room's corners, the bottom ones first, where the stage leaves room below it on a
+    // tall screen; then every place of the room, nearest home.
+    home = inRoom(room, bar, home);
+    const int right = std::max(room.left, room.right - bar.cx);
+    const int bottom = std::max(room.top, room.bottom - bar.cy);
+    const std::vector<CPoint> preferred {home, {right, bottom}, {room.left, bottom}, {(room.left + right) / 2, bottom},
+                                         {right, room.top}, {room.left, room.top}};
     // A learner reads an open dialog whole: where the screen has room beside it (and beside the pop-ups), the
     // bar lies there, whatever else of the screen it then hides.
     if (!dialogs.empty()) {
         std::vector<CRect> whole = keepWhole;
         whole.insert(whole.end(), dialogs.begin(), dialogs.end());
-        if (const std::optional<CPoint> place = leavingWhole(area, bar, preferred, keepClear, inView, whole))
+        if (const std::optional<CPoint> place = leavingWhole(room, bar, preferred, keepClear, inView, whole))
             return *place;
     }
     if (keepWhole.empty())
-        return freeplace::Choose(area, bar, preferred, keepClear, inView, Covers);
+        return freeplace::Choose(room, bar, preferred, keepClear, inView, Covers);
     const auto whole = [&keepWhole](const CRect& place) {
         return std::find(keepWhole.begin(), keepWhole.end(), place) != keepWhole.end();
     };
     std::vector<CRect> clear = keepClear;
     clear.insert(clear.end(), keepWhole.begin(), keepWhole.end());
-    const CPoint place = freeplace::Choose(area, bar, preferred, clear, inView, [&](const CRect& box, const CRect& at) {
+    const CPoint place = freeplace::Choose(room, bar, preferred, clear, inView, [&](const CRect& box, const CRect& at) {
         return whole(at) ? freeplace::Overlaps(box, at) : Covers(box, at);
     });
     const CRect box(place, bar);
@@ -94,7 +114,7 @@ CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& ke
     // No place leaves everything free: the pop-ups stay whole, and the rest counts as what a step needs.
     freeplace::InView rather = inView;
     rather.dearer.insert(rather.dearer.end(), keepClear.begin(), keepClear.end());
-    return freeplace::Choose(area, bar, preferred, keepWhole, rather, freeplace::Overlaps);
+    return freeplace::Choose(room, bar, preferred, keepWhole, rather, freeplace::Overlaps);
 }
 
 namespace {

@@ -3,8 +3,9 @@
 // stage layout's place, or the place the learner dragged it to, wholly on the screen) unless the bar would
 // cover a judged place of the frame now shown, the frame's hint box (open or not, so that opening it never
 // makes the bar jump) or a pop-up opened since the frame appeared (a menu, a drop-down, a sub-menu, a
-// list); then at the first free place of the screen's corners and, failing those, the free place nearest
-// home. Where no place is free the bar covers as little of them as it can. Among the places that leave
+// list); then at the first free place of the corners of the room beside the stage and, failing those, the
+// free place nearest home. The room reaches no further from the stage than the bar's own size, so the bar
+// keeps to the stage's edge on a screen of any size, never off in a far corner. Where no place is free the bar covers as little of them as it can. Among the places that leave
 // those free it takes one off what the learner reads: what the frame shows its step changed, what a later
 // step needs, what the question changes by its end (on the last frame: what it changed, and the finish
 // panel), what the frame's dialog windows give to read (their titles, texts and controls) and what the
@@ -29,10 +30,14 @@ namespace barplace {
 // The top-left corner that puts a bar of `bar` size wholly on the screen, as near `at` as it can.
 CPoint OnScreen(CSize screen, CSize bar, CPoint at);
 
+// Where a bar of `bar` size may stand beside a stage at `stage`: the stage and a bar's size around it, on the
+// screen.
+CRect RoomBeside(CSize screen, const CRect& stage, CSize bar);
+
 // Whether a bar standing at `bar` keeps the learner from `place` (see above for wide places).
 bool Covers(const CRect& bar, const CRect& place);
 
-// The top-left corner of the bar: home (put on the screen), else the first place that covers none of
+// The top-left corner of the bar in `room`: home (put in the room), else the first place that covers none of
 // `keepClear` and hides nothing of `inView`, else the one that covers none of `keepClear` and hides least
 // of `inView`, else the one that covers least of `keepClear`. An open pop-up (`keepWhole`: a menu, a
 // gallery, a drop-down, a list) is a judged place the bar leaves whole, its edge as much as its middle;
@@ -40,7 +45,7 @@ bool Covers(const CRect& bar, const CRect& place);
 // hides as little as it can of the rest. An open dialog window (`dialogs`) is read whole: before all that,
 // the bar takes a place that leaves the dialogs and the pop-ups uncovered and `keepClear` free, hiding least
 // of `inView`, where the screen has one.
-CPoint Choose(CSize screen, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
+CPoint Choose(const CRect& room, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
               const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {},
               const std::vector<CRect>& dialogs = {});
 

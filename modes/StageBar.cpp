@@ -9,13 +9,16 @@
 #include "HelpDlg.h"
 #include "Input.h"
 
+#include <algorithm>
+
 CStageBar::CStageBar(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
 
 CStageBar::~CStageBar() = default;
 
-void CStageBar::SetHome(CPoint home)
+void CStageBar::SetHome(CPoint home, const CRect& stage)
 {
     m_home = home;
+    m_stage = stage;
     if (!m_watch)
         m_watch = std::make_unique<platform::WindowsWatch>([this] { KeepOutOfTheWay(); });
     KeepOutOfTheWay();
@@ -79,7 +82,12 @@ void CStageBar::KeepOutOfTheWay()
     CRect rect;
     GetWindowRect(&rect);
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    const CPoint place = barplace::Choose(screen, rect.Size(), *m_home, keepClear, inView, popups, dialogs);
+    // Beside the stage, or wherever the learner dropped it.
+    CRect room = barplace::RoomBeside(screen, m_stage, rect.Size());
+    const CRect home(*m_home, rect.Size());
+    room.SetRect(std::min(room.left, home.left), std::min(room.top, home.top), std::max(room.right, home.right),
+                 std::max(room.bottom, home.bottom));
+    const CPoint place = barplace::Choose(room, rect.Size(), *m_home, keepClear, inView, popups, dialogs);
     m_placed = place;
     if (place != rect.TopLeft())
         SetWindowPos(static_cast<HWND>(nullptr), place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -25,8 +25,9 @@ public:
     CStageBar(UINT nIDTemplate, CWnd* pParent);
     ~CStageBar() override;
 
-    // The stage layout's place for the bar; from now on the bar keeps out of the way.
-    void SetHome(CPoint home);
+    // The stage layout's place for the bar beside the stage at `stage`; from now on the bar keeps out of the way,
+    // near the stage.
+    void SetHome(CPoint home, const CRect& stage);
     // Puts the bar where it belongs now; done by itself whenever windows are shown, hidden or moved.
     void KeepOutOfTheWay();
 
@@ -44,6 +45,7 @@ private:
     void takeDraggedPlace();
 
     std::optional<CPoint> m_home;
+    CRect m_stage;
     std::optional<CPoint> m_placed;  // where the bar last put itself
     std::optional<std::pair<std::uint64_t, int>> m_droppedOn;  // the frame the learner last dropped the bar on
     std::unique_ptr<platform::WindowsWatch> m_watch;

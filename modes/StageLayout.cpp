@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kStageHeight = 600;
+constexpr int kStageTop = 10;  // on any screen taller than the stage
+constexpr int kWidestModule = 32;
 constexpr int kCentringMargin = 240;
 constexpr int kSidePanelMinimum = 120;
 constexpr int kBottomPanelMinimumScreen = 720;
@@ -25,20 +27,24 @@ int StageWidth(int moduleId)
     return adverts::StageWidth(moduleId);
 }
 
+CSize WidestStageExtent()
+{
+    return CSize(StageWidth(kWidestModule), kStageTop + kStageHeight);
+}
+
 StageLayout ComputeStageLayout(const StageScreen& screen)
 {
     const int width = StageWidth(screen.moduleId);
     const int free = screen.cx - width;
-    const int top = screen.cy == kStageHeight ? 0 : 10;
+    const int top = screen.cy == kStageHeight ? 0 : kStageTop;
     const bool centred = free >= kCentringMargin;
 
     StageLayout layout;
-    const int straddlingX = centred ? screen.cx / 2 + width / 2 - screen.barSize.cx / 2 : width - screen.barSize.cx / 2;
-    // Straddling the stage's edge would leave part of the bar (its text and buttons) beyond a narrow
-    // screen's right edge, out of the learner's reach.
-    layout.bar = CPoint(std::min(straddlingX, screen.cx - screen.barSize.cx), kStageHeight - screen.barSize.cy);
     const int stageX = centred ? free / 2 : 0;
     layout.stage = CRect(stageX, top, stageX + width, top + kStageHeight);
+    // Beside the stage the bar hides nothing of it; where the screen has no room for that, it lies over the
+    // stage's edge, since beyond the screen's edge its text and buttons would be out of the learner's reach.
+    layout.bar = CPoint(std::min(layout.stage.right, screen.cx - screen.barSize.cx), kStageHeight - screen.barSize.cy);
 
     const int panelHeight = top + kStageHeight;
     if (screen.adSidePages > 0 && free >= kSidePanelMinimum) {
@@ -74,7 +80,7 @@ StageLayout ApplyStageLayout(CStudioWindow& main, CWnd& stage, CStageBar& bar, b
                        SWP_NOZORDER | SWP_SHOWWINDOW);
     main.ShowOnlyPage(&stage);
     PlaceStageAdverts(main, layout, examStage);
-    bar.SetHome(layout.bar);
+    bar.SetHome(layout.bar, layout.stage);
     return layout;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where an exercise or exam stage, its control bar and the advert panels stand on a screen of any size:
 // a 1024 x 600 stage (800 wide for other modules), centred when at least 240 pixels are left over, the
-// bar straddling the stage's right edge (moved left as far as it takes to lie wholly on the screen) with its
-// bottom on row 600, adverts in what is left.
+// bar beside the stage's right edge, moved left over the stage as far as it takes to lie wholly on the screen,
+// with its bottom on row 600, adverts in what is left.
 #include "WinTypes.h"
 
 #include <optional>
@@ -29,6 +29,8 @@ struct StageScreen {
 };
 
 int StageWidth(int moduleId);
+// The room the widest stage takes from the screen's top edge down: its width, and its margin and height.
+CSize WidestStageExtent();
 StageLayout ComputeStageLayout(const StageScreen& screen);
 
 // Puts the bar (topmost, shown; from then on it keeps out of the learner's way) and the stage (shown alone among the main window's pages) in place for the

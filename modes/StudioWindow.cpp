@@ -35,6 +35,7 @@ void CStudioWindow::Refresh()
     input.videoFolder = !g_bNoVideo;
     input.database = g_pConnection != nullptr;
     input.lowWindow = IsLow();
+    input.scalePercent = m_options.scalePercent;
     input.contact = contact::ContactText();
     if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
         AfxMessageBox("文件创建失败!");

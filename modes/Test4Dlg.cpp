@@ -154,8 +154,15 @@ BOOL CTest4Dlg::OnInitDialog()
     for (CTestTM* item : m_pTest->m_arTestTM)
         if (item->m_pTM)
             item->m_pTM->m_bTested = 0;
-    if (!m_pTest->m_arTestTM.empty() && m_pTest->m_arTestTM.front()->m_pTM)
-        m_strDesc = requirementOf(*m_pTest->m_arTestTM.front()->m_pTM);
+    // The stage starts on item 1: the bar names it and its favourite state from the start, as it does for
+    // every item it goes to.
+    if (!m_pTest->m_arTestTM.empty()) {
+        questionbar::ShowItemCaption(*this, 1);
+        if (const CTM* first = m_pTest->m_arTestTM.front()->m_pTM) {
+            m_strDesc = requirementOf(*first);
+            showFavourite(first->m_bFavorite);
+        }
+    }
     if (auto* progress = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))) {
         progress->SetRange(0, kExamMinutes);
         progress->SetPos(0);
@@ -173,16 +180,22 @@ void CTest4Dlg::layOutWithoutAnswers()
     if (CWnd* demo = GetDlgItem(IDC_DEMO))
         demo->ShowWindow(SW_HIDE);
     CWnd* hint = GetDlgItem(IDC_HINT);
-    CWnd* favourite = GetDlgItem(IDC_FAVORITE);
     if (hint)
         hint->SetWindowText("操作提示");
-    // At these places the two buttons reach 7 pixels into the text box above them: in front of it they
-    // show whole.
-    constexpr UINT kInFront = SWP_SHOWWINDOW | SWP_NOACTIVATE;
-    if (favourite)
-        favourite->SetWindowPos(HWND_TOP, 132, 144, 60, 23, kInFront);
-    if (hint)
-        hint->SetWindowPos(HWND_TOP, 235, 144, 60, 23, kInFront);
+    // Two wider buttons take the row the demonstration leaves, beside 结束考试 under the text box. Their
+    // places are in dialog units, as the template's are, so they keep to the bar whatever its font measures.
+    struct Place {
+        CWnd* button;
+        CRect units;
+    } const places[] { {GetDlgItem(IDC_FAVORITE), CRect(75, 88, 75 + 34, 88 + 14)},
+                       {hint, CRect(134, 88, 134 + 34, 88 + 14)} };
+    for (const Place& place : places)
+        if (place.button) {
+            CRect rect = place.units;
+            MapDialogRect(&rect);
+            place.button->SetWindowPos(static_cast<HWND>(nullptr), rect.left, rect.top, rect.Width(), rect.Height(),
+                                       SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        }
 }
 
 void CTest4Dlg::UpdateControls()
@@ -233,8 +246,7 @@ void CTest4Dlg::GoToQuestion(int n)
         AfxMessageBox(text);
         return;
     }
-    if (CWnd* favourite = GetDlgItem(IDC_FAVORITE))
-        favourite->SetWindowText(item.m_pTM->m_bFavorite ? "取消收藏" : "收藏题目");
+    showFavourite(item.m_pTM->m_bFavorite);
     m_strDesc = requirementOf(*item.m_pTM);
     UpdateControls();
     if (CTestPlayDlg* stage = examStage())
@@ -270,8 +282,13 @@ void CTest4Dlg::OnFavorite()
     if (!record)
         return;
     record->m_bFavorite = !record->m_bFavorite;
-    if (CWnd* favourite = GetDlgItem(IDC_FAVORITE))
-        favourite->SetWindowText(record->m_bFavorite ? "取消收藏" : "收藏题目");
+    showFavourite(record->m_bFavorite);
+}
+
+void CTest4Dlg::showFavourite(bool favourite)
+{
+    if (CWnd* button = GetDlgItem(IDC_FAVORITE))
+        button->SetWindowText(favourite ? "取消收藏" : "收藏题目");
 }
 
 std::string CTest4Dlg::SelectGridPage(const CTest& paper)

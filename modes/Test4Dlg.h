@@ -85,6 +85,8 @@ private:
     // The time-up message, then the end.
     void endAtTimeUp();
     void layOutWithoutAnswers();
+    // 收藏题目, or 取消收藏 for an item already among the favourites.
+    void showFavourite(bool favourite);
     bool answersAllowed() const;
 
     bool m_bEnding { false };  // a question or message about the end is open

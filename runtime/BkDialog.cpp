@@ -10,6 +10,7 @@
 #include "HeldFaces.h"
 #include "Input.h"
 #include "NameTip.h"
+#include "PictureScale.h"
 #include "PopupInfo.h"
 
 #include <QEvent>
@@ -66,7 +67,8 @@ REGISTER_DIALOG_TEMPLATES(kChildPanel, kPopupPanel);
 
 CSize sizeOf(const QImage& image)
 {
-    return image.isNull() ? CSize() : CSize(image.width(), image.height());
+    const QSize size = platform::logicalSize(image);
+    return CSize(size.width(), size.height());
 }
 
 }  // namespace
@@ -178,18 +180,33 @@ int CBkDialog::RiseToFit(int top, int height, int bottom)
     return std::clamp(top + height - bottom, 0, std::max(0, top));
 }
 
-int CBkDialog::VisibleClientBottom() const
+namespace {
+
+// What of `panel`'s client area its stage shows: a child cut by the client area of the window it stands on.
+CRect shownClientRect(const CBkDialog& panel)
 {
     CRect client;
-    GetClientRect(&client);
-    const CWnd* stage = (GetStyle() & WS_CHILD) ? GetParent() : nullptr;
+    panel.GetClientRect(&client);
+    const CWnd* stage = (panel.GetStyle() & WS_CHILD) ? panel.GetParent() : nullptr;
     if (!stage || !stage->GetSafeHwnd())
-        return client.bottom;
+        return client;
     CRect shown;
     stage->GetClientRect(&shown);
     stage->ClientToScreen(&shown);
-    ScreenToClient(&shown);
-    return std::min(client.bottom, shown.bottom);
+    panel.ScreenToClient(&shown);
+    return CRect(client.left, client.top, std::min(client.right, shown.right), std::min(client.bottom, shown.bottom));
+}
+
+}  // namespace
+
+int CBkDialog::VisibleClientBottom() const
+{
+    return shownClientRect(*this).bottom;
+}
+
+int CBkDialog::VisibleClientRight() const
+{
+    return shownClientRect(*this).right;
 }
 
 void CBkDialog::MoveAttached()

@@ -72,6 +72,8 @@ public:
     // The foot of what shows of the client area: a child frame taller than the stage it stands on is cut
     // at the stage's foot, and a menu must end above that cut, not the frame's own foot.
     int VisibleClientBottom() const;
+    // The same for the right edge: a menu opened at the cursor keeps left of it.
+    int VisibleClientRight() const;
 
     // A gallery taller than the whole stage opens in the room between its opening point and the stage's foot
     // and scrolls there: it shows `room` rows of its picture, a strip with ▲ and ▼ at its right edge, and the
@@ -90,6 +92,10 @@ public:
     // Areas of the panel's picture the program names in its tip on hover, as it names a button (a band's ▲ and
     // ▼ drawn on its picture beside a gallery); the first area holding the pointer names it.
     void SetNamedAreas(std::vector<framescript::NamedArea> areas) { m_arNamed = std::move(areas); }
+    // The program shows the tip of an item of this panel under the whole panel, at the item's left, as it
+    // shows a ribbon item's under the ribbon (NameTip.h); elsewhere a tip stands by its item.
+    void SetTipsUnderPanel(bool under) { m_bTipsUnder = under; }
+    bool TipsUnderPanel() const { return m_bTipsUnder; }
 
     virtual void DrawFigures(CDC* pDC);
 
@@ -160,6 +166,7 @@ private:
     bool PressScrollStrip(CPoint point);
 
     std::vector<framescript::NamedArea> m_arNamed;
+    bool m_bTipsUnder { false };
     int m_nScrollRoom { 0 };  // the shown height while the panel scrolls, else 0
     int m_nScrollTop { 0 };   // the picture's row shown at the panel's top
 

@@ -11,6 +11,7 @@
 #include "Input.h"
 #include "LivenessGuard.h"
 #include "NameTip.h"
+#include "PictureScale.h"
 #include "RecentByBudget.h"
 #include "TransparentKey.h"
 #include "WinApi.h"
@@ -49,7 +50,9 @@ QRgb keyRgb()
 // Set where the image has the transparent colour, clear elsewhere.
 QImage keyMask(const QImage& image)
 {
-    return image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(keyRgb(), Qt::MaskOutColor);
+    QImage mask = image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(keyRgb(), Qt::MaskOutColor);
+    mask.setDevicePixelRatio(image.devicePixelRatio());
+    return mask;
 }
 
 QImage maskWithoutKey(const QImage& image)
@@ -110,11 +113,13 @@ KeyedImage keyedImageOf(const QImage& source)
     return keyed;
 }
 
-// The system's disabled look: the image's dark pixels drawn once in the highlight colour one pixel down and
-// right, then in the shadow colour in place.
+// The system's disabled look: the image's dark pixels drawn once in the highlight colour one logical pixel
+// down and right, then in the shadow colour in place.
 QImage embossed(const QImage& image)
 {
-    QImage out(image.width() + 1, image.height() + 1, QImage::Format_ARGB32_Premultiplied);
+    const int step = std::max(1, int(image.devicePixelRatio()));
+    QImage out(image.width() + step, image.height() + step, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(image.devicePixelRatio());
     out.fill(Qt::transparent);
     const QRgb highlight = qRgb(GetRValue(GetSysColor(COLOR_BTNHIGHLIGHT)), GetGValue(GetSysColor(COLOR_BTNHIGHLIGHT)),
                                 GetBValue(GetSysColor(COLOR_BTNHIGHLIGHT)));
@@ -127,7 +132,7 @@ QImage embossed(const QImage& image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (dark(x, y))
-                out.setPixel(x + 1, y + 1, highlight);
+                out.setPixel(x + step, y + step, highlight);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (dark(x, y))
@@ -203,14 +208,15 @@ int CButtonST::SetImages(const QImage& hIn, COLORREF, const QImage& hOut, COLORR
 {
     ClearImages();
     auto take = [](const QImage& source, QImage& image, CSize& size, QImage& mask) {
-        if (source.width() <= 0 || source.height() <= 0)
+        const QSize logical = platform::logicalSize(source);
+        if (logical.width() <= 0 || logical.height() <= 0)
             return kCannotMeasure;
         KeyedImage keyed = keyedImageOf(source);
         if (keyed.mask.isNull())
             return kCannotMask;
         mask = std::move(keyed.mask);
         image = keyed.image();
-        size = CSize(source.width(), source.height());
+        size = CSize(logical.width(), logical.height());
         return kImagesSet;
     };
     int result = kImagesSet;
@@ -479,14 +485,15 @@ void CButtonST::DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disa
     const QImage& image = useIn ? m_hBmpIn : m_hBmpOut;
     if (image.isNull())
         return;
-    int x = (client.Width() - image.width()) / 2;
-    int y = (client.Height() - image.height()) / 2;
+    const QSize size = platform::logicalSize(image);
+    int x = (client.Width() - size.width()) / 2;
+    int y = (client.Height() - size.height()) / 2;
     if (pressed) {
         ++x;
         ++y;
     }
     if (disabled) {
-        pDC->FillSolidRect(x, y, image.width(), image.height(), RGB(255, 255, 255));
+        pDC->FillSolidRect(x, y, size.width(), size.height(), RGB(255, 255, 255));
         pDC->DrawImage(x, y, image);
         pDC->DrawImage(x, y, embossed(image));
         return;

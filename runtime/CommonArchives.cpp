@@ -1,6 +1,7 @@
 #include "CommonArchives.h"
 
 #include "DBImage.h"
+#include "DenseArchives.h"
 #include "ExtractFiles.h"
 #include "Globals.h"
 #include "Paths.h"
@@ -47,6 +48,14 @@ void LoadSharedArchives(CSharedImageStore& store)
         if (!extractor.ExtractAll(list, "notused"))
             CExtractFiles::s_pfnMessageBox("Extra files error .");
     }
+    if (!WantsDensePictures())
+        return;
+    const std::string denseFolder = DenseTwinPath("dat/common");
+    std::vector<std::string> twins = sharedArchiveNames(denseFolder);
+    if (twins.empty())
+        Globals::WriteLog((denseFolder + " 中没有 2x 图片，显示 1x 图片").c_str());
+    for (const std::string& name : twins)
+        ReadDenseTwins(denseFolder + "/" + name, store);
 }
 
 void InstallArchiveReader()

@@ -296,6 +296,8 @@ BOOL CExtractFiles::ExtractFile(FileInfo entry, std::string strDestination, Arch
         return FALSE;
     const std::string lowerName = CDBImage::LowerName(entry.m_strName);
     try {
+        if (m_bDense)
+            return lowerName.find(".jpg") == std::string::npos || ExtractImage(entry, lowerName, archive);
         if (lowerName == "slide.scr")
             return ExtractScript(entry, archive, kSlideTarget, "读取slide失败，请与技术支持联系！",
                                  "创建Slide失败，请与技术支持联系！");
@@ -358,7 +360,8 @@ BOOL CExtractFiles::ExtractImage(const FileInfo& entry, const std::string& lower
     // The pixels are charged from the header, before anything is decoded; the shared archives' many members
     // are sized from their markers alone.
     const QSize size = m_bShared ? CDBImage::PictureSizeFromMarkers(bytes) : CDBImage::PictureSize(bytes);
-    if (size.isValid() && !Spend(std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4))
+    const std::uint64_t scale = size.isValid() ? std::uint64_t(CDBImage::PictureScale(bytes)) : 1;
+    if (size.isValid() && !Spend(std::uint64_t(size.width()) * std::uint64_t(size.height()) * scale * scale * 4))
         return FALSE;
 
     if (m_bShared) {

@@ -34,6 +34,10 @@ public:
 
     std::string m_strPath;
     int m_bShared { 0 };  // 1: images stay encoded in the shared store instead of being decoded
+    // 1: an archive of the pictures drawn for dense screens, the twin of an ordinary one: only its images are
+    // taken (into a store of their own, which the ordinary store then adopts as their dense twins), never
+    // its scripts or lists.
+    int m_bDense { 0 };
     // Where the images go: the current question's store, or in shared mode the current subject's. A member
     // image with no store to receive it fails.
     CQuestionImageStore* m_pQuestionImages { nullptr };

@@ -2,6 +2,7 @@
 
 #include "ButtonST.h"
 #include "CFont.h"
+#include "DenseArchives.h"
 #include "ExtractFiles.h"
 #include "Figure.h"
 #include "FinishDlg.h"
@@ -15,6 +16,7 @@
 #include "KM.h"
 #include "MessageBox.h"
 #include "Paths.h"
+#include "PictureScale.h"
 #include "Profile.h"
 #include "QuestionFactory.h"
 #include "RecEvent.h"
@@ -346,7 +348,7 @@ QSize CFrameMgr::PictureSize(const std::string& name)
     if (own.isValid())
         return own;
     const QImage shared = GetImage(name);  // a shared picture is decoded at every lookup anyway
-    return shared.isNull() ? QSize() : shared.size();
+    return shared.isNull() ? QSize() : platform::logicalSize(shared);
 }
 
 void CFrameMgr::PaintFrame(CFrameInfo& info, bool fitWindow)
@@ -385,8 +387,12 @@ void CFrameMgr::LoadQuestionArchive()
         AfxMessageBox("读取文件列表失败，请与技术支持联系！");
         return;
     }
-    if (!extractor.ExtractAll(list, "notused"))
+    if (!extractor.ExtractAll(list, "notused")) {
         AfxMessageBox("Extra files error .");
+        return;
+    }
+    if (runtime::WantsDensePictures())
+        runtime::ReadDenseTwins(runtime::DenseTwinPath("dat/tmdb/" + std::to_string(m_nID) + ".dat"), *this);
 }
 
 void CFrameMgr::ReadFrameScript()

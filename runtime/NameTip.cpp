@@ -1,5 +1,6 @@
 #include "NameTip.h"
 
+#include "BkDialog.h"
 #include "ButtonST.h"
 #include "CToolTipCtrl.h"
 #include "DesktopHost.h"
@@ -27,6 +28,13 @@ CRect screenRectOf(const CWnd& window)
     CRect rect;
     window.GetWindowRect(&rect);
     return rect;
+}
+
+// A larger area holding all of `inner`.
+bool encloses(const CRect& outer, const CRect& inner)
+{
+    return outer != inner && outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 
 }  // namespace
@@ -207,7 +215,7 @@ void NameTip::show()
     const CSize size(metrics.horizontalAdvance(QString::fromStdString(*name)) + 2 * kTipPadding + 2,
                      metrics.height() + 2 * kTipPadding);
     const std::vector<CRect> judged = g_pCurTM ? g_pCurTM->JudgedPlaces() : std::vector<CRect>();
-    const auto place = placeFor(size, cursor, area ? m_area : screenRectOf(*button),
+    const auto place = placeFor(size, anchorOf(*item, area ? m_area : screenRectOf(*button), cursor),
                                 CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), judged);
     if (!place)
         return;
@@ -227,32 +235,77 @@ CRect NameTip::shownRect() const
     return m_window && m_window->IsWindowVisible() ? screenRectOf(*m_window) : CRect();
 }
 
-std::optional<CRect> NameTip::placeFor(CSize tip, CPoint cursor, const CRect& item, CSize screen,
-                                       const std::vector<CRect>& judged)
+CRect NameTip::namedRect() const
 {
-    std::vector<CPoint> corners {
-        {cursor.x, cursor.y + kBelowPointer},
-        {cursor.x, item.bottom + kTipGap},
-        {item.right + kTipGap, cursor.y},
-        {cursor.x, item.top - kTipGap - tip.cy},
-        {item.left - kTipGap - tip.cx, cursor.y},
+    if (shownText().empty())
+        return CRect();
+    if (!m_areaName.empty())
+        return m_area;
+    const CWnd* item = CWnd::FromHandle(m_item);
+    return item ? screenRectOf(*item) : CRect();
+}
+
+std::optional<CRect> NameTip::placeFor(CSize tip, const Anchor& anchor, CSize screen, const std::vector<CRect>& judged)
+{
+    const CPoint cursor = anchor.cursor;
+    const CRect& item = anchor.item;
+    struct Corner {
+        CPoint at;
+        bool slides { true };  // kept inside the screen sideways, as the system keeps its tips
     };
+    std::vector<Corner> corners;
+    switch (anchor.kind) {
+    case Anchor::Kind::UnderPanel:
+        corners.push_back({{item.left, anchor.panel.bottom + kTipGap}});
+        break;
+    case Anchor::Kind::BesideCell:
+        // Slid back onto the screen it would cover the cell: the other side instead.
+        corners.push_back({{item.right + kTipGap, item.top}, false});
+        corners.push_back({{item.left - kTipGap - tip.cx, item.top}, false});
+        break;
+    case Anchor::Kind::Pointer:
+        break;
+    }
+    for (CPoint at : {CPoint(cursor.x, cursor.y + kBelowPointer), CPoint(cursor.x, item.bottom + kTipGap),
+                      CPoint(item.right + kTipGap, cursor.y), CPoint(cursor.x, item.top - kTipGap - tip.cy),
+                      CPoint(item.left - kTipGap - tip.cx, cursor.y)})
+        corners.push_back({at});
     // A judged place round the item (a gallery a click anywhere in answers): under it or over it.
     for (const CRect& area : judged)
         if (area.PtInRect(cursor) && area != item) {
-            corners.push_back({cursor.x, area.bottom + kTipGap});
-            corners.push_back({cursor.x, area.top - kTipGap - tip.cy});
+            corners.push_back({{cursor.x, area.bottom + kTipGap}});
+            corners.push_back({{cursor.x, area.top - kTipGap - tip.cy}});
         }
-    for (CPoint corner : corners) {
-        // Kept inside the screen sideways, as the system keeps its tips.
-        corner.x = std::clamp(corner.x, 0, std::max(0, screen.cx - tip.cx));
-        const CRect place(corner, tip);
-        if (place.top < 0 || place.bottom > screen.cy)
+    // A cell's tip stands beside the cell whatever the gallery round it is: the pointer is in it already.
+    auto keptClear = [&](const CRect& area) { return anchor.kind != Anchor::Kind::BesideCell || !encloses(area, item); };
+    for (Corner corner : corners) {
+        if (corner.slides)
+            corner.at.x = std::clamp(corner.at.x, 0, std::max(0, screen.cx - tip.cx));
+        const CRect place(corner.at, tip);
+        if (place.left < 0 || place.right > screen.cx || place.top < 0 || place.bottom > screen.cy)
             continue;
-        if (std::none_of(judged.begin(), judged.end(), [&](const CRect& area) { return CRect().IntersectRect(area, place); }))
+        if (std::none_of(judged.begin(), judged.end(), [&](const CRect& area) {
+                return keptClear(area) && CRect().IntersectRect(area, place);
+            }))
             return place;
     }
     return std::nullopt;
+}
+
+NameTip::Anchor NameTip::anchorOf(const CWnd& item, const CRect& itemRect, CPoint cursor)
+{
+    Anchor anchor { .kind = Anchor::Kind::Pointer, .cursor = cursor, .item = itemRect, .panel = CRect() };
+    // A button by the panel it stands on; a named area of a panel's picture as the panel's buttons are.
+    const bool button = dynamic_cast<const CButtonST*>(&item) != nullptr;
+    const auto* panel = dynamic_cast<const CBkDialog*>(button ? item.GetParent() : &item);
+    if (panel && panel->TipsUnderPanel()) {
+        anchor.kind = Anchor::Kind::UnderPanel;
+        anchor.panel = screenRectOf(*panel);
+    } else if (button && panel && !(panel->GetStyle() & WS_CHILD)) {
+        // A cell of a menu, drop-down or gallery: a pop-up panel.
+        anchor.kind = Anchor::Kind::BesideCell;
+    }
+    return anchor;
 }
 
 }  // namespace runtime

@@ -1,8 +1,9 @@
 #pragma once
 // The one tip of the screen that names the item the pointer rests on, as the simulated program names every
-// ribbon item, gallery cell and swatch: after the system's delay the item's name (ItemNames) stands beside
-// the pointer, clear of every place the current frame judges, and goes at the next press, when the pointer
-// leaves the item or the item goes. An item with a tip of its own (CButtonST::SetTipText with words) shows
+// ribbon item, gallery cell and swatch: after the system's delay the item's name (ItemNames) stands where the
+// program puts it (a ribbon item's under the ribbon at the item's left, a cell's of a menu or gallery beside
+// the cell, any other under the pointer), clear of every place the current frame judges, and goes at the
+// next press, when the pointer leaves the item or the item goes. An item with a tip of its own (CButtonST::SetTipText with words) shows
 // that one instead. The buttons hand their messages here (CButtonST::PreTranslateMessage), so real and
 // replayed input name alike.
 #include "ItemNames.h"
@@ -44,11 +45,26 @@ public:
     // What the tip shows, and where (screen); empty while it is hidden.
     std::string shownText() const;
     CRect shownRect() const;
+    // While the tip shows, the item or area it names (screen).
+    CRect namedRect() const;
 
-    // Where a tip of that size stands for a pointer at `cursor` resting on `item`: under the pointer as the
-    // system puts it, else under, beside or over the item, else under or over a judged place round it, the
-    // first of these wholly on the screen and off every judged place; none when each covers one.
-    static std::optional<CRect> placeFor(CSize tip, CPoint cursor, const CRect& item, CSize screen,
+    // What the tip names, as the program places tips (screen coordinates).
+    struct Anchor {
+        enum class Kind {
+            Pointer,      // under the pointer, as the system puts a tip
+            UnderPanel,   // under the panel the item stands on (a ribbon's band), at the item's left
+            BesideCell,   // beside the item (a cell of a menu or a gallery)
+        };
+        Kind kind { Kind::Pointer };
+        CPoint cursor;
+        CRect item;
+        CRect panel;  // the item's panel (UnderPanel)
+    };
+    // Where a tip of that size stands: the program's place for the anchor, else under, beside or over the
+    // item, else under or over a judged place round it, the first of these wholly on the screen and off every
+    // judged place (a cell's tip may lie over a judged gallery round the cell, which the pointer is already
+    // in); none when each covers one.
+    static std::optional<CRect> placeFor(CSize tip, const Anchor& anchor, CSize screen,
                                          const std::vector<CRect>& judged);
 
 private:
@@ -61,6 +77,8 @@ private:
     void hide();
     void show();
     const std::string* nameOf(const CButtonST& button);
+    // How the program places the tip of `item` (a button, or a window whose area `itemRect` is named).
+    static Anchor anchorOf(const CWnd& item, const CRect& itemRect, CPoint cursor);
 
     std::unique_ptr<Window> m_window;
     std::optional<ItemNames> m_names;

@@ -1,5 +1,8 @@
 #include "QuestionImageStore.h"
 
+#include "Globals.h"
+#include "PictureScale.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -8,6 +11,11 @@ namespace {
 bool waitsForDecoding(const CDBImage& record)
 {
     return record.m_hBitmap.isNull() && !record.m_hData.isEmpty();
+}
+
+QSize logicalSizeOf(const CDBImage& record)
+{
+    return record.m_hBitmap.isNull() ? CDBImage::PictureSize(record.m_hData) : platform::logicalSize(record.m_hBitmap);
 }
 
 }  // namespace
@@ -23,6 +31,43 @@ void CQuestionImageStore::AddImage(std::unique_ptr<CDBImage> image)
     std::lock_guard guard(m_lock);
     m_mapImages[image->m_strName] = image.get();
     m_arImages.push_back(std::move(image));
+}
+
+std::size_t CQuestionImageStore::AdoptDenseTwins(CQuestionImageStore& dense)
+{
+    std::size_t adopted = 0;
+    {
+        std::lock_guard guard(m_lock);
+        for (std::unique_ptr<CDBImage>& record : dense.m_arImages) {
+            const auto latest = dense.m_mapImages.find(record->m_strName);
+            if (latest == dense.m_mapImages.end() || latest->second != record.get() || !m_mapImages.contains(record->m_strName))
+                continue;
+            m_mapDenseImages[record->m_strName] = record.get();
+            m_arDenseImages.push_back(std::move(record));
+            ++adopted;
+        }
+    }
+    dense.FreeImages();
+    return adopted;
+}
+
+CDBImage& CQuestionImageStore::ShownRecord(CDBImage& record) const
+{
+    const auto twin = m_mapDenseImages.find(record.m_strName);
+    if (twin == m_mapDenseImages.end())
+        return record;
+    const auto latest = m_mapImages.find(record.m_strName);
+    return latest != m_mapImages.end() && latest->second == &record ? *twin->second : record;
+}
+
+bool CQuestionImageStore::KeepsTwin(CDBImage& twin, const CDBImage& ordinary)
+{
+    if (!twin.m_hBitmap.isNull() && platform::logicalSize(twin.m_hBitmap) == logicalSizeOf(ordinary))
+        return true;
+    Globals::WriteLog(("dat/2x: " + twin.m_strName + " 的 2x 图片无法显示，改用 1x 图片").c_str());
+    twin.m_hBitmap = QImage();
+    m_mapDenseImages.erase(twin.m_strName);
+    return false;
 }
 
 void CQuestionImageStore::DecodeRecord(CDBImage& record, std::unique_lock<std::mutex>& lock)
@@ -44,11 +89,19 @@ QImage CQuestionImageStore::FindImage(const std::string& name)
     auto found = m_mapImages.find(CDBImage::LowerName(name));
     if (found == m_mapImages.end())
         return {};
-    CDBImage& record = *found->second;
-    m_decoded.wait(lock, [&] { return !m_inProgress.contains(&record); });
-    if (waitsForDecoding(record))
-        DecodeRecord(record, lock);
-    return record.m_hBitmap;
+    CDBImage& ordinary = *found->second;
+    if (CDBImage& twin = ShownRecord(ordinary); &twin != &ordinary) {
+        m_decoded.wait(lock, [&] { return !m_inProgress.contains(&twin); });
+        if (waitsForDecoding(twin))
+            DecodeRecord(twin, lock);
+        // Looked at again: the worker may have let the twin go while this thread waited.
+        if (&ShownRecord(ordinary) == &twin && KeepsTwin(twin, ordinary))
+            return twin.m_hBitmap;
+    }
+    m_decoded.wait(lock, [&] { return !m_inProgress.contains(&ordinary); });
+    if (waitsForDecoding(ordinary))
+        DecodeRecord(ordinary, lock);
+    return ordinary.m_hBitmap;
 }
 
 QSize CQuestionImageStore::ImageSize(const std::string& name) const
@@ -57,9 +110,9 @@ QSize CQuestionImageStore::ImageSize(const std::string& name) const
     auto found = m_mapImages.find(CDBImage::LowerName(name));
     if (found == m_mapImages.end())
         return {};
-    const CDBImage& record = *found->second;
-    // While the worker decodes it the bytes are still there, and its header gives the same size.
-    return record.m_hBitmap.isNull() ? CDBImage::PictureSize(record.m_hData) : record.m_hBitmap.size();
+    // While the worker decodes it the bytes are still there, and its header gives the same size. A dense twin
+    // shows at its ordinary picture's size or not at all.
+    return logicalSizeOf(*found->second);
 }
 
 void CQuestionImageStore::DecodeAhead(std::vector<QByteArray> sharedAhead, std::vector<QByteArray> sharedNow)
@@ -82,9 +135,15 @@ void CQuestionImageStore::DecodeRemaining()
         // Records are only added before the worker starts or under the lock; the index survives the vector
         // growing, and each record stays where it is until FreeImages, which stops this loop first.
         for (std::size_t i = 0; i < m_arImages.size() && !m_stop; ++i) {
-            CDBImage& record = *m_arImages[i];
-            if (waitsForDecoding(record) && !m_inProgress.contains(&record))
+            CDBImage& ordinary = *m_arImages[i];
+            CDBImage& record = ShownRecord(ordinary);
+            if (waitsForDecoding(record) && !m_inProgress.contains(&record)) {
                 DecodeRecord(record, lock);
+                // A twin that does not show leaves its ordinary picture to decode now, not when it is shown.
+                if (&record != &ordinary && &ShownRecord(ordinary) == &record && !KeepsTwin(record, ordinary) &&
+                    waitsForDecoding(ordinary) && !m_inProgress.contains(&ordinary))
+                    DecodeRecord(ordinary, lock);
+            }
         }
     }
     for (std::size_t i = 0; i < m_sharedAhead.size() && !m_stop; ++i)
@@ -151,7 +210,7 @@ bool CQuestionImageStore::DecodedAll() const
         return false;
     std::lock_guard guard(m_lock);
     for (const auto& record : m_arImages)
-        if (waitsForDecoding(*record))
+        if (waitsForDecoding(ShownRecord(*record)))
             return false;
     return true;
 }
@@ -166,6 +225,8 @@ void CQuestionImageStore::StopDecodingAhead()
 void CQuestionImageStore::FreeImages()
 {
     StopDecodingAhead();
+    m_mapDenseImages.clear();
+    m_arDenseImages.clear();
     m_mapImages.clear();
     m_arImages.clear();
     m_sharedPictureList.clear();

@@ -8,6 +8,7 @@
 #include "DBImage.h"
 
 #include <atomic>
+#include <cstddef>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -28,11 +29,18 @@ public:
 
     // Takes the record; its (lower-cased) name is re-pointed to it when already present.
     void AddImage(std::unique_ptr<CDBImage> image);
+    // Takes the pictures of a store filled from the question's archive drawn for dense screens as the dense
+    // twins of this store's pictures of the same names (those without a picture here are left out): FindImage
+    // then gives a twin in place of its ordinary picture while it decodes to the same logical size. Before
+    // DecodeAhead. Returns how many it took.
+    std::size_t AdoptDenseTwins(CQuestionImageStore& dense);
     // The picture of the name, compared without regard to ASCII case; null when the question has none or
-    // it does not decode. Waits for the worker when it is decoding this very picture.
+    // it does not decode. Waits for the worker when it is decoding this very picture. A dense twin that does
+    // not decode, or not to its picture's logical size, is let go with a line in the trace, and the ordinary
+    // picture shows from then on.
     QImage FindImage(const std::string& name);
-    // The size the picture will have, from its header alone; invalid when FindImage would give null for a
-    // reason the header shows.
+    // The logical size the picture will have, from its header alone; invalid when FindImage would give null
+    // for a reason the header shows.
     QSize ImageSize(const std::string& name) const;
     // Starts decoding, in extraction order, every picture not decoded yet, and then the shared pictures
     // `sharedAhead` (their encoded bytes) through CDBImage::DecodeShared, skipping those decoded meanwhile;
@@ -55,8 +63,15 @@ public:
 
     std::map<std::string, CDBImage*> m_mapImages;       // lower-cased name -> latest record
     std::vector<std::unique_ptr<CDBImage>> m_arImages;  // every record, extraction order
+    std::map<std::string, CDBImage*> m_mapDenseImages;  // lower-cased name -> the dense twin of its latest record
 
 private:
+    // The record the worker and the lookups decode in place of `record`: its dense twin where it is the
+    // latest of its name and has one, else itself. Under the lock.
+    CDBImage& ShownRecord(CDBImage& record) const;
+    // Whether the decoded twin shows as its ordinary record would; one that does not is let go (trace line).
+    // Under the lock.
+    bool KeepsTwin(CDBImage& twin, const CDBImage& ordinary);
     void DecodeRemaining();
     void DecodeSharedNow();
     // Decodes the record outside the lock, which the caller holds on entry and on return.
@@ -71,5 +86,6 @@ private:
     std::vector<QByteArray> m_sharedAhead;      // the worker's alone while it runs
     std::vector<QByteArray> m_sharedNow;        // the same
     std::vector<std::pair<int, std::string>> m_sharedPictureList;   // frame, key
+    std::vector<std::unique_ptr<CDBImage>> m_arDenseImages;         // every twin adopted
     std::thread m_worker;
 };

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "Input.h"
 #include "LivenessGuard.h"
+#include "PictureScale.h"
 
 #include <algorithm>
 
@@ -76,11 +77,14 @@ QImage CTransWnd::TintSelection(CPoint cursor) const
     if (m_captured.isNull())
         return QImage();
     QImage tinted = m_captured.convertToFormat(QImage::Format_RGB32);
-    // Strictly between anchor and cursor, in image pixels.
-    const int left = std::max(m_ptAnchor.x + 1 - m_ptCaptured.x, 0);
-    const int right = std::min(cursor.x - m_ptCaptured.x, tinted.width());
-    const int top = std::max(m_ptAnchor.y + 1 - m_ptCaptured.y, 0);
-    const int bottom = std::min(cursor.y - m_ptCaptured.y, tinted.height());
+    // Strictly between anchor and cursor, in the capture's pixels (a scaled screen's capture holds more of
+    // them than logical pixels).
+    const QRect between = platform::pixelRect(tinted, QRect(QPoint(m_ptAnchor.x + 1 - m_ptCaptured.x, m_ptAnchor.y + 1 - m_ptCaptured.y),
+                                                            QPoint(cursor.x - m_ptCaptured.x - 1, cursor.y - m_ptCaptured.y - 1)));
+    const int left = std::max(between.left(), 0);
+    const int right = std::min(between.left() + between.width(), tinted.width());
+    const int top = std::max(between.top(), 0);
+    const int bottom = std::min(between.top() + between.height(), tinted.height());
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
         for (int x = left; x < right; ++x) {

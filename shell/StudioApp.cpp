@@ -1,5 +1,6 @@
 #include "StudioApp.h"
 
+#include "ConfigFile.h"
 #include "ExerCtrlDlg.h"
 #include "Test4Dlg.h"
 #include "FrameMgr.h"
@@ -11,7 +12,9 @@
 #include "Paths.h"
 #include "QuestionFactory.h"
 #include "SplashWnd.h"
+#include "StageLayout.h"
 #include "StudioDlg.h"
+#include "StudioWindow.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
@@ -120,6 +123,17 @@ BOOL CStudioApp::InitInstance()
     CExerCtrlDlg::DiscardBar();
     CTest4Dlg::DiscardExam();
     return FALSE;
+}
+
+std::vector<QSize> CStudioApp::ScaledContent()
+{
+    const CSize stage = WidestStageExtent();
+    return { QSize(CStudioWindow::kWidth, CStudioWindow::kHeight), QSize(stage.cx, stage.cy) };
+}
+
+double CStudioApp::ChooseScale(const screenscale::Screen& screen)
+{
+    return screenscale::Choose(screen, ScaledContent(), cfg::readScalePercent(folderOf(executablePath())));
 }
 
 BOOL CStudioApp::PreTranslateMessage(MSG* pMsg)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class InstanceServer;
 
@@ -17,6 +18,10 @@ public:
     BOOL InitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     int ExitInstance() override;
+    // The largest size at which the main window and an exercise's stage fit the screen, or the learner's.
+    double ChooseScale(const screenscale::Screen& screen) override;
+    // What must fit the screen whole at the chosen scale, in the program's pixels.
+    static std::vector<QSize> ScaledContent();
 
     BOOL isRunning();
     void StoreWindowHandle();

@@ -14,6 +14,7 @@
 #include "KM.h"
 #include "PlanDlg.h"
 #include "StageLayout.h"
+#include "ScreenScale.h"
 #include "SplashWnd.h"
 #include "StudioApp.h"
 #include "StudioCaption.h"
@@ -109,6 +110,7 @@ const HtmlEventEntry CStudioDlg::s_htmlEvents[] = {
     HTML_ID_CLICK("ButtonFavorite", &CStudioDlg::OnButtonFavorite),
     HTML_ID_CLICK("ButtonHelp", &CStudioDlg::OnButtonHelp),
     HTML_ID_EVENT("category", HtmlEvent::Change, &CStudioDlg::OnCategory),
+    HTML_ID_EVENT("scale", HtmlEvent::Change, &CStudioDlg::OnScaleChosen),
     HTML_ID_CLICK("ButtonUpdate", &CStudioDlg::OnButtonUpdate),
 };
 IMPLEMENT_HTML_EVENTS(CStudioDlg)
@@ -118,6 +120,9 @@ CStudioDlg::CStudioDlg(CWnd* pParent) : CStudioWindow(IDD, 0, pParent)
     g_nSoftVer = cfg::readInt("Version", "SoftVer", "99999999");
     g_nAUVer = cfg::readInt("Version", "AUVer", "99999999");
     m_options = cfg::readLearnerOptions();
+    if (!screenscale::IsChoosable(m_options.scalePercent))
+        m_options.scalePercent = 0;
+    m_strScale = std::to_string(m_options.scalePercent);
     m_hIcon = LoadProgramIcon();
 }
 
@@ -508,10 +513,24 @@ HRESULT CStudioDlg::OnCategory(const HtmlElement&)
     return 0;
 }
 
+HRESULT CStudioDlg::OnScaleChosen(const HtmlElement&)
+{
+    UpdateData(TRUE);
+    const int percent = cfg::leadingInteger(m_strScale);
+    if (percent == m_options.scalePercent || (percent != 0 && !screenscale::IsChoosable(percent)))
+        return 0;
+    m_options.scalePercent = percent;
+    const std::string text = percent == 0 ? std::string("显示比例将在下次启动程序时随屏幕而定。")
+                                          : "显示比例将在下次启动程序时改为" + std::to_string(percent) + "%。";
+    AfxMessageBox(text, MB_ICONINFORMATION);
+    return 0;
+}
+
 void CStudioDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDHtmlDialog::DoDataExchange(pDX);
     DDX_DHtml_ElementValue(pDX, "category", m_strCategory);
+    DDX_DHtml_ElementValue(pDX, "scale", m_strScale);
 }
 
 // --- keys ------------------------------------------------------------------------------------------------------

@@ -38,6 +38,9 @@ public:
     HRESULT OnButtonFavorite(const HtmlElement& element = {});
     HRESULT OnButtonHelp(const HtmlElement& element = {});
     HRESULT OnCategory(const HtmlElement& element = {});
+    // The learner chose a size for the program in the home page's list: kept with the options, taken at the
+    // next start (the scale is the screen's from the first window on).
+    HRESULT OnScaleChosen(const HtmlElement& element = {});
     HRESULT OnButtonUpdate(const HtmlElement& element = {});
 
     // The internet handle, opened at most once per run (0, or -1 when it cannot be), and a download with it.
@@ -49,6 +52,7 @@ public:
 
     int m_nKMID { 1 };
     std::string m_strCategory { "1" };
+    std::string m_strScale { "0" };  // the home page's size list
     CKM* m_pCurKM { nullptr };
 
     CBitmap m_pbmMinIn;

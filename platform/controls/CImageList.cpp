@@ -3,9 +3,13 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "DesktopHost.h"
+#include "PictureScale.h"
 
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,7 +21,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
-        resize(m_image.size());
+        resize(platform::logicalSize(m_image));
         hide();
     }
 
@@ -90,7 +94,9 @@ BOOL CImageList::DeleteImageList()
 
 QImage CImageList::fitted(const QImage& source) const
 {
-    QImage image(m_cx, m_cy, QImage::Format_ARGB32);
+    // At the source's own ratio, so that a picture drawn for dense screens keeps every pixel.
+    const int ratio = std::max(1, int(std::lround(source.devicePixelRatio())));
+    QImage image = platform::scaledCanvas(QSize(m_cx, m_cy), QImage::Format_ARGB32, ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -102,11 +108,13 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
 {
     if (!m_bCreated || !pbmImage || pbmImage->isNull())
         return -1;
-    // A bitmap wider than the list's images is a strip of them: it adds one image per slice.
+    // A bitmap wider than the list's images is a strip of them: it adds one image per slice, both counted in
+    // logical pixels.
     const QImage& source = pbmImage->image();
+    const int width = platform::logicalSize(source).width();
     const int first = int(m_images.size());
-    for (int x = 0; x + m_cx <= std::max(source.width(), m_cx); x += m_cx) {
-        QImage image = fitted(source.copy(x, 0, m_cx, m_cy));
+    for (int x = 0; x + m_cx <= std::max(width, m_cx); x += m_cx) {
+        QImage image = fitted(platform::logicalCopy(source, QRect(x, 0, m_cx, m_cy)));
         if (m_nFlags & ILC_MASK) {
             const QRgb key = rgbOf(crMask);
             for (int y = 0; y < image.height(); ++y) {
@@ -117,7 +125,7 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
             }
         }
         m_images.push_back(std::move(image));
-        if (source.width() <= m_cx)
+        if (width <= m_cx)
             break;
     }
     return first;

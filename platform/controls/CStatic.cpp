@@ -3,6 +3,7 @@
 #include "CPaintDC.h"
 #include "ControlPaint.h"
 #include "NativeControl.h"
+#include "PictureScale.h"
 #include "WinApi.h"
 
 #include <QPainter>
@@ -38,7 +39,8 @@ HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
     m_image = hBitmap ? hBitmap->image() : QImage();
     // A bitmap static takes the size of its picture unless it centres it.
     if (m_hWnd && !m_image.isNull() && !(GetStyle() & SS_CENTERIMAGE))
-        SetWindowPos(HWND_TOP, 0, 0, m_image.width(), m_image.height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(HWND_TOP, 0, 0, platform::logicalSize(m_image).width(), platform::logicalSize(m_image).height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Invalidate();
     return old;
 }
@@ -76,7 +78,7 @@ void CStatic::paint()
         if (!m_image.isNull()) {
             QPoint at = area.topLeft();
             if (style & SS_CENTERIMAGE)
-                at = area.center() - QPoint(m_image.width() / 2, m_image.height() / 2);
+                at = area.center() - QPoint(platform::logicalSize(m_image).width() / 2, platform::logicalSize(m_image).height() / 2);
             painter->drawImage(at, m_image);
         }
         return;

@@ -28,7 +28,7 @@ namespace platform::look {
 namespace {
 
 constexpr int kWeightLight = 300;      // the questions' shared font is asked for light
-constexpr int kArrowWidth = 17;        // a drop-down box's arrow button
+constexpr int kArrowWidth = kBoxArrowWidth;
 constexpr int kMarkSide = 13;          // a mark beside its words
 const QColor kMarkBorder(28, 81, 128);
 const QColor kTick(30, 110, 30);
@@ -130,6 +130,31 @@ void dropBox(QPainter& painter, const QRect& box)
 QRect editPlace(const QRect& box, bool drop)
 {
     return box.adjusted(2, 2, drop ? -2 - kArrowWidth : -2, -2);
+}
+
+void spinBox(QPainter& painter, const QRect& box)
+{
+    editBox(painter, box);
+    const QRect arrows = dropArrowPlace(box);
+    const QRect up(arrows.left(), arrows.top(), arrows.width(), arrows.height() / 2);
+    const QRect down(arrows.left(), up.bottom() + 1, arrows.width(), arrows.bottom() - up.bottom());
+    for (const QRect& half : {up, down}) {
+        painter.fillRect(half, QColor(225, 232, 242));
+        painter.save();
+        painter.setPen(QColor(160, 175, 195));
+        painter.drawRect(half.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+    const QColor ink(40, 40, 40);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const QPoint c = up.center();
+    painter.drawPolygon(QPolygon({QPoint(c.x() + 3, c.y() + 2), QPoint(c.x() - 3, c.y() + 2), QPoint(c.x(), c.y() - 1)}));
+    const QPoint d = down.center();
+    painter.drawPolygon(QPolygon({QPoint(d.x() + 3, d.y() - 1), QPoint(d.x() - 3, d.y() - 1), QPoint(d.x(), d.y() + 2)}));
+    painter.restore();
 }
 
 bool linesAtTop(int placeHeight, const QFont& font)

@@ -48,11 +48,16 @@ void pushButton(QPainter& painter, const QRect& button, const QString& text, con
 
 // An edit box: white inside a one-pixel frame.
 void editBox(QPainter& painter, const QRect& box, const QColor& inside = Qt::white);
+// The width of a drop-down box's arrow button, and of a number box's spin arrows.
+inline constexpr int kBoxArrowWidth = 17;
 // A drop-down box: an edit box with the button of its arrow at its right end.
 void dropBox(QPainter& painter, const QRect& box);
 QRect dropArrowPlace(const QRect& box);
-// Where a live one-line edit stands in a box (inside the frame, and left of a drop-down's arrow).
+// Where a live one-line edit stands in a box (inside the frame, and left of a drop-down's arrow or of spin
+// arrows, which take the same room).
 QRect editPlace(const QRect& box, bool drop = false);
+// A box of a number with its spin arrows, up over down, at its right end where a drop-down box has its arrow.
+void spinBox(QPainter& painter, const QRect& box);
 // A one-line edit at least two of its lines tall lays its line at its top, a pixel below its edge, as the
 // system's edit does (a comment box writes from its top left); a lower one centres its line.
 bool linesAtTop(int placeHeight, const QFont& font);

@@ -1,5 +1,6 @@
 #include "CBitmap.h"
 
+#include "PictureScale.h"
 #include "TransparentKey.h"
 
 #include <QBuffer>
@@ -117,11 +118,18 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const
 {
     if (!pBitMap || m_image.isNull())
         return 0;
-    pBitMap->bmWidth = m_image.width();
-    pBitMap->bmHeight = m_image.height();
+    const QSize size = platform::logicalSize(m_image);
+    pBitMap->bmWidth = size.width();
+    pBitMap->bmHeight = size.height();
     pBitMap->bmWidthBytes = LONG(m_image.bytesPerLine());
     pBitMap->bmBitsPixel = WORD(m_image.depth());
     pBitMap->bmPlanes = 1;
     pBitMap->bmBits = nullptr;
     return int(sizeof(BITMAP));
+}
+
+CSize CBitmap::GetBitmapDimension() const
+{
+    const QSize size = platform::logicalSize(m_image);
+    return {size.width(), size.height()};
 }

@@ -33,8 +33,10 @@ public:
     BOOL LoadFromFile(const std::string& path, bool keyTransparent = false);
     BOOL LoadFromMemory(const void* data, std::size_t size, bool keyTransparent = false);
     BOOL Attach(const QImage& image);
+    // Width and height in logical pixels; the row bytes and depth are the picture's own.
     int GetBitmap(BITMAP* pBitMap) const;
-    CSize GetBitmapDimension() const { return {m_image.width(), m_image.height()}; }
+    // In logical pixels, as every size read of a bitmap (PictureScale.h).
+    CSize GetBitmapDimension() const;
 
     bool isNull() const override { return m_image.isNull(); }
     const QImage& image() const { return m_image; }

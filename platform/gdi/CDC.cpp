@@ -5,6 +5,7 @@
 #include "CFont.h"
 #include "CPen.h"
 #include "ControlPaint.h"
+#include "PictureScale.h"
 #include "TransparentKey.h"
 
 #include <QFontMetrics>
@@ -244,7 +245,7 @@ int CDC::ExcludeClipRect(const CRect* lpRect)
     if (!m_bMemory || !m_pBitmap)
         return 0;
     if (!m_bClipped)
-        m_clip = QRegion(m_pBitmap->image().rect());
+        m_clip = QRegion(QRect(QPoint(0, 0), platform::logicalSize(m_pBitmap->image())));
     m_clip = m_clip.subtracted(QRegion(toQRect(*lpRect)));
     m_bClipped = true;
     return 1;
@@ -418,9 +419,9 @@ void CDC::Draw3dRect(const CRect* lpRect, COLORREF clrTopLeft, COLORREF clrBotto
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    if (!m_bMemory || !m_pBitmap || !m_pBitmap->image().valid(x, y))
+    if (!m_bMemory || !m_pBitmap || !QRect(QPoint(0, 0), platform::logicalSize(m_pBitmap->image())).contains(x, y))
         return CLR_INVALID;
-    const QRgb px = m_pBitmap->image().pixel(x, y);
+    const QRgb px = platform::logicalPixel(m_pBitmap->image(), x, y);
     // A pixel made transparent at load time had the key colour.
     if (qAlpha(px) == 0)
         return kTransparentKey;
@@ -503,7 +504,9 @@ void CDC::blit(const QRect& dest, const QImage& source, const QRect& sourceRect,
     if (!p)
         return;
     p->save();
-    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A dense picture meets a screen of another ratio smoothed, so that its thin strokes do not drop out;
+    // an ordinary one keeps its pixels hard.
+    p->setRenderHint(QPainter::SmoothPixmapTransform, source.devicePixelRatio() > 1.0);
     switch (rop) {
     case BLACKNESS: p->fillRect(dest, Qt::black); break;
     case WHITENESS: p->fillRect(dest, Qt::white); break;
@@ -525,7 +528,7 @@ void CDC::blit(const QRect& dest, const QImage& source, const QRect& sourceRect,
         case NOTSRCCOPY: p->setCompositionMode(QPainter::RasterOp_NotSource); break;
         default: p->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
         }
-        p->drawImage(dest, source, sourceRect);
+        p->drawImage(dest, source, platform::pixelRect(source, sourceRect));
         break;
     }
     p->restore();
@@ -551,15 +554,16 @@ BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, 
 {
     if (!pSrcDC || !hasSurface())
         return FALSE;
-    QImage part = pSrcDC->sourceImage().copy(xSrc, ySrc, nSrcWidth, nSrcHeight);
+    QImage part = platform::logicalCopy(pSrcDC->sourceImage(), QRect(xSrc, ySrc, nSrcWidth, nSrcHeight));
     if (part.isNull())
         return FALSE;
     makeTransparentKey(part, kExactKey, COLORREF(clrTransparent));
-    blit(QRect(xDest, yDest, nDestWidth, nDestHeight), part, part.rect(), SRCCOPY);
+    blit(QRect(xDest, yDest, nDestWidth, nDestHeight), part, QRect(QPoint(0, 0), platform::logicalSize(part)), SRCCOPY);
     return TRUE;
 }
 
 void CDC::DrawImage(int x, int y, const QImage& image)
 {
-    blit(QRect(x, y, image.width(), image.height()), image, image.rect(), SRCCOPY);
+    const QRect whole(QPoint(0, 0), platform::logicalSize(image));
+    blit(whole.translated(x, y), image, whole, SRCCOPY);
 }

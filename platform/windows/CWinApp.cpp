@@ -40,6 +40,11 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     return CWnd::WalkPreTranslateTree(pMsg);
 }
 
+double CWinApp::ChooseScale(const screenscale::Screen& screen)
+{
+    return screen.desktopFactor;
+}
+
 int CWinApp::Run()
 {
     if (ModalLoop::quitPending())
@@ -67,8 +72,10 @@ int RunApplication(int argc, char** argv)
     platform::installFontSubstitutions();
     RealClock clock;
     Clock::install(&clock);
-    std::unique_ptr<DesktopHost> host = DesktopHost::createFromEnvironment();
     CWinApp* app = AfxGetApp();
+    if (app)
+        screenscale::Apply(app->ChooseScale(screenscale::Measure()));
+    std::unique_ptr<DesktopHost> host = DesktopHost::createFromEnvironment();
     int code = 0;
     if (app) {
         if (app->InitInstance())

@@ -5,6 +5,7 @@
 #include "HostTeardown.h"
 #include "InputLayer.h"
 #include "MessageSink.h"
+#include "ScreenScale.h"
 #include "WindowStack.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -67,12 +67,12 @@ DesktopHost* DesktopHost::instance()
 
 QSize DesktopHost::sizeFromEnvironment(bool* fullScreen)
 {
-    const QString spec = qEnvironmentVariable("PELORIN_SCREEN");
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
-    if (const auto m = pattern.match(spec.trimmed()); m.hasMatch()) {
+    if (const std::optional<QSize> named = screenscale::NamedScreen()) {
         if (fullScreen)
             *fullScreen = false;
-        return {m.captured(1).toInt(), m.captured(2).toInt()};
+        // The named screen is counted in device pixels; the windows inside it in the program's own.
+        const double factor = screenscale::Current();
+        return QSize(int(named->width() / factor), int(named->height() / factor));
     }
     if (fullScreen)
         *fullScreen = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The one native window of the program; its client area is the screen of every other window.
-// Full screen on the primary display, or a window of PELORIN_SCREEN=WxH. Tests make one of a given size.
+// Full screen on the primary display, or a window of PELORIN_SCREEN=WxH device pixels. Tests make one of a
+// given size.
 #include "WinTypes.h"
 
 #include <QImage>
@@ -17,7 +18,8 @@ public:
     explicit DesktopHost(QSize size);
     ~DesktopHost() override;
 
-    // The size from PELORIN_SCREEN, or the primary screen's size; `fullScreen` tells which.
+    // The size from PELORIN_SCREEN, or the primary screen's size, in the program's pixels; `fullScreen` tells
+    // which.
     static QSize sizeFromEnvironment(bool* fullScreen = nullptr);
     static std::unique_ptr<DesktopHost> createFromEnvironment();
 

@@ -13,7 +13,7 @@ public:
             return;
         m_pPopup = component<CPopPPTTool>(g_pfnGetPopPPTTool, GetterStyle::LastStored, 23, 361);
         blink({m_pPopup->m_pItems[0]});
-        onRightDown(contextMenu(m_pPopup, {range(45, 70, 80, 100)}, Placement {.xLimit = 799}));
+        onRightDown(contextMenu(m_pPopup, {range(45, 70, 80, 100)}));
         judge(m_pPopup->m_pItems[0], next(1).closing(closeMenu(m_pPopup)));
     }
 

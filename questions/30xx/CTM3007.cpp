@@ -43,9 +43,8 @@ private:
         givePictures(bar1, "btn_01");
         m_pPopup = component<CPopPPTTool1>(g_pfnGetPopPPTTool1, GetterStyle::LastStored, 23, 361);
         m_pPopup2 = component<CPopPPTTool1>(g_pfnGetPopPPTTool1, GetterStyle::LastStored, 23, 361);
-        constexpr Placement kPlacement { .xLimit = 1021 };
-        onRightButton(bar1, contextMenu(m_pPopup, {}, kPlacement));
-        onPanelRightDown(m_pMenu->m_pMainBar, contextMenu(m_pPopup2, {range(450, 1024, 29, 60)}, kPlacement));
+        onRightButton(bar1, contextMenu(m_pPopup, {}));
+        onPanelRightDown(m_pMenu->m_pMainBar, contextMenu(m_pPopup2, {range(450, 1024, 29, 60)}));
         itemsCloseOwnMenu(m_pPopup);
         itemsCloseOwnMenu(m_pPopup2);
         const Closer menus[] { closeMenu(m_pPopup), closeMenu(m_pPopup2) };

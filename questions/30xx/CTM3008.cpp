@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace q3008 {
 constexpr Area kTriggers[] { range(153, 1021, 3, 50) };
-constexpr QuickAccessMenus kFrame1 { 1023, kTriggers, 1023, 3, QuickAccessMenus::Menus, 3, QuickAccessMenus::Menus,
+constexpr QuickAccessMenus kFrame1 { kTriggers, 3, QuickAccessMenus::Menus, 3, QuickAccessMenus::Menus,
                                      1571, QuickAccessMenus::All };
 }  // namespace q3008
 

@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace q3009 {
 constexpr Area kTriggers[] { range(153, 1021, 3, 50) };
-constexpr QuickAccessMenus kFrame1 { 799, kTriggers, 1023, 2, QuickAccessMenus::Menu, 2, QuickAccessMenus::Menus, 1570,
+constexpr QuickAccessMenus kFrame1 { kTriggers, 2, QuickAccessMenus::Menu, 2, QuickAccessMenus::Menus, 1570,
                                      QuickAccessMenus::Ribbon };
 }  // namespace q3009
 

@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace q3010 {
 constexpr Area kTriggers[] { range(1, 926, 53, 157), range(41, 1006, 25, 53) };
-constexpr QuickAccessMenus kFrame1 { 799, kTriggers, 799, 4, QuickAccessMenus::All, 4, QuickAccessMenus::All, 1572,
+constexpr QuickAccessMenus kFrame1 { kTriggers, 4, QuickAccessMenus::All, 4, QuickAccessMenus::All, 1572,
                                      QuickAccessMenus::All };
 }  // namespace q3010
 

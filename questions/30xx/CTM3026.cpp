@@ -17,11 +17,10 @@ public:
         if (!BeginFrame(n) || n != 1)
             return;
         ribbonOf(m_pMenu, {.builders = {&M::BuildPanel_01, &M::BuildPanel_02}});
-        constexpr Placement kPlacement { .xLimit = 1021 };
         m_pPopup = component<CPopPPTClose>(g_pfnGetPopPPTClose, GetterStyle::LastStored, 23, 361);
-        onPanelRightDown(m_pMenu->m_pMainBar, contextMenu(m_pPopup, {range(150, 952, 2, 24)}, kPlacement));
+        onPanelRightDown(m_pMenu->m_pMainBar, contextMenu(m_pPopup, {range(150, 952, 2, 24)}));
         m_pPopup2 = component<CPopPPTClose>(g_pfnGetPopPPTClose, GetterStyle::LastStored, 23, 361);
-        onRightDown(contextMenu(m_pPopup2, {range(180, 340, 572, 596)}, kPlacement));
+        onRightDown(contextMenu(m_pPopup2, {range(180, 340, 572, 596)}));
         itemsCloseOwnMenu(m_pPopup);
         itemsCloseOwnMenu(m_pPopup2);
 

@@ -29,8 +29,9 @@ public:
             onMouseMove(crossOver({square(q3072::kAnchor, 30)}));
             break;
         case 4:
-            dragImage({.size = {95, 25}, .source = range(416, 519, 267, 297), .drop = range(402, 767, 370, 441),
-                       .outcome = next(1)});
+            // Words dragged show where they will go: the insertion point at the pointer.
+            dragImage({.image = "bk_insert.jpg", .size = {14, 28}, .source = range(416, 519, 267, 297),
+                       .drop = range(402, 767, 370, 441), .outcome = next(1), .hotSpot = CPoint(0, 0)});
             break;
         }
     }

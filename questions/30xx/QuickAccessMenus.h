@@ -11,9 +11,7 @@
 
 struct QuickAccessMenus {
     enum Close { Ribbon = 1, Menu = 2, Menu2 = 4, Menus = Menu | Menu2, All = Ribbon | Menus };
-    int limit;                          // right limit of m_pPopup's opener
     std::span<const kit::Area> triggers;  // of m_pPopup2's opener
-    int limit2;
     int item;                           // judged item of m_pPopup: method 1, frame 2
     int itemCloses;
     int item2;                          // judged item of m_pPopup2: method 2, next frame
@@ -31,10 +29,10 @@ protected:
         ribbonOf(m_pMenu, {.builders = {&M::BuildPanel_09, &M::BuildPanel_02}});
         m_pPopup = component<CPopPPTTool1>(g_pfnGetPopPPTTool1, GetterStyle::LastStored, 23, 361);
         for (int i = 0; i < 3; ++i)
-            onRightButton(m_pMenu->m_pBarButtons[i], contextMenu(m_pPopup, {}, Placement {.xLimit = q.limit}));
+            onRightButton(m_pMenu->m_pBarButtons[i], contextMenu(m_pPopup, {}));
         m_pPopup2 = component<CPopPPTTool>(g_pfnGetPopPPTTool, GetterStyle::LastStored, 23, 361);
         const std::vector<Area> triggers(q.triggers.begin(), q.triggers.end());
-        const Rule opener = contextMenu(m_pPopup2, triggers, Placement {.xLimit = q.limit2});
+        const Rule opener = contextMenu(m_pPopup2, triggers);
         onRightDown(opener);
         for (int i = 0; i < 7; ++i)
             onRightButton(m_pMenu->m_pTabButtons[i], opener);

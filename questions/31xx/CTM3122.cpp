@@ -1,6 +1,6 @@
 // Question 3122: in the clip organizer, a collection opened (double click or a click on its sign), a clip
 // chosen, then deleted by the Delete key, btn_delete, the tool bar, the clip's menu or its arrow, and
-// confirmed. The menu keeps to 1021 pixels and opens upward near the bottom; frame 2's single click
+// confirmed. Frame 2's single click
 // opens the collection anywhere on its row of the collection list.
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
@@ -9,7 +9,6 @@ using namespace kit;
 
 namespace q3122 {
 constexpr Area kClipArrow = range(425, 444, 86, 160);
-constexpr Placement kOrganizerPlacement { .xLimit = 1021, .bottom = Bottom::OpenUpward };
 constexpr int kListRight = 330;  // the collection list's right edge, where the clips begin
 }  // namespace q3122
 
@@ -55,7 +54,7 @@ private:
         m_pDelete = imageButton("btn_delete", 410, 59);
         judge(m_pDelete, next(2));
         m_pPopup = component<CPopPPTJjglq>(g_pfnGetPopPPTJjglq, GetterStyle::LastStored, 23, 361);
-        onRightDown(contextMenu(m_pPopup, {q3122::kClipArrow}, q3122::kOrganizerPlacement));
+        onRightDown(contextMenu(m_pPopup, {q3122::kClipArrow}));
         onLeftDown(closeOnClickOf(m_pPopup));
         onLeftDown(areaClick(q3122::kClipArrow, next(4)));
         judgeItem(m_pPopup, m_pPopup->m_pItems[2], next(4));

@@ -6,7 +6,6 @@
 using namespace kit;
 
 namespace q3353 {
-inline constexpr Placement kUpward { .bottom = Bottom::OpenUpward };
 inline constexpr Area kTrigger = openLeftTop(114, 2, 906, 595);
 inline constexpr CPoint kStart { 605, 202 };
 inline constexpr CPoint kEnd { 803, 204 };
@@ -23,7 +22,7 @@ public:
         case 3: {
             CPopPPTPlay*& popup = n == 1 ? m_pPopup : m_pPopup2;
             popup = component<CPopPPTPlay>(g_pfnGetPopPPTPlay, GetterStyle::FrameSelecting, 23, 361);
-            onRightDown(contextMenu(popup, {q3353::kTrigger}, q3353::kUpward));
+            onRightDown(contextMenu(popup, {q3353::kTrigger}));
             CButtonST* judged = n == 1 ? popup->m_pSubmenu07Items[2] : popup->m_pItems[9];
             judgeItem(popup, judged, next(1));
             blink({judged});

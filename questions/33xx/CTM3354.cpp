@@ -14,8 +14,7 @@ public:
         m_pPopup = component<CPopPPTPlay>(g_pfnGetPopPPTPlay, GetterStyle::LastStored, 23, 361);
         // The upper half of the slide comes first, where a learner is shown to right-click: a menu opened
         // there keeps its pointer sub-menu on the 600-pixel stage. Together the areas are the one trigger.
-        onRightDown(contextMenu(m_pPopup, {openLeftTop(111, 2, 909, 300), openLeftTop(111, 2, 909, 595)},
-                                {.bottom = Bottom::OpenUpward}));
+        onRightDown(contextMenu(m_pPopup, {openLeftTop(111, 2, 909, 300), openLeftTop(111, 2, 909, 595)}));
         CButtonST* judged = m_pPopup->m_pSubmenu07Items[6];
         nameWindow(judged, "menu item 7-7");
         judge(judged, next(1).closing(closeMenu(m_pPopup)));

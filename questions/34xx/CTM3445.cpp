@@ -29,7 +29,7 @@ public:
             break;
         case 5:
             dragImage({.size = {163, 46}, .source = openLeftTop(303, 500, 470, 548),
-                       .drop = openLeftTop(487, 500, 732, 546), .outcome = next(1)});
+                       .drop = openLeftTop(487, 500, 732, 546), .outcome = next(1), .picture = CPoint(304, 493)});
             break;
         }
     }

@@ -110,6 +110,12 @@ struct DragSpec {
     Area source;
     Area drop;
     Outcome outcome;
+    // Where the thing taken hold of stands on the frame (its picture's top left): the drag shows it there and
+    // moves it with the pointer from where the press took it. None: at the source area's corner.
+    std::optional<CPoint> picture {};
+    // The point of the picture the pointer holds, wherever the press took hold: a mark that shows where the
+    // drop goes (text dragged shows its insertion point at the pointer), not the thing itself.
+    std::optional<CPoint> hotSpot {};
 };
 
 // A rubber band drawn from a fixed start point; accepted when released in the end area.
@@ -247,20 +253,21 @@ protected:
     kit::Rule crossOver(std::vector<kit::Area> areas, std::shared_ptr<int> crossShown = std::make_shared<int>(0));
 
     // Context menu at the cursor: when the cursor lies in one of the trigger areas (or there are none), the
-    // pop-up's main panel is placed by the rule and shown with ShowAt.
+    // pop-up's main panel is placed on the stage the frame shows (Placement.h) and shown with ShowAt.
     template <class Popup>
-    kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers,
-                          kit::Placement placement = kit::kStagePlacement)
+    kit::Rule contextMenu(Popup* popup, std::vector<kit::Area> triggers)
     {
         const int opening = popup ? NoteOpening(popup->m_pPanel, triggers) : -1;
-        kit::Rule rule = [popup, triggers = std::move(triggers), placement] {
+        kit::Rule rule = [popup, triggers = std::move(triggers)] {
             if (!popup || !CursorInAny(triggers))
                 return false;
             CRect panel;
             popup->m_pPanel->GetWindowRect(&panel);
-            kit::Placement shown = placement;
-            if (g_pCurFrame)
+            kit::Placement shown = kit::kStagePlacement;
+            if (g_pCurFrame) {
+                shown.right = g_pCurFrame->VisibleClientRight();
                 shown.foot = g_pCurFrame->VisibleClientBottom();
+            }
             CPoint at = kit::placeMenu(kit::cursorInFrame(), CSize(panel.Width(), panel.Height()), shown);
             popup->ShowAt(at.x, at.y);
             return true;
@@ -292,6 +299,9 @@ protected:
     void judgeSelChange(CComboBox_Ex* combo, kit::Outcome outcome, kit::Condition also = {});
     void judgeScroll(CScrollBarEx* bar, kit::Outcome outcome, kit::Condition also = {});
     void judgeRelease(CSliderCtrlEx* slider, kit::Outcome outcome, kit::Condition also = {});
+    // What a dialog does beside the judges when the button is clicked on its frame (a box showing the value
+    // the chosen radio button stands for): `act` runs, and the click goes on to whatever else it reaches.
+    void whenClicked(CButtonEx* button, std::function<void()> act);
 
     // The standard judge of a component's item: the item's click settles the outcome after closing what
     // that component (this instance of its class) has open.

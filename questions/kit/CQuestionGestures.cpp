@@ -31,18 +31,21 @@ void CQuestion::dragImage(const DragSpec& spec)
     m_pDragImage->Create(spec.size.cx, spec.size.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
     CBitmap image(picture(spec.image));
     m_pDragImage->Add(&image, kDragMask);
-    SetupManifest().dragSizes.push_back(spec.size);
+    const CPoint corner = spec.picture.value_or(CPoint(spec.source.left, spec.source.top));
+    SetupManifest().dragPictures.push_back(CRect(corner, spec.size));
     NoteOutcome(spec.outcome, {.act = Act::Drag, .area = spec.source, .target = spec.drop});
 
     // The drag puts the arrow in force, so the cross flag goes with it: the next entry shows the cross again.
     const auto crossShown = std::make_shared<int>(0);
-    onLeftDown([this, source = spec.source, crossShown] {
+    onLeftDown([this, source = spec.source, corner, hotSpot = spec.hotSpot, crossShown] {
         if (!source.holdsCursor() || !g_pCurFrame)
             return false;
         m_bDragging = 1;
         *crossShown = 0;
         ShowArrow();
-        m_pDragImage->BeginDrag(0, CPoint(0, 0));
+        // The picture stays under the pointer where the press took hold of it, as the thing itself would.
+        const CPoint held = cursorInFrame();
+        m_pDragImage->BeginDrag(0, hotSpot.value_or(CPoint(held.x - corner.x, held.y - corner.y)));
         CImageList::DragEnter(g_pCurFrame, cursorInFrame());
         g_pCurFrame->SetCapture();
         return true;

@@ -164,6 +164,18 @@ void CQuestion::judge(CButtonEx* button, Outcome outcome, Condition also)
     JudgeControl<Click>(button, &CButtonEx::m_pfnOnClick, outcome, std::move(also));
 }
 
+void CQuestion::whenClicked(CButtonEx* button, std::function<void()> act)
+{
+    if (!button)
+        return;
+    button->m_pfnOnClick = &CQuestion::OnControl<Click>;
+    SetControlRule(static_cast<CWnd*>(button), Click, [this, frame = m_nSetupFrame, act = std::move(act)] {
+        if (m_nCurFrame == frame)
+            act();
+        return false;
+    });
+}
+
 void CQuestion::judgeChange(CEditEx* edit, Outcome outcome, Condition also)
 {
     JudgeControl<Change>(edit, &CEditEx::m_pfnOnChange, outcome, std::move(also));

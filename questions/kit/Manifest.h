@@ -22,7 +22,7 @@ struct FrameManifest {
     std::set<int> methods;
     std::set<int> figures;                 // hot-spot figure indexes of the frame script
     std::vector<std::string> pictures;     // question images, in the order they are asked for
-    std::vector<CSize> dragSizes;
+    std::vector<CRect> dragPictures;       // where each drag's picture is taken from the frame, its size
     std::set<int> jumps;                   // explicit frames shown by a judge (not the next one)
 
     bool operator==(const FrameManifest&) const = default;

@@ -1,30 +1,27 @@
 #include "Placement.h"
 
+#include <algorithm>
+
 namespace kit {
 
-CPoint placeMenu(CPoint cursor, CSize size, const Placement& placement)
+namespace {
+
+// One side of the placement: from the cursor on when the menu fits before `edge`, else back from the cursor
+// when it fits there, else ending on the edge (or starting at 0 when it is longer than the stage).
+int alongOneSide(int cursor, int length, int edge)
 {
-    CPoint at = cursor;
-    if (cursor.x + size.cx > placement.xLimit)
-        at.x = cursor.x - size.cx;
-    const bool pastBottom = cursor.y + size.cy > placement.foot - 1;
-    switch (placement.bottom) {
-    case Bottom::KeepOnStageSnapTop:
-        if (pastBottom)
-            at.y = placement.foot - size.cy;
-        else if (cursor.y - size.cy < 0)
-            at.y = 0;
-        break;
-    case Bottom::KeepOnStage:
-        if (pastBottom)
-            at.y = placement.foot - size.cy;
-        break;
-    case Bottom::OpenUpward:
-        if (pastBottom)
-            at.y = cursor.y - size.cy;
-        break;
-    }
-    return at;
+    if (cursor + length <= edge)
+        return cursor;
+    if (cursor - length >= 0)
+        return cursor - length;
+    return std::max(0, edge - length);
+}
+
+}  // namespace
+
+CPoint placeMenu(CPoint cursor, CSize size, const Placement& stage)
+{
+    return {alongOneSide(cursor.x, size.cx, stage.right), alongOneSide(cursor.y, size.cy, stage.foot)};
 }
 
 }  // namespace kit

@@ -18,6 +18,9 @@ struct SpotThenRibbon {
     int target;
     std::initializer_list<RibbonButton> blinking;
     CloseOn closeOn { CloseOn::Frame };
+    // A gallery showing the target's choice a second time, under a heading of its own: that cell applies
+    // the same choice, so it takes the click as the target does; -1 for none.
+    int sameChoice { -1 };
 };
 
 // Frame 1 takes a press inside `press` (method 1, next frame) or a selection rectangle from near the
@@ -48,10 +51,15 @@ public:
             return;
         if (n == 1)
             onLeftDown(hotSpot(0, 1));
-        else if (n == 2)
+        else if (n == 2 && R.sameChoice < 0)
             ribbonFrame(m_pMenu,
                         {.builders = R.builders, .context = R.context, .shownPanel = R.shownPanel, .tab = R.tab},
                         {{kit::item(R.target), kit::next(1)}}, R.blinking, R.closeOn);
+        else if (n == 2)
+            ribbonFrame(m_pMenu,
+                        {.builders = R.builders, .context = R.context, .shownPanel = R.shownPanel, .tab = R.tab},
+                        {{kit::item(R.target), kit::next(1)}, {kit::item(R.sameChoice), kit::next(1)}}, R.blinking,
+                        R.closeOn);
     }
 
 private:

@@ -161,13 +161,14 @@ void drawGalleryButton(QPainter& painter, const QRect& all, GalleryButton which,
 QImage pressedLook(const QImage& lit)
 {
     QImage pressed = lit.convertToFormat(QImage::Format_ARGB32);
+    // The lit frame runs round the picture's edge, a logical pixel wide.
+    const int line = std::max(1, int(lit.devicePixelRatio()));
     for (int y = 0; y < pressed.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(pressed.scanLine(y));
         for (int x = 0; x < pressed.width(); ++x) {
             if (qAlpha(row[x]) == 0)
                 continue;
-            // The lit frame runs round the picture's edge.
-            const bool edge = x == 0 || y == 0 || x == pressed.width() - 1 || y == pressed.height() - 1;
+            const bool edge = x < line || y < line || x >= pressed.width() - line || y >= pressed.height() - line;
             if (near(row[x], kLitFill))
                 row[x] = kPressedFill.rgb();
             else if (near(row[x], kLitEdge, edge ? kLineWobble : kStoredWobble))

@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "KM.h"
 #include "LivenessGuard.h"
+#include "PictureScale.h"
 #include "RibbonChrome.h"
 #include "RibbonPictures.h"
 
@@ -73,7 +74,8 @@ public:
         }
         CDC* dc = item->hDC;
         const CRect client = item->rcItem;
-        const CPoint at((client.Width() - m_pressed.width()) / 2, (client.Height() - m_pressed.height()) / 2);
+        const QSize size = platform::logicalSize(m_pressed);
+        const CPoint at((client.Width() - size.width()) / 2, (client.Height() - size.height()) / 2);
         dc->SetBkMode(TRANSPARENT);
         DrawBackground(dc, client);
         dc->DrawImage(at.x, at.y, m_pressed);
@@ -137,7 +139,8 @@ private:
         }
         const QRect band = menuHeadingBand(m_captionTop, panel->m_sizeBk.cx);
         panel->SetOverlay(menuHeadingPicture(band.size(), QString::number(columns) + "x" + QString::number(rows) +
-                                                              QString::fromUtf8(" 表格")),
+                                                              QString::fromUtf8(" 表格"),
+                                             platform::screenPictureScale()),
                           band.left(), band.top(), TRUE);
     }
     void light(bool lit)
@@ -425,6 +428,8 @@ void RibbonEngine::buildPanel(int rowIndex)
     // By its stem a frame's script gives the band faces to draw over its picture.
     panel->SetPictureStem(background.substr(0, background.rfind('.')));
     panel->FitToBackground();
+    // A tab's band is the ribbon: the program shows its items' tips under it.
+    panel->SetTipsUnderPanel(isBand(row));
     if (row.templateId == CBkDialog::IDD_CHILD_PANEL) {
         m_pParent->AttachChildAbsolute(panel, m_nX + row.dx, m_nY + row.dy);
     } else {

@@ -3,6 +3,7 @@
 #include "BandGroups.h"
 #include "BkDialog.h"
 #include "MenuHeadings.h"
+#include "PictureScale.h"
 
 #include <QFont>
 #include <QPainter>
@@ -441,18 +442,19 @@ QRect menuHeadingBand(int sectionTop, int menuWidth)
     return QRect(1, top, menuWidth - 2, sectionTop - 1 - top);
 }
 
-QImage menuHeadingPicture(QSize size, const QString& words)
+QImage menuHeadingPicture(QSize size, const QString& words, int scale)
 {
-    QImage band(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize logical = size.expandedTo(QSize(1, 1));
+    QImage band = platform::scaledCanvas(logical, QImage::Format_RGB32, scale);
     band.fill(kHeadingTint);
     QPainter painter(&band);
-    painter.fillRect(QRect(0, band.height() - 1, band.width(), 1), kHeadingRule);
+    painter.fillRect(QRect(0, logical.height() - 1, logical.width(), 1), kHeadingRule);
     QFont font = painter.font();
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(kHeadingInk);
-    painter.drawText(band.rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, words);
+    painter.drawText(QRect(QPoint(0, 0), logical).adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, words);
     return band;
 }
 

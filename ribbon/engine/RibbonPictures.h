@@ -55,8 +55,9 @@ inline const QColor kHeadingInk(21, 66, 139);
 inline const QColor kHeadingRule(197, 210, 228);
 inline constexpr int kMenuHeadingHeight = 20;
 QRect menuHeadingBand(int sectionTop, int menuWidth);
-// The band alone, as a picture laid over a menu whose heading changes while it is open.
-QImage menuHeadingPicture(QSize size, const QString& words);
+// The band alone, as a picture laid over a menu whose heading changes while it is open, drawn at `scale`
+// (platform::screenPictureScale where it is shown).
+QImage menuHeadingPicture(QSize size, const QString& words, int scale);
 
 // Every background and item picture of the model's panels, each name once. The shared store holds one
 // picture per name, so ribbons that name the same pictures size them together: `sharing` lists them all,

@@ -120,4 +120,30 @@ TEST_F(AppFoldersTest, InstalledCopyReadsTheInstallationsSettingsUnderTheUsersOw
     EXPECT_EQ(GetPrivateProfileString("Version", "SoftVer", "missing", cfg::path()), "missing");
 }
 
+// The size the learner chose is read before the copy sets up its folders (the scale comes before the first
+// window), from the same files the other options are: the user's own over the installation's. It is written
+// only once chosen, so a learner who never chose one keeps the file as it was.
+TEST_F(AppFoldersTest, TheChosenSizeIsKeptWithTheOptionsAndReadBeforeTheFoldersAreSet)
+{
+    ScopedVariable home("HOME", m_home.path());
+    ScopedVariable dataVariable("XDG_DATA_HOME", std::nullopt);
+    ASSERT_TRUE(Globals::SetApplicationFolder(m_app.path()));
+    m_app.write("cfg.ini", "[ExerPlay]\r\nAutoNext=1\r\n");
+    cfg::writeLearnerOptions({ .autoNext = 1 });
+    EXPECT_EQ(m_app.read("cfg.ini").find("Display"), std::string::npos) << "no size chosen, none written";
+    cfg::writeLearnerOptions({ .autoNext = 1, .scalePercent = 175 });
+    EXPECT_EQ(cfg::readLearnerOptions().scalePercent, 175);
+    Globals::SetApplicationFolder("");
+    EXPECT_EQ(cfg::readScalePercent(m_app.path()), 175);
+
+    install();
+    m_app.write("cfg.ini", "[Display]\r\nScale=125\r\n");
+    EXPECT_EQ(cfg::readScalePercent(m_app.path()), 125) << "the installation's, while the user has none";
+    ASSERT_TRUE(Globals::SetApplicationFolder(m_app.path()));
+    cfg::writeLearnerOptions({ .scalePercent = 150 });
+    Globals::SetApplicationFolder("");
+    EXPECT_EQ(cfg::readScalePercent(m_app.path()), 150) << "the user's own";
+    EXPECT_EQ(m_app.read("cfg.ini"), "[Display]\r\nScale=125\r\n");
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ const std::string kFullHomePage = std::string(R"(<html xmlns="http://www.w3.org/
 <![endif]-->
 </td></tr></table>
 <table width="100%" height="556" border="0" cellspacing="0" cellpadding="0"><tr height="556"><td>&nbsp;</td></tr></table>
-<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:宋体;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" style="font-size:12.0pt;font-family:宋体;"><a id="ButtonDownload" href="#">6.0</a></td>
+<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:宋体;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" nowrap style="font-size:12.0pt;font-family:宋体;"><label for="scale">显示比例</label>&nbsp;<select id="scale" title="下次启动程序时生效"><option value="0" selected>自动</option><option value="100">100%</option><option value="125">125%</option><option value="150">150%</option><option value="175">175%</option><option value="200">200%</option></select>&nbsp;&nbsp;<a id="ButtonDownload" href="#">6.0</a></td>
 </tr></table></body></html>
 )";
 
@@ -73,7 +73,7 @@ TEST(HomePage, ButtonsAndSpacerFollowTheInstallation)
         { true, true, true, true, true, "\"468\"" },
     };
     for (const Case& c : cases) {
-        homepage::HomeInput input { c.video, c.database, c.low, "x" };
+        homepage::HomeInput input { .videoFolder = c.video, .database = c.database, .lowWindow = c.low, .contact = "x" };
         const std::string page = joined(homepage::HomePageLines(input));
         auto count = [&](const std::string& needle) {
             std::size_t n = 0;
@@ -95,6 +95,7 @@ TEST(HomePage, OverlongContactIsCutAtAWholeCharacterAndTheRowStaysWellFormed)
     input.contact = std::string(700, 'a');
     for (int i = 0; i < 300; ++i)
         input.contact += "联";
+    input.scalePercent = 200;  // the longest size list
     std::vector<std::string> lines = homepage::HomePageLines(input);
     const std::string& row = lines[lines.size() - 2];
     EXPECT_LE(gbk::fromUtf8(row).size(), 1023u);
@@ -103,6 +104,17 @@ TEST(HomePage, OverlongContactIsCutAtAWholeCharacterAndTheRowStaysWellFormed)
     gbk::fromUtf8(row, &ok);
     EXPECT_TRUE(ok) << "no character is split";
     EXPECT_EQ(homepage::FitContact("短"), "短");
+}
+
+TEST(HomePage, TheSizeListMarksTheLearnersChoice)
+{
+    for (const int chosen : { 0, 100, 175, 200 }) {
+        homepage::HomeInput input;
+        input.scalePercent = chosen;
+        const std::string page = joined(homepage::HomePageLines(input));
+        EXPECT_NE(page.find("<option value=\"" + std::to_string(chosen) + "\" selected>"), std::string::npos) << chosen;
+        EXPECT_EQ(page.find(" selected>"), page.rfind(" selected>")) << "one choice marked";
+    }
 }
 
 TEST(LeftPage, HelpListMatchesTheFixture)

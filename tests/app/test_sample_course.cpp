@@ -83,22 +83,24 @@ TEST(SampleCourse, LoadsEveryQuestionLessonAndPaper)
     EXPECT_EQ(covered, expected);
 }
 
-// A lesson file as the decoder finds it, with small grey pictures of it: the frame shown at one second, and
-// three from its middle on, kMiddleStepSeconds apart.
+// A lesson file as the decoder finds it, with small grey pictures of it: the frame shown at one second, then
+// in each of two windows (from 40 % and from 70 % of its length) three pictures kWindowStepSeconds apart.
 struct LessonFile {
     double seconds { 0 };
     int width { 0 };
     int height { 0 };
     std::string video;  // codec names; empty without such a stream
     std::string audio;
-    std::vector<QByteArray> pictures;  // at one second, then the middle ones
+    std::vector<QByteArray> pictures;  // at one second, then the windows' ones
 };
 
 constexpr int kSampleWidth = 320;
 constexpr int kSampleHeight = 240;
 constexpr qsizetype kSampleBytes = kSampleWidth * kSampleHeight;
-constexpr double kMiddleStepSeconds = 5;
-constexpr int kMiddleSamples = 3;
+constexpr double kWindowStepSeconds = 5;
+constexpr int kWindowSamples = 3;
+constexpr double kWindowsAt[] = {0.4, 0.7};
+constexpr int kPictures = 1 + int(std::size(kWindowsAt)) * kWindowSamples;
 
 QByteArray readAll(const QString& path)
 {
@@ -110,14 +112,14 @@ QByteArray readAll(const QString& path)
 // picture, seeking there and decoding only that picture, never the whole file; what the decoder tells of each
 // file it opens (duration, streams) read from its report.
 std::vector<LessonFile> decodeLessons(const QString& ffmpeg, const std::vector<std::filesystem::path>& files,
-                                      const std::vector<double>& middles, const std::filesystem::path& scratch)
+                                      const std::vector<double>& lengths, const std::filesystem::path& scratch)
 {
-    constexpr int kPictures = 1 + kMiddleSamples;
     QStringList inputs { "-hide_banner", "-filter_threads", "1" };
     QStringList outputs;
     for (std::size_t f = 0; f < files.size(); ++f) {
         for (int k = 0; k < kPictures; ++k) {
-            const double at = k == 0 ? 1.0 : middles[f] + (k - 1) * kMiddleStepSeconds;
+            const double at = k == 0 ? 1.0
+                                     : lengths[f] * kWindowsAt[(k - 1) / kWindowSamples] + ((k - 1) % kWindowSamples) * kWindowStepSeconds;
             inputs << "-threads" << "1" << "-ss" << QString::number(at, 'f', 2) << "-i" << QString::fromStdString(files[f].string());
             outputs << "-map" << QString("%1:v").arg(int(f) * kPictures + k) << "-frames:v" << "1" << "-s"
                     << QString("%1x%2").arg(kSampleWidth).arg(kSampleHeight) << "-pix_fmt" << "gray" << "-f" << "rawvideo" << "-y"
@@ -161,9 +163,10 @@ int pixelsChanged(const QByteArray& a, const QByteArray& b)
     return changed;
 }
 
-// Every lesson is a film of its catalogue length at the player's size that teaches on screens: its middle is
-// no title card, and over a few seconds from there the picture moves. One lesson has no sound track, every
-// other one has.
+// Every lesson filmed is a film of its catalogue length, twice the player's size, that teaches on screens:
+// its middle is no card, and over a few seconds from there the picture moves. One lesson has no sound track,
+// every other one has. The default build films the lessons the tests play, the target video_lessons every
+// one; a film older than its plan is one the build has not made again yet, and is passed over.
 TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
 {
     const std::filesystem::path build(PELORIN_BUILD_DIR);
@@ -174,20 +177,31 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
-    const std::vector<CVideo*>& lessons = g_arrKM[0]->m_arVideos;
-    ASSERT_EQ(lessons.size(), 39u);
+    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 39u);
 
+    std::vector<const CVideo*> lessons;
     std::uintmax_t total = 0;
+    double filmedSeconds = 0, courseSeconds = 0;
     std::vector<std::filesystem::path> files;
-    std::vector<double> middles;
-    for (const CVideo* lesson : lessons) {
-        files.push_back(build / "dat" / "video" / lesson->m_strFileName);
-        ASSERT_TRUE(std::filesystem::exists(files.back())) << lesson->m_strFileName;
-        total += std::filesystem::file_size(files.back());
-        middles.push_back(lesson->m_nLength / 2.0);
+    std::vector<double> lengths;
+    for (const CVideo* lesson : g_arrKM[0]->m_arVideos) {
+        courseSeconds += lesson->m_nLength;
+        const std::filesystem::path file = build / "dat" / "video" / lesson->m_strFileName;
+        const std::filesystem::path plan = build / "lessons" / (lesson->m_strFileName + ".plan");
+        const bool tested = lesson->m_strFileName == "ppt07.1.2.mp4" || lesson->m_strFileName == "ppt07.1.3.mp4";
+        if (tested) {
+            ASSERT_TRUE(std::filesystem::exists(file)) << lesson->m_strFileName << ": the default build films it";
+        }
+        if (!std::filesystem::exists(file) || std::filesystem::last_write_time(file) < std::filesystem::last_write_time(plan))
+            continue;
+        lessons.push_back(lesson);
+        files.push_back(file);
+        total += std::filesystem::file_size(file);
+        filmedSeconds += lesson->m_nLength;
+        lengths.push_back(lesson->m_nLength);
     }
-    // The course is handed around and installed.
-    EXPECT_LE(total, std::uintmax_t(80) << 20);
+    // The course is handed around and installed: all its films within 200 MB.
+    EXPECT_LE(double(total), 200.0 * (1 << 20) * filmedSeconds / courseSeconds);
 
     // A few runs at once, a few files each.
     constexpr std::size_t kFilesPerRun = 5;
@@ -195,7 +209,7 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     for (std::size_t first = 0; first < files.size(); first += kFilesPerRun) {
         const std::size_t last = std::min(files.size(), first + kFilesPerRun);
         const std::vector<std::filesystem::path> some(files.begin() + std::ptrdiff_t(first), files.begin() + std::ptrdiff_t(last));
-        const std::vector<double> at(middles.begin() + std::ptrdiff_t(first), middles.begin() + std::ptrdiff_t(last));
+        const std::vector<double> at(lengths.begin() + std::ptrdiff_t(first), lengths.begin() + std::ptrdiff_t(last));
         const std::filesystem::path scratch = folder.root() / ("run" + std::to_string(first));
         std::filesystem::create_directories(scratch);
         runs.push_back(std::async(std::launch::async, [=] { return decodeLessons(ffmpeg, some, at, scratch); }));
@@ -210,28 +224,34 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         const CVideo& lesson = *lessons[i];
         const LessonFile& file = found[i];
-        EXPECT_GE(lesson.m_nLength, 60) << lesson.m_strFileName;
-        EXPECT_LE(lesson.m_nLength, 180) << lesson.m_strFileName;
+        EXPECT_GE(lesson.m_nLength, 90) << lesson.m_strFileName;
+        EXPECT_LE(lesson.m_nLength, 360) << lesson.m_strFileName;
         EXPECT_NEAR(file.seconds, lesson.m_nLength, 1.0) << lesson.m_strFileName;
         EXPECT_EQ(file.video, "h264") << lesson.m_strFileName;
-        EXPECT_EQ(file.width, 800) << lesson.m_strFileName;
-        EXPECT_EQ(file.height, 600) << lesson.m_strFileName;
+        EXPECT_EQ(file.width, 1600) << lesson.m_strFileName;
+        EXPECT_EQ(file.height, 1200) << lesson.m_strFileName;
         if (file.audio.empty())
             ++silent;
         else
             EXPECT_EQ(file.audio, "aac") << lesson.m_strFileName;
 
-        ASSERT_EQ(file.pictures.size(), std::size_t(1 + kMiddleSamples));
+        ASSERT_EQ(file.pictures.size(), std::size_t(kPictures));
         for (const QByteArray& picture : file.pictures)
             ASSERT_EQ(picture.size(), kSampleBytes) << lesson.m_strFileName << ": every picture decoded";
-        // A screen with its caption band is not the blue card: most of the picture differs.
-        EXPECT_GT(pixelsChanged(file.pictures[0], file.pictures[1]), kSampleBytes / 4)
-            << lesson.m_strFileName << ": the middle is not the title card";
-        // No picture of a lesson stands for ten seconds: the pointer's travel, a menu, the next frame or the next
-        // question changes at least a pointer's worth of it.
+        // It teaches on the program's screens: a screen with its caption band differs from the title card in
+        // most of the picture, a card only in its words.
+        EXPECT_TRUE(std::any_of(file.pictures.begin() + 1, file.pictures.end(),
+                                [&](const QByteArray& picture) { return pixelsChanged(file.pictures[0], picture) > kSampleBytes / 4; }))
+            << lesson.m_strFileName << ": no screen among the pictures sampled";
+        // A card stands while it is read, a step's result for a few seconds; over ten seconds of a
+        // demonstration the pointer's travel, a menu, the next frame or the next card changes at least a
+        // pointer's worth of the picture.
         int moved = 0;
-        for (int k = 2; k <= kMiddleSamples; ++k)
-            moved = std::max(moved, pixelsChanged(file.pictures[1], file.pictures[std::size_t(k)]));
+        for (int window = 0; window < int(std::size(kWindowsAt)); ++window) {
+            const std::size_t first = std::size_t(1 + window * kWindowSamples);
+            for (int k = 1; k < kWindowSamples; ++k)
+                moved = std::max(moved, pixelsChanged(file.pictures[first], file.pictures[first + std::size_t(k)]));
+        }
         EXPECT_GT(moved, 40) << lesson.m_strFileName << ": the picture moves";
     }
     EXPECT_EQ(silent, 1) << "one lesson keeps the path of a film without sound tested";

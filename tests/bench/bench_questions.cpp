@@ -275,6 +275,9 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
     BenchStage stage;
     const fs::path built = fs::path(PELORIN_BUILD_DIR) / "dat";
     fs::copy(built / "common", fs::path(g_strAppPath) / "dat" / "common", fs::copy_options::recursive);
+    // The twins for dense screens, which a run at a scale over 1 (QT_SCALE_FACTOR=1.25) shows.
+    if (std::error_code none; fs::exists(built / "2x", none))
+        fs::copy(built / "2x", fs::path(g_strAppPath) / "dat" / "2x", fs::copy_options::recursive);
     // PELORIN_BENCH_QUESTIONS="3427 3333" narrows the run to those questions, e.g. to profile them.
     std::vector<int> only;
     for (const QString& word : qEnvironmentVariable("PELORIN_BENCH_QUESTIONS").split(' ', Qt::SkipEmptyParts))

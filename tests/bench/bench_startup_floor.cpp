@@ -1,5 +1,8 @@
 // The floor bench_startup measures the program against: a bare page-engine window of the main window's size,
-// centred on the screen, painting one local page (the file given as the argument).
+// at the scale the program takes on the screen, centred on it, painting one local page (the file given as the
+// argument).
+#include "ScreenScale.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QUrl>
@@ -15,6 +18,8 @@ int main(int argc, char** argv)
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    // The main window and the stage, as the program fits them to the screen.
+    screenscale::Apply(screenscale::Choose(screenscale::Measure(), { QSize(1017, 688), QSize(1024, 610) }));
     QWebEngineView view;
     view.setWindowFlag(Qt::FramelessWindowHint);
     view.resize(1017, 688);

@@ -39,7 +39,7 @@ std::string text(const CRect& r)
 
 TEST(BarPlace, HomeWhenFreeElseTheFirstFreePlaceElseTheLeastCovered)
 {
-    const CSize screen(1024, 768);
+    const CRect screen(0, 0, 1024, 768);
     const CSize bar(336, 269);
     const CPoint home(686, 331);
     const struct Case {
@@ -66,13 +66,41 @@ TEST(BarPlace, HomeWhenFreeElseTheFirstFreePlaceElseTheLeastCovered)
         EXPECT_EQ(place.y, c.expected.y) << c.name;
     }
     // Nowhere free on a screen hardly larger than the bar: home, which covers no more than any other place.
-    EXPECT_EQ(barplace::Choose({400, 300}, bar, home, {{0, 0, 200, 300}, {200, 0, 400, 300}}), CPoint(64, 31));
+    EXPECT_EQ(barplace::Choose(CRect(0, 0, 400, 300), bar, home, {{0, 0, 200, 300}, {200, 0, 400, 300}}), CPoint(64, 31));
+}
+
+// On a screen much larger than the stage the bar keeps to the stage's edge: where home is taken it goes to a
+// corner of the room a bar's size around the stage, never to a far corner of the screen. On a screen the
+// stage nearly fills, that room is the whole screen.
+TEST(BarPlace, KeepsToTheStagesEdgeOnALargeScreen)
+{
+    const CSize bar(336, 269);
+    EXPECT_EQ(barplace::RoomBeside({1024, 768}, CRect(0, 10, 1024, 610), bar), CRect(0, 0, 1024, 768));
+    EXPECT_EQ(barplace::RoomBeside({1280, 720}, CRect(128, 10, 1152, 610), bar), CRect(0, 0, 1280, 720));
+
+    const CRect stage(448, 10, 1472, 610);
+    const CRect room = barplace::RoomBeside({1920, 1080}, stage, bar);
+    EXPECT_EQ(room, CRect(112, 0, 1808, 879));
+    const CPoint home(1472, 331);
+    const struct Case {
+        const char* name;
+        std::vector<CRect> keepClear;
+        CPoint expected;
+    } cases[] = {
+        {"nothing to keep clear: home, beside the stage", {}, home},
+        {"home covered: under the stage's bottom-right corner", {{1500, 400, 1520, 420}}, {1472, 610}},
+        {"that place covered too: under the stage's bottom-left corner", {{1500, 400, 1520, 700}}, {112, 610}},
+    };
+    for (const Case& c : cases) {
+        const CPoint place = barplace::Choose(room, bar, home, c.keepClear);
+        EXPECT_EQ(place, c.expected) << c.name << ": " << place.x << ',' << place.y;
+    }
 }
 
 // What the learner reads (a dialog, what the steps change) gives way only to what the frame keeps clear.
 TEST(BarPlace, OffWhatTheLearnerReadsWhereRoomIsElseOverTheLeastOfIt)
 {
-    const CSize screen(1024, 768);
+    const CRect screen(0, 0, 1024, 768);
     const CSize bar(336, 269);
     const CPoint home(686, 331);
     const CRect dialog(250, 100, 745, 505);  // wider and taller than the screen leaves beside the bar
@@ -101,7 +129,7 @@ TEST(BarPlace, OffWhatTheLearnerReadsWhereRoomIsElseOverTheLeastOfIt)
 // than the button the learner presses next, and the dialog's edge rather than either.
 TEST(BarPlace, KeepsALaterStepsButtonInViewBeforeAWordRead)
 {
-    const CSize screen(1024, 768);
+    const CRect screen(0, 0, 1024, 768);
     const CSize bar(336, 269);
     const CPoint home(686, 331);
     const CRect dialog(250, 100, 745, 505);
@@ -123,7 +151,7 @@ TEST(BarPlace, KeepsALaterStepsButtonInViewBeforeAWordRead)
 // An open pop-up is a judged place the bar leaves whole: never over its edge, as it may lie over a wide area's.
 TEST(BarPlace, LeavesAnOpenPopupWhole)
 {
-    const CSize screen(1024, 768);
+    const CRect screen(0, 0, 1024, 768);
     const CSize bar(336, 269);
     const CPoint home(686, 331);
     const CRect themes(373, 142, 1023, 520);  // a drop-down wider and taller than the bar
@@ -154,7 +182,7 @@ TEST(BarPlace, LeavesAnOpenPopupWhole)
 // without it, and an open menu still outranks it.
 TEST(BarPlace, LeavesAnOpenDialogUncoveredWhereRoomIs)
 {
-    const CSize screen(1024, 768);
+    const CRect screen(0, 0, 1024, 768);
     const CSize bar(336, 269);
     const CPoint home(686, 331);
     const CRect dialog(200, 115, 880, 490);           // room below it, none beside it
@@ -198,7 +226,7 @@ protected:
             const StageLayout layout = ComputeStageLayout({.cx = screen.cx, .cy = screen.cy, .barSize = rect.Size()});
             m_stage.MoveWindow(layout.stage.left, layout.stage.top, 1024, 602);
             bar->SetWindowPos(HWND_TOPMOST, layout.bar.x, layout.bar.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            bar->SetHome(layout.bar);
+            bar->SetHome(layout.bar, layout.stage);
         }
         m_host.pump();
     }
@@ -283,7 +311,7 @@ TEST_P(EveryFrame, TheBarsCoverNoJudgedPlaceAndNoHintBox)
     addRecord(number);
     CFrameMgr& question = start(number);
     ASSERT_NO_FATAL_FAILURE(makeBars());
-    for (const CSize screen : {CSize(1024, 768), CSize(1280, 1024)}) {
+    for (const CSize screen : {CSize(1024, 768), CSize(1280, 720), CSize(1280, 1024)}) {
         placeStageAndBars(screen);
         for (int frame = 1; frame <= question.m_nFrameCount; ++frame) {
             question.ShowFrame(frame);

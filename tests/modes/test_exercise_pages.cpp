@@ -115,12 +115,13 @@ TEST(StageLayout, EveryScreenSize)
         { 1024, 768, CRect(0, 10, 1024, 610), CPoint(1024 - 290, 350), {}, {}, CRect(0, 620, 1024, 758) },
         { 1280, 1024, CRect(128, 10, 1152, 610), CPoint(1280 - 290, 350), CRect(0, 0, 118, 610),
           CRect(1162, 0, 1280, 610), CRect(0, 620, 1280, 1014) },
-        // Screens with room beside the stage keep the straddling bar.
-        { 1366, 768, CRect(171, 10, 1195, 610), CPoint(1195 - 145, 350), CRect(0, 0, 161, 610),
+        // Screens with some room beside the stage: the bar covers only as much of it as the screen makes it.
+        { 1366, 768, CRect(171, 10, 1195, 610), CPoint(1366 - 290, 350), CRect(0, 0, 161, 610),
           CRect(1205, 0, 1366, 610), CRect(0, 620, 1366, 758) },
-        { 1200, 800, CRect(0, 10, 1024, 610), CPoint(1024 - 145, 350), {}, CRect(1034, 0, 1190, 610),
+        { 1200, 800, CRect(0, 10, 1024, 610), CPoint(1200 - 290, 350), {}, CRect(1034, 0, 1190, 610),
           CRect(0, 620, 1200, 790) },
-        { 1920, 1080, CRect(448, 10, 1472, 610), CPoint(1472 - 145, 350), CRect(0, 0, 438, 610),
+        // Room for the whole bar: it stands beside the stage, hiding nothing of it.
+        { 1920, 1080, CRect(448, 10, 1472, 610), CPoint(1472, 350), CRect(0, 0, 438, 610),
           CRect(1482, 0, 1920, 610), CRect(0, 620, 1920, 1070) },
     };
     for (const Case& c : cases) {
@@ -142,7 +143,7 @@ TEST(StageLayout, NoAdvertPagesNoPanelsAndOtherModulesGetTheNarrowStage)
     EXPECT_FALSE(none.leftPanel || none.rightPanel || none.bottomPanel);
     const StageLayout narrow = ComputeStageLayout({ .cx = 1024, .cy = 768, .moduleId = 12, .barSize = CSize(100, 100) });
     EXPECT_EQ(narrow.stage, CRect(0, 10, 800, 610));
-    EXPECT_EQ(narrow.bar, CPoint(750, 500));
+    EXPECT_EQ(narrow.bar, CPoint(800, 500));
 }
 
 TEST(ExerciseBarGrid, TenButtonsARowAndEveryQuestionHasOne)

@@ -3,6 +3,7 @@
 
 #include "Afx.h"
 #include "Fonts.h"
+#include "PictureScale.h"
 
 #include <QFontInfo>
 
@@ -227,6 +228,130 @@ TEST(Painting, TextMeasuresWithTheSelectedFont)
     EXPECT_GE(height, 2 * b.cy - 2) << "word break wraps CJK text";
     EXPECT_EQ(small.qfont().family(), QStringLiteral("宋体"));
     EXPECT_EQ(QFontInfo(small.qfont()).family(), QString::fromUtf8(platform::kCjkFamily)) << "substituted";
+}
+
+// A picture drawn for dense screens: 4 x 1 logical pixels of 2 x 2 pixels each, every logical pixel a colour
+// of its own with its top-left pixel darker, so that a stretched copy of an ordinary picture cannot pass for it.
+QImage densePicture()
+{
+    const QRgb colours[] = {qRgb(0xFF, 0xEE, 0xFF), qRgb(0, 0, 255), qRgb(0, 160, 0), qRgb(255, 0, 0)};
+    QImage picture(8, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture.setPixel(x, y, x % 2 == 0 && y == 0 ? QColor(colours[x / 2]).darker(200).rgb() : colours[x / 2]);
+    picture.setPixel(0, 0, colours[0]);
+    picture.setDevicePixelRatio(platform::kDenseScale);
+    return picture;
+}
+
+TEST(DensePicture, EverySizeReadOfItIsLogical)
+{
+    TestHost host;
+    CBitmap bitmap(densePicture());
+    BITMAP info;
+    ASSERT_TRUE(bitmap.GetBitmap(&info));
+    EXPECT_EQ(CSize(info.bmWidth, info.bmHeight), CSize(4, 1));
+    EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(4, 1));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    EXPECT_EQ(dc.GetPixel(2, 0), RGB(0, 80, 0)) << "a logical point reads its first pixel";
+    EXPECT_EQ(dc.GetPixel(4, 0), CLR_INVALID) << "past the logical width";
+}
+
+// Drawn where the screen is dense (a canvas of the same ratio), a dense picture and a part of it cut by a
+// logical source rectangle keep every pixel: nothing is stretched or squeezed. Drawn on an ordinary canvas it
+// covers its logical size.
+TEST(DensePicture, BlitsTakeLogicalRectanglesAndKeepThePixels)
+{
+    TestHost host;
+    const QImage picture = densePicture();
+    CBitmap source(picture);
+    CDC sourceDC;
+    sourceDC.CreateCompatibleDC(nullptr);
+    sourceDC.SelectObject(&source);
+
+    QImage denseCanvas(6, 2, QImage::Format_ARGB32_Premultiplied);
+    denseCanvas.setDevicePixelRatio(platform::kDenseScale);
+    denseCanvas.fill(Qt::white);
+    CBitmap target(denseCanvas);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&target);
+    dc.BitBlt(1, 0, 2, 1, &sourceDC, 2, 0, SRCCOPY);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            EXPECT_EQ(target.image().pixel(2 + x, y), picture.pixel(4 + x, y)) << x << "," << y;
+    EXPECT_EQ(target.image().pixel(0, 0), qRgb(255, 255, 255)) << "left of the logical destination";
+
+    Canvas ordinary(6, 1, kRed);
+    ordinary.dc.DrawImage(1, 0, picture);
+    EXPECT_EQ(ordinary.dc.GetPixel(0, 0), kRed);
+    EXPECT_NE(ordinary.dc.GetPixel(4, 0), kRed) << "the picture's last logical pixel";
+    EXPECT_EQ(ordinary.dc.GetPixel(5, 0), kRed) << "past its logical width";
+}
+
+// An image list cuts and keeps a dense picture in logical pixels, every pixel kept: one picture of the list's
+// size is one image (the picture a drag shows), a strip of them one image per logical slice.
+TEST(DensePicture, AnImageListKeepsItsPixels)
+{
+    TestHost host;
+    const QImage picture = densePicture();
+    CBitmap bitmap(picture);
+    struct Case {
+        int width;
+        int images;
+    };
+    for (const Case c : {Case {4, 1}, Case {2, 2}}) {
+        CImageList list;
+        ASSERT_TRUE(list.Create(c.width, 1, ILC_COLOR24 | ILC_MASK, 1, 1));
+        EXPECT_EQ(list.Add(&bitmap, RGB(0xFF, 0xEE, 0xFF)), 0) << c.width;
+        EXPECT_TRUE(list.image(c.images).isNull()) << c.width;
+        for (int k = 0; k < c.images; ++k) {
+            const QImage image = list.image(k);
+            EXPECT_EQ(image.devicePixelRatio(), platform::kDenseScale) << c.width;
+            ASSERT_EQ(platform::logicalSize(image), QSize(c.width, 1)) << c.width;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y) {
+                    const QRgb source = picture.pixel(k * image.width() + x, y);
+                    EXPECT_EQ(image.pixel(x, y), source == qRgb(0xFF, 0xEE, 0xFF) ? qRgba(0, 0, 0, 0) : source)
+                        << c.width << ": image " << k << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(DensePicture, TheTransparentKeyKeepsWorking)
+{
+    TestHost host;
+    QImage keyed = densePicture();
+    EXPECT_EQ(makeTransparentKey(keyed), 4) << "the four pixels of the first logical pixel";
+    EXPECT_EQ(keyed.devicePixelRatio(), platform::kDenseScale);
+    CBitmap sprite(keyed);
+    CDC spriteDC;
+    spriteDC.CreateCompatibleDC(nullptr);
+    spriteDC.SelectObject(&sprite);
+    EXPECT_EQ(spriteDC.GetPixel(0, 0), kTransparentKey);
+
+    QImage denseCanvas(8, 2, QImage::Format_ARGB32_Premultiplied);
+    denseCanvas.setDevicePixelRatio(platform::kDenseScale);
+    denseCanvas.fill(QColor(255, 0, 0));
+    CBitmap target(denseCanvas);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&target);
+    dc.BitBlt(0, 0, 4, 1, &spriteDC, 0, 0, SRCCOPY);
+    EXPECT_EQ(target.image().pixel(1, 1), qRgb(255, 0, 0)) << "the canvas shows through the key";
+    EXPECT_EQ(target.image().pixel(3, 1), qRgb(0, 0, 255));
+
+    CBitmap unkeyed(densePicture());
+    CDC unkeyedDC;
+    unkeyedDC.CreateCompatibleDC(nullptr);
+    unkeyedDC.SelectObject(&unkeyed);
+    target.image().fill(QColor(255, 0, 0));
+    dc.TransparentBlt(0, 0, 2, 1, &unkeyedDC, 0, 0, 2, 1, RGB(0xFF, 0xEE, 0xFF));
+    EXPECT_EQ(target.image().pixel(1, 1), qRgb(255, 0, 0)) << "TransparentBlt's colour, in a logical source rectangle";
+    EXPECT_EQ(target.image().pixel(2, 0), QColor(0, 0, 255).darker(200).rgb());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// The sample course's label table (content/labels), loaded once for the tests that read it.
+// The sample course's label table (content/labels) and its dialogs' definitions (content/dialogs), loaded
+// once for the tests that read them.
+#include "DialogDefinitions.h"
 #include "Labels.h"
 
 #include <gtest/gtest.h>
@@ -15,4 +17,15 @@ inline const coursegen::LabelTable& courseLabels()
         return labels;
     }();
     return table;
+}
+
+inline const coursegen::DialogBook& courseDialogs()
+{
+    static const coursegen::DialogBook book = [] {
+        coursegen::DialogBook dialogs;
+        std::string error;
+        EXPECT_TRUE(dialogs.load(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "dialogs", error)) << error;
+        return dialogs;
+    }();
+    return book;
 }

@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "KM.h"
 #include "QuestionFactory.h"
+#include "support/QtInput.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
 
@@ -54,13 +55,21 @@ protected:
         restoreGlobals();
     }
 
-    // The archive the course build made for `number`; false when it made none.
+    // The archive the course build made for `number`, with the twin of its pictures for dense screens where it
+    // drew one; false when it made none.
     bool installBuiltArchive(int number)
     {
         const std::string name = "dat/tmdb/" + std::to_string(number) + ".dat";
         std::error_code ec;
         std::filesystem::copy_file(std::string(PELORIN_BUILD_DIR) + "/" + name, m_folder + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing, ec);
+        const std::string twin = "dat/2x/tmdb/" + std::to_string(number) + ".dat";
+        std::error_code noTwin;
+        std::filesystem::remove(m_folder + "/" + twin, noTwin);
+        if (std::filesystem::exists(std::string(PELORIN_BUILD_DIR) + "/" + twin, noTwin)) {
+            std::filesystem::create_directories(m_folder + "/dat/2x/tmdb", noTwin);
+            std::filesystem::copy_file(std::string(PELORIN_BUILD_DIR) + "/" + twin, m_folder + "/" + twin, noTwin);
+        }
         return !ec;
     }
 
@@ -107,6 +116,15 @@ protected:
         if (g_pCurFrame)
             g_pCurFrame->ClientToScreen(&client);
         return client;
+    }
+
+    // A left click at a point of the frame, through the window system's entry.
+    void clickOnFrame(CPoint client)
+    {
+        const CPoint at = onScreen(client);
+        testsupport::qtinput::press(at, MouseButton::Left);
+        testsupport::qtinput::release(at, MouseButton::Left);
+        m_host.pump();
     }
 
     // The course build's shared pictures (ribbon, menus, tool buttons), read once for the whole binary, so

@@ -1,7 +1,8 @@
 #pragma once
-// A question that has a question source, played on a test host: the source parsed, the built archive and
-// the catalogue record installed; what it records is read back as (frame, method) pairs in their order.
+// A question that has a question source, played on a test host: the source parsed and its dialogs drawn
+// from their definitions, the built archive and the catalogue record installed; what it records is read back as (frame, method) pairs in their order.
 #include "QuestionFixture.h"
+#include "CourseLabels.h"
 #include "DemoPlayer.h"
 
 #include "Database.h"
@@ -42,6 +43,7 @@ protected:
         text << in.rdbuf();
         std::string error;
         ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), number, m_source, error)) << error;
+        ASSERT_TRUE(coursegen::applyDialogs(m_source, courseDialogs(), error)) << error;
         ASSERT_TRUE(installBuiltArchive(number));
         addRecord(number);
     }

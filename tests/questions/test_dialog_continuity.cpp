@@ -204,6 +204,19 @@ TEST(DialogContinuity, ATaskPaneKeepsItsThingsWhereNoDialogCoversThem)
     EXPECT_TRUE(problemsOf(pane + "frame b\ntext 816,190 搜索文字：\nbutton 946,209,1014,231 搜索\n").empty());
 }
 
+// A dialog's box to tick drawn without words of its own (its words a text beside it) is followed as any box.
+TEST(DialogContinuity, ABoxWithoutWordsIsFollowedLikeAnyOther)
+{
+    Played played = play("frame a\n" + kOptions + "check#低 180,160 _\ntext 197,163 显示状态栏\nframe b\nscreen same\n");
+    for (coursegen::Scene& scene : played.scenes)
+        for (coursegen::SceneStatement& s : scene.window)
+            if (s.kind == "check")
+                s.words.clear();
+    EXPECT_TRUE(coursegen::checkDialogContinuity(played.source, played.scenes, {}).empty());
+    played.scenes[1].window.erase(played.scenes[1].window.begin());
+    EXPECT_EQ(coursegen::checkDialogContinuity(played.source, played.scenes, {}).size(), 1u);
+}
+
 // Under "screen same" a frame takes away what it says went and keeps the rest; what a frame takes away is
 // never drawn.
 TEST(DialogContinuity, RemoveAndPageTakeThingsFromTheWindowScreenSameKeeps)

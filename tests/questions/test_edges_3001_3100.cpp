@@ -5,8 +5,11 @@
 namespace edges {
 
 const Row kEdges3001To3100[] {
-    {3005, 1, "rclick 45,90; click 60,12", 1, "x 45, the trigger's left bound, opens the menu (at the top: the pointer is higher than the menu)"},
-    {3005, 1, "rclick 44,90; click 60,12", 0, "x 44, left of the trigger, opens no menu"},
+    {3059, 1, "click 96,41", 1, "the 插入 tab's left part, left of the old spot"},
+    {3059, 1, "click 150,41", 0, "the 设计 tab beside it opens no clip art"},
+    {3005, 1, "rclick 45,90; click 60,102", 1, "x 45, the trigger's left bound, opens the menu at the pointer, though it is higher than the menu"},
+    {3005, 1, "rclick 44,90; click 60,102", 0, "x 44, left of the trigger, opens no menu"},
+    {3008, 1, "rclick ribbon bar 1; click 100,88", 1, "the menu of the title bar's 保存 opens at the pointer, its item 3 a menu's height lower than the button"},
     {3013, 1, "key Enter", 0, "Enter on frame 1 does nothing"},
     {3013, 2, "fill 320,69 宏; key Enter", 2, "Enter with the box reading 宏"},
     {3013, 2, "fill 320,69 宏宏; key Enter", 0, "any other text is refused"},

@@ -5,6 +5,8 @@
 namespace edges {
 
 const Row kEdges3401To3461[] {
+    {3452, 1, "click 157,39", 1, "the 设计 tab's words, above the old spot's top"},
+    {3452, 1, "click 157,33", 1, "the tab's upper edge"},
     {3401, 4, "click 390,281", 0, "the colour button opens its palette and takes no colour"},
     {3404, 4, "click 390,291", 0, "the colour button takes no colour, bold and size 20 or not"},
     {3402, 2, "click 500,150", 0, "the ribbon's strip above the slide image is not the image"},

@@ -263,26 +263,26 @@ TEST_F(KitTest, ATypedTextJudgeAcceptsOnlyAnExactLiteral)
     EXPECT_EQ(detailRows(1, 1), 1);
 }
 
-TEST(KitPlacement, ContextMenusStayOnTheStage)
+TEST(KitPlacement, ContextMenusOpenAtTheCursorAndTurnOnlyWhereTheStageEnds)
 {
     struct Case {
         const char* name;
         CPoint cursor;
         CSize menu;
-        Placement placement;
         CPoint at;
     } const cases[] = {
-        {"past the right and the bottom", {700, 300}, {150, 360}, kStagePlacement, {550, 240}},
-        {"near the top snaps to the top edge", {640, 239}, {150, 360}, kStagePlacement, {640, 0}},
-        {"fits", {500, 300}, {150, 200}, kStagePlacement, {500, 300}},
-        {"ends exactly at the bottom edge", {10, 500}, {150, 200}, kStagePlacement, {10, 400}},
-        {"x + w equal to the limit stays", {649, 300}, {150, 200}, kStagePlacement, {649, 300}},
-        {"keep on stage does not snap", {640, 239}, {150, 360}, {799, Bottom::KeepOnStage}, {640, 239}},
-        {"upward ends at the cursor", {500, 400}, {150, 360}, {799, Bottom::OpenUpward}, {500, 40}},
-        {"wide stage limit", {900, 300}, {150, 200}, {1021, Bottom::KeepOnStageSnapTop}, {750, 300}},
+        {"fits: its corner on the cursor", {500, 300}, {150, 200}, {500, 300}},
+        {"near the top, room below: still at the cursor", {45, 80}, {150, 360}, {45, 80}},
+        {"ends exactly on the foot", {10, 400}, {150, 200}, {10, 400}},
+        {"ends exactly on the right edge", {874, 300}, {150, 200}, {874, 300}},
+        {"no room below: upward, ending at the cursor", {500, 450}, {150, 200}, {500, 250}},
+        {"no room right: leftward, ending at the cursor", {900, 300}, {150, 200}, {750, 300}},
+        {"no room right nor below", {900, 500}, {150, 200}, {750, 300}},
+        {"no room below nor above: ends on the foot", {640, 239}, {150, 400}, {640, 200}},
+        {"taller than the stage: from its top", {10, 100}, {150, 700}, {10, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeMenu(c.cursor, c.menu, c.placement), c.at) << c.name;
+        EXPECT_EQ(placeMenu(c.cursor, c.menu, {.right = 1024, .foot = 600}), c.at) << c.name;
 }
 
 TEST(KitAreas, EdgesFollowTheNamedRule)
@@ -303,7 +303,7 @@ TEST(KitAreas, EdgesFollowTheNamedRule)
 
 // The player's stage is 600 px high and the frame stands 2 px down it, so the stage's foot cuts the frame's
 // last two rows: a menu opened low ends on what shows, its foot border in sight.
-TEST_F(KitTest, AContextMenuOpenedLowEndsWhereTheStageCutsTheFrame)
+TEST_F(KitTest, AContextMenuOpenedLowOpensUpwardEndingAtThePointer)
 {
     m_stage.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 1024, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     static TestPopup* popup = nullptr;
@@ -315,12 +315,10 @@ TEST_F(KitTest, AContextMenuOpenedLowEndsWhereTheStageCutsTheFrame)
     });
     m_ui.rclick(onScreen({700, 560}));
     ASSERT_TRUE(popup->m_pPanel->IsWindowVisible());
-    CRect menu, stage;
+    CRect menu;
     popup->m_pPanel->GetWindowRect(&menu);
-    m_stage.GetWindowRect(&stage);
-    EXPECT_EQ(menu.bottom, stage.bottom);
     question.m_arFrames[0]->m_pFrame->ScreenToClient(&menu);
-    EXPECT_EQ(menu.bottom, 598);
+    EXPECT_EQ(menu.BottomRight(), CPoint(700 + menu.Width(), 560)) << "above the pointer, on its right";
 }
 
 TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
@@ -340,7 +338,7 @@ TEST_F(KitTest, AContextMenuOpensAtThePlacedPointAndItsGetterFollowsTheFrame)
     CRect rect;
     popup->m_pPanel->GetWindowRect(&rect);
     question.m_arFrames[0]->m_pFrame->ScreenToClient(&rect);
-    EXPECT_EQ(rect.TopLeft(), CPoint(550, 238)) << "ending on the stage's foot, frame row 598";
+    EXPECT_EQ(rect.TopLeft(), CPoint(700, 238)) << "no room below nor above: ending on the stage's foot, frame row 598";
     EXPECT_EQ(g_pfnGetTestPopup(), popup);
 
     click({15, 15});
@@ -377,8 +375,8 @@ void PrintTo(const FrameManifest& frame, std::ostream* out)
     for (const auto& p : frame.pictures)
         *out << ' ' << p;
     *out << "; drags";
-    for (const CSize& s : frame.dragSizes)
-        *out << ' ' << s.cx << 'x' << s.cy;
+    for (const CRect& r : frame.dragPictures)
+        *out << ' ' << r.Width() << 'x' << r.Height() << " at " << r.left << ',' << r.top;
     *out << "; jumps";
     for (int j : frame.jumps)
         *out << ' ' << j;
@@ -534,7 +532,8 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
     // A context menu's submenu stands beside the menu opened at the click; a palette at its fixed corner.
     const CRect fontPanel = clientRect(font->m_pPanel);
     kit::Placement onStage = kit::kStagePlacement;
-    onStage.foot = g_pCurFrame->VisibleClientBottom();  // as the opener measures the stage
+    onStage.right = g_pCurFrame->VisibleClientRight();  // as the opener measures the stage
+    onStage.foot = g_pCurFrame->VisibleClientBottom();
     const CPoint fontCorner = kit::placeMenu(CPoint(600, 300), CSize(fontPanel.Width(), fontPanel.Height()), onStage);
     font->ShowAt(fontCorner.x, fontCorner.y);
     palette->ShowAt(697, 293);
@@ -562,24 +561,21 @@ TEST_F(KitTest, SourcesNameComponentButtonsWhereTheLiveButtonsStand)
         {"start prog_05 item 4", start->m_pItems_prog_05[3]},
         {"start prog_06_03 item 9", start->m_pItems_prog_06_03[8]},
     });
-    // As the context-menu opener places it, opened at a point or at another named button, with the stage's
-    // right limit or the one given.
+    // As the context-menu opener places it, opened at a point or at another named button.
     CPoint tab3;
     std::string error;
     ASSERT_TRUE(coursegen::componentPoint("ribbon tab 3", tab3, error)) << error;
     struct Opening {
         CPoint click;
-        int limit;
         const char* named;
     };
-    for (const Opening& o : {Opening {{80, 400}, 799, "popup CPopPPTHdpyj item 6 at 80,400"},
-                             Opening {{700, 200}, 799, "popup CPopPPTHdpyj item 6 at 700,200"},
-                             Opening {{300, 20}, 799, "popup CPopPPTHdpyj item 6 at 300,20"},
-                             Opening {{900, 200}, 1021, "popup CPopPPTHdpyj item 6 at 900,200 limit 1021"},
-                             Opening {tab3, 799, "popup CPopPPTHdpyj item 6 at ribbon tab 3"}}) {
+    for (const Opening& o : {Opening {{80, 400}, "popup CPopPPTHdpyj item 6 at 80,400"},
+                             Opening {{700, 200}, "popup CPopPPTHdpyj item 6 at 700,200"},
+                             Opening {{300, 20}, "popup CPopPPTHdpyj item 6 at 300,20"},
+                             Opening {{950, 200}, "popup CPopPPTHdpyj item 6 at 950,200"},
+                             Opening {tab3, "popup CPopPPTHdpyj item 6 at ribbon tab 3"}}) {
         const CRect panel = clientRect(popup->m_pPanel);
-        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()),
-                                             {.xLimit = o.limit, .foot = onStage.foot});
+        const CPoint corner = kit::placeMenu(o.click, CSize(panel.Width(), panel.Height()), onStage);
         popup->ShowAt(corner.x, corner.y);
         expectNamesWhereButtonsStand({{o.named, popup->m_pItems[5]}});
     }
@@ -670,7 +666,7 @@ TEST_F(KitTest, TheManifestListsWhatEveryFrameAsksForAndTheButtonRowJudges)
     second.figures = {0};
     third.methods = {1};
     third.pictures = {"bk_drag.jpg"};
-    third.dragSizes = {CSize(40, 30)};
+    third.dragPictures = {CRect(0, 0, 40, 30)};
     third.jumps = {1};
     EXPECT_EQ(manifest.frames.at(1), first);
     EXPECT_EQ(manifest.frames.at(2), second);

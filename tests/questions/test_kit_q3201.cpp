@@ -188,7 +188,7 @@ TEST_F(Q3201Kit, TheEdgesOfTheJudgedAreasLieWhereTheTablesPutThem)
     }
 }
 
-TEST_F(Q3201Kit, TheTableMenuOpenedAtTheTriggersCornerIsPushedLeftAndUp)
+TEST_F(Q3201Kit, TheTableMenuOpenedAtTheTriggersCornerOpensUpwardFromThePointer)
 {
     open(3233);
     m_ui.rclick(onScreen(CPoint(806, 465)));
@@ -197,9 +197,8 @@ TEST_F(Q3201Kit, TheTableMenuOpenedAtTheTriggersCornerIsPushedLeftAndUp)
     ASSERT_TRUE(menu->m_pPanel->IsWindowVisible());
     CRect panel;
     menu->m_pPanel->GetWindowRect(&panel);
-    const CPoint corner = onScreen(CPoint(806 - panel.Width(), g_pCurFrame->VisibleClientBottom() - panel.Height()));
-    ASSERT_GT(panel.Height(), 134) << "the menu is taller than the room below the cursor";
-    EXPECT_EQ(panel.TopLeft(), corner);
+    ASSERT_GT(panel.Height(), g_pCurFrame->VisibleClientBottom() - 465) << "the menu is taller than the room below";
+    EXPECT_EQ(panel.TopLeft(), onScreen(CPoint(806, 465 - panel.Height()))) << "ending at the pointer, on its right";
     m_ui.advance(600);
     open(3233);
     m_ui.rclick(onScreen(CPoint(389, 300)));

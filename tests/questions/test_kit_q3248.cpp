@@ -180,17 +180,17 @@ TEST_F(ChartRange, MenusOpenOnlyInsideTheirTriggersAndStayOnTheStage)
         int question, frame;
         CPoint at;
         bool opens;
-        CPoint corner {-1, -1};  // from the menu's size: x = 1000 + (px - w), y = 1000 + (the stage's foot - h)
+        CPoint corner {-1, -1};  // from the menu's size: leftward x = 1000 + px (px - w), upward y = 1000 + py (py - h)
     };
     const Row rows[] = {
         {3251, 2, {451, 300}, false}, {3251, 2, {600, 431}, false}, {3251, 2, {452, 233}, true},
-        {3252, 2, {446, 300}, false}, {3252, 2, {741, 300}, false}, {3252, 2, {740, 430}, true, {1740, 1000}},
+        {3252, 2, {446, 300}, false}, {3252, 2, {741, 300}, false}, {3252, 2, {740, 430}, true, {740, 1430}},
         {3265, 1, {512, 300}, false}, {3265, 1, {511, 300}, true},  {3265, 1, {590, 374}, true},
         {3266, 2, {448, 300}, false}, {3266, 2, {449, 300}, true},
         {3268, 4, {275, 140}, false}, {3268, 4, {300, 174}, false}, {3268, 4, {276, 118}, true},
         {3278, 1, {333, 80}, false},  {3278, 1, {404, 80}, false},  {3278, 1, {350, 62}, false},
         {3278, 1, {350, 122}, false}, {3278, 1, {403, 121}, true},  {3278, 1, {230, 90}, false},
-        {3280, 2, {844, 156}, true, {1844, 156}}, {3280, 2, {926, 218}, true, {1926, 218}},
+        {3280, 2, {844, 156}, true, {844, 156}}, {3280, 2, {926, 218}, true, {1926, 218}},
         {3264, 5, {500, 189}, true, {463, 189}}, {3264, 5, {462, 180}, false},
         {3275, 2, {494, 137}, true, {450, 137}}, {3275, 3, {496, 165}, true, {450, 165}},
     };
@@ -208,8 +208,7 @@ TEST_F(ChartRange, MenusOpenOnlyInsideTheirTriggersAndStayOnTheStage)
         CRect rect;
         menu->GetWindowRect(&rect);
         const CPoint want(row.corner.x >= 1000 ? row.corner.x - 1000 - rect.Width() : row.corner.x,
-                          row.corner.y >= 1000 ? row.corner.y - 1000 + g_pCurFrame->VisibleClientBottom() - rect.Height()
-                                                 : row.corner.y);
+                          row.corner.y >= 1000 ? row.corner.y - 1000 - rect.Height() : row.corner.y);
         EXPECT_EQ(inFrame(menu), want);
     }
     // On frame 3 the colour pop-up's callbacks reach the second pop-up, and none off frames 2 and 3.

@@ -1,7 +1,7 @@
 // The questions 3342 to 3380 against what they rely on: the ribbon slots they name (the builder's own
-// numbering), where their context menus open (downward menus kept on the stage and moved to its top edge,
-// upward ones ending at the cursor), the selection overlay a new attempt replaces, and a double click
-// begun on the frame before a double-click step.
+// numbering), where their context menus open (at the pointer, upward or leftward only where the stage ends),
+// the selection overlay a new attempt replaces, and a double click begun on the frame before a double-click
+// step.
 #include "QuestionFixture.h"
 
 #include "CMenu_PPT07Main.h"
@@ -78,18 +78,18 @@ TEST(KitQ3342Slots, EveryNamedSlotIsItsPanelsItem)
     }
 }
 
-// Downward menus (the stage rule with the move to the top edge) and the slide show's upward menu, child
-// and top-level panels alike, opened by a right click of the learner at the stage's points.
+// Context menus, child and top-level panels alike, opened by a right click of the learner at the stage's
+// points: at the pointer, upward only where the stage has no room below, leftward only where it has none on
+// the right.
 struct MenuCase {
     int number;
     CWnd* (*panel)();
     CRect trigger;  // (l, t, r, b): l and t outside, r and b inside
-    bool upward;
 };
 
 class KitQ3342Menus : public KitQ3342, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
+TEST_P(KitQ3342Menus, OpenAtThePointerAndTurnOnlyWhereTheStageEnds)
 {
     const MenuCase& c = GetParam();
     open(c.number);
@@ -98,6 +98,7 @@ TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
     const CSize size = inFrame(panel).Size();
     const int x = c.trigger.left + 1;
     const int foot = g_pCurFrame->VisibleClientBottom();  // what of the frame the stage shows ends there
+    const int edge = g_pCurFrame->VisibleClientRight();
     auto openAt = [&](CPoint cursor) {
         panel->ShowWindow(SW_HIDE);  // an open menu would take the click itself
         m_ui.rclick(onScreen(cursor));
@@ -105,20 +106,20 @@ TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
         EXPECT_TRUE(panel->IsWindowVisible()) << cursor.x << ',' << cursor.y;
         return inFrame(panel).TopLeft();
     };
-    // Near the top: a downward menu that would reach above the stage opens at its top edge.
+    // Near the top with room below: at the pointer, however little lies above it.
     const int high = c.trigger.top + 1;
-    if (high - size.cy < 0 && high + size.cy <= foot - 1) {
-        EXPECT_EQ(openAt({x, high}), CPoint(x, c.upward ? high : 0));
+    if (high + size.cy <= foot) {
+        EXPECT_EQ(openAt({x, high}), CPoint(x, high));
     }
-    // Near the bottom: downward ends at the stage's bottom edge, upward ends at the cursor.
+    // Near the bottom: upward, ending at the pointer.
     const int low = c.trigger.bottom;
-    if (low + size.cy > foot - 1) {
-        EXPECT_EQ(openAt({x, low}).y, c.upward ? low - size.cy : foot - size.cy);
+    if (low + size.cy > foot && low - size.cy >= 0) {
+        EXPECT_EQ(openAt({x, low}).y, low - size.cy);
     }
-    // Past x = 799 the menu opens left of the cursor.
-    const int right = std::min<int>(c.trigger.right, 1000);
-    if (right + size.cx > 799) {
-        EXPECT_EQ(openAt({right, low}).x, right - size.cx);
+    // Near the right edge: leftward, ending at the pointer.
+    const int right = c.trigger.right;
+    if (right + size.cx > edge) {
+        EXPECT_EQ(openAt({right, high}).x, right - size.cx);
     }
     // On the trigger's left edge nothing opens.
     panel->ShowWindow(SW_HIDE);
@@ -129,10 +130,10 @@ TEST_P(KitQ3342Menus, OpenDownwardOrUpwardAsTheirQuestionsSay)
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, KitQ3342Menus,
-    ::testing::Values(MenuCase {3360, []() -> CWnd* { return g_pfnGetPopPPTHdpbj()->m_pPanel; }, {167, 162, 1002, 497}, false},
-                      MenuCase {3373, []() -> CWnd* { return g_pfnGetPopPPTFont()->m_pPanel; }, {419, 276, 760, 416}, false},
-                      MenuCase {3379, []() -> CWnd* { return g_pfnGetPopPPTTuxing()->m_pPanel; }, {509, 309, 692, 448}, false},
-                      MenuCase {3353, []() -> CWnd* { return g_pfnGetPopPPTPlay()->m_pPanel; }, {114, 2, 906, 595}, true}),
+    ::testing::Values(MenuCase {3360, []() -> CWnd* { return g_pfnGetPopPPTHdpbj()->m_pPanel; }, {167, 162, 1002, 497}},
+                      MenuCase {3373, []() -> CWnd* { return g_pfnGetPopPPTFont()->m_pPanel; }, {419, 276, 760, 416}},
+                      MenuCase {3379, []() -> CWnd* { return g_pfnGetPopPPTTuxing()->m_pPanel; }, {509, 309, 692, 448}},
+                      MenuCase {3353, []() -> CWnd* { return g_pfnGetPopPPTPlay()->m_pPanel; }, {114, 2, 906, 595}}),
     [](const auto& info) { return "Q" + std::to_string(info.param.number); });
 
 TEST_F(KitQ3342, ANewSelectionDiscardsTheOverlayOfTheAttemptBefore)

@@ -169,6 +169,8 @@ TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
         for (const coursegen::SourcePicture& picture : source.pictures) {
             if (picture.screenAt)
                 continue;  // the screen under the button, no words of its own
+            if (picture.name.rfind("bk_insert", 0) == 0)
+                continue;  // the insertion mark of words dragged, drawn without words
             const coursegen::Label own { picture.caption };
             const coursegen::Label* label = picture.caption.empty() ? courseLabels().ofPicture(picture.name, number) : &own;
             ASSERT_NE(label, nullptr) << number << " " << picture.name;
@@ -532,6 +534,47 @@ TEST(MenuChecks, RefuseADoubledEntryAndAWordCellAmongPictures)
     EXPECT_TRUE(coursegen::menuFaults(repeated, labels, families).empty());
 }
 
+TEST(MenuChecks, RefuseOnePictureForTwoCommands)
+{
+    testsupport::ensureApplication();
+    // 动画窗格's and 其他切换效果's names in the set are one picture through its links: the check compares what is drawn.
+    const coursegen::LabelTable labels = labelsOf("[menu_test]\n"
+                                                  "btn_96_01  动画窗格 *\nbtn_96_02  其他切换效果 *\nbtn_96_03  动画窗格 *\n"
+                                                  "btn_96_04  效果选项 *\nbtn_96_05  切换速度\nbtn_96_06  切换方案\n");
+    const coursegen::GalleryFamilies families(labels);
+    const QRect line(0, 0, 160, 22);
+    const auto entry = [&](const char* stem) {
+        return coursegen::MenuEntry {std::string("menu_test\\") + stem + "_out.jpg", line, coursegen::FaceStyle::MenuEntry};
+    };
+    const coursegen::MenuPanel shared {"menu_test\\bk_96.jpg", {entry("btn_96_01"), entry("btn_96_02"), entry("btn_96_04")}};
+    const std::string faults = joined(coursegen::sharedPictureFaults(shared, labels, families));
+    EXPECT_NE(faults.find("\"动画窗格\" (menu_test\\btn_96_01_out.jpg"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("\"其他切换效果\""), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("效果选项"), std::string::npos) << faults;
+
+    // One command offered twice, and entries that read their words without an icon, share nothing.
+    const coursegen::MenuPanel apart {"menu_test\\bk_95.jpg",
+                                      {entry("btn_96_01"), entry("btn_96_03"), entry("btn_96_05"), entry("btn_96_06")}};
+    EXPECT_TRUE(coursegen::sharedPictureFaults(apart, labels, families).empty());
+}
+
+TEST(MenuChecks, BandGroupsHoldTheItemsTheySpan)
+{
+    testsupport::ensureApplication();
+    const auto groups = coursegen::allBandGroups();
+    const auto illustrations = std::find_if(groups.begin(), groups.end(), [](const coursegen::MenuPanel& group) {
+        return group.background.ends_with(": 插图") &&
+               std::any_of(group.entries.begin(), group.entries.end(), [](const coursegen::MenuEntry& e) {
+                   return courseLabels().ofPicture(e.picture) && courseLabels().ofPicture(e.picture)->text == "SmartArt";
+               });
+    });
+    ASSERT_NE(illustrations, groups.end());
+    std::vector<std::string> words;
+    for (const coursegen::MenuEntry& entry : illustrations->entries)
+        words.push_back(courseLabels().ofPicture(entry.picture)->text);
+    EXPECT_NE(std::find(words.begin(), words.end(), "图表"), words.end()) << illustrations->background;
+}
+
 TEST(MenuChecks, EveryMenuAndGalleryOfTheCoursePasses)
 {
     testsupport::ensureApplication();
@@ -539,6 +582,9 @@ TEST(MenuChecks, EveryMenuAndGalleryOfTheCoursePasses)
     std::vector<std::string> faults;
     for (const coursegen::MenuPanel& panel : coursegen::allMenuPanels())
         for (const std::string& fault : coursegen::menuFaults(panel, courseLabels(), families))
+            faults.push_back(fault);
+    for (const coursegen::MenuPanel& group : coursegen::allBandGroups())
+        for (const std::string& fault : coursegen::sharedPictureFaults(group, courseLabels(), families))
             faults.push_back(fault);
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }

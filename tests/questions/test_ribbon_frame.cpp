@@ -148,8 +148,8 @@ TEST_F(RibbonFrameTest, TwoMenusOfOneClassEachCloseThemselvesAndSurviveTheSearch
         menus[0]->ShowAt(300, 200);
         menus[1]->ShowAt(600, 200);
         // Placing a named button leaves the live menus and their getters alone.
-        named("popup CPopPPTClose item " + std::to_string(first + 3) + " at 300,200 limit 1021");
-        click(first == 0 ? named("popup CPopPPTClose item 2 at 300,200 limit 1021")
+        named("popup CPopPPTClose item " + std::to_string(first + 3) + " at 300,200");
+        click(first == 0 ? named("popup CPopPPTClose item 2 at 300,200")
                          : named("popup CPopPPTClose item 2 at 600,200"));
         EXPECT_EQ(own->m_pPanel->IsWindowVisible(), FALSE) << first;
         EXPECT_EQ(other->m_pPanel->IsWindowVisible(), TRUE) << first;

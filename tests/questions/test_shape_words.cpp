@@ -33,14 +33,6 @@ bool whiteish(const QColor& c)
 
 class ShapeWordsBox : public QuestionTest {
 protected:
-    // A left click at a point of the frame, through the window system's entry.
-    void clickOnFrame(CPoint client)
-    {
-        const CPoint at = onScreen(client);
-        testsupport::qtinput::press(at, MouseButton::Left);
-        testsupport::qtinput::release(at, MouseButton::Left);
-        m_host.pump();
-    }
     QColor at(const QImage& screen, CPoint client) const
     {
         const CPoint p = onScreen(client);

@@ -3,9 +3,8 @@
 // show their pictures, a title placeholder holds the box typed into and the title, a pane dragged wider
 // moves the slide, a table's joined cells stand as one, a theme sample shows the colours set, and a step's
 // insertion point, focus and selection show where the next step begins.
+#include "BuiltSlide.h"
 #include "FrameMgr.h"
-#include "PixelCount.h"
-#include "QuestionFixture.h"
 #include "QuestionSource.h"
 #include "RibbonContinuity.h"
 #include "SourcedQuestion.h"
@@ -23,42 +22,6 @@
 #include <vector>
 
 namespace {
-
-class BuiltSlide : public QuestionTest {
-protected:
-    // The screenshot of the built question's frame, as the course build drew it.
-    QImage screenshot(int number, int frame)
-    {
-        startBuilt(number, frame);
-        return g_pCurTM->GetImage(coursegen::backgroundName(frame));
-    }
-    static int count(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& counts)
-    {
-        return countPixels(image, area, counts);
-    }
-    // How many pixels of a place on a frame's screenshot a test of colour counts, and the range they must fall in.
-    struct PixelsIn {
-        int question, frame;
-        QRect area;
-        std::function<bool(const QColor&)> counts;
-        int least, most;
-        const char* what;
-    };
-    void expectPixels(const PixelsIn& c)
-    {
-        const QImage shot = screenshot(c.question, c.frame);
-        ASSERT_FALSE(shot.isNull()) << c.question << " frame " << c.frame;
-        const int n = count(shot, c.area, c.counts);
-        EXPECT_GE(n, c.least) << c.question << " frame " << c.frame << ": " << c.what;
-        EXPECT_LE(n, c.most) << c.question << " frame " << c.frame << ": " << c.what;
-    }
-    static bool dark(const QColor& c) { return qGray(c.rgb()) < 70; }
-    // A colour within the screenshot's rounding of `face`.
-    static std::function<bool(const QColor&)> near(const QColor& face)
-    {
-        return [face](const QColor& c) { return std::abs(c.red() - face.red()) + std::abs(c.blue() - face.blue()) < 8; };
-    }
-};
 
 // 3199's finish changes the process's shapes to 斜纹, whose band crosses its box's middle: the words stood
 // across the band's edge, dark, half on the slide's white.
@@ -319,8 +282,8 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
         {3072, 1, QRect(523, 266, 2, 24), black, 0, 30, "no insertion point before the click"},
         {3072, 2, QRect(523, 266, 2, 24), black, 44, 48, "the insertion point before 管 after the click"},
         {3072, 3, QRect(419, 271, 2, 20), black, 36, 40, "the insertion point before 管 on the line Enter opened"},
-        {3350, 3, QRect(215, 160, 120, 8), chosen, 200, 960, "the proposed name selected"},
-        {3350, 4, QRect(215, 160, 120, 8), chosen, 0, 0, "the name let go once the list has the keyboard"},
+        {3350, 3, QRect(215, 237, 120, 8), chosen, 200, 960, "the proposed name selected"},
+        {3350, 4, QRect(215, 237, 120, 8), chosen, 0, 0, "the name let go once the list has the keyboard"},
         {3350, 4, QRect(100, 286, 200, 1), black, 60, 140, "the list's focus frame on its first entry"},
         {3350, 3, QRect(100, 286, 200, 1), black, 0, 0, "no focus frame while the name box has the keyboard"},
         {3305, 1, QRect(292, 326, 200, 16), tinted, 600, 3200, "the selected words highlighted"},
@@ -338,12 +301,19 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
 // 3016's blank presentation is a white slide (a green theme's tile), and print preview shows the page as the
 // deck prints it: 3459's slide with its bullets (a box holding the title alone), 3407's six-a-page handout
 // two across on upright paper and three across once turned landscape. The slide area shows the slide clicked
-// last: 3046's sixth, Ctrl-clicked beside the first (it kept showing the first).
+// last: 3046's sixth, Ctrl-clicked beside the first (it kept showing the first). 3424's 市场分析 shows its
+// bullets before the learner goes there, though a slide taken away on the way renumbers it (only once it was
+// the current slide). The master views show their placeholders: a layout's thumbnail prompts in its dashed
+// boxes (3289, the master's own in 3291: empty boxes), the one being edited is framed (3295), the notes
+// master's header stands in its box (3288: missing though ticked), the handout master's too (3405: bare words).
 TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
 {
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
     const auto green = [](const QColor& c) { return c.green() > c.red() + 40; };
     const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 160; };  // small words are drawn grey
+    const auto prompt = [](const QColor& c) { return qGray(c.rgb()) < 140; };  // darker than a dashed box
+    const auto framed = [](const QColor& c) { return c.red() > 200 && c.green() > 140 && c.green() < 200 && c.blue() < 110; };
+    const auto dashes = [](const QColor& c) { return c.saturation() < 20 && qGray(c.rgb()) >= 150 && qGray(c.rgb()) <= 215; };
     const PixelsIn cases[] = {
         {3294, 2, QRect(36, 310, 116, 12), accent, 100, 10000, "the theme's band along a layout thumbnail's foot"},
         {3038, 1, QRect(26, 322, 70, 18), ink, 10, 10000, "slide 2's bullets in its thumbnail"},
@@ -354,6 +324,12 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
         {3407, 5, QRect(405, 335, 110, 70), ink, 10, 100000, "slide 3 on the upright page's second row"},
         {3407, 6, QRect(405, 350, 110, 60), ink, 0, 0, "no second row on the landscape page of three"},
         {3046, 4, QRect(265, 325, 170, 55), ink, 10, 100000, "the Ctrl-clicked sixth slide's bullets in the slide area"},
+        {3424, 1, QRect(30, 428, 120, 36), ink, 10, 100000, "市场分析's bullets in its thumbnail before slide 3 goes"},
+        {3289, 1, QRect(36, 254, 116, 68), prompt, 10, 100000, "标题幻灯片's prompts in its thumbnail"},
+        {3291, 2, QRect(16, 162, 146, 80), prompt, 10, 100000, "the master's prompts in its thumbnail"},
+        {3295, 1, QRect(8, 154, 162, 96), framed, 50, 100000, "the master being edited framed in the pane"},
+        {3288, 2, QRect(212, 168, 176, 24), prompt, 10, 100000, "the notes master's header"},
+        {3405, 1, QRect(358, 166, 132, 5), dashes, 20, 100000, "the handout master's header box"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);

@@ -102,8 +102,10 @@ protected:
         control->GetWindowRect(&rect);
         window->ScreenToClient(&rect);
         for (const coursegen::SceneStatement& s : m_source.frames.at(std::size_t(frame - 1)).scene)
-            if (s.kind == "caption" && std::abs(s.point->x - rect.left) <= 3 && std::abs(s.point->y - rect.top) <= 3)
-                return s.words.front();
+            if ((s.kind == "caption" || s.kind == "check" || s.kind == "radio") && s.point &&
+                std::abs(s.point->x - rect.left) <= 3 && std::abs(s.point->y - rect.top) <= 3)
+                // A box whose words stand beside it goes by its name.
+                return s.words.empty() ? s.name.substr(s.name.find('#') + 1) : s.words.front();
         return {};
     }
 

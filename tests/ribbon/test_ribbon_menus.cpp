@@ -356,3 +356,44 @@ TEST_F(RibbonTest, DropDownEntriesAreNamedWhereThePointerRests)
         return ribbon(context);
     });
 }
+
+// The program shows a ribbon item's tip under the ribbon at the item's left, where it covers none of the
+// neighbouring items' words, and a gallery cell's beside the cell, not at the foot of the gallery round it.
+TEST_F(RibbonTest, TipsStandUnderTheRibbonAndBesideACell)
+{
+    runtime::NameTip::instance().setNames(
+        runtime::ItemNames::load(std::string(PELORIN_BUILD_DIR) + "/" + runtime::ItemNames::kFile));
+    const auto tipOnRest = [this](CButtonST* item) {
+        hover(item);
+        m_ui.advance(runtime::NameTip::kDelayMs);
+        return runtime::NameTip::instance().shownRect();
+    };
+    CMenu_PPT07Main& menu = ribbon();
+    click(menu.m_pTabButtons[1]);
+    CButtonST* picture = nullptr;
+    CBkDialog* band = menu.m_pPanels[40];
+    ASSERT_TRUE(shown(band));
+    for (CWnd* child : band->m_arChildren)
+        if (auto* item = dynamic_cast<CButtonST*>(child); item && item->PictureStem() == "menu_PPT07main\\btn_02_02")
+            picture = item;
+    ASSERT_NE(picture, nullptr);
+    const CRect tip = tipOnRest(picture);
+    ASSERT_FALSE(tip.IsRectEmpty()) << "图片 is named";
+    EXPECT_EQ(tip.TopLeft(), CPoint(screenRect(picture).left, screenRect(band).bottom + 2));
+    for (CWnd* child : band->m_arChildren)
+        if (shown(child)) {
+            EXPECT_FALSE(CRect().IntersectRect(tip, screenRect(child))) << "over a neighbour's words";
+        }
+    moveAway();
+
+    CButtonST* cell = openToEntry<CMenu_PPT07Main>(kPresentationPanels, "01_24", "menu_PPT07main\\btn_01_24_0301",
+                                                   [this](int context) -> CMenu_PPT07Main& {
+                                                       newQuestion();
+                                                       return ribbon(context);
+                                                   });
+    ASSERT_NE(cell, nullptr);
+    const CRect cellTip = tipOnRest(cell);
+    ASSERT_FALSE(cellTip.IsRectEmpty()) << "the cell is named";
+    EXPECT_EQ(cellTip.TopLeft(), CPoint(screenRect(cell).right + 2, screenRect(cell).top)) << "beside the cell";
+    runtime::NameTip::instance().setNames(runtime::ItemNames());
+}

@@ -69,33 +69,46 @@ TEST(ItemNamesTable, ADamagedOrMissingFileGivesNoNames)
     EXPECT_EQ(ItemNames::load(good.string()).size(), 1u);
 }
 
-TEST(NameTipPlace, UnderThePointerElseBesideTheItemOffEveryJudgedPlace)
+TEST(NameTipPlace, WhereTheProgramPutsItElseBesideTheItemOffEveryJudgedPlace)
 {
+    using Kind = NameTip::Anchor::Kind;
     const CSize tip(60, 20);
     const CSize screen(1024, 768);
     const CRect item(100, 100, 150, 140);
+    const CRect ribbon(0, 56, 1024, 148);
     const CPoint pointer(120, 110);
     const struct {
         const char* why;
-        CPoint pointer;
-        CRect item;
+        NameTip::Anchor anchor;
         std::vector<CRect> judged;
         std::optional<CRect> place;
     } cases[] = {
-        {"nothing judged: the system's place under the pointer", pointer, item, {}, CRect(120, 130, 180, 150)},
-        {"the judged item itself: under it", pointer, item, {item}, CRect(120, 142, 180, 162)},
-        {"the cell under it judged too: to its right", pointer, item, {item, CRect(100, 140, 150, 180)},
+        {"nothing judged: the system's place under the pointer", {Kind::Pointer, pointer, item, {}}, {},
+         CRect(120, 130, 180, 150)},
+        {"the judged item itself: under it", {Kind::Pointer, pointer, item, {}}, {item}, CRect(120, 142, 180, 162)},
+        {"the cell under it judged too: to its right", {Kind::Pointer, pointer, item, {}}, {item, CRect(100, 140, 150, 180)},
          CRect(152, 110, 212, 130)},
-        {"at the screen's right edge: kept inside sideways", CPoint(1000, 110), CRect(980, 100, 1024, 140), {},
-         CRect(964, 130, 1024, 150)},
-        {"at the screen's foot: over the item", CPoint(120, 750), CRect(100, 740, 150, 768), {},
+        {"at the screen's right edge: kept inside sideways", {Kind::Pointer, CPoint(1000, 110), CRect(980, 100, 1024, 140), {}},
+         {}, CRect(964, 130, 1024, 150)},
+        {"at the screen's foot: over the item", {Kind::Pointer, CPoint(120, 750), CRect(100, 740, 150, 768), {}}, {},
          CRect(120, 718, 180, 738)},
-        {"a judged gallery round the item: under the gallery", pointer, item, {item, CRect(80, 60, 400, 300)},
-         CRect(120, 302, 180, 322)},
-        {"every side judged: no tip", pointer, item, {CRect(0, 0, 1024, 768)}, std::nullopt},
+        {"a judged gallery round the item: under the gallery", {Kind::Pointer, pointer, item, {}},
+         {item, CRect(80, 60, 400, 300)}, CRect(120, 302, 180, 322)},
+        {"every side judged: no tip", {Kind::Pointer, pointer, item, {}}, {CRect(0, 0, 1024, 768)}, std::nullopt},
+        {"a ribbon item: under the ribbon at the item's left, off its neighbours' words",
+         {Kind::UnderPanel, pointer, item, ribbon}, {}, CRect(100, 150, 160, 170)},
+        {"a ribbon item over a judged slide place: the system's place instead",
+         {Kind::UnderPanel, pointer, item, ribbon}, {CRect(90, 160, 300, 200)}, CRect(120, 130, 180, 150)},
+        {"a menu's cell: beside it", {Kind::BesideCell, pointer, item, {}}, {}, CRect(152, 100, 212, 120)},
+        {"a cell in a judged gallery: still beside it, not under the gallery",
+         {Kind::BesideCell, pointer, item, {}}, {item, CRect(80, 60, 400, 300)}, CRect(152, 100, 212, 120)},
+        {"a cell whose right neighbour is judged: on its left", {Kind::BesideCell, pointer, item, {}},
+         {CRect(150, 100, 200, 140)}, CRect(38, 100, 98, 120)},
+        {"a cell at the screen's right edge: on its left, never over it",
+         {Kind::BesideCell, CPoint(1000, 110), CRect(980, 100, 1024, 140), {}}, {}, CRect(918, 100, 978, 120)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NameTip::placeFor(tip, c.pointer, c.item, screen, c.judged), c.place) << c.why;
+        EXPECT_EQ(NameTip::placeFor(tip, c.anchor, screen, c.judged), c.place) << c.why;
 }
 
 // The current question, whose judged places the tip keeps clear of.

@@ -587,6 +587,53 @@ TEST_F(ExamTest, WithoutAnswersTheBarHasNoDemonstrationAndItsHintIsTheOperationP
     EXPECT_TRUE(bar->IsWindowVisible());
 }
 
+// The bar names the item the stage starts on, and whether it is among the favourites, before the learner moves;
+// with and without the answers its controls lie whole inside it, none over another (收藏题目 and 操作提示 beside
+// 结束考试 under the text box, not over it).
+TEST_F(ExamTest, TheBarNamesItsFirstItemAndLaysItsControlsInsideItApart)
+{
+    CTest* paper = papers().front();
+    CTM* first = paper->m_arTestTM.front()->m_pTM;
+    ASSERT_NE(first, nullptr);
+    const int favourite = first->m_bFavorite;
+    for (const int answers : {0, 1}) {
+        SCOPED_TRACE(answers ? "with the answers" : "without the answers");
+        m_dlg.m_pExamDlg->m_bShowHelp = answers;
+        first->m_bFavorite = answers;
+        CTest4Dlg* bar = beginQuickExam(paper);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetWindowText(), "第1题");
+        EXPECT_EQ(bar->GetDlgItem(CTest4Dlg::IDC_FAVORITE)->GetWindowText(), answers ? "取消收藏" : "收藏题目");
+        CRect client;
+        bar->GetClientRect(&client);
+        bar->ClientToScreen(&client);
+        std::vector<std::pair<int, CRect>> shown;
+        for (const int id : {CTest4Dlg::IDC_PREV, CTest4Dlg::IDC_NEXT, CTest4Dlg::IDC_REDO, CTest4Dlg::IDC_MARK,
+                             CTest4Dlg::IDC_SELECT, CTest4Dlg::IDC_TEXT, CTest4Dlg::IDC_END, CTest4Dlg::IDC_HINT,
+                             CTest4Dlg::IDC_DEMO, CTest4Dlg::IDC_FAVORITE, CTest4Dlg::IDC_REMAIN,
+                             CTest4Dlg::IDC_PROGRESS, CTest4Dlg::IDC_INPUT_METHOD}) {
+            CWnd* control = bar->GetDlgItem(id);
+            ASSERT_NE(control, nullptr) << id;
+            if (!control->IsWindowVisible())
+                continue;
+            CRect rect;
+            control->GetWindowRect(&rect);
+            EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                        rect.bottom <= client.bottom)
+                << control->GetWindowText() << " runs past the bar";
+            for (const auto& [otherId, other] : shown)
+                EXPECT_FALSE(CRect().IntersectRect(rect, other)) << id << " lies over " << otherId;
+            shown.emplace_back(id, rect);
+        }
+        EXPECT_EQ(shown.size(), answers ? 13u : 12u);
+        answerBoxes(IDYES);
+        bar->EndExam();
+        restoreBoxes();
+        m_host.pump();
+    }
+    first->m_bFavorite = favourite;
+}
+
 TEST_F(ExamTest, ResultPageScoresStoresFirstAndShowsTheGrid)
 {
     const struct {

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QTextCharFormat>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace testsupport::qtinput {
@@ -36,6 +37,18 @@ Qt::MouseButtons& heldButtons()
 {
     static Qt::MouseButtons held;
     return held;
+}
+
+// A window system reports where the pointer is in the screen's device pixels, which Qt maps to the window's
+// own pixels by the program's scale; `local` is in the window's own pixels.
+QPointF nativeLocal(QWindow* window, QPointF local)
+{
+    return QHighDpi::toNativeLocalPosition(local, window);
+}
+
+QPointF nativeGlobal(QWindow* window, QPointF local)
+{
+    return QHighDpi::toNativeGlobalPosition(window->mapToGlobal(local), window);
 }
 
 // The installed clock's time, moved on by a millisecond where it would repeat or go back (a new test's
@@ -83,8 +96,8 @@ void mouse(CPoint screen, Qt::MouseButton button, QEvent::Type type)
     else if (type == QEvent::MouseButtonRelease)
         heldButtons() &= ~Qt::MouseButtons(button);
     const QPointF local(screen.x, screen.y);
-    QWindowSystemInterface::handleMouseEvent<Sync>(w, timestamp(), local, w->mapToGlobal(local), heldButtons(),
-                                                   button, type, modifiers());
+    QWindowSystemInterface::handleMouseEvent<Sync>(w, timestamp(), nativeLocal(w, local), nativeGlobal(w, local),
+                                                   heldButtons(), button, type, modifiers());
 }
 
 }  // namespace
@@ -110,8 +123,8 @@ void wheel(CPoint screen, int delta)
     if (!w)
         return;
     const QPointF local(screen.x, screen.y);
-    QWindowSystemInterface::handleWheelEvent(w, timestamp(), local, w->mapToGlobal(local), QPoint(), QPoint(0, delta),
-                                             modifiers());
+    QWindowSystemInterface::handleWheelEvent(w, timestamp(), nativeLocal(w, local), nativeGlobal(w, local), QPoint(),
+                                             QPoint(0, delta), modifiers());
     // The wheel has no synchronous form: deliver it now, as the other events are.
     QWindowSystemInterface::flushWindowSystemEvents();
 }
@@ -158,10 +171,11 @@ bool compose(const std::string& preedit, const std::string& commit)
 
 void click(QWindow* window, QPointF local)
 {
-    const QPointF global = window->mapToGlobal(local);
-    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), local, global, Qt::LeftButton, Qt::LeftButton,
+    const QPointF native = nativeLocal(window, local);
+    const QPointF global = nativeGlobal(window, local);
+    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), native, global, Qt::LeftButton, Qt::LeftButton,
                                                    QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), local, global, Qt::NoButton, Qt::LeftButton,
+    QWindowSystemInterface::handleMouseEvent<Sync>(window, timestamp(), native, global, Qt::NoButton, Qt::LeftButton,
                                                    QEvent::MouseButtonRelease);
 }
 

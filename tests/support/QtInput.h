@@ -1,7 +1,9 @@
 #pragma once
 // Real input for tests: events handed to the desktop host's native window through Qt's window-system
 // interface, so they take exactly the path a user's input takes (Qt's double-click synthesis, its routing
-// and implicit grab, pop-up windows and focus, then the layer's input filter and dispatcher).
+// and implicit grab, pop-up windows and focus, then the layer's input filter and dispatcher). Points are given
+// in the host's own pixels and handed over in the screen's device pixels, as a window system reports them,
+// so Qt maps them back by the program's scale.
 //
 // Every event carries a time stamp that follows the installed clock and never repeats, as a window system's
 // do: two clicks at one instant of the manual clock are a quick pair to Qt too, so it makes the second a

@@ -51,9 +51,22 @@ QApplication& ensureApplication()
 TestHost::TestHost(int width, int height)
 {
     ensureApplication();
+    start(std::make_unique<DesktopHost>(QSize(width, height)));
+}
+
+TestHost::TestHost(WholeScreen)
+{
+    ensureApplication();
+    auto host = std::make_unique<DesktopHost>(DesktopHost::sizeFromEnvironment());
+    host->setWindowState(Qt::WindowFullScreen);
+    start(std::move(host));
+}
+
+void TestHost::start(std::unique_ptr<DesktopHost> host)
+{
     Clock::install(&m_clock);
     ModalLoop::resetQuit();
-    m_host = std::make_unique<DesktopHost>(QSize(width, height));
+    m_host = std::move(host);
     m_host->show();
     m_host->activateWindow();
     // Let the platform expose the host, so UpdateWindow paints synchronously.

@@ -40,6 +40,9 @@ void closeApplication();
 class TestHost {
 public:
     explicit TestHost(int width = 1024, int height = 768);
+    // The host as the program makes it: full screen on the display the application runs on, at the scale set.
+    struct WholeScreen {};
+    explicit TestHost(WholeScreen);
     ~TestHost();
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
@@ -60,6 +63,8 @@ public:
     void key(UINT vk, const std::optional<std::string>& text = std::nullopt);
 
 private:
+    void start(std::unique_ptr<DesktopHost> host);
+
     ManualClock m_clock;
     std::unique_ptr<DesktopHost> m_host;
     std::vector<MessageBoxRequest> m_boxes;

@@ -191,7 +191,8 @@ std::vector<ShownWindow> windowsOn(const SourceFrame& frame, const Scene& scene,
     };
     for (const SceneStatement& s : scene.window)
         if (ShownWindow* window = owner(extentOf(s)))
-            window->things.push_back({s.kind, named(s.kind) ? s.words.front() : std::string(), extentOf(s)});
+            // A definition's box may leave its words to a text of its own beside it: such a box has none.
+            window->things.push_back({s.kind, named(s.kind) && !s.words.empty() ? s.words.front() : std::string(), extentOf(s)});
     for (const LiveThing& thing : live)
         if (ShownWindow* window = owner(thing.rect))
             window->things.push_back({thing.kind, {}, thing.rect, true});

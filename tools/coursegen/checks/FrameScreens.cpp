@@ -2,8 +2,10 @@
 
 #include "CMenu_PPT07Main.h"
 #include "ChartData.h"
+#include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
+#include "PictureScale.h"
 #include "RibbonArchives.h"
 #include "RibbonChrome.h"
 #include "RibbonContinuity.h"
@@ -42,7 +44,7 @@ int drawRibbon(ScreenPainter& screen, const StaticRibbon& ribbon)
     QPainter& painter = screen.painter();
     if (!ribbon.picture.isNull()) {
         painter.drawImage(QPoint(ribbon.band.left, ribbon.band.top), ribbon.picture);
-        return ribbon.band.top + ribbon.picture.height();
+        return ribbon.band.top + platform::logicalSize(ribbon.picture).height();
     }
     ribbon::drawMainBarSurface(painter, QSize(kWidth, kHomeRibbonBottom));
     screen.text(QRect(0, 0, kWidth, ribbon::kTitleBarHeight), QString::fromUtf8(kPresentationTitle), 13, Qt::AlignCenter, kInk);
@@ -130,7 +132,7 @@ void drawDesktop(ScreenPainter& screen, const LabelTable& labels)
     painter.fillRect(taskBar, QColor(36, 94, 220));
     const QImage start = startButtonPicture(labels);
     painter.drawImage(taskBar.topLeft(), start);
-    screen.drawn(QRect(taskBar.topLeft(), start.size()), "the Start button");
+    screen.drawn(QRect(taskBar.topLeft(), platform::logicalSize(start)), "the Start button");
     screen.drawn(QRect(0, 0, kWidth, kHeight - kTaskBarHeight), "the desktop", true);
 }
 
@@ -217,7 +219,8 @@ void retitle(ScreenPainter& screen, const QRect& bar, const QString& was, const 
     const int half = std::max(ScreenPainter::widthOf(was, 13), ScreenPainter::widthOf(title, 13)) / 2 + 6;
     const QRect cover(bar.center().x() - half, bar.top(), 2 * half, bar.height());
     for (int y = cover.top(); image && y <= cover.bottom(); ++y)
-        screen.painter().fillRect(QRect(cover.left(), y, cover.width(), 1), image->pixelColor(std::max(0, cover.left() - 3), y));
+        screen.painter().fillRect(QRect(cover.left(), y, cover.width(), 1),
+                                  QColor::fromRgb(platform::logicalPixel(*image, std::max(0, cover.left() - 3), y)));
     screen.text(bar, title, 13, Qt::AlignCenter, ink);
 }
 
@@ -255,14 +258,15 @@ void drawQuickAccess(ScreenPainter& screen, const Scene& scene, int ribbonBottom
     const bool below = bar->flag("below");
     // Left of kFirst the round program button stands over the title bar.
     const QuickAccessBar onTitle = quickAccessBar(bar->words, labels);
-    const QRect old(kFirst, 0, std::max(160, onTitle.image.width()) - kFirst, ribbon::kTitleBarHeight);
+    const QSize onTitleSize = platform::logicalSize(onTitle.image);
+    const QRect old(kFirst, 0, std::max(160, onTitleSize.width()) - kFirst, ribbon::kTitleBarHeight);
     painter.save();
     painter.setClipRect(old);
     ribbon::drawMainBarSurface(painter, QSize(kWidth, ribbon::kTitleBarHeight));
     painter.restore();
     if (!below) {
         painter.drawImage(QPoint(kFirst, 0), onTitle.image,
-                          QRect(kFirst, 0, onTitle.image.width() - kFirst, onTitle.image.height()));
+                          platform::pixelRect(onTitle.image, QRect(kFirst, 0, onTitleSize.width() - kFirst, onTitleSize.height())));
         for (std::size_t j = 0; j < bar->words.size(); ++j)
             screen.drawn(onTitle.buttons[j], "the quick access button " + bar->words[j]);
         return;
@@ -307,7 +311,8 @@ void restyleChrome(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
     if (!scheme || !image)
         return;
     const int shade = scheme->words.front() == "black" ? 60 : 0;
-    for (const QRect chrome : {QRect(0, 0, kWidth, ribbonBottom), QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop)})
+    for (const QRect logical : {QRect(0, 0, kWidth, ribbonBottom), QRect(0, kStatusBarTop, kWidth, kHeight - kStatusBarTop)}) {
+        const QRect chrome = platform::pixelRect(*image, logical);
         for (int y = chrome.top(); y <= chrome.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
             for (int x = chrome.left(); x <= chrome.right(); ++x) {
@@ -318,6 +323,7 @@ void restyleChrome(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
                                   std::max(0, qGray(row[x]) - shade + 4));
             }
         }
+    }
 }
 
 // A minimized ribbon ("minimized"): the title bar and the tab row, the band under them gone.
@@ -331,10 +337,11 @@ void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
     auto* image = dynamic_cast<QImage*>(painter.device());
     const int workTop = kTabRowBottom + 1;
     if (image && ribbonBottom > workTop && ribbonBottom < kStatusBarTop) {
-        const QImage work = image->copy(0, ribbonBottom, kWidth, kStatusBarTop - ribbonBottom);
+        const QImage work = platform::logicalCopy(*image, QRect(0, ribbonBottom, kWidth, kStatusBarTop - ribbonBottom));
         painter.drawImage(QPoint(0, workTop), work);
-        const QImage foot = work.copy(0, work.height() - 1, kWidth, 1);
-        for (int y = workTop + work.height(); y < kStatusBarTop; ++y)
+        const int workHeight = platform::logicalSize(work).height();
+        const QImage foot = platform::logicalCopy(work, QRect(0, workHeight - 1, kWidth, 1));
+        for (int y = workTop + workHeight; y < kStatusBarTop; ++y)
             painter.drawImage(QPoint(0, y), foot);
     } else {
         painter.fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
@@ -384,7 +391,7 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
     constexpr int kBar = 28;
     QImage& shown = *dynamic_cast<QImage*>(screen.painter().device());
     const QImage first = shown.copy();
-    QImage blank(kWidth, kHeight, QImage::Format_RGB32);
+    QImage blank = canvas(QSize(kWidth, kHeight));
     {
         ScreenPainter other(blank);
         drawProgramWindow(other, newPresentation(), ribbon, labels);
@@ -411,8 +418,8 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
             const QRect window(offset, offset, kWidth * 3 / 4, kHeight * 3 / 4);
             const QRect body(window.left() + 1, window.top() + kBar, window.width() - 2, window.height() - kBar);
             painter.fillRect(body, QColor(222, 228, 236));
-            painter.drawImage(body.topLeft(), program.copy(0, kBar, kWidth, kHeight - kBar)
-                                                  .scaled(body.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            painter.drawImage(body.topLeft(),
+                              scaledTo(platform::logicalCopy(program, QRect(0, kBar, kWidth, kHeight - kBar)), body.size(), Qt::KeepAspectRatio));
             drawWindowBar(screen, window, name, k == active);
             painter.setPen(QColor(120, 140, 170));
             painter.drawRect(window.adjusted(0, 0, -1, -1));
@@ -420,16 +427,17 @@ void drawWindows(ScreenPainter& screen, const Scene& scene, const StaticRibbon& 
             continue;
         }
         const QRect window(kWidth * (k - 1) / count, 0, kWidth * k / count - kWidth * (k - 1) / count, kHeight);
-        painter.drawImage(QPoint(window.left(), kBar), program.copy(0, kBar, window.width(), ribbonBottom - kBar));
+        painter.drawImage(QPoint(window.left(), kBar), platform::logicalCopy(program, QRect(0, kBar, window.width(), ribbonBottom - kBar)));
         // A narrow window has no Office button beside its tab row: its tabs start at its left edge, so all
         // of them stand in it.
         constexpr int kTabInset = 4;
         painter.drawImage(QPoint(window.left() + kTabInset, kBar),
-                          program.copy(kFirstTabLeft - kTabInset, kBar, window.width() - kTabInset, kTabRowBottom - kBar));
+                          platform::logicalCopy(program, QRect(kFirstTabLeft - kTabInset, kBar, window.width() - kTabInset, kTabRowBottom - kBar)));
         const QRect body(window.left(), ribbonBottom, window.width(), kStatusBarTop - ribbonBottom);
         painter.fillRect(body, QColor(222, 228, 236));
         drawSlideEditedSmall(painter, k == 1 ? scene : newPresentation(), body.adjusted(10, 10, -10, -10));
-        painter.drawImage(QPoint(window.left(), kStatusBarTop), program.copy(0, kStatusBarTop, window.width(), kHeight - kStatusBarTop));
+        painter.drawImage(QPoint(window.left(), kStatusBarTop),
+                          platform::logicalCopy(program, QRect(0, kStatusBarTop, window.width(), kHeight - kStatusBarTop)));
         drawWindowBar(screen, window, name, k == active);
         painter.setPen(QColor(120, 140, 170));
         painter.drawRect(window.adjusted(0, 0, -1, -1));
@@ -461,8 +469,8 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
         painter.translate(0, strip);
     }
     if (!drawOtherView(screen, scene, top)) {
-        drawSlidePane(screen, scene, top, kStatusBarTop - strip);
-        drawSlideView(screen, scene, top);
+        drawSlidePane(screen, scene, std::max(top, paneDockedAbove(scene)), kStatusBarTop - strip);
+        drawSlideView(screen, scene, std::max(top, paneDockedAbove(scene)));
     }
     drawProgramParts(screen, scene);
     painter.restore();
@@ -546,7 +554,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     if (beneath) {
         result.image = beneath->convertToFormat(QImage::Format_RGB32);
     } else {
-        result.image = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        result.image = canvas(QSize(kWidth, kHeight));
         result.image.fill(QColor(236, 240, 246));
     }
     ScreenPainter screen(result.image);

@@ -1,6 +1,8 @@
 #include "LiveDemonstration.h"
 
 #include "ArchiveWriter.h"
+#include "BandGroups.h"
+#include "BkDialog.h"
 #include "CQuestion.h"
 #include "ChecksLeft.h"
 #include "CMenu_PPT07Main.h"
@@ -9,9 +11,12 @@
 #include "DemoOrigin.h"
 #include "DemoReplay.h"
 #include "DemoSnapshot.h"
+#include "DenseArchives.h"
 #include "Derivation.h"
 #include "DesktopHost.h"
 #include "ExtractFiles.h"
+#include "FinishDlg.h"
+#include "FilmPace.h"
 #include "Fonts.h"
 #include "Frame.h"
 #include "FrameInfo.h"
@@ -25,6 +30,7 @@
 #include "MessageBox.h"
 #include "MessageSink.h"
 #include "ModalLoop.h"
+#include "NameTip.h"
 #include "QuestionFactory.h"
 #include "QuestionSource.h"
 #include "RecEvent.h"
@@ -50,22 +56,6 @@ constexpr std::uint64_t kDoubleClickGapMs = 10;
 
 // The modifier keys a replay may leave down, released at its end as the program's replay releases them.
 constexpr BYTE kModifierKeys[] = {VK_CONTROL, VK_SHIFT, VK_MENU};
-
-// The marker's growth before a press, as the program's replay shows it.
-constexpr std::uint64_t kMarkerMs = std::size(DemoReplay::kMarkerRadii) * DemoReplay::kMarkerStepMs;
-
-// How long the program's replay spends on one step of a script: its pause, the marker before a press.
-std::uint64_t replayStepMs(int type, int pause)
-{
-    switch (type) {
-    case CRecEvent::Delay: return std::uint64_t(std::max(pause, 0));
-    case CRecEvent::LeftDown:
-    case CRecEvent::RightDown:
-    case CRecEvent::LeftClick: return kMarkerMs;
-    case CRecEvent::LeftDoubleClick: return kMarkerMs + DemoReplay::kDoubleClickGapMs;
-    default: return 0;
-    }
-}
 
 // The main tabs a source may state for a frame by name, in the ribbon's order: they are grabbed from the new
 // document's ribbon, chosen by its tab buttons.
@@ -551,12 +541,13 @@ const std::vector<std::pair<int, int>>& LiveStage::demonstrationMethods() const
 std::uint64_t LiveStage::replayLength(std::string_view script)
 {
     std::uint64_t ms = 0;
-    for (const auto& event : slidescript::parse(script))
-        ms += replayStepMs(event->m_nType, event->m_nParam2);
+    for (const DemoStep& step : demonstrationSteps(script))
+        ms += replayStepMs(step);
     return ms;
 }
 
-bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error)
+bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error,
+                       const std::vector<std::uint64_t>* pace)
 {
     Parts& parts = *m_parts;
     complaints().clear();
@@ -568,25 +559,36 @@ bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayW
         error = "cannot copy " + archive.string() + ": " + ec.message();
         return false;
     }
+    // The pointer the last replay left would light whatever of the new question lies under it, while the
+    // demonstration has not placed (or drawn) it yet.
+    SetCursorPos(kHostScreen.width() - 2, kHostScreen.height() - 2);
+    settle();
     CQuestion* question = parts.open(number);
     if (!question) {
         error = "its class is not written on the kit";
         return false;
     }
     const DemoSnapshot snapshot = DemoSnapshot::take(question);
+    if (pace && pace->size() != snapshot.m_steps.size()) {
+        error = "its pace is of another demonstration";
+        return false;
+    }
     const CPoint origin = DemoOrigin(g_pCurFrame, &parts.stage, kQuestionModule, number);
     CTransCycleWnd* marker = nullptr;
     std::array<bool, std::size(kModifierKeys)> held {};
     std::uint64_t now = 0;
     watcher.opened();
-    // The stage as it shows holds for the pause; then the clock moves on and whatever waited for it happens.
+    // The stage as it shows holds for the pause, a tenth of a second at a time; then the clock moves on and
+    // whatever waited for it happens (a tip shows on a long rest as it does for the learner).
     auto pass = [&](std::uint64_t ms) {
-        if (ms == 0)
-            return;
-        now += ms;
-        watcher.holdUntil(now);
-        parts.clock.advance(ms);
-        settle();
+        while (ms > 0) {
+            const std::uint64_t part = std::min<std::uint64_t>(ms, 100);
+            ms -= part;
+            now += part;
+            watcher.holdUntil(now);
+            parts.clock.advance(part);
+            settle();
+        }
     };
     auto press = [](DWORD down, DWORD up) {
         mouse_event(down, 0, 0, 0, 0);
@@ -602,11 +604,13 @@ bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayW
         settle();
         watcher.pressed();
     };
-    for (const DemoStep& step : snapshot.m_steps) {
+    for (std::size_t index = 0; index < snapshot.m_steps.size(); ++index) {
+        const DemoStep& step = snapshot.m_steps[index];
         if (!snapshot.isCurrent())
             break;
+        watcher.step(index);
         switch (step.type) {
-        case CRecEvent::Delay: pass(replayStepMs(step.type, step.param2)); break;
+        case CRecEvent::Delay: pass(pace ? (*pace)[index] : replayStepMs(step)); break;
         case CRecEvent::MoveTo:
             SetCursorPos(origin.x + step.param1, origin.y + step.param2);
             parts.pointerPlaced = true;
@@ -684,9 +688,65 @@ bool LiveStage::pointerPlaced() const
     return m_parts->pointerPlaced;
 }
 
+std::optional<PointerTarget> LiveStage::pointerTarget() const
+{
+    // A control larger than this is a pane or a list, not something a learner aims at.
+    constexpr CSize kLargestControl(400, 300);
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    std::optional<CRect> found;
+    if (const CRect named = runtime::NameTip::instance().namedRect(); !named.IsRectEmpty() && named.PtInRect(cursor))
+        found = named;
+    if (!found && g_pCurTM)
+        for (const CRect& place : g_pCurTM->JudgedPlaces())
+            if (place.PtInRect(cursor) && (!found || place.Width() * place.Height() < found->Width() * found->Height()))
+                found = place;
+    const CWnd* shown = g_pCurFrame ? static_cast<const CWnd*>(g_pCurFrame) : &m_parts->stage;
+    CWnd* under = CWnd::WindowFromPoint(cursor);
+    if (!found && under && under != shown && under != &m_parts->stage) {
+        CRect control;
+        under->GetWindowRect(&control);
+        if (control.Width() <= kLargestControl.cx && control.Height() <= kLargestControl.cy)
+            found = control;
+    }
+    if (!found)
+        return std::nullopt;
+    PointerTarget target {*found, {}, {}, {}};
+    shown->ScreenToClient(&target.rect);
+    for (CWnd* window = under; window; window = window->GetParent()) {
+        const auto* panel = dynamic_cast<const CBkDialog*>(window);
+        if (!panel)
+            continue;
+        CRect band;
+        panel->GetWindowRect(&band);
+        for (const ribbon::BandGroup& group : ribbon::bandGroupsOf(panel->PictureStem() + ".jpg"))
+            if (cursor.x >= band.left + group.left && cursor.x < band.left + group.right) {
+                target.group = group.name;
+                target.groupRect = CRect(band.left + group.left, band.top, band.left + group.right, band.bottom);
+                shown->ScreenToClient(&target.groupRect);
+            }
+        break;
+    }
+    const CMenu_PPT07Main* ribbon = g_pfnGetMenu_PPT07Main ? g_pfnGetMenu_PPT07Main() : nullptr;
+    if (!target.group.empty() && ribbon && ribbon->MarkedTab() >= 1 && ribbon->MarkedTab() <= CMenu_PPT07Main::kTabButtons)
+        if (const CWnd* tab = ribbon->m_pTabButtons[ribbon->MarkedTab() - 1]; tab && tab->IsWindowVisible()) {
+            tab->GetWindowRect(&target.tabRect);
+            shown->ScreenToClient(&target.tabRect);
+        }
+    return target;
+}
+
 int LiveStage::currentFrame() const
 {
     return g_pCurTM ? g_pCurTM->m_nCurFrame : 0;
+}
+
+void LiveStage::hideFinishPanel()
+{
+    if (g_pCurFrame && g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {
+        g_pCurFrame->m_pFinishDlg->ShowWindow(SW_HIDE);
+        settle();
+    }
 }
 
 void LiveStage::closeQuestion()
@@ -716,13 +776,19 @@ const StaticRibbon& LiveStage::mainTabRibbon(int context, int tab) const
 }
 
 bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
-                       std::string& error)
+                       std::string& error, const CArchiveWriter* twins)
 {
     Parts& parts = *m_parts;
     frames.clear();
     complaints().clear();
     const int number = source.number;
-    if (!archive.WriteFile(g_strAppPath + "/dat/tmdb/" + std::to_string(number) + ".dat")) {
+    const std::string relative = "dat/tmdb/" + std::to_string(number) + ".dat";
+    const std::string twinsPath = runtime::DenseTwinPath(relative);
+    std::error_code gone;
+    std::filesystem::remove(twinsPath, gone);
+    if (twins)
+        std::filesystem::create_directories(std::filesystem::path(twinsPath).parent_path(), gone);
+    if (!archive.WriteFile(g_strAppPath + "/" + relative) || (twins && !twins->WriteFile(twinsPath))) {
         error = "cannot write the working copy of its archive";
         return false;
     }
@@ -742,6 +808,8 @@ bool LiveStage::survey(const QuestionSource& source, const CArchiveWriter& archi
             spots.push_back(spot.rect);
         frame.places = judgedPlaces(question->manifest(), k, spots, window);
         frame.pictures = judgedPictures(question->manifest(), k);
+        if (const auto shown = question->manifest().frames.find(k); shown != question->manifest().frames.end())
+            frame.dragPictures = shown->second.dragPictures;
         if (!window)
             continue;
         frame.controls = liveControls(*window, frame.liveFaces, frame.liveButtons);

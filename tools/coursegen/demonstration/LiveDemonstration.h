@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,18 @@ public:
     virtual void holdUntil(std::uint64_t ms) = 0;
     // A mouse button goes down now.
     virtual void pressed() = 0;
+    // Step `index` of the demonstration's script plays next.
+    virtual void step(std::size_t index) {}
+};
+
+// What the pointer rests on (LiveStage::pointerTarget), in the frame's coordinates.
+struct PointerTarget {
+    CRect rect;
+    // On a ribbon: the group the item stands in, named as its band names it, and the stretch it spans; the
+    // tab the ribbon shows it under (empty where no tab is marked).
+    std::string group;
+    CRect groupRect;
+    CRect tabRect;
 };
 
 class LiveStage {
@@ -76,22 +89,31 @@ public:
     // program's replay plays it (the growing marker before each press, the question's own judges moving it
     // on), on the clock of its script, telling `watcher` each moment; false with the reason when the question
     // does not open or its demonstration does not reach the last frame, which then still shows.
-    bool replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error);
+    // With `pace` (FilmPace.h, one entry per step of the script) its pauses last as long as the pace says.
+    bool replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error,
+                const std::vector<std::uint64_t>* pace = nullptr);
     // The question's frame as it shows now, with whatever stands over it (an open menu, the marker), at the
     // frame screen's size; the stage where no question shows.
     QImage grabFrame() const;
     // The pointer in the frame's coordinates, and whether the replay has placed it yet.
     CPoint pointerOnFrame() const;
     bool pointerPlaced() const;
+    // What the pointer rests on: the item or area its tip names, else the smallest place the frame judges
+    // under it, else a control under it; nothing over a frame's open ground.
+    std::optional<PointerTarget> pointerTarget() const;
     // The frame the question shows (1-based), 0 when none.
     int currentFrame() const;
+    // Hides the panel the last frame shows over the result to say the question is finished: a film says so
+    // in its caption and shows the result whole.
+    void hideFinishPanel();
     // Ends the question played last.
     void closeQuestion();
 
     // What the class puts on each frame (FrameSurvey.h), played on the archive's frame script and pictures
-    // (its screenshots may be blank): one survey per frame of the source.
+    // (its screenshots may be blank): one survey per frame of the source. A dense run plays it with `twins`,
+    // the archive of the pictures' dense twins, beside it, so that what it grabs shows them.
     bool survey(const QuestionSource& source, const CArchiveWriter& archive, std::vector<FrameSurvey>& frames,
-                std::string& error);
+                std::string& error, const CArchiveWriter* twins = nullptr);
     // The ribbon of a new document, Home chosen, as grabbed during the first survey (null before).
     const StaticRibbon& homeRibbon() const;
     // The same ribbon with the main tab named `name` ("insert", "design" … "view") chosen instead; Home for

@@ -168,7 +168,7 @@ bool integerOf(const std::string& word, int& value)
     return !word.empty() && fault == std::errc() && stop == end;
 }
 
-// An item, tab, bar or slot number, or a right limit: no sign.
+// An item, tab, bar or slot number: no sign.
 bool wholeNumber(const std::string& word, int& value)
 {
     return !word.empty() && word.front() != '-' && integerOf(word, value);
@@ -186,7 +186,7 @@ bool ribbonPoint(const std::vector<std::string>& words, CPoint& point)
                                                      : kind == "bar" && barPoint(number, point);
 }
 
-// popup CLASS [submenu NN] item K (at P [limit X] | corner x,y)
+// popup CLASS [submenu NN] item K (at P | corner x,y)
 bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::string& error)
 {
     std::size_t next = 2;
@@ -199,13 +199,7 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
     if (words.size() < next + 4 || words[next] != "item" || !wholeNumber(words[next + 1], item))
         return false;
     const std::string& how = words[next + 2];
-    std::size_t end = words.size();
-    kit::Placement placement = kit::kStagePlacement;
-    if (end >= 2 && words[end - 2] == "limit") {
-        if (how != "at" || !wholeNumber(words[end - 1], placement.xLimit))
-            return false;
-        end -= 2;
-    }
+    const std::size_t end = words.size();
     CPoint given;
     if ((how != "at" && how != "corner") || end <= next + 3)
         return false;
@@ -226,7 +220,7 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
         return false;
     const popups::PopupPanel& main = spec->panels.front();
     const CSize mainSize = widgetSize(main.bg);
-    kit::Placement shown = placement;
+    kit::Placement shown = kit::kStagePlacement;
     shown.foot = kStageHeight;
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, shown) : given;
     if (panel != &main) {

@@ -8,9 +8,8 @@
 //     popup CPopPPTHdpyj item 6 at 80,400
 //                               item 6 of the pop-up's main panel, the menu opened by a right click at
 //                               80,400 (placed on the stage as the context-menu opener places it)
-//     popup CPopPPTTool item 1 at ribbon tab 3 limit 1021
-//                               the same, opened at another named button, with the opener's right limit
-//                               (799, the stage's, when no limit is given)
+//     popup CPopPPTTool item 1 at ribbon tab 3
+//                               the same, opened at another named button
 //     popup CPopPPTFont submenu 07 item 9 at 500,300
 //                               item 9 of that menu's submenu 07, placed beside the main panel as ShowAt
 //                               places it

@@ -15,6 +15,41 @@
 
 namespace coursegen {
 
+std::string trimmedLine(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::pair<std::string, std::string> firstWordAndRest(const std::string& line)
+{
+    const auto blank = line.find(' ');
+    if (blank == std::string::npos)
+        return {line, {}};
+    return {line.substr(0, blank), trimmedLine(line.substr(blank + 1))};
+}
+
+bool parseNumberList(const std::string& text, std::vector<int>& values, std::size_t count)
+{
+    values.clear();
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        try {
+            std::size_t used = 0;
+            values.push_back(std::stoi(trimmedLine(part), &used));
+            if (used != trimmedLine(part).size())
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return values.size() == count;
+}
+
 namespace {
 
 constexpr int kQuestionModule = 32;
@@ -31,46 +66,10 @@ constexpr int kTypeCharMs = 250;    // a character at a time, as fast as a learn
 constexpr int kAfterMs = 300;       // the frame's answer shown before the next step
 constexpr int kQuickClickMs = 120;  // between the clicks of a quick run
 
-std::string trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-// The first word and the rest.
-std::pair<std::string, std::string> split(const std::string& line)
-{
-    const auto blank = line.find(' ');
-    if (blank == std::string::npos)
-        return {line, {}};
-    return {line.substr(0, blank), trim(line.substr(blank + 1))};
-}
-
-bool parseInts(const std::string& text, std::vector<int>& values, std::size_t count)
-{
-    values.clear();
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        try {
-            std::size_t used = 0;
-            values.push_back(std::stoi(trim(part), &used));
-            if (used != trim(part).size())
-                return false;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    return values.size() == count;
-}
-
 bool parseRect(const std::string& text, CRect& rect)
 {
     std::vector<int> v;
-    if (!parseInts(text, v, 4))
+    if (!parseNumberList(text, v, 4))
         return false;
     rect = CRect(v[0], v[1], v[2], v[3]);
     return true;
@@ -123,7 +122,7 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
 {
     if (namesComponentButton(text))
         return componentPoint(text, point, error);
-    const auto [word, rest] = split(text);
+    const auto [word, rest] = firstWordAndRest(text);
     if (word == "spot") {
         const auto& spots = source.frames[std::size_t(frame - 1)].spots;
         std::size_t index = 0;
@@ -141,7 +140,7 @@ bool parsePoint(const QuestionSource& source, int frame, const std::string& text
         return true;
     }
     std::vector<int> v;
-    if (!parseInts(text, v, 2)) {
+    if (!parseNumberList(text, v, 2)) {
         error = "bad point \"" + text + "\"";
         return false;
     }
@@ -159,7 +158,7 @@ std::optional<CPoint> lastPointer(const std::string& script)
         return std::nullopt;
     const auto from = at + kMove.size();
     std::vector<int> v;
-    if (!parseInts(text.substr(from, text.find('\n', from) - from), v, 2))
+    if (!parseNumberList(text.substr(from, text.find('\n', from) - from), v, 2))
         return std::nullopt;
     return CPoint(v[0], v[1]);
 }
@@ -191,7 +190,7 @@ public:
         // "… holding Ctrl": the key is down for the whole action.
         const auto holding = action.find(" holding ");
         if (holding != std::string::npos) {
-            const std::string key = trim(action.substr(holding + 9));
+            const std::string key = trimmedLine(action.substr(holding + 9));
             if (slidescript::keyCode(key) == 0) {
                 error = "unknown key \"" + key + "\"";
                 return false;
@@ -273,7 +272,7 @@ private:
 
 bool StepWriter::expandPlain(const std::string& action, std::string& error)
 {
-    const auto [verb, rest] = split(action);
+    const auto [verb, rest] = firstWordAndRest(action);
     CPoint point;
     if (verb == "click" || verb == "rclick" || verb == "dblclick" || verb == "hover") {
         if (!parsePoint(m_source, m_frame, rest, point, error))
@@ -285,7 +284,7 @@ bool StepWriter::expandPlain(const std::string& action, std::string& error)
         }
     } else if (verb == "clicks") {
         // "clicks N P": N left clicks in quick succession at one point, as a triple click is made.
-        const auto [count, at] = split(rest);
+        const auto [count, at] = firstWordAndRest(rest);
         int clicks = 0;
         try {
             clicks = std::stoi(count);
@@ -311,8 +310,8 @@ bool StepWriter::expandPlain(const std::string& action, std::string& error)
             error = "a drag reads \"drag P to P\"";
             return false;
         }
-        if (!parsePoint(m_source, m_frame, trim(rest.substr(0, to)), point, error) ||
-            !parsePoint(m_source, m_frame, trim(rest.substr(to + 4)), end, error))
+        if (!parsePoint(m_source, m_frame, trimmedLine(rest.substr(0, to)), point, error) ||
+            !parsePoint(m_source, m_frame, trimmedLine(rest.substr(to + 4)), end, error))
             return false;
         moveTo(point);
         delay(kAimMs);
@@ -333,7 +332,7 @@ bool StepWriter::expandPlain(const std::string& action, std::string& error)
             error = "a selection reads \"select P entry K\"";
             return false;
         }
-        if (!parsePoint(m_source, m_frame, trim(rest.substr(0, entry)), point, error))
+        if (!parsePoint(m_source, m_frame, trimmedLine(rest.substr(0, entry)), point, error))
             return false;
         moveTo(point);
         delay(kAimMs);
@@ -359,7 +358,7 @@ bool StepWriter::expandPlain(const std::string& action, std::string& error)
         std::vector<std::string> keys;
         std::istringstream parts(rest);
         for (std::string name; std::getline(parts, name, '+');)
-            keys.push_back(trim(name));
+            keys.push_back(trimmedLine(name));
         for (const std::string& name : keys)
             if (slidescript::keyCode(name) == 0) {
                 error = "unknown key \"" + name + "\"";
@@ -403,7 +402,8 @@ bool openChildWindow(QuestionSource& source, bool child)
     }
     for (std::size_t k = self; k-- > 0 && source.frames[k].window;) {
         const SourceFrame& before = source.frames[k];
-        if (before.windowTitle == frame.windowTitle && before.window->TopLeft() == frame.window->TopLeft()) {
+        if (before.windowTitle == frame.windowTitle && before.dialog == frame.dialog &&
+            before.window->TopLeft() == frame.window->TopLeft()) {
             frame.under = before.under;
             break;
         }
@@ -471,10 +471,10 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
     };
     while (std::getline(lines, raw)) {
         ++lineNumber;
-        const std::string line = trim(raw);
+        const std::string line = trimmedLine(raw);
         if (line.empty() || line[0] == '#')
             continue;
-        const auto [word, rest] = split(line);
+        const auto [word, rest] = firstWordAndRest(line);
         if (word == "frame") {
             source.frames.emplace_back();
             source.frames.back().instruction = rest;
@@ -491,7 +491,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
             std::getline(fields >> std::ws, picture.caption);
             if (picture.caption.rfind("at ", 0) == 0) {
                 std::vector<int> at;
-                if (!parseInts(trim(picture.caption.substr(3)), at, 2))
+                if (!parseNumberList(trimmedLine(picture.caption.substr(3)), at, 2))
                     return fail("a picture of the screen reads \"picture NAME W H at x,y\"");
                 picture.screenAt = CPoint(at[0], at[1]);
                 picture.caption.clear();
@@ -503,14 +503,14 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         } else if (source.frames.empty()) {
             return fail("\"" + word + "\" before the first frame");
         } else if (word == "spot") {
-            const auto [numbers, label] = split(rest);
+            const auto [numbers, label] = firstWordAndRest(rest);
             SourceSpot spot;
             spot.label = label;
             if (!parseRect(numbers, spot.rect) || spot.rect.right <= spot.rect.left || spot.rect.bottom <= spot.rect.top)
                 return fail("bad hot spot");
             source.frames.back().spots.push_back(spot);
         } else if (word == "screen") {
-            const auto [kind, place] = split(rest);
+            const auto [kind, place] = firstWordAndRest(rest);
             SourceFrame& frame = source.frames.back();
             if (kind == "same") {
                 if (source.frames.size() < 2)
@@ -522,19 +522,30 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
                 frame.desktop = before.desktop;
                 frame.window = before.window;
                 frame.windowTitle = before.windowTitle;
+                frame.dialog = before.dialog;
                 frame.under = before.under;
                 if (!frame.hintBox)
                     frame.hintBox = before.hintBox;
                 continue;
             }
-            if (kind == "window" || kind == "child") {
-                const auto [numbers, title] = split(place);
+            if (kind == "window" || kind == "child" || kind == "dialog") {
+                const auto [numbers, title] = firstWordAndRest(place);
                 CRect box;
-                if (!parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top)
-                    return fail("a window screen reads \"screen " + kind + " l,t,r,b TITLE\"");
+                std::vector<int> corner;
+                if (kind != "window" && parseNumberList(numbers, corner, 2) && !title.empty()) {
+                    // A dialog of the definitions: its size and everything it shows are its definition's.
+                    const auto [key, ownTitle] = firstWordAndRest(title);
+                    frame.dialog = key;
+                    box = CRect(corner[0], corner[1], corner[0], corner[1]);
+                    frame.windowTitle = ownTitle;
+                } else if (kind == "dialog" || !parseRect(numbers, box) || box.right <= box.left || box.bottom <= box.top) {
+                    return fail(kind == "dialog" ? "a dialog reads \"screen dialog x,y NAME [TITLE]\""
+                                                 : "a window screen reads \"screen " + kind + " l,t,r,b TITLE\"");
+                } else {
+                    frame.windowTitle = title;
+                }
                 frame.screen = "window";
                 frame.window = box;
-                frame.windowTitle = title;
                 if (!openChildWindow(source, kind == "child"))
                     return fail("\"screen child\" opens over the previous frame's dialog window");
                 continue;
@@ -561,7 +572,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         } else if (word == "method") {
             source.frames.back().methods.push_back(rest);
         } else if (word == "result") {
-            const auto [place, reason] = split(rest);
+            const auto [place, reason] = firstWordAndRest(rest);
             if (place != "title" && place != "selection" && place != "none")
                 return fail("\"result\" reads \"result title|selection|none [REASON]\"");
             if (place == "none" && reason.empty())
@@ -607,10 +618,15 @@ bool applyLabels(QuestionSource& source, const LabelTable& labels, std::string& 
                 return false;
         if (!expand(frame.windowTitle, where))
             return false;
-        for (SceneStatement& statement : frame.scene)
+        for (SceneStatement& statement : frame.scene) {
             for (std::string& words : statement.words)
                 if (!expand(words, where))
                     return false;
+            // An option may name a gallery's choice by its cell ("style={menu_Table\btn_10_26_0105}").
+            for (auto& [key, value] : statement.options)
+                if (!expand(value, where))
+                    return false;
+        }
     }
     return true;
 }
@@ -769,6 +785,19 @@ int slideCountOf(const Scene& scene)
     return 3;  // the presentation the program window shows unless a source says otherwise
 }
 
+// Whether `now` is `before` with parts added to it: the same object at the same place, every option it had
+// kept as it was, new options beside them.
+bool gainsParts(const SceneStatement& now, const SceneStatement& before)
+{
+    if (now.kind != before.kind || now.name != before.name || now.rect != before.rect || now.point != before.point ||
+        now.words != before.words || now.options.size() <= before.options.size())
+        return false;
+    return std::all_of(before.options.begin(), before.options.end(), [&](const auto& option) {
+        const auto kept = now.options.find(option.first);
+        return kept != now.options.end() && kept->second == option.second;
+    });
+}
+
 bool isNewDocumentName(const std::string& name)
 {
     static const std::string kNew = "演示文稿";
@@ -787,12 +816,13 @@ std::vector<std::string> checkStateAcrossSteps(const QuestionSource& source, con
     for (std::size_t k = 1; k < source.frames.size() && k < scenes.size(); ++k) {
         const SourceFrame &before = source.frames[k - 1], &after = source.frames[k];
         const bool programBefore = screenOf(before).empty(), programNow = after.screen.empty() || after.screen == "window";
-        // A step may make an object and then ask about it in a dialog (a sound's way of starting, an action
-        // button's settings); what was on the slide stays as it was until the dialog closes.
+        // A step may make an object, or add a part to one (a chart's trendline), and then ask about it in a
+        // dialog (a sound's way of starting, an action button's settings, the trendline's name); what was on the
+        // slide stays as it was until the dialog closes.
         if (programBefore && after.window && !after.desktop && !after.sheet && !after.under) {
             const std::vector<SceneStatement> now = slideContentOf(scenes[k]);
             for (const SceneStatement& s : slideContentOf(scenes[k - 1]))
-                if (std::none_of(now.begin(), now.end(), [&](const SceneStatement& kept) { return sameStatement(kept, s); }))
+                if (std::none_of(now.begin(), now.end(), [&](const SceneStatement& kept) { return sameStatement(kept, s) || gainsParts(kept, s); }))
                     problem(k, "the step opens a dialog, yet " + s.name + " changes under it: the slide shows what "
                                "the steps so far made until the dialog closes");
         }

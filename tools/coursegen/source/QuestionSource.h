@@ -18,6 +18,10 @@
 //     screen child 340,220,690,345 标题   a dialog the previous frame's dialog opened: the previous frame's
 //                                        screen stays beneath it as the learner left it, until a frame
 //                                        states another window (the same window again keeps it beneath)
+//     screen dialog 240,170 paragraph    the dialog content/dialogs/paragraph.txt defines, its window's corner
+//                                        there, in the state the frame's statements set (DialogDefinitions.h);
+//                                        a title after the name replaces the definition's ("年度总结.pptx 属性")
+//     screen child 340,220 KEY           the same, a child of the previous frame's dialog
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
 //                                        this and every other statement of what the screenshot shows are
 //                                        described in Scene.h
@@ -44,7 +48,7 @@
 // optionally followed by "holding KEY" (the key is down for the whole action),
 // where a point P is "spot I" (the centre of the frame's hot spot I), "x,y" in frame client coordinates, or a
 // named button of a simulated component, placed from the components' tables (ComponentPoints.h):
-// "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P [limit X]" (or
+// "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P" (or
 // "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
 #include "Scene.h"
 #include "WinTypes.h"
@@ -53,6 +57,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace coursegen {
@@ -68,6 +73,12 @@ inline constexpr int kRibbonBodyBottom = 163;
 // Why a frame after a step that put an object on the slide shows that object's tools in front.
 inline constexpr const char* kToolsBroughtForward = "插入或画出对象后程序显示其工具选项卡";
 
+// A source line without its blanks at either end; its first word and the rest; a list "a,b,…" of exactly
+// `count` whole numbers.
+std::string trimmedLine(const std::string& text);
+std::pair<std::string, std::string> firstWordAndRest(const std::string& line);
+bool parseNumberList(const std::string& text, std::vector<int>& values, std::size_t count);
+
 struct SourceSpot {
     CRect rect;
     std::string label;
@@ -80,6 +91,8 @@ struct SourceFrame {
     bool desktop { false };             // the desktop under any window
     std::optional<CRect> window;        // the dialog window of a "window" screen, and its title
     std::string windowTitle;
+    std::string dialog;                 // the definition its dialog window is drawn from ("paragraph"), if any
+    std::string dialogPage;             // the page of it the frame shows, if it has pages
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
     bool keepWindow { false };          // "screen same": the previous frame's window stays
     std::optional<std::size_t> under;   // a child dialog's: the frame (0-based) whose screen lies beneath

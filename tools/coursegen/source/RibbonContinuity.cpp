@@ -36,6 +36,11 @@ int toolsOf(const SceneStatement& s)
         member.options.erase("of");
         return toolsOf(member);
     }
+    if (s.kind == "handles" && !s.option("in").empty()) {  // a shape of a graphic: the graphic's tools
+        SceneStatement graphic;
+        graphic.kind = s.option("in");
+        return toolsOf(graphic);
+    }
     static const std::pair<const char*, int> kTools[] {
         {"picture", kPictureTools}, {"clipart", kPictureTools}, {"chart", kChartTools},       {"table", kTableTools},
         {"shape", kDrawingTools},   {"wordart", kDrawingTools}, {"textbox", kDrawingTools}, {"smartart", kSmartArtTools},

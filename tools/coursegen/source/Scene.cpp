@@ -68,13 +68,13 @@ constexpr std::array kKinds {
     KindRule {"gallery", 4, true, true},   KindRule {"icon", 4, true, true},       KindRule {"files", 4, true, true},
     KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},     KindRule {"page", 4, false, false},
     KindRule {"scroll", 4, true, false},    KindRule {"themesample", 4, true, false},  KindRule {"pagepreview", 4, true, false},
-    KindRule {"slider", 4, true, false},
+    KindRule {"slider", 4, true, false},    KindRule {"sign", 4, true, true},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
 constexpr std::array kFlags { "selected", "editing", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
                                 "reverse", "switched", "gray", "clear", "below", "swatch", "glyph", "crop", "upright",
-                                "print", "fit", "landscape", "spectrum" };
+                                "print", "fit", "landscape", "spectrum", "spin", "pages", "off", "hidden", "shown", "drawn" };
 
 const KindRule* ruleOf(const std::string& kind)
 {
@@ -282,7 +282,12 @@ bool belongsToWindow(const std::string& kind)
 
 bool removesFromWindow(const SceneStatement& statement)
 {
-    return statement.kind == "page" || (statement.kind == "remove" && statement.point);
+    return (statement.kind == "page" && statement.rect) || (statement.kind == "remove" && statement.point);
+}
+
+bool isPlaceless(const SceneStatement& statement)
+{
+    return !statement.rect && !statement.point && (belongsToWindow(statement.kind) || statement.kind == "page");
 }
 
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error)
@@ -302,7 +307,13 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
     std::size_t next = 1;
     if (statement.kind == "slides")
         next += takeSlideCount(parts, statement);
-    if (rule->place != 0 && !(standsInAnother(statement.kind) && next < parts.size() && parts[next].starts_with("in="))) {
+    std::vector<int> numbers;
+    const bool placed = next < parts.size() && parseNumbers(parts[next], numbers);
+    // A dialog's control named by its definition ("check#区分大小写 on") and the page a dialog shows ("page
+    // 编号(N)") stand where the dialog's definition puts them: they carry no place of their own.
+    const bool placeless = !placed && ((rule->window && head.find('#') != std::string::npos) || statement.kind == "page");
+    if (rule->place != 0 && !placeless &&
+        !(standsInAnother(statement.kind) && next < parts.size() && parts[next].starts_with("in="))) {
         std::vector<int> v;
         if (next >= parts.size() || !parseNumbers(parts[next], v) || (rule->place == 2 && v.size() != 2) ||
             (rule->place == 4 && v.size() != 4)) {
@@ -340,7 +351,7 @@ bool parseSceneStatement(const std::string& line, SceneStatement& statement, std
     for (; next < end; ++next)
         rest += (rest.empty() ? "" : " ") + parts[next];
     statement.words = splitWords(rest);
-    if (rule->needsWords && statement.words.empty()) {
+    if ((placeless ? statement.kind == "page" : rule->needsWords) && statement.words.empty()) {
         error = "\"" + statement.kind + "\" needs its words";
         return false;
     }
@@ -447,7 +458,7 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
         if (removesFromWindow(statement))
             takeFromWindow(scene.window, statement);
     for (const SceneStatement& statement : statements) {
-        if (removesFromWindow(statement)) {
+        if (removesFromWindow(statement) || isPlaceless(statement)) {
             continue;
         } else if (statement.kind == "clear") {
             scene.slide.clear();
@@ -520,6 +531,22 @@ bool showsSlideThumbnails(const Scene& scene)
     return true;
 }
 
+// The number `slide` of the pane `later` has in the pane `then` of an earlier frame: the same while both list
+// the same slides; after slides were added, taken away or moved, the place of its title in `then`, where each
+// pane lists that title once; 0 when the pane cannot tell.
+int sameSlideIn(const SceneStatement& then, const SceneStatement& later, int slide)
+{
+    if (then.words == later.words && then.option("count") == later.option("count"))
+        return slide;
+    if (slide < 1 || std::size_t(slide) > later.words.size())
+        return 0;
+    const std::string& title = later.words[std::size_t(slide - 1)];
+    const auto listed = [&](const std::vector<std::string>& words) { return std::count(words.begin(), words.end(), title); };
+    if (title.empty() || listed(later.words) != 1 || listed(then.words) != 1)
+        return 0;
+    return int(std::find(then.words.begin(), then.words.end(), title) - then.words.begin()) + 1;
+}
+
 bool slideShowsWords(const Scene& scene, const std::string& words)
 {
     for (const SceneStatement& s : scene.slide)
@@ -547,13 +574,18 @@ void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes)
             }
         if (content.empty())
             continue;
+        // Followed back by its title through a pane renumbered by slides taken away or moved.
+        int numbered = slide;
+        const SceneStatement* later = pane;
         for (std::size_t j = i; j-- > 0;) {
             Scene& earlier = scenes[j];
             const SceneStatement* paneThen = slidePaneOf(earlier);
-            if (!paneThen || paneThen->words != pane->words || paneThen->option("count") != pane->option("count") ||
-                currentSlideOf(earlier) == slide || earlier.left.contains(slide) || !showsSlideThumbnails(earlier))
+            numbered = paneThen ? sameSlideIn(*paneThen, *later, numbered) : 0;
+            if (numbered == 0 || currentSlideOf(earlier) == numbered || earlier.left.contains(numbered) ||
+                !showsSlideThumbnails(earlier))
                 break;
-            earlier.ahead[slide] = content;
+            earlier.ahead[numbered] = content;
+            later = paneThen;
         }
     }
 }

@@ -49,6 +49,8 @@
 //   caret X,Y [h=N]                  the insertion point a click or a key left in slide text: a bar N high
 //                                    (24) down from X,Y
 //   handles … of=KIND                (a group of such objects selected: its frame, bringing their tools)
+//   handles … in=smartart            (a shape of the SmartArt graphic round it selected: the shape's handles
+//                                    inside the graphic's frame, the graphic's tools)
 //   chart … [axis=X] puts the value axis at X, [plot=l,t,r,b] the plot area there, [legend=top|right|
 //   bottom|left|none], [cats=NAME,NAME…] [series=NAME,NAME…] ("_" a blank), [bars=PERCENT] of a category
 //   the bars take, [max=V]
@@ -59,8 +61,12 @@
 //   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse] [shape=NAME]   (accents: each shape
 //                                    its accent; reverse: laid out from right to left; shape: every shape
 //                                    changed to the gallery's shape of that name)
+//   smartart … [colors=NAME]         (its shapes in the colour scheme of that name, "彩色范围 - 强调文字颜色 5
+//                                    至 6", as the scheme's gallery cell colours its shapes)
 //   smartart … [style=NAME]          (its shapes in the SmartArt style of that name, "砖块场景", as the
 //                                    style's gallery cell draws them)
+//   wordart … editing drawn          (its words drawn while edited: no box for typing stands over them, as
+//                                    when it was just inserted)
 //   wordart … [fill=COLOUR] [line=COLOUR|none] [warp=wave|wave2|arch|slant]   [alpha=N]: the colours N
 //   percent opaque; a COLOUR is a name ("purple") or "#rrggbb"
 //   highlight in=KIND#NAME           (the words that object holds selected whole: over each line exactly as
@@ -88,7 +94,8 @@
 //   title|body|line|textbox|shape|smartart … [font=NAME] [bold] [italic] [underline=single|dash|thick|double|
 //         wave] [uline=COLOUR] [spacing=N] [leading=PERCENT] [before=N] [after=N] [textshadow]   (the words'
 //         font as the program names it, slant, underline and its colour, letter spacing, line spacing, space
-//         before and after a paragraph)
+//         before and after a paragraph) [misspelled=WORD] (the word marked by the spelling check: a red wave
+//         under it wherever it stands)
 //   chart … data=, values=, switched (ChartData.h); min= max= major= units= 3d markers reverse labels= table=
 //         grid= second= trend= axisline= axisweight= fill= texture= xtitle= ytitle= style= (chartLookOf,
 //         SlideDrawing.cpp)
@@ -99,6 +106,7 @@
 //   pane L,T,R,B TITLE               entry L,T,R,B WORDS [selected] [arrow]   (a task pane's list)
 //   pane … after=X                   (its title from x X on, past a button the class lays at its corner)
 //   pane … slide=aside               the slide shrinks into the room left of the pane instead of lying under it
+//   pane … slide=below               (docked across the work area's top: the slide pane and the slide below it)
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
@@ -192,7 +200,12 @@
 //                                    of one just drawn and still empty: nothing of its own shows, but selected
 //                                    or edited it is marked as every other object
 //   remove KIND[#NAME]               clear (every slide object)
-// Dialog window (with its window):
+// Dialog window (with its window). A dialog of content/dialogs is defined whole by these statements in its own
+// coordinates (DialogDefinitions.h); a question's frame then names it ("screen dialog X,Y NAME") and states
+// only what it shows now, by the names of the definition's statements and without a place:
+//   page NAME                        the page (tab, category) shown
+//   KIND#NAME [WORDS] [key=value | on | off | shown | hidden]   a control's words and options replaced
+// The statements:
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
@@ -202,6 +215,11 @@
 //                                    ink=grey: a button that cannot be used now)
 //                                    (a button tall enough for two lines wraps its words onto them; a
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
+//   field … spin                     (a number's box, its spin arrows at its right end where a drop-down
+//                                    box has its arrow)
+//   radio|check|field|text … ink=grey   (a control that cannot be used now: greyed)
+//   radio|check … mark=N             (its mark N pixels square; 13 unless given)
+//   sign L,T,R,B warning|information|question|error   a message box's sign before its words
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
 //   list|files … focus=K             (the list has the keyboard: the dotted frame round entry K)
@@ -211,7 +229,7 @@
 //                                    (type=text: each choice is its words, [px=N], as bullets and numbering;
 //                                    type=smartart: a layout's picture by its name, "基本循环", "层次结构"…;
 //                                    type=clipart, type=photo: clips or photographs of those subjects, a
-//                                    picture each and no words; type=chart, pattern, gradient: a sample of
+//                                    picture each and no words; type=chart, pattern, gradient, texture: a sample of
 //                                    each; others a sample face; type=photo [rotate=90]: the photographs
 //                                    turned a quarter clockwise, [gray]: in black and white;
 //                                    type=clipart [arrow=K]: clip K under the
@@ -267,8 +285,11 @@ struct SceneStatement {
 bool isSceneKind(const std::string& word);
 // Whether statements of this kind belong to the dialog window rather than to the slide.
 bool belongsToWindow(const std::string& kind);
-// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page").
+// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page L,T,R,B").
 bool removesFromWindow(const SceneStatement& statement);
+// Whether the statement sets the state of a dialog's defined control or the page it shows, with no place of
+// its own: its dialog's definition places it (DialogDefinitions.h); a scene passes over it.
+bool isPlaceless(const SceneStatement& statement);
 // How far apart two corners may lie and still be one place of a window.
 inline constexpr int kSamePlaceReach = 4;
 
@@ -320,8 +341,9 @@ void applyStatements(Scene& scene, const std::vector<SceneStatement>& statements
 
 // What a slide holds is written where the learner goes to it; its thumbnail shows the same before then. Each
 // frame's scene learns (`ahead`), for each other slide it knows by its title alone, what that slide holds on
-// the next frame that shows it, where the pane's slides stay the same in between and no step was on it (a step
-// that went there first may have changed it). `scenes` are the frames' scenes in order.
+// the next frame that shows it, where no step was on it in between (a step that went there first may have
+// changed it); a slide the pane renumbers in between (slides added, taken away, moved) is known by its title.
+// `scenes` are the frames' scenes in order.
 void showSlidesBeforeTheyAreVisited(std::vector<Scene>& scenes);
 
 // One problem "frame K: …" for each frame that takes the learner to a slide whose thumbnail, drawn from its

@@ -90,6 +90,7 @@ struct ClassLaid {
 struct FrameSurvey {
     std::vector<JudgedPlace> places;
     std::vector<JudgedPicture> pictures;
+    std::vector<CRect> dragPictures;   // where each drag takes its picture from the frame, at the picture's size
     std::vector<CRect> judgedButtons;  // the image buttons its judges watch, where they stand
     // The red outlines its hint draws: round the frame script's hot spots (the source's to place), and round
     // the other places its judges watch (the class's).

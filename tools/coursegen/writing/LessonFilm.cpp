@@ -1,18 +1,23 @@
-// Filming one lesson from its plan: a title card, then for each question its first frame under the
-// requirement, its demonstration replayed live on the question's own screens (the pointer drawn where the
-// replay puts it, the step's hint line beneath), the finished result held, and a closing card. The frames go
-// straight into Debian's ffmpeg program (H.264 in MP4 at the player's 800 x 600); a second run adds the sound
-// track, a soft click at every press.
+// Filming one lesson from its plan (LessonPlan.h): its cards, the screens that show where the feature lives,
+// and each way's demonstration replayed live on the question's own screens at the plan's pace (the pointer
+// drawn where the replay puts it, what it rests on circled and, when small, shown enlarged beside it, the
+// keys pressed shown as key caps, each step's caption beneath), the finished result held. The frames go
+// straight into Debian's ffmpeg program (H.264 in MP4); a second run adds the sound track, a soft click at
+// every press.
 #include "Lessons.h"
 
+#include "FilmPace.h"
 #include "GuiForDrawing.h"
+#include "ItemNames.h"
+#include "LessonCards.h"
+#include "LessonPlan.h"
 #include "LiveDemonstration.h"
+#include "NameTip.h"
 #include "Paths.h"
-#include "QuestionSource.h"
+#include "RecEvent.h"
+#include "SlideScript.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +29,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,121 +44,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFilmWidth = 800;
-constexpr int kFilmHeight = 600;
-// Smooth enough for the pointer's travel, whose small moves come every 20 ms.
+// Smooth enough for the pointer's travel, whose small moves come every 60 ms or more.
 constexpr int kFilmFramesPerSecond = 25;
 constexpr std::uint64_t kFilmFrameMs = 1000 / kFilmFramesPerSecond;
 constexpr std::uint64_t kLongestStillMs = 500;
-// The frame's screen scaled down to the film's width; the caption band takes the rest.
-constexpr int kScreenOnFilmHeight = (kFrameScreenHeight * kFilmWidth + kFrameScreenWidth / 2) / kFrameScreenWidth;
-constexpr int kBandHeight = kFilmHeight - kScreenOnFilmHeight;
 constexpr int kSoundRate = 22050;
-const QColor kFilmBlue {16, 84, 157};
-const QColor kFilmLightBlue {24, 100, 180};
-const QColor kCaptionGold {255, 214, 102};
-
-QFont filmFont(int pixels, bool bold = false)
-{
-    QFont f(kFontFamily);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QImage blueCard()
-{
-    QImage image(kFilmWidth, kFilmHeight, QImage::Format_RGB32);
-    QLinearGradient fill(0, 0, 0, kFilmHeight);
-    fill.setColorAt(0, kFilmLightBlue);
-    fill.setColorAt(1, kFilmBlue);
-    QPainter(&image).fillRect(image.rect(), fill);
-    return image;
-}
-
-// The lesson's heading ("第1章第4讲") and its name.
-std::pair<QString, QString> titleParts(const std::string& title)
-{
-    const std::size_t space = title.find(' ');
-    if (space == std::string::npos)
-        return {QString(), QString::fromStdString(title)};
-    return {QString::fromStdString(title.substr(0, space)), QString::fromStdString(title.substr(space + 1))};
-}
-
-QImage titleCard(const LessonPlan& plan)
-{
-    QImage image = blueCard();
-    QPainter p(&image);
-    const auto [heading, name] = titleParts(plan.title);
-    p.setPen(QColor(200, 222, 250));
-    p.setFont(filmFont(30));
-    p.drawText(QRect(40, 150, kFilmWidth - 80, 50), Qt::AlignCenter, heading);
-    p.setPen(Qt::white);
-    p.setFont(filmFont(44, true));
-    p.drawText(QRect(40, 220, kFilmWidth - 80, 150), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
-    p.setPen(QColor(200, 222, 250));
-    p.setFont(filmFont(22));
-    p.drawText(QRect(40, 430, kFilmWidth - 80, 40), Qt::AlignCenter,
-               QString::fromUtf8("本讲演示 %1 道题的操作").arg(plan.questions.size()));
-    return image;
-}
-
-QImage closingCard(const LessonPlan& plan)
-{
-    QImage image = blueCard();
-    QPainter p(&image);
-    p.setPen(Qt::white);
-    p.setFont(filmFont(44, true));
-    p.drawText(QRect(40, 170, kFilmWidth - 80, 70), Qt::AlignCenter, QString::fromUtf8("本讲结束"));
-    p.setPen(QColor(200, 222, 250));
-    p.setFont(filmFont(26));
-    p.drawText(QRect(40, 260, kFilmWidth - 80, 90), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QString::fromStdString(plan.title));
-    p.setFont(filmFont(22));
-    p.drawText(QRect(40, 420, kFilmWidth - 80, 40), Qt::AlignCenter,
-               QString::fromUtf8("请在“我要练习”中亲手完成本讲的题目"));
-    return image;
-}
-
-// The band beneath the screen: a small line above (what the band is about), the caption in large letters.
-QImage captionBand(const QString& above, const QString& caption, const QColor& ink)
-{
-    QImage band(kFilmWidth, kBandHeight, QImage::Format_RGB32);
-    band.fill(kFilmBlue);
-    QPainter p(&band);
-    p.fillRect(QRect(0, 0, kFilmWidth, 3), kFilmLightBlue);
-    p.setPen(QColor(200, 222, 250));
-    p.setFont(filmFont(16));
-    const QFontMetrics small(p.font());
-    p.drawText(QRect(20, 10, kFilmWidth - 40, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               small.elidedText(above, Qt::ElideRight, kFilmWidth - 40));
-    p.setPen(ink);
-    p.setFont(filmFont(24, true));
-    p.drawText(QRect(20, 40, kFilmWidth - 40, kBandHeight - 46), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
-    return band;
-}
-
-// The arrow pointer, drawn at the size a learner sees on the screen; its tip is the image's (1, 1).
-QImage pointerSprite()
-{
-    QImage image(16, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arrow;
-    arrow.moveTo(1, 1);
-    arrow.lineTo(1, 18);
-    arrow.lineTo(5.5, 14);
-    arrow.lineTo(8.5, 21);
-    arrow.lineTo(11, 20);
-    arrow.lineTo(8, 13);
-    arrow.lineTo(13.5, 13);
-    arrow.closeSubpath();
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(arrow);
-    return image;
-}
 
 // A program whose standard input is a pipe the film writes into; its messages go to a file.
 class PipedProgram {
@@ -323,24 +219,72 @@ void toYuv420(const QImage& picture, std::vector<uchar>& out)
     }
 }
 
+// What the film lays over the screen at a step of a demonstration, read off the steps around it.
+struct StepMarks {
+    bool resting { false };  // the pointer rests on what the next press presses
+    QString keys;            // the keys about to be pressed, or just pressed ("Ctrl + K")
+};
+
+QString keyCaps(const std::vector<DemoStep>& steps, std::size_t from)
+{
+    QStringList names;
+    for (std::size_t k = from; k < steps.size() && steps[k].type == CRecEvent::KeyDown; ++k)
+        names << QString::fromStdString(slidescript::keyName(steps[k].param1 & 0xFF));
+    return names.join(" + ");
+}
+
+std::vector<StepMarks> marksOf(const std::vector<DemoStep>& steps)
+{
+    std::vector<StepMarks> marks(steps.size());
+    const auto nearest = [&](std::size_t k, int direction) -> std::optional<std::size_t> {
+        for (auto at = std::ptrdiff_t(k) + direction; at >= 0 && at < std::ptrdiff_t(steps.size()); at += direction)
+            if (steps[std::size_t(at)].type != CRecEvent::Delay)
+                return std::size_t(at);
+        return std::nullopt;
+    };
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (pressesButton(steps[k])) {
+            marks[k].resting = true;
+            continue;
+        }
+        const auto before = nearest(k, -1);
+        const auto after = nearest(k, +1);
+        if (steps[k].type == CRecEvent::Delay && after && pressesButton(steps[*after]) && before &&
+            steps[*before].type == CRecEvent::MoveTo)
+            marks[k].resting = true;
+        if (steps[k].type == CRecEvent::Delay && after && steps[*after].type == CRecEvent::KeyDown)
+            marks[k].keys = keyCaps(steps, *after);
+        if (steps[k].type == CRecEvent::KeyDown || steps[k].type == CRecEvent::KeyUp || 
+            (steps[k].type == CRecEvent::Delay && before && steps[*before].type == CRecEvent::KeyUp)) {
+            // The run of keys this one belongs to: back to its first KeyDown.
+            std::size_t first = before && steps[k].type == CRecEvent::Delay ? *before : k;
+            while (first > 0 && (steps[first - 1].type == CRecEvent::KeyDown || steps[first - 1].type == CRecEvent::KeyUp))
+                --first;
+            marks[k].keys = keyCaps(steps, first);
+        }
+    }
+    return marks;
+}
+
 // The lesson's frames, one every kFilmFrameMs of the film's time, written as they come; a frame is drawn
 // and converted only when what it shows changed.
 class Film : public ReplayWatcher {
 public:
-    Film(LiveStage& stage, PictureStream& stream) : m_stage(stage), m_stream(stream), m_pointer(pointerSprite()) {}
+    Film(LiveStage& stage, PictureStream& stream) : m_stage(stage), m_stream(stream), m_pointer(filmPointer()) {}
 
-    // A still picture for `ms`.
+    // A still picture of the whole film's size for `ms`.
     bool still(const QImage& picture, std::uint64_t ms)
     {
-        m_question = nullptr;
+        m_way = nullptr;
         m_filmMs += ms;
+        bool first = true;
         while (!m_failed && m_frames * kFilmFrameMs < m_filmMs) {
-            const bool changed = picture.cacheKey() != m_stillKey;
-            if (changed)
+            if (first)
                 toYuv420(picture, m_yuv);
-            m_stillKey = picture.cacheKey();
-            m_failed = !writeFrame(changed);
+            m_failed = !writeFrame(first);
+            first = false;
         }
+        m_frame = QImage();
         return !m_failed;
     }
 
@@ -352,32 +296,39 @@ public:
         return !m_failed;
     }
 
-    // The question's demonstration, its requirement read first and its result held after.
-    bool question(const LessonPlan::Question& question, const fs::path& archive, std::string& error)
+    // The way's demonstration: its first frame under the requirement, the demonstration at the plan's pace,
+    // its result held after.
+    bool way(const LessonPlan::Way& way, const fs::path& archive, std::string& error)
     {
-        m_question = &question;
-        m_phase = Phase::Intro;
+        m_way = &way;
+        m_marks = marksOf(way.steps);
+        m_held.clear();
+        m_index = 0;
+        m_phase = WayPhase::Intro;
         m_replayStart = m_filmMs;
         m_replayMs = 0;
-        m_stillKey = 0;
-        const bool played = m_stage.replay(archive, question.number, *this, error);
-        m_filmMs = m_replayStart + question.replayMs;
+        m_screenStale = true;
+        m_frame = QImage();
+        const bool played = m_stage.replay(archive, way.question, *this, error, &way.stepMs);
+        m_filmMs = m_replayStart + way.demonstrationMs();
         if (!played || !runUntil(m_filmMs))
             return false;
-        m_phase = Phase::Finished;
+        m_phase = WayPhase::Finished;
+        m_index = way.steps.size();
         m_screenStale = true;
-        m_filmMs += question.holdMs;
+        m_filmMs += way.holdMs;
         const bool held = runUntil(m_filmMs);
         m_stage.closeQuestion();
+        m_way = nullptr;
         return held;
     }
 
     void opened() override
     {
         m_screenStale = true;
-        m_filmMs += m_question->introMs;
+        m_filmMs += m_way->introMs;
         runUntil(m_filmMs);
-        m_phase = Phase::Demonstration;
+        m_phase = WayPhase::Step;
         m_replayStart = m_filmMs;
     }
 
@@ -389,17 +340,30 @@ public:
     }
 
     void pressed() override { m_presses.push_back(m_replayStart + m_replayMs); }
+    void step(std::size_t index) override
+    {
+        m_index = index;
+        m_screenStale = true;
+        // A key held down while the mouse works (Shift while a square is drawn, Ctrl while a second item is
+        // picked) shows for as long as it is held.
+        if (m_way && index < m_way->steps.size()) {
+            const DemoStep& now = m_way->steps[index];
+            const QString key = QString::fromStdString(slidescript::keyName(now.param1 & 0xFF));
+            if (now.type == CRecEvent::KeyDown && !m_held.contains(key))
+                m_held << key;
+            else if (now.type == CRecEvent::KeyUp)
+                m_held.removeAll(key);
+        }
+    }
 
     std::uint64_t framesWritten() const { return m_frames; }
     const std::vector<std::uint64_t>& presses() const { return m_presses; }
 
 private:
-    enum class Phase { Intro, Demonstration, Finished };
-
     bool runUntil(std::uint64_t ms)
     {
         while (!m_failed && m_frames * kFilmFrameMs < ms) {
-            const bool changed = composeQuestion();
+            const bool changed = compose();
             if (changed)
                 toYuv420(m_frame, m_yuv);
             m_failed = !writeFrame(changed);
@@ -419,20 +383,41 @@ private:
         return m_stream.picture(frame * kFilmFrameMs, m_yuv);
     }
 
-    // Whether the frame changed.
-    bool composeQuestion()
+    StepMarks marksNow() const
     {
-        bool changed = m_frame.isNull() || m_lastSent == ~std::uint64_t(0);
+        if (m_phase != WayPhase::Step || m_index >= m_marks.size())
+            return {};
+        StepMarks marks = m_marks[m_index];
+        if (marks.keys.isEmpty() && !m_held.isEmpty())
+            marks.keys = QString::fromUtf8("按住 ") + m_held.join(" + ");
+        return marks;
+    }
+
+    // Whether the frame changed.
+    bool compose()
+    {
+        bool changed = m_frame.isNull();
         if (m_screenStale) {
             m_screenStale = false;
+            m_stage.hideFinishPanel();
             if (QImage grabbed = m_stage.grabFrame(); grabbed != m_grabbed) {
                 m_grabbed = std::move(grabbed);
-                m_screen = m_grabbed.scaled(kFilmWidth, kScreenOnFilmHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_screen = m_grabbed.scaled(kFilmWidth, kFilmScreenHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                changed = true;
+            }
+            const StepMarks marks = marksNow();
+            std::optional<CRect> target;
+            if (marks.resting)
+                if (const auto found = m_stage.pointerTarget())
+                    target = found->rect;
+            if (target != m_target || marks.keys != m_keys) {
+                m_target = target;
+                m_keys = marks.keys;
                 changed = true;
             }
         }
-        if (const std::string key = captionKey(); key != m_captionKey) {
-            m_captionKey = key;
+        if (const std::string key = bandKey(); key != m_bandKey) {
+            m_bandKey = key;
             m_band = band();
             changed = true;
         }
@@ -445,74 +430,128 @@ private:
             m_frame = QImage(kFilmWidth, kFilmHeight, QImage::Format_RGB32);
         QPainter p(&m_frame);
         p.drawImage(0, 0, m_screen);
-        p.drawImage(0, kScreenOnFilmHeight, m_band);
-        if (m_tip) {
-            p.setClipRect(0, 0, kFilmWidth, kScreenOnFilmHeight);
-            p.drawImage(*m_tip - QPoint(1, 1), m_pointer);
+        p.drawImage(0, kFilmScreenHeight, m_band);
+        p.setClipRect(0, 0, kFilmWidth, kFilmScreenHeight);
+        if (m_target) {
+            const QRect target = onFilm(*m_target);
+            circleTarget(p, target);
+            if (m_tip && (m_target->Width() < kSmallTarget || m_target->Height() < kSmallTarget))
+                enlargeTarget(p, m_screen, target, *m_tip);
         }
+        if (!m_keys.isEmpty())
+            showKeys(p, m_keys);
+        if (m_tip)
+            p.drawImage(*m_tip - QPoint(2, 2), m_pointer);
         return true;
     }
 
     // Where the pointer's tip shows on the film, once the demonstration has placed it.
     std::optional<QPoint> pointerTip() const
     {
-        if (m_phase == Phase::Intro || !m_stage.pointerPlaced())
+        if (m_phase == WayPhase::Intro || !m_stage.pointerPlaced())
             return std::nullopt;
-        const CPoint at = m_stage.pointerOnFrame();
-        const QPoint tip(at.x * kFilmWidth / kFrameScreenWidth, at.y * kFilmWidth / kFrameScreenWidth);
-        if (tip.x() < 0 || tip.y() < 0 || tip.x() >= kFilmWidth || tip.y() >= kScreenOnFilmHeight)
+        const QPoint tip = onFilm(m_stage.pointerOnFrame());
+        if (tip.x() < 0 || tip.y() < 0 || tip.x() >= kFilmWidth || tip.y() >= kFilmScreenHeight)
             return std::nullopt;
         return tip;
     }
 
     // The last frame shows the result: once the demonstration is there, the band says so.
-    Phase shownPhase() const
+    WayPhase shownPhase() const
     {
         const int frame = m_stage.currentFrame();
-        return m_phase == Phase::Demonstration && frame >= 1 && std::size_t(frame) >= m_question->hints.size() ? Phase::Finished : m_phase;
+        return m_phase == WayPhase::Step && frame >= 1 && std::size_t(frame) >= m_way->captions.size() ? WayPhase::Finished : m_phase;
     }
 
-    std::string captionKey() const
+    std::string bandKey() const
     {
-        const Phase phase = shownPhase();
-        return std::to_string(m_question->number) + ":" + std::to_string(int(phase)) + ":" +
-               std::to_string(phase == Phase::Demonstration ? m_stage.currentFrame() : 0);
+        const WayPhase phase = shownPhase();
+        return std::to_string(m_way->question) + ":" + std::to_string(int(phase)) + ":" +
+               std::to_string(phase == WayPhase::Step ? m_stage.currentFrame() : 0);
     }
 
     QImage band() const
     {
-        const QString requirement = QString::fromStdString(m_question->requirement);
-        switch (shownPhase()) {
-        case Phase::Intro: return captionBand(QString::fromUtf8("操作要求"), requirement, Qt::white);
-        case Phase::Finished: return captionBand(requirement, QString::fromUtf8("完成：结果如上所示"), kCaptionGold);
-        case Phase::Demonstration: break;
-        }
-        const int frame = m_stage.currentFrame();
-        const std::string hint = frame >= 1 && std::size_t(frame) <= m_question->hints.size() ? m_question->hints[std::size_t(frame - 1)] : "";
-        return captionBand(requirement, hint.empty() ? QString::fromUtf8("请看演示") : QString::fromStdString(hint), kCaptionGold);
+        // The plan's words were checked to fit (unfitWords) before the plan was written.
+        return wayBand(*m_way, shownPhase(), m_stage.currentFrame()).value_or(QImage(kFilmWidth, kFilmBandHeight, QImage::Format_RGB32));
     }
 
     LiveStage& m_stage;
     PictureStream& m_stream;
     const QImage m_pointer;
-    const LessonPlan::Question* m_question { nullptr };
-    Phase m_phase { Phase::Intro };
+    const LessonPlan::Way* m_way { nullptr };
+    std::vector<StepMarks> m_marks;
+    std::size_t m_index { 0 };
+    WayPhase m_phase { WayPhase::Intro };
     std::uint64_t m_filmMs { 0 };       // where the film has got to
-    std::uint64_t m_replayStart { 0 };  // the film's time the question's replay started at
+    std::uint64_t m_replayStart { 0 };  // the film's time the way's replay started at
     std::uint64_t m_replayMs { 0 };     // the replay's own time now
     std::uint64_t m_frames { 0 };
     bool m_failed { false };
     bool m_screenStale { true };
-    std::string m_captionKey;
-    qint64 m_stillKey { 0 };
+    std::string m_bandKey;
     std::uint64_t m_lastSent { ~std::uint64_t(0) };
     std::optional<QPoint> m_tip;
+    std::optional<CRect> m_target;
+    QString m_keys;
+    QStringList m_held;  // the keys held down now
     QImage m_grabbed;  // the question's screen
     QImage m_screen;   // scaled
     QImage m_band;
     QImage m_frame;
     std::vector<uchar> m_yuv;  // what goes out
     std::vector<std::uint64_t> m_presses;
+};
+
+// The moment a "where" shows: its question's demonstration played at the film's pace up to its press, the
+// screen then with what the pointer rests on.
+class WhereMoment : public ReplayWatcher {
+public:
+    WhereMoment(LiveStage& stage, const LessonPlan::Where& where) : m_stage(stage), m_where(where) {}
+
+    void opened() override {}
+    void holdUntil(std::uint64_t) override {}
+    void pressed() override {}
+    void step(std::size_t index) override
+    {
+        if (index >= m_where.steps.size() || !pressesButton(m_where.steps[index]) || ++m_presses != m_where.press)
+            return;
+        m_screen = m_stage.grabFrame();
+        m_pointer = m_stage.pointerOnFrame();
+        m_target = m_stage.pointerTarget();
+    }
+
+    // The still: the screen, what the pointer rests on circled and its group framed, the caption beneath.
+    std::optional<QImage> picture() const
+    {
+        if (m_screen.isNull())
+            return std::nullopt;
+        QImage film(kFilmWidth, kFilmHeight, QImage::Format_RGB32);
+        QPainter p(&film);
+        const QImage screen = m_screen.scaled(kFilmWidth, kFilmScreenHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(0, 0, screen);
+        p.drawImage(0, kFilmScreenHeight, whereBand(m_where).value_or(QImage()));
+        p.setClipRect(0, 0, kFilmWidth, kFilmScreenHeight);
+        if (m_target) {
+            if (!m_target->group.empty())
+                frameGroup(p, onFilm(m_target->groupRect), QString::fromStdString(m_target->group));
+            if (!m_target->tabRect.IsRectEmpty())
+                frameTab(p, onFilm(m_target->tabRect));
+            circleTarget(p, onFilm(m_target->rect));
+            if (m_target->rect.Width() < kSmallTarget || m_target->rect.Height() < kSmallTarget)
+                enlargeTarget(p, screen, onFilm(m_target->rect), onFilm(m_pointer));
+        }
+        p.drawImage(onFilm(m_pointer) - QPoint(2, 2), filmPointer());
+        return film;
+    }
+
+private:
+    LiveStage& m_stage;
+    const LessonPlan::Where& m_where;
+    int m_presses { 0 };
+    QImage m_screen;
+    CPoint m_pointer;
+    std::optional<PointerTarget> m_target;
 };
 
 // The sound track: silence, and a short soft click at every press (16-bit mono WAV).
@@ -563,11 +602,12 @@ bool runProgram(const QString& program, const QStringList& arguments, std::strin
 
 std::vector<std::string> pictureEncoder(const std::string& ffmpeg, const fs::path& target)
 {
-    // Sharp edges, few changes; each picture kept until the next, a key frame at least every five seconds for
-    // quick seeking.
+    // Sharp edges, few changes; each picture kept until the next, a key frame at least every ten seconds: a
+    // seek decodes from the one before, and at the film's size each key frame costs as much as a few seconds
+    // of the pictures between them.
     return {ffmpeg, "-hide_banner", "-loglevel", "error", "-y", "-f", "matroska", "-i", "pipe:0", "-an", "-fps_mode", "vfr",
             "-c:v", "libx264", "-preset", "veryfast", "-tune", "stillimage", "-crf", "22", "-force_key_frames",
-            "expr:gte(t,n_forced*5)", "-pix_fmt", "yuv420p", "-threads", "2", "-f", "mp4", target.string()};
+            "expr:gte(t,n_forced*10)", "-pix_fmt", "yuv420p", "-threads", "2", "-f", "mp4", target.string()};
 }
 
 }  // namespace
@@ -607,20 +647,44 @@ bool filmLesson(const Options& options, const std::string& file, std::string& er
     }
     PictureStream stream(encoder);
     LiveStage stage(options.out);
+    // The tips name what the pointer rests on, as the program names it.
+    runtime::NameTip::instance().setNames(runtime::ItemNames::load((options.out / runtime::ItemNames::kFile).string()));
     Film film(stage, stream);
-    bool shot = stream.begin(kFilmWidth, kFilmHeight) && film.still(titleCard(*plan), plan->titleMs);
-    for (const LessonPlan::Question& question : plan->questions) {
+    const auto archiveOf = [&](int question) { return options.out / "dat" / "tmdb" / (std::to_string(question) + ".dat"); };
+    const auto fail = [&](const std::string& why) {
+        error = why;
+        encoder.finish();
+        return false;
+    };
+    const std::optional<QImage> opening = openingCardOf(*plan);
+    const std::optional<QImage> summary = summaryCardOf(*plan);
+    if (!opening || !summary)
+        return fail("its cards' words do not fit (the course build checks them)");
+    bool shot = stream.begin(kFilmWidth, kFilmHeight) && film.still(titleCardOf(*plan), plan->titleMs) &&
+                film.still(*opening, plan->aboutMs);
+    for (const LessonPlan::Where& where : plan->wheres) {
         if (!shot)
             break;
-        const fs::path archive = options.out / "dat" / "tmdb" / (std::to_string(question.number) + ".dat");
+        WhereMoment moment(stage, where);
         std::string why;
-        if (!film.question(question, archive, why)) {
-            error = "question " + std::to_string(question.number) + ": " + (why.empty() ? "the encoder stopped" : why);
-            encoder.finish();
-            return false;
-        }
+        stage.replay(archiveOf(where.question), where.question, moment, why, &where.stepMs);
+        stage.closeQuestion();
+        const std::optional<QImage> still = moment.picture();
+        if (!still)
+            return fail("where " + std::to_string(where.question) + ": its demonstration makes no press " + std::to_string(where.press) +
+                        (why.empty() ? "" : " (" + why + ")"));
+        shot = film.still(*still, where.ms);
     }
-    shot = shot && film.still(closingCard(*plan), plan->closingMs) && film.finish();
+    for (std::size_t k = 0; k < plan->ways.size() && shot; ++k) {
+        const LessonPlan::Way& way = plan->ways[k];
+        const std::optional<QImage> card = wayCardOf(*plan, k);
+        std::string why;
+        if (!card)
+            return fail("way " + std::to_string(way.question) + ": its card's words do not fit");
+        if (!film.still(*card, way.cardMs) || !film.way(way, archiveOf(way.question), why))
+            return fail("question " + std::to_string(way.question) + ": " + (why.empty() ? "the encoder stopped" : why));
+    }
+    shot = shot && film.still(*summary, plan->summaryMs) && film.finish();
     const bool encoded = encoder.finish();
     if (!shot || !encoded) {
         error = "ffmpeg could not encode the film: " + messagesOf(folder / "encoder.txt");

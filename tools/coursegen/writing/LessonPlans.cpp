@@ -1,13 +1,22 @@
 // The lesson plans step: the k-th lesson of a chapter in the catalogue teaches the chapter's k-th knowledge
-// point, with that point's demonstrated questions in catalogue order, as many as keep the lesson between one
-// and three minutes; each plan is written where the lesson's film reads it.
+// point as its teacher's plan in content/lessons says (LessonSource.h); the step checks the plan against the
+// catalogue and the point's questions, paces each demonstration for a learner (FilmPace.h), times every card
+// by the words it shows, and writes the lesson's plan (LessonPlan.h) where its film reads it.
 #include "Lessons.h"
 
+#include "FilmPace.h"
+#include "GuiForDrawing.h"
+#include "LessonCards.h"
+#include "LessonPlan.h"
+#include "LessonSource.h"
+#include "LiveDemonstration.h"
+#include "NameTip.h"
 #include "Paths.h"
 #include "TaggedFields.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 namespace coursegen {
@@ -16,19 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kTitleCardMs = 2500;
-constexpr std::uint64_t kClosingCardMs = 3000;
-constexpr std::uint64_t kFinishedHoldMs = 2000;
-// The requirement is read before its demonstration: a moment for the screen, then about ten characters a
-// second.
-constexpr std::uint64_t kIntroBaseMs = 1500;
-constexpr std::uint64_t kIntroPerCharacterMs = 100;
-constexpr std::uint64_t kIntroShortestMs = 2500;
-constexpr std::uint64_t kIntroLongestMs = 6000;
-// A lesson takes questions until it runs this long, and none that would take it past its longest.
-constexpr std::uint64_t kLessonShortestMs = 60'000;
-constexpr std::uint64_t kLessonFullMs = 90'000;
-constexpr std::uint64_t kLessonLongestMs = 175'000;
+constexpr std::uint64_t kTitleCardMs = 3000;
+constexpr std::uint64_t kIntroMs = 3000;          // the first frame under the requirement
+constexpr std::uint64_t kFinishedHoldMs = 3000;   // the result, once the demonstration is there
+// Words on a card or a caption are read at about six characters a second, after a moment for the picture.
+constexpr std::uint64_t kReadingBaseMs = 2000;
+constexpr std::uint64_t kReadingPerCharacterMs = 170;
+constexpr std::uint64_t kShortestCardMs = 6000;
+// A lesson teaches its point in a few minutes and never runs past six.
+constexpr std::uint64_t kLessonShortestMs = 90'000;
+constexpr std::uint64_t kLessonLongestMs = 360'000;
 // The one lesson made without a sound track: the player must cope with a file that has none.
 constexpr const char* kSilentLesson = "ppt07.1.3.mp4";
 
@@ -49,9 +55,17 @@ std::size_t characters(const std::string& utf8)
     return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::uint64_t introMs(const std::string& requirement)
+std::uint64_t readingMs(std::size_t count)
 {
-    return std::clamp(kIntroBaseMs + kIntroPerCharacterMs * characters(requirement), kIntroShortestMs, kIntroLongestMs);
+    return std::max(kShortestCardMs, kReadingBaseMs + kReadingPerCharacterMs * count);
+}
+
+std::uint64_t readingMs(const std::vector<std::string>& lines)
+{
+    std::size_t count = 0;
+    for (const std::string& line : lines)
+        count += characters(line);
+    return readingMs(count);
 }
 
 // FNV-1a of a file's bytes, in hexadecimal; empty when it cannot be read.
@@ -86,6 +100,7 @@ struct CatalogueQuestion {
     int number { 0 };
     int chapter { 0 };
     int point { 0 };
+    std::string listed;  // its number in the lists, "chapter-running number"
 };
 
 struct CatalogueLines {
@@ -107,7 +122,7 @@ int fieldNumber(std::string_view line, std::string_view tag)
 }
 
 // The knowledge points, lessons and questions of the catalogue sources (UTF-8; the catalogue step checks
-// their form), in file order.
+// their form), in file order. The lists number a chapter's questions from 1 in that order.
 CatalogueLines readCatalogue(const fs::path& content)
 {
     std::vector<fs::path> files;
@@ -117,6 +132,8 @@ CatalogueLines readCatalogue(const fs::path& content)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     CatalogueLines lines;
+    int lastChapter = 0;
+    int running = 0;
     for (const fs::path& file : files) {
         std::string text;
         if (!paths::readWholeFile(file.string(), text))
@@ -126,12 +143,17 @@ CatalogueLines readCatalogue(const fs::path& content)
             if (line.starts_with('#'))
                 continue;
             const std::string kind = fields::asciiLower(fieldText(line, "<type:"));
-            if (kind == "zsd")
+            if (kind == "zsd") {
                 lines.points.push_back({fieldNumber(line, "<zjid:"), fieldNumber(line, "<id:"), fieldText(line, "<desc:")});
-            else if (kind == "video")
+            } else if (kind == "video") {
                 lines.lessons.push_back({fieldNumber(line, "<zjid:"), fieldText(line, "<filename:"), fieldText(line, "<desc:")});
-            else if (kind == "tm")
-                lines.questions.push_back({fieldNumber(line, "<tmid:"), fieldNumber(line, "<zjid:"), fieldNumber(line, "<zsdid:")});
+            } else if (kind == "tm") {
+                const int chapter = fieldNumber(line, "<zjid:");
+                running = chapter == lastChapter ? running + 1 : 1;
+                lastChapter = chapter;
+                lines.questions.push_back({fieldNumber(line, "<tmid:"), chapter, fieldNumber(line, "<zsdid:"),
+                                           std::to_string(chapter) + "-" + std::to_string(running)});
+            }
         }
     }
     return lines;
@@ -150,11 +172,73 @@ const CataloguePoint* pointOf(const CatalogueLines& catalogue, std::size_t index
     return nullptr;
 }
 
-bool planLesson(const CatalogueLines& catalogue, std::size_t index, const std::vector<std::string>& sharedDigests,
-                const fs::path& tmdb, LessonPlan& plan, std::string& error)
+std::string withStop(const std::string& sentence)
 {
-    const CatalogueLesson& lesson = catalogue.lessons[index];
-    const CataloguePoint* point = pointOf(catalogue, index);
+    static const std::vector<std::string> stops {"。", "！", "？", "；", "：", "."};
+    return std::ranges::any_of(stops, [&](const std::string& stop) { return sentence.ends_with(stop); }) ? sentence
+                                                                                                       : sentence + "。";
+}
+
+std::string wayHeading(std::size_t index, const std::string& name)
+{
+    static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    return std::string("方法") + (index < std::size(kNumbers) ? kNumbers[index] : std::to_string(index + 1).c_str()) + "：" + name;
+}
+
+// The presses of a question's demonstration played at the film's pace, each with what the tip names as the
+// pointer rests before it ("" where no tip shows).
+class PressNames : public ReplayWatcher {
+public:
+    explicit PressNames(const std::vector<DemoStep>& steps) : m_steps(steps) {}
+    void opened() override {}
+    void holdUntil(std::uint64_t) override {}
+    void pressed() override {}
+    void step(std::size_t index) override
+    {
+        if (index < m_steps.size() && pressesButton(m_steps[index]))
+            names.push_back(runtime::NameTip::instance().shownText());
+    }
+    std::vector<std::string> names;
+
+private:
+    const std::vector<DemoStep>& m_steps;
+};
+
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        text += (k ? ", " : "") + std::to_string(k + 1) + " \"" + names[k] + "\"";
+    return text.empty() ? "none" : text;
+}
+
+struct Planning {
+    const Options& options;
+    const CatalogueLines& catalogue;
+    std::vector<std::string> sharedDigests;
+    LiveStage* stage { nullptr };
+};
+
+LessonFacts factsOf(const CatalogueLines& catalogue, const CatalogueLesson& lesson, const CataloguePoint& point)
+{
+    LessonFacts facts {lesson.title, point.chapter, point.id, {}};
+    for (const CatalogueQuestion& question : catalogue.questions) {
+        LessonQuestionFacts& known = facts.questions[question.number];
+        known.chapter = question.chapter;
+        known.point = question.point;
+        if (const auto noted = notedQuestions().find(question.number); noted != notedQuestions().end()) {
+            known.requirement = noted->second.requirement;
+            known.hints = noted->second.hints;
+            known.demonstrated = true;
+        }
+    }
+    return facts;
+}
+
+bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::string& error)
+{
+    const CatalogueLesson& lesson = planning.catalogue.lessons[index];
+    const CataloguePoint* point = pointOf(planning.catalogue, index);
     // The title names the point after its heading ("第1章第4讲 幻灯片的编辑与视图").
     const std::string named = lesson.title.substr(lesson.title.find(' ') == std::string::npos ? 0 : lesson.title.find(' ') + 1);
     if (!point || named != point->name) {
@@ -162,44 +246,105 @@ bool planLesson(const CatalogueLines& catalogue, std::size_t index, const std::v
                 (point ? "\"" + point->name + "\"" : "(none)") + " does: the lessons of a chapter follow its points";
         return false;
     }
+    const std::string stem = lesson.file.substr(0, lesson.file.rfind('.'));
+    const fs::path sourceFile = planning.options.content / "lessons" / (stem + ".txt");
+    std::string text;
+    if (!paths::readWholeFile(sourceFile.string(), text)) {
+        error = "lesson " + lesson.file + " has no plan " + sourceFile.string();
+        return false;
+    }
+    LessonSource source;
+    if (!parseLessonSource(text, lesson.file, source, error)) {
+        error = sourceFile.string() + ": " + error;
+        return false;
+    }
+    std::vector<std::string> problems = lessonProblems(source, factsOf(planning.catalogue, lesson, *point));
+
     plan.file = lesson.file;
     plan.title = lesson.title;
     plan.sound = lesson.file != kSilentLesson;
     plan.titleMs = kTitleCardMs;
-    plan.digests = sharedDigests;
-    std::uint64_t length = kTitleCardMs + kClosingCardMs;
-    for (const CatalogueQuestion& question : catalogue.questions) {
-        if (question.chapter != point->chapter || question.point != point->id || length >= kLessonFullMs)
-            continue;
-        const auto noted = notedQuestions().find(question.number);
+    // The teacher's plan changes the film as much as its questions do.
+    plan.digests = planning.sharedDigests;
+    plan.digests.push_back("lessons/" + sourceFile.filename().string() + " " + digestOf(sourceFile));
+    plan.about = source.about;
+    plan.aboutMs = readingMs(source.about);
+    for (const LessonWhere& where : source.wheres)
+        plan.wheres.push_back({where.question, where.press, where.caption, readingMs(where.caption), {}, {}});
+
+    std::vector<int> shown;
+    for (std::size_t k = 0; k < source.ways.size(); ++k) {
+        const LessonWay& way = source.ways[k];
+        const auto noted = notedQuestions().find(way.question);
+        if (noted == notedQuestions().end())
+            continue;  // lessonProblems names it
+        const DemonstratedQuestion& question = noted->second;
+        LessonPlan::Way planned;
+        planned.question = way.question;
+        planned.name = wayHeading(k, way.name);
+        planned.why = way.why;
+        planned.requirement = question.requirement;
+        for (std::size_t frame = 1; frame <= question.hints.size(); ++frame) {
+            const auto own = way.steps.find(int(frame));
+            const std::string& hint = question.hints[frame - 1];
+            planned.captions.push_back(own != way.steps.end() ? withStop(own->second) : hint.empty() ? std::string() : withStop(hint));
+        }
+        planned.cardMs = readingMs(std::vector<std::string> {way.name, way.why, question.requirement});
+        planned.introMs = kIntroMs;
+        planned.steps = demonstrationSteps(question.script);
+        planned.stepMs = filmPace(planned.steps);
+        planned.holdMs = kFinishedHoldMs;
+        plan.ways.push_back(std::move(planned));
+        plan.digests.push_back(std::to_string(way.question) + ".dat " +
+                               digestOf(planning.options.out / "dat" / "tmdb" / (std::to_string(way.question) + ".dat")));
+        shown.push_back(way.question);
+    }
+
+    // Where it lives is shown at a press the demonstration makes.
+    for (const LessonWhere& where : source.wheres) {
+        const auto noted = notedQuestions().find(where.question);
         if (noted == notedQuestions().end())
             continue;
-        const DemonstratedQuestion& shown = noted->second;
-        LessonPlan::Question planned {shown.number, shown.requirement, shown.hints, introMs(shown.requirement), shown.replayMs,
-                                      kFinishedHoldMs};
-        const std::uint64_t takes = planned.introMs + planned.replayMs + planned.holdMs;
-        if (length + takes > kLessonLongestMs)
-            continue;
-        length += takes;
-        plan.questions.push_back(std::move(planned));
-        plan.digests.push_back(std::to_string(question.number) + ".dat " + digestOf(tmdb / (std::to_string(question.number) + ".dat")));
+        LessonPlan::Where& planned = *std::ranges::find_if(plan.wheres, [&](const LessonPlan::Where& w) {
+            return w.question == where.question && w.press == where.press && w.steps.empty();
+        });
+        planned.steps = demonstrationSteps(noted->second.script);
+        planned.stepMs = filmPace(planned.steps);
+        PressNames presses(planned.steps);
+        std::string why;
+        const fs::path archive = planning.options.out / "dat" / "tmdb" / (std::to_string(where.question) + ".dat");
+        const std::string place = lesson.file + ": where " + std::to_string(where.question) + " " + std::to_string(where.press);
+        if (!planning.stage->replay(archive, where.question, presses, why, &planned.stepMs))
+            problems.push_back(place + ": " + why);
+        else if (std::size_t(where.press) > presses.names.size() ||
+                 (!where.name.empty() && presses.names[std::size_t(where.press - 1)] != where.name))
+            problems.push_back(place + (where.name.empty() ? "" : " " + where.name) + ": its presses rest on " + listed(presses.names));
+        planning.stage->closeQuestion();
+        if (std::ranges::find(shown, where.question) == shown.end())
+            plan.digests.push_back(std::to_string(where.question) + ".dat " + digestOf(archive));
     }
-    if (plan.questions.empty()) {
-        error = "lesson " + lesson.file + ": its knowledge point has no demonstrated question";
+
+    // The summary names the point's questions to practise, as the lists number them.
+    plan.remember = source.remember;
+    for (const CatalogueQuestion& question : planning.catalogue.questions)
+        if (question.chapter == point->chapter && question.point == point->id)
+            plan.practise.push_back(question.listed);
+    plan.summaryMs = readingMs(source.remember) + 2000;
+    for (std::string& unfit : unfitWords(plan))
+        problems.push_back(std::move(unfit));
+
+    const std::uint64_t length = plan.lengthMs();
+    if (length < kLessonShortestMs || length > kLessonLongestMs)
+        problems.push_back(lesson.file + ": it runs " + std::to_string(length / 1000) + " s, not " +
+                           std::to_string(kLessonShortestMs / 1000) + " to " + std::to_string(kLessonLongestMs / 1000) + " s");
+    // The summary rounds the lesson up to whole seconds, the catalogue's unit.
+    plan.summaryMs += (1000 - length % 1000) % 1000;
+    if (!problems.empty()) {
+        error.clear();
+        for (const std::string& problem : problems)
+            error += (error.empty() ? "" : "\n  ") + problem;
         return false;
     }
-    // A point with few questions still makes a lesson of a minute: its requirements are read and its results
-    // held the longer.
-    if (length < kLessonShortestMs) {
-        const std::uint64_t each = (kLessonShortestMs - length + 2 * plan.questions.size() - 1) / (2 * plan.questions.size());
-        for (LessonPlan::Question& question : plan.questions) {
-            question.introMs += each;
-            question.holdMs += each;
-            length += 2 * each;
-        }
-    }
-    // The closing card rounds the lesson up to whole seconds, the catalogue's unit.
-    plan.closingMs = kClosingCardMs + (1000 - length % 1000) % 1000;
     return true;
 }
 
@@ -226,32 +371,30 @@ bool planLessons(const Options& options, std::string& error)
         if (entry.is_regular_file() && entry.path().extension() == ".dat")
             shared.push_back(entry.path());
     std::sort(shared.begin(), shared.end());
-    std::vector<std::string> sharedDigests;
+    Planning planning {options, catalogue, {}, nullptr};
     for (const fs::path& file : shared)
-        sharedDigests.push_back("common/" + file.filename().string() + " " + digestOf(file));
+        planning.sharedDigests.push_back("common/" + file.filename().string() + " " + digestOf(file));
+    GuiForDrawing gui;
+    LiveStage stage(options.out);
+    runtime::NameTip::instance().setNames(runtime::ItemNames::load((options.out / runtime::ItemNames::kFile).string()));
+    planning.stage = &stage;
+    std::string problems;
     for (std::size_t i = 0; i < catalogue.lessons.size(); ++i) {
         LessonPlan plan;
-        if (!planLesson(catalogue, i, sharedDigests, options.out / "dat" / "tmdb", plan, error) ||
-            !writeWhenChanged(lessonPlanPath(options.out, plan.file), plan.text(), error))
+        std::string why;
+        if (!planLesson(planning, i, plan, why)) {
+            problems += (problems.empty() ? "" : "\n") + why;
+            continue;
+        }
+        if (!writeWhenChanged(lessonPlanPath(options.out, plan.file), plan.text(), error))
             return false;
         plannedSeconds()[plan.file] = int(plan.lengthMs() / 1000);
     }
+    if (!problems.empty()) {
+        error = "the lessons' plans:\n" + problems;
+        return false;
+    }
     return true;
-}
-
-std::vector<std::string> tabFields(const std::string& line)
-{
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
-        parts.push_back(line.substr(from, tab - from));
-    parts.push_back(line.substr(from));
-    return parts;
-}
-
-std::uint64_t msField(const std::string& text)
-{
-    return text.empty() || !std::all_of(text.begin(), text.end(), ::isdigit) ? 0 : std::stoull(text);
 }
 
 }  // namespace
@@ -271,65 +414,6 @@ std::optional<int> plannedLessonSeconds(const std::string& file)
 fs::path lessonPlanPath(const fs::path& out, const std::string& file)
 {
     return out / "lessons" / (file + ".plan");
-}
-
-std::uint64_t LessonPlan::lengthMs() const
-{
-    std::uint64_t ms = titleMs + closingMs;
-    for (const Question& question : questions)
-        ms += question.introMs + question.replayMs + question.holdMs;
-    return ms;
-}
-
-// One statement a line, its words separated by tabs.
-std::string LessonPlan::text() const
-{
-    std::string text = "file\t" + file + "\ntitle\t" + title + "\nsound\t" + (sound ? "1" : "0") + "\ntitle-ms\t" +
-                       std::to_string(titleMs) + "\nclosing-ms\t" + std::to_string(closingMs) + "\n";
-    for (const Question& question : questions) {
-        text += "question\t" + std::to_string(question.number) + "\t" + std::to_string(question.introMs) + "\t" +
-                std::to_string(question.replayMs) + "\t" + std::to_string(question.holdMs) + "\nrequirement\t" +
-                question.requirement + "\n";
-        for (const std::string& hint : question.hints)
-            text += "hint\t" + hint + "\n";
-    }
-    for (const std::string& digest : digests)
-        text += "digest\t" + digest + "\n";
-    return text;
-}
-
-std::optional<LessonPlan> LessonPlan::parse(const std::string& text)
-{
-    LessonPlan plan;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> words = tabFields(line);
-        const std::string& kind = words.front();
-        const std::string rest = words.size() > 1 ? line.substr(kind.size() + 1) : std::string();
-        if (kind == "file")
-            plan.file = rest;
-        else if (kind == "title")
-            plan.title = rest;
-        else if (kind == "sound")
-            plan.sound = rest == "1";
-        else if (kind == "title-ms")
-            plan.titleMs = msField(rest);
-        else if (kind == "closing-ms")
-            plan.closingMs = msField(rest);
-        else if (kind == "question" && words.size() == 5)
-            plan.questions.push_back({std::atoi(words[1].c_str()), {}, {}, msField(words[2]), msField(words[3]), msField(words[4])});
-        else if (kind == "requirement" && !plan.questions.empty())
-            plan.questions.back().requirement = rest;
-        else if (kind == "hint" && !plan.questions.empty())
-            plan.questions.back().hints.push_back(rest);
-        else if (kind == "digest")
-            plan.digests.push_back(rest);
-        else
-            return std::nullopt;
-    }
-    if (plan.file.empty() || plan.questions.empty())
-        return std::nullopt;
-    return plan;
 }
 
 // After the question archives, whose demonstrations the lessons show; before the catalogue, which gives

@@ -1,5 +1,6 @@
-// Every menu and gallery of the ribbons and widgets is checked before any of their pictures is drawn (step 59,
-// ahead of the widget pictures' 60): all that is wrong in them at once, so one build names every entry to mend.
+// Every menu and gallery of the ribbons and widgets, and every group of the ribbons' bands, is checked before any
+// of their pictures is drawn (step 59, ahead of the widget pictures' 60): all that is wrong in them at once, so one
+// build names every entry to mend.
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "GalleryCells.h"
@@ -16,6 +17,9 @@ bool checkMenuEntries(const coursegen::Options& options, std::string& error)
     const coursegen::GalleryFamilies families(labels);
     for (const coursegen::MenuPanel& panel : coursegen::allMenuPanels())
         for (const std::string& fault : coursegen::menuFaults(panel, labels, families))
+            error += (error.empty() ? "" : "\n") + fault;
+    for (const coursegen::MenuPanel& group : coursegen::allBandGroups())
+        for (const std::string& fault : coursegen::sharedPictureFaults(group, labels, families))
             error += (error.empty() ? "" : "\n") + fault;
     return error.empty();
 }

@@ -17,8 +17,11 @@
 #include "CourseFaces.h"
 #include "CourseStep.h"
 #include "DBImage.h"
+#include "DefinedDialogs.h"
+#include "DialogDefinitions.h"
 #include "DialogLook.h"
 #include "DialogContinuity.h"
+#include "DrawingScale.h"
 #include "FrameScript.h"
 #include "Gbk.h"
 #include "FrameScreens.h"
@@ -28,6 +31,7 @@
 #include "Labels.h"
 #include "LiveDemonstration.h"
 #include "Lessons.h"
+#include "PictureScale.h"
 #include "QuestionImageStore.h"
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
@@ -58,6 +62,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxImageSide = 4096;
+constexpr int kQuality = 90;
 
 bool readQuestionFile(const fs::path& path, std::string& text)
 {
@@ -125,7 +130,7 @@ std::vector<CRect> hotSpotsOf(const std::map<std::string, std::string>& values, 
 
 std::string placeholderJpeg(int width, int height, const QString& label, const std::vector<CRect>& spots)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(width, height));
     image.fill(QColor(236, 240, 246));
     QPainter painter(&image);
     painter.setPen(QPen(QColor(120, 140, 170), 2));
@@ -139,11 +144,7 @@ std::string placeholderJpeg(int width, int height, const QString& label, const s
     for (const CRect& spot : spots)
         painter.drawRect(spot.left, spot.top, spot.right - spot.left - 1, spot.bottom - spot.top - 1);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return coursegen::archiveJpeg(image, kQuality).toStdString();
 }
 
 struct ImageLine {
@@ -189,11 +190,7 @@ void addImages(const std::vector<ImageLine>& images, const std::map<std::string,
 
 std::string jpegOf(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
+    return coursegen::archiveJpeg(image, kQuality).toStdString();
 }
 
 // The label a picture the class asks for shows: the source's own caption, else the label table's.
@@ -214,7 +211,7 @@ bool isColourButton(const coursegen::Label* label)
 QImage questionImage(const coursegen::SourcePicture& picture, int number, const coursegen::LabelTable& labels,
                      const QColor& held = Qt::black)
 {
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(picture.width, picture.height));
     const bool lit = picture.name.find("_in.") != std::string::npos;
     image.fill(lit ? QColor(255, 231, 162) : QColor(240, 240, 240));
     if (picture.screenAt)
@@ -372,6 +369,31 @@ int mainTabUnderSpot(const coursegen::SourceFrame& frame)
     return 0;
 }
 
+// A hot spot standing on a main tab takes a click anywhere on the tab, as the program's tab does: one that
+// leaves part of the tab's box out refuses a click on its words there. Empty when it covers the tab.
+std::string tabSpotMisses(const coursegen::SourceFrame& frame)
+{
+    const int tab = mainTabUnderSpot(frame);
+    if (tab == 0)
+        return {};
+    CPoint centre;
+    std::string error;
+    const std::string stem = "menu_PPT07main\\btn_0" + std::to_string(tab);
+    const QSize size = coursegen::ribbonPictureSize(stem + "_out.jpg");
+    if (!coursegen::componentPoint("ribbon tab " + std::to_string(tab), centre, error) || size.isEmpty())
+        return {};
+    const CRect box(centre.x - size.width() / 2, centre.y - size.height() / 2, centre.x - size.width() / 2 + size.width(),
+                    centre.y - size.height() / 2 + size.height());
+    for (const coursegen::SourceSpot& spot : frame.spots) {
+        CRect both;
+        if (!both.IntersectRect(spot.rect, box) || both == box)
+            continue;
+        return "the hot spot " + coursegen::placeText(spot.rect) + " stands on tab " + std::to_string(tab) +
+               " but leaves part of its box " + coursegen::placeText(box) + " out: a click on the tab there is refused";
+    }
+    return {};
+}
+
 std::string viewOf(const coursegen::Scene& scene)
 {
     for (const coursegen::SceneStatement& s : scene.slide)
@@ -504,6 +526,10 @@ std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSo
     return {};
 }
 
+// Whether a run looks for the problems of what it draws: the ordinary run does; a dense run draws the twins of
+// screens that run has checked, and the checks read pixels at logical places.
+enum class Checks { Run, Skip };
+
 // The screenshots of the frames, each with what the class shows on it; the problems of each frame are added
 // to `problems` as "frame K: …", and so is every thing a dialog loses from one frame to the next without a
 // statement saying so. `ribbonsShown`: the ribbon each frame carries from the frames before it (one that lays
@@ -512,7 +538,8 @@ std::vector<std::pair<CRect, QImage>> componentsKept(const coursegen::QuestionSo
 std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                                  const coursegen::LiveStage& stage, const coursegen::LabelTable& labels,
                                  std::vector<std::string>& problems, std::vector<coursegen::RibbonStates>& statesShown,
-                                 std::vector<coursegen::StaticRibbon>& ribbonsShown, std::string& namedLines)
+                                 std::vector<coursegen::StaticRibbon>& ribbonsShown, std::string& namedLines,
+                                 Checks checks = Checks::Run)
 {
     std::vector<QImage> screens;
     // Each frame's screen with the class's buttons and boxes on it, as a child dialog's frame shows it beneath.
@@ -598,16 +625,19 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             for (const auto& [place, look] : kept)
                 painter.drawImage(QPoint(place.left, place.top), look);
         }
-        for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(), screen.image,
-                                                         labels, statesShown.back()))
-            screen.problems.push_back(std::move(problem));
-        if (!survey.ownRibbon() && !source.frames[i].sheet) {
-            std::vector<CRect> spots;
-            for (const coursegen::SourceSpot& spot : source.frames[i].spots)
-                spots.push_back(spot.rect);
-            for (std::string& problem :
-                 coursegen::checkSpotsOnRibbonBody(spots, ribbonsShown.back().items, coursegen::kRibbonTabRowBottom, coursegen::kRibbonBodyBottom))
+        if (checks == Checks::Run) {
+            for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(),
+                                                             screen.image, labels, statesShown.back()))
                 screen.problems.push_back(std::move(problem));
+            if (!survey.ownRibbon() && !source.frames[i].sheet) {
+                std::vector<CRect> spots;
+                for (const coursegen::SourceSpot& spot : source.frames[i].spots)
+                    spots.push_back(spot.rect);
+                for (std::string& problem : coursegen::checkSpotsOnRibbonBody(spots, ribbonsShown.back().items,
+                                                                              coursegen::kRibbonTabRowBottom,
+                                                                              coursegen::kRibbonBodyBottom))
+                    screen.problems.push_back(std::move(problem));
+            }
         }
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
@@ -627,6 +657,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
         if (const coursegen::RibbonTab opened = survey.tabOpened;
             opened.tab != 0 && inDocumentsRibbon({QImage(), {}, opened.context, opened.tab}))
             ribbon = stage.mainTabRibbon(opened.context, opened.tab);
+        if (const std::string missed = tabSpotMisses(source.frames[i]); !missed.empty())
+            problems.push_back("frame " + std::to_string(i + 1) + ": " + missed);
         if (const int clicked = mainTabUnderSpot(source.frames[i]); clicked != 0 && !survey.ownRibbon() &&
                                                                     inDocumentsRibbon(ribbon)) {
             tab.opened = {ribbon.context, clicked};
@@ -641,6 +673,8 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     }
     for (const std::string& problem : coursegen::checkRibbonContinuity(tabs))
         problems.push_back(problem);
+    if (checks == Checks::Skip)
+        return screens;
     std::vector<coursegen::ShownFrame> shown;
     for (std::size_t i = 0; i < screens.size() && i < surveys.size(); ++i) {
         shown.push_back(coursegen::shownFrame(screens[i], surveys[i]));
@@ -652,17 +686,62 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
     return screens;
 }
 
-// The image a drag shows under the pointer is what the learner takes hold of: the screen where the drag
-// starts, at the picture's size.
-std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
-                                  const std::vector<QImage>& screens)
+// The slide object a drag takes hold of: the one whose box starts where the class takes the drag's picture.
+const coursegen::SceneStatement* draggedObject(const coursegen::Scene& scene, const CRect& taken)
 {
+    constexpr int kReach = 4;
+    for (const coursegen::SceneStatement& s : scene.slide)
+        if (s.rect && coursegen::isSelectable(s.kind) && std::abs(s.rect->left - taken.left) <= kReach &&
+            std::abs(s.rect->top - taken.top) <= kReach)
+            return &s;
+    return nullptr;
+}
+
+// Words dragged show where they will go: a dotted insertion point from the pointer down, and the small dotted
+// box the pointer carries beside it. White is the drag's see-through colour.
+QImage insertionMark(int width, int height)
+{
+    QImage mark(width, height, QImage::Format_RGB32);
+    mark.fill(Qt::white);
+    QPainter painter(&mark);
+    const QColor ink(70, 70, 70);
+    const int box = std::min(10, std::max(4, width - 5));
+    for (int y = 0; y < height - box / 2; y += 3)
+        painter.fillRect(QRect(0, y, 2, 2), ink);
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawRect(QRect(width - box - 1, height - box - 1, box, box));
+    return mark;
+}
+
+// The image a drag shows under the pointer is what the learner takes hold of, where the class takes the drag's
+// picture: a slide object drawn alone (what lies under it does not go with it), else the screen there, at the
+// picture's size; or the insertion mark of words dragged.
+std::optional<QImage> dragPicture(const coursegen::SourcePicture& picture, const std::vector<coursegen::FrameSurvey>& surveys,
+                                  const std::vector<coursegen::Scene>& scenes, const std::vector<QImage>& screens)
+{
+    if (picture.name.rfind("bk_insert", 0) == 0)
+        return insertionMark(picture.width, picture.height);
     if (picture.name.rfind("bk_drag", 0) != 0)
         return std::nullopt;
-    for (std::size_t i = 0; i < surveys.size() && i < screens.size(); ++i)
-        for (const coursegen::JudgedPlace& place : surveys[i].places)
-            if (place.kind == coursegen::JudgedPlace::Kind::DragFrom)
-                return screens[i].copy(place.rect.left, place.rect.top, picture.width, picture.height);
+    for (std::size_t i = 0; i < surveys.size() && i < screens.size() && i < scenes.size(); ++i) {
+        if (surveys[i].dragPictures.empty())
+            continue;
+        const CRect& taken = surveys[i].dragPictures.front();
+        const coursegen::SceneStatement* object = draggedObject(scenes[i], taken);
+        if (!object)
+            return platform::logicalCopy(screens[i], QRect(taken.left, taken.top, picture.width, picture.height));
+        coursegen::Scene alone;
+        alone.slide.push_back(*object);
+        coursegen::dropSelectionMarks(alone.slide.back());
+        QImage slide(screens[i].size(), QImage::Format_RGB32);
+        slide.setDevicePixelRatio(screens[i].devicePixelRatio());
+        slide.fill(Qt::white);
+        {
+            QPainter painter(&slide);
+            coursegen::drawSlideThumbnail(painter, alone, coursegen::kSlideCanvas);
+        }
+        return platform::logicalCopy(slide, QRect(taken.left, taken.top, picture.width, picture.height));
+    }
     return std::nullopt;
 }
 
@@ -708,12 +787,13 @@ std::optional<QImage> screenPicture(const coursegen::SourcePicture& picture, con
         for (const CRect& button : surveys[i].liveButtons) {
             if (button.TopLeft() != *picture.screenAt)
                 continue;
-            QImage under = screens[i].copy(button.left, button.top, picture.width, picture.height);
+            QImage under = platform::logicalCopy(screens[i], QRect(button.left, button.top, picture.width, picture.height));
             if (picture.name.find("_in.") != std::string::npos) {
+                const QRect all(QPoint(0, 0), platform::logicalSize(under));
                 QPainter painter(&under);
-                painter.fillRect(under.rect(), QColor(255, 231, 162, 110));
+                painter.fillRect(all, QColor(255, 231, 162, 110));
                 painter.setPen(QColor(214, 160, 60));
-                painter.drawRect(under.rect().adjusted(0, 0, -1, -1));
+                painter.drawRect(all.adjusted(0, 0, -1, -1));
             }
             return under;
         }
@@ -1180,8 +1260,7 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
 // the method its demonstration takes.
 void noteForLessons(const coursegen::QuestionSource& source, const coursegen::LiveStage& stage, const std::string& script)
 {
-    coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()),
-                                           coursegen::LiveStage::replayLength(script)};
+    coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()), script};
     for (const auto& [frame, method] : stage.demonstrationMethods()) {
         if (frame < 1 || std::size_t(frame) > source.frames.size())
             continue;
@@ -1195,6 +1274,7 @@ void noteForLessons(const coursegen::QuestionSource& source, const coursegen::Li
 struct Drawing {
     const coursegen::LabelTable& labels;
     const coursegen::GalleryFamilies& families;
+    const coursegen::DialogBook& dialogs;
 };
 
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
@@ -1209,6 +1289,15 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     }
     if (!coursegen::applyLabels(source, labels, error))
         return false;
+    if (!coursegen::applyDialogs(source, drawing.dialogs, error)) {
+        error = file.string() + ":\n" + error;
+        return false;
+    }
+    // A dialog not yet defined in content/dialogs is drawn from the question's own lines, noted till it is.
+    for (const int frame : coursegen::framesDescribingTheirDialog(source))
+        problems.push_back(std::string(coursegen::kNotePrefix) + "frame " + std::to_string(frame) + ": " +
+                           source.frames[std::size_t(frame - 1)].windowTitle + " is drawn from the question's own lines, "
+                           "not from a definition in content/dialogs");
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
@@ -1245,6 +1334,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
             survey.classLaid = laid;
         coursegen::placeTypedWords(source, surveys);
         listing = surveyListing(surveys);
+        std::ranges::copy(coursegen::checkControlsOnDefinitions(source, surveys, labels), std::back_inserter(problems));
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     std::vector<coursegen::RibbonStates> heldStates;
@@ -1271,7 +1361,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
 
     paintColourButtons(source, surveys, scenes, labels, number, pictures, problems);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
-        if (const auto dragged = dragPicture(source.pictures[k], surveys, screens))
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
             pictures[k].second = jpegOf(*dragged);
         if (const auto under = screenPicture(source.pictures[k], surveys, screens)) {
             pictures[k].second = jpegOf(*under);
@@ -1305,6 +1395,105 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     archive.AddFile("slide.scr", bytes);
     noteForLessons(source, stage, bytes);
     archive.AddFile(CQuestionImageStore::kSharedPicturesList, stage.demonstrationPictureList());
+    return true;
+}
+
+// A dense run's twins of a question source's pictures: its screenshots and the pictures its class asks for,
+// drawn at the run's scale on a play of the class at that scale (the ordinary run has checked them), under
+// the names the ordinary archive gives them.
+bool twinsFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
+                     coursegen::LiveStage& stage, CArchiveWriter& twins, std::string& error)
+{
+    const coursegen::LabelTable& labels = drawing.labels;
+    coursegen::QuestionSource source;
+    if (!coursegen::parseQuestionSource(text, number, source, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    if (!coursegen::applyLabels(source, labels, error))
+        return false;
+    std::string script;
+    if (!toScriptBytes(coursegen::frameScript(source), script, error))
+        return false;
+    std::vector<std::pair<std::string, std::string>> pictures, surveyed;
+    for (const coursegen::SourcePicture& picture : source.pictures) {
+        pictures.emplace_back(picture.name, questionPicture(picture, number, labels));
+        const coursegen::AtDrawingScale ordinary(1);
+        surveyed.emplace_back(picture.name, surveyPicture(picture, number, labels));
+    }
+    // The class plays on blank screens, as in the ordinary run, its pictures' twins beside them.
+    const auto blank = [&](const std::vector<std::pair<std::string, std::string>>& shown, CArchiveWriter& out) {
+        QImage white = coursegen::canvas(QSize(coursegen::kFrameScreenWidth, coursegen::kFrameScreenHeight));
+        white.fill(Qt::white);
+        const std::string background = jpegOf(white);
+        for (std::size_t i = 0; i < source.frames.size(); ++i)
+            out.AddFile(coursegen::backgroundName(int(i + 1)), background);
+        for (const auto& [name, bytes] : shown)
+            out.AddFile(name, bytes);
+    };
+    std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
+    if (coursegen::LiveStage::playable(number)) {
+        CArchiveWriter played, playedTwins;
+        played.AddFile("course.ini", script);
+        {
+            const coursegen::AtDrawingScale ordinary(1);
+            blank(surveyed, played);
+        }
+        blank(pictures, playedTwins);
+        if (!stage.survey(source, played, surveys, error, &playedTwins))
+            return false;
+        const coursegen::ClassLaid laid = classLaid(surveys);
+        for (coursegen::FrameSurvey& survey : surveys)
+            survey.classLaid = laid;
+        coursegen::placeTypedWords(source, surveys);
+    }
+    std::vector<std::string> checked;   // by the ordinary run
+    std::vector<coursegen::RibbonStates> heldStates;
+    std::vector<coursegen::StaticRibbon> ribbonsShown;
+    std::string namedLines;
+    const std::vector<QImage> screens =
+        frameScreens(source, surveys, stage, labels, checked, heldStates, ribbonsShown, namedLines, Checks::Skip);
+    std::vector<std::pair<std::string, std::string>> heldFaces;
+    const std::vector<coursegen::Scene> scenes = scenesOf(source);
+    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
+    paintColourButtons(source, surveys, scenes, labels, number, pictures, checked);
+    for (std::size_t k = 0; k < source.pictures.size(); ++k) {
+        if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
+            pictures[k].second = jpegOf(*dragged);
+        if (const auto under = screenPicture(source.pictures[k], surveys, screens))
+            pictures[k].second = jpegOf(*under);
+    }
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        twins.AddFile(coursegen::backgroundName(int(i + 1)), jpegOf(screens[i]));
+    for (const auto& [name, bytes] : pictures)
+        twins.AddFile(name, bytes);
+    for (const auto& [name, bytes] : heldFaces)
+        twins.AddFile(name, bytes);
+    return true;
+}
+
+// The twins of a question's pictures (twinsFromSource, or the placeholders of one without a source) in the
+// dense run's "dat/2x/tmdb/<n>.dat".
+bool buildTwins(const fs::path& folder, int number, const Drawing& drawing, coursegen::LiveStage& stage,
+                const fs::path& target, std::string& error)
+{
+    CArchiveWriter twins;
+    if (std::string source; readQuestionFile(folder / "question.txt", source)) {
+        if (!twinsFromSource(source, folder / "question.txt", number, drawing, stage, twins, error))
+            return false;
+    } else {
+        std::string script;
+        std::vector<ImageLine> images;
+        if (!readQuestionFile(folder / "course.ini", script) || !readImageList(folder / "images.txt", images, error)) {
+            error = error.empty() ? "no course.ini" : error;
+            return false;
+        }
+        addImages(images, scriptValues(script), twins);
+    }
+    if (!twins.WriteFile(target.string())) {
+        error = "cannot write " + target.string();
+        return false;
+    }
     return true;
 }
 
@@ -1354,17 +1543,35 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         return false;
     coursegen::GuiForDrawing gui;
     const coursegen::GalleryFamilies families(labels);
-    const Drawing drawing { labels, families };
+    coursegen::DialogBook dialogs;
+    if (!dialogs.load(options.content / "dialogs", error))
+        return false;
+    const Drawing drawing { labels, families, dialogs };
     coursegen::LiveStage stage(options.out);
-    const fs::path tmdb = options.out / "dat" / "tmdb";
-    fs::create_directories(tmdb);
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
         const std::string number = entry.path().filename().string();
-        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit))
+        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) &&
+            options.drawsQuestion(std::stoi(number)))
             folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());
+    if (options.dense()) {
+        // Twins of an earlier run (of other questions, or of pictures since redrawn) would show stale pictures.
+        const fs::path twins = options.out / "dat" / "2x" / "tmdb";
+        fs::remove_all(twins);
+        fs::create_directories(twins);
+        for (const fs::path& folder : folders) {
+            const std::string number = folder.filename().string();
+            if (!buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
+                error = "question " + number + ": " + error;
+                return false;
+            }
+        }
+        return true;
+    }
+    const fs::path tmdb = options.out / "dat" / "tmdb";
+    fs::create_directories(tmdb);
     std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
     std::ofstream judgedCells(options.out / "judged-cells.txt", std::ios::trunc);
     judgedCells << coursegen::judgedCellsHeader() << '\n';
@@ -1406,7 +1613,8 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
 }
 
 // After the shared archives: a question's demonstration is derived from its class played on the course's
-// own pictures.
-COURSEGEN_STEP(1010, "question archives", buildQuestionArchives);
+// own pictures. A dense run draws the twins of the questions' pictures, each played on the shared pictures'
+// twins.
+COURSEGEN_PICTURE_STEP(1010, "question archives", buildQuestionArchives);
 
 }  // namespace

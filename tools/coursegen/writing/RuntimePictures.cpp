@@ -3,6 +3,7 @@
 //    top-left corner 137 pixels left of and 74 above the frame's centre, so the picture is 274 x 148 and
 //    centred on the frame.
 #include "CourseStep.h"
+#include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "SharedArchives.h"
 
@@ -18,12 +19,12 @@ constexpr int kFinishHeight = 148;
 
 QImage finishPicture()
 {
-    QImage image(kFinishWidth, kFinishHeight, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(kFinishWidth, kFinishHeight));
     QPainter painter(&image);
     QLinearGradient face(0, 0, 0, kFinishHeight);
     face.setColorAt(0, QColor(236, 244, 255));
     face.setColorAt(1, QColor(198, 220, 248));
-    painter.fillRect(image.rect(), face);
+    painter.fillRect(QRect(0, 0, kFinishWidth, kFinishHeight), face);
     painter.setPen(QPen(QColor(27, 95, 174), 2));
     painter.drawRect(1, 1, kFinishWidth - 3, kFinishHeight - 3);
     painter.fillRect(2, 2, kFinishWidth - 4, 30, QColor(27, 95, 174));
@@ -55,6 +56,6 @@ bool drawRuntimePictures(const coursegen::Options&, std::string&)
     return true;
 }
 
-COURSEGEN_STEP(40, "runtime's shared pictures", drawRuntimePictures);
+COURSEGEN_PICTURE_STEP(40, "runtime's shared pictures", drawRuntimePictures);
 
 }  // namespace

@@ -3,8 +3,7 @@
 
 #include "ArchiveWriter.h"
 #include "CourseStep.h"
-
-#include <QBuffer>
+#include "DrawingScale.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,17 +20,22 @@ std::string lower(std::string text)
     return text;
 }
 
-// folder (lower case) -> file name (lower case) -> picture, in name order so the archives are reproducible.
-std::map<std::string, std::map<std::string, QImage>>& collected()
+constexpr int kQuality = 92;
+
+// folder (lower case) -> file name (lower case) -> the picture encoded, in name order so the archives are
+// reproducible. Kept encoded: the pictures of a dense run hold four times the pixels.
+std::map<std::string, std::map<std::string, QByteArray>>& collected()
 {
-    static std::map<std::string, std::map<std::string, QImage>> pictures;
+    static std::map<std::string, std::map<std::string, QByteArray>> pictures;
     return pictures;
 }
 
 bool writeSharedArchives(const Options& options, std::string& error)
 {
-    const std::filesystem::path folder = options.out / "dat" / "common";
+    const std::filesystem::path folder = options.out / "dat" / (options.dense() ? "2x/common" : "common");
     std::error_code ec;
+    if (options.dense())
+        std::filesystem::remove_all(folder, ec);   // the twins of archives the course no longer has go with them
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make " + folder.string();
@@ -39,11 +43,8 @@ bool writeSharedArchives(const Options& options, std::string& error)
     }
     for (const auto& [archiveName, pictures] : collected()) {
         CArchiveWriter archive;
-        for (const auto& [file, image] : pictures) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "JPG", 92)) {
+        for (const auto& [file, bytes] : pictures) {
+            if (bytes.isEmpty()) {
                 error = "cannot encode " + archiveName + "\\" + file;
                 return false;
             }
@@ -58,8 +59,8 @@ bool writeSharedArchives(const Options& options, std::string& error)
     return true;
 }
 
-// Last of all: every other step has added its pictures by then.
-COURSEGEN_STEP(1000, "shared image archives", writeSharedArchives);
+// Last of all: every other step has added its pictures by then. A dense run writes the twins into "dat/2x".
+COURSEGEN_PICTURE_STEP(1000, "shared image archives", writeSharedArchives);
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void AddSharedPictures(const std::vector<NamedPicture>& pictures)
         const auto slash = name.find('\\');
         if (slash == std::string::npos || slash == 0 || slash + 1 >= name.size() || image.isNull())
             continue;
-        collected()[lower(name.substr(0, slash))][lower(name.substr(slash + 1))] = image;
+        collected()[lower(name.substr(0, slash))][lower(name.substr(slash + 1))] = archiveJpeg(image, kQuality);
     }
 }
 

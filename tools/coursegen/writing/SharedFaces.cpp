@@ -62,7 +62,7 @@ bool addSharedFaces(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-COURSEGEN_STEP(62, "shared faces of built items", addSharedFaces);
+COURSEGEN_PICTURE_STEP(62, "shared faces of built items", addSharedFaces);
 
 // The names the runtime's tips give the items of the shared pictures, once every step has added its own.
 bool writeItemNames(const coursegen::Options& options, std::string& error)

@@ -21,6 +21,6 @@ bool addRibbonPictures(const coursegen::Options& options, std::string& error)
 }
 
 // After the widget pictures: where both draw a picture of one name, the ribbon's own look wins.
-COURSEGEN_STEP(61, "ribbon pictures", addRibbonPictures);
+COURSEGEN_PICTURE_STEP(61, "ribbon pictures", addRibbonPictures);
 
 }  // namespace

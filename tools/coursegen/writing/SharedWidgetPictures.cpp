@@ -20,6 +20,6 @@ bool addWidgetPictures(const coursegen::Options& options, std::string& error)
     return true;
 }
 
-COURSEGEN_STEP(60, "widget pictures", addWidgetPictures);
+COURSEGEN_PICTURE_STEP(60, "widget pictures", addWidgetPictures);
 
 }  // namespace

@@ -1,11 +1,20 @@
 // Builds the sample course (catalogue, template database, archives, pages, the plans of its video lessons)
-// into an application folder; with --lesson FILE it films that one lesson from its plan instead (Lessons.h).
+// into an application folder; with --lesson FILE it films that one lesson from its plan instead (Lessons.h);
+// with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
+// course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
+// N,N… alone it draws only those questions' archives again into a folder a whole build made.
 #include "CourseStep.h"
+#include "DrawingScale.h"
 #include "Lessons.h"
+#include "PictureScale.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace coursegen {
 std::vector<Step>& steps()
@@ -15,10 +24,30 @@ std::vector<Step>& steps()
 }
 }  // namespace coursegen
 
+namespace {
+
+// "3001,3002": false for anything but numbers apart by commas.
+bool readQuestions(std::string_view list, std::set<int>& questions)
+{
+    while (!list.empty()) {
+        const std::string_view item = list.substr(0, list.find(','));
+        int number = 0;
+        const auto [end, failed] = std::from_chars(item.data(), item.data() + item.size(), number);
+        if (failed != std::errc() || end != item.data() + item.size())
+            return false;
+        questions.insert(number);
+        list.remove_prefix(std::min(list.size(), item.size() + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     coursegen::Options options;
     std::string lesson;
+    bool understood = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
             options.content = argv[i + 1];
@@ -26,11 +55,20 @@ int main(int argc, char** argv)
             options.out = argv[i + 1];
         else if (std::strcmp(argv[i], "--lesson") == 0)
             lesson = argv[i + 1];
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            options.scale = std::strcmp(argv[i + 1], "2") == 0 ? platform::kDenseScale : std::strcmp(argv[i + 1], "1") == 0 ? 1 : 0;
+        else if (std::strcmp(argv[i], "--questions") == 0)
+            understood = understood && readQuestions(argv[i + 1], options.questions);
     }
-    if (options.content.empty() || options.out.empty()) {
-        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE]\n");
+    if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood) {
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]]\n");
         return 2;
     }
+    // The live plays and their grabs take the run's scale from the application's, whatever the build's own
+    // environment asks for.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    coursegen::setDrawingScale(options.scale);
     if (!lesson.empty()) {
         std::string error;
         if (!coursegen::filmLesson(options, lesson, error)) {
@@ -42,6 +80,8 @@ int main(int argc, char** argv)
     auto& all = coursegen::steps();
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& step : all) {
+        if (options.dense() ? !step.drawsArchivePictures : !options.questions.empty() && step.name != "question archives")
+            continue;
         std::string error;
         if (!step.run(options, error)) {
             std::fprintf(stderr, "coursegen: %s: %s\n", step.name.c_str(), error.c_str());

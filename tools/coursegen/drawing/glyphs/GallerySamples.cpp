@@ -22,6 +22,8 @@ using Kind = Sample::Kind;
 using samples::darker;
 using samples::lighter;
 
+const QColor kDarkWords(20, 20, 20);  // the slide's own ink
+
 // The palettes' standard colours, and the theme colours of the default theme by the names the palettes
 // give them (background 1, text 1, background 2, text 2, accents 1 to 6).
 struct NamedColour {
@@ -229,8 +231,11 @@ Sample styleSample(const std::string& words)
     if (const auto match = table.match(QString::fromStdString(words)); match.hasMatch()) {
         static const QStringList families { QStringLiteral("无样式"), QStringLiteral("主题样式"), QStringLiteral("浅色样式"),
                                             QStringLiteral("中度样式"), QStringLiteral("深色样式") };
+        // The family's number in it ("中度样式 2"): each of a family's styles sets off its rows its own way.
+        static const QRegularExpression numbered(QStringLiteral("样式 (\\d)"));
+        const int styleNumber = numbered.match(QString::fromStdString(words)).captured(1).toInt();
         if (const int family = int(families.indexOf(match.captured(1))); family >= 0)
-            return {Kind::TableStyle, accentOf(words), family};
+            return {Kind::TableStyle, accentOf(words), family, styleNumber};
         // The spreadsheet's "表样式浅色 3", "表样式中等深浅 9", "数据透视表样式深色 2": each run of seven in black
         // and the six accents.
         const int number = QRegularExpression(QStringLiteral("(\\d+)$")).match(QString::fromStdString(words)).captured(1).toInt();
@@ -691,24 +696,15 @@ void drawWordArt(QPainter& painter, const QRectF& box, const Sample& sample)
 
 void drawTableStyle(QPainter& painter, const QRectF& box, const Sample& sample)
 {
+    const TableStyleColours colours = tableStyleColours(sample);
     const QRectF table = box.adjusted(box.width() * 0.1, box.height() * 0.18, -box.width() * 0.1, -box.height() * 0.18);
     const int rows = 4, columns = 4;
     const qreal w = table.width() / columns, h = table.height() / rows;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const QRectF cell(table.left() + c * w, table.top() + r * h, w, h);
-            QColor colour = Qt::white;
-            if (sample.variant > 0) {
-                if (r == 0)
-                    colour = sample.variant == 2 ? Qt::white : sample.colour;
-                else if (sample.variant == 4)
-                    colour = r % 2 ? sample.colour.darker(110) : sample.colour;
-                else if (r % 2)
-                    colour = lighter(sample.colour, 75);
-            }
-            painter.fillRect(cell, colour);
-        }
-    painter.setPen(QPen(sample.variant == 0 ? QColor(0x808080) : sample.colour.darker(110), 0.8));
+        for (int c = 0; c < columns; ++c)
+            painter.fillRect(QRectF(table.left() + c * w, table.top() + r * h, w, h),
+                             r == 0 ? colours.head : r % 2 ? colours.odd : colours.even);
+    painter.setPen(QPen(colours.rule, 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(table);
     for (int r = 1; r < rows; ++r)
@@ -1527,6 +1523,46 @@ const char* sampleKindName(Sample::Kind kind)
     case Kind::Generic: return "tinted face";
     }
     return "none";
+}
+
+TableStyleColours tableStyleColours(const Sample& sample)
+{
+    const QColor colour = sample.colour;
+    switch (sample.variant) {
+    case 1:  // 主题样式: a header of the accent over light bands
+        return {colour, lighter(colour, 75), Qt::white, colour.darker(110), Qt::white, kDarkWords};
+    case 2:  // 浅色样式: a white header, light bands, the accent's rules
+        return {Qt::white, lighter(colour, 75), Qt::white, colour.darker(110), kDarkWords, kDarkWords};
+    case 3:  // 中度样式: a header of the accent; 1 over white rows in its rules, 2 over bands of two of its
+             // tints, 3 a dark header over bands of its tint and white
+        if (sample.amount == 1)
+            return {colour, Qt::white, Qt::white, colour, Qt::white, kDarkWords};
+        if (sample.amount == 2)
+            return {colour, lighter(colour, 62), lighter(colour, 80), Qt::white, Qt::white, kDarkWords};
+        if (sample.amount == 3)
+            return {QColor(0x40, 0x40, 0x40), lighter(colour, 75), Qt::white, colour.darker(110), Qt::white, kDarkWords};
+        return {colour, lighter(colour, 75), Qt::white, colour.darker(110), Qt::white, kDarkWords};
+    case 4:  // 深色样式: the accent throughout, every other row darker
+        return {colour, colour.darker(110), colour, colour.darker(110), Qt::white, Qt::white};
+    default:  // 无样式: white cells in grey rules
+        return {Qt::white, Qt::white, Qt::white, QColor(0x80, 0x80, 0x80), kDarkWords, kDarkWords};
+    }
+}
+
+std::optional<TableStyleColours> tableStyleColours(const std::string& name)
+{
+    const Sample sample = sampleOf(name, Sample::Kind::TableStyle);
+    if (sample.kind != Sample::Kind::TableStyle)
+        return std::nullopt;
+    return tableStyleColours(sample);
+}
+
+std::optional<SmartArtShapeColours> smartArtSchemeColours(const std::string& name, int k, int count)
+{
+    const Sample sample = sampleOf(name, Kind::SmartArtColour);
+    if (sample.kind != Kind::SmartArtColour)
+        return std::nullopt;
+    return samples::schemeColours(sample, k, count);
 }
 
 bool isWideSample(const Sample& sample)

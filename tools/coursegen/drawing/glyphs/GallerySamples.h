@@ -82,6 +82,23 @@ const char* sampleKindName(Sample::Kind kind);
 // A colour the palettes name ("红色", "白色，背景 1，深色 15%"); invalid for other words.
 QColor colourNamed(const std::string& words);
 
+// The colours a table style gives a table's parts, as its gallery cell draws them: the header row, the body's
+// odd and even rows (counted from the header), the rules, the header's words and the body's.
+struct TableStyleColours {
+    QColor head, odd, even, rule, headInk, bodyInk;
+};
+TableStyleColours tableStyleColours(const Sample& sample);
+// The same for a table style by its name ("中度样式 2 - 强调 1"); none for a name that is no table style.
+std::optional<TableStyleColours> tableStyleColours(const std::string& name);
+
+// The fill and outline a SmartArt colour scheme by its name ("彩色范围 - 强调文字颜色 5 至 6") gives shape k of a
+// graphic of `count`, as its gallery cell colours its shapes; none for a name that is no colour scheme.
+struct SmartArtShapeColours {
+    QColor fill, line;
+    int weight { 1 };
+};
+std::optional<SmartArtShapeColours> smartArtSchemeColours(const std::string& name, int k, int count);
+
 // Whether the sample reads best drawn wide (a line, a table) rather than square.
 bool isWideSample(const Sample& sample);
 

@@ -1,9 +1,11 @@
 #include "LabelDrawing.h"
 
 #include "CommandIcons.h"
+#include "DrawingScale.h"
 #include "GallerySamples.h"
 #include "GuiForDrawing.h"
 #include "OfficeIcons.h"
+#include "PictureScale.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -411,9 +413,10 @@ void drawIcon(QPainter& painter, const QRect& rect, const std::string& name)
     QImage picture = OfficeIcons::installed().picture(name, size);
     if (picture.isNull())
         return;
-    if (picture.width() > rect.width() || picture.height() > rect.height() || name.find('/') != std::string::npos)
-        picture = picture.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(centred(rect, picture.size()), picture);
+    const QSize logical = platform::logicalSize(picture);
+    if (logical.width() > rect.width() || logical.height() > rect.height() || name.find('/') != std::string::npos)
+        picture = scaledTo(picture, rect.size(), Qt::KeepAspectRatio);
+    painter.drawImage(centred(rect, platform::logicalSize(picture)), picture);
 }
 
 }  // namespace
@@ -688,6 +691,16 @@ bool showsAChoice(const FacePlan& plan)
 {
     return plan.art == FacePlan::Art::Icon || plan.art == FacePlan::Art::Swatch ||
            (plan.art == FacePlan::Art::Sample && plan.sample.kind != Sample::Kind::Generic);
+}
+
+QImage iconPicture(const std::string& name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawIcon(painter, image.rect(), name);
+    painter.end();
+    return image;
 }
 
 bool hasFace(const LabelTable& labels, const std::string& picture, const QRect& face, FaceStyle style, std::string& error,

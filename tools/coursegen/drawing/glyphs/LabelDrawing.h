@@ -92,6 +92,9 @@ std::string lineBreakFault(const TextSetting& text, const Label& label);
 std::string artText(const FacePlan& plan);
 // Whether the face shows a picture of a gallery's choice (not words alone, a letter or a tinted face).
 bool showsAChoice(const FacePlan& plan);
+// The set's icon of that name as a face draws it in a box of `size`: centred, at the largest size the set keeps
+// that fits.
+QImage iconPicture(const std::string& name, QSize size);
 
 // Whether the control of that picture shows the learner something to find it by (its label: its picture is
 // chosen by its words); false with a message naming the picture when it would be a blank face. With the

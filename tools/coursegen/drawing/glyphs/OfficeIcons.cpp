@@ -1,9 +1,13 @@
 #include "OfficeIcons.h"
 
+#include "DrawingScale.h"
 #include "OwnIcons.h"
+
+#include <QPainter>
 
 #include <zip.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace coursegen {
@@ -27,6 +31,44 @@ bool readEntry(zip_t* archive, const std::string& entry, QByteArray& bytes)
         return false;
     bytes.resize(qsizetype(stat.size));
     return zip_fread(file.get(), bytes.data(), stat.size) == zip_int64_t(stat.size);
+}
+
+// Where a picture shows anything.
+QRect shownPart(const QImage& picture)
+{
+    constexpr int kSeen = 24;   // alpha below this is the edge's faint fringe
+    QRect shown;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) >= kSeen)
+                shown |= QRect(x, y, 1, 1);
+    return shown;
+}
+
+// The set draws a command's sizes apart, and a larger size may leave more room round its figure (its bold B
+// stands smaller in 32 pixels than in 16): the larger picture's figure is brought to where and how large the
+// figure of the picture the drawing asks for stands, so that a dense drawing shows the icon as the ordinary
+// one does, with the larger size's detail.
+QImage withExtentOf(const QImage& larger, const QImage& ordinary)
+{
+    if (larger.isNull() || ordinary.isNull() || ordinary.width() <= 0)
+        return larger;
+    const QRect figure = shownPart(larger);
+    const QRect wanted = shownPart(ordinary);
+    if (figure.isEmpty() || wanted.isEmpty())
+        return larger;
+    const double k = double(larger.width()) / ordinary.width();
+    QRect target(QPoint(int(std::lround(wanted.left() * k)), int(std::lround(wanted.top() * k))),
+                 QSize(int(std::lround(wanted.width() * k)), int(std::lround(wanted.height() * k))));
+    QSize fitted = figure.size().scaled(target.size(), Qt::KeepAspectRatio);
+    QRect placed(QPoint(0, 0), fitted);
+    placed.moveCenter(target.center());
+    QImage out(larger.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(placed, larger, figure);
+    return out;
 }
 
 }  // namespace
@@ -126,22 +168,40 @@ QImage OfficeIcons::decode(const std::string& entry)
 
 QImage OfficeIcons::picture(std::string_view name, IconSize size)
 {
+    const int scale = drawingScale();
     if (isOwnIcon(name))
         return ownIcon(name, int(size));
     if (name.empty() || !m_zip)
         return {};
-    if (QImage image = decode(entryOf(name, size)); !image.isNull())
-        return image;
-    if (name.find('/') != std::string_view::npos)
-        return {};
-    const int side = int(size);
+    if (name.find('/') != std::string_view::npos) {
+        // A picture the set names by its path comes at one size only: a dense drawing has it scaled up.
+        const QImage image = decode(entryOf(name, size));
+        if (scale == 1 || image.isNull())
+            return image;
+        QImage larger = image.scaled(image.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        larger.setDevicePixelRatio(scale);
+        return larger;
+    }
+    // The set's own picture of the size the drawing needs (a dense drawing's small icon is the set's large
+    // one), else its largest one scaled to it.
+    const int side = int(size) * scale;
+    const std::string key = entryOf(name, size) + "@" + std::to_string(scale);
+    if (const auto known = m_decoded.find(key); known != m_decoded.end())
+        return known->second;
+    QImage image;
+    for (const IconSize own : {IconSize::Small, IconSize::Medium, IconSize::Large})
+        if (int(own) == side)
+            image = decode(entryOf(name, own));
     for (const IconSize other : {IconSize::Large, IconSize::Medium, IconSize::Small})
-        if (QImage image = decode(entryOf(name, other)); !image.isNull()) {
-            QImage scaled = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            m_decoded[entryOf(name, size)] = scaled;
-            return scaled;
+        if (QImage larger = image.isNull() ? decode(entryOf(name, other)) : QImage(); !larger.isNull()) {
+            image = larger.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            break;
         }
-    return {};
+    if (scale > 1)
+        image = withExtentOf(image, decode(entryOf(name, size)));
+    image.setDevicePixelRatio(scale);
+    m_decoded[key] = image;
+    return image;
 }
 
 bool OfficeIcons::has(std::string_view name) const

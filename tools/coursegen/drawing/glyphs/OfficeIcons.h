@@ -35,7 +35,8 @@ public:
 
     // A command's picture at that size ("cut", "basicshapes.ellipse"), or a picture the set names by its
     // path ("chart2/res/pie_52x60"), at its own size; a command lacking that size gives another size scaled
-    // to it. Null when the set has no such picture.
+    // to it. Null when the set has no such picture. At a dense drawing scale (DrawingScale.h) the picture
+    // has that many times the pixels, from the set's larger size where it has one.
     QImage picture(std::string_view name, IconSize size);
     // Whether the set holds the command (at some size) or the picture of that path. The pictures the set lacks,
     // drawn here ("own:…", OwnIcons.h), come with it.

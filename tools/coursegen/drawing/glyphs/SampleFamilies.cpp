@@ -1,5 +1,6 @@
 #include "SampleFamilies.h"
 
+#include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 
@@ -185,7 +186,7 @@ constexpr GradientWay kGradientWays[] {
     {"从角部", {0, 0}, {0, 0}},
 };
 
-enum class Pattern { Grain, Weave, Twill, Drops, Speckle, Veins, Mesh, Ruled, Flowers, Soft, Swirls };
+enum class Pattern { Grain, Weave, Twill, Drops, Speckle, Veins, Mesh, Ruled, Flowers, Soft, Swirls, Mottled };
 
 struct Texture {
     std::string_view name;
@@ -198,7 +199,7 @@ constexpr Texture kTextures[] {
     {"编织物", 0xC8B07E, Pattern::Weave},    {"水滴", 0x5A8FC8, Pattern::Drops},     {"纸袋", 0xC6A472, Pattern::Speckle},
     {"鱼类化石", 0xD6C6A4, Pattern::Swirls}, {"沙滩", 0xE6D29A, Pattern::Speckle},   {"绿色大理石", 0x3E7A58, Pattern::Veins},
     {"白色大理石", 0xECECEC, Pattern::Veins}, {"褐色大理石", 0x8A5A3A, Pattern::Veins}, {"花岗岩", 0x9C9C9C, Pattern::Speckle},
-    {"新闻纸", 0xD6D6CE, Pattern::Soft},     {"再生纸", 0xDED4C0, Pattern::Speckle}, {"羊皮纸", 0xEEDCB0, Pattern::Swirls},
+    {"新闻纸", 0xD6D6CE, Pattern::Soft},     {"再生纸", 0xDED4C0, Pattern::Speckle}, {"羊皮纸", 0xEEDCB0, Pattern::Mottled},
     {"信纸", 0xF4F0DE, Pattern::Ruled},      {"蓝色面巾纸", 0xA6C6E6, Pattern::Soft}, {"粉色面巾纸", 0xF0BED0, Pattern::Soft},
     {"紫色网格", 0x6A4A8A, Pattern::Mesh},   {"花束", 0xE6DECE, Pattern::Flowers},   {"软木塞", 0xB68656, Pattern::Speckle},
     {"胡桃", 0x6A4028, Pattern::Grain},      {"栎木", 0xB88448, Pattern::Grain},     {"中等木纹", 0xA0703A, Pattern::Grain},
@@ -301,6 +302,32 @@ void drawTextureFace(QPainter& painter, const QRectF& r, const Sample& sample)
             painter.drawPath(vein);
         }
         break;
+    case Pattern::Mottled: {
+        // Parchment: soft clouds of a deeper tan over the cream, a few fine fibres through them. Each cloud
+        // wraps round the face's edges, so that faces laid side by side fill without a seam.
+        painter.setPen(Qt::NoPen);
+        for (int k = 0; k < 9; ++k) {
+            const QPointF c(r.left() + grain.next() * w, r.top() + grain.next() * h);
+            const double radius = std::max(w, h) * (0.15 + grain.next() * 0.25);
+            QColor deep = shadeOf(base, -0.08 - grain.next() * 0.1);
+            for (const double dx : {-w, 0.0, w})
+                for (const double dy : {-h, 0.0, h}) {
+                    QRadialGradient cloud(c + QPointF(dx, dy), radius);
+                    QColor clear = deep;
+                    clear.setAlpha(0);
+                    cloud.setColorAt(0, deep);
+                    cloud.setColorAt(1, clear);
+                    painter.setBrush(cloud);
+                    painter.drawEllipse(c + QPointF(dx, dy), radius, radius);
+                }
+        }
+        for (int k = 0; k < 5; ++k) {
+            const QPointF from(r.left() + grain.next() * w, r.top() + grain.next() * h);
+            painter.setPen(QPen(shadeOf(base, -0.3), 0.6));
+            painter.drawLine(from, from + QPointF(grain.next() * w / 5, grain.next() * h / 12));
+        }
+        break;
+    }
     case Pattern::Ruled:
         painter.setPen(QPen(QColor(0x9A, 0xB8, 0xD8), 1));
         for (double y = r.top() + h / 8; y < r.bottom(); y += h / 8)
@@ -1147,25 +1174,40 @@ void drawIconSet(QPainter& painter, const QRectF& box, const Sample& sample)
 constexpr Named kSchemes[] { {"彩色 - ", 0}, {"彩色范围 - ", 1}, {"彩色填充 - ", 2}, {"彩色轮廓 - ", 3}, {"渐变循环 - ", 4},
                              {"渐变范围 - ", 5}, {"透明渐变范围 - ", 6} };
 
+}  // namespace
+
+SmartArtShapeColours schemeColours(const Sample& sample, int k, int count)
+{
+    const double t = count > 1 ? double(k) / (count - 1) : 0;  // how far along the graphic the shape stands
+    const auto mix = [](const QColor& a, const QColor& b, double f) {
+        return QColor(int(std::lround(a.red() + (b.red() - a.red()) * f)), int(std::lround(a.green() + (b.green() - a.green()) * f)),
+                      int(std::lround(a.blue() + (b.blue() - a.blue()) * f)), int(std::lround(a.alpha() + (b.alpha() - a.alpha()) * f)));
+    };
+    QColor fill = sample.colour, line = darker(sample.colour, 25);
+    switch (sample.variant) {
+    case 0: fill = accent(2 + k % 5); break;
+    case 1: fill = mix(accent(sample.amount), accent(sample.amount % 6 + 1), t); break;
+    case 3:
+    case 7: fill = Qt::white; line = sample.colour; break;
+    case 4: fill = mix(sample.colour, lighter(sample.colour, 40), 1 - std::abs(2 * t - 1)); break;
+    case 5: fill = lighter(sample.colour, int(std::lround(50 * (1 - t)))); break;
+    case 6: fill.setAlpha(int(std::lround(255 - 140 * t))); break;
+    default: break;
+    }
+    return {fill, line, sample.variant == 3 || sample.variant == 7 ? 2 : 1};
+}
+
+namespace {
+
 void drawSmartArtColours(QPainter& painter, const QRectF& box, const Sample& sample)
 {
     const QRectF area = inset(box, 0.12);
     const double side = std::min(area.width() / 3.2, area.height() * 0.8);
     for (int k = 0; k < 3; ++k) {
         const QRectF shape(area.left() + k * (area.width() - side) / 2, area.center().y() - side / 2, side, side);
-        QColor fill = sample.colour, line = darker(sample.colour, 25);
-        switch (sample.variant) {
-        case 0: fill = accent(2 + k); break;
-        case 1: fill = accent(sample.amount + (k > 0 ? 1 : 0)); break;
-        case 3:
-        case 7: fill = Qt::white; line = sample.colour; break;
-        case 4: fill = k == 1 ? lighter(sample.colour, 40) : sample.colour; break;
-        case 5: fill = lighter(sample.colour, 50 - 25 * k); break;
-        case 6: fill.setAlpha(255 - 70 * k); break;
-        default: break;
-        }
-        painter.setPen(QPen(line, sample.variant == 3 || sample.variant == 7 ? 2 : 1));
-        painter.setBrush(fill);
+        const SmartArtShapeColours colours = schemeColours(sample, k, 3);
+        painter.setPen(QPen(colours.line, colours.weight));
+        painter.setBrush(colours.fill);
         painter.drawRoundedRect(shape, side / 6, side / 6);
     }
 }
@@ -1609,13 +1651,13 @@ bool drawTextureTiles(QPainter& painter, const QRect& area, const std::string& n
     // The program repeats a texture's picture across what it fills; one tile is the gallery cell's face
     // a little larger, so the filled object reads as the cell it was chosen from.
     constexpr int kTile = 64;
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    QImage tile = canvas(QSize(kTile, kTile), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter tilePainter(&tile);
         tilePainter.setRenderHint(QPainter::Antialiasing);
         samples::drawTextureFace(tilePainter, QRectF(0, 0, kTile, kTile), sample);
     }
-    painter.fillRect(area, QBrush(tile));
+    painter.fillRect(area, textureBrush(tile));
     return true;
 }
 

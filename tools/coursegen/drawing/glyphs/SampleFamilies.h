@@ -27,6 +27,10 @@ Sample smartArtColourSample(const std::string& words);
 Sample chartTypeSample(const std::string& words);
 Sample slideLayoutSample(const std::string& words);
 
+// The fill and outline a SmartArt colour scheme's sample gives shape k of `count`: a range runs from its first
+// accent to the next along the graphic, as the gallery's cell shows on three.
+SmartArtShapeColours schemeColours(const Sample& sample, int k, int count);
+
 // Draws a sample of the kinds above into the box; false for a kind this file does not draw.
 bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample);
 

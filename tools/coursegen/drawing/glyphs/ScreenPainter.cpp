@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "GuiForDrawing.h"
+#include "PictureScale.h"
 
 #include <QFontMetrics>
 #include <QTextLayout>
@@ -32,6 +33,13 @@ QFont ScreenPainter::fontOf(int pixels, bool bold)
     return font;
 }
 
+QColor ScreenPainter::colourAt(const QPoint& point) const
+{
+    return QRect(QPoint(0, 0), platform::logicalSize(m_image)).contains(point)
+               ? QColor::fromRgb(platform::logicalPixel(m_image, point.x(), point.y()))
+               : QColor();
+}
+
 int ScreenPainter::widthOf(const QString& words, int pixels, bool bold)
 {
     return QFontMetrics(fontOf(pixels, bold)).horizontalAdvance(words);
@@ -60,7 +68,7 @@ QRect ScreenPainter::text(const QRect& box, const QString& words, const QFont& f
         problem("the words " + quoted(words) + " need " + std::to_string(metrics.height()) + " px of height where " +
                 std::to_string(box.height()) + " px stand");
     const QRect used = platform::look::words(m_painter, box, words, font, align, ink);
-    if (!QRect(0, 0, m_image.width(), m_image.height()).contains(used))
+    if (!QRect(QPoint(0, 0), platform::logicalSize(m_image)).contains(used))
         problem("the words " + quoted(words) + " run off the screen");
     const QRect inked = metrics.tightBoundingRect(words).translated(used.left(), used.top() + metrics.ascent());
     m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});

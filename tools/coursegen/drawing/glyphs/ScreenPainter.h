@@ -42,7 +42,7 @@ public:
     // The same in a font of the caller's, at its pixel size.
     QRect paragraph(const QRect& box, const QString& words, const QFont& font, const QColor& ink, Qt::Alignment align);
     // What the screen shows at a point so far.
-    QColor colourAt(const QPoint& point) const { return m_image.valid(point) ? m_image.pixelColor(point) : QColor(); }
+    QColor colourAt(const QPoint& point) const;
     // The width of words at a size.
     static int widthOf(const QString& words, int pixels, bool bold = false);
     static QFont fontOf(int pixels, bool bold = false);

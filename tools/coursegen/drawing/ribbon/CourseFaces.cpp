@@ -2,6 +2,7 @@
 
 #include "CMenu_Excel07Main.h"
 #include "CMenu_PPT07Main.h"
+#include "CommandIcons.h"
 #include "DBImage.h"
 #include "DialogLook.h"
 #include "GalleryCells.h"
@@ -536,6 +537,36 @@ void addWidgetMenu(const char* background, std::span<const widgets::Seg> segs, s
 
 }  // namespace
 
+std::vector<MenuPanel> allBandGroups()
+{
+    std::vector<MenuPanel> groups;
+    for (const auto& [model, pictures] : {std::pair(&CMenu_PPT07Main::Tables().model(), CMenu_PPT07Main::Pictures()),
+                                          std::pair(&CMenu_Excel07Main::Tables().model(), CMenu_Excel07Main::Pictures())}) {
+        std::map<std::string, const ribbon::PictureSpec*> byName;
+        for (const ribbon::PictureSpec& picture : pictures)
+            byName.emplace(CDBImage::LowerName(picture.name), &picture);
+        for (const ribbon::PanelRow& row : model->panels) {
+            if (!ribbon::isBand(row))
+                continue;
+            const std::string background = ribbon::backgroundOf(row, model->mainFolder);
+            const auto bandGroups = ribbon::bandGroupsOf(background);
+            const std::size_t first = groups.size();
+            for (const ribbon::BandGroup& group : bandGroups)
+                groups.push_back({background + ": " + group.name, {}});
+            for (const ribbon::ItemPlace& item : ribbon::expandLayout(row, model->mainFolder)) {
+                const auto picture = byName.find(CDBImage::LowerName(item.picture + "_out.jpg"));
+                const auto group = std::find_if(bandGroups.begin(), bandGroups.end(), [&](const ribbon::BandGroup& g) {
+                    return item.x >= g.left && item.x < g.right;
+                });
+                if (item.shown && picture != byName.end() && group != bandGroups.end())
+                    groups[first + std::size_t(group - bandGroups.begin())].entries.push_back(
+                        {picture->second->name, ribbonFace(*picture->second), ribbonFaceStyle(picture->second->name)});
+            }
+        }
+    }
+    return groups;
+}
+
 std::vector<MenuPanel> allMenuPanels()
 {
     std::vector<MenuPanel> panels;
@@ -549,9 +580,43 @@ std::vector<MenuPanel> allMenuPanels()
     return panels;
 }
 
+std::vector<std::string> sharedPictureFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families)
+{
+    struct Shown {
+        const MenuEntry* entry;
+        std::string words;
+        std::string art;
+        QImage picture;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> faults;
+    for (const MenuEntry& entry : panel.entries) {
+        const Label* label = labels.ofPicture(entry.picture);
+        // A command's icon, not a gallery's choice: two choices may look alike in the program too (the flow
+        // chart's data and the parallelogram, the thin line weights).
+        if (!label || !label->glyph)
+            continue;
+        const FacePlan plan = planFace(entry.face, *label, entry.style, families.of(entry.picture));
+        if (plan.art != FacePlan::Art::Icon)
+            continue;
+        // Compared at one size wherever it stands, so a small and a large button of one picture count as one.
+        const QImage picture = iconPicture(plan.icon, QSize(32, 32));
+        const std::string words = iconWords(label->text);
+        const auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& other) {
+            return other.words != words && other.picture == picture;
+        });
+        if (same != shown.end())
+            faults.push_back("the menu " + panel.background + " shows one picture for \"" + same->words + "\" (" +
+                             same->entry->picture + ", " + same->art + ") and \"" + words + "\" (" + entry.picture + ", " +
+                             artText(plan) + ") (give each command its own picture)");
+        shown.push_back({&entry, words, artText(plan), picture});
+    }
+    return faults;
+}
+
 std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families)
 {
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = sharedPictureFaults(panel, labels, families);
     std::map<std::string, std::string> byWords;
     std::vector<std::pair<const MenuEntry*, FacePlan>> plans;
     for (const MenuEntry& entry : panel.entries) {

@@ -104,6 +104,13 @@ std::vector<MenuPanel> allMenuPanels();
 // which one the task means), and an entry drawn as words alone among entries of its size drawn as pictures of
 // their choices (it reads as no choice of the gallery). One message each; empty when nothing is wrong.
 std::vector<std::string> menuFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families);
+// Every group of every tab's band of either ribbon, as a panel of the items it spans (its background reads
+// "<band's background>: <group's name>").
+std::vector<MenuPanel> allBandGroups();
+// Two entries of the panel (a menu, a gallery or a band's group) that name different commands and show one
+// picture, compared by its pixels so that two names of one icon in the set count as one: the learner cannot tell
+// them apart by what they see. One message each; menuFaults reports them too.
+std::vector<std::string> sharedPictureFaults(const MenuPanel& panel, const LabelTable& labels, const GalleryFamilies& families);
 // Whether the program names the item of that picture in a tip when the pointer rests on it: a ribbon's or
 // a tool bar's button and a gallery's cell or swatch, whose picture may show its choice alone; not a
 // menu's entry, which reads its words, nor a ribbon's tab or a dialog's own button, nor a cell of the grid that

@@ -10,10 +10,12 @@
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
 #include "DBImage.h"
+#include "DrawingScale.h"
 #include "GalleryCells.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
 #include "MenuBackdrops.h"
+#include "PictureScale.h"
 #include "RibbonArchives.h"
 #include "RibbonBackdrops.h"
 #include "RibbonChrome.h"
@@ -185,7 +187,7 @@ QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelT
                      const coursegen::GalleryFamilies& families)
 {
     const ribbon::PictureSpec* barSpec = mainBarSpec(picture.bar);
-    QImage image(picture.size, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(picture.size);
     image.fill(ribbon::kBandFace);
     QPainter painter(&image);
     if (barSpec) {
@@ -225,7 +227,7 @@ QImage drawBarButton(const ribbon::PictureSpec& picture, const coursegen::LabelT
 // A cell of the grid that picks a table's size: a plain white square, lit while it is in the range picked.
 QImage sizePickerCell(QSize size, bool lit)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(size);
     image.fill(ribbon::kMenuFace);
     QPainter painter(&image);
     const QRect square(0, 0, size.width() - 1, size.height() - 1);
@@ -309,7 +311,7 @@ QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& lab
     const bool menuEntry = coursegen::isRibbonMenuPicture(picture.name);
     const coursegen::FaceStyle style = coursegen::ribbonFaceStyle(picture.name);
     const QSize size = picture.size;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(size);
     QPainter painter(&image);
     const QRect all(0, 0, size.width(), size.height());
     const Look look = lookOf(picture.name);
@@ -534,7 +536,7 @@ QImage quickAccessPiece(const QRect& piece, bool lit, const LabelTable& labels)
         painter.drawRect(undo.adjusted(0, 0, -1, -1));
     }
     painter.end();
-    return bar.copy(piece);
+    return platform::logicalCopy(bar, piece);
 }
 
 namespace {
@@ -560,7 +562,7 @@ QImage quickAccessButton(const std::string& command, const LabelTable& labels, c
     std::string error;
     if (own)
         return draw(*spec, labels, families, {}, error);
-    QImage image(spec->size, QImage::Format_RGB32);
+    QImage image = canvas(spec->size);
     QPainter painter(&image);
     painter.translate(0, -spec->onBar.y());
     ribbon::drawMainBarSurface(painter, QSize(spec->size.width(), ribbon::kTitleBarHeight));
@@ -575,17 +577,18 @@ QuickAccessBar quickAccessBar(const std::vector<std::string>& commands, const La
 {
     const GalleryFamilies families(labels);
     std::string error;
-    QImage bar(QSize(kWidthOfBar, ribbon::kTitleBarHeight), QImage::Format_RGB32);
+    const QSize barSize(kWidthOfBar, ribbon::kTitleBarHeight);
+    QImage bar = canvas(barSize);
     QPainter painter(&bar);
-    ribbon::drawMainBarSurface(painter, bar.size());
+    ribbon::drawMainBarSurface(painter, barSize);
     QuickAccessBar drawn;
     int x = CMenu_PPT07Main::TitleBarPlace(0).x;
     const int y = CMenu_PPT07Main::TitleBarPlace(0).y;
     for (const std::string& command : commands) {
         const QImage button = quickAccessButton(command, labels, families);
         painter.drawImage(QPoint(x, y), button);
-        drawn.buttons.push_back(QRect(QPoint(x, y), button.size()));
-        x += button.width();
+        drawn.buttons.push_back(QRect(QPoint(x, y), platform::logicalSize(button)));
+        x += platform::logicalSize(button).width();
         if (ownQuickAccessButton(command, labels) == kUndoButton) {
             // The undo button's list arrow, the other half of its split button.
             drawDropDownArrow(painter, QRect(QPoint(x, kUndoListArrow.top()), kUndoListArrow.size()), QColor(40, 50, 70));
@@ -599,7 +602,7 @@ QuickAccessBar quickAccessBar(const std::vector<std::string>& commands, const La
         painter.drawImage(drawn.customise.topLeft(), draw(*arrow, labels, families, {}, error));
     }
     painter.end();
-    drawn.image = bar.copy(0, 0, drawn.customise.right() + 1 + kQuickAccessGap, bar.height());
+    drawn.image = platform::logicalCopy(bar, QRect(0, 0, drawn.customise.right() + 1 + kQuickAccessGap, barSize.height()));
     return drawn;
 }
 
@@ -613,14 +616,16 @@ HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& t
         const GalleryFamilies families(labels);
         const QImage shared = draw(picture, labels, families, {}, error);
         const QImage named = draw(picture, labels, families, {}, error, title);
+        // Compared logical pixel by logical pixel (every pixel of each), so that the face covers whole ones.
+        const int scale = std::max(1, int(shared.devicePixelRatio()));
         QRect changed;
         for (int y = 0; y < shared.height() && y < named.height(); ++y)
             for (int x = 0; x < shared.width() && x < named.width(); ++x)
                 if (shared.pixel(x, y) != named.pixel(x, y))
-                    changed |= QRect(x, y, 1, 1);
+                    changed |= QRect(x / scale, y / scale, 1, 1);
         if (changed.isEmpty())
             return {};
-        return {named.copy(changed), changed.topLeft()};
+        return {platform::logicalCopy(named, changed), changed.topLeft()};
     }
     return {};
 }

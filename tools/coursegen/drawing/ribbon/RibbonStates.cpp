@@ -3,11 +3,13 @@
 #include "BandDrawing.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
+#include "DrawingScale.h"
 #include "GalleryCells.h"
 #include "HintOutlines.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
 #include "MenuBackdrops.h"
+#include "PictureScale.h"
 #include "RibbonContinuity.h"
 #include "RibbonPictures.h"
 
@@ -116,7 +118,7 @@ HeldFace sizeFaceOf(const std::string& background, const Scene& scene)
     const SceneStatement* selected = selection.empty() ? nullptr : selection.front().object;
     if (!selected || !selected->rect)
         return {};
-    QImage face(area.size(), QImage::Format_RGB32);
+    QImage face = canvas(area.size());
     face.fill(kBandFace);
     QPainter painter(&face);
     painter.translate(-area.topLeft());
@@ -220,7 +222,7 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
         // Released, the shared picture shows it as it is.
         if (!state.ticked.value_or(false))
             return {};
-        QImage pressed(all.size(), QImage::Format_RGB32);
+        QImage pressed = canvas(all.size());
         QPainter painter(&pressed);
         ribbon::drawButtonFace(painter, all, ribbon::FaceState::Pressed);
         drawLabel(painter, ribbonFace(*spec), labels.ofPicture(picture), kItemInk, ribbonFaceStyle(picture), Sample::Kind::None,
@@ -229,7 +231,7 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
         return {pressed, QPoint(0, 0)};
     }
     // Drawn on the item's whole room, then cut to what the drawing covers: the field and the square are opaque.
-    QImage room(all.size(), QImage::Format_RGB32);
+    QImage room = canvas(all.size());
     room.fill(Qt::white);
     QPainter painter(&room);
     QRect covered;
@@ -245,7 +247,7 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
             drawDropDownArrow(painter, arrow, kItemInk);
     }
     painter.end();
-    return {room.copy(covered), covered.topLeft()};
+    return {platform::logicalCopy(room, covered), covered.topLeft()};
 }
 
 std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates& states, const Scene& scene,

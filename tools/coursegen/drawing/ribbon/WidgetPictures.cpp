@@ -3,6 +3,7 @@
 // hover faces at the size of its spot, each reading its label from the label table with its picture from the
 // office icon set (a palette's cell shows the colour it names). An entry with neither fails the build.
 #include "CourseFaces.h"
+#include "DrawingScale.h"
 #include "GalleryCells.h"
 #include "LabelDrawing.h"
 #include "Pictures.h"
@@ -21,7 +22,7 @@ bool isStartMenu(const std::string& name)
 
 QImage drawPanel(const widgets::Picture& picture)
 {
-    QImage image(picture.w, picture.h, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(picture.w, picture.h));
     image.fill(QColor(245, 246, 247));
     QPainter painter(&image);
     if (picture.name == "menu_smenu\\bk_smenu.jpg") {
@@ -41,7 +42,7 @@ QImage drawPanel(const widgets::Picture& picture)
 // The Start button: white letters on the task bar's green button.
 QImage drawStartButton(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels)
 {
-    QImage image(picture.w, picture.h, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(picture.w, picture.h));
     image.fill(hover ? QColor(74, 160, 74) : QColor(56, 140, 56));
     QPainter painter(&image);
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), Qt::white);
@@ -52,7 +53,7 @@ QImage drawStartButton(const widgets::Picture& picture, bool hover, const course
 QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels,
                  const coursegen::GalleryFamilies& families)
 {
-    QImage image(picture.w, picture.h, QImage::Format_RGB32);
+    QImage image = coursegen::canvas(QSize(picture.w, picture.h));
     const bool start = isStartMenu(picture.name);
     if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0)
         return drawStartButton(picture, hover, labels);

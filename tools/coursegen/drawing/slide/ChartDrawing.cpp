@@ -4,6 +4,7 @@
 // secondary axis, a trendline, a chart area's fill, depth.
 #include "SceneDrawing.h"
 
+#include "DrawingScale.h"
 #include "GuiForDrawing.h"
 
 #include <QtCharts/QAreaSeries>
@@ -582,10 +583,10 @@ void drawPie3d(QPainter& painter, const QRect& box, const ChartLook& look, int p
 QBrush areaBrush(const ChartLook& look, const QSize& size)
 {
     if (!look.texture.empty()) {
-        QImage face(size, QImage::Format_RGB32);
+        QImage face = canvas(size);
         QPainter painter(&face);
         drawTexture(painter, QRect(QPoint(0, 0), size), look.texture);
-        return QBrush(face);
+        return textureBrush(face);
     }
     return QBrush(look.area.isValid() ? look.area : QColor(Qt::white));
 }

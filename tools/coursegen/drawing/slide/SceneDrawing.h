@@ -42,6 +42,9 @@ inline constexpr QRgb kCurrentThumbnailFrame = 0xfff0aa3c;
 // slide gives way to ("pane … slide=aside"), scaled down so that what the opening view shows of it fits the
 // room left between them, centred across it, its top where it was.
 QRect slideCanvasBeside(const Scene& scene);
+// The foot of a pane docked across the top of the work area ("pane … slide=below"), under which the slide pane
+// and the slide stand; 0 for none.
+int paneDockedAbove(const Scene& scene);
 
 // Where the object stands on the slide of the normal view (a placeholder where the layout puts it): the box
 // its selection marks go round; none for a thing no learner selects (a line of text, a drop guide).

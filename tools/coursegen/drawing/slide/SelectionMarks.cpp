@@ -18,6 +18,8 @@ const QColor kRotationEdge(60, 130, 50);
 const QColor kGraphicBand(214, 224, 240);
 const QColor kGraphicEdge(146, 166, 196);
 const QColor kGrip(84, 104, 134);
+const QColor kAdjustFace(250, 220, 60);  // an adjust handle's yellow diamond
+const QColor kAdjustEdge(150, 120, 20);
 
 constexpr int kHandle = 7;          // a sizing handle's side
 constexpr int kPartHandle = 5;      // a part's handle
@@ -125,6 +127,27 @@ void cropMarks(QPainter& painter, const QRect& r)
     painter.drawRect(QRect(r.right() + 1, c.y() - kLength / 2, kThick, kLength));
 }
 
+// A line's or connector's ends, each a round handle; a box wider and taller than a line (a connector's) bends
+// at its middle, where its yellow diamond adjusts the bend.
+void lineEnds(QPainter& painter, const QRect& r)
+{
+    painter.setPen(QPen(kHandleEdge, 1));
+    for (const QPoint& end : {r.topLeft(), r.bottomRight()}) {
+        const QRectF handle(end.x() - kHandle / 2.0, end.y() - kHandle / 2.0, kHandle, kHandle);
+        QLinearGradient face(handle.topLeft(), handle.bottomRight());
+        face.setColorAt(0, kHandleLight);
+        face.setColorAt(1, kHandleFace);
+        painter.setBrush(face);
+        painter.drawEllipse(handle);
+    }
+    if (r.width() > 2 && r.height() > 2) {
+        const QPointF c = QRectF(r).center();
+        painter.setPen(QPen(kAdjustEdge, 1));
+        painter.setBrush(kAdjustFace);
+        painter.drawPolygon(QPolygonF({c + QPointF(0, -4), c + QPointF(4, 0), c + QPointF(0, 4), c + QPointF(-4, 0)}));
+    }
+}
+
 bool holdsText(const SceneStatement& s)
 {
     return s.kind == "title" || s.kind == "body" || s.kind == "textbox" || s.kind == "box" || s.kind == "wordart";
@@ -138,6 +161,8 @@ SelectionMark selectionMarkOf(const SceneStatement& s, Selecting how)
         return SelectionMark::GraphicFrame;
     if (s.kind == "shape" && s.option("type") == "comment")
         return SelectionMark::Marker;
+    if (s.kind == "shape" && (s.option("type") == "line" || s.option("type") == "elbowconnector"))
+        return SelectionMark::LineEnds;
     if (s.flag("crop"))
         return SelectionMark::Crop;
     if (how == Selecting::Text)
@@ -178,6 +203,9 @@ void drawSelectionMark(QPainter& painter, const QRect& r, SelectionMark mark, in
         break;
     case SelectionMark::Marker:
         frameLine(painter, r.adjusted(-3, -3, 3, 3), Qt::SolidLine);
+        break;
+    case SelectionMark::LineEnds:
+        lineEnds(painter, r);
         break;
     }
     painter.restore();

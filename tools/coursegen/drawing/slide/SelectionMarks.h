@@ -10,7 +10,9 @@
 //     selected shape of its own shows that frame round the shape's handles;
 //   - a selected part of an object (a chart's axis, legend or bars): small handles of its own, no rotation;
 //   - a picture in crop mode: the black crop marks instead of handles;
-//   - a comment's marker: a frame round it, for it is not sized.
+//   - a comment's marker: a frame round it, for it is not sized;
+//   - a line or a connector: a handle at each end (its box's top left and bottom right), a connector's yellow
+//     diamond at its bend, and no rotation handle.
 // An object nothing selects carries no outline of any of these.
 #include "Scene.h"
 
@@ -20,7 +22,7 @@ class QPainter;
 
 namespace coursegen {
 
-enum class SelectionMark { Handles, FramedHandles, EditedText, GraphicFrame, Part, Crop, Marker };
+enum class SelectionMark { Handles, FramedHandles, EditedText, GraphicFrame, Part, Crop, Marker, LineEnds };
 
 // The mark the program gives the statement's object selected as `how`.
 SelectionMark selectionMarkOf(const SceneStatement& s, Selecting how);

@@ -2,11 +2,13 @@
 #include "SceneDrawing.h"
 
 #include "ControlPaint.h"
+#include "DrawingScale.h"
 #include "DrawnIcons.h"
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "LabelDrawing.h"
 #include "LetterOutlines.h"
+#include "PictureScale.h"
 #include "QuestionSource.h"
 #include "SlideLooks.h"
 #include "SelectionMarks.h"
@@ -192,6 +194,8 @@ struct Writer {
             painter.restore();
         }
         drawUnderline(painter, used, look, map.scale());
+        if (!miniature)
+            markMisspelled(painter, used, shown, font, look, map.scale());
     }
 
     void record(const QRect& r, const std::string& what, bool backdrop = false)
@@ -431,16 +435,15 @@ void drawPlaceholders(Writer& w, const Scene& scene)
 QBrush imageBrush(const QRectF& drawn, const std::function<void(QPainter&, const QRect&)>& paint,
                   const std::function<void(QImage&)>& retouch = {})
 {
-    QImage face(drawn.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    const QSize logical = drawn.size().toSize().expandedTo(QSize(1, 1));
+    QImage face = canvas(logical, QImage::Format_ARGB32);
     face.fill(Qt::transparent);
     QPainter painter(&face);
-    paint(painter, face.rect());
+    paint(painter, QRect(QPoint(0, 0), logical));
     painter.end();
     if (retouch)
         retouch(face);
-    QBrush brush(face);
-    brush.setTransform(QTransform::fromTranslate(drawn.left(), drawn.top()));
-    return brush;
+    return textureBrush(face, drawn.topLeft());
 }
 
 // What fills an object: "fill=none", a texture ("texture=羊皮纸"), a picture ("photo=荷花"), a gradient between
@@ -475,10 +478,12 @@ QPen outlineOf(const SceneStatement& s, const QColor& fallback, int weight, doub
     return pen;
 }
 
-// The colours of a table's cells by its style: the theme's accent (no style), a style of that name in its
-// own colours, or "sheet": a worksheet's white cells and grey grid.
+// The colours of a table's cells by its style: the theme's accent (no style), a table style of the gallery
+// by its name as its cell shows it, "#RRGGBB" shading, or "sheet": a worksheet's white cells and grey grid;
+// another name its own colours.
 struct TableColours {
     QColor head, odd, even, grid, headInk;
+    QColor bodyInk { kSlideInk };
 };
 
 TableColours tableColours(const std::string& style)
@@ -489,8 +494,10 @@ TableColours tableColours(const std::string& style)
         return {QColor(228, 234, 242), Qt::white, Qt::white, QColor(190, 196, 206), kSlideInk};
     if (const QColor shading(QString::fromStdString(style)); style.front() == '#' && shading.isValid()) {
         const QColor ink = shading.lightness() > 150 ? kSlideInk : QColor(Qt::white);
-        return {shading, shading, shading, Qt::white, ink};
+        return {shading, shading, shading, Qt::white, ink, ink};
     }
+    if (const std::optional<TableStyleColours> named = tableStyleColours(style))
+        return {named->head, named->odd, named->even, named->rule, named->headInk, named->bodyInk};
     return {tintOf(style, 150, 170), tintOf(style, 45, 235), tintOf(style, 20, 248), Qt::white, Qt::white};
 }
 
@@ -640,7 +647,7 @@ void drawTable(Writer& w, const SceneStatement& s)
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
             if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, qtext(s.words[index]), head || set || colours.odd == colours.head ? colours.headInk : kSlideInk,
+                cellWords(w, cell, qtext(s.words[index]), head || set ? colours.headInk : colours.bodyInk,
                           (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
         }
     if (header && !sheet && rows > 1 && s.option("borders") != "all")
@@ -754,6 +761,26 @@ void drawObjectIcon(Writer& w, const SceneStatement& s)
     w.record(r, "an object shown as an icon");
 }
 
+// A line's arrowhead ("arrow=end"): a filled head at its last point, along its last stretch.
+void arrowHeadAtEnd(QPainter& painter, const QPainterPath& path, const QColor& colour, double scale)
+{
+    if (path.elementCount() < 2)
+        return;
+    const QPointF end = path.elementAt(path.elementCount() - 1), before = path.elementAt(path.elementCount() - 2);
+    const QPointF along = end - before;
+    const double length = std::hypot(along.x(), along.y());
+    if (length < 1)
+        return;
+    const QPointF unit = along / length, side(-unit.y(), unit.x());
+    const double head = std::max(4.0, 12 * scale), half = std::max(3.0, 6 * scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({end, end - unit * head + side * half, end - unit * head - side * half}));
+    painter.restore();
+}
+
 void drawShape(Writer& w, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -777,7 +804,7 @@ void drawShape(Writer& w, const SceneStatement& s)
     if (outline < 0 && !knownShape(type) && w.screen)
         w.screen->problem("no shape of type \"" + type + "\"");
     const QRectF drawn = w.map(r);
-    const bool line = type == "line";
+    const bool line = type == "line" || type == "elbowconnector";
     const QBrush fill = line ? QBrush(Qt::NoBrush) : fillOf(s, drawn, kAccent);
     const QPen pen = outlineOf(s, line ? kAccent : kAccentDark, line ? 3 : 2, w.map.scale());
     if (isActionButton(outline)) {
@@ -792,7 +819,10 @@ void drawShape(Writer& w, const SceneStatement& s)
         const QTransform flip = flipOf(s, drawn);
         paintShapePaths(w.painter, flip.map(paths.face), flip.map(paths.lines), fill, pen, effectsOf(s), w.map.scale());
     } else {
-        paintWithEffects(w.painter, flipOf(s, drawn).map(shapePath(drawn, type)), fill, pen, effectsOf(s), w.map.scale());
+        const QPainterPath path = flipOf(s, drawn).map(shapePath(drawn, type));
+        paintWithEffects(w.painter, path, fill, pen, effectsOf(s), w.map.scale());
+        if (line && s.option("arrow") == "end")
+            arrowHeadAtEnd(w.painter, path, pen.color(), w.map.scale());
     }
     if (type == "bevel")
         bevelSides(w.painter, drawn, fill, pen);
@@ -861,8 +891,9 @@ void drawEffectWords(Writer& w, const QRect& r, const SceneStatement& s, const T
 void drawWordArt(Writer& w, const SceneStatement& s)
 {
     // While its words are edited the live box over it shows them (placeholder or typed) in its look; drawn
-    // here too they would stand twice. A thumbnail keeps them.
-    if (s.flag("editing") && !w.miniature) {
+    // here too they would stand twice. A thumbnail keeps them, and so does a frame whose class lays no box
+    // for them ("drawn": word art just inserted, edited before anything is typed).
+    if (s.flag("editing") && !s.flag("drawn") && !w.miniature) {
         w.record(qrectOf(*s.rect), "WordArt");
         return;
     }
@@ -1131,8 +1162,13 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
                 continue;
             }
         }
-        // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色).
-        QBrush fill = s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6]) : fillOf(s, w.map(shapes[k]), kAccent);
+        // "fill=accents": each shape in the next of the theme's accents (彩色 - 强调文字颜色); "colors=NAME": each
+        // in the colour scheme of that name, as its gallery cell colours its shapes.
+        const std::optional<SmartArtShapeColours> scheme = smartArtSchemeColours(s.option("colors"), int(k), int(shapes.size()));
+        QBrush fill = scheme                         ? QBrush(scheme->fill)
+                      : s.option("fill") == "accents" ? QBrush(kThemeAccents[k % 6])
+                                                      : fillOf(s, w.map(shapes[k]), kAccent);
+        const QPen shapeOutline = scheme && scheme->weight > 1 ? QPen(scheme->line, scheme->weight * w.map.scale()) : outline;
         const bool circles = type == "venn" || type == "radialvenn";
         if (circles && fill.style() == Qt::SolidPattern) {
             // The overlaps show through, as the layout's circles are half transparent.
@@ -1147,7 +1183,7 @@ void drawSmartArt(Writer& w, const SceneStatement& s)
             shape.face.addEllipse(w.map(shapes[k]));
         else
             shape.face.addRoundedRect(w.map(shapes[k]), 6, 6);
-        paintShapePaths(painter, shape.face, shape.lines, fill, outline, effects, w.map.scale());
+        paintShapePaths(painter, shape.face, shape.lines, fill, shapeOutline, effects, w.map.scale());
         if (type == "hierarchy" && k > 0 && !styledInk) {
             painter.setPen(QPen(QColor(120, 140, 170), 1));
             painter.drawLine(w.map(QRect(shapes[0].center().x(), shapes[0].bottom(), 1, 1)).topLeft(),
@@ -1581,9 +1617,12 @@ QRect slideIn(const Scene& scene, const QRect& target)
 }
 
 // The mark of a selected part of an object, or of a group's frame ("handles … of=KIND"): a group of pictures
-// or shapes is sized and turned as one object, a SmartArt graphic's is its frame, a chart's parts are parts.
+// or shapes is sized and turned as one object, a SmartArt graphic's is its frame, a chart's parts are parts;
+// a shape of a graphic ("handles … in=smartart") has the handles of a shape.
 SelectionMark partMarkOf(const SceneStatement& handles)
 {
+    if (!handles.option("in").empty())
+        return SelectionMark::Handles;  // a shape of the graphic, sized and turned on its own
     const std::string of = handles.option("of");
     if (of == "smartart")
         return SelectionMark::GraphicFrame;
@@ -1593,11 +1632,12 @@ SelectionMark partMarkOf(const SceneStatement& handles)
 }
 
 // The graphic (a SmartArt graphic or a chart, drawn whole or as the box its shapes stand in) that holds a
-// shape of its own ("part=smartart|chart") or a part selected in it ("handles … of=chart"): its frame shows
+// shape of its own ("part=smartart|chart", "handles … in=smartart") or a part selected in it ("handles …
+// of=chart"): its frame shows
 // round the part's handles.
 std::optional<QRect> holderOf(const Scene& scene, const SceneStatement& part)
 {
-    const std::string kind = part.kind == "handles" ? part.option("of") : part.option("part");
+    const std::string kind = part.kind != "handles" ? part.option("part") : part.option("in").empty() ? part.option("of") : part.option("in");
     if ((kind != "smartart" && kind != "chart") || !part.rect)
         return std::nullopt;
     for (const SceneStatement& s : scene.slide)
@@ -2359,10 +2399,11 @@ namespace {
 // The slide painted at its own size, to be scaled down: text painted small reads worse than text scaled.
 QImage slidePicture(const Scene& scene, bool miniature)
 {
-    QImage full(slideSize(scene), QImage::Format_RGB32);
+    const QSize size = slideSize(scene);
+    QImage full = canvas(size);
     QPainter slide(&full);
     slide.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    paintSlide(nullptr, slide, scene, full.rect(), miniature);
+    paintSlide(nullptr, slide, scene, QRect(QPoint(0, 0), size), miniature);
     slide.end();
     return full;
 }
@@ -2370,11 +2411,11 @@ QImage slidePicture(const Scene& scene, bool miniature)
 QRect drawSlideSmall(QPainter& painter, const Scene& scene, const QRect& box, Qt::Alignment align, bool miniature)
 {
     const QImage full = slidePicture(scene, miniature);
-    QRect placed(QPoint(0, 0), full.size().scaled(box.size(), Qt::KeepAspectRatio));
+    QRect placed(QPoint(0, 0), platform::logicalSize(full).scaled(box.size(), Qt::KeepAspectRatio));
     placed.moveCenter(box.center());
     if (align & Qt::AlignTop)
         placed.moveTop(box.top());
-    painter.drawImage(placed, full.scaled(placed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(placed, scaledTo(full, placed.size()));
     return placed;
 }
 
@@ -2397,11 +2438,22 @@ int slidePaneWidth(const Scene& scene)
     return std::max(0, slides ? slides->number("width", kSlidePaneWidth) : kSlidePaneWidth);
 }
 
+int paneDockedAbove(const Scene& scene)
+{
+    int foot = 0;
+    for (const SceneStatement& s : scene.slide)
+        if (s.kind == "pane" && s.rect && s.option("slide") == "below")
+            foot = std::max(foot, int(s.rect->bottom));
+    return foot;
+}
+
 QRect slideCanvasBeside(const Scene& scene)
 {
     const int gap = kSlideCanvas.left() - kSlidePaneWidth;
     int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
     int right = kSlideCanvas.right() + 1;
+    const int docked = paneDockedAbove(scene);
+    const int top = docked > 0 ? std::max(int(kSlideCanvas.top()), docked + gap) : kSlideCanvas.top();
     // A pane set aside narrows the slide from its own side: one docked at the left pushes the slide right.
     for (const SceneStatement& s : scene.slide) {
         if (s.kind != "pane" || !s.rect || s.option("slide") != "aside")
@@ -2411,12 +2463,14 @@ QRect slideCanvasBeside(const Scene& scene)
         else
             right = std::min(right, int(s.rect->left) - gap);
     }
-    if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1)
+    if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1 && top == kSlideCanvas.top())
         return kSlideCanvas;
-    const QRect room(left, kSlideShown.top(), right - left, kSlideShown.height());
+    // The view shows the slide from its top at the width the room leaves it; a pane docked above pushes that top
+    // down and the slide narrows so that the part the view shows still fits below the pane.
+    const QRect room(left, top, right - left, kSlideShown.bottom() + 1 - top);
     QRect shown(QPoint(0, 0), kSlideShown.size().scaled(room.size(), Qt::KeepAspectRatio));
     shown.moveCenter(room.center());
-    shown.moveTop(room.top());  // the view keeps showing the slide from its top
+    shown.moveTop(room.top());
     return QRect(shown.topLeft(), QSize(shown.width(), shown.width() * kSlideCanvas.height() / kSlideCanvas.width()));
 }
 
@@ -2818,7 +2872,7 @@ void drawTaskBar(ScreenPainter& screen, const Scene& scene, const LabelTable& la
     const QRect strip(0, bar->rect->top - 2, 1024, height);
     painter.fillRect(strip, QColor(36, 94, 220));
     const QImage start = startButtonPicture(labels);
-    painter.drawImage(QPoint(0, strip.top() + (strip.height() - start.height()) / 2), start);
+    painter.drawImage(QPoint(0, strip.top() + (strip.height() - platform::logicalSize(start).height()) / 2), start);
     const QRect button = qrectOf(*bar->rect);
     painter.fillRect(button, QColor(60, 130, 240));
     painter.setPen(QColor(20, 60, 160));
@@ -2991,7 +3045,7 @@ void drawPrintedPage(ScreenPainter& screen, const Scene& scene, const SceneState
     }
     if (view.flag("gray"))
         if (auto* image = dynamic_cast<QImage*>(painter.device()))
-            painter.drawImage(paper.topLeft(), image->copy(paper).convertToFormat(QImage::Format_Grayscale8));
+            painter.drawImage(paper.topLeft(), platform::logicalCopy(*image, paper).convertToFormat(QImage::Format_Grayscale8));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(paper.adjusted(0, 0, -1, -1));
     screen.drawn(paper, "the printed page", true);
@@ -3028,53 +3082,95 @@ void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
     screen.drawn(pane, "the outline pane", true);
 }
 
-// A layout's placeholders as its thumbnail in the master view's pane shows them, by the layout's name: no
-// two layouts alike, as the layout gallery draws them.
+// What a placeholder of a master view's thumbnail prompts for, written small in it as the program writes it;
+// too small to write in (a footer's) or prompting with a picture, nothing.
+enum class Prompt { Title, Subtitle, Text, Nothing };
+
+void promptWords(QPainter& painter, const QRect& box, Prompt prompt)
+{
+    static const QString kTitle = QStringLiteral("单击此处编辑母版标题样式");
+    static const QString kSubtitle = QStringLiteral("单击此处编辑母版副标题样式");
+    static const QString kLevels[] {QStringLiteral("• 单击此处编辑母版文本样式"), QStringLiteral("– 第二级"),
+                                    QStringLiteral("• 第三级")};
+    if (prompt == Prompt::Nothing || box.height() < 5)
+        return;
+    painter.save();
+    painter.setPen(QColor(60, 60, 60));
+    const auto fitted = [&](const QString& words, int pixels, int room) {
+        QFont font = ScreenPainter::fontOf(pixels);
+        while (pixels > 3 && QFontMetrics(font).horizontalAdvance(words) > room)
+            font = ScreenPainter::fontOf(--pixels);
+        painter.setFont(font);
+        return pixels;
+    };
+    if (prompt == Prompt::Text) {
+        const int pixels = fitted(kLevels[0], std::max(3, box.height() / 6), box.width() - 4);
+        for (int level = 0; level < 3 && (level + 1) * (pixels + 2) < box.height(); ++level)
+            painter.drawText(QRect(box.left() + 2 + level * pixels, box.top() + 2 + level * (pixels + 2), box.width(), pixels + 2),
+                             Qt::AlignLeft | Qt::AlignTop, kLevels[level]);
+    } else {
+        const QString& words = prompt == Prompt::Title ? kTitle : kSubtitle;
+        fitted(words, std::max(3, box.height() * (prompt == Prompt::Title ? 45 : 35) / 100), box.width() - 4);
+        painter.drawText(box, Qt::AlignCenter, words);
+    }
+    painter.restore();
+}
+
+// A layout's placeholders as its thumbnail in the master view's pane shows them, by the layout's name, each
+// a dashed frame round what it prompts for, the date, footer and number along the foot: no two layouts alike,
+// as the layout gallery draws them.
 void drawLayoutPlaces(QPainter& painter, const QRect& r, const std::string& layout)
 {
-    const auto part = [&](double l, double t, double w, double h) {
-        dashedFrame(painter, QRect(r.left() + int(r.width() * l), r.top() + int(r.height() * t), int(r.width() * w),
-                                   int(r.height() * h)));
+    const auto part = [&](double l, double t, double w, double h, Prompt prompt) {
+        const QRect box(r.left() + int(r.width() * l), r.top() + int(r.height() * t), int(r.width() * w), int(r.height() * h));
+        dashedFrame(painter, box);
+        promptWords(painter, box, prompt);
     };
     if (layout == "标题幻灯片") {
-        part(0.12, 0.30, 0.76, 0.22);
-        part(0.22, 0.58, 0.56, 0.16);
+        part(0.12, 0.30, 0.76, 0.22, Prompt::Title);
+        part(0.22, 0.58, 0.56, 0.16, Prompt::Subtitle);
     } else if (layout == "节标题") {
-        part(0.10, 0.34, 0.80, 0.26);
-        part(0.10, 0.64, 0.80, 0.14);
+        part(0.10, 0.34, 0.80, 0.26, Prompt::Title);
+        part(0.10, 0.64, 0.80, 0.14, Prompt::Subtitle);
     } else if (layout == "两栏内容") {
-        part(0.08, 0.08, 0.84, 0.20);
-        part(0.08, 0.34, 0.40, 0.56);
-        part(0.52, 0.34, 0.40, 0.56);
+        part(0.08, 0.08, 0.84, 0.20, Prompt::Title);
+        part(0.08, 0.34, 0.40, 0.52, Prompt::Text);
+        part(0.52, 0.34, 0.40, 0.52, Prompt::Text);
     } else if (layout == "比较") {
-        part(0.08, 0.08, 0.84, 0.18);
-        part(0.08, 0.30, 0.40, 0.12);
-        part(0.52, 0.30, 0.40, 0.12);
-        part(0.08, 0.46, 0.40, 0.44);
-        part(0.52, 0.46, 0.40, 0.44);
+        part(0.08, 0.08, 0.84, 0.18, Prompt::Title);
+        part(0.08, 0.30, 0.40, 0.12, Prompt::Subtitle);
+        part(0.52, 0.30, 0.40, 0.12, Prompt::Subtitle);
+        part(0.08, 0.46, 0.40, 0.40, Prompt::Text);
+        part(0.52, 0.46, 0.40, 0.40, Prompt::Text);
     } else if (layout == "仅标题") {
-        part(0.08, 0.08, 0.84, 0.20);
+        part(0.08, 0.08, 0.84, 0.20, Prompt::Title);
     } else if (layout == "内容与标题" || layout == "图片与标题") {
         const bool picture = layout == "图片与标题";
-        part(picture ? 0.22 : 0.06, picture ? 0.06 : 0.08, picture ? 0.56 : 0.32, picture ? 0.52 : 0.16);
-        part(picture ? 0.22 : 0.06, picture ? 0.62 : 0.28, picture ? 0.56 : 0.32, picture ? 0.12 : 0.62);
-        part(picture ? 0.22 : 0.42, picture ? 0.78 : 0.08, picture ? 0.56 : 0.52, picture ? 0.14 : 0.84);
+        part(picture ? 0.22 : 0.06, picture ? 0.06 : 0.08, picture ? 0.56 : 0.32, picture ? 0.52 : 0.16,
+             picture ? Prompt::Nothing : Prompt::Title);
+        part(picture ? 0.22 : 0.06, picture ? 0.62 : 0.28, picture ? 0.56 : 0.32, picture ? 0.12 : 0.56,
+             picture ? Prompt::Title : Prompt::Text);
+        part(picture ? 0.22 : 0.42, picture ? 0.76 : 0.08, picture ? 0.56 : 0.52, picture ? 0.10 : 0.78,
+             picture ? Prompt::Subtitle : Prompt::Text);
     } else if (layout == "标题和竖排文字" || layout == "垂直排列标题与文本") {
         // Its text runs down the placeholder in columns, read from the right.
         const bool titleBeside = layout == "垂直排列标题与文本";
         const QRect body(r.left() + int(r.width() * 0.08), r.top() + int(r.height() * (titleBeside ? 0.08 : 0.34)),
-                         int(r.width() * (titleBeside ? 0.62 : 0.84)), int(r.height() * (titleBeside ? 0.84 : 0.56)));
+                         int(r.width() * (titleBeside ? 0.62 : 0.84)), int(r.height() * (titleBeside ? 0.78 : 0.52)));
         if (titleBeside)
-            part(0.74, 0.08, 0.18, 0.84);
+            part(0.74, 0.08, 0.18, 0.78, Prompt::Nothing);
         else
-            part(0.08, 0.08, 0.84, 0.20);
+            part(0.08, 0.08, 0.84, 0.20, Prompt::Title);
         dashedFrame(painter, body);
         for (int column = 1; column <= 3; ++column)
             painter.fillRect(QRect(body.right() - column * 7, body.top() + 4, 2, body.height() * 2 / 3), QColor(120, 120, 120));
     } else if (layout != "空白") {
-        part(0.08, 0.08, 0.84, 0.22);
-        part(0.08, 0.36, 0.84, 0.54);
+        part(0.08, 0.08, 0.84, 0.22, Prompt::Title);
+        part(0.08, 0.36, 0.84, 0.50, Prompt::Text);
     }
+    part(0.06, 0.88, 0.22, 0.06, Prompt::Nothing);
+    part(0.35, 0.88, 0.30, 0.06, Prompt::Nothing);
+    part(0.72, 0.88, 0.22, 0.06, Prompt::Nothing);
 }
 
 namespace {
@@ -3142,7 +3238,7 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         painter.drawRect(miniature);
         if (!current)
             drawLayoutPlaces(painter, miniature, layout);
-        if (named && current)
+        if (current)
             selectionFrame(painter, miniature);
         painter.restore();
         // The program names each thumbnail on hover by its layout's name (the master's, "幻灯片母版").

@@ -182,6 +182,14 @@ const std::array kShapes {
                    return p;
                }},
     ShapeRule {"line", [](const QRectF& r) { QPainterPath p(r.topLeft()); p.lineTo(r.bottomRight()); return p; }},
+    // An elbow connector from the box's top left to its bottom right, bending down at its middle.
+    ShapeRule {"elbowconnector", [](const QRectF& r) {
+                   QPainterPath p(r.topLeft());
+                   p.lineTo(r.center().x(), r.top());
+                   p.lineTo(r.center().x(), r.bottom());
+                   p.lineTo(r.bottomRight());
+                   return p;
+               }},
     ShapeRule {"callout", [](const QRectF& r) {
                    QPainterPath p;
                    p.addRoundedRect(r.adjusted(0, 0, 0, -r.height() / 4), 8, 8);
@@ -323,6 +331,7 @@ TextLook textLookOf(const SceneStatement& s, int pixels, const QColor& ink)
     look.before = s.number("before", 0);
     look.after = s.number("after", 0);
     look.shadow = s.flag("textshadow");
+    look.misspelled = QString::fromStdString(s.option("misspelled"));
     return look;
 }
 
@@ -370,14 +379,40 @@ void drawUnderline(QPainter& painter, const QRect& words, const TextLook& look, 
     painter.save();
     painter.setPen(pen);
     if (look.underline == "wave") {
+        // Up and down every few pixels: a wave, where a step as long as the swing drew a straight line.
+        const double step = 3 * std::max(0.3, scale);
         QPainterPath wave(QPointF(words.left(), y));
-        for (double x = words.left(); x < words.right(); x += 6 * std::max(0.3, scale))
-            wave.lineTo(x, y + (int(x / (3 * std::max(0.3, scale))) % 2 ? 1.5 : -1.5) * scale);
+        int k = 0;
+        for (double x = words.left() + step; x <= words.right(); x += step)
+            wave.lineTo(x, y + (k++ % 2 ? -1.5 : 1.5) * std::max(0.5, scale));
         painter.drawPath(wave);
     } else {
         painter.drawLine(QPointF(words.left(), y), QPointF(words.right(), y));
         if (look.underline == "double")
             painter.drawLine(QPointF(words.left(), y + weight * 2), QPointF(words.right(), y + weight * 2));
+    }
+    painter.restore();
+}
+
+void markMisspelled(QPainter& painter, const QRect& words, const QString& shown, const QFont& font, const TextLook& look,
+                    double scale)
+{
+    if (look.misspelled.isEmpty() || words.isEmpty())
+        return;
+    // A crisp red zigzag a pixel wide under the word's letters, however small they are set.
+    const QFontMetrics metrics(font);
+    const double swing = std::max(1.0, 2 * scale), y = words.bottom() - swing;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    for (qsizetype at = shown.indexOf(look.misspelled); at >= 0; at = shown.indexOf(look.misspelled, at + 1)) {
+        const double left = words.left() + metrics.horizontalAdvance(shown.left(at));
+        const double right = left + metrics.horizontalAdvance(look.misspelled);
+        QPolygonF zigzag;
+        int k = 0;
+        for (double x = left; x <= right; x += swing)
+            zigzag << QPointF(x, y + (k++ % 2 ? swing : 0));
+        painter.drawPolyline(zigzag);
     }
     painter.restore();
 }

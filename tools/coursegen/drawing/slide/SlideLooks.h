@@ -25,7 +25,7 @@ QColor colourOf(const SceneStatement& s, const std::string& key, const QColor& f
 //   px=N ink=COLOUR bold italic underline=single|dash|thick|double|wave uline=COLOUR (the underline's own
 //   colour) font=NAME (a font as the program lists it: "华文隶书", "黑体", "Wingdings") spacing=N (pixels
 //   between letters) leading=PERCENT (line spacing) before=N after=N (pixels before and after a paragraph)
-//   textshadow
+//   textshadow misspelled=WORD
 struct TextLook {
     int pixels { 18 };
     QColor ink;
@@ -39,6 +39,7 @@ struct TextLook {
     int before { 0 };
     int after { 0 };
     bool shadow { false };
+    QString misspelled;  // a word the spelling check does not know, underlined red and wavy wherever it stands
 
     int lineHeight(int single) const { return single * leading / 100; }
 };
@@ -52,6 +53,9 @@ QFont fontOf(const TextLook& look, int pixels);
 QString shownWords(const TextLook& look, const QString& words);
 // The underline under words whose ink stands at `words`, in its style and colour, `scale` the slide's.
 void drawUnderline(QPainter& painter, const QRect& words, const TextLook& look, double scale);
+// The spelling check's red wave under each misspelled word of `shown`, set in `font` from `words`' left.
+void markMisspelled(QPainter& painter, const QRect& words, const QString& shown, const QFont& font, const TextLook& look,
+                    double scale);
 
 // What a step did to a shape, picture or WordArt beyond its fill and outline:
 //   effect=shadow,inner,soft,bevel,reflection (any of them) glow=COLOUR turn=iso|perspective (a 3-D

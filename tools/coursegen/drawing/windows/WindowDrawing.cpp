@@ -5,6 +5,7 @@
 #include "GalleryChoices.h"
 #include "GallerySamples.h"
 #include "CourseFaces.h"
+#include "DrawingScale.h"
 #include "DialogLook.h"
 #include "LabelDrawing.h"
 #include "ControlStyles.h"
@@ -127,11 +128,11 @@ void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, con
 
 // The words after a box to tick or a radio button, `gap` past it: they stand on the face the box stands on,
 // over any words of a ribbon item the box was laid on. The caption of the class's own box is set so too.
-QRect wordsAfterMark(ScreenPainter& screen, const QRect& mark, const QString& words, int gap)
+QRect wordsAfterMark(ScreenPainter& screen, const QRect& mark, const QString& words, int gap, const QColor& ink = kInk)
 {
     const QRect box = captionPlace(mark.adjusted(0, 0, gap - kClearOfOutline, 0), words, true);
     screen.painter().fillRect(box.adjusted(-3, 0, 3, 0), screen.colourAt(QPoint(mark.right() + 2, mark.center().y())));
-    return screen.text(box, words, kTextPixels, Qt::AlignLeft | Qt::AlignVCenter);
+    return screen.text(box, words, kTextPixels, Qt::AlignLeft | Qt::AlignVCenter, ink);
 }
 
 // The class's image button whose corner stands at the corner of `r`, if any.
@@ -144,31 +145,38 @@ const std::pair<CRect, QImage>* laidButtonAt(const ClassLaid& laid, const QRect&
 }
 
 // The place of a box drawn at `r`: the class's drop-down box there, or the frame the screen draws round the
-// class's edit there (platform::look::editPlace); else `r` itself.
-QRect laidBoxAt(const ClassLaid& laid, const QRect& r)
+// class's edit there (platform::look::editPlace), with room for its spin arrows past it (`spin`); else `r`
+// itself.
+QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool spin = false)
 {
     for (const LiveControl& box : laid.boxes) {
         const QRect own = qrectOf(box.rect);
-        const QRect framed = box.kind == LiveControl::Kind::Edit ? own.adjusted(-2, -2, 2, 2) : own;
+        const QRect framed = box.kind == LiveControl::Kind::Edit
+                                 ? own.adjusted(-2, -2, 2 + (spin ? platform::look::kBoxArrowWidth : 0), 2)
+                                 : own;
         if (std::abs(framed.left() - r.left()) <= kSameCorner && std::abs(framed.top() - r.top()) <= kSameCorner)
             return framed;
     }
     return r;
 }
 
-// `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes.
+// `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes;
+// `enabled`: false for one that cannot be used now, greyed.
 void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& words, bool radio, bool on,
-                  const std::optional<QRect>& classBox = std::nullopt)
+                  const std::optional<QRect>& classBox = std::nullopt, bool enabled = true, int side = 13)
 {
     QPainter& painter = screen.painter();
-    const QRect mark = classBox ? *classBox : QRect(corner, QSize(13, 13));
+    const QRect mark = classBox ? *classBox : QRect(corner, QSize(side, side));
     if (radio)
-        platform::look::radioMark(painter, mark, on);
+        platform::look::radioMark(painter, mark, on, enabled);
     else
-        platform::look::checkMark(painter, mark, on ? 1 : 0);
-    // Beside the class's box, clear of the outline the hint draws round it.
-    const QRect words_ = wordsAfterMark(screen, mark, words, classBox ? kClearOfOutline : 5);
+        platform::look::checkMark(painter, mark, on ? 1 : 0, enabled);
+    // Beside the class's box, clear of the outline the hint draws round it; a dialog's definition sets its
+    // words there whether a class lays the box or not, so the dialog looks the same in every question.
+    const QRect words_ = wordsAfterMark(screen, mark, words, classBox || !enabled ? kClearOfOutline : 5,
+                                        enabled ? kInk : platform::look::kGreyInk);
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
+    screen.drawn(words_, "a control's caption");
 }
 
 // The custom colour page's chooser: every hue across, full colour at the top fading to grey at the foot, and
@@ -466,6 +474,9 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
+    } else if (const Sample texture = sampleOf(name, Sample::Kind::Texture);
+               type == "texture" && texture.kind == Sample::Kind::Texture) {
+        drawSample(painter, r, texture);  // a texture is a picture: its own grain in its own colours
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
     } else if (type == "effect") {
@@ -579,18 +590,16 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
 void drawTabs(ScreenPainter& screen, const SceneStatement& s)
 {
     QPainter& painter = screen.painter();
-    int x = s.point->x;
-    const int top = s.point->y;
     const int selected = s.number("sel", 1);
-    for (std::size_t k = 0; k < s.words.size(); ++k) {
+    const std::vector<QRect> tabs = tabPlaces(s);
+    for (std::size_t k = 0; k < tabs.size(); ++k) {
         const QString words = q(s.words[k]);
-        const QRect tab(x, top + (int(k) + 1 == selected ? 0 : 2), ScreenPainter::widthOf(words, kTextPixels) + 16, 22);
+        const QRect tab = tabs[k].adjusted(0, int(k) + 1 == selected ? 0 : 2, 0, 0);
         painter.fillRect(tab, int(k) + 1 == selected ? QColor(Qt::white) : QColor(232, 236, 242));
         painter.setPen(kBorder);
         painter.drawRect(tab.adjusted(0, 0, -1, 0));
         screen.text(tab, words, kTextPixels, Qt::AlignCenter);
         screen.drawn(tab, "a tab");
-        x = tab.right() + 1;
     }
 }
 
@@ -714,7 +723,7 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.rotate(turn);
             painter.translate(-photo.center());
             if (s.flag("gray")) {
-                QImage tones(photo.size(), QImage::Format_RGB32);
+                QImage tones = canvas(photo.size());
                 QPainter photoPainter(&tones);
                 drawPhoto(photoPainter, QRect(QPoint(0, 0), photo.size()), s.words[k]);
                 photoPainter.end();
@@ -882,6 +891,42 @@ void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a theme's sample");
 }
 
+// A message box's sign before its words ("sign L,T,R,B warning|information|question|error"): a yellow
+// triangle with "!", a blue disc with "i", a blue disc with "?", a red disc with a white cross.
+void drawMessageSign(ScreenPainter& screen, const SceneStatement& s)
+{
+    const QRect r = qrectOf(*s.rect);
+    const std::string sign = s.words.front();
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(r).adjusted(1, 1, -1, -1);
+    QString mark;
+    if (sign == "warning") {
+        QLinearGradient fill(box.topLeft(), box.bottomLeft());
+        fill.setColorAt(0, QColor(255, 230, 90));
+        fill.setColorAt(1, QColor(240, 180, 0));
+        painter.setPen(QPen(QColor(170, 120, 0), 1.2));
+        painter.setBrush(fill);
+        painter.drawPolygon(QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+        mark = QStringLiteral("!");
+    } else {
+        const bool error = sign == "error";
+        QRadialGradient fill(box.center() - QPointF(box.width() / 5, box.height() / 5), box.width() * 0.7);
+        fill.setColorAt(0, error ? QColor(250, 120, 110) : QColor(120, 170, 240));
+        fill.setColorAt(1, error ? QColor(190, 20, 20) : QColor(20, 80, 190));
+        painter.setPen(QPen(error ? QColor(140, 10, 10) : QColor(10, 50, 140), 1));
+        painter.setBrush(fill);
+        painter.drawEllipse(box);
+        mark = error ? QStringLiteral("×") : sign == "question" ? QStringLiteral("?") : QStringLiteral("i");
+    }
+    painter.restore();
+    const QRect markPlace = sign == "warning" ? r.adjusted(0, r.height() / 4, 0, 0) : r;
+    screen.text(markPlace, mark, std::max(12, r.height() * 2 / 3), Qt::AlignCenter, sign == "warning" ? QColor(Qt::black) : QColor(Qt::white),
+                true);
+    screen.drawn(r, "a message's sign");
+}
+
 // A caption set beside the control whose corner the statement names, the class's on this frame or another:
 // after a box to tick, before a box to fill in.
 void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vector<LiveControl>& controls, const ClassLaid& laid)
@@ -912,6 +957,22 @@ void drawCaption(ScreenPainter& screen, const SceneStatement& s, const std::vect
 }
 
 }  // namespace
+
+std::vector<QRect> tabPlaces(const SceneStatement& tabs)
+{
+    std::vector<int> widths;
+    std::istringstream given(tabs.option("widths"));
+    for (std::string width; std::getline(given, width, ',');)
+        widths.push_back(std::atoi(width.c_str()));
+    std::vector<QRect> places;
+    int x = tabs.point->x;
+    for (std::size_t k = 0; k < tabs.words.size(); ++k) {
+        const int width = k < widths.size() ? widths[k] : ScreenPainter::widthOf(q(tabs.words[k]), kTextPixels) + 16;
+        places.emplace_back(x, tabs.point->y, width, 22);
+        x += width;
+    }
+    return places;
+}
 
 QRect captionPlace(const QRect& control, const QString& words, bool after)
 {
@@ -1006,13 +1067,18 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             screen.drawn(r, "a box");
         } else if (kind == "field") {
             // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
-            // where the class lays one on another frame, the class's size.
-            const QRect r = laidBoxAt(laid, qrectOf(*s.rect));
-            const bool drop = s.flag("drop");
-            if (drop)
+            // where the class lays one on another frame, the class's size. A number's box ("spin") has its
+            // spin arrows where a drop-down box has its arrow; one that cannot be used now ("ink=grey") is grey.
+            const bool spin = s.flag("spin");
+            const QRect r = laidBoxAt(laid, qrectOf(*s.rect), spin);
+            const bool drop = s.flag("drop") || spin;
+            const bool greyed = s.option("ink") == "grey";
+            if (spin)
+                platform::look::spinBox(painter, r);
+            else if (drop)
                 platform::look::dropBox(painter, r);
             else
-                platform::look::editBox(painter, r);
+                platform::look::editBox(painter, r, greyed ? platform::look::kFace : QColor(Qt::white));
             if (!s.words.empty()) {
                 // A box with the keyboard whose words are all selected ("focus=all"), as a dialog opens with
                 // the name it proposes.
@@ -1039,7 +1105,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const std::optional<QRect> laid = classMark != laidMarks.end()    ? std::optional<QRect>(qrectOf(*classMark))
                                               : classRadio != controls.end() ? std::optional<QRect>(qrectOf(classRadio->rect))
                                                                              : std::nullopt;
-            radioOrCheck(screen, at(s), q(s.words.front()), kind == "radio", s.flag("on"), laid);
+            radioOrCheck(screen, at(s), s.words.empty() ? QString() : q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey",
+                         s.number("mark", 13));
         } else if (kind == "group") {
             platform::look::groupFrame(painter, qrectOf(*s.rect), q(s.words.front()), platform::look::dialogFont());
         } else if (kind == "tabs") {
@@ -1058,6 +1125,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawThemeSample(screen, s);
         } else if (kind == "scroll") {
             drawScrollBar(screen, s);
+        } else if (kind == "sign") {
+            drawMessageSign(screen, s);
         } else if (kind == "pagepreview") {
             drawPagePreview(screen, qrectOf(*s.rect), s.option("parts"), s.flag("upright"));
         } else if (kind == "slider") {

@@ -17,6 +17,9 @@ namespace coursegen {
 inline constexpr int kWindowTitleHeight = 26;
 // A dialog window's frame and title.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
+// Where each tab of a dialog's row of tabs stands ("tabs X,Y TAB|TAB [widths=W,W]": each as wide as its words
+// and a margin, or as given, side by side from X,Y), the selected one as high as the others.
+std::vector<QRect> tabPlaces(const SceneStatement& tabs);
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

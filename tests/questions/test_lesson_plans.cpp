@@ -1,0 +1,383 @@
+// The video lessons' plans: the course build refuses a teacher's plan that shows a question of another
+// knowledge point or whose title names what none of its questions does; a demonstration is paced for a
+// learner (the pointer at rest on its target, each result held, typing and travel at a person's speed); the
+// words of every card and caption are set whole or refused. Then every plan the build wrote: each shown
+// question its lesson's point's own, the point explained before the first demonstration, every step held as
+// long as the pace promises, and the summary naming the point's questions as the lists number them.
+#include "FilmPace.h"
+#include "KM.h"
+#include "LessonCards.h"
+#include "LessonPlan.h"
+#include "LessonSource.h"
+#include "LiveDemonstration.h"
+#include "Paths.h"
+#include "RecEvent.h"
+#include "TM.h"
+#include "Video.h"
+#include "ZSD.h"
+#include "Zhangjie.h"
+#include "support/CourseFolder.h"
+#include "support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace coursegen;
+
+// A knowledge point 2.5 "超链接与动作按钮" with three demonstrated questions, and one of point 2.4.
+LessonFacts madeUpFacts()
+{
+    LessonFacts facts {"第2章第5讲 超链接与动作按钮", 2, 5, {}};
+    facts.questions[501] = {2, 5, "为选中的文字设置超链接。", {"单击\"插入\"选项卡中的\"超链接\"按钮", "单击\"确定\"按钮", ""}, true};
+    facts.questions[502] = {2, 5, "插入\"前进\"动作按钮。", {"单击\"形状\"按钮，选择\"动作按钮：前进\"", ""}, true};
+    facts.questions[503] = {2, 5, "将图片的高度设为 10 厘米。", {"右击图片，单击\"大小和位置\"", ""}, true};
+    facts.questions[401] = {2, 4, "插入图片\"荷花.jpg\"。", {"单击\"图片\"按钮", ""}, true};
+    return facts;
+}
+
+const std::string kGoodPlan = R"(# a lesson
+lesson 第2章第5讲 超链接与动作按钮
+topic 超链接
+topic 动作按钮 = 动作按钮|前进
+about 超链接让放映时的一次单击跳到别处。
+where 501 1 超链接
+say 在"插入"选项卡的"链接"组中
+way 501 链接到网址
+why 网页的地址直接输入
+step 2 单击"确定"，链接就设好了
+way 502 动作按钮
+why 画在幻灯片上的导航按钮
+remember 超链接：Ctrl+K
+)";
+
+std::vector<std::string> problemsOf(const std::string& text)
+{
+    LessonSource source;
+    std::string error;
+    EXPECT_TRUE(parseLessonSource(text, "ppt07.2.5.mp4", source, error)) << error;
+    return lessonProblems(source, madeUpFacts());
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+TEST(LessonPlans, TheBuildRefusesAPlanOffItsPointOrItsTitle)
+{
+    EXPECT_EQ(problemsOf(kGoodPlan), std::vector<std::string> {});
+    struct Case {
+        const char* what;
+        std::string plan;
+        const char* problem;
+    } cases[] = {
+        {"a way of another knowledge point", replaced(kGoodPlan, "way 502", "way 401"),
+         "way 401 is a question of knowledge point 2.4, not of the lesson's 2.5"},
+        {"a where of another knowledge point", replaced(kGoodPlan, "where 501", "where 401"),
+         "where 401 is a question of knowledge point 2.4"},
+        {"a title part none of its questions names", replaced(kGoodPlan, "way 502 动作按钮\nwhy 画在幻灯片上的导航按钮\n", ""),
+         "the title names \"动作按钮\", which none of its questions does"},
+        {"a way off the title (the picture sized in a hyperlink lesson)", replaced(kGoodPlan, "way 502", "way 503"),
+         "way 503 names nothing of the title"},
+        {"topics that are not the title's parts", replaced(kGoodPlan, "topic 超链接\n", ""), "its topics are not the parts of its title"},
+        {"a title the catalogue does not give", replaced(kGoodPlan, "lesson 第2章第5讲 超链接与动作按钮", "lesson 第2章第5讲 超链接"),
+         "is not the catalogue's"},
+        {"a question shown twice", replaced(kGoodPlan, "way 502", "way 501"), "way 501 is shown twice"},
+        {"a step its demonstration does not have", replaced(kGoodPlan, "step 2", "step 3"), "its demonstration has no step 3"},
+        {"nothing said about the feature", replaced(kGoodPlan, "about 超链接让放映时的一次单击跳到别处。\n", ""),
+         "nothing says what the feature does"},
+        {"no summary", replaced(kGoodPlan, "remember 超链接：Ctrl+K\n", ""), "it has no summary"},
+        {"an unknown question", replaced(kGoodPlan, "way 502", "way 999"), "way 999: no such question"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = problemsOf(c.plan);
+        const bool named = std::ranges::any_of(problems, [&](const std::string& p) { return p.find(c.problem) != std::string::npos; });
+        EXPECT_TRUE(named) << c.what << ": " << ::testing::PrintToString(problems);
+    }
+}
+
+TEST(LessonPlans, APlanThatDoesNotReadIsRefusedWithItsLine)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"say 在哪里\n", "line 1: \"say\" follows a \"where\""},
+        {"lesson 第1章第1讲 启动\nwhy 快\n", "line 2: \"why\" follows a \"way\""},
+        {"where 3001\n", "line 1: \"where\" reads"},
+        {"where 3001 0\n", "line 1: \"where\" reads"},
+        {"way 3001\n", "line 1: \"way\" reads"},
+        {"way 3001 双击\nstep 1 甲\nstep 1 乙\n", "line 3: \"step\" gives step 1 twice"},
+        {"teach 3001\n", "line 1: unknown statement \"teach\""},
+    };
+    for (const Case& c : cases) {
+        LessonSource source;
+        std::string error;
+        EXPECT_FALSE(parseLessonSource(c.text, "ppt07.1.1.mp4", source, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+TEST(LessonPlans, ATitleIsPartedAtItsJoiningWords)
+{
+    EXPECT_EQ(titleParts("第4章第3讲 超链接与动作按钮"), (std::vector<std::string> {"超链接", "动作按钮"}));
+    EXPECT_EQ(titleParts("第5章第5讲 保存选项、符号、公式与动作设置"),
+              (std::vector<std::string> {"保存选项", "符号", "公式", "动作设置"}));
+    EXPECT_EQ(titleParts("第4章第2讲 插入影片和声音"), (std::vector<std::string> {"插入影片", "声音"}));
+    EXPECT_EQ(titleParts("第2章第9讲 SmartArt 图形"), (std::vector<std::string> {"SmartArt 图形"}));
+}
+
+// The times of a paced demonstration's events, each step starting when the one before has taken its time;
+// a press happens once its marker has grown.
+struct Timeline {
+    std::vector<std::uint64_t> at;  // when each step happens
+    explicit Timeline(const std::vector<DemoStep>& steps, const std::vector<std::uint64_t>& ms)
+    {
+        std::uint64_t now = 0;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            at.push_back(pressesButton(steps[k]) ? now + ms[k] : now);
+            now += ms[k];
+        }
+    }
+};
+
+bool moves(const DemoStep& step)
+{
+    return step.type == CRecEvent::MoveTo;
+}
+
+bool endsAnAct(const std::vector<DemoStep>& steps, std::size_t k)
+{
+    const int type = steps[k].type;
+    const auto next = std::find_if(steps.begin() + std::ptrdiff_t(k) + 1, steps.end(),
+                                   [](const DemoStep& s) { return s.type != CRecEvent::Delay; });
+    if (next == steps.end())
+        return false;
+    if (type == CRecEvent::InputFocus || type == CRecEvent::KeyUp)
+        return next->type != CRecEvent::InputFocus && next->type != CRecEvent::KeyUp;
+    return type == CRecEvent::LeftClick || type == CRecEvent::RightClick || type == CRecEvent::LeftDoubleClick ||
+           type == CRecEvent::LeftUp || type == CRecEvent::RightUp;
+}
+
+// What of a paced demonstration a learner could not follow, one line each.
+std::vector<std::string> tooQuick(const std::vector<DemoStep>& steps, const std::vector<std::uint64_t>& ms)
+{
+    constexpr std::size_t kNone = ~std::size_t(0);
+    std::vector<std::string> found;
+    const Timeline time(steps, ms);
+    std::size_t lastMove = kNone;   // the pointer's last move, while nothing else has happened since
+    std::size_t lastOther = kNone;  // the last step that is neither a pause nor a move
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const DemoStep& step = steps[k];
+        if (step.type == CRecEvent::Delay)
+            continue;
+        const std::string at = "step " + std::to_string(k) + " at " + std::to_string(time.at[k]) + " ms: ";
+        const auto since = [&](std::size_t before) { return time.at[k] - time.at[before]; };
+        if (moves(step) && lastMove != kNone) {
+            const double pixels = std::hypot(step.param1 - steps[lastMove].param1, step.param2 - steps[lastMove].param2);
+            if (pixels > double(since(lastMove)) * kFilmPointerPixelsPerSecond / 1000.0 + 1)
+                found.push_back(at + "the pointer travels " + std::to_string(pixels) + " px in " + std::to_string(since(lastMove)) + " ms");
+        }
+        const bool quickRun = lastOther != kNone && pressesButton(steps[lastOther]) && lastMove == kNone;
+        if (pressesButton(step) && lastMove != kNone && !quickRun && since(lastMove) < kFilmRestMs)
+            found.push_back(at + "the pointer rests " + std::to_string(since(lastMove)) + " ms before the press");
+        if ((step.type == CRecEvent::LeftUp || step.type == CRecEvent::RightUp) && lastMove != kNone && since(lastMove) < kFilmDropRestMs)
+            found.push_back(at + "the drop comes " + std::to_string(since(lastMove)) + " ms after the pointer arrives");
+        const bool typing = lastOther != kNone && ((step.type == CRecEvent::InputFocus && steps[lastOther].type == CRecEvent::InputFocus) ||
+                                                   (step.type == CRecEvent::KeyDown && steps[lastOther].type == CRecEvent::KeyUp));
+        if (typing && since(lastOther) < kFilmTypeCharMs)
+            found.push_back(at + "a character or key typed " + std::to_string(since(lastOther)) + " ms after the last");
+        if (lastOther != kNone && endsAnAct(steps, lastOther) && !typing &&
+            (moves(step) || pressesButton(step) || step.type == CRecEvent::KeyDown) &&
+            !(pressesButton(step) && pressesButton(steps[lastOther])) && since(lastOther) < kFilmHoldMs)
+            found.push_back(at + "what step " + std::to_string(lastOther) + " did shows only " + std::to_string(since(lastOther)) + " ms");
+        if (moves(step)) {
+            lastMove = k;
+        } else {
+            lastOther = k;
+            lastMove = kNone;
+        }
+    }
+    return found;
+}
+
+std::vector<DemoStep> script(const std::string& lines)
+{
+    return demonstrationSteps(lines);
+}
+
+TEST(LessonPlans, ADemonstrationIsPacedForALearner)
+{
+    // As the course writes a demonstration: a look, the pointer's quick travel, a short aim, a click, the
+    // frame's answer; a typed word a character every 250 ms; a key; a quick double run of clicks.
+    const std::vector<DemoStep> steps = script(
+        "Delay 200\nMoveTo 100,100\nDelay 20\nMoveTo 300,100\nDelay 20\nMoveTo 500,100\nDelay 200\nLeftClick 0\nDelay 300\n"
+        "Delay 200\nMoveTo 520,140\nDelay 20\nMoveTo 540,180\nDelay 200\nLeftClick 0\nDelay 120\nLeftClick 0\nDelay 300\n"
+        "Delay 700\nInputFocus \"审\"\nDelay 250\nInputFocus \"审计\"\nDelay 300\n"
+        "Delay 700\nKeyDown <Ctrl>,0\nKeyDown <K>,0\nKeyUp <K>,0\nKeyUp <Ctrl>,0\nDelay 300\n"
+        "Delay 700\nKeyDown <BackSpace>,0\nKeyUp <BackSpace>,0\nDelay 300\nDelay 700\nKeyDown <BackSpace>,0\nKeyUp <BackSpace>,0\nDelay 300\n"
+        "Delay 200\nMoveTo 540,200\nDelay 200\nLeftDown 0\nMoveTo 600,200\nDelay 20\nMoveTo 700,200\nDelay 200\nLeftUp 0\nDelay 300\n");
+    ASSERT_EQ(steps.size(), 47u);
+    std::vector<std::uint64_t> replayed;
+    for (const DemoStep& step : steps)
+        replayed.push_back(replayStepMs(step));
+    EXPECT_FALSE(tooQuick(steps, replayed).empty()) << "the program's own pace is too quick to follow";
+    const std::vector<std::uint64_t> paced = filmPace(steps);
+    EXPECT_EQ(tooQuick(steps, paced), std::vector<std::string> {});
+    // The quick run keeps its pace, so that it still counts as one run of clicks; a key struck again follows at
+    // a typist's pace, not after a step's hold.
+    EXPECT_EQ(paced[15], 120u);
+    EXPECT_EQ(paced[32] + paced[33], kFilmTypeCharMs) << "the replay's 300 + 700 ms, at a typist's pace";
+    // Every pause lasts at least as long as the replay waits (but between keys struck one after another),
+    // and every other step takes what it takes there.
+    for (std::size_t k = 0; k < steps.size();) {
+        if (steps[k].type != CRecEvent::Delay) {
+            EXPECT_EQ(paced[k], replayed[k]) << "step " << k;
+            ++k;
+            continue;
+        }
+        const bool betweenKeys = k > 0 && steps[k - 1].type == CRecEvent::KeyUp;
+        std::uint64_t pause = 0, waited = 0;
+        for (; k < steps.size() && steps[k].type == CRecEvent::Delay; ++k) {
+            pause += paced[k];
+            waited += replayed[k];
+        }
+        if (!(betweenKeys && k < steps.size() && steps[k].type == CRecEvent::KeyDown)) {
+            EXPECT_GE(pause, waited) << "the pause before step " << k;
+        }
+    }
+}
+
+TEST(LessonPlans, WordsAreSetWholeOrRefused)
+{
+    testsupport::ensureApplication();
+    // The longest requirement of the course wraps onto lines of the band, a long address within its line.
+    const QString longest = QString::fromUtf8(
+        "将演示文稿打包成 CD，CD 命名为\"审计内容\"，在选项中选中\"PowerPoint 播放器\"、\"链接的文件\"和\"嵌入的 TrueType 字体\"，"
+        "然后复制到\"我的文档\"中的\"审计\"文件夹（打开\"审计\"文件夹后，先单击文件列表的空白处，再单击\"选择\"）。");
+    EXPECT_TRUE(captionBand(QString::fromUtf8("方法一：打包成 CD"), longest, kCaptionWhite));
+    EXPECT_TRUE(captionBand(QString(), QString::fromUtf8("输入 mailto:a-very-long-address-that-has-no-space-in-it-at-all@example.com"),
+                            kCaptionGold));
+    EXPECT_FALSE(captionBand(QString(), longest.repeated(4), kCaptionGold)) << "four times as much is cut, so refused";
+
+    LessonPlan plan;
+    plan.file = "ppt07.9.9.mp4";
+    plan.title = "第9章第9讲 试讲";
+    plan.about = {"这一讲很短。"};
+    plan.remember = {"记住它。"};
+    plan.practise = {"9-1", "9-2"};
+    plan.ways.push_back({1, "方法一：甲", "因为快", "做一件事。", {"单击按钮。", ""}, 0, 0, {}, {}, 0});
+    EXPECT_EQ(unfitWords(plan), std::vector<std::string> {});
+    plan.ways.back().captions.front() = longest.repeated(4).toStdString();
+    plan.about.push_back(std::string(4000, 'x'));
+    EXPECT_EQ(unfitWords(plan), (std::vector<std::string> {"ppt07.9.9.mp4: the words of the opening card do not fit whole",
+                                                          "ppt07.9.9.mp4: the words of way 1's step 1 do not fit whole"}));
+}
+
+// What a lesson shows under the requirement before its demonstration starts: the question's first frame.
+class FirstFrame : public ReplayWatcher {
+public:
+    explicit FirstFrame(const LiveStage& stage) : m_stage(stage) {}
+    void opened() override { shown = m_stage.grabFrame(); }
+    void holdUntil(std::uint64_t) override {}
+    void pressed() override {}
+    QImage shown;
+
+private:
+    const LiveStage& m_stage;
+};
+
+QImage firstFrameOf(LiveStage& stage, int question)
+{
+    FirstFrame first(stage);
+    std::string error;
+    EXPECT_TRUE(stage.replay(fs::path(PELORIN_BUILD_DIR) / "dat" / "tmdb" / (std::to_string(question) + ".dat"), question, first, error))
+        << question << ": " << error;
+    stage.closeQuestion();
+    return first.shown;
+}
+
+TEST(LessonPlans, AWayOpensOnItsQuestionUntouchedByThePointerTheWayBeforeLeft)
+{
+    testsupport::ensureApplication();
+    LiveStage stage {fs::path(PELORIN_BUILD_DIR)};
+    // The master-view lesson: the first way ends on "关闭母版视图", which stands where the next way's
+    // first frame has "对象" on its ribbon; a button lit there, with no pointer drawn, points the wrong way.
+    const QImage fresh = firstFrameOf(stage, 3400);
+    ASSERT_FALSE(fresh.isNull());
+    firstFrameOf(stage, 3398);
+    EXPECT_TRUE(firstFrameOf(stage, 3400) == fresh);
+}
+
+// Every lesson of the built course, as the catalogue lists it, with its plan.
+struct BuiltLesson {
+    const CVideo* video;
+    const CZSD* point;
+    LessonPlan plan;
+};
+
+TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
+{
+    testsupport::ensureApplication();
+    const fs::path built(PELORIN_BUILD_DIR);
+    testsupport::CourseFolder folder;
+    fs::copy_file(built / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
+    Globals::LoadKMFromXML();
+    ASSERT_EQ(g_arrKM.size(), 1u);
+    const CKM& subject = *g_arrKM[0];
+    ASSERT_EQ(subject.m_arVideos.size(), 39u);
+    std::vector<BuiltLesson> lessons;
+    for (const CVideo* video : subject.m_arVideos) {
+        std::string text;
+        ASSERT_TRUE(paths::readWholeFile((built / "lessons" / (video->m_strFileName + ".plan")).string(), text)) << video->m_strFileName;
+        const std::optional<LessonPlan> plan = LessonPlan::parse(text);
+        ASSERT_TRUE(plan) << video->m_strFileName;
+        // The lesson teaches the knowledge point of its chapter its title names.
+        const std::string name = video->m_strDesc.substr(video->m_strDesc.find(' ') + 1);
+        const CZSD* point = nullptr;
+        for (const CZhangjie* chapter : subject.m_arZhangjie)
+            for (const CZSD* candidate : chapter->m_arZSD)
+                if (chapter->m_nID == video->m_nZjID && candidate->m_strDesc == name)
+                    point = candidate;
+        ASSERT_NE(point, nullptr) << video->m_strDesc;
+        lessons.push_back({video, point, *plan});
+    }
+
+    for (const BuiltLesson& lesson : lessons) {
+        const LessonPlan& plan = lesson.plan;
+        const std::string& file = lesson.video->m_strFileName;
+        EXPECT_EQ(plan.lengthMs() / 1000, std::uint64_t(lesson.video->m_nLength)) << file << ": the catalogue gives its length";
+        EXPECT_GE(plan.lengthMs(), 90'000u) << file;
+        EXPECT_LE(plan.lengthMs(), 360'000u) << file;
+        // The point explained, and shown where it lives, before the first demonstration.
+        EXPECT_FALSE(plan.about.empty()) << file;
+        EXPECT_FALSE(plan.wheres.empty()) << file;
+        const auto ownQuestion = [&](int number) {
+            return std::ranges::any_of(lesson.point->m_arTM, [&](const CTM* q) { return q->m_nTmID == number; });
+        };
+        for (const LessonPlan::Where& where : plan.wheres)
+            EXPECT_TRUE(ownQuestion(where.question)) << file << ": where " << where.question;
+        for (const LessonPlan::Way& way : plan.ways) {
+            EXPECT_TRUE(ownQuestion(way.question)) << file << ": way " << way.question << " is of another knowledge point";
+            EXPECT_EQ(tooQuick(way.steps, way.stepMs), std::vector<std::string> {}) << file << ": way " << way.question;
+            EXPECT_GE(way.holdMs, kFilmHoldMs) << file << ": way " << way.question << "'s result";
+        }
+        // The summary names the point's questions as the lists number them.
+        std::vector<std::string> listed;
+        for (const CTM* question : lesson.point->m_arTM)
+            listed.push_back(question->m_strNo);
+        EXPECT_EQ(plan.practise, listed) << file;
+        EXPECT_EQ(unfitWords(plan), std::vector<std::string> {}) << file;
+    }
+}
+
+}  // namespace

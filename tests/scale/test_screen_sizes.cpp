@@ -1,0 +1,473 @@
+// The program on a real X server of one screen size, an Xvfb of the test's own, started once: the scale it
+// chooses for that screen, the home screen it fills, an exercise's stage and bar, and one question of each
+// way of input (click, double click, drag, band, right click, wheel, Chinese typed through the input method)
+// played to its end on a road derived from its class, through the window-system entry at that scale, each
+// writing exactly its rows.
+//
+//   tests_screen_sizes --screen WxH [--desktop-factor F] [gtest options]
+//
+// --desktop-factor is the scale the desktop asks of Qt for the screen (as a desktop sets it for its programs).
+#include "CQuestion.h"
+#include "Derivation.h"
+#include "ExerCtrlDlg.h"
+#include "ExerPlayDlg.h"
+#include "ExerciseRun.h"
+#include "Gbk.h"
+#include "GlobalsCatalogue.h"
+#include "JudgeActions.h"
+#include "QuestionSource.h"
+#include "ScreenScale.h"
+#include "SlideScript.h"
+#include "StageLayout.h"
+#include "BarPlacement.h"
+#include "BkDialog.h"
+#include "CommonArchives.h"
+#include "HtmlScheme.h"
+#include "ItemNames.h"
+#include "StudioApp.h"
+#include "StudioDlg.h"
+#include "TM.h"
+#include "TimerQueue.h"
+#include "questions/DemoPlayer.h"
+#include "support/CourseFolder.h"
+#include "support/HtmlTestEngine.h"
+#include "support/TestHost.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Pairs = std::vector<std::pair<int, int>>;  // (frame, method)
+
+QSize g_screen;
+double g_desktopFactor = 1.0;
+
+// The scale each screen of the test runs is drawn at: the largest step at which the main window and the
+// stage fit, or the desktop's own where that is larger and fits.
+double expectedScale()
+{
+    const struct {
+        QSize screen;
+        double desktop;
+        double scale;
+    } table[] = {
+        {{1024, 768}, 1.0, 1.0},
+        {{1920, 1080}, 1.0, 1.5},
+        {{2560, 1440}, 1.0, 2.0},
+        {{2560, 1440}, 2.0, 2.0},
+    };
+    for (const auto& row : table)
+        if (row.screen == g_screen && row.desktop == g_desktopFactor)
+            return row.scale;
+    return 0;
+}
+
+// An X server of the screen's size, its display chosen by itself; gone with the object.
+class Xvfb {
+public:
+    explicit Xvfb(QSize size)
+    {
+        int channel[2];
+        if (::pipe(channel) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // The server ends with the test, however the test ends, and says nothing into its output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::close(channel[0]);
+            const std::string fd = std::to_string(channel[1]);
+            const std::string geometry = std::to_string(size.width()) + 'x' + std::to_string(size.height()) + "x24";
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
+                     "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(channel[1]);
+        // The server writes its display's number once it takes connections; a busy machine may take a while.
+        std::string number;
+        pollfd wait { .fd = channel[0], .events = POLLIN, .revents = 0 };
+        char c = 0;
+        while (m_pid > 0 && ::poll(&wait, 1, 120000) > 0 && ::read(channel[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(channel[0]);
+        if (!number.empty())
+            m_display = ":" + number;
+    }
+    ~Xvfb()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid { -1 };
+    std::string m_display;
+};
+
+int chineseLanguage()
+{
+    return CStudioDlg::kChineseLanguage;
+}
+
+std::string g_executable;
+
+std::string executableInCourse()
+{
+    return g_executable;
+}
+
+// One question for each way a learner's input reaches a judge, the smallest of each.
+enum class Way { Click, DoubleClick, Drag, Band, RightClick, Wheel, Typed };
+struct Played {
+    Way way;
+    const char* name;
+    int number;
+};
+constexpr Played kPlayed[] = {
+    {Way::Click, "click", 3002},          {Way::DoubleClick, "double click", 3015},
+    {Way::Drag, "drag", 3135},            {Way::Band, "band", 3091},
+    {Way::RightClick, "right click", 3005}, {Way::Wheel, "wheel", 3194},
+    {Way::Typed, "typed Chinese", 3211},
+};
+
+// The program as it starts on the display: the scale chosen for the screen before the first window, the
+// desktop host over the whole screen, the main window on a course folder with the played questions.
+class Program {
+public:
+    Program()
+    {
+        for (const char* file : {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", runtime::ItemNames::kFile, "pf_blue"})
+            m_course.copyFromBuild(file);
+        for (const Played& played : kPlayed)
+            m_course.copyFromBuild("dat/tmdb/" + std::to_string(played.number) + ".dat");
+        g_executable = (m_course.root() / "pelorin").string();
+        CStudioApp::s_pfnExecutablePath = &executableInCourse;
+        runtime::InstallArchiveReader();
+        html::setApplicationFolderSource([] { return g_strAppPath; });
+        testsupport::ensureApplication();
+        screenscale::Apply(theApp.ChooseScale(screenscale::Measure()));
+        m_host = std::make_unique<testsupport::TestHost>(testsupport::TestHost::WholeScreen {});
+        Globals::OpenConnection();
+        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
+        m_dlg = std::make_unique<CStudioDlg>();
+        theApp.m_pMainWnd = m_dlg.get();
+        g_strUserID = "default";
+        g_strSessionID = "sizes";
+        m_ready = m_dlg->Create(CStudioDlg::IDD, nullptr);
+        settle();
+    }
+    ~Program()
+    {
+        CExerCtrlDlg::DiscardBar();
+        m_dlg->DestroyWindow();
+        m_dlg.reset();
+        theApp.m_pMainWnd = nullptr;
+        html::setApplicationFolderSource(nullptr);
+        CStudioApp::s_pfnExecutablePath = nullptr;
+        FreeCatalogue();
+        g_pCurKM = nullptr;
+        g_pConnection.reset();
+        m_host.reset();
+    }
+
+    bool ready() const { return m_ready; }
+    testsupport::TestHost& host() { return *m_host; }
+    CStudioDlg& main() { return *m_dlg; }
+    std::string records() const { return (m_course.root() / "oprecord.mdb").string(); }
+
+    // Runs the UI thread a moment, the clock moved to each due timer, so that what a show starts is drawn.
+    void settle(int ms = 300)
+    {
+        QElapsedTimer patience;
+        patience.start();
+        while (patience.elapsed() < ms) {
+            m_host->pump();
+            if (const auto due = TimerQueue::instance().nextDue(); due && *due <= m_host->clock().now() + 50)
+                m_host->advance(*due > m_host->clock().now() ? *due - m_host->clock().now() : 0);
+        }
+    }
+
+private:
+    testsupport::CourseFolder m_course { "pelorin-sizes" };
+    std::unique_ptr<testsupport::TestHost> m_host;
+    std::unique_ptr<CStudioDlg> m_dlg;  // made once the application exists
+    bool m_ready { false };
+};
+
+std::unique_ptr<Program> g_program;
+
+// The program ends before the application that its windows live in, which the test support ends as the
+// tests end: end events reach the listeners last added first.
+class ProgramCloser : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { g_program.reset(); }
+};
+
+// The whole screen as the X server shows it, in its device pixels.
+QImage screenShown()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double shareOf(const QImage& image, QRgb colour)
+{
+    qint64 count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += (row[x] & 0xffffff) == (colour & 0xffffff);
+    }
+    return double(count) / (qint64(image.width()) * image.height());
+}
+
+CRect placeOf(const CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect;
+}
+
+bool largeScreen()
+{
+    return g_screen.height() > 768;
+}
+
+TEST(ScreenSize, TheProgramTakesTheLargestScaleThatFitsAndFillsTheHomeScreen)
+{
+    ASSERT_TRUE(g_program->ready());
+    EXPECT_DOUBLE_EQ(screenscale::Current(), expectedScale());
+    EXPECT_EQ(QGuiApplication::primaryScreen()->size() * screenscale::Current(), g_screen);
+
+    const QImage shown = screenShown();
+    ASSERT_EQ(shown.size(), g_screen);
+    const CRect window = placeOf(g_program->main());
+    const double scale = screenscale::Current();
+    EXPECT_GE(window.left, 0);
+    EXPECT_GE(window.top, 0);
+    EXPECT_LE(window.right * scale, g_screen.width() + 0.5);
+    EXPECT_LE(window.bottom * scale, g_screen.height() + 0.5);
+    const double backdrop = shareOf(shown, qRgb(58, 110, 165));
+    EXPECT_LE(backdrop, 0.30) << "the desktop's backdrop around the main window";
+    if (testing::Test::HasFailure())
+        shown.save(QString::fromStdString((fs::temp_directory_path() / "pelorin-home.png").string()));
+}
+
+class Exercise : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::vector<CTM*> list;
+        for (const Played& played : kPlayed)
+            for (CTM* tm : g_arrTM)
+                if (tm->m_nTmID == played.number)
+                    list.push_back(tm);
+        ASSERT_EQ(list.size(), std::size(kPlayed));
+        ASSERT_TRUE(exerciserun::TryBeginRun());
+        exerciserun::Start(list, 1, exerciserun::kReturnToExerciseList);
+        g_program->settle();
+    }
+
+    static CExerCtrlDlg* bar() { return g_program->main().m_pExerCtrlDlg; }
+    static CExerPlayDlg* stage() { return g_program->main().m_pExerPlayDlg; }
+
+    Pairs recorded() const
+    {
+        Pairs pairs;
+        auto connection = db::Connection::open(g_program->records());
+        db::Recordset rows;
+        if (!connection || !rows.open(*connection, "select f_fmindex, f_method from tb_op_tm_detail order by rowid"))
+            return {{-1, -1}};
+        for (; !rows.isEOF(); rows.moveNext())
+            pairs.emplace_back(int(rows.getInt("f_fmindex")), int(rows.getInt("f_method")));
+        return pairs;
+    }
+
+    void play(CQuestion& question, const std::string& lines)
+    {
+        demo::replay(g_program->host(), question, slidescript::parse(gbk::fromUtf8(lines)),
+                     testsupport::InputRoute::QtEvents);
+        g_program->settle(50);
+    }
+
+    // Derives and plays the judge's actions until it has recorded, as the course build's demonstration does.
+    bool settleJudge(CQuestion& question, int frame, std::size_t index, std::size_t recordsBefore, std::string& why)
+    {
+        return coursegen::followJudge(
+            m_source, question, frame, index, m_script, [&](const std::string& lines) { play(question, lines); },
+            [&] { return g_pCurTM != &question || question.m_nCurFrame != frame || recorded().size() != recordsBefore; },
+            why);
+    }
+
+    // The wheel turned a notch down and back over the judged cell's gallery, once the road has opened it.
+    void wheelTheGallery(CQuestion& question)
+    {
+        const CWnd* judged = question.manifest().judges.at(1).at(0).window;
+        ASSERT_NE(judged, nullptr);
+        std::string why;
+        ASSERT_TRUE(coursegen::followJudge(
+            m_source, question, 1, 0, m_script, [&](const std::string& lines) { play(question, lines); },
+            [&] { return judged->IsWindowVisible() || question.m_nCurFrame != 1; }, why))
+            << why;
+        auto* gallery = dynamic_cast<CBkDialog*>(judged->GetParent());
+        ASSERT_NE(gallery, nullptr);
+        ASSERT_TRUE(gallery->Scrolls());
+        const CPoint over = placeOf(*gallery).CenterPoint();
+        testsupport::qtinput::wheel(over, -120);
+        g_program->settle(50);
+        EXPECT_EQ(gallery->ScrollTop(), CBkDialog::kWheelStep) << "a notch down over the cells";
+        testsupport::qtinput::wheel(over, 120);
+        g_program->settle(50);
+        EXPECT_EQ(gallery->ScrollTop(), 0) << "and back";
+    }
+
+    void playToTheEnd(int position, const Played& played)
+    {
+        std::ifstream in(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" /
+                             std::to_string(played.number) / "question.txt",
+                         std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text.str(), played.number, m_source, error)) << error;
+
+        // The question's steps, read off it whole; then played afresh from its first frame.
+        bar()->SelectIndex(position);
+        g_program->settle();
+        auto* scout = dynamic_cast<CQuestion*>(g_pCurTM);
+        ASSERT_NE(scout, nullptr);
+        ASSERT_EQ(scout->m_nID, played.number);
+        scout->SetupAllFrames();
+        const kit::Manifest scouted = scout->manifest();
+        const int frameCount = scout->m_nFrameCount;
+        stage()->PlayQuestion(position);
+        g_program->settle();
+        auto* question = dynamic_cast<CQuestion*>(g_pCurTM);
+        ASSERT_NE(question, nullptr);
+        ASSERT_EQ(question->m_nCurFrame, 1);
+
+        const std::size_t before = recorded().size();
+        Pairs expected;
+        for (const auto& [frame, index] : kit::pathTo(scouted, frameCount, frameCount)) {
+            ASSERT_EQ(question->m_nCurFrame, frame) << m_script;
+            if (played.way == Way::Wheel && frame == 1) {
+                ASSERT_NO_FATAL_FAILURE(wheelTheGallery(*question));
+            }
+            std::string why;
+            ASSERT_TRUE(settleJudge(*question, frame, index, recorded().size(), why)) << why << '\n' << m_script;
+            expected.emplace_back(frame, scouted.judges.at(frame).at(index).method);
+        }
+        EXPECT_EQ(question->m_nCurFrame, frameCount) << "the question at its end\n" << m_script;
+        const Pairs all = recorded();
+        EXPECT_EQ(Pairs(all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()), expected) << m_script;
+    }
+
+    coursegen::QuestionSource m_source;
+    std::string m_script;
+};
+
+TEST_F(Exercise, TheStageAndItsBarFillTheScreensHeightTheBarAtTheStagesEdge)
+{
+    ASSERT_NE(stage(), nullptr);
+    ASSERT_NE(bar(), nullptr);
+    const CRect onStage = placeOf(*stage());
+    const CRect barPlace = placeOf(*bar());
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(onStage.Width(), WidestStageExtent().cx);
+    const int top = std::min(onStage.top, barPlace.top);
+    const int bottom = std::max(onStage.bottom, barPlace.bottom);
+    if (largeScreen()) {
+        EXPECT_GE((bottom - top) * screenscale::Current(), 0.8 * g_screen.height());
+    }
+    EXPECT_TRUE(CRect(CPoint(0, 0), screen).PtInRect(barPlace.TopLeft()));
+    EXPECT_LE(barPlace.right, screen.cx);
+    EXPECT_LE(barPlace.bottom, screen.cy);
+    CRect edge = onStage;
+    edge.InflateRect(1, 1);
+    CRect meeting;
+    EXPECT_TRUE(meeting.IntersectRect(edge, barPlace)) << "the bar keeps to the stage's edge";
+}
+
+TEST_F(Exercise, EachWayOfInputPlaysItsQuestionToTheEndWritingItsRows)
+{
+    for (std::size_t i = 0; i < std::size(kPlayed); ++i) {
+        SCOPED_TRACE(std::string(kPlayed[i].name) + ": " + std::to_string(kPlayed[i].number));
+        m_script.clear();
+        playToTheEnd(int(i + 1), kPlayed[i]);
+    }
+}
+
+// --screen and --desktop-factor, taken out of the arguments gtest reads.
+bool takeArguments(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screen" && i + 1 < argc) {
+            int w = 0, h = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2)
+                g_screen = QSize(w, h);
+        } else if (arg == "--desktop-factor" && i + 1 < argc) {
+            g_desktopFactor = std::atof(argv[++i]);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return g_screen.isValid() && g_desktopFactor > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!takeArguments(argc, argv)) {
+        std::fprintf(stderr, "usage: %s --screen WxH [--desktop-factor F] [gtest options]\n", argv[0]);
+        return 2;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    const Xvfb server(g_screen);
+    if (server.display().empty()) {
+        std::fprintf(stderr, "no X server: Xvfb did not start (scripts/setup installs it)\n");
+        return 1;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("PELORIN_SCREEN");
+    if (g_desktopFactor != 1.0)
+        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
+    testsupport::prepareHtmlEngineForTests();
+    g_program = std::make_unique<Program>();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);
+    const int result = RUN_ALL_TESTS();
+    g_program.reset();
+    testsupport::closeApplication();
+    return result;
+}

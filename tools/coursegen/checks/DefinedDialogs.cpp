@@ -1,0 +1,128 @@
+#include "DefinedDialogs.h"
+
+#include "DialogLook.h"
+#include "HintOutlines.h"
+#include "SceneDrawing.h"
+#include "WindowDrawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace coursegen {
+
+namespace {
+
+bool nearDefined(const CPoint& a, const CPoint& b)
+{
+    return std::abs(a.x - b.x) <= kDefinedControlReach && std::abs(a.y - b.y) <= kDefinedControlReach;
+}
+
+CPoint middleOf(const CRect& r)
+{
+    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+std::string laidPlaceText(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " (" + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height()) + ")";
+}
+
+// Where the class's control of that kind stands in a drawn control of the statement: an edit inside its
+// box's frame, any other at the drawn control's corner.
+CPoint classCornerIn(const SceneStatement& s, LiveControl::Kind kind)
+{
+    const CPoint corner = s.place().TopLeft();
+    return kind == LiveControl::Kind::Edit ? CPoint(corner.x + 2, corner.y + 2) : corner;
+}
+
+// The statement kinds a control of the class may stand on.
+bool standsOn(LiveControl::Kind kind, const SceneStatement& s)
+{
+    using Kind = LiveControl::Kind;
+    switch (kind) {
+    case Kind::Edit: return s.kind == "field" && !s.flag("drop");
+    case Kind::Combo: return (s.kind == "field" && s.flag("drop") && !s.flag("spin")) || s.kind == "list";
+    case Kind::Check: return s.kind == "check";
+    case Kind::Radio: return s.kind == "radio";
+    case Kind::Slider: return s.kind == "slider";
+    case Kind::Scroll: return s.kind == "scroll";
+    case Kind::Other: return s.kind == "list" || s.kind == "files" || s.kind == "gallery" || s.kind == "grid" || s.kind == "field";
+    }
+    return false;
+}
+
+std::string kindWords(LiveControl::Kind kind)
+{
+    static const char* const kNames[] {"edit box", "drop-down box", "box to tick", "radio button", "slider", "scroll bar", "control"};
+    return kNames[int(kind)];
+}
+
+// What a button of the class reads: the source's caption of its picture, else the picture's label.
+std::string buttonWords(const QuestionSource& source, const std::string& stem, const LabelTable& labels)
+{
+    for (const SourcePicture& picture : source.pictures)
+        if (pictureStem(picture.name).second == stem && !picture.caption.empty())
+            return picture.caption;
+    const Label* label = labels.ofPicture(stem + "_out.jpg", source.number);
+    return label ? label->text : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> checkControlsOnDefinitions(const QuestionSource& source, const std::vector<FrameSurvey>& surveys,
+                                                    const LabelTable& labels)
+{
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k) {
+        const SourceFrame& frame = source.frames[k];
+        if (frame.dialog.empty() || !frame.window)
+            continue;
+        const CRect window = *frame.window;
+        const std::string where = "frame " + std::to_string(k + 1) + ": the class's ";
+        const std::string dialog = " of " + frame.windowTitle + " (content/dialogs/" + frame.dialog + ".txt)";
+        std::vector<const SceneStatement*> defined;
+        for (const SceneStatement& s : frame.scene)
+            if (belongsToWindow(s.kind) && (s.rect || s.point))
+                defined.push_back(&s);
+        const FrameSurvey& survey = surveys[k];
+        for (const LiveControl& control : survey.controls) {
+            if (control.hollow || !window.PtInRect(middleOf(control.rect)))
+                continue;
+            const bool found = std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                return standsOn(control.kind, *s) && nearDefined(classCornerIn(*s, control.kind), control.rect.TopLeft());
+            });
+            if (!found)
+                problems.push_back(where + kindWords(control.kind) + " at " + laidPlaceText(control.rect) + " stands on no " +
+                                   kindWords(control.kind) + dialog);
+        }
+        for (const LaidButton& button : survey.laidButtons) {
+            if (!window.PtInRect(middleOf(button.rect)))
+                continue;
+            const std::string words = buttonWords(source, button.picture, labels);
+            // A page's tab the class lays as a button of its own stands on that tab of the row.
+            if (std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                    if (s->kind != "tabs")
+                        return false;
+                    const std::vector<QRect> tabs = tabPlaces(*s);
+                    for (std::size_t t = 0; t < tabs.size(); ++t)
+                        if (s->words[t] == words && nearDefined(CPoint(tabs[t].left(), tabs[t].top()), button.rect.TopLeft()))
+                            return true;
+                    return false;
+                }))
+                continue;
+            const auto at = std::find_if(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                return s->kind == "button" && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
+            });
+            if (at == defined.end())
+                problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
+                                   " stands on no button" + dialog);
+            else if (!words.empty() && (*at)->words.front() != words)
+                problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
+                                   " stands on the button \"" + (*at)->words.front() + "\"" + dialog);
+        }
+    }
+    return problems;
+}
+
+}  // namespace coursegen

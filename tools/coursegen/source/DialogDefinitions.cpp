@@ -1,0 +1,473 @@
+#include "DialogDefinitions.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace coursegen {
+
+namespace {
+
+// What a question calls a statement: its "#NAME", else its first words.
+std::string definedName(const SceneStatement& s)
+{
+    if (const auto hash = s.name.find('#'); hash != std::string::npos)
+        return s.name.substr(hash + 1);
+    return s.words.empty() ? std::string() : s.words.front();
+}
+
+// The statement's options and words changed as another statement of its name says: its words where it gives
+// any, each option replaced ("off" clearing "on", "shown" clearing "hidden").
+void changedBy(SceneStatement& target, const SceneStatement& change)
+{
+    if (!change.words.empty())
+        target.words = change.words;
+    for (const auto& [key, value] : change.options) {
+        if (key == "off")
+            target.options.erase("on");
+        else if (key == "shown")
+            target.options.erase("hidden");
+        else
+            target.options[key] = value;
+        if (key == "on")
+            target.options.erase("off");
+    }
+}
+
+void shiftedBy(SceneStatement& s, CPoint by)
+{
+    if (s.rect)
+        s.rect->OffsetRect(by.x, by.y);
+    if (s.point)
+        *s.point = CPoint(s.point->x + by.x, s.point->y + by.y);
+    // A gallery's preview pane beside it is a place of its own.
+    if (const std::string pane = s.option("preview"); !pane.empty()) {
+        std::vector<int> v;
+        if (parseNumberList(pane, v, 4))
+            s.options["preview"] = placeText(CRect(v[0] + by.x, v[1] + by.y, v[2] + by.x, v[3] + by.y));
+    }
+}
+
+bool withinDialog(const CRect& place, const CSize& size)
+{
+    return place.left >= 0 && place.top >= 0 && place.right <= size.cx && place.bottom <= size.cy;
+}
+
+}  // namespace
+
+const DefinedStatement* DialogDefinition::find(const std::string& name) const
+{
+    const auto found = std::find_if(statements.begin(), statements.end(), [&](const DefinedStatement& s) { return s.name == name; });
+    return found == statements.end() ? nullptr : &*found;
+}
+
+int DialogDefinition::pageIndex(const std::string& name) const
+{
+    for (std::size_t k = 0; k < pages.size(); ++k)
+        if (pages[k].name == name)
+            return int(k);
+    return -1;
+}
+
+bool DialogBook::add(const std::string& key, const std::string& text, std::string& error)
+{
+    DialogDefinition definition;
+    definition.key = key;
+    std::istringstream lines(text);
+    int lineNumber = 0;
+    int page = -1;
+    const auto fail = [&](const std::string& why) {
+        error = key + " line " + std::to_string(lineNumber) + ": " + why;
+        return false;
+    };
+    for (std::string raw; std::getline(lines, raw);) {
+        ++lineNumber;
+        const std::string line = trimmedLine(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto [word, rest] = firstWordAndRest(line);
+        std::vector<int> v;
+        if (word == "dialog") {
+            if (rest.empty())
+                return fail("\"dialog\" gives its title");
+            definition.title = rest;
+        } else if (word == "size") {
+            if (!parseNumberList(rest, v, 2) || v[0] <= 0 || v[1] <= 0)
+                return fail("\"size W,H\"");
+            definition.size = CSize(v[0], v[1]);
+        } else if (word == "like") {
+            const DialogDefinition* base = find(rest);
+            if (!base)
+                return fail("\"like " + rest + "\": no such definition before it");
+            const std::string title = definition.title;
+            definition = *base;
+            definition.key = key;
+            definition.base = base->key;
+            definition.variant.clear();
+            if (!title.empty())
+                definition.title = title;
+        } else if (word == "page") {
+            const auto blank = rest.rfind(' ');
+            if (blank == std::string::npos || !parseNumberList(rest.substr(blank + 1), v, 4))
+                return fail("\"page NAME l,t,r,b\"");
+            DialogPage shown {trimmedLine(rest.substr(0, blank)), CRect(v[0], v[1], v[2], v[3])};
+            page = definition.pageIndex(shown.name);
+            if (page < 0) {
+                page = int(definition.pages.size());
+                definition.pages.push_back(shown);
+            } else {
+                definition.pages[std::size_t(page)] = shown;
+            }
+        } else if (word == "variant") {
+            if (rest.empty())
+                return fail("\"variant\" says why the classes' places make this one differ");
+            definition.variant = rest;
+        } else if (word == "common") {
+            page = -1;
+        } else {
+            SceneStatement statement;
+            std::string why;
+            // A named control may leave its words to the questions (a list's entries): read it with a stand-in.
+            const bool hasName = word.find('#') != std::string::npos;
+            if (!isSceneKind(word) || (!parseSceneStatement(line, statement, why) &&
+                                       !(hasName && parseSceneStatement(line + " _", statement, why))))
+                return fail(why.empty() ? "unknown statement \"" + word + "\"" : why);
+            if (hasName && statement.words == std::vector<std::string> {"_"}) {
+                // Only a box or a list may wait for its words (a box to tick may have its words beside it).
+                static const std::vector<std::string> kWordsNeeded {"text", "caption", "button", "group", "tabs", "icon", "sign"};
+                if (std::find(kWordsNeeded.begin(), kWordsNeeded.end(), statement.kind) != kWordsNeeded.end())
+                    return fail("\"" + word + "\" gives its words");
+                statement.words.clear();
+            }
+            if (!belongsToWindow(statement.kind))
+                return fail("\"" + statement.kind + "\" is no part of a dialog");
+            // The statement of that name on the same page, else (a change) on any.
+            const std::string name = definedName(statement);
+            const auto named = [&](bool samePage) {
+                return std::find_if(definition.statements.begin(), definition.statements.end(), [&](const DefinedStatement& s) {
+                    return !name.empty() && s.name == name && s.statement.kind == statement.kind && (!samePage || s.page == page);
+                });
+            };
+            auto earlier = named(true);
+            if (earlier == definition.statements.end() && isPlaceless(statement))
+                earlier = named(false);
+            if (isPlaceless(statement)) {
+                // A family's member changing what the definition it is like shows.
+                if (earlier == definition.statements.end())
+                    return fail("\"" + statement.name + "\" names nothing the definition it is like holds");
+                changedBy(earlier->statement, statement);
+                continue;
+            }
+            if (definition.size.cx > 0 && !withinDialog(statement.place(), definition.size))
+                return fail("\"" + statement.name + "\" stands outside the dialog");
+            if (earlier != definition.statements.end())
+                *earlier = {statement, name, page};
+            else
+                definition.statements.push_back({statement, name, page});
+        }
+    }
+    if (definition.title.empty() || definition.size.cx <= 0)
+        return fail("a definition gives its \"dialog TITLE\" and its \"size W,H\"");
+    if (!definition.variant.empty() && definition.base.empty())
+        return fail("a variant is \"like\" the definition it differs from");
+    for (const DialogPage& shown : definition.pages)
+        if (!withinDialog(shown.area, definition.size))
+            return fail("page " + shown.name + " stands outside the dialog");
+    m_definitions[key] = std::move(definition);
+    return true;
+}
+
+bool DialogBook::load(const std::filesystem::path& folder, std::string& error)
+{
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".txt")
+                files.push_back(entry.path());
+    // A family's member is read after the definition it is like, whatever their names.
+    std::map<std::string, std::string> texts;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts[file.stem().string()] = text.str();
+    }
+    while (!texts.empty()) {
+        bool added = false;
+        for (auto it = texts.begin(); it != texts.end();) {
+            std::string base;
+            std::istringstream lines(it->second);
+            for (std::string line; std::getline(lines, line);)
+                if (trimmedLine(line).rfind("like ", 0) == 0)
+                    base = trimmedLine(trimmedLine(line).substr(5));
+            if (!base.empty() && !find(base) && texts.count(base)) {
+                ++it;
+                continue;
+            }
+            if (!add(it->first, it->second, error)) {
+                error = (folder / (it->first + ".txt")).string() + ": " + error;
+                return false;
+            }
+            it = texts.erase(it);
+            added = true;
+        }
+        if (!added) {
+            error = folder.string() + ": definitions each like another: " + texts.begin()->first;
+            return false;
+        }
+    }
+    return true;
+}
+
+const DialogDefinition* DialogBook::find(const std::string& key) const
+{
+    const auto found = m_definitions.find(key);
+    return found == m_definitions.end() ? nullptr : &found->second;
+}
+
+std::vector<const DialogDefinition*> DialogBook::withTitle(const std::string& title) const
+{
+    std::vector<const DialogDefinition*> found;
+    for (const auto& [key, definition] : m_definitions)
+        if (definition.title == title)
+            found.push_back(&definition);
+    return found;
+}
+
+namespace {
+
+// A dialog as a frame shows it: its definition's statements in the state the frames so far set.
+struct DialogState {
+    const DialogDefinition* definition { nullptr };
+    CPoint corner;
+    std::string title;
+    int page { -1 };
+    std::vector<DefinedStatement> statements;
+};
+
+DialogState freshState(const DialogDefinition& definition, CPoint corner, const std::string& title)
+{
+    return {&definition, corner, title, definition.pages.empty() ? -1 : 0, definition.statements};
+}
+
+// Sets the frame's state statements into the dialog's, the page first: a name several pages use is the shown
+// page's control. A message for each that names nothing of it.
+void setState(DialogState& state, const std::vector<SceneStatement>& statements, std::vector<std::string>& faults)
+{
+    for (const SceneStatement& s : statements) {
+        if (!isPlaceless(s) || s.kind != "page")
+            continue;
+        const int page = state.definition->pageIndex(s.words.front());
+        if (page < 0)
+            faults.push_back("\"page " + s.words.front() + "\": " + state.definition->key + " has no such page");
+        else
+            state.page = page;
+    }
+    for (const SceneStatement& s : statements) {
+        if (!isPlaceless(s) || s.kind == "page")
+            continue;
+        const std::string name = definedName(s);
+        std::vector<DefinedStatement*> named;
+        for (DefinedStatement& defined : state.statements)
+            if (defined.name == name && defined.statement.kind == s.kind)
+                named.push_back(&defined);
+        if (named.size() > 1)
+            std::erase_if(named, [&](const DefinedStatement* d) { return d->page >= 0 && d->page != state.page; });
+        // A radio button chosen lets go of the others of its choice on its page.
+        if (named.size() == 1 && s.kind == "radio" && s.flag("on"))
+            for (DefinedStatement& other : state.statements)
+                if (other.statement.kind == "radio" && &other != named.front() && other.page == named.front()->page &&
+                    other.statement.option("choice") == named.front()->statement.option("choice"))
+                    other.statement.options.erase("on");
+        if (named.size() != 1) {
+            faults.push_back("\"" + s.name + "\": " + state.definition->key + (named.empty() ? " has no such control" : " has several"));
+            continue;
+        }
+        changedBy(named.front()->statement, s);
+    }
+}
+
+// Whether the box of that name on the page shown (or on every page) is ticked.
+bool ticked(const DialogState& state, const std::string& name)
+{
+    for (const DefinedStatement& s : state.statements)
+        if (s.name == name && (s.page < 0 || s.page == state.page))
+            return s.statement.flag("on");
+    return false;
+}
+
+// The statements the frame draws, in the frame's coordinates.
+std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults)
+{
+    std::vector<SceneStatement> shown;
+    for (const DefinedStatement& defined : state.statements) {
+        if ((defined.page >= 0 && defined.page != state.page) || defined.statement.flag("hidden"))
+            continue;
+        SceneStatement s = defined.statement;
+        if (const std::string needs = s.option("needs"); !needs.empty()) {
+            if (!state.definition->find(needs))
+                faults.push_back("\"" + s.name + "\" needs \"" + needs + "\", which " + state.definition->key + " does not hold");
+            else if (!ticked(state, needs))
+                s.options["ink"] = "grey";
+        }
+        // A preview showing the parts whose boxes are ticked ("partsfrom=date:日期和时间(D),number:页码(P)").
+        if (const std::string from = s.option("partsfrom"); !from.empty()) {
+            std::string parts;
+            std::istringstream pairs(from);
+            for (std::string pair; std::getline(pairs, pair, ',');) {
+                const auto colon = pair.find(':');
+                if (colon == std::string::npos || !state.definition->find(pair.substr(colon + 1)))
+                    faults.push_back("\"" + s.name + "\": \"" + pair + "\" names no box of " + state.definition->key);
+                else if (ticked(state, pair.substr(colon + 1)))
+                    parts += (parts.empty() ? "" : ",") + pair.substr(0, colon);
+            }
+            s.options["parts"] = parts;
+        }
+        if (s.flag("pages") && state.page >= 0) {
+            const auto& words = s.words;
+            const auto at = std::find(words.begin(), words.end(), state.definition->pages[std::size_t(state.page)].name);
+            if (at == words.end())
+                faults.push_back("\"" + s.name + "\" lists no page " + state.definition->pages[std::size_t(state.page)].name);
+            else
+                s.options["sel"] = std::to_string(at - words.begin() + 1);
+        }
+        for (const char* own : {"needs", "pages", "hidden", "off", "shown", "partsfrom", "choice"})
+            s.options.erase(own);
+        shiftedBy(s, state.corner);
+        shown.push_back(std::move(s));
+    }
+    return shown;
+}
+
+// What the same window showed on the frame before that shows it and no longer shows: its page turned
+// ("page" over the new page's area), and each thing gone elsewhere ("remove KIND X,Y").
+std::vector<SceneStatement> goneSince(const DialogState& before, const std::vector<SceneStatement>& shownBefore,
+                                      const DialogState& now, const std::vector<SceneStatement>& shownNow)
+{
+    std::vector<SceneStatement> gone;
+    std::optional<CRect> turned;
+    if (now.page != before.page && now.page >= 0) {
+        CRect area = now.definition->pages[std::size_t(now.page)].area;
+        area.OffsetRect(now.corner.x, now.corner.y);
+        turned = area;
+        SceneStatement page;
+        page.kind = page.name = "page";
+        page.rect = area;
+        gone.push_back(page);
+    }
+    for (const SceneStatement& s : shownBefore) {
+        const CPoint corner = s.place().TopLeft();
+        const bool still = std::any_of(shownNow.begin(), shownNow.end(), [&](const SceneStatement& n) {
+            return n.kind == s.kind && n.place().TopLeft() == corner;
+        });
+        if (still || (turned && turned->PtInRect(corner)))
+            continue;
+        SceneStatement remove;
+        remove.kind = remove.name = "remove";
+        remove.point = corner;
+        remove.words = {s.kind};
+        gone.push_back(remove);
+    }
+    return gone;
+}
+
+bool placedWindowStatement(const SceneStatement& s)
+{
+    return !isPlaceless(s) && (belongsToWindow(s.kind) || removesFromWindow(s));
+}
+
+}  // namespace
+
+bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error)
+{
+    std::vector<std::string> faults;
+    std::optional<DialogState> before;  // the frame before's dialog
+    // Each window's state as the last frame that showed it left it, and what it drew there.
+    std::vector<std::pair<DialogState, std::vector<SceneStatement>>> lastShown;
+    for (std::size_t k = 0; k < source.frames.size(); ++k) {
+        SourceFrame& frame = source.frames[k];
+        const std::string where = "frame " + std::to_string(k + 1) + ": ";
+        std::vector<std::string> frameFaults;
+        if (frame.dialog.empty()) {
+            before.reset();
+            if (frame.window && !book.withTitle(frame.windowTitle).empty())
+                faults.push_back(where + frame.windowTitle + " is defined in content/dialogs (" +
+                                 book.withTitle(frame.windowTitle).front()->key + "): name it, \"screen dialog X,Y " +
+                                 book.withTitle(frame.windowTitle).front()->key + "\", and set only its state");
+            for (const SceneStatement& s : frame.scene)
+                if (isPlaceless(s))
+                    faults.push_back(where + "\"" + s.name + "\" sets the state of a dialog the frame does not draw from a definition");
+            continue;
+        }
+        const DialogDefinition* definition = book.find(frame.dialog);
+        if (!definition) {
+            faults.push_back(where + "no dialog \"" + frame.dialog + "\" in content/dialogs");
+            before.reset();
+            continue;
+        }
+        const CPoint corner = frame.window->TopLeft();
+        // "screen same" goes on from the state the frame before left; a dialog stated afresh from its definition's.
+        DialogState state = frame.keepWindow && before && before->definition == definition
+                                ? *before
+                                : freshState(*definition, corner, frame.windowTitle.empty() ? definition->title : frame.windowTitle);
+        std::string described;
+        for (const SceneStatement& s : frame.scene)
+            if (placedWindowStatement(s))
+                described += (described.empty() ? "" : ", ") + s.kind + " " + placeText(s.place());
+        if (!described.empty())
+            frameFaults.push_back(definition->title + " is drawn from its definition (content/dialogs/" + definition->key +
+                                  ".txt), but the frame describes controls of it itself (" + described + "): set only their state");
+        setState(state, frame.scene, frameFaults);
+        std::vector<SceneStatement> shown = shownStatements(state, frameFaults);
+        std::vector<SceneStatement> statements;
+        const auto last = std::find_if(lastShown.begin(), lastShown.end(), [&](const auto& l) {
+            return l.first.corner == state.corner && l.first.title == state.title;
+        });
+        if (last != lastShown.end() && last->first.definition == state.definition) {
+            statements = goneSince(last->first, last->second, state, shown);
+        } else if (last != lastShown.end()) {
+            // Another dialog under the same title where the last stood (a message after the one before it):
+            // all the last one showed is gone.
+            SceneStatement gone;
+            gone.kind = gone.name = "page";
+            gone.rect = CRect(corner, definition->size);
+            statements.push_back(gone);
+        }
+        if (last != lastShown.end())
+            *last = {state, shown};
+        else
+            lastShown.emplace_back(state, shown);
+        for (const SceneStatement& s : frame.scene)
+            if (!isPlaceless(s))
+                statements.push_back(s);
+        statements.insert(statements.end(), shown.begin(), shown.end());
+        frame.scene = std::move(statements);
+        frame.window = CRect(corner, definition->size);
+        frame.windowTitle = state.title;
+        frame.dialogPage = state.page >= 0 ? definition->pages[std::size_t(state.page)].name : std::string();
+        for (const std::string& fault : frameFaults)
+            faults.push_back(where + fault);
+        before = state;
+    }
+    if (faults.empty())
+        return true;
+    error.clear();
+    for (const std::string& fault : faults)
+        error += (error.empty() ? "" : "\n") + fault;
+    return false;
+}
+
+std::vector<int> framesDescribingTheirDialog(const QuestionSource& source)
+{
+    std::vector<int> frames;
+    for (std::size_t k = 0; k < source.frames.size(); ++k) {
+        const SourceFrame& frame = source.frames[k];
+        if (frame.window && frame.dialog.empty() &&
+            std::any_of(frame.scene.begin(), frame.scene.end(), [](const SceneStatement& s) { return belongsToWindow(s.kind); }))
+            frames.push_back(int(k + 1));
+    }
+    return frames;
+}
+
+}  // namespace coursegen

@@ -1,0 +1,98 @@
+#pragma once
+// Each dialog of the program defined once, whole, as the program lays it out: every page, group, control
+// with its caption and access key, spin arrows, list icons, previews and buttons, in the dialog's own
+// coordinates (content/dialogs/<name>.txt, UTF-8, one statement a line, '#' starting a comment):
+//
+//     dialog 段落                         the words of its title bar
+//     size 550,265                       its window's size, title bar and frame included
+//     like filedialog                    (optional) it starts as that definition does: a family drawn one
+//                                        way, this one changing its title, words and controls
+//     variant WHY                        (with "like") the same dialog laid out otherwise, where the places a
+//                                        question's class judges cannot stand on the definition it is like:
+//                                        why, naming the questions
+//     page 缩进和间距(I) 8,52,542,226     a page (a tab, a category of its list) and where it stands: the
+//                                        statements after it stand on that page alone
+//     common                             the statements after it stand on every page (the buttons at its foot)
+//     text 16,78 对齐方式(G)：             any window statement of the scene grammar (Scene.h), placed in the
+//     field#对齐方式 113,68,200,86 左对齐 drop   dialog's coordinates (0,0 the window's top left corner)
+//
+// A statement is named by its "#NAME", else by its first words ("check 16,120 区分大小写(C)" is
+// "区分大小写(C)"): a question sets its state by that name. In a definition a statement may also say
+//     needs=NAME       it is greyed while the box to tick NAME is clear (页眉和页脚's 固定 under 日期和时间)
+//     hidden           it shows only where a question says "shown" (a list a box drops down)
+//     pages            (tabs, a list) its selected tab or entry is the page shown
+//     partsfrom=PART:NAME,…   (a page's preview) it shows each PART whose box to tick NAME is ticked
+//     choice=NAME      (a radio button) the choice it belongs to: a question choosing one lets go of the
+//                      others of its choice on its page (without: the page's radio buttons without one)
+//
+// A question names the dialog, where it stands and its state, never its controls (QuestionSource.h):
+//     screen dialog 240,170 paragraph
+//     page 缩进和间距(I)                  the page it shows (its first by default)
+//     field#段前 7.68磅                   a control's words; its options replace the definition's
+//     check#区分大小写(C) on              ticked ("off": cleared), "ink=grey": it cannot be used now; a radio
+//                                        button chosen so lets go of the others of its choice
+//     list#files a.ppt|b.ppt sel=2       a list's entries and the one selected
+//     list#下拉 shown                     a hidden thing shown ("hidden": a defined one taken away)
+// "screen same" keeps the dialog in the state the frame before left, the frame's statements changing it.
+#include "QuestionSource.h"
+#include "Scene.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+struct DialogPage {
+    std::string name;
+    CRect area;  // in the dialog's coordinates
+};
+
+struct DefinedStatement {
+    SceneStatement statement;  // in the dialog's coordinates
+    std::string name;          // what a question calls it
+    int page { -1 };           // the index of its page; -1: every page
+};
+
+struct DialogDefinition {
+    std::string key;    // its file's stem
+    std::string title;
+    std::string base;     // the definition it is like, if any
+    std::string variant;  // why it is a variant of that one, if it is
+    CSize size;
+    std::vector<DialogPage> pages;
+    std::vector<DefinedStatement> statements;
+
+    const DefinedStatement* find(const std::string& name) const;
+    int pageIndex(const std::string& name) const;
+};
+
+class DialogBook {
+public:
+    // Every *.txt of the folder, its stem the dialog's name; false with the file and line of a fault.
+    bool load(const std::filesystem::path& folder, std::string& error);
+    // One definition read from its text; a "like" names a definition added before it.
+    bool add(const std::string& key, const std::string& text, std::string& error);
+
+    const DialogDefinition* find(const std::string& key) const;
+    // The definitions whose title bar reads `title`.
+    std::vector<const DialogDefinition*> withTitle(const std::string& title) const;
+    const std::map<std::string, DialogDefinition>& all() const { return m_definitions; }
+
+private:
+    std::map<std::string, DialogDefinition> m_definitions;
+};
+
+// Each frame's dialog drawn from its definition: the window sized, titled and filled with the definition's
+// statements on the page shown, in the state the frame sets, placed at its corner; what a page turned or a
+// control hidden took away from the same window on the frame before said gone ("page", "remove"). False with
+// every fault at once: a definition not found, a state naming no control or page, and a frame that describes
+// the controls of a defined dialog itself ("screen window" with its own statements), which it must leave to
+// the definition.
+bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error);
+
+// The frames (1-based) whose dialog window, stated with its own control lines, has no definition yet.
+std::vector<int> framesDescribingTheirDialog(const QuestionSource& source);
+
+}  // namespace coursegen

@@ -1,0 +1,159 @@
+#include "LessonPlan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <sstream>
+
+namespace coursegen {
+
+namespace {
+
+std::vector<std::string> tabFields(const std::string& line)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+        parts.push_back(line.substr(from, tab - from));
+    parts.push_back(line.substr(from));
+    return parts;
+}
+
+template <typename Number>
+std::optional<Number> numberField(const std::string& text)
+{
+    Number value {};
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string msText(std::uint64_t value)
+{
+    return std::to_string(value);
+}
+
+// Reads one statement into the plan; false for a statement it does not know or whose fields are wrong.
+bool readPlanStatement(const std::vector<std::string>& words, const std::string& rest, LessonPlan& plan)
+{
+    const std::string& kind = words.front();
+    const auto msAt = [&](std::size_t k) { return k < words.size() ? numberField<std::uint64_t>(words[k]) : std::nullopt; };
+    const auto intAt = [&](std::size_t k) { return k < words.size() ? numberField<int>(words[k]) : std::nullopt; };
+    LessonPlan::Way* way = plan.ways.empty() ? nullptr : &plan.ways.back();
+    if (kind == "file")
+        plan.file = rest;
+    else if (kind == "title")
+        plan.title = rest;
+    else if (kind == "sound")
+        plan.sound = rest == "1";
+    else if (kind == "title-ms" && msAt(1))
+        plan.titleMs = *msAt(1);
+    else if (kind == "about-ms" && msAt(1))
+        plan.aboutMs = *msAt(1);
+    else if (kind == "about")
+        plan.about.push_back(rest);
+    else if (kind == "where" && words.size() == 4 && intAt(1) && intAt(2) && msAt(3) && !way)
+        plan.wheres.push_back({*intAt(1), *intAt(2), {}, *msAt(3), {}, {}});
+    else if (kind == "say" && !plan.wheres.empty())
+        plan.wheres.back().caption.push_back(rest);
+    else if (kind == "way" && words.size() == 6 && intAt(1) && msAt(2) && msAt(3) && msAt(4))
+        plan.ways.push_back({*intAt(1), words[5], {}, {}, {}, *msAt(2), *msAt(3), {}, {}, *msAt(4)});
+    else if (kind == "why" && way)
+        way->why = rest;
+    else if (kind == "requirement" && way)
+        way->requirement = rest;
+    else if (kind == "caption" && way)
+        way->captions.push_back(rest);
+    else if (kind == "step" && (way || !plan.wheres.empty()) && words.size() >= 5 && msAt(1) && intAt(2) && intAt(3) && intAt(4)) {
+        // A step belongs to the way or, before the first way, the "where" above it.
+        auto& steps = way ? way->steps : plan.wheres.back().steps;
+        auto& stepMs = way ? way->stepMs : plan.wheres.back().stepMs;
+        stepMs.push_back(*msAt(1));
+        steps.push_back({*intAt(2), *intAt(3), *intAt(4), words.size() > 5 ? words[5] : std::string()});
+    } else if (kind == "remember")
+        plan.remember.push_back(rest);
+    else if (kind == "practise")
+        plan.practise.push_back(rest);
+    else if (kind == "summary-ms" && msAt(1))
+        plan.summaryMs = *msAt(1);
+    else if (kind == "digest")
+        plan.digests.push_back(rest);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t LessonPlan::Way::demonstrationMs() const
+{
+    return std::accumulate(stepMs.begin(), stepMs.end(), std::uint64_t(0));
+}
+
+std::uint64_t LessonPlan::lengthMs() const
+{
+    std::uint64_t length = titleMs + aboutMs + summaryMs;
+    for (const Where& where : wheres)
+        length += where.ms;
+    for (const Way& way : ways)
+        length += way.cardMs + way.introMs + way.demonstrationMs() + way.holdMs;
+    return length;
+}
+
+// One statement a line, its fields separated by tabs; words a teacher wrote never hold a tab or a line break.
+std::string LessonPlan::text() const
+{
+    std::ostringstream out;
+    out << "file\t" << file << "\ntitle\t" << title << "\nsound\t" << (sound ? "1" : "0") << "\ntitle-ms\t" << msText(titleMs)
+        << "\nabout-ms\t" << msText(aboutMs) << "\n";
+    for (const std::string& line : about)
+        out << "about\t" << line << "\n";
+    const auto writeSteps = [&](const std::vector<DemoStep>& steps, const std::vector<std::uint64_t>& stepMs) {
+        for (std::size_t k = 0; k < steps.size() && k < stepMs.size(); ++k) {
+            const DemoStep& step = steps[k];
+            out << "step\t" << msText(stepMs[k]) << "\t" << step.type << "\t" << step.param1 << "\t" << step.param2;
+            if (!step.text.empty())
+                out << "\t" << step.text;
+            out << "\n";
+        }
+    };
+    for (const Where& where : wheres) {
+        out << "where\t" << where.question << "\t" << where.press << "\t" << msText(where.ms) << "\n";
+        for (const std::string& line : where.caption)
+            out << "say\t" << line << "\n";
+        writeSteps(where.steps, where.stepMs);
+    }
+    for (const Way& way : ways) {
+        out << "way\t" << way.question << "\t" << msText(way.cardMs) << "\t" << msText(way.introMs) << "\t" << msText(way.holdMs) << "\t"
+            << way.name << "\nwhy\t" << way.why << "\nrequirement\t" << way.requirement << "\n";
+        for (const std::string& caption : way.captions)
+            out << "caption\t" << caption << "\n";
+        writeSteps(way.steps, way.stepMs);
+    }
+    for (const std::string& line : remember)
+        out << "remember\t" << line << "\n";
+    for (const std::string& number : practise)
+        out << "practise\t" << number << "\n";
+    out << "summary-ms\t" << msText(summaryMs) << "\n";
+    for (const std::string& digest : digests)
+        out << "digest\t" << digest << "\n";
+    return out.str();
+}
+
+std::optional<LessonPlan> LessonPlan::parse(const std::string& text)
+{
+    LessonPlan plan;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> words = tabFields(line);
+        const std::string rest = words.size() > 1 ? line.substr(words.front().size() + 1) : std::string();
+        if (!readPlanStatement(words, rest, plan))
+            return std::nullopt;
+    }
+    if (plan.file.empty() || plan.ways.empty())
+        return std::nullopt;
+    return plan;
+}
+
+}  // namespace coursegen

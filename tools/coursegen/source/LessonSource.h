@@ -1,0 +1,87 @@
+#pragma once
+// A video lesson as its teacher plans it (content/lessons/<lesson>.txt, UTF-8, the lesson's film's name
+// without ".mp4"), one statement a line, '#' starting a comment:
+//
+//     lesson 第4章第3讲 超链接与动作按钮     the title, as the catalogue's lesson line gives it
+//     topic 超链接                         each thing the title names, in its order (the title's name
+//     topic 动作按钮 = 动作按钮|动作设置    parted at "与", "和" and "、"); after "=", the words a question
+//                                         names it by in its requirement or the hint lines its
+//                                         demonstration follows (the topic itself when none are given)
+//     about 超链接让放映时……               the opening card, a paragraph a line: what the feature does
+//                                         and when it is used
+//     where 3324 1 超链接                  where it lives: question 3324's screen as its demonstration's
+//     say 选中文字后，在……                  pointer rests before its first press, what it rests on circled
+//                                         (on a ribbon, its group framed and named) and, when a name
+//                                         follows, named so in its tip; each "say" line after it a
+//                                         sentence of the card's caption
+//     way 3324 用对话框链接到一个文件        a way the program offers, shown once by that question's
+//     why 对话框里可以一次选好……             demonstration: its name, then why and when it is taken
+//     step 2 在"查找范围"中选择……           (any number) the caption of the demonstration's step 2 in the
+//                                         teacher's words, in place of the step's hint line
+//     remember 超链接：选中对象……           the summary card, a point to keep a line; the course build
+//                                         adds the numbers of the knowledge point's questions to practise
+//
+// The course build refuses a plan that shows a question of another knowledge point, a title part that no
+// shown question names, and a shown question that names no part of the title (lessonProblems).
+#include <map>
+#include <string>
+#include <vector>
+
+namespace coursegen {
+
+struct LessonTopic {
+    std::string name;
+    std::vector<std::string> words;  // what names it in a question's words
+};
+
+struct LessonWhere {
+    int question { 0 };
+    int press { 0 };                   // 1-based, of its demonstration's presses
+    std::string name;                  // what the tip names there; empty: no tip is asked for
+    std::vector<std::string> caption;  // its sentences
+};
+
+struct LessonWay {
+    int question { 0 };
+    std::string name;
+    std::string why;
+    std::map<int, std::string> steps;  // frame (1-based) -> its caption
+};
+
+struct LessonSource {
+    std::string file;   // the film: "ppt07.4.3.mp4"
+    std::string title;  // "第4章第3讲 超链接与动作按钮"
+    std::vector<LessonTopic> topics;
+    std::vector<std::string> about;
+    std::vector<LessonWhere> wheres;
+    std::vector<LessonWay> ways;
+    std::vector<std::string> remember;
+};
+
+bool parseLessonSource(const std::string& text, const std::string& file, LessonSource& source, std::string& error);
+
+// What a lesson's plan is checked against: the catalogue's word on the lesson and on the questions, and
+// what the course build made of each question.
+struct LessonQuestionFacts {
+    int chapter { 0 };
+    int point { 0 };
+    std::string requirement;
+    std::vector<std::string> hints;  // the hint line its demonstration follows on each frame ("" where none)
+    bool demonstrated { false };
+};
+
+struct LessonFacts {
+    std::string title;  // the catalogue's title of the lesson's film; empty when it lists no such film
+    int chapter { 0 };  // the knowledge point the lesson teaches
+    int point { 0 };
+    std::map<int, LessonQuestionFacts> questions;  // every question of the course, by number
+};
+
+// The parts of a lesson title's name, the words after its heading ("第4章第3讲 "), parted at "与", "和" and
+// "、": {"超链接", "动作按钮"}.
+std::vector<std::string> titleParts(const std::string& title);
+
+// What is wrong with the plan, one problem a line; empty when nothing is.
+std::vector<std::string> lessonProblems(const LessonSource& source, const LessonFacts& facts);
+
+}  // namespace coursegen
