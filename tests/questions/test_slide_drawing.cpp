@@ -305,7 +305,8 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
 // bullets before the learner goes there, though a slide taken away on the way renumbers it (only once it was
 // the current slide). The master views show their placeholders: a layout's thumbnail prompts in its dashed
 // boxes (3289, the master's own in 3291: empty boxes), the one being edited is framed (3295), the notes
-// master's header stands in its box (3288: missing though ticked), the handout master's too (3405: bare words).
+// master's footer stands in its box (3288: missing though ticked; its header lies scrolled under the ribbon),
+// the handout master's header too (3405: bare words).
 TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
 {
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
@@ -328,8 +329,8 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
         {3289, 1, QRect(36, 254, 116, 68), prompt, 10, 100000, "标题幻灯片's prompts in its thumbnail"},
         {3291, 2, QRect(16, 162, 146, 80), prompt, 10, 100000, "the master's prompts in its thumbnail"},
         {3295, 1, QRect(8, 154, 162, 96), framed, 50, 100000, "the master being edited framed in the pane"},
-        {3288, 2, QRect(212, 168, 176, 24), prompt, 10, 100000, "the notes master's header"},
-        {3405, 1, QRect(358, 166, 132, 5), dashes, 20, 100000, "the handout master's header box"},
+        {3288, 2, QRect(372, 504, 60, 22), prompt, 10, 100000, "the notes master's footer"},
+        {3405, 1, QRect(358, 163, 132, 18), dashes, 20, 100000, "the handout master's header box"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);
