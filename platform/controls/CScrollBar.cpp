@@ -1,5 +1,6 @@
 #include "CScrollBar.h"
 
+#include "DialogLook.h"
 #include "LivenessGuard.h"
 #include "SliderLook.h"
 
@@ -58,10 +59,8 @@ void CScrollBar::syncLook()
     auto* look = m_native.as<QScrollBar>();
     if (!look)
         return;
-    const QSignalBlocker block(look);
-    look->setRange(m_nMin, std::max(m_nMin, maxPos()));
-    look->setPageStep(std::max(1, int(m_nPage)));
-    look->setValue(m_bThumbDrag ? m_nTrackPos : m_nPos);
+    platform::look::setUpScrollBar(*look, {.minimum = m_nMin, .maximum = maxPos(), .page = int(m_nPage),
+                                           .position = m_bThumbDrag ? m_nTrackPos : m_nPos, .enabled = look->isEnabled()});
 }
 
 // --- settings -------------------------------------------------------------------------------------------------

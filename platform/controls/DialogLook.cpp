@@ -16,6 +16,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -415,6 +416,24 @@ void slider(QPainter& painter, const QRect& place, const SliderSetting& setting)
     setUpSlider(look, setting);
     look.resize(place.size());
     // Only the slider's parts: the face under it is the dialog's, drawn already.
+    look.render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+}
+
+void setUpScrollBar(QScrollBar& look, const ScrollSetting& setting)
+{
+    const QSignalBlocker block(look);
+    look.setRange(setting.minimum, std::max(setting.minimum, setting.maximum));
+    look.setPageStep(std::max(1, setting.page));
+    look.setValue(setting.position);
+    look.setEnabled(setting.enabled);
+}
+
+void scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting)
+{
+    QScrollBar look(place.height() >= place.width() ? Qt::Vertical : Qt::Horizontal);
+    look.setAttribute(Qt::WA_DontShowOnScreen);
+    setUpScrollBar(look, setting);
+    look.resize(place.size());
     look.render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 class QPainter;
+class QScrollBar;
 class QSlider;
 class QStyle;
 
@@ -94,6 +95,19 @@ struct SliderSetting {
 void setUpSlider(QSlider& look, const SliderSetting& setting);
 // A trackbar at `place` as the live one with these settings shows it.
 void slider(QPainter& painter, const QRect& place, const SliderSetting& setting);
+
+// A scroll bar's settings: the positions it runs through, the page it shows and where its thumb stands.
+struct ScrollSetting {
+    int minimum { 0 };
+    int maximum { 0 };   // the last position the thumb reaches
+    int page { 1 };
+    int position { 0 };
+    bool enabled { true };
+};
+// The Qt scroll bar a live scroll bar shows set to its settings (vertical when `vertical`).
+void setUpScrollBar(QScrollBar& look, const ScrollSetting& setting);
+// A scroll bar at `place`, vertical when taller than wide, as the live one with these settings shows it.
+void scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting);
 
 // The style the live controls' widgets wear (made once a widget application runs, owned by it).
 QStyle* dialogStyle();

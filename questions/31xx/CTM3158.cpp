@@ -21,10 +21,10 @@ public:
             drawingFrame({.cursorPoint = {482, 306}, .start = {482, 306}, .target = {646, 375}});
             break;
         case 3:
-            // The shape just drawn stays selected: its drawing tools stand beside the tabs.
+            // The shape just drawn stays selected: its drawing tools' format tab stands in front.
             ribbonFrame(m_pMenu2,
-                        insertTab({&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting, kDrawingToolsContext),
+                        drawingFormatTab({&M::BuildPanel_Art_10, &M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
+                                         GetterStyle::FrameSelecting),
                         {{item(568), next(1)}}, {item(41), item(568), tabButton(0)});
             break;
         case 4:

@@ -23,10 +23,11 @@ public:
             drawingFrame({.cursorPoint = {453, 288}, .start = {453, 280}, .target = {595, 398}, .figure = Shape::Ring});
             break;
         case 3:
-            // The shape just drawn stays selected: its drawing tools stand beside the tabs.
+            // The shape just drawn stays selected: its drawing tools' format tab stands in front.
             ribbonFrame(m_pMenu2,
-                        insertTab({&M::BuildPanel_01_42, &M::BuildPanel_01_42_12, &M::BuildPanel_01, &M::BuildPanel_02},
-                                  GetterStyle::FrameSelecting, kDrawingToolsContext),
+                        drawingFormatTab({&M::BuildPanel_Art_10, &M::BuildPanel_01_42, &M::BuildPanel_01_42_12,
+                                          &M::BuildPanel_01, &M::BuildPanel_02},
+                                         GetterStyle::FrameSelecting),
                         {{item(627), next(1)}}, {item(41), item(581), item(627), tabButton(0)});
             break;
         }

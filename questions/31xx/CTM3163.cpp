@@ -24,10 +24,10 @@ public:
                           .figure = Shape::Bevel});
             break;
         case 3:
-            // The bevel just drawn stays selected: its drawing tools stand beside the tabs.
+            // The bevel just drawn stays selected: its drawing tools' format tab stands in front.
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
-                         .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
+                        drawingFormatTab({&M::BuildPanel_Art_10, &M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
+                                         GetterStyle::FrameSelecting),
                         {{item(579), next(1)}}, {item(41), item(579), tabButton(0)});
             break;
         case 4:

@@ -24,10 +24,10 @@ public:
                           .figure = Shape::RightTriangle});
             break;
         case 3:
-            // The triangle just drawn stays selected: its drawing tools stand beside the tabs.
+            // The triangle just drawn stays selected: its drawing tools' format tab stands in front.
             ribbonFrame(m_pMenu2,
-                        {.builders = {&M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
-                         .context = kDrawingToolsContext, .getter = GetterStyle::FrameSelecting},
+                        drawingFormatTab({&M::BuildPanel_Art_10, &M::BuildPanel_01_42, &M::BuildPanel_01, &M::BuildPanel_02},
+                                         GetterStyle::FrameSelecting),
                         {{item(571), next(1)}}, {item(41), item(571), tabButton(0)});
             break;
         case 4:

@@ -30,6 +30,15 @@ inline RibbonSetup contextTab(int context, int panel, int tab, PptBuilders build
     return {.builders = builders, .context = context, .shownPanel = panel, .tab = tab, .getter = getter};
 }
 
+// The drawing tools' format tab in front, as the program brings it once a shape is drawn: its panel bk_10
+// shown (the builders build it, BuildPanel_Art_10), the builders' other tabs behind it, reached by their tab
+// buttons.
+inline constexpr int kDrawingFormatPanel = 161;
+inline RibbonSetup drawingFormatTab(PptBuilders builders, GetterStyle getter = GetterStyle::LastStored)
+{
+    return contextTab(kDrawingToolsContext, kDrawingFormatPanel, 10, builders, getter);
+}
+
 }  // namespace kit
 
 namespace kit {

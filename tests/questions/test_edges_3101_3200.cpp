@@ -42,8 +42,8 @@ const Row kEdges3101To3200[] {
     {3183, 3, "click 500,320", 1, "the lower part of the cell's picture"},
     {3193, 4, "click 470,283", 1, "the layout's name under its picture"},
     {3104, 2, "click 327,170", 1, "x 327, the 编号(N) tab's left part, is inside its hot spot"},
-    {3114, 1, "click 162,365", 1, "the miniature's lower right corner is inside its hot spot"},
-    {3114, 1, "click 90,296", 0, "y 296, above the miniature, is out"},
+    {3114, 1, "click 151,389", 1, "the miniature's lower right corner is inside its hot spot"},
+    {3114, 1, "click 90,299", 0, "y 299, above the miniature, is out"},
     {3119, 2, "click 250,281", 1, "the foot of the 循环 row is inside its hot spot"},
     {3149, 5, "click 456,240", 1, "x 456, the 等轴右上 cell's right part, is inside its hot spot"},
 };

@@ -52,7 +52,7 @@ const Row kEdges3301To3400[] {
     {3325, 4, "click 400,309", 0, "y 309, the 审计方法.doc row, is out"},
     {3346, 4, "click 40,300", 1, "the show's slide left of its bullets moves the show on"},
     {3346, 5, "click 500,30", 0, "the black band above the slide does not"},
-    {3347, 1, "click 162,300", 1, "x 162, the miniature's right edge, is inside its hot spot"},
+    {3347, 1, "click 151,340", 1, "x 151, the miniature's right edge, is inside its hot spot"},
     {3348, 5, "click 300,148", 1, "the top of the 我的文档 row is inside its hot spot"},
     {3348, 5, "click 300,170", 0, "y 170, the 我的电脑 row, is out"},
     {3363, 2, "click 80,120", 1, "the foot of the 校对 row is inside its hot spot"},

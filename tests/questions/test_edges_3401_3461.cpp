@@ -31,12 +31,12 @@ const Row kEdges3401To3461[] {
     {3445, 5, "drag 304,520 to 733,546", 0, "a release at x 733 is outside the target"},
     {3449, 4, "fill 502,187 6磅; click 610,435", 0, "6 with its unit is refused"},
     {3449, 4, "fill 502,187 6; click 610,435", 1, "the bare number 6"},
-    {3424, 1, "click 160,360", 1, "x 160, thumbnail 3's right part, is inside its hot spot"},
-    {3424, 1, "click 80,400", 0, "y 400, the gap above thumbnail 4, is out"},
-    {3427, 1, "click 90,370", 0, "y 370, below the miniature, is out"},
+    {3424, 1, "click 137,380", 1, "x 137, thumbnail 3's right edge, is inside its hot spot"},
+    {3424, 1, "click 80,420", 0, "y 420, the gap above thumbnail 4, is out"},
+    {3427, 1, "click 90,395", 0, "y 395, below the miniature, is out"},
     {3447, 3, "click 440,200", 1, "the 组织结构图 cell's lower right is inside its hot spot"},
     {3449, 2, "click 310,170", 1, "x 310, the 字符间距 tab's left part, is inside its hot spot"},
-    {3451, 1, "click 90,370", 0, "y 370, below the miniature, is out"},
+    {3451, 1, "click 90,395", 0, "y 395, below the miniature, is out"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3401To3461, EdgeCase, ::testing::ValuesIn(kEdges3401To3461), rowName);

@@ -254,9 +254,9 @@ TEST_F(ChartRange, TheSpreadsheetFramesShowAWorksheetUnderTheirDialogs)
     auto background = [&question](int frame) {
         return question.GetImage(question.m_arFrames[std::size_t(frame - 1)]->m_strBkImage);
     };
-    // Below the slide and clear of the dialog: the window's ground on the program's frame, a cell here.
-    EXPECT_LT(qGray(background(1).pixel(400, 555)), 245);
-    EXPECT_GE(qGray(background(3).pixel(400, 555)), 245);
+    // Right of the slide and clear of the dialog: the workspace on the program's frame, a cell here.
+    EXPECT_LT(qGray(background(1).pixel(995, 300)), 245);
+    EXPECT_GE(qGray(background(3).pixel(995, 300)), 245);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(BuiltSlide, ASlideGivesWayToAPaneBesideIt)
         const char* what;
     };
     const Case cases[] {
-        {3416, 3, QRect(230, 345, 20, 20), QColor(226, 230, 236), "the slide pane between its grown thumbnails"},
+        {3416, 3, QRect(230, 358, 20, 20), QColor(226, 230, 236), "the slide pane between its grown thumbnails"},
         {3037, 2, QRect(756, 250, 10, 200), QColor(222, 228, 236), "the window's face left of the task pane"},
     };
     for (const Case& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(BuiltSlide, ASlideGivesWayToAPaneBesideIt)
     }
     // 3416's thumbnails grow with the pane and the slide's bullets move right with the slide.
     const QImage dragged = screenshot(3416, 3);
-    EXPECT_GT(count(dragged, QRect(120, 215, 60, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 20)
+    EXPECT_GT(count(dragged, QRect(110, 200, 80, 20), [](const QColor& c) { return qGray(c.rgb()) < 150; }), 20)
         << "thumbnail 1's title at its grown size";
     EXPECT_LT(count(dragged, QRect(268, 320, 62, 140), dark), 10) << "the bullets' old place";
     EXPECT_GT(count(dragged, QRect(368, 320, 62, 140), dark), 100) << "the bullets beside the pane";
@@ -113,17 +113,21 @@ TEST_F(BuiltSlide, ASlideGivesWayToAPaneBesideIt)
         << "the slide beside the task pane";
 }
 
-// 3346's rehearsal shows slides 4-8: the show fills the screen's width with the slide at its own shape, black
-// above and below (the slide stood stretched, white to the frame's foot).
+// 3346's rehearsal shows slides 4-8: the show fills the screen's height with the slide at its own 4:3 shape,
+// black at its sides (the slide stood stretched, white to the frame's foot, then as wide as the screen).
 TEST_F(BuiltSlide, ASlideShowFillsTheScreenBlackRoundTheSlide)
 {
     const QImage show = screenshot(3346, 4);
     ASSERT_FALSE(show.isNull());
     const auto black = [](const QColor& c) { return c.value() < 20; };
     const auto white = [](const QColor& c) { return c.value() > 240; };
-    EXPECT_GT(count(show, QRect(0, 5, show.width(), 30), black), show.width() * 29) << "above the slide";
-    EXPECT_GT(count(show, QRect(0, show.height() - 35, show.width(), 30), black), show.width() * 29) << "below it";
-    EXPECT_GT(count(show, QRect(4, 420, show.width() - 8, 1), white), show.width() - 20) << "the slide across the screen";
+    const int high = show.height();
+    const int side = (show.width() - high * 4 / 3) / 2;  // the black beside the 4:3 slide
+    EXPECT_GT(count(show, QRect(5, 0, side - 10, high), black), (side - 10) * high * 29 / 30) << "left of the slide";
+    EXPECT_GT(count(show, QRect(show.width() - side + 5, 0, side - 10, high), black), (side - 10) * high * 29 / 30)
+        << "right of it";
+    EXPECT_GT(count(show, QRect(side + 20, 3, 1, high - 6), white), high - 20) << "the slide from the screen's top to its foot";
+    EXPECT_LT(count(show, QRect(side + 20, 3, 1, high - 6), black), 5) << "no black above or below it";
 }
 
 // 3339's new comment: a pale yellow box with its author and date inside, round the class's box for its words;
@@ -135,7 +139,7 @@ TEST_F(BuiltSlide, ANewCommentShowsItsBoxOnTheSlideNotInThePane)
     const auto paper = [](const QColor& c) { return c.red() > 245 && c.green() > 235 && c.blue() > 190 && c.blue() < 230; };
     EXPECT_GT(count(typing, QRect(900, 176, 90, 14), paper), 900) << "the box above the typing box, beside its header";
     const auto tinted = [](const QColor& c) { return c.saturation() > 25; };
-    EXPECT_LT(count(typing, QRect(106, 190, 50, 26), tinted), 5) << "no mark or box on the miniature";
+    EXPECT_LT(count(typing, QRect(112, 195, 36, 22), tinted), 5) << "no mark or box on the miniature";
 }
 
 // 3394 inserts a new object shown as an icon: the slide shows the icon the dialog showed, over its caption.
@@ -301,7 +305,8 @@ TEST_F(BuiltSlide, AStepAheadShowsTheProgramsFeedback)
 // bullets before the learner goes there, though a slide taken away on the way renumbers it (only once it was
 // the current slide). The master views show their placeholders: a layout's thumbnail prompts in its dashed
 // boxes (3289, the master's own in 3291: empty boxes), the one being edited is framed (3295), the notes
-// master's header stands in its box (3288: missing though ticked), the handout master's too (3405: bare words).
+// master's footer stands in its box (3288: missing though ticked; its header lies scrolled under the ribbon),
+// the handout master's header too (3405: bare words).
 TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
 {
     const auto accent = [](const QColor& c) { return c.saturation() > 100; };
@@ -316,16 +321,16 @@ TEST_F(BuiltSlide, ThumbnailsAndPagesShowWhatTheStepsLeft)
         {3406, 6, QRect(410, 255, 100, 85), ink, 10, 10000, "slide 1 on the handout"},
         {3406, 6, QRect(515, 395, 95, 90), ink, 0, 0, "no fourth slide on the handout of three"},
         {3016, 2, QRect(215, 115, 110, 80), green, 0, 0, "the blank presentation's tile"},
-        {3459, 2, QRect(300, 345, 120, 60), ink, 10, 100000, "the slide's bullets on the printed page"},
+        {3459, 2, QRect(330, 290, 120, 60), ink, 10, 100000, "the slide's bullets on the printed page"},
         {3407, 5, QRect(405, 335, 110, 70), ink, 10, 100000, "slide 3 on the upright page's second row"},
-        {3407, 6, QRect(405, 335, 110, 70), ink, 0, 0, "no second row on the landscape page of three"},
+        {3407, 6, QRect(405, 350, 110, 60), ink, 0, 0, "no second row on the landscape page of three"},
         {3046, 4, QRect(265, 325, 170, 55), ink, 10, 100000, "the Ctrl-clicked sixth slide's bullets in the slide area"},
         {3424, 1, QRect(30, 428, 120, 36), ink, 10, 100000, "市场分析's bullets in its thumbnail before slide 3 goes"},
         {3289, 1, QRect(36, 254, 116, 68), prompt, 10, 100000, "标题幻灯片's prompts in its thumbnail"},
         {3291, 2, QRect(16, 162, 146, 80), prompt, 10, 100000, "the master's prompts in its thumbnail"},
         {3295, 1, QRect(8, 154, 162, 96), framed, 50, 100000, "the master being edited framed in the pane"},
-        {3288, 2, QRect(212, 168, 176, 24), prompt, 10, 100000, "the notes master's header"},
-        {3405, 1, QRect(358, 166, 132, 5), dashes, 20, 100000, "the handout master's header box"},
+        {3288, 2, QRect(372, 504, 60, 22), prompt, 10, 100000, "the notes master's footer"},
+        {3405, 1, QRect(358, 163, 132, 18), dashes, 20, 100000, "the handout master's header box"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);

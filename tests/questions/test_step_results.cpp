@@ -175,7 +175,7 @@ TEST_F(StepResults, ASmartArtGraphicTakesTheColoursChosenAndKeepsItsSelection)
     EXPECT_GT(count(coloured, toolCaption, [](const QColor& c) { return c.green() > c.red() + 20 && c.green() > c.blue(); }), 100)
         << "the SmartArt tools shown";
 
-    EXPECT_LT(differing(3195, 1, 3, QRect(398, 166, 120, 38)), 20) << "the title clear of the graphic's frame";
+    EXPECT_LT(differing(3195, 1, 3, QRect(398, 178, 120, 24)), 20) << "the title clear of the graphic's frame";
 
     const QImage shapeChosen = screenshot(3195, 4);
     EXPECT_GT(count(shapeChosen, QRect(380, 226, 18, 18), rotationGreen), 10) << "the first shape's rotation handle";

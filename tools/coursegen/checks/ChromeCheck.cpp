@@ -104,4 +104,21 @@ std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vecto
     return problems;
 }
 
+std::vector<std::string> checkSpotsOnRibbonBody(const std::vector<CRect>& spots, const std::vector<RibbonItemShown>& items,
+                                                int tabRowBottom, int bodyBottom)
+{
+    std::vector<std::string> problems;
+    for (const CRect& spot : spots) {
+        const QRect place = qrectOf(spot);
+        if (place.top() < tabRowBottom || place.bottom() >= bodyBottom || items.empty())
+            continue;
+        const bool onItem = std::any_of(items.begin(), items.end(),
+                                        [&](const RibbonItemShown& item) { return qrectOf(item.rect).contains(place.center()); });
+        if (!onItem)
+            problems.push_back("the hot spot at " + placeOf(place) + " lies on the ribbon's body where the tab shown has no "
+                               "item: the step's item stands on another tab");
+    }
+    return problems;
+}
+
 }  // namespace coursegen

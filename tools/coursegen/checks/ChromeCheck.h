@@ -23,4 +23,10 @@ std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vecto
                                            const LabelTable& labels, const RibbonStates& states,
                                            const std::vector<QRect>& covered = {});
 
+// One problem for each hot spot of a frame on the ribbon's body (below its tab row, down to `bodyBottom`) that
+// lies on no item of the tab the ribbon shows (`items`): the step's item stands on another tab, whose button
+// the learner must click first, which one click on the spot cannot judge.
+std::vector<std::string> checkSpotsOnRibbonBody(const std::vector<CRect>& spots, const std::vector<RibbonItemShown>& items,
+                                                int tabRowBottom, int bodyBottom);
+
 }  // namespace coursegen

@@ -14,6 +14,8 @@
 #include "SelectionCheck.h"
 #include "WidgetPictures.h"
 #include "WindowDrawing.h"
+#include "WindowParts.h"
+#include "WindowPartsCheck.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -33,6 +35,7 @@ constexpr int kContentGap = 2;          // between a dialog's title bar and the 
 constexpr int kTabRowBottom = 56;       // the foot of the ribbon's tab row, where its band begins
 constexpr int kFirstTabLeft = 49;       // the left edge of the first tab, right of the Office button
 const QColor kInk(30, 50, 90);
+constexpr int kFirstViewButton = 730;   // the status bar's view buttons, before its zoom
 
 // The ribbon band: the picture of a ribbon as the class showed it, else a plain head with the title over an
 // empty body.
@@ -98,31 +101,22 @@ void drawStatusBar(ScreenPainter& screen, const Scene& scene)
     screen.drawn(screen.text(QRect(180, kStatusBarTop, 160, high), QString::fromUtf8("\"%1\"").arg(theme), 12,
                              Qt::AlignLeft | Qt::AlignVCenter, kInk),
                  "the theme's name");
-    const SceneStatement* zoom = findKind(scene, "zoom");
-    screen.drawn(screen.text(QRect(900, kStatusBarTop, 60, high), QString::fromStdString((zoom ? zoom->words.front() : "100") + "%"), 12,
-                             Qt::AlignRight | Qt::AlignVCenter, kInk),
-                 "the zoom");
     screen.drawn(QRect(0, kStatusBarTop, kWidth, high), "the status bar", true);
     // The view buttons: normal, sorter, show; the one of the view shown is lit.
     int lit = 0;
     for (const SceneStatement& s : scene.slide)
         if (s.kind == "view")
             lit = s.words.front() == "sorter" ? 1 : 0;
+    static const char* const kViewNames[3] { "普通视图", "幻灯片浏览", "幻灯片放映" };
     for (int k = 0; k < 3; ++k) {
-        const QRect button(820 + 26 * k, kStatusBarTop + 8, 22, 18);
+        const QRect button(kFirstViewButton + 26 * k, kStatusBarTop + 8, 22, 18);
         painter.fillRect(button, k == lit ? QColor(255, 226, 150) : QColor(230, 238, 250));
         painter.setPen(QColor(130, 150, 180));
         painter.drawRect(button);
         painter.fillRect(button.adjusted(5, 4, -5, -4), QColor(90, 110, 150));
-        screen.drawn(button, "a view button");
+        screen.named(button, "a view button", kViewNames[k]);
     }
-    // The button at the bar's right end that fits the slide to the window.
-    const QRect fit(990, kStatusBarTop + 7, 22, 20);
-    painter.fillRect(fit, QColor(230, 238, 250));
-    painter.setPen(QColor(130, 150, 180));
-    painter.drawRect(fit);
-    drawGlyph(painter, fit.adjusted(3, 2, -3, -2), "适应窗口大小");
-    screen.drawn(fit, "the fit-to-window button");
+    drawZoomControls(screen, QRect(0, kStatusBarTop, kWidth, high), zoomPercent(scene));
 }
 
 // The desktop with its task bar and the Start button at its left end, where the Start menu lays its own.
@@ -461,24 +455,6 @@ void drawSlideShow(ScreenPainter& screen, const Scene& scene)
     drawSlide(screen, scene, slide);
 }
 
-// The slide at the zoom a step set ("zoom N scale=P": the status bar reads N%, the slide drawn at P percent of
-// the size that fits the window, about its centre, cut to the slide's side of the window).
-void drawZoomedSlide(ScreenPainter& screen, const Scene& scene, int top)
-{
-    const SceneStatement* zoom = findKind(scene, "zoom");
-    const int scale = zoom ? zoom->number("scale", 100) : 100;
-    if (scale == 100) {
-        drawSlide(screen, scene, slideCanvasBeside(scene));
-        return;
-    }
-    QRect target(0, 0, kSlideCanvas.width() * scale / 100, kSlideCanvas.height() * scale / 100);
-    target.moveCenter(kSlideCanvas.center());
-    screen.painter().save();
-    screen.painter().setClipRect(QRect(182, top, kWidth - 182, kStatusBarTop - top));
-    drawSlide(screen, scene, target);
-    screen.painter().restore();
-}
-
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, const LabelTable& labels)
 {
     const int top = drawRibbon(screen, ribbon);
@@ -494,7 +470,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     }
     if (!drawOtherView(screen, scene, top)) {
         drawSlidePane(screen, scene, std::max(top, paneDockedAbove(scene)), kStatusBarTop - strip);
-        drawZoomedSlide(screen, scene, top);
+        drawSlideView(screen, scene, std::max(top, paneDockedAbove(scene)));
     }
     drawProgramParts(screen, scene);
     painter.restore();
@@ -612,6 +588,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         ribbonBottom = survey.ownRibbon() ? survey.ribbonBand.bottom : ribbon.picture.isNull() ? kHomeRibbonBottom
                                                                                               : ribbon.band.bottom;
         drawWindows(screen, scene, shown, ribbonBottom, labels);
+        for (std::string& problem : checkWindowParts(scene, screen.things()))
+            result.problems.push_back(std::move(problem));
         if (!survey.tabAndBodyAgree)
             result.problems.push_back("the ribbon marks one tab and shows another's body");
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())
@@ -651,6 +629,10 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     result.problems.insert(result.problems.begin(), screen.problems().begin(), screen.problems().end());
     const std::vector<std::string> places = checkJudgedPlaces(survey, screen.things(), ribbonBottom);
     result.problems.insert(result.problems.end(), places.begin(), places.end());
+    if (!beneath) {
+        const std::vector<std::string> onSlide = checkPlacesOnTheSlide(survey, screen.things());
+        result.problems.insert(result.problems.end(), onSlide.begin(), onSlide.end());
+    }
     const std::vector<std::string> crowded = checkWordsClearOfBoxes(screen.things(), screen.words(), survey.controls, ribbonBottom);
     result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());

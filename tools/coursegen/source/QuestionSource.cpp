@@ -1,11 +1,14 @@
 #include "QuestionSource.h"
 
+#include "RibbonContinuity.h"
+
 #include "ComponentPoints.h"
 #include "DemoOrigin.h"
 #include "Labels.h"
 #include "SlideScript.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -415,6 +418,45 @@ std::string backgroundName(int frame)
     return "bk_" + std::to_string(frame) + ".jpg";
 }
 
+namespace {
+
+// Whether the frame's step clicks an item of the ribbon's body: the body must show the tab that holds it.
+bool stepOnRibbonBody(const SourceFrame& frame)
+{
+    return std::any_of(frame.spots.begin(), frame.spots.end(), [](const SourceSpot& spot) {
+        return spot.rect.top >= kRibbonTabRowBottom && spot.rect.bottom <= kRibbonBodyBottom;
+    });
+}
+
+// A frame after a step that put a new object on the slide and left it selected shows that object's tools in
+// front, as the program brings them (insertedObjectTools), unless it states a tab itself or its step clicks
+// an item of the ribbon's body, which shows the tab the learner had chosen.
+void bringToolTabsForward(QuestionSource& source)
+{
+    Scene scene;
+    std::vector<SceneStatement> gone;  // what earlier steps took off the slide: an undo brings it back, no insert
+    for (std::size_t i = 0; i < source.frames.size(); ++i) {
+        SourceFrame& frame = source.frames[i];
+        Scene before = scene;
+        applyStatements(scene, frame.scene, frame.keepWindow);
+        for (const SceneStatement& s : before.slide)
+            if (std::none_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& now) { return now.name == s.name; }))
+                gone.push_back(s);
+        before.slide.insert(before.slide.end(), gone.begin(), gone.end());
+        const std::string tab = i == 0 ? std::string() : frontToolTab(insertedObjectTools(before, scene));
+        const bool stated = std::any_of(frame.scene.begin(), frame.scene.end(), [](const SceneStatement& s) { return s.kind == "ribbon"; });
+        if (tab.empty() || stated || stepOnRibbonBody(frame))
+            continue;
+        SceneStatement ribbon;
+        ribbon.kind = ribbon.name = "ribbon";
+        ribbon.words = {tab, kToolsBroughtForward};
+        frame.scene.push_back(ribbon);
+        applyStatements(scene, {ribbon}, true);
+    }
+}
+
+}  // namespace
+
 bool parseQuestionSource(const std::string& text, int number, QuestionSource& source, std::string& error)
 {
     source = QuestionSource {};
@@ -546,6 +588,7 @@ bool parseQuestionSource(const std::string& text, int number, QuestionSource& so
         return fail("a question needs at least two frames");
     if (resultFrame != 0 && resultFrame != source.frames.size())
         return fail("\"result\" belongs to the last frame, which shows the result");
+    bringToolTabsForward(source);
     return true;
 }
 

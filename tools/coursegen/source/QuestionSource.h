@@ -67,6 +67,11 @@ namespace coursegen {
 inline constexpr int kFrameScreenWidth = 1024;
 inline constexpr int kFrameScreenHeight = 600;
 inline constexpr int kStatusBarTop = 566;
+// The ribbon's tab row ends here and its body below it (the presentation ribbon as the window opens).
+inline constexpr int kRibbonTabRowBottom = 56;
+inline constexpr int kRibbonBodyBottom = 163;
+// Why a frame after a step that put an object on the slide shows that object's tools in front.
+inline constexpr const char* kToolsBroughtForward = "插入或画出对象后程序显示其工具选项卡";
 
 // A source line without its blanks at either end; its first word and the rest; a list "a,b,…" of exactly
 // `count` whole numbers.

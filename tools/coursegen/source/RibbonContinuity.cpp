@@ -1,5 +1,8 @@
 #include "RibbonContinuity.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace coursegen {
 
 namespace {
@@ -60,6 +63,54 @@ int toolsOf(const SceneStatement& s)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the slide held the object before, by its name or in its place (a box typed into, then its words).
+bool stoodBefore(const Scene& before, const SceneStatement& object)
+{
+    return std::any_of(before.slide.begin(), before.slide.end(),
+                       [&](const SceneStatement& s) { return s.name == object.name || (object.rect && s.rect == object.rect); });
+}
+
+}  // namespace
+
+int insertedObjectTools(const Scene& before, const Scene& now)
+{
+    if (!showsObjectsToSelect(now) || currentSlideOf(before) != currentSlideOf(now))
+        return 0;
+    for (const Selection& selected : selectionOf(now)) {
+        const SceneStatement& object = *selected.object;
+        // A placeholder's box and words were on the slide's layout; a shape of a graphic was in its graphic.
+        if (object.kind == "box" || object.kind == "title" || object.kind == "body" || !object.option("part").empty())
+            continue;
+        if (!stoodBefore(before, object))
+            return toolsOf(object);
+    }
+    // A thing drawn of several shapes stands selected as one by its frame ("handles … of=shape").
+    for (const SceneStatement& frame : now.slide) {
+        if (frame.kind != "handles" || frame.option("of").empty() || stoodBefore(before, frame))
+            continue;
+        const bool drawnNow = std::any_of(now.slide.begin(), now.slide.end(), [&](const SceneStatement& s) {
+            return s.kind == frame.option("of") && !stoodBefore(before, s);
+        });
+        if (drawnNow)
+            return toolsOf(frame);
+    }
+    return 0;
+}
+
+std::string frontToolTab(int context)
+{
+    static const std::pair<int, const char*> kFront[] {
+        {kPictureTools, "picture"}, {kDrawingTools, "drawing"}, {kChartTools, "chart"}, {kTableTools, "table"},
+        {kSmartArtTools, "smartart"}, {kSoundTools, "sound"}, {kMovieTools, "movie"},
+    };
+    for (const auto& [tools, name] : kFront)
+        if (tools == context)
+            return name;
+    return {};
+}
 
 bool isViewContext(int context)
 {

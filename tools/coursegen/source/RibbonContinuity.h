@@ -41,6 +41,14 @@ bool isViewContext(int context);
 // comment's marker, and in a view that shows no slide's objects to select (the sorter, the outline).
 int toolsContextOf(const Scene& scene);
 
+// The tools the program brings to the front once a step put a new object on the slide and left it selected
+// (a picture or clip inserted, a shape, text box or word art drawn, a table, chart or SmartArt graphic made, a
+// sound or movie inserted): their context; 0 where the step did not, and for an object the slide held before
+// (selecting one shows its tools beside the tab in view, the tab stays).
+int insertedObjectTools(const Scene& before, const Scene& now);
+// The name a source states that tools' first tab by ("drawing", "picture" …); empty for none.
+std::string frontToolTab(int context);
+
 // What a frame tells of tool tabs: the tools its selected object brings, and the context of the class's own
 // ribbon where it lays one.
 struct ToolsFrame {

@@ -113,14 +113,16 @@
 //   entry … [px=N] [bold]           (its words' size and weight: an outline row showing its formatting)
 //   slides … width=W                 (the slide pane W wide: 0 closed; wider than it opens, its split dragged
 //                                    there: its thumbnails grown, the slide scaled down beside it)
-//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane; dim: the pane's prompt)
+//   notes L,T,R,B WORDS [dim]        (the normal view's notes pane, placed there where it is not the strip
+//                                    the window opens with; dim: the pane's prompt; on a notes page: its notes)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
 //   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y
-//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright]   (handout: the handout master, N
-//                                    slides a page, upright: their places portrait; page: a master's or a
-//                                    handout's page, the canvas alone)
+//   view normal|sorter|master|notes|outline|handout|page [per=N] [upright] [landscape]   (handout: the handout
+//                                    master's upright page, N slides a page, upright: their places portrait,
+//                                    landscape: the page turned; page: a master's page, the canvas alone, the
+//                                    notes master's upright page under its own ribbon)
 //   view sorter [cols=N] [left=X] [top=Y] [width=W] [height=H] [dx=DX] [dy=DY]   the sorter's grid of cells
 //   view sorter … insert=K           the insertion point in the gap before slide K
 //   view page print [fit] [gray]     print preview's page: the current slide on landscape paper (fit: scaled
@@ -129,21 +131,23 @@
 //                                    a page, as their thumbnails show them, on upright paper (landscape: turned,
 //                                    the rows become columns); KIND … scope=page: a thing on that page (its
 //                                    header or footer)
-//   view notes [slide=l,t,r,b] [box=l,t,r,b]   the notes page's slide and notes box placed there; [font=]
-//                                    [ink=] [px=]: the notes' look the notes master gave them
+//   view notes [font=] [ink=] [px=]  the notes page, upright, its slide above its notes box; the notes'
+//                                    look the notes master gave them
 //   theme NAME                       the design's theme: its colours on the slides, its name in the status bar
 //   background type=texture|picture|style|gradient|solid [WORDS]   the slides' fill (a texture's or
 //                                    picture's name, a style's number)
-//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|tablelayout|sound|movie
-//                                    the ribbon on that tab (picture, drawing, chart: a tool's format tab;
-//                                    tablelayout: the table tools' layout tab; sound, movie: the clip's options
-//                                    tab), for a frame whose class
+//   ribbon home|insert|design|animation|slideshow|review|view|picture|drawing|chart|table|tablelayout|smartart|
+//          sound|movie               the ribbon on that tab (picture, drawing: a tool's format tab; chart,
+//                                    table, smartart: a tool's design tab; tablelayout: the table tools' layout
+//                                    tab; sound, movie: the clip's options tab), for a frame whose class
 //                                    lays none; the frames after it show it too. A frame without one shows
 //                                    the tab the frame before left (the tab in view where the step used an
 //                                    item there or none on a tab, else the tab of its first way's item)
 //   ribbon TAB|WHY                   a tab other than the one the frame before left, and why the program
 //                                    shows it now ("drawing|插入艺术字后程序显示其格式选项卡"); without WHY
-//                                    only a tab the step before opened by its tab button
+//                                    only a tab the step before opened by its tab button; a frame after a
+//                                    step that put an object on the slide and left it selected states its
+//                                    tools' first tab by itself (QuestionSource.h), as the program brings it
 //   ribbon slidemaster|handoutmaster|notesmaster|printpreview   a view's own ribbon on its tab: a frame in
 //                                    that view shows its view's ribbon, as "view" names it (master: the
 //                                    slide master's, handout: the handout master's, page: one of the four)
@@ -152,7 +156,8 @@
 //   document NAME                    the program window's title bar names the file opened or saved
 //   view closed                      no presentation open: the window's empty face, the program's name alone
 //                                    in its title bar
-//   zoom N [scale=P]                 the status bar's zoom reads N%, the slide drawn at P% of its fitted size
+//   zoom N                           the status bar's zoom reads N%, the slide drawn at N% of its page's size
+//                                    (the window opens at the zoom that makes it as wide as its view holds)
 //   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
 //                                    under the ribbon
 //   minimized                        the ribbon's band hidden, its title bar and tab row left

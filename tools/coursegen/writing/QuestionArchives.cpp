@@ -40,6 +40,7 @@
 #include "SelectionCheck.h"
 #include "StillDialogs.h"
 #include "TypedWordsPlace.h"
+#include "WindowParts.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -624,10 +625,20 @@ std::vector<QImage> frameScreens(const coursegen::QuestionSource& source, const 
             for (const auto& [place, look] : kept)
                 painter.drawImage(QPoint(place.left, place.top), look);
         }
-        if (checks == Checks::Run)
+        if (checks == Checks::Run) {
             for (std::string& problem : ribbonChromeProblems(source.frames[i], scenes[i], survey, ribbonsShown.back(),
                                                              screen.image, labels, statesShown.back()))
                 screen.problems.push_back(std::move(problem));
+            if (!survey.ownRibbon() && !source.frames[i].sheet) {
+                std::vector<CRect> spots;
+                for (const coursegen::SourceSpot& spot : source.frames[i].spots)
+                    spots.push_back(spot.rect);
+                for (std::string& problem : coursegen::checkSpotsOnRibbonBody(spots, ribbonsShown.back().items,
+                                                                              coursegen::kRibbonTabRowBottom,
+                                                                              coursegen::kRibbonBodyBottom))
+                    screen.problems.push_back(std::move(problem));
+            }
+        }
         states.pick(survey.pictures, labels);
         if (const std::string sheet = coursegen::worksheetDisagreement(scenes[i]); !sheet.empty())
             screen.problems.push_back(sheet);
@@ -984,12 +995,16 @@ std::vector<CRect> slideContentPlaces(const QImage& screen, const coursegen::Sce
 {
     const std::string view = viewOf(scene);
     const bool normal = view == "normal";
-    const QRect shown = normal || view == "master" ? coursegen::kSlideCanvas
-                                                  : QRect(0, kBodyTop, screen.width(), coursegen::kStatusBarTop - kBodyTop);
+    // The other views' scroll bar at the right tells nothing to read.
+    const QRect shown = normal || view == "master"
+                            ? coursegen::kSlideShown
+                            : QRect(0, kBodyTop, screen.width() - coursegen::kViewScrollWidth, coursegen::kStatusBarTop - kBodyTop);
     QImage work = screen.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&work);
-    if (normal)
-        coursegen::drawSlideThumbnail(painter, scene, shown);
+    if (normal) {
+        painter.setClipRect(shown);
+        coursegen::drawSlideThumbnail(painter, scene, coursegen::kSlideCanvas);
+    }
     painter.end();
     paintOverWindows(work, windows, work.pixelColor(shown.left() + 2, shown.bottom() - 2));
     const CRect box(shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1);

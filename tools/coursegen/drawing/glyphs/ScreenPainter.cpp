@@ -98,11 +98,15 @@ QRect ScreenPainter::textAt(const QPoint& topLeft, const QString& words, int pix
 QRect ScreenPainter::paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink, Qt::Alignment align,
                                bool bold)
 {
+    if (!words.isEmpty() && pixels < kSmallestReadable)
+        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
+    return paragraph(box, words, fontOf(std::max(pixels, kSmallestReadable), bold), ink, align);
+}
+
+QRect ScreenPainter::paragraph(const QRect& box, const QString& words, const QFont& font, const QColor& ink, Qt::Alignment align)
+{
     if (words.isEmpty())
         return {};
-    if (pixels < kSmallestReadable)
-        problem("the words " + quoted(words) + " would be drawn " + std::to_string(pixels) + " px high");
-    const QFont font = fontOf(std::max(pixels, kSmallestReadable), bold);
     const QRect needed = QFontMetrics(font).boundingRect(box, int(align) | Qt::TextWordWrap, words);
     if (needed.height() > box.height() + 2 || needed.width() > box.width() + 1)
         problem("the words " + quoted(words) + " do not fit their box of " + std::to_string(box.width()) + " x " +

@@ -39,6 +39,8 @@ public:
     // Words wrapped into the box, line by line; what does not fit in the box's height is a problem.
     QRect paragraph(const QRect& box, const QString& words, int pixels, const QColor& ink = QColor(20, 20, 20),
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool bold = false);
+    // The same in a font of the caller's, at its pixel size.
+    QRect paragraph(const QRect& box, const QString& words, const QFont& font, const QColor& ink, Qt::Alignment align);
     // What the screen shows at a point so far.
     QColor colourAt(const QPoint& point) const;
     // The width of words at a size.

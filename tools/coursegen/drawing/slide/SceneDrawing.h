@@ -16,12 +16,22 @@
 
 namespace coursegen {
 
-// The slide of the program window in normal view.
-inline const QRect kSlideCanvas(200, 160, 780, 380);
+// The whole slide in the normal view, 4:3, at the zoom the window opens at (openingZoom, WindowParts.h): as
+// wide as the room between the slide pane and the view's scroll bar holds it, its top at the ribbon's foot,
+// its lower part below the view, where the view's scroll bar reaches it. The question sources place the
+// slide's objects in these frame coordinates.
+inline const QRect kSlideCanvas(200, 160, 780, 585);
+// The part of it the opening view shows, above the notes pane.
+inline const QRect kSlideShown(200, 160, 780, 380);
 // The slide pane's width as the program opens, and its thumbnails' width and their inset from its sides.
 inline constexpr int kSlidePaneWidth = 180;
 inline constexpr int kThumbnailWidth = 140;
 inline constexpr int kPaneInset = (kSlidePaneWidth - kThumbnailWidth) / 2;
+// The rooms of the thumbnails, one under the other this far apart, each this high: a thumbnail stands in
+// the middle of its room at the slide's shape; the first room stands this far below the pane's tabs.
+inline constexpr int kThumbnailPitch = 110;
+inline constexpr int kThumbnailHeight = 90;
+inline constexpr int kFirstThumbnailGap = 6;
 // The slide pane's width ("slides … width=W": 0 closed, wider where the learner dragged its split).
 int slidePaneWidth(const Scene& scene);
 
@@ -29,7 +39,8 @@ int slidePaneWidth(const Scene& scene);
 // thumbnail by it.
 inline constexpr QRgb kCurrentThumbnailFrame = 0xfff0aa3c;
 // Where the normal view's slide stands: kSlideCanvas, or beside a slide pane dragged wider or a task pane the
-// slide gives way to ("pane … slide=aside"), scaled down to the room left between them and centred there.
+// slide gives way to ("pane … slide=aside"), scaled down so that what the opening view shows of it fits the
+// room left between them, centred across it, its top where it was.
 QRect slideCanvasBeside(const Scene& scene);
 // The foot of a pane docked across the top of the work area ("pane … slide=below"), under which the slide pane
 // and the slide stand; 0 for none.
@@ -39,8 +50,9 @@ int paneDockedAbove(const Scene& scene);
 // its selection marks go round; none for a thing no learner selects (a line of text, a drop guide).
 std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object);
 
-// The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show).
-void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas);
+// The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show);
+// recorded as far as `shown` (the view it is cut to) shows it.
+void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas, const QRect& shown = QRect());
 // A slide drawn small (a thumbnail, a sorter cell, the notes page's slide): the scene drawn at the slide's
 // size without what only the editing view shows (selection handles, empty placeholders' prompts, text box
 // frames), then scaled down whole, words and all, into the largest box of the slide's shape the box holds,
@@ -55,7 +67,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene);
 // The view the scene names instead of the normal one ("sorter", "master", "notes", "outline") below the
 // ribbon's foot at `top`; false for the normal view.
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top = 150);
-// The slide pane's thumbnails, the current one showing the scene's slide.
+// The slide pane's tabs and thumbnails, the current one showing the scene's slide.
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom);
 
 // The system's task bar along the frame's foot, over the program's status bar, when the scene names it.

@@ -16,6 +16,7 @@
 #include "ShapeWords.h"
 #include "TypedWordsLine.h"
 #include "WidgetPictures.h"
+#include "WindowParts.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -1686,8 +1687,12 @@ void paintSlide(ScreenPainter* screen, QPainter& painter, const Scene& scene, co
     drawSlideFill(painter, scene, target);
     drawPlaceholders(w, scene);
     for (const SceneStatement& s : scene.slide)
-        if (isSlideObject(s.kind) && !(miniature && s.option("only") == "editing"))
+        if (isSlideObject(s.kind) && !(miniature && s.option("only") == "editing")) {
             drawObject(w, s);
+            // An object standing off the slide shows on the workspace beside it, where the learner takes it.
+            if (screen && s.rect && !target.contains(w.map(qrectOf(*s.rect))))
+                screen->drawn(w.map(qrectOf(*s.rect)), "an object beside the slide", true);
+        }
     if (!miniature)
         drawSelection(w, scene);
 }
@@ -1776,8 +1781,11 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
         SceneStatement picture;
         picture.kind = picture.name = "picture";
         picture.name += "#" + std::to_string(k + 1);
+        // Side by side, each keeps a picture's shape in the middle of the room; one alone fills it.
         const int left = first + k * (width + gap);
-        picture.rect = CRect(left, room.top(), left + width, room.bottom() + 1);
+        const int high = places > 1 ? std::min(room.height(), width * 3 / 4) : room.height();
+        const int top = room.top() + (room.height() - high) / 2;
+        picture.rect = CRect(left, top, left + width, top + high);
         picture.words = {subjects[std::size_t(k)]};
         if (const std::string shape = slides.option("photoframe"); !shape.empty())
             picture.options["shape"] = shape;
@@ -1966,31 +1974,6 @@ void drawSorter(ScreenPainter& screen, const Scene& scene, const SceneStatement&
         const int last = std::min(shown, first + grid.cols) - 1;
         screen.drawn(grid.cell(first).united(grid.cell(last)).intersected(area), "a row of slides");
     }
-}
-
-// The slide pane's scroll bar, when its thumbnails do not all fit: arrows at both ends, the thumb where
-// the first thumbnail shown lies among all of them.
-void drawPaneScrollBar(ScreenPainter& screen, const QRect& pane, int first, int count)
-{
-    QPainter& painter = screen.painter();
-    const QRect bar(pane.right() - 13, pane.top(), 14, pane.height());
-    painter.fillRect(bar, QColor(238, 240, 244));
-    const QRect up(bar.left(), bar.top(), bar.width(), 16), down(bar.left(), bar.bottom() - 15, bar.width(), 16);
-    const QRect track(bar.left(), up.bottom() + 1, bar.width(), down.top() - up.bottom() - 1);
-    const int thumbHeight = std::max(20, track.height() * 3 / std::max(3, count));
-    const int thumbTop = track.top() + (track.height() - thumbHeight) * (first - 1) / std::max(1, count - 1);
-    painter.fillRect(QRect(bar.left() + 2, thumbTop, bar.width() - 4, thumbHeight), QColor(190, 200, 215));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(60, 60, 60));
-    const QPoint a = up.center(), b = down.center();
-    painter.drawPolygon(QPolygon({QPoint(a.x() - 4, a.y() + 2), QPoint(a.x() + 4, a.y() + 2), QPoint(a.x(), a.y() - 3)}));
-    painter.drawPolygon(QPolygon({QPoint(b.x() - 4, b.y() - 2), QPoint(b.x() + 4, b.y() - 2), QPoint(b.x(), b.y() + 3)}));
-    painter.restore();
-    screen.drawn(up, "the slide pane's up arrow");
-    screen.drawn(down, "the slide pane's down arrow");
-    screen.drawn(bar, "the slide pane's scroll bar");
 }
 
 }  // namespace
@@ -2400,13 +2383,13 @@ std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object)
     return qrectOf(*object.rect);
 }
 
-void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas)
+void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas, const QRect& shown)
 {
     const SceneStatement* slides = find(scene, "slides");
     paintSlide(&screen, screen.painter(), slideOf(scene, slides, slides ? slides->number("current", 1) - 1 : 0), canvas);
     screen.painter().setPen(QColor(160, 160, 160));
     screen.painter().drawRect(slideIn(scene, canvas).adjusted(0, 0, -1, -1));
-    screen.drawn(canvas, "the slide", true);
+    screen.drawn(shown.isNull() ? slideIn(scene, canvas) : slideIn(scene, canvas).intersected(shown), "the slide", true);
 }
 
 namespace {
@@ -2482,10 +2465,13 @@ QRect slideCanvasBeside(const Scene& scene)
     }
     if (left == kSlideCanvas.left() && right == kSlideCanvas.right() + 1 && top == kSlideCanvas.top())
         return kSlideCanvas;
-    const QRect room(left, top, right - left, kSlideCanvas.bottom() + 1 - top);
-    QRect placed(QPoint(0, 0), kSlideCanvas.size().scaled(room.size(), Qt::KeepAspectRatio));
-    placed.moveCenter(room.center());
-    return placed;
+    // The view shows the slide from its top at the width the room leaves it; a pane docked above pushes that top
+    // down and the slide narrows so that the part the view shows still fits below the pane.
+    const QRect room(left, top, right - left, kSlideShown.bottom() + 1 - top);
+    QRect shown(QPoint(0, 0), kSlideShown.size().scaled(room.size(), Qt::KeepAspectRatio));
+    shown.moveCenter(room.center());
+    shown.moveTop(room.top());
+    return QRect(shown.topLeft(), QSize(shown.width(), shown.width() * kSlideCanvas.height() / kSlideCanvas.width()));
 }
 
 void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int bottom)
@@ -2495,19 +2481,24 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
     const int width = slidePaneWidth(scene);
     if (width == 0)
         return;  // the pane closed: the window's face shows there
-    const QRect pane(0, top, width, bottom - top);
-    painter.fillRect(pane, QColor(226, 230, 236));
+    const QRect whole(0, top, width, bottom - top);
+    painter.fillRect(whole, QColor(226, 230, 236));
+    drawPaneTabs(screen, whole, false);
+    // Under its tabs the thumbnails, each in a room of the pane's width: a click anywhere in the room picks
+    // the slide.
+    const QRect pane = whole.adjusted(0, kPaneTabsHeight, 0, 0);
     const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
     const int current = slides ? slides->number("current", 1) : 1;
     // The pane scrolled down shows its thumbnails from slide "first" on; the last one may show only its top.
     // A pane dragged wider grows its thumbnails with it.
     const int first = slides ? std::clamp(slides->number("first", 1), 1, count) : 1;
     const int across = width - 2 * kPaneInset;
-    const int pitch = (slides ? slides->number("pitch", 110) : 110) * across / kThumbnailWidth;
-    const int high = (slides ? slides->number("height", 96) : 96) * across / kThumbnailWidth;
+    const int pitch = (slides ? slides->number("pitch", kThumbnailPitch) : kThumbnailPitch) * across / kThumbnailWidth;
+    const int high = (slides ? slides->number("height", kThumbnailHeight) : kThumbnailHeight) * across / kThumbnailWidth;
+    const int firstTop = pane.top() + kFirstThumbnailGap;
     bool allShown = first == 1;
     for (int k = first - 1, row = 0; k < count; ++k, ++row) {
-        const QRect thumbnail(22, top + 10 + pitch * row, across, high);
+        const QRect thumbnail(kPaneInset + 2, firstTop + pitch * row, across, high);
         if (thumbnail.top() > bottom - 16) {
             allShown = false;
             break;
@@ -2522,26 +2513,28 @@ void drawSlidePane(ScreenPainter& screen, const Scene& scene, int top, int botto
         if (k + 1 == current || isPicked(slides, k + 1))
             selectionFrame(painter, miniature);
         if (isListed(slides, "effects", k + 1))
-            effectStar(painter, QPoint(11, miniature.top() + 30));
-        const QRect number(2, miniature.top(), 18, 20);
+            effectStar(painter, QPoint(miniature.left() - 11, miniature.top() + 30));
+        const QRect number(miniature.left() - 22, miniature.top(), 18, 20);
         if (isListed(slides, "hidden", k + 1))
             hiddenSlideMarks(painter, miniature, number);
         painter.restore();
         screen.text(number, QString::number(k + 1), 12, Qt::AlignCenter, QColor(90, 90, 90));
-        // The miniature as shown, which a frame round it is checked against, in the room that shows it: a
-        // click anywhere in the room picks the slide.
-        screen.drawn(thumbnail.intersected(pane), "the room of slide thumbnail " + std::to_string(k + 1));
+        // The miniature as shown, which a frame round it is checked against, in the room that shows it: the
+        // rooms of the thumbnails share the pane's height between them, each with the gap below it.
+        const QRect room = thumbnail.adjusted(0, 0, 0, pitch - high);
+        screen.drawn(room.intersected(pane), "the room of slide thumbnail " + std::to_string(k + 1));
         screen.drawn(miniature.adjusted(0, 0, 1, 1).intersected(pane), "slide thumbnail " + std::to_string(k + 1));
     }
     // Where the next new slide or paste goes ("insert=K"): a line across the gap before thumbnail K.
     if (const int insert = slides ? slides->number("insert", 0) : 0; insert > first && insert <= count + 1) {
-        const int below = top + 10 + pitch * (insert - 1 - first) + high;  // the foot of the thumbnail before
+        const int below = firstTop + pitch * (insert - 1 - first) + high;  // the foot of the thumbnail before
         const int y = std::min(below + (pitch - high) / 2, bottom - 2);
-        painter.fillRect(QRect(22, y - 1, across, 2), QColor(20, 20, 20));
-        screen.drawn(QRect(22, y - 3, across, 6), "the insertion point");
+        painter.fillRect(QRect(kPaneInset + 2, y - 1, across, 2), QColor(20, 20, 20));
+        screen.drawn(QRect(kPaneInset + 2, y - 3, across, 6), "the insertion point");
     }
     if (!allShown)
-        drawPaneScrollBar(screen, pane, first, count);
+        drawPaneScrollBar(screen, QRect(pane.right() - 13, pane.top(), 14, pane.height()), count * pitch, pane.height(),
+                          (first - 1) * pitch, "the slide pane's scroll bar");
 }
 
 // The cells a worksheet shows, row by row, and how many a row: its chart's data, or where the scene has no
@@ -2751,19 +2744,6 @@ std::vector<QRect> wordsSelectedWhole(const Scene& scene, const std::string& nam
     return bands;
 }
 
-// The normal view's notes pane under the slide: the notes, or the pane's prompt.
-void drawNotesPane(ScreenPainter& screen, const SceneStatement& s)
-{
-    QPainter& painter = screen.painter();
-    const QRect r = qrectOf(*s.rect);
-    painter.fillRect(r, Qt::white);
-    painter.setPen(QColor(160, 170, 185));
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    screen.text(r.adjusted(8, 2, -8, -2), qtext(s.words.front()), 14, Qt::AlignLeft | Qt::AlignVCenter,
-                s.flag("dim") ? kPrompt : kSlideInk);
-    screen.drawn(r, "the notes pane");
-}
-
 }  // namespace
 
 void drawProgramParts(ScreenPainter& screen, const Scene& scene)
@@ -2809,7 +2789,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(band, "the ruler");
             if (s.option("vertical") == "on") {
                 // The vertical ruler down the slide's left edge, its marks every 8 pixels.
-                const QRect side(kSlideCanvas.left() - 18, kSlideCanvas.top(), 16, kSlideCanvas.height());
+                const QRect side(kSlideShown.left() - 18, kSlideShown.top(), 16, kSlideShown.height());
                 painter.fillRect(side, Qt::white);
                 painter.setPen(QColor(120, 120, 120));
                 painter.drawRect(side.adjusted(0, 0, -1, -1));
@@ -2822,6 +2802,7 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             // through its centre ("guides=on"), which the editing view shows over it.
             const int step = s.number("step", 40);
             painter.save();
+            painter.setClipRect(kSlideShown, Qt::IntersectClip);  // the view's part of the slide
             painter.setPen(QPen(QColor(140, 140, 140), 1, Qt::DotLine));
             for (int x = kSlideCanvas.left() + step; step >= 8 && x < kSlideCanvas.right(); x += step)
                 painter.drawLine(x, kSlideCanvas.top(), x, kSlideCanvas.bottom());
@@ -2847,8 +2828,6 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             screen.drawn(r, "the task pane", true);
         } else if (s.kind == "listbox") {
             drawPaneListBox(screen, qrectOf(*s.rect));
-        } else if (s.kind == "notes") {
-            drawNotesPane(screen, s);
         } else if (s.kind == "entry" && !s.option("picture").empty()) {
             drawPictureEntry(screen, s);
         } else if (s.kind == "entry") {
@@ -2925,27 +2904,100 @@ std::vector<QRect> handoutPlaces(const QRect& area, int per, bool upright, bool 
     return places;
 }
 
-// The handout master: a page with the places of `per` slides (1, 2, 3, 4, 6 or 9), landscape or upright as
-// the slides are, and the header, date, footer and number placeholders at its corners.
-void drawHandoutView(ScreenPainter& screen, int per, bool upright)
+// What the handout master's page shows of the scene: its background, and what stands in the page's
+// placeholders (the footer typed into, its words selected).
+Scene handoutPageScene(const Scene& scene)
 {
+    Scene page;
+    for (const SceneStatement& s : scene.slide) {
+        const std::string mark = s.name.size() > s.kind.size() ? s.name.substr(s.kind.size()) : std::string();
+        if (s.kind == "background" || s.kind == "theme" || mark == "#header" || mark == "#date" || mark == "#footer" ||
+            mark == "#number")
+            page.slide.push_back(s);
+    }
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"blank"};
+    page.slide.push_back(layout);
+    return page;
+}
+
+// The handout master: an upright page (landscape where the handouts were turned) with the places of `per`
+// slides (1, 2, 3, 4, 6 or 9), landscape or upright as the slides are, and the header, date, footer and
+// number placeholders at its corners.
+void drawHandoutView(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, int top)
+{
+    const int per = view.number("per", 6);
+    const bool turned = view.flag("landscape");
+    const QRect page = turned ? turnedPage(kHandoutPage) : kHandoutPage;
+    paperOnView(screen, page, top);
     QPainter& painter = screen.painter();
-    const QRect page(352, 160, 320, 396);
-    painter.fillRect(page, Qt::white);
-    painter.setPen(QColor(150, 150, 150));
-    painter.drawRect(page);
-    for (const QRect& slide : handoutPlaces(page.adjusted(40, 48, -40, -48), per, upright)) {
+    painter.save();
+    painter.setClipRect(QRect(0, top, kFrameScreenWidth, kStatusBarTop - top), Qt::IntersectClip);
+    painter.save();
+    painter.setClipRect(page, Qt::IntersectClip);
+    paintSlide(&screen, painter, handoutPageScene(scene), kSlideCanvas);
+    painter.restore();
+    const QRect within(page.left() + page.width() / 10, page.top() + page.height() * 3 / 25, page.width() * 4 / 5,
+                       page.height() * 37 / 50);
+    for (const QRect& slide : handoutPlaces(within, per, view.flag("upright"), turned)) {
         dashedFrame(painter, slide);
         screen.drawn(slide, "a slide's place on the handout");
     }
     const char* const corners[4] { "页眉", "日期", "页脚", "‹#›" };
     for (int k = 0; k < 4; ++k) {
-        const QRect corner(k % 2 ? page.right() - 110 : page.left() + 10, k < 2 ? page.top() + 8 : page.bottom() - 32, 100, 24);
+        const QRect corner = pageCorner(page, k);
+        if (corner.top() < top)
+            continue;  // scrolled above the view
         dashedFrame(painter, corner);
-        screen.text(corner, QString::fromUtf8(corners[k]), 12, k % 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
-                    kPrompt);
+        // A placeholder that holds words of the scene's, or a box typing into it, shows no prompt.
+        static const char* const kNames[4] { "#header", "#date", "#footer", "#number" };
+        const bool taken = std::any_of(scene.slide.begin(), scene.slide.end(), [&](const SceneStatement& s) {
+            return s.name.size() > s.kind.size() && s.name.substr(s.kind.size()) == kNames[k];
+        });
+        if (!taken && !screen.promptGivesWay(corner))
+            screen.text(corner.adjusted(4, 0, -4, 0), QString::fromUtf8(corners[k]), 12,
+                        k % 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, kPrompt);
+        screen.drawn(corner, "the handout's placeholder");
     }
-    screen.drawn(page, "the handout page", true);
+    painter.restore();
+}
+
+// A notes page: the slide's picture in its upper half and the notes box below it ("view notes"), or the
+// notes master's page, whose placeholders the scene's own objects stand on ("view page" under the notes
+// master's ribbon).
+void drawNotesPage(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, int top, bool master)
+{
+    paperOnView(screen, kNotesPage, top);
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setClipRect(QRect(0, top, kFrameScreenWidth, kStatusBarTop - top), Qt::IntersectClip);
+    if (master) {
+        // The master's objects in their places on the page, cut to it.
+        painter.setClipRect(kNotesPage, Qt::IntersectClip);
+        paintSlide(&screen, painter, scene, kSlideCanvas);
+        painter.restore();
+        return;
+    }
+    const QRect image = notesPagePart(NotesPagePart::Image);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(drawSlideThumbnail(painter, scene, image));
+    screen.drawn(image, "the slide on the notes page");
+    const QRect notes = notesPagePart(NotesPagePart::Body);
+    dashedFrame(painter, notes);
+    // The notes, or the box's prompt in the notes master's look ("view notes font= ink= px="), set where a
+    // box for typing them lays its words.
+    const SceneStatement* typed = find(scene, "notes");
+    const bool prompt = !typed || typed->words.empty() || typed->flag("dim");
+    const TextLook look = textLookOf(view, 14, kPrompt);
+    const QRect words = notes.adjusted(kNotesWordsInset, 4, -6, -4);
+    if (!prompt)
+        screen.text(words, qtext(typed->words.front()), 14, Qt::AlignLeft | Qt::AlignTop, kSlideInk);
+    else if (!screen.promptGivesWay(notes))
+        screen.paragraph(words, shownWords(look, QString::fromUtf8("单击此处添加文本")), fontOf(look, look.pixels), look.ink,
+                         Qt::AlignLeft | Qt::AlignTop);
+    screen.drawn(notes, "the notes");
+    painter.restore();
 }
 
 // The print preview's page ("view page print", or "view page handouts=N"): the paper on the preview's
@@ -2999,21 +3051,16 @@ void drawPrintedPage(ScreenPainter& screen, const Scene& scene, const SceneState
     screen.drawn(paper, "the printed page", true);
 }
 
-// The outline view's pane beside the slide: its 大纲 and 幻灯片 tabs, then the slide's number and icon with
-// its title beside them and each paragraph of its text below, as typed so far.
+// The outline in the slide pane's place, its 大纲 tab shown: the slide's number and icon with its title beside
+// them and each paragraph of its text below, as typed so far.
 void drawOutlinePane(ScreenPainter& screen, const Scene& scene, int top)
 {
     QPainter& painter = screen.painter();
-    const QRect pane(0, top, 180, kStatusBarTop - top);
-    painter.fillRect(pane, Qt::white);
-    const QRect tabs(pane.left(), pane.top(), pane.width(), 20);
-    painter.fillRect(tabs, QColor(222, 228, 236));
-    const QRect outlineTab(4, tabs.top() + 2, 48, 20);
-    painter.fillRect(outlineTab, Qt::white);
-    screen.text(outlineTab, QString::fromUtf8("大纲"), 12, Qt::AlignCenter, kSlideInk);
-    screen.text(QRect(56, tabs.top() + 2, 56, 20), QString::fromUtf8("幻灯片"), 12, Qt::AlignCenter, kSlideInk);
-    screen.drawn(tabs, "the outline pane's tabs");
-    const int row = tabs.bottom() + 3;
+    const QRect whole(0, top, std::max(slidePaneWidth(scene), kSlidePaneWidth), kStatusBarTop - top);
+    painter.fillRect(whole, Qt::white);
+    drawPaneTabs(screen, whole, true);
+    const QRect pane = whole.adjusted(0, kPaneTabsHeight, 0, 0);
+    const int row = pane.top() + 3;
     screen.text(QRect(2, row, 12, 18), "1", 12, Qt::AlignCenter, kSlideInk);
     painter.save();
     painter.setPen(QColor(120, 130, 150));
@@ -3146,12 +3193,6 @@ Scene masterLookOf(const Scene& scene)
     return look;
 }
 
-// The slide drawn as a miniature filling the box, whatever the box's shape (a master view's thumbnail).
-void drawSlideStretched(QPainter& painter, const Scene& scene, const QRect& box)
-{
-    painter.drawImage(box, scaledTo(slidePicture(scene, true), box.size()));
-}
-
 }  // namespace
 
 // The master view's pane: each slide master, then its layouts indented under it, each drawn with its own
@@ -3192,13 +3233,13 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
         // The one being edited shows what the canvas shows; the others the master's look under their own
         // placeholders.
         const bool current = named ? k + 1 == slides->number("current", 0) : k == 0;
-        drawSlideStretched(painter, current ? scene : masterLookOf(scene), thumbnail);
+        const QRect miniature = drawSlideThumbnail(painter, current ? scene : masterLookOf(scene), thumbnail);
         painter.setPen(QColor(150, 150, 150));
-        painter.drawRect(thumbnail);
+        painter.drawRect(miniature);
         if (!current)
-            drawLayoutPlaces(painter, thumbnail, layout);
+            drawLayoutPlaces(painter, miniature, layout);
         if (current)
-            selectionFrame(painter, thumbnail);
+            selectionFrame(painter, miniature);
         painter.restore();
         // The program names each thumbnail on hover by its layout's name (the master's, "幻灯片母版").
         if (named)
@@ -3208,8 +3249,39 @@ void drawMasterPane(ScreenPainter& screen, const Scene& scene, int top)
     }
     // A pane scrolled down shows its scroll bar, as the slide pane does.
     if (first > 1)
-        drawPaneScrollBar(screen, pane, first, count);
+        drawPaneScrollBar(screen, QRect(pane.right() - 13, pane.top(), 14, pane.height()), count * pitch, pane.height(),
+                          (first - 1) * pitch, "the master pane's scroll bar");
 }
+
+namespace {
+
+// The sorter's scroll bar at the view's right: its rows of cells one under the other, the view showing them
+// from its top.
+void drawSorterScrollBar(ScreenPainter& screen, const Scene& scene, const SceneStatement& view, const QRect& area)
+{
+    const SceneStatement* slides = find(scene, "slides");
+    const int count = slides ? std::max(1, slides->number("count", int(slides->words.size()))) : 3;
+    const SorterGrid grid = sorterGridOf(view);
+    const int rows = (count + grid.cols - 1) / grid.cols;
+    const QRect bar(area.right() + 1 - kViewScrollWidth, area.top(), kViewScrollWidth, area.height());
+    drawPaneScrollBar(screen, bar, std::max(area.height(), grid.top - area.top() + rows * grid.dy), area.height(), 0,
+                      "the view's scroll bar");
+}
+
+// A master's page as its own ribbon shows it: the slide master's canvas alone, the view's scroll bar beside it.
+void drawMasterPage(ScreenPainter& screen, const Scene& scene, const QRect& area)
+{
+    QPainter& painter = screen.painter();
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    drawSlide(screen, scene, kSlideCanvas, area);
+    painter.restore();
+    const QRect bar(area.right() + 1 - kViewScrollWidth, area.top(), kViewScrollWidth, area.height());
+    drawPaneScrollBar(screen, bar, kSlideCanvas.height() + 16, area.height(), area.top() - kSlideCanvas.top() + 8,
+                      "the view's scroll bar");
+}
+
+}  // namespace
 
 bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
 {
@@ -3222,45 +3294,34 @@ bool drawOtherView(ScreenPainter& screen, const Scene& scene, int top)
     painter.fillRect(area, QColor(222, 228, 236));
     if (name == "sorter") {
         drawSorter(screen, scene, *view, area);
+        drawSorterScrollBar(screen, scene, *view, area);
         return true;
     }
     if (name == "master") {
         drawMasterPane(screen, scene, top);
-        drawSlide(screen, scene, kSlideCanvas);
+        drawSlideView(screen, scene, top);
         return true;
     }
     if (name == "handout") {
-        drawHandoutView(screen, view->number("per", 6), view->flag("upright"));
+        drawHandoutView(screen, scene, *view, top);
         return true;
     }
     if (name == "notes") {
-        const QRect placed = rectOption(*view, "slide");
-        const QRect slide = placed.isEmpty() ? QRect(312, 160, 400, 196) : placed;
-        painter.setPen(QColor(150, 150, 150));
-        painter.drawRect(drawSlideThumbnail(painter, scene, slide));
-        const QRect placedNotes = rectOption(*view, "box");
-        const QRect notes = placedNotes.isEmpty() ? QRect(312, 370, 400, 180) : placedNotes;
-        painter.fillRect(notes, Qt::white);
-        dashedFrame(painter, notes);
-        // The prompt in the notes master's look ("view notes font= ink= px=").
-        const TextLook look = textLookOf(*view, 14, kPrompt);
-        if (!screen.promptGivesWay(notes))
-            screen.text(notes.adjusted(8, 8, -8, -8), shownWords(look, QString::fromUtf8("单击此处添加备注")),
-                        fontOf(look, look.pixels), Qt::AlignLeft | Qt::AlignTop, look.ink);
-        screen.drawn(notes, "the notes");
-        screen.drawn(slide, "the slide");
+        drawNotesPage(screen, scene, *view, top, false);
         return true;
     }
     if (name == "page") {
         if (view->flag("print") || view->number("handouts", 0) > 0)
             drawPrintedPage(screen, scene, *view, area);
+        else if (const SceneStatement* ribbon = find(scene, "ribbon"); ribbon && !ribbon->words.empty() && ribbon->words.front() == "notesmaster")
+            drawNotesPage(screen, scene, *view, top, true);
         else
-            drawSlide(screen, scene, kSlideCanvas);
+            drawMasterPage(screen, scene, area);
         return true;
     }
     if (name == "outline") {
         drawOutlinePane(screen, scene, top);
-        drawSlide(screen, scene, kSlideCanvas);
+        drawSlideView(screen, scene, top);
         return true;
     }
     if (name == "closed") {

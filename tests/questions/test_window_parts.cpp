@@ -1,0 +1,192 @@
+// The program window round the slide as the course build draws it: each view's frame shows the parts that
+// view has (the slide pane's tabs, the notes pane, the view's scroll bar with its previous- and next-slide
+// buttons, the status bar's zoom slider), and the build refuses a frame without one; the slide stands at its
+// page's shape (4:3 unless a page setup changed it) in the view, in its thumbnails and on the notes page, which
+// stands upright; a place a judge watches on the slide never lies on the workspace beside it.
+#include "CourseLabels.h"
+#include "FrameScreens.h"
+#include "QuestionSource.h"
+#include "SceneDrawing.h"
+#include "SceneLines.h"
+#include "ScreenPainter.h"
+#include "WindowParts.h"
+#include "WindowPartsCheck.h"
+#include "support/TestHost.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The frame a one-frame source of these lines draws, the window's problems with it.
+coursegen::FrameScreen frameOf(const std::string& lines)
+{
+    coursegen::QuestionSource source;
+    std::string error;
+    EXPECT_TRUE(coursegen::parseQuestionSource("frame a\nframe b\n" + lines, 3001, source, error)) << error;
+    coursegen::Scene scene;
+    for (const coursegen::SourceFrame& frame : source.frames)
+        coursegen::applyStatements(scene, frame.scene, false);
+    return coursegen::frameScreen(source, 2, scene, coursegen::FrameSurvey {}, coursegen::StaticRibbon {}, courseLabels(),
+                                  coursegen::RibbonStates {});
+}
+
+std::vector<std::string> windowProblems(const coursegen::FrameScreen& screen)
+{
+    std::vector<std::string> found;
+    std::copy_if(screen.problems.begin(), screen.problems.end(), std::back_inserter(found),
+                 [](const std::string& problem) { return problem.find("the window shows no") != std::string::npos; });
+    return found;
+}
+
+// Whether a rectangle has the shape w:h, to a pixel of rounding.
+bool hasShape(const QRect& r, int w, int h)
+{
+    return std::abs(r.width() * h - r.height() * w) <= std::max(w, h);
+}
+
+std::vector<QRect> drawnAs(const std::vector<coursegen::DrawnThing>& drawn, const std::string& prefix)
+{
+    std::vector<QRect> found;
+    for (const coursegen::DrawnThing& thing : drawn)
+        if (thing.what.rfind(prefix, 0) == 0)
+            found.push_back(thing.rect);
+    return found;
+}
+
+}  // namespace
+
+// Every view's frame, drawn as the course build draws it, shows the parts of the window that view has: the
+// build's own check finds none missing, in the normal view with its pane open, closed or dragged wider, the
+// outline, the masters, the notes page, the handout master and the sorter.
+TEST(WindowParts, EveryViewShowsItsParts)
+{
+    testsupport::ensureApplication();
+    const char* const views[] {
+        "layout title-body\ntitle 标题\n",
+        "slides 3 width=0\n",
+        "slides 3 width=290\n",
+        "zoom 50\n",
+        "pane 810,160,1022,560 自定义动画\n",
+        "view outline\n",
+        "view master\nslides 幻灯片母版|标题幻灯片\n",
+        "view notes\n",
+        "ribbon notesmaster\nview page\n",
+        "view handout per=6\n",
+        "view sorter\n",
+    };
+    for (const char* lines : views) {
+        SCOPED_TRACE(lines);
+        const coursegen::FrameScreen screen = frameOf(lines);
+        EXPECT_TRUE(windowProblems(screen).empty()) << windowProblems(screen).front();
+    }
+}
+
+// The check names the part a frame lacks: a normal view drawn without its notes pane, its scroll bar's
+// buttons or the zoom slider, a view of its own without its scroll bar; the task bar may stand over the
+// status bar, and the program's windows arranged side by side show each window cut down.
+TEST(WindowParts, TheBuildRefusesAFrameWithoutAPart)
+{
+    using coursegen::DrawnThing;
+    const std::vector<DrawnThing> normal {
+        {QRect(0, 163, 180, 21), "the slide pane's tabs", true}, {QRect(184, 542, 840, 24), "the notes pane"},
+        {QRect(1007, 163, 17, 343), "the slide view's scroll bar"}, {QRect(1007, 506, 17, 17), "the previous-slide button"},
+        {QRect(1007, 523, 17, 17), "the next-slide button"}, {QRect(869, 576, 100, 14), "the zoom slider"},
+    };
+    EXPECT_TRUE(coursegen::checkWindowParts(sceneOf({"layout title"}), normal).empty());
+    for (std::size_t k = 0; k < normal.size(); ++k) {
+        std::vector<DrawnThing> lacking = normal;
+        lacking.erase(lacking.begin() + std::ptrdiff_t(k));
+        const std::vector<std::string> problems = coursegen::checkWindowParts(sceneOf({"layout title"}), lacking);
+        ASSERT_EQ(problems.size(), 1u) << normal[k].what;
+        EXPECT_NE(problems.front().find(normal[k].what.substr(4)), std::string::npos) << problems.front();
+    }
+    EXPECT_EQ(coursegen::checkWindowParts(sceneOf({"view notes"}), {{QRect(869, 576, 100, 14), "the zoom slider"}}).size(), 1u)
+        << "the notes page without its scroll bar";
+    EXPECT_TRUE(coursegen::checkWindowParts(sceneOf({"slides 3 width=0"}), {normal.begin() + 1, normal.end()}).empty())
+        << "a closed slide pane shows no tabs";
+    EXPECT_TRUE(coursegen::checkWindowParts(sceneOf({"taskbar 0,570,1024,600 演示文稿1"}), {normal.begin(), normal.end() - 1}).empty())
+        << "the task bar over the status bar";
+    EXPECT_TRUE(coursegen::checkWindowParts(sceneOf({"windows 演示文稿1|演示文稿2"}), {}).empty());
+}
+
+// The slide stands at its page's shape: 4:3 in the view and in every thumbnail of the slide pane and the
+// sorter, 16:10 once a page setup made it so; the notes page and the handout master's page stand upright,
+// the handouts' page turned landscape; the notes page holds its slide at 4:3 above the notes.
+TEST(SlideProportions, TheSlideKeepsItsPagesShape)
+{
+    testsupport::ensureApplication();
+    EXPECT_TRUE(hasShape(coursegen::kSlideCanvas, 4, 3));
+    const auto paneThumbnails = [](const std::vector<std::string>& lines) {
+        QImage image(1024, 600, QImage::Format_RGB32);
+        coursegen::ScreenPainter screen(image);
+        coursegen::drawSlidePane(screen, sceneOf(lines), 163, coursegen::kStatusBarTop);
+        return drawnAs(screen.things(), "slide thumbnail ");
+    };
+    for (const auto& [lines, w, h] : {std::tuple {std::vector<std::string> {"slides 3"}, 4, 3},
+                                      std::tuple {std::vector<std::string> {"slides 3 width=290"}, 4, 3},
+                                      std::tuple {std::vector<std::string> {"slides 5 pitch=78 height=70"}, 4, 3},
+                                      std::tuple {std::vector<std::string> {"slides 3", "slidesize 16:10"}, 16, 10}}) {
+        const std::vector<QRect> thumbnails = paneThumbnails(lines);
+        ASSERT_FALSE(thumbnails.empty()) << lines.back();
+        for (const QRect& thumbnail : thumbnails) {
+            if (thumbnail.bottom() >= coursegen::kStatusBarTop - 1)
+                continue;  // the last one in sight, cut by the pane's foot
+            EXPECT_TRUE(hasShape(thumbnail.adjusted(0, 0, -1, -1), w, h))  // recorded a pixel wider and taller than drawn
+                << lines.back() << ": " << thumbnail.width() << " x " << thumbnail.height();
+        }
+    }
+    {
+        QImage image(1024, 600, QImage::Format_RGB32);
+        coursegen::ScreenPainter screen(image);
+        coursegen::drawOtherView(screen, sceneOf({"view sorter", "slides 4"}), 163);
+        // A cell wider than 4:3 holds its slide at 4:3: white across as much of the cell as its height makes.
+        for (const QRect& cell : drawnAs(screen.things(), "slide ")) {
+            int white = 0;
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                white += image.pixelColor(x, cell.center().y()) == Qt::white;
+            EXPECT_NEAR(white, cell.height() * 4 / 3, 8) << "a sorter cell " << cell.width() << " x " << cell.height();
+        }
+    }
+    EXPECT_TRUE(hasShape(coursegen::kNotesPage, 3, 4));
+    EXPECT_TRUE(hasShape(coursegen::kHandoutPage, 3, 4));
+    EXPECT_TRUE(hasShape(coursegen::turnedPage(coursegen::kHandoutPage), 4, 3));
+    const QRect image = coursegen::notesPagePart(coursegen::NotesPagePart::Image);
+    const QRect notes = coursegen::notesPagePart(coursegen::NotesPagePart::Body);
+    EXPECT_TRUE(hasShape(image, 4, 3));
+    EXPECT_TRUE(coursegen::kNotesPage.contains(image) && coursegen::kNotesPage.contains(notes));
+    EXPECT_LT(image.bottom(), notes.top()) << "the slide above its notes";
+}
+
+// A place a judge watches on the slide lies on it: the build refuses one on the workspace beside the slide,
+// and takes one on the slide, or on a pane or a window standing over the workspace.
+TEST(SlidePlaces, APlaceOnTheWorkspaceBesideTheSlideIsRefused)
+{
+    using coursegen::JudgedPlace;
+    const std::vector<coursegen::DrawnThing> drawn {
+        {QRect(184, 163, 823, 377), "the slide view", true},
+        {QRect(200, 163, 780, 377), "the slide", true},
+        {QRect(980, 300, 27, 60), "the task pane", true},
+    };
+    const auto survey = [](JudgedPlace::Kind kind, CRect place) {
+        coursegen::FrameSurvey judged;
+        judged.places.push_back({kind, place, 1});
+        return judged;
+    };
+    EXPECT_EQ(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::Spot, CRect(186, 200, 198, 240)), drawn).size(), 1u)
+        << "left of the slide";
+    EXPECT_EQ(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::DrawFrom, CRect(985, 200, 995, 210)), drawn).size(), 1u)
+        << "right of it";
+    EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::Press, CRect(190, 200, 400, 240)), drawn).empty())
+        << "its middle on the slide";
+    EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::Trigger, CRect(982, 310, 1000, 330)), drawn).empty())
+        << "on a pane over the workspace";
+    EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::BandTo, CRect(186, 200, 198, 240)), drawn).empty())
+        << "where a band ends, beyond what it selects";
+}
