@@ -26,6 +26,7 @@
 #include "StudioDlg.h"
 #include "TM.h"
 #include "TimerQueue.h"
+#include "support/ChineseSystem.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/TestHost.h"
@@ -80,19 +81,10 @@ double processTreePssMb(long root)
         for (const auto& [pid, parent] : parents)
             if (parent == tree[i])
                 tree.push_back(pid);
-    double kb = 0;
-    for (long pid : tree) {
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        for (std::string line; std::getline(rollup, line);)
-            if (line.starts_with("Pss:"))
-                kb += std::stod(line.substr(4));
-    }
-    return kb / 1024.0;
-}
-
-int chineseLanguage()
-{
-    return CStudioDlg::kChineseLanguage;
+    double mb = 0;
+    for (long pid : tree)
+        mb += processPssMb(pid);
+    return mb;
 }
 
 class Soak {
@@ -105,23 +97,9 @@ public:
         runtime::InstallArchiveReader();
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
-        theApp.m_pMainWnd = &m_dlg;
-        g_strUserID = "default";
-        g_strSessionID = "soak";
-        m_ready = m_dlg.Create(CStudioDlg::IDD, nullptr);
-        m_host.pump();
+        m_ready = createStudioOnChineseSystem(m_dlg, m_host, "soak");
     }
-    ~Soak()
-    {
-        m_dlg.DestroyWindow();
-        theApp.m_pMainWnd = nullptr;
-        html::setApplicationFolderSource(nullptr);
-        CSharedImageStore::s_pfnLoadCommonArchives = nullptr;
-        FreeCatalogue();
-        g_pCurKM = nullptr;
-        g_pConnection.reset();
-    }
+    ~Soak() { closeStudio(m_dlg); }
 
     bool ready() const { return m_ready; }
 

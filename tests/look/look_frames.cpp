@@ -28,6 +28,7 @@
 #include "StudioDlg.h"
 #include "TM.h"
 #include "TimerQueue.h"
+#include "support/ChineseSystem.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/QtInput.h"
@@ -49,11 +50,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int chineseLanguage()
-{
-    return CStudioDlg::kChineseLanguage;
-}
-
 class Looker {
 public:
     Looker(int width, int height) : m_host(width, height)
@@ -65,24 +61,9 @@ public:
         runtime::InstallArchiveReader();
         html::setApplicationFolderSource([] { return g_strAppPath; });
         Globals::OpenConnection();
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
-        theApp.m_pMainWnd = &m_dlg;
-        g_strUserID = "default";
-        g_strSessionID = "look";
-        m_ready = m_dlg.Create(CStudioDlg::IDD, nullptr);
-        m_host.pump();
+        m_ready = createStudioOnChineseSystem(m_dlg, m_host, "look");
     }
-    ~Looker()
-    {
-        CExerCtrlDlg::DiscardBar();
-        m_dlg.DestroyWindow();
-        theApp.m_pMainWnd = nullptr;
-        html::setApplicationFolderSource(nullptr);
-        CSharedImageStore::s_pfnLoadCommonArchives = nullptr;
-        FreeCatalogue();
-        g_pCurKM = nullptr;
-        g_pConnection.reset();
-    }
+    ~Looker() { closeStudio(m_dlg); }
 
     bool ready() const { return m_ready; }
 

@@ -17,7 +17,7 @@
 #include "StudioDlg.h"
 #include "TM.h"
 #include "questions/DemoPlayer.h"
-#include "shell/ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "shell/SampleCourse.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/ScopedVariable.h"

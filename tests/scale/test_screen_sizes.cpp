@@ -29,6 +29,7 @@
 #include "TM.h"
 #include "TimerQueue.h"
 #include "questions/DemoPlayer.h"
+#include "support/ChineseSystem.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
 #include "support/TestHost.h"
@@ -132,11 +133,6 @@ private:
     std::string m_display;
 };
 
-int chineseLanguage()
-{
-    return CStudioDlg::kChineseLanguage;
-}
-
 std::string g_executable;
 
 std::string executableInCourse()
@@ -176,25 +172,15 @@ public:
         screenscale::Apply(theApp.ChooseScale(screenscale::Measure()));
         m_host = std::make_unique<testsupport::TestHost>(testsupport::TestHost::WholeScreen {});
         Globals::OpenConnection();
-        CStudioDlg::s_pfnSystemLanguageId = CStudioDlg::s_pfnUserLocaleId = &chineseLanguage;
         m_dlg = std::make_unique<CStudioDlg>();
-        theApp.m_pMainWnd = m_dlg.get();
-        g_strUserID = "default";
-        g_strSessionID = "sizes";
-        m_ready = m_dlg->Create(CStudioDlg::IDD, nullptr);
+        m_ready = createStudioOnChineseSystem(*m_dlg, *m_host, "sizes");
         settle();
     }
     ~Program()
     {
-        CExerCtrlDlg::DiscardBar();
-        m_dlg->DestroyWindow();
+        closeStudio(*m_dlg);
         m_dlg.reset();
-        theApp.m_pMainWnd = nullptr;
-        html::setApplicationFolderSource(nullptr);
         CStudioApp::s_pfnExecutablePath = nullptr;
-        FreeCatalogue();
-        g_pCurKM = nullptr;
-        g_pConnection.reset();
         m_host.reset();
     }
 

@@ -3,7 +3,7 @@
 // countdown on the manual clock, the hand-in and the time-up exactly once, the result page and its rows,
 // a short paper, the random paper; end to end through the learner's clicks.
 #include "Adverts.h"
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "SampleCourse.h"
 #include "CProgressCtrl.h"
 #include "DemoReplay.h"

@@ -3,7 +3,7 @@
 // and the control bar's return; end to end through the learner's clicks and through the demonstration.
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "SampleCourse.h"
 #include "CommonArchives.h"
 #include "DemoReplay.h"

@@ -1,6 +1,6 @@
 // The main window: its size on each screen, the language check, its painted caption and boxes, full screen
 // and back, the keys it keeps from the dialog manager, and the splash window.
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "ExerPlayDlg.h"
 #include "Gbk.h"
 #include "Globals.h"

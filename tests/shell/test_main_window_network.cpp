@@ -3,7 +3,7 @@
 // servers named at all.
 #include "AdHtmlDlg.h"
 #include "Adverts.h"
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "Globals.h"
 #include "InternetSession.h"
 #include "ModalLoop.h"

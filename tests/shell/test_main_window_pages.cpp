@@ -2,7 +2,7 @@
 // the home page's buttons switching pages, the left pane's entries reaching their handlers with the right
 // number, and the login values exchanged with a pane's page both ways.
 #include "ButtonST.h"
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "ErrorDlg.h"
 #include "ExerDlg.h"
 #include "FavoriteDlg.h"

@@ -3,7 +3,7 @@
 // 开始 into a question and 返回 out of it, mixed with the exam, wrong-question, favourite and statistics pages.
 // The hidden pages are let go and brought back along the way, as at a learner's pace. After every round
 // 开始 starts the question the page shows, and our pages report no script error at all.
-#include "ChineseSystem.h"
+#include "support/ChineseSystem.h"
 #include "CommonArchives.h"
 #include "ErrorDlg.h"
 #include "ExamDlg.h"
