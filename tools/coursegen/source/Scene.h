@@ -222,6 +222,8 @@
 //   sign L,T,R,B warning|information|question|error   a message box's sign before its words
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
+//   button … swatch=COLOUR          (a colour button the class lays as a picture of its own: drawn as that
+//                                    colour box holding COLOUR, on the frames it lays its picture too)
 //   list|files … focus=K             (the list has the keyboard: the dotted frame round entry K)
 //   field … focus=all                (the box has the keyboard, its words all selected)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS

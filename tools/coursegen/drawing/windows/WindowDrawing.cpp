@@ -1031,7 +1031,11 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const auto* own = laidButtonAt(laid, r);
             if (own)
                 r = QRect(own->first.left, own->first.top, own->first.Width(), own->first.Height());
-            if (own && s.option("ink") != "grey" && !s.flag("drop")) {
+            if (const std::string held = s.option("swatch"); !held.empty()) {
+                // A colour button holding a colour (a theme colour's button): the colour it holds beside
+                // the ▾ of its palette, at the class's size where the class lays its own button there.
+                drawColourDropBox(painter, r, colourOfBox(held));
+            } else if (own && s.option("ink") != "grey" && !s.flag("drop")) {
                 painter.drawImage(r.topLeft(), own->second);
             } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
@@ -1048,8 +1052,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             } else if (s.option("type") == "bullet") {
                 drawPictureBullet(painter, r, s.words.front(), s.flag("selected"));
             } else if (isLinkPlace(s.words.front())) {
+                // The place the dialog shows lit, as the 链接到 column lights its page's place.
                 const Label place {s.words.front(), true};
-                drawDialogPictureFace(painter, r, &place, false);
+                drawDialogPictureFace(painter, r, &place, s.flag("selected"));
             } else {
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
