@@ -236,6 +236,10 @@
 //                                    pointer, with the bar whose arrow opens its menu)
 //   pagepreview L,T,R,B [parts=date,footer,number,header] [upright]   (the header and footer dialog's
 //                                    preview: a slide, or an upright notes page, the parts it puts on it filled)
+//   list … checks=1 [ticked=K,L]     (each entry with a box to tick before it, entries K and L ticked: an
+//                                    album's pictures)
+//   list … thumbs=1 columns=X        (each entry "NAME^TITLE" a slide's: its miniature, a title slide of
+//                                    TITLE, then NAME, and TITLE again X px from the list's left edge)
 //   list … icons=smartart|places     (the SmartArt categories, a file dialog's places: each one's picture
 //                                    before its name)
 //   icon … type=picture              (48 px or more: the photograph's thumbnail, its name's stem the subject)
