@@ -21,7 +21,8 @@
 
 namespace {
 
-// A small dialog of two pages with a box, a number box, a box to tick, a choice greyed under it and buttons.
+// A small dialog of two pages with a box, a number box, a colour box, a box to tick, a choice greyed under it
+// and buttons.
 const char* const kDefinedOptions = R"(# a test dialog
 dialog 选项
 size 300,200
@@ -30,6 +31,7 @@ page 常规 5,52,295,160
 text 20,62 名称(N)：
 field#名称 90,60,200,78 演示文稿1
 field#份数 90,84,160,102 1 spin
+field#颜色 220,84,260,106 红色 drop swatch
 check 20,110 打印隐藏幻灯片(H)
 radio 40,130 彩色(C) on needs=打印隐藏幻灯片(H)
 list#下拉 90,78,200,140 一|二|三 hidden
@@ -147,6 +149,10 @@ TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedDialogOrNaming
         EXPECT_FALSE(applied.accepted) << c.name;
         EXPECT_NE(applied.error.find(c.says), std::string::npos) << c.name << ": " << applied.error;
     }
+    // A task pane's words beside the dialog are no control of it: they stay on the frame as they are.
+    const Applied beside = apply("screen dialog 100,50 options\ntext 816,190 搜索文字：\nfield 816,210,940,230\n");
+    EXPECT_TRUE(beside.accepted) << beside.error;
+    EXPECT_NE(shown(beside, 1, "text", "搜索文字："), nullptr);
     // Every fault of the question at once, each with its frame.
     const Applied both = apply("screen dialog 100,50 options\ncheck#打印批注 on\nframe b\nscreen dialog 100,50 options\npage 校对\n");
     EXPECT_NE(both.error.find("frame 1: \"check#打印批注\""), std::string::npos) << both.error;
@@ -243,6 +249,9 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
         {"a box a pixel past the reach", {laid(Kind::Edit, CRect(196, 112, 298, 126))}, {}, {"frame 1: the class's edit box at 196,112"}},
         {"a box where a box to tick is", {laid(Kind::Edit, CRect(122, 162, 134, 175))}, {}, {"frame 1: the class's edit box at 122,162"}},
         {"outside the dialog", {laid(Kind::Edit, CRect(500, 400, 560, 414))}, {}, {}},
+        {"a colour button on its colour box", {}, {{"btn_color", CRect(320, 134, 360, 157)}}, {}},
+        {"a colour button beside its colour box", {}, {{"btn_color", CRect(324, 134, 364, 157)}},
+         {"frame 1: the class's button btn_color"}},
         {"a button of another name", {}, {{"btn_ok", CRect(315, 218, 390, 241)}},
          {"frame 1: the class's button btn_ok \"确定\" at 315,218 (75x23) stands on the button \"取消\""}},
         {"all at once", {laid(Kind::Radio, CRect(300, 100, 312, 113))}, {{"btn_ok", CRect(150, 100, 225, 123)}},

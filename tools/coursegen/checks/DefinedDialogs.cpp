@@ -111,9 +111,13 @@ std::vector<std::string> checkControlsOnDefinitions(const QuestionSource& source
                     return false;
                 }))
                 continue;
+            // A colour button the class lays stands on the definition's colour box, which shows what it does.
             const auto at = std::find_if(defined.begin(), defined.end(), [&](const SceneStatement* s) {
-                return s->kind == "button" && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
+                const bool colourBox = s->kind == "field" && s->flag("swatch");
+                return (s->kind == "button" || colourBox) && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
             });
+            if (at != defined.end() && (*at)->kind == "field")
+                continue;
             if (at == defined.end())
                 problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
                                    " stands on no button" + dialog);

@@ -416,9 +416,11 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         DialogState state = frame.keepWindow && before && before->definition == definition
                                 ? *before
                                 : freshState(*definition, corner, frame.windowTitle.empty() ? definition->title : frame.windowTitle);
+        // What has its corner outside the dialog's window is no control of it: a task pane's words beside it.
+        const CRect dialogWindow(corner, definition->size);
         std::string described;
         for (const SceneStatement& s : frame.scene)
-            if (placedWindowStatement(s))
+            if (placedWindowStatement(s) && (removesFromWindow(s) || dialogWindow.PtInRect(s.place().TopLeft())))
                 described += (described.empty() ? "" : ", ") + s.kind + " " + placeText(s.place());
         if (!described.empty())
             frameFaults.push_back(definition->title + " is drawn from its definition (content/dialogs/" + definition->key +

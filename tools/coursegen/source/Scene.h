@@ -222,6 +222,8 @@
 //   sign L,T,R,B warning|information|question|error   a message box's sign before its words
 //   field … COLOUR swatch            (a colour box: the colour the words name, "红色", "蓝", not its name,
 //                                    beside the ▾ of its palette, as the class's colour button shows it)
+//   button … swatch=COLOUR          (a colour button the class lays as a picture of its own: drawn as that
+//                                    colour box holding COLOUR, on the frames it lays its picture too)
 //   list|files … focus=K             (the list has the keyboard: the dotted frame round entry K)
 //   field … focus=all                (the box has the keyboard, its words all selected)
 //   radio X,Y WORDS [on]             check X,Y WORDS [on]              group L,T,R,B WORDS
@@ -236,6 +238,10 @@
 //                                    pointer, with the bar whose arrow opens its menu)
 //   pagepreview L,T,R,B [parts=date,footer,number,header] [upright]   (the header and footer dialog's
 //                                    preview: a slide, or an upright notes page, the parts it puts on it filled)
+//   list … checks=1 [ticked=K,L]     (each entry with a box to tick before it, entries K and L ticked: an
+//                                    album's pictures)
+//   list … thumbs=1 columns=X        (each entry "NAME^TITLE" a slide's: its miniature, a title slide of
+//                                    TITLE, then NAME, and TITLE again X px from the list's left edge)
 //   list … icons=smartart|places     (the SmartArt categories, a file dialog's places: each one's picture
 //                                    before its name)
 //   icon … type=picture              (48 px or more: the photograph's thumbnail, its name's stem the subject)

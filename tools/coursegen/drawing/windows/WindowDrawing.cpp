@@ -516,11 +516,11 @@ void clipMenuBar(QPainter& painter, const QRect& cell)
 }
 
 // The entries a list shows selected (1-based): "sel=K", a run "sel=K-L" a Shift-click made, or entries
-// "sel=K,L" Ctrl-clicks picked.
-std::set<int> selectedEntries(const SceneStatement& s)
+// "sel=K,L" Ctrl-clicks picked; with another key, the entries that option names alike ("ticked=K,L").
+std::set<int> selectedEntries(const SceneStatement& s, const std::string& key = "sel")
 {
     std::set<int> entries;
-    std::istringstream parts(s.option("sel"));
+    std::istringstream parts(s.option(key));
     for (std::string part; std::getline(parts, part, ',');) {
         int first = 0, last = 0;
         const auto dash = part.find('-');
@@ -549,6 +549,40 @@ void focusFrame(QPainter& painter, const SceneStatement& s, int entry, const QRe
     painter.restore();
 }
 
+// A list entry's columns: its words parted at "^" ("年度总结_001^年度总结": a file's name, then its slide's
+// title).
+std::vector<std::string> entryColumns(const std::string& entry)
+{
+    std::vector<std::string> parts;
+    std::istringstream words(entry);
+    for (std::string part; std::getline(words, part, '^');)
+        parts.push_back(part);
+    if (parts.empty())
+        parts.emplace_back();
+    return parts;
+}
+
+// A slide's miniature at the start of a list's row ("thumbs=1"): a title slide of that title, at the slide's
+// proportions, framed as a thumbnail is. Returns where it stands.
+QRect slideThumbnailOf(QPainter& painter, const QRect& line, const std::string& title)
+{
+    Scene slide;
+    SceneStatement layout;
+    layout.kind = layout.name = "layout";
+    layout.words = {"title"};
+    SceneStatement words;
+    words.kind = words.name = "title";
+    words.words = {title};
+    slide.slide = {layout, words};
+    const int height = line.height() - 6;
+    const QRect box(line.left() + 2, line.top() + 3, height * 4 / 3, height);
+    const QRect drawn = drawSlideThumbnail(painter, slide, box);
+    painter.setPen(kBorder);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(drawn.adjusted(-1, -1, 0, 0));
+    return drawn;
+}
+
 // How high a list's row is before a picture it shows stands over its name rather than before it.
 constexpr int kPictureOverName = 48;
 
@@ -559,12 +593,35 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
     sunkenBox(painter, r);
     const int row = s.number("row", 18);
     const std::set<int> selected = selectedEntries(s);
+    const std::set<int> ticked = selectedEntries(s, "ticked");
     int y = r.top() + 2;
     for (std::size_t k = 0; k < s.words.size() && y + row <= r.bottom() + 1; ++k, y += row) {
-        const QRect line(r.left() + 2, y, r.width() - 4, row);
+        QRect line(r.left() + 2, y, r.width() - 4, row);
         const bool lit = selected.count(int(k) + 1) != 0;
+        // A list whose entries each carry a box to tick ("checks=1", ticked ones "ticked=K,L") draws the box
+        // before the entry, outside its highlight, as the program's list of an album's pictures does.
+        if (s.flag("checks")) {
+            const QRect mark(line.left() + 2, line.center().y() - 6, 13, 13);
+            platform::look::checkMark(painter, mark, ticked.count(int(k) + 1) != 0 ? 1 : 0, true);
+            screen.drawn(mark, "a check box");
+            line.setLeft(mark.right() + 4);
+        }
+        if (s.flag("thumbs"))
+            line.setLeft(slideThumbnailOf(painter, line, entryColumns(s.words[k]).back()).right() + 8);
         if (lit)
             painter.fillRect(line, QColor(51, 153, 255));
+        if (const int column = s.number("columns", 0); column > 0) {
+            const std::vector<std::string> parts = entryColumns(s.words[k]);
+            const QColor ink = lit ? QColor(Qt::white) : kInk;
+            screen.text(QRect(line.left() + 4, line.top(), column - 8, line.height()), q(parts.front()), kTextPixels,
+                        Qt::AlignLeft | Qt::AlignVCenter, ink);
+            if (parts.size() > 1)
+                screen.text(QRect(r.left() + column, line.top(), r.right() - r.left() - column, line.height()), q(parts.back()),
+                            kTextPixels, Qt::AlignLeft | Qt::AlignVCenter, ink);
+            focusFrame(painter, s, int(k) + 1, line);
+            screen.drawn(line, "a list entry");
+            continue;
+        }
         // A list of SmartArt categories ("icons=smartart") shows each one's picture before its name, a file
         // dialog's places ("icons=places") each place's; a row tall enough for both stands the picture over
         // the name, as a places bar does.
@@ -1031,7 +1088,11 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const auto* own = laidButtonAt(laid, r);
             if (own)
                 r = QRect(own->first.left, own->first.top, own->first.Width(), own->first.Height());
-            if (own && s.option("ink") != "grey" && !s.flag("drop")) {
+            if (const std::string held = s.option("swatch"); !held.empty()) {
+                // A colour button holding a colour (a theme colour's button): the colour it holds beside
+                // the ▾ of its palette, at the class's size where the class lays its own button there.
+                drawColourDropBox(painter, r, colourOfBox(held));
+            } else if (own && s.option("ink") != "grey" && !s.flag("drop")) {
                 painter.drawImage(r.topLeft(), own->second);
             } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
@@ -1048,8 +1109,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             } else if (s.option("type") == "bullet") {
                 drawPictureBullet(painter, r, s.words.front(), s.flag("selected"));
             } else if (isLinkPlace(s.words.front())) {
+                // The place the dialog shows lit, as the 链接到 column lights its page's place.
                 const Label place {s.words.front(), true};
-                drawDialogPictureFace(painter, r, &place, false);
+                drawDialogPictureFace(painter, r, &place, s.flag("selected"));
             } else {
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
