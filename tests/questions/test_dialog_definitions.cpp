@@ -191,6 +191,24 @@ TEST(DialogDefinitions, AFamilysMemberChangesWhatItsBaseShows)
     EXPECT_EQ(dialogs.find("options")->find("确定")->statement.words.front(), "确定");
 }
 
+// A member may open on a page of its own; a page it names must be there.
+TEST(DialogDefinitions, AMemberOpensOnThePageItNames)
+{
+    coursegen::DialogBook dialogs;
+    std::string error;
+    ASSERT_TRUE(dialogs.add("options", kDefinedOptions, error)) << error;
+    ASSERT_TRUE(dialogs.add("advanced", "like options\ndialog 高级选项\nopens 高级\n", error)) << error;
+    EXPECT_FALSE(dialogs.add("broken", "like options\ndialog 高级选项\nopens 校对\n", error));
+    EXPECT_NE(error.find("\"opens 校对\": no such page"), std::string::npos) << error;
+    coursegen::QuestionSource source;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 100,50 advanced\nframe b\nscreen dialog 100,50 options\nframe z\n",
+                                               3434, source, error))
+        << error;
+    ASSERT_TRUE(coursegen::applyDialogs(source, dialogs, error)) << error;
+    EXPECT_EQ(source.frames.at(0).dialogPage, "高级");
+    EXPECT_EQ(source.frames.at(1).dialogPage, "常规");
+}
+
 // Each control the class lays on a defined dialog stands on the definition's control of its kind, a button on
 // the button of its picture's name; every one that does not is named.
 TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)

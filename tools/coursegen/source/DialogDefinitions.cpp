@@ -125,6 +125,11 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             definition.variant = rest;
         } else if (word == "common") {
             page = -1;
+        } else if (word == "opens") {
+            const int opening = definition.pageIndex(rest);
+            if (opening < 0)
+                return fail("\"opens " + rest + "\": no such page before it");
+            definition.opening = opening;
         } else {
             SceneStatement statement;
             std::string why;
@@ -248,7 +253,7 @@ struct DialogState {
 
 DialogState freshState(const DialogDefinition& definition, CPoint corner, const std::string& title)
 {
-    return {&definition, corner, title, definition.pages.empty() ? -1 : 0, definition.statements};
+    return {&definition, corner, title, definition.pages.empty() ? -1 : definition.opening, definition.statements};
 }
 
 // Sets the frame's state statements into the dialog's, the page first: a name several pages use is the shown

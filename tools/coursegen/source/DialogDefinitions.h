@@ -13,6 +13,8 @@
 //     page 缩进和间距(I) 8,52,542,226     a page (a tab, a category of its list) and where it stands: the
 //                                        statements after it stand on that page alone
 //     common                             the statements after it stand on every page (the buttons at its foot)
+//     opens 文本填充                      the page it opens on, named before (its first page unless given):
+//                                        a family's member opening on a page of its own
 //     text 16,78 对齐方式(G)：             any window statement of the scene grammar (Scene.h), placed in the
 //     field#对齐方式 113,68,200,86 左对齐 drop   dialog's coordinates (0,0 the window's top left corner)
 //
@@ -62,6 +64,7 @@ struct DialogDefinition {
     std::string variant;  // why it is a variant of that one, if it is
     CSize size;
     std::vector<DialogPage> pages;
+    int opening { 0 };  // the index of the page it opens on
     std::vector<DefinedStatement> statements;
 
     const DefinedStatement* find(const std::string& name) const;
