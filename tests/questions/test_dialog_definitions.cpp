@@ -274,7 +274,9 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
 std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, const CRect& window)
 {
     static const std::set<std::string> kStated {"field", "list", "files", "grid", "gallery", "slot", "pagepreview", "themesample"};
-    static const std::set<std::string> kStateOptions {"on", "sel", "ink", "focus", "at", "parts", "ticked", "rotate", "gray"};
+    // A colour button's colour and a theme sample's colours are what the dialog holds now, as a box's words are;
+    // so are a list's ticks and a preview's turn.
+    static const std::set<std::string> kStateOptions {"on", "sel", "ink", "focus", "at", "parts", "ticked", "rotate", "gray", "swatch", "colours"};
     const CRect place = s.place();
     const std::string corner = s.kind + ' ' + std::to_string(place.left - window.left) + ',' + std::to_string(place.top - window.top);
     std::ostringstream look;

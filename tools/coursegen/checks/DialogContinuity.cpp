@@ -322,9 +322,15 @@ std::vector<std::string> checkColourBoxes(const QuestionSource& source, const st
 
 std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place)
 {
-    for (const SceneStatement& s : scene.window)
-        if (s.kind == "field" && s.rect && s.flag("swatch") && samePlace(*s.rect, place))
+    for (const SceneStatement& s : scene.window) {
+        if (!s.rect || !samePlace(*s.rect, place))
+            continue;
+        if (s.kind == "field" && s.flag("swatch"))
             return s.words.empty() ? std::string() : s.words.front();
+        // A dialog's colour button the class lays as its own picture ("button … swatch=COLOUR").
+        if (s.kind == "button" && !s.option("swatch").empty())
+            return s.option("swatch");
+    }
     return std::nullopt;
 }
 

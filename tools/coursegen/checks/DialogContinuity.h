@@ -41,7 +41,8 @@ std::vector<std::string> checkChildWindows(const QuestionSource& source);
 // the class's colour button drawn there on another frame does ("field … COLOUR drop swatch", Scene.h).
 std::vector<std::string> checkColourBoxes(const QuestionSource& source, const std::vector<Scene>& scenes);
 
-// The colour a colour box of the frame's window holds at `place` ("field … COLOUR swatch", or a colour box
+// The colour a colour box of the frame's window holds at `place` ("field … COLOUR swatch", a colour button
+// "button … swatch=COLOUR", or a colour box
 // the place lies in); nothing when no colour box stands there.
 std::optional<std::string> colourHeldAt(const Scene& scene, const CRect& place);
 
