@@ -159,6 +159,21 @@ TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedDialogOrNaming
     EXPECT_NE(both.error.find("frame 2: \"page 校对\""), std::string::npos) << both.error;
 }
 
+// A task pane's words or the desktop's icons beside the window stay the frame's own; what reaches into the
+// window is still refused.
+TEST(DialogDefinitions, WhatStandsBesideTheDialogIsNoneOfItsControls)
+{
+    const Applied beside = apply("screen dialog 100,50 options\ntext 420,60 搜索文字：\nfield 420,80,560,98 书\n");
+    ASSERT_TRUE(beside.accepted) << beside.error;
+    EXPECT_NE(shown(beside, 1, "field", "书"), nullptr);
+    EXPECT_NE(shown(beside, 1, "text", "搜索文字："), nullptr);
+    for (const char* into : {"field 380,80,560,98 书\n", "text 390,60 搜索文字：\n"}) {
+        const Applied refused = apply(std::string("screen dialog 100,50 options\n") + into);
+        EXPECT_FALSE(refused.accepted) << into;
+        EXPECT_NE(refused.error.find("describes controls of it itself"), std::string::npos) << refused.error;
+    }
+}
+
 TEST(DialogDefinitions, ADefinitionThatDoesNotReadIsRefusedWithItsLine)
 {
     const struct {
@@ -276,7 +291,7 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
     static const std::set<std::string> kStated {"field", "list", "files", "grid", "gallery", "slot", "pagepreview", "themesample"};
     // A colour button's colour and a theme sample's colours are what the dialog holds now, as a box's words are;
     // so are a list's ticks and a preview's turn.
-    static const std::set<std::string> kStateOptions {"on", "sel", "ink", "focus", "at", "parts", "ticked", "rotate", "gray", "swatch", "colours"};
+    static const std::set<std::string> kStateOptions {"on", "sel", "selected", "ink", "focus", "at", "parts", "ticked", "rotate", "gray", "swatch", "colours"};
     const CRect place = s.place();
     const std::string corner = s.kind + ' ' + std::to_string(place.left - window.left) + ',' + std::to_string(place.top - window.top);
     std::ostringstream look;

@@ -34,7 +34,7 @@ const Row kEdges3401To3461[] {
     {3424, 1, "click 137,380", 1, "x 137, thumbnail 3's right edge, is inside its hot spot"},
     {3424, 1, "click 80,420", 0, "y 420, the gap above thumbnail 4, is out"},
     {3427, 1, "click 90,395", 0, "y 395, below the miniature, is out"},
-    {3447, 3, "click 440,200", 1, "the 组织结构图 cell's lower right is inside its hot spot"},
+    {3447, 3, "click 392,218", 1, "the 组织结构图 cell's lower right is inside its hot spot"},
     {3449, 2, "click 310,170", 1, "x 310, the 字符间距 tab's left part, is inside its hot spot"},
     {3451, 1, "click 90,395", 0, "y 395, below the miniature, is out"},
 };

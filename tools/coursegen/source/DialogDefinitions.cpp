@@ -382,6 +382,16 @@ bool placedWindowStatement(const SceneStatement& s)
     return !isPlaceless(s) && (belongsToWindow(s.kind) || removesFromWindow(s));
 }
 
+bool overlapsDialog(const SceneStatement& s, const CRect& dialogBox)
+{
+    const CRect place = s.place();
+    if (place.right == place.left && place.bottom == place.top)  // a point: a text's corner, a box to tick
+        return place.left >= dialogBox.left && place.left < dialogBox.right && place.top >= dialogBox.top &&
+               place.top < dialogBox.bottom;
+    return place.left < dialogBox.right && dialogBox.left < place.right && place.top < dialogBox.bottom &&
+           dialogBox.top < place.bottom;
+}
+
 }  // namespace
 
 bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error)
@@ -416,11 +426,11 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         DialogState state = frame.keepWindow && before && before->definition == definition
                                 ? *before
                                 : freshState(*definition, corner, frame.windowTitle.empty() ? definition->title : frame.windowTitle);
-        // What has its corner outside the dialog's window is no control of it: a task pane's words beside it.
-        const CRect dialogWindow(corner, definition->size);
+        // What stands wholly beside the dialog (a task pane's words, the desktop's icons) is no control of it.
+        const CRect dialogBox(corner, definition->size);
         std::string described;
         for (const SceneStatement& s : frame.scene)
-            if (placedWindowStatement(s) && (removesFromWindow(s) || dialogWindow.PtInRect(s.place().TopLeft())))
+            if (placedWindowStatement(s) && (removesFromWindow(s) || overlapsDialog(s, dialogBox)))
                 described += (described.empty() ? "" : ", ") + s.kind + " " + placeText(s.place());
         if (!described.empty())
             frameFaults.push_back(definition->title + " is drawn from its definition (content/dialogs/" + definition->key +
