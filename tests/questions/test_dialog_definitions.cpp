@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,11 +43,22 @@ button 130,168,205,191 确定
 button 215,168,290,191 取消
 )";
 
+// A small task pane: a button, a drop-down box with its caption and a list.
+const char* const kDefinedPane = R"(pane 动画
+size 200,300
+button#添加 4,29,64,48 添加效果 drop
+text#修改 4,54 修改：
+field#速度 66,74,195,95 drop
+rows#效果 2,110,198,250 row=20
+button 6,260,66,282 播放
+)";
+
 coursegen::DialogBook book()
 {
     coursegen::DialogBook dialogs;
     std::string error;
     EXPECT_TRUE(dialogs.add("options", kDefinedOptions, error)) << error;
+    EXPECT_TRUE(dialogs.add("animation", kDefinedPane, error)) << error;
     return dialogs;
 }
 
@@ -174,6 +186,61 @@ TEST(DialogDefinitions, WhatStandsBesideTheDialogIsNoneOfItsControls)
     }
 }
 
+// A docked pane named once stays on every frame after it in the state the frames set, its list's rows drawn
+// as its entries; a dialog over it hides what it covers, and the frame's state statements go to the one that
+// holds the name.
+TEST(DialogDefinitions, APaneStaysFromFrameToFrameInTheStateTheFramesSet)
+{
+    const Applied applied = apply("pane 800,160 animation\nrows#效果 1 标题 1|2 图片 2 sel=2\nfield#速度 中速\n"
+                                  "frame b\nrows#效果 1 标题 1 sel=1\nbutton#添加 更改\n"
+                                  "frame c\nscreen dialog 600,200 options\nfield#名称 年度总结\nfield#速度 快速\n"
+                                  "frame d\nscreen show\n");
+    ASSERT_TRUE(applied.accepted) << applied.error;
+    ASSERT_NE(shown(applied, 1, "pane"), nullptr);
+    EXPECT_EQ(*shown(applied, 1, "pane")->rect, CRect(800, 160, 1000, 460));
+    EXPECT_EQ(shown(applied, 1, "pane")->words.front(), "动画");
+    EXPECT_EQ(applied.source.frames[0].pane, "animation");
+    ASSERT_NE(shown(applied, 1, "entry", "2 图片 2"), nullptr);
+    EXPECT_EQ(*shown(applied, 1, "entry", "2 图片 2")->rect, CRect(803, 293, 997, 313));
+    EXPECT_TRUE(shown(applied, 1, "entry", "2 图片 2")->flag("selected"));
+    EXPECT_FALSE(shown(applied, 1, "entry", "1 标题 1")->flag("selected"));
+    EXPECT_NE(shown(applied, 1, "listbox"), nullptr);
+    // The next frame keeps the speed, selects the first row and says the second gone.
+    EXPECT_NE(shown(applied, 2, "field", "中速"), nullptr);
+    EXPECT_NE(shown(applied, 2, "button", "更改"), nullptr);
+    EXPECT_TRUE(shown(applied, 2, "entry", "1 标题 1")->flag("selected"));
+    ASSERT_NE(shown(applied, 2, "remove", "entry#2"), nullptr);
+    // The dialog takes its own box's state, the pane the speed; the dialog covers the pane's box, not its button.
+    EXPECT_NE(shown(applied, 3, "field", "年度总结"), nullptr);
+    EXPECT_EQ(shown(applied, 3, "field", "快速"), nullptr);
+    EXPECT_NE(shown(applied, 3, "button", "更改"), nullptr);
+    EXPECT_EQ(applied.source.frames[3].pane, "");
+}
+
+TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedPane)
+{
+    const struct {
+        const char* name;
+        std::string frames;
+        const char* says;
+    } cases[] = {
+        {"its own control lines", "pane 800,160 animation\nbutton 806,420,866,442 播放\n", "describes controls of it itself"},
+        {"its own rows", "pane 800,160 animation\nentry 803,273,997,293 1 标题 1\n", "describes controls of it itself"},
+        {"a defined pane drawn by hand", "pane 800,160,1000,460 动画\n", "name it, \"pane X,Y animation\""},
+        {"a control it lacks", "pane 800,160 animation\nfield#方向 自顶部\n", "does not draw from a definition"},
+        {"no such pane", "pane 800,160 options\n", "no pane \"options\""},
+    };
+    for (const auto& c : cases) {
+        const Applied applied = apply(c.frames);
+        EXPECT_FALSE(applied.accepted) << c.name;
+        EXPECT_NE(applied.error.find(c.says), std::string::npos) << c.name << ": " << applied.error;
+    }
+    coursegen::DialogBook dialogs;
+    std::string error;
+    EXPECT_FALSE(dialogs.add("broken", "dialog 选项\nsize 100,80\nrows#列表 2,20,98,70\n", error));
+    EXPECT_NE(error.find("a task pane's list"), std::string::npos) << error;
+}
+
 TEST(DialogDefinitions, ADefinitionThatDoesNotReadIsRefusedWithItsLine)
 {
     const struct {
@@ -283,6 +350,26 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
     }
 }
 
+// The class's drop-down box on the pane stands on the pane's box; one beside it is named.
+TEST(DialogDefinitions, TheClassesControlsOnAPaneMustStandOnItsDefinitionsControls)
+{
+    using Kind = coursegen::LiveControl::Kind;
+    const Applied applied = apply("pane 800,160 animation\n");
+    ASSERT_TRUE(applied.accepted) << applied.error;
+    for (const auto& [rect, problems] : std::vector<std::pair<CRect, std::size_t>> {{CRect(866, 234, 995, 354), 0}, {CRect(866, 260, 995, 380), 1}}) {
+        std::vector<coursegen::FrameSurvey> surveys(2);
+        coursegen::LiveControl combo;
+        combo.kind = Kind::Combo;
+        combo.rect = rect;
+        surveys[0].controls = {combo};
+        const std::vector<std::string> found = coursegen::checkControlsOnDefinitions(applied.source, surveys, courseLabels());
+        ASSERT_EQ(found.size(), problems) << (found.empty() ? "" : found.front());
+        if (problems) {
+            EXPECT_NE(found.front().find("of the pane (content/dialogs/animation.txt)"), std::string::npos) << found.front();
+        }
+    }
+}
+
 // What a defined dialog's statement looks like wherever it stands, its state left out: its kind and corner in
 // the window, then its size, its words where no question sets them (a box's, a list's, a named thing's are
 // state), and the options of its look.
@@ -305,9 +392,9 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
     return {corner, look.str()};
 }
 
-// Every dialog title the course shows in two or more questions looks the same in each, page by page, apart from
-// its place and state; a variant of a definition (the classes' places leave no other way) is named in its file,
-// and two dialogs under one title (a dialog and its messages) are two definitions.
+// Every dialog title and docked pane the course shows in two or more questions looks the same in each, page by
+// page, apart from its place and state; a variant of a definition (the classes' places leave no other way) is
+// named in its file, and two dialogs under one title (a dialog and its messages) are two definitions.
 TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceAndState)
 {
     namespace fs = std::filesystem;
@@ -326,28 +413,42 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
         ASSERT_TRUE(coursegen::parseQuestionSource(text, number, source, error) && coursegen::applyLabels(source, courseLabels(), error) &&
                     coursegen::applyDialogs(source, courseDialogs(), error))
             << number << ": " << error;
+        // Each frame's dialog and docked pane drawn from a definition: the title, the place and what its window holds.
+        struct Window {
+            std::string key, title, page;
+            CRect area;
+            std::optional<CRect> under;
+        };
         for (std::size_t k = 0; k < source.frames.size(); ++k) {
             const coursegen::SourceFrame& frame = source.frames[k];
-            if (frame.dialog.empty())
-                continue;
-            const coursegen::DialogDefinition* definition = courseDialogs().find(frame.dialog);
-            ASSERT_NE(definition, nullptr);
-            if (!definition->variant.empty())
-                continue;  // named in its file
-            Seen seen {std::to_string(number) + " frame " + std::to_string(k + 1), {}};
-            for (const coursegen::SceneStatement& s : frame.scene)
-                if (coursegen::belongsToWindow(s.kind))
-                    seen.looks.insert(lookOf(s, *frame.window));
-            const auto [earlier, added] = first.try_emplace(frame.windowTitle + " / " + definition->key + " / " + frame.dialogPage, seen);
-            if (added)
-                continue;
-            // A thing only one of them shows is state (a list a box drops down); one both show looks the same.
-            std::string apart;
-            for (const auto& [corner, look] : seen.looks)
-                if (const auto other = earlier->second.looks.find(corner); other != earlier->second.looks.end() && other->second != look)
-                    apart += "\n    " + corner + ": " + look + " against " + other->second;
-            if (!apart.empty())
-                differences.push_back(frame.windowTitle + ": " + seen.where + " differs from " + earlier->second.where + apart);
+            std::vector<Window> windows;
+            if (!frame.dialog.empty())
+                windows.push_back({frame.dialog, frame.windowTitle, frame.dialogPage, *frame.window, std::nullopt});
+            if (!frame.pane.empty())
+                windows.push_back({frame.pane, "pane", {}, *frame.paneArea, frame.window});
+            for (const Window& window : windows) {
+                const coursegen::DialogDefinition* definition = courseDialogs().find(window.key);
+                ASSERT_NE(definition, nullptr);
+                if (!definition->variant.empty())
+                    continue;  // named in its file
+                Seen seen {std::to_string(number) + " frame " + std::to_string(k + 1), {}};
+                for (const coursegen::SceneStatement& s : frame.scene) {
+                    const CPoint corner = s.place().TopLeft();
+                    if ((coursegen::belongsToWindow(s.kind) || s.kind == "listbox") && window.area.PtInRect(corner) &&
+                        !(window.under && window.under->PtInRect(corner)))
+                        seen.looks.insert(lookOf(s, window.area));
+                }
+                const auto [earlier, added] = first.try_emplace(window.title + " / " + definition->key + " / " + window.page, seen);
+                if (added)
+                    continue;
+                // A thing only one of them shows is state (a list a box drops down); one both show looks the same.
+                std::string apart;
+                for (const auto& [corner, look] : seen.looks)
+                    if (const auto other = earlier->second.looks.find(corner); other != earlier->second.looks.end() && other->second != look)
+                        apart += "\n    " + corner + ": " + look + " against " + other->second;
+                if (!apart.empty())
+                differences.push_back(window.title + ": " + seen.where + " differs from " + earlier->second.where + apart);
+            }
         }
     }
     std::ostringstream text;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace coursegen {
 
@@ -70,60 +71,82 @@ std::string buttonWords(const QuestionSource& source, const std::string& stem, c
 
 }  // namespace
 
+namespace {
+
+// A window of the frame drawn from a definition: a dialog, or the task pane docked beside the slide (less
+// what a dialog over it covers).
+struct DefinedWindow {
+    CRect area;
+    std::optional<CRect> under;  // a dialog over it: its controls are the dialog's
+    std::string where;           // " of TITLE (content/dialogs/KEY.txt)"
+};
+
+std::vector<DefinedWindow> definedWindowsOf(const SourceFrame& frame)
+{
+    std::vector<DefinedWindow> windows;
+    if (!frame.dialog.empty() && frame.window)
+        windows.push_back({*frame.window, std::nullopt, " of " + frame.windowTitle + " (content/dialogs/" + frame.dialog + ".txt)"});
+    if (!frame.pane.empty() && frame.paneArea)
+        windows.push_back({*frame.paneArea, frame.window, " of the pane (content/dialogs/" + frame.pane + ".txt)"});
+    return windows;
+}
+
+}  // namespace
+
 std::vector<std::string> checkControlsOnDefinitions(const QuestionSource& source, const std::vector<FrameSurvey>& surveys,
                                                     const LabelTable& labels)
 {
     std::vector<std::string> problems;
     for (std::size_t k = 0; k < source.frames.size() && k < surveys.size(); ++k) {
         const SourceFrame& frame = source.frames[k];
-        if (frame.dialog.empty() || !frame.window)
-            continue;
-        const CRect window = *frame.window;
         const std::string where = "frame " + std::to_string(k + 1) + ": the class's ";
-        const std::string dialog = " of " + frame.windowTitle + " (content/dialogs/" + frame.dialog + ".txt)";
-        std::vector<const SceneStatement*> defined;
-        for (const SceneStatement& s : frame.scene)
-            if (belongsToWindow(s.kind) && (s.rect || s.point))
-                defined.push_back(&s);
-        const FrameSurvey& survey = surveys[k];
-        for (const LiveControl& control : survey.controls) {
-            if (control.hollow || !window.PtInRect(middleOf(control.rect)))
-                continue;
-            const bool found = std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
-                return standsOn(control.kind, *s) && nearDefined(classCornerIn(*s, control.kind), control.rect.TopLeft());
-            });
-            if (!found)
-                problems.push_back(where + kindWords(control.kind) + " at " + laidPlaceText(control.rect) + " stands on no " +
-                                   kindWords(control.kind) + dialog);
-        }
-        for (const LaidButton& button : survey.laidButtons) {
-            if (!window.PtInRect(middleOf(button.rect)))
-                continue;
-            const std::string words = buttonWords(source, button.picture, labels);
-            // A page's tab the class lays as a button of its own stands on that tab of the row.
-            if (std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
-                    if (s->kind != "tabs")
+        for (const DefinedWindow& window : definedWindowsOf(frame)) {
+            const auto inside = [&](const CPoint& p) { return window.area.PtInRect(p) && !(window.under && window.under->PtInRect(p)); };
+            const std::string& dialog = window.where;
+            std::vector<const SceneStatement*> defined;
+            for (const SceneStatement& s : frame.scene)
+                if (belongsToWindow(s.kind) && (s.rect || s.point) && inside(s.place().TopLeft()))
+                    defined.push_back(&s);
+            const FrameSurvey& survey = surveys[k];
+            for (const LiveControl& control : survey.controls) {
+                if (control.hollow || !inside(middleOf(control.rect)))
+                    continue;
+                const bool found = std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                    return standsOn(control.kind, *s) && nearDefined(classCornerIn(*s, control.kind), control.rect.TopLeft());
+                });
+                if (!found)
+                    problems.push_back(where + kindWords(control.kind) + " at " + laidPlaceText(control.rect) + " stands on no " +
+                                       kindWords(control.kind) + dialog);
+            }
+            for (const LaidButton& button : survey.laidButtons) {
+                if (!inside(middleOf(button.rect)))
+                    continue;
+                const std::string words = buttonWords(source, button.picture, labels);
+                // A page's tab the class lays as a button of its own stands on that tab of the row.
+                if (std::any_of(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                        if (s->kind != "tabs")
+                            return false;
+                        const std::vector<QRect> tabs = tabPlaces(*s);
+                        for (std::size_t t = 0; t < tabs.size(); ++t)
+                            if (s->words[t] == words && nearDefined(CPoint(tabs[t].left(), tabs[t].top()), button.rect.TopLeft()))
+                                return true;
                         return false;
-                    const std::vector<QRect> tabs = tabPlaces(*s);
-                    for (std::size_t t = 0; t < tabs.size(); ++t)
-                        if (s->words[t] == words && nearDefined(CPoint(tabs[t].left(), tabs[t].top()), button.rect.TopLeft()))
-                            return true;
-                    return false;
-                }))
-                continue;
-            // A colour button the class lays stands on the definition's colour box, which shows what it does.
-            const auto at = std::find_if(defined.begin(), defined.end(), [&](const SceneStatement* s) {
-                const bool colourBox = s->kind == "field" && s->flag("swatch");
-                return (s->kind == "button" || colourBox) && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
-            });
-            if (at != defined.end() && (*at)->kind == "field")
-                continue;
-            if (at == defined.end())
-                problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
-                                   " stands on no button" + dialog);
-            else if (!words.empty() && (*at)->words.front() != words)
-                problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
-                                   " stands on the button \"" + (*at)->words.front() + "\"" + dialog);
+                    }))
+                    continue;
+                // A colour button the class lays stands on the definition's colour box, which shows what it does.
+                const auto at = std::find_if(defined.begin(), defined.end(), [&](const SceneStatement* s) {
+                    const bool colourBox = s->kind == "field" && s->flag("swatch");
+                    return (s->kind == "button" || colourBox) && nearDefined(s->place().TopLeft(), button.rect.TopLeft());
+                });
+                if (at != defined.end() && (*at)->kind == "field")
+                    continue;
+                if (at == defined.end())
+                    problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
+                                       " stands on no button" + dialog);
+                else if (!words.empty() && (*at)->words.front() != words)
+                    problems.push_back(where + "button " + button.picture + " \"" + words + "\" at " + laidPlaceText(button.rect) +
+                                       " stands on the button \"" + (*at)->words.front() + "\"" + dialog);
+            }
         }
     }
     return problems;

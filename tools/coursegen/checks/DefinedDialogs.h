@@ -1,8 +1,9 @@
 #pragma once
-// Whether the controls a question's class lays on a dialog drawn from its definition (DialogDefinitions.h)
-// stand on the definition's controls: each box, list, box to tick, radio button, slider and button the class
-// lays inside the dialog's window stands where the definition has a control of its kind, and a button whose
-// picture reads a name on the definition's button of that name. The picture beneath and the live control
+// Whether the controls a question's class lays on a dialog or a docked task pane drawn from its definition
+// (DialogDefinitions.h) stand on the definition's controls: each box, list, box to tick, radio button, slider
+// and button the class lays inside the dialog's window (or the pane, less a dialog over it) stands where the
+// definition has a control of its kind, and a button whose picture reads a name on the definition's button of
+// that name. The picture beneath and the live control
 // are then one control; where they are not, the learner sees a live box floating off its drawn one.
 #include "FrameSurvey.h"
 #include "Labels.h"

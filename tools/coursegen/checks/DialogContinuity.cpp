@@ -228,8 +228,10 @@ std::vector<std::string> checkDialogContinuity(const QuestionSource& source, con
                         problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " lost " +
                                            describe(thing) + " it showed on frame " + since +
                                            " (no \"remove\" or \"page\" says it went)");
+                // A pane's thing a dialog stood over on that frame was hidden there, and shows again.
+                const SourceFrame& then = source.frames[std::size_t(before->second.first - 1)];
                 for (const Shown& thing : window.things)
-                    if (gained(thing, before->second.second, window, frame))
+                    if (gained(thing, before->second.second, window, frame) && !underDialog(thing, window, then))
                         problems.push_back("frame " + std::to_string(k + 1) + ": " + window.title + " gained " +
                                            describe(thing) + ", not on frame " + since +
                                            (thing.kind == "button" ? " (a dialog's row of buttons stands whole from its first frame;"

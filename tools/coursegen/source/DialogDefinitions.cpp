@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -88,10 +89,11 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             continue;
         const auto [word, rest] = firstWordAndRest(line);
         std::vector<int> v;
-        if (word == "dialog") {
+        if (word == "dialog" || (word == "pane" && !rest.empty() && (rest[0] < '0' || rest[0] > '9'))) {
             if (rest.empty())
                 return fail("\"dialog\" gives its title");
             definition.title = rest;
+            definition.pane = word == "pane";
         } else if (word == "size") {
             if (!parseNumberList(rest, v, 2) || v[0] <= 0 || v[1] <= 0)
                 return fail("\"size W,H\"");
@@ -147,6 +149,8 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             }
             if (!belongsToWindow(statement.kind))
                 return fail("\"" + statement.kind + "\" is no part of a dialog");
+            if (statement.kind == "rows" && !definition.pane)
+                return fail("\"rows\" are a task pane's list");
             // The statement of that name on the same page, else (a change) on any.
             const std::string name = definedName(statement);
             const auto named = [&](bool samePage) {
@@ -392,6 +396,224 @@ bool overlapsDialog(const SceneStatement& s, const CRect& dialogBox)
            dialogBox.top < place.bottom;
 }
 
+std::vector<std::string> eachOf(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    return parts;
+}
+
+// A pane's list as the scene draws it: its white box, and under it each row an entry of its own ("entry#K"),
+// saying its selection whole, the one selected with its arrow.
+std::vector<SceneStatement> rowsShown(const SceneStatement& rows)
+{
+    SceneStatement box;
+    box.kind = box.name = "listbox";
+    box.rect = rows.rect;
+    std::vector<SceneStatement> shown {box};
+    const int height = rows.number("row", 23), top = rows.rect->top + rows.number("top", 3), selected = rows.number("sel", 0);
+    const int gap = std::clamp(rows.number("gap", 0), 0, height - 1);  // between one row and the next
+    for (std::size_t k = 0; k < rows.words.size(); ++k) {
+        SceneStatement entry;
+        entry.kind = "entry";
+        entry.name = "entry#" + std::to_string(k + 1);
+        entry.rect = CRect(rows.rect->left + 1, top + int(k) * height, rows.rect->right - 1, top + int(k + 1) * height - gap);
+        entry.words = {rows.words[k]};
+        entry.options["stated"] = "1";
+        if (const std::string icon = rows.option("icons"); !icon.empty())
+            entry.options["icon"] = icon;
+        // Each row's eye, shown or hidden ("eyes=on,off"), where the list shows or hides its objects.
+        if (std::vector<std::string> eyes = eachOf(rows.option("eyes"), ','); k < eyes.size())
+            entry.options["eye"] = eyes[k];
+        if (int(k + 1) == selected) {
+            entry.options["selected"] = "1";
+            entry.options["arrow"] = "1";
+        }
+        shown.push_back(std::move(entry));
+    }
+    return shown;
+}
+
+bool showsProgramWindow(const SourceFrame& frame)
+{
+    return (frame.screen.empty() || frame.screen == "window") && !frame.desktop && !frame.sheet;
+}
+
+// The dialog window the frame lays over the program, if any: a defined dialog's from its definition.
+std::optional<CRect> dialogWindowOf(const SourceFrame& frame, const DialogBook& book)
+{
+    if (!frame.window)
+        return std::nullopt;
+    if (frame.dialog.empty())
+        return frame.window;
+    const DialogDefinition* definition = book.find(frame.dialog);
+    return definition ? std::optional<CRect>(CRect(frame.window->TopLeft(), definition->size)) : std::nullopt;
+}
+
+// The docked task pane of every frame: the one a frame names ("pane X,Y NAME") from its definition, in the
+// state the frames so far set, on every frame after it that shows the program window, its controls under a
+// dialog over it left out; what it showed on the frame before and shows no longer said gone.
+class PanesOfFrames {
+public:
+    explicit PanesOfFrames(const DialogBook& book) : m_book(book) { }
+
+    // Before the frame's dialog is drawn: the pane it names, and the state statements that are the pane's.
+    void take(SourceFrame& frame, std::vector<std::string>& faults)
+    {
+        takeNamedPane(frame, faults);
+        if (!m_pane)
+            return;
+        if (std::ranges::any_of(frame.scene, [](const SceneStatement& s) { return s.kind == "remove" && s.words.front() == "pane"; })) {
+            closePane(frame);
+            return;
+        }
+        DialogState& pane = *m_pane;
+        const DialogDefinition* dialog = frame.dialog.empty() ? nullptr : m_book.find(frame.dialog);
+        // The state statements the pane holds and the frame's dialog does not.
+        std::vector<SceneStatement> states;
+        std::erase_if(frame.scene, [&](const SceneStatement& s) {
+            if (!isPlaceless(s) || s.kind == "page" || !holds(*pane.definition, s) || (dialog && holds(*dialog, s)))
+                return false;
+            states.push_back(s);
+            return true;
+        });
+        setState(pane, states, faults);
+        if (!showsProgramWindow(frame))
+            return;
+        const CRect area(pane.corner, pane.definition->size);
+        const std::optional<CRect> over = dialogWindowOf(frame, m_book);
+        const auto covered = [&](const SceneStatement& s) { return over && over->PtInRect(s.place().TopLeft()); };
+        const auto describes = [&](const SceneStatement& s) {
+            return (placedWindowStatement(s) || s.kind == "entry" || s.kind == "listbox") && area.PtInRect(s.place().TopLeft()) && !covered(s);
+        };
+        // A dialog its frame still describes itself restates what the pane beside it shows: the pane's own
+        // drawing takes the place of those lines.
+        if (frame.window && frame.dialog.empty()) {
+            std::erase_if(frame.scene, describes);
+            return;
+        }
+        std::string described;
+        for (const SceneStatement& s : frame.scene)
+            if (describes(s))
+                described += (described.empty() ? "" : ", ") + s.kind + " " + placeText(s.place());
+        if (!described.empty())
+            faults.push_back("the pane " + pane.definition->title + " is drawn from its definition (content/dialogs/" +
+                             pane.definition->key + ".txt), but the frame describes controls of it itself (" + described +
+                             "): set only their state");
+    }
+
+    // After the frame's dialog is drawn: the pane's statements.
+    void putOn(SourceFrame& frame, std::vector<std::string>& faults)
+    {
+        if (!m_pane || !showsProgramWindow(frame))
+            return;
+        DialogState& pane = *m_pane;
+        const CRect area(pane.corner, pane.definition->size);
+        const std::optional<CRect> over = dialogWindowOf(frame, m_book);
+        const auto covered = [&](const SceneStatement& s) { return over && over->PtInRect(s.place().TopLeft()); };
+        // What the pane holds now, a dialog over it or not: what went since the frame before is said gone, what
+        // a dialog covers is hidden, not gone.
+        std::vector<SceneStatement> held;
+        for (SceneStatement& s : shownStatements(pane, faults)) {
+            if (s.kind == "rows")
+                std::ranges::move(rowsShown(s), std::back_inserter(held));
+            else
+                held.push_back(std::move(s));
+        }
+        std::vector<SceneStatement> shown;
+        std::ranges::copy_if(held, std::back_inserter(shown), [&](const SceneStatement& s) { return !belongsToWindow(s.kind) || !covered(s); });
+        std::vector<SceneStatement> statements;
+        for (const SceneStatement& s : goneSince(m_lastState ? *m_lastState : pane, m_lastShown, pane, held))
+            if (s.kind == "page" || belongsToWindow(s.words.front()))
+                statements.push_back(s);
+        for (const SceneStatement& s : m_lastShown)
+            if (s.kind == "entry" && std::ranges::none_of(held, [&](const SceneStatement& n) { return n.name == s.name; })) {
+                SceneStatement gone;
+                gone.kind = gone.name = "remove";
+                gone.words = {s.name};
+                statements.push_back(gone);
+            }
+        // After the frame's own: a slide object it selects lets no row of the pane go.
+        statements.insert(statements.end(), frame.scene.begin(), frame.scene.end());
+        statements.push_back(m_paneStatement);
+        statements.insert(statements.end(), shown.begin(), shown.end());
+        frame.scene = std::move(statements);
+        frame.pane = pane.definition->key;
+        frame.paneArea = area;
+        m_lastState = pane;
+        m_lastShown = std::move(held);
+    }
+
+private:
+    // "remove pane": the pane closed, with all it showed.
+    void closePane(SourceFrame& frame)
+    {
+        for (const SceneStatement& s : m_lastShown) {
+            SceneStatement gone;
+            gone.kind = gone.name = "remove";
+            if (belongsToWindow(s.kind)) {
+                gone.point = s.place().TopLeft();
+                gone.words = {s.kind};
+            } else {
+                gone.words = {s.name};
+            }
+            frame.scene.push_back(gone);
+        }
+        m_pane.reset();
+        m_lastState.reset();
+        m_lastShown.clear();
+    }
+
+    static bool holds(const DialogDefinition& definition, const SceneStatement& s)
+    {
+        return std::ranges::any_of(definition.statements, [&](const DefinedStatement& d) {
+            return d.name == definedName(s) && d.statement.kind == s.kind;
+        });
+    }
+
+    void takeNamedPane(SourceFrame& frame, std::vector<std::string>& faults)
+    {
+        for (auto it = frame.scene.begin(); it != frame.scene.end();) {
+            if (it->kind != "pane") {
+                ++it;
+                continue;
+            }
+            if (!it->point) {
+                // Another pane of the frame's own drawing takes the docked one's place.
+                for (const auto& [key, definition] : m_book.all())
+                    if (definition.pane && definition.title == it->words.front())
+                        faults.push_back("the pane " + definition.title + " is defined in content/dialogs (" + key +
+                                         "): name it, \"pane X,Y " + key + "\", and set only its state");
+                m_pane.reset();
+                ++it;
+                continue;
+            }
+            const DialogDefinition* definition = m_book.find(it->words.front());
+            if (!definition || !definition->pane) {
+                faults.push_back("no pane \"" + it->words.front() + "\" in content/dialogs");
+                m_pane.reset();
+            } else {
+                m_pane = freshState(*definition, *it->point, definition->title);
+                m_paneStatement = *it;
+                m_paneStatement.point.reset();
+                m_paneStatement.rect = CRect(*it->point, definition->size);
+                m_paneStatement.words = {definition->title};
+                m_lastState.reset();
+                m_lastShown.clear();
+            }
+            it = frame.scene.erase(it);
+        }
+    }
+
+    const DialogBook& m_book;
+    std::optional<DialogState> m_pane;
+    SceneStatement m_paneStatement;  // "pane L,T,R,B TITLE" as the scene draws it
+    std::optional<DialogState> m_lastState;
+    std::vector<SceneStatement> m_lastShown;
+};
+
 }  // namespace
 
 bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error)
@@ -400,24 +622,38 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
     std::optional<DialogState> before;  // the frame before's dialog
     // Each window's state as the last frame that showed it left it, and what it drew there.
     std::vector<std::pair<DialogState, std::vector<SceneStatement>>> lastShown;
+    PanesOfFrames panes(book);
     for (std::size_t k = 0; k < source.frames.size(); ++k) {
         SourceFrame& frame = source.frames[k];
         const std::string where = "frame " + std::to_string(k + 1) + ": ";
         std::vector<std::string> frameFaults;
+        panes.take(frame, frameFaults);
+        for (const std::string& fault : frameFaults)
+            faults.push_back(where + fault);
+        frameFaults.clear();
+        const auto paneEmitted = [&] {
+            std::vector<std::string> paneFaults;
+            panes.putOn(frame, paneFaults);
+            for (const std::string& fault : paneFaults)
+                faults.push_back(where + fault);
+        };
         if (frame.dialog.empty()) {
+            paneEmitted();
             before.reset();
-            if (frame.window && !book.withTitle(frame.windowTitle).empty())
-                faults.push_back(where + frame.windowTitle + " is defined in content/dialogs (" +
-                                 book.withTitle(frame.windowTitle).front()->key + "): name it, \"screen dialog X,Y " +
-                                 book.withTitle(frame.windowTitle).front()->key + "\", and set only its state");
+            std::vector<const DialogDefinition*> defined = book.withTitle(frame.windowTitle);
+            std::erase_if(defined, [](const DialogDefinition* d) { return d->pane; });
+            if (frame.window && !defined.empty())
+                faults.push_back(where + frame.windowTitle + " is defined in content/dialogs (" + defined.front()->key +
+                                 "): name it, \"screen dialog X,Y " + defined.front()->key + "\", and set only its state");
             for (const SceneStatement& s : frame.scene)
                 if (isPlaceless(s))
                     faults.push_back(where + "\"" + s.name + "\" sets the state of a dialog the frame does not draw from a definition");
             continue;
         }
         const DialogDefinition* definition = book.find(frame.dialog);
-        if (!definition) {
+        if (!definition || definition->pane) {
             faults.push_back(where + "no dialog \"" + frame.dialog + "\" in content/dialogs");
+            paneEmitted();
             before.reset();
             continue;
         }
@@ -465,6 +701,7 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         frame.dialogPage = state.page >= 0 ? definition->pages[std::size_t(state.page)].name : std::string();
         for (const std::string& fault : frameFaults)
             faults.push_back(where + fault);
+        paneEmitted();
         before = state;
     }
     if (faults.empty())

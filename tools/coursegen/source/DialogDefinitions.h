@@ -18,6 +18,15 @@
 //     text 16,78 对齐方式(G)：             any window statement of the scene grammar (Scene.h), placed in the
 //     field#对齐方式 113,68,200,86 左对齐 drop   dialog's coordinates (0,0 the window's top left corner)
 //
+// A task pane docked in the program window is defined the same way, in the pane's coordinates:
+//     pane 自定义动画                     (in place of "dialog") the pane's title; its title bar, 24 high,
+//                                        with the ▼ of its menu and its ×, is the pane's own
+//     rows#效果 2,146,204,296 row=23      its list, whose rows the questions give (Scene.h)
+// A frame names it among its scene statements, "pane 810,160 customanimation", and sets its state as a
+// dialog's (below); the pane stays on every frame after it that shows the program window, in the state the
+// frames so far set, until a frame names another. A frame that writes a defined pane's controls itself, or
+// the pane as "pane L,T,R,B TITLE", is refused.
+//
 // A statement is named by its "#NAME", else by its first words ("check 16,120 区分大小写(C)" is
 // "区分大小写(C)"): a question sets its state by that name. In a definition a statement may also say
 //     needs=NAME       it is greyed while the box to tick NAME is clear (页眉和页脚's 固定 under 日期和时间)
@@ -62,6 +71,7 @@ struct DialogDefinition {
     std::string title;
     std::string base;     // the definition it is like, if any
     std::string variant;  // why it is a variant of that one, if it is
+    bool pane { false };  // a task pane docked in the program window, not a dialog window
     CSize size;
     std::vector<DialogPage> pages;
     int opening { 0 };  // the index of the page it opens on
@@ -87,7 +97,8 @@ private:
     std::map<std::string, DialogDefinition> m_definitions;
 };
 
-// Each frame's dialog drawn from its definition: the window sized, titled and filled with the definition's
+// Each frame's task pane drawn from its definition, as the frame's scene statements ("pane L,T,R,B TITLE",
+// its controls, its list's box and rows), and each frame's dialog drawn from its definition: the window sized, titled and filled with the definition's
 // statements on the page shown, in the state the frame sets, placed at its corner; what a page turned or a
 // control hidden took away from the same window on the frame before said gone ("page", "remove"). False with
 // every fault at once: a definition not found, a state naming no control or page, and a frame that describes

@@ -93,6 +93,8 @@ struct SourceFrame {
     std::string windowTitle;
     std::string dialog;                 // the definition its dialog window is drawn from ("paragraph"), if any
     std::string dialogPage;             // the page of it the frame shows, if it has pages
+    std::string pane;                   // the definition its docked task pane is drawn from, if any
+    std::optional<CRect> paneArea;      // where that pane stands
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
     bool keepWindow { false };          // "screen same": the previous frame's window stays
     std::optional<std::size_t> under;   // a child dialog's: the frame (0-based) whose screen lies beneath

@@ -50,7 +50,7 @@ constexpr std::array kKinds {
     KindRule {"table", 4, false, false},   KindRule {"chart", 4, false, false},    KindRule {"shape", 4, false, false},
     KindRule {"picture", 4, false, false}, KindRule {"clipart", 4, false, false},  KindRule {"wordart", 4, false, true},
     KindRule {"smartart", 4, false, false}, KindRule {"equation", 4, false, true}, KindRule {"dashed", 4, false, false},
-    KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 4, false, true},
+    KindRule {"highlight", 4, false, false}, KindRule {"handles", 4, false, false}, KindRule {"ruler", 0, false, false},  KindRule {"pane", 5, false, true},
     KindRule {"listbox", 4, false, false}, KindRule {"caret", 2, false, false},
     KindRule {"entry", 4, false, true},    KindRule {"view", 0, false, true},      KindRule {"selected", 0, false, true},
     KindRule {"editing", 0, false, true},  KindRule {"box", 4, false, false},     KindRule {"typed", 4, false, true},
@@ -69,6 +69,7 @@ constexpr std::array kKinds {
     KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},     KindRule {"page", 4, false, false},
     KindRule {"scroll", 4, true, false},    KindRule {"themesample", 4, true, false},  KindRule {"pagepreview", 4, true, false},
     KindRule {"slider", 4, true, false},    KindRule {"sign", 4, true, true},
+    KindRule {"rows", 4, true, false},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.
@@ -195,8 +196,9 @@ void replaceOrAdd(std::vector<SceneStatement>& list, const SceneStatement& state
 {
     for (SceneStatement& earlier : list)
         if (same(earlier, statement)) {
-            // A statement that says nothing of the selection keeps what an earlier one said of it.
-            const bool says = statement.flag("selected") || statement.flag("editing");
+            // A statement that says nothing of the selection keeps what an earlier one said of it; a pane's row
+            // its definition draws says it whole ("stated").
+            const bool says = statement.flag("selected") || statement.flag("editing") || statement.flag("stated");
             const std::map<std::string, std::string> before = earlier.options;
             earlier = statement;
             for (const char* flag : {"selected", "editing"})

@@ -107,6 +107,8 @@
 //   pane … after=X                   (its title from x X on, past a button the class lays at its corner)
 //   pane … slide=aside               the slide shrinks into the room left of the pane instead of lying under it
 //   pane … slide=below               (docked across the work area's top: the slide pane and the slide below it)
+//   pane X,Y NAME [slide=…]          the task pane content/dialogs/NAME.txt defines, its corner at X,Y: it
+//                                    stays on the frames after it in the state they set (DialogDefinitions.h)
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
@@ -253,6 +255,11 @@
 //   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
 //   scroll L,T,R,B [at=P]            a scroll bar along the rectangle's longer side, its thumb P percent of
 //                                    the way down (or across)
+//   rows#NAME L,T,R,B [row=23] [top=3] [gap=0]   (a pane's definition alone) a task pane's list: its white box, and
+//                                    the rows a question gives it ("rows#效果 1 标题 1|2 图片 2 sel=2"), each an
+//                                    "entry#K" row high from `top` down, the one selected with its arrow
+//                                    ([icons=entrance|emphasis|exit|path|clipboard]: each row's icon, [eyes=on,off]:
+//                                    each row's eye)
 //
 // A dialog window keeps what it shows from one frame that shows it to the next (the same title at the same
 // place, a task pane too), unless that next frame says what went:

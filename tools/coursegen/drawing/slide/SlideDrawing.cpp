@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -1884,7 +1885,7 @@ void effectStar(QPainter& painter, const QPoint& centre)
 {
     QPolygonF star;
     for (int k = 0; k < 10; ++k) {
-        const double angle = -M_PI / 2 + k * M_PI / 5, radius = k % 2 ? 2.4 : 6.0;
+        const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / 5, radius = k % 2 ? 2.4 : 6.0;
         star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
     }
     painter.save();
@@ -2650,6 +2651,67 @@ void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "a list entry");
 }
 
+// A task pane's row with its icon: an animation list's ("icon=entrance|emphasis|exit|path", its words "N
+// NAME": the number of the click that starts it, the mouse that says a click does, the effect's sign in its
+// kind's colour, then its object's name) or a clipboard item's ("icon=clipboard"); `room` is what the row
+// leaves for them.
+void drawEffectEntry(ScreenPainter& screen, const SceneStatement& s, const QRect& room)
+{
+    QPainter& painter = screen.painter();
+    if (s.option("icon") == "clipboard") {
+        // A clipboard item: the page of the program it was copied from, then its words.
+        const QRect page(room.left() + 4, room.top() + 6, 13, 16);
+        painter.fillRect(page, Qt::white);
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawRect(page.adjusted(0, 0, -1, -1));
+        painter.fillRect(QRect(page.left() + 2, page.top() + 2, 9, 4), QColor(210, 80, 30));
+        for (int y = page.top() + 8; y < page.bottom() - 1; y += 3)
+            painter.drawLine(page.left() + 2, y, page.right() - 3, y);
+        screen.paragraph(room.adjusted(24, 4, 0, -2), qtext(s.words.front()), 12, kSlideInk);
+        return;
+    }
+    std::string words = s.words.front(), number;
+    if (const auto blank = words.find(' '); blank != std::string::npos && words.find_first_not_of("0123456789") == blank) {
+        number = words.substr(0, blank);
+        words = words.substr(blank + 1);
+    }
+    screen.text(QRect(room.left(), room.top(), 14, room.height()), qtext(number), 12, Qt::AlignRight | Qt::AlignVCenter, kSlideInk);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int middle = room.center().y();
+    if (!number.empty()) {
+        const QRect mouse(room.left() + 18, middle - 6, 8, 12);
+        painter.setPen(QColor(80, 80, 80));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(mouse, 3, 3);
+        painter.drawLine(mouse.left(), mouse.top() + 5, mouse.right(), mouse.top() + 5);
+        painter.drawLine(mouse.center().x(), mouse.top(), mouse.center().x(), mouse.top() + 5);
+    }
+    const QPoint centre(room.left() + 36, middle);
+    const std::string kind = s.option("icon");
+    if (kind == "path") {
+        painter.setPen(QPen(QColor(40, 120, 40), 1.5, Qt::DotLine));
+        painter.drawLine(centre.x() - 6, centre.y() + 4, centre.x() + 6, centre.y() - 4);
+        painter.setBrush(QColor(40, 160, 40));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(centre.x() - 6, centre.y() + 4), 2, 2);
+        painter.setBrush(QColor(200, 40, 40));
+        painter.drawEllipse(QPoint(centre.x() + 6, centre.y() - 4), 2, 2);
+    } else {
+        const QColor fill = kind == "exit" ? QColor(220, 60, 50) : kind == "emphasis" ? QColor(240, 190, 30) : QColor(60, 170, 60);
+        QPolygonF star;
+        for (int k = 0; k < 10; ++k) {
+            const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / 5, radius = k % 2 == 0 ? 7.0 : 3.0;
+            star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        }
+        painter.setPen(fill.darker(140));
+        painter.setBrush(fill);
+        painter.drawPolygon(star);
+    }
+    painter.restore();
+    screen.text(room.adjusted(46, 0, 0, 0), qtext(words), 12, Qt::AlignLeft | Qt::AlignVCenter, kSlideInk);
+}
+
 // The button at an entry's end that shows or hides its object: an open eye, or a closed one when hidden.
 void drawEntryEye(ScreenPainter& screen, const QRect& r, bool shown)
 {
@@ -2822,8 +2884,17 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             painter.fillRect(QRect(r.left(), r.top(), r.width(), 24), QColor(204, 220, 242));
             // A button the class lays at the pane's corner (a panel's own menu) stands before the title.
             const int titleLeft = std::max(r.left() + 6, s.number("after", 0));
-            screen.text(QRect(titleLeft, r.top(), r.right() - 24 - titleLeft, 24), qtext(s.words.front()), 13,
+            screen.text(QRect(titleLeft, r.top(), r.right() - 42 - titleLeft, 24), qtext(s.words.front()), 13,
                         Qt::AlignLeft | Qt::AlignVCenter, kSlideInk, true);
+            // The pane's menu (move, size, close) opens from the ▼ before its ×.
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(60, 60, 60));
+            const QPoint menu(r.right() - 32, r.top() + 12);
+            painter.drawPolygon(QPolygon({QPoint(menu.x() - 4, menu.y() - 2), QPoint(menu.x() + 4, menu.y() - 2), QPoint(menu.x(), menu.y() + 3)}));
+            painter.restore();
+            screen.drawn(QRect(menu.x() - 7, r.top() + 4, 14, 16), "the task pane's menu");
             screen.text(QRect(r.right() - 20, r.top(), 16, 24), QString::fromUtf8("×"), 14, Qt::AlignCenter);
             screen.drawn(r, "the task pane", true);
         } else if (s.kind == "listbox") {
@@ -2842,8 +2913,11 @@ void drawProgramParts(ScreenPainter& screen, const Scene& scene)
             const int arrow = s.flag("arrow") ? 16 : !s.option("eye").empty() ? 22 : 0;
             // An outline row with its text formatting shown carries the slide text's size and weight ("px=",
             // "bold").
-            screen.text(r.adjusted(4, 0, -4 - arrow, 0), qtext(s.words.front()), s.number("px", 12), Qt::AlignLeft | Qt::AlignVCenter,
-                        kSlideInk, s.flag("bold"));
+            if (!s.option("icon").empty())
+                drawEffectEntry(screen, s, r.adjusted(2, 0, -4 - arrow, 0));
+            else
+                screen.text(r.adjusted(4, 0, -4 - arrow, 0), qtext(s.words.front()), s.number("px", 12), Qt::AlignLeft | Qt::AlignVCenter,
+                            kSlideInk, s.flag("bold"));
             if (!s.option("eye").empty())
                 drawEntryEye(screen, QRect(r.right() - 20, r.top() + 1, 20, r.height() - 2), s.option("eye") == "on");
             if (arrow) {
