@@ -126,7 +126,7 @@ TEST_F(StepResults, TextureCellsShowTheirTextures)
 {
     const QImage gallery = screenshot(3282, 3);
     ASSERT_FALSE(gallery.isNull());
-    const QRect parchment(405, 205, 38, 38);
+    const QRect parchment(421, 227, 38, 38);
     EXPECT_GT(count(gallery, parchment, coloured), 38 * 38 / 2) << "羊皮纸's cell";
 }
 
