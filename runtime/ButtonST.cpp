@@ -482,7 +482,7 @@ void CButtonST::DrawImage(CDC* pDC, const CRect& client, bool pressed, bool disa
 {
     const bool hoverLook = pressed || m_bHover;
     const bool useIn = hoverLook || m_hBmpOut.isNull();
-    const QImage& image = useIn ? m_hBmpIn : m_hBmpOut;
+    const QImage image = withChoiceMarked(this, m_strPictureStem, useIn ? m_hBmpIn : m_hBmpOut);
     if (image.isNull())
         return;
     const QSize size = platform::logicalSize(image);

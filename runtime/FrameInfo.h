@@ -44,6 +44,9 @@ public:
     // RIBBON_n: what the steps before the frame left in the ribbon's boxes and check boxes, each drawn over its
     // item's shared picture wherever a ribbon the class lays shows the item.
     std::vector<framescript::HeldItem> m_arHeldItems;
+    // CHOSEN_n: the entries, cells and buttons that show the choice the frame's slide holds, marked wherever
+    // a menu, gallery or ribbon the class lays shows them.
+    std::vector<framescript::ChosenItem> m_arChosen;
     // NAMED_n: the areas of the frame's picture the program names in its tip on hover (a master view's
     // thumbnails by their layouts), in frame coordinates.
     std::vector<framescript::NamedArea> m_arNamed;

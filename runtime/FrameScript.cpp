@@ -245,4 +245,28 @@ std::vector<NamedArea> parseNamedAreas(std::string_view text)
     return areas;
 }
 
+std::vector<ChosenItem> parseChosenItems(std::string_view text)
+{
+    std::vector<ChosenItem> items;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find(';', pos), text.size());
+        const std::string_view item = text.substr(pos, end - pos);
+        const std::size_t comma = item.find(',');
+        if (comma == 0 || comma == std::string_view::npos)
+            break;
+        const std::string_view mark = item.substr(comma + 1);
+        ChosenItem chosen { CDBImage::LowerName(std::string(item.substr(0, comma))) };
+        if (mark == "entry")
+            chosen.mark = ChosenItem::Mark::Entry;
+        else if (mark == "tick")
+            chosen.mark = ChosenItem::Mark::Tick;
+        else if (mark != "cell" && mark != "button")
+            break;
+        items.push_back(std::move(chosen));
+        pos = end + 1;
+    }
+    return items;
+}
+
 }  // namespace framescript

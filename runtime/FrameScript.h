@@ -52,6 +52,18 @@ struct HeldItem {
 // picture empty, a coordinate missing); the ones before it stay.
 std::vector<HeldItem> parseHeldItems(std::string_view text);
 
+// A menu entry, gallery cell or ribbon button that shows the choice the slide holds now (the alignment of the
+// selected text, its bullets), and how the program marks it there: an entry the place round its picture in
+// the menu's picture column, or a tick in that column where it has no picture; a cell or a button whole.
+struct ChosenItem {
+    enum class Mark { Entry, Tick, Whole };
+    std::string stem;  // ASCII lower case (menu_ppt07main\btn_01_30_01)
+    Mark mark { Mark::Whole };
+    bool operator==(const ChosenItem&) const = default;
+};
+// Chosen items "stem,entry|tick|cell|button;…". Reading stops at the first item that does not read whole.
+std::vector<ChosenItem> parseChosenItems(std::string_view text);
+
 // An area of the frame's picture the program names in its tip when the pointer rests on it.
 struct NamedArea {
     CRect rect;

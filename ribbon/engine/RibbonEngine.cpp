@@ -78,7 +78,7 @@ public:
         const CPoint at((client.Width() - size.width()) / 2, (client.Height() - size.height()) / 2);
         dc->SetBkMode(TRANSPARENT);
         DrawBackground(dc, client);
-        dc->DrawImage(at.x, at.y, m_pressed);
+        dc->DrawImage(at.x, at.y, withChoiceMarked(this, PictureStem(), m_pressed));
         drawHeldFaces(this, PictureStem(), dc, at);
     }
 

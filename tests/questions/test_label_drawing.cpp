@@ -24,6 +24,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <optional>
@@ -302,6 +303,36 @@ TEST(GalleryCells, AStyleLineOnATabsBandIsAGalleryOfItsFamily)
 
 // A gallery laid on a band scrolls and opens from the narrow column beside it, drawn as ▲ ▼ ▾ whatever its
 // items' labels would show; where the band holds only the ▾, its ▲ and ▼ stand on the band above it.
+// 柔化边缘's sizes are pictures of the soft edge at each size beside their names, not a list of words: each
+// entry of its sub-menu a picture of its own.
+TEST(GalleryCells, SoftEdgeEntriesShowTheEdgeAtTheirSize)
+{
+    testsupport::ensureApplication();
+    const coursegen::GalleryFamilies families(courseLabels());
+    std::vector<QImage> pictures;
+    for (const char* entry : {"menu_PPT07main\\btn_01_44_05_02_out.jpg", "menu_PPT07main\\btn_01_44_05_05_out.jpg",
+                              "menu_PPT07main\\btn_01_44_05_07_out.jpg"}) {
+        SCOPED_TRACE(entry);
+        const coursegen::Label* label = courseLabels().ofPicture(entry);
+        ASSERT_NE(label, nullptr);
+        const coursegen::Sample::Kind family = families.of(entry);
+        EXPECT_EQ(family, coursegen::Sample::Kind::SoftEdge);
+        const QRect face(0, 0, 156, 46);
+        const coursegen::FacePlan plan = coursegen::planFace(face, *label, coursegen::FaceStyle::MenuEntry, family);
+        EXPECT_EQ(plan.art, coursegen::FacePlan::Art::Sample);
+        EXPECT_GE(plan.artRect.height(), 32);
+        EXPECT_FALSE(plan.text.lines.empty()) << "named as the program names it";
+        QImage picture(face.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        coursegen::drawLabel(painter, face, label, Qt::black, coursegen::FaceStyle::MenuEntry, family);
+        painter.end();
+        pictures.push_back(picture.copy(plan.artRect));
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+}
+
 TEST(GalleryCells, ABandGallerysColumnIsItsScrollAndMoreButtons)
 {
     using Button = ribbon::GalleryButton;
@@ -369,7 +400,8 @@ TEST(GalleryCells, EveryBandGallerysMoreButtonIsNamedOther)
 }
 
 // Commands the icon set has no picture of are drawn as the program pictures them, each its own: the Chinese
-// conversions one way, the other way and either way, and a data label outside or inside its column.
+// conversions one way, the other way and either way, a data label outside or inside its column, and the
+// black-and-white view's modes, each a slide's objects in that mode's colours.
 TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
 {
     testsupport::ensureApplication();  // some of our own pictures are written words, which need the fonts
@@ -380,6 +412,7 @@ TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
         {"主要横网格线", "主要纵网格线", "次要横网格线"},
         {"很紧", "紧密", "常规", "稀疏", "很松"},
         {"句首字母大写。", "全部小写", "全部大写", "每个单词首字母大写", "切换大小写"},
+        {"自动", "灰度", "浅灰度", "逆转灰度", "灰中带白", "黑中带灰度", "黑中带白", "黑色", "白色", "不显示"},
     };
     for (const auto& family : families) {
         std::vector<QImage> pictures;

@@ -86,6 +86,26 @@ TEST(FrameScriptGrammar, NamedAreasReadPlaceAndNameEachWhole)
         EXPECT_EQ(framescript::parseNamedAreas(c.text), c.expected) << c.text;
 }
 
+TEST(FrameScriptGrammar, ChosenItemsReadStemAndMarkEachWhole)
+{
+    using framescript::ChosenItem;
+    using Mark = ChosenItem::Mark;
+    struct Case {
+        const char* text;
+        std::vector<ChosenItem> expected;
+    } const cases[] = {
+        {"", {}},
+        {"Menu_PPT07main\\btn_01_30_01,entry", {{"menu_ppt07main\\btn_01_30_01", Mark::Entry}}},
+        {"a\\b,cell;c\\d,tick;e\\f,button",
+         {{"a\\b", Mark::Whole}, {"c\\d", Mark::Tick}, {"e\\f", Mark::Whole}}},
+        {"a\\b,entry;c\\d,glow;e\\f,cell", {{"a\\b", Mark::Entry}}},  // an unknown mark ends the reading
+        {"a\\b;c\\d,cell", {}},                                        // so does an item without one
+        {",cell", {}},                                                  // and an empty stem
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(framescript::parseChosenItems(c.text), c.expected) << c.text;
+}
+
 TEST(FrameScriptGrammar, HintLineKeepsColourAndEverythingAfterTheFirstCommaFollowingTheParenthesis)
 {
     struct Case {

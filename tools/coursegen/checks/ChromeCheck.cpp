@@ -1,6 +1,7 @@
 #include "ChromeCheck.h"
 
 #include "CourseFaces.h"
+#include "DBImage.h"
 #include "GalleryCells.h"
 #include "HintOutlines.h"
 #include "LabelDrawing.h"
@@ -73,7 +74,7 @@ std::string placeOf(const QRect& r)
 
 std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vector<RibbonItemShown>& items,
                                            const LabelTable& labels, const RibbonStates& states,
-                                           const std::vector<QRect>& covered)
+                                           const std::vector<QRect>& covered, const std::vector<std::string>& chosen)
 {
     std::vector<std::string> problems;
     for (const RibbonItemShown& item : items) {
@@ -86,8 +87,9 @@ std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vecto
             continue;
         const RibbonControl control = ribbonControlOf(name);
         const auto held = states.held().find(pictureStem(name).first + "\\" + pictureStem(name).second);
-        const bool heldDown = control.kind == RibbonControl::Kind::Toggle && held != states.held().end() &&
-                              held->second.ticked.value_or(false);
+        const bool heldDown = (control.kind == RibbonControl::Kind::Toggle && held != states.held().end() &&
+                               held->second.ticked.value_or(false)) ||
+                              std::find(chosen.begin(), chosen.end(), CDBImage::LowerName(item.picture)) != chosen.end();
         const Label* label = labels.ofPicture(name);
         const std::string called = (label ? label->text + " " : std::string()) + "(" + item.picture + ")";
         // A gallery's ▲ ▼ ▾ are framed at rest in the program too.

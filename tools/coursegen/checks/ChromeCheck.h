@@ -16,12 +16,13 @@
 namespace coursegen {
 
 // One problem for each button of the frame's ribbon (`items`, where `frame` shows them) drawn framed though it
-// is at rest (a toggle the steps left held down, `states`, stands pressed), and one for each whose name breaks
-// at an unmarked place. `covered`: where something stands over the ribbon (a dialog); the items it reaches
-// are not read.
+// is at rest (a toggle the steps left held down, `states`, stands pressed, and a button marked as the slide's
+// current choice, `chosen` by lower-case stem, CurrentChoices.h, stands marked), and one for each whose name
+// breaks at an unmarked place. `covered`: where something stands over the ribbon (a dialog); the items it
+// reaches are not read.
 std::vector<std::string> checkRibbonChrome(const QImage& frame, const std::vector<RibbonItemShown>& items,
                                            const LabelTable& labels, const RibbonStates& states,
-                                           const std::vector<QRect>& covered = {});
+                                           const std::vector<QRect>& covered = {}, const std::vector<std::string>& chosen = {});
 
 // One problem for each hot spot of a frame on the ribbon's body (below its tab row, down to `bodyBottom`) that
 // lies on no item of the tab the ribbon shows (`items`): the step's item stands on another tab, whose button

@@ -2,6 +2,7 @@
 
 #include "CMenu_PPT07Main.h"
 #include "ChartData.h"
+#include "CurrentChoices.h"
 #include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
@@ -582,6 +583,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         // A live ribbon shows its own pictures over the screenshot; a minimized one no band.
         if (!survey.liveRibbon && !findKind(scene, "minimized")) {
             drawRibbonStates(screen.painter(), shown.items, ribbonFacesHeld(states, scene, labels));
+            drawChosenMarks(screen.painter(), shown.items, currentChoices(scene), labels);
             giveWayToClassChecks(screen.painter(), shown.items, survey.classLaid.checkBoxes, states);
             giveWayToLiveBoxes(screen.painter(), shown.items, liveRoomsOnRibbon(step, scene, survey, shown.band), labels);
         }

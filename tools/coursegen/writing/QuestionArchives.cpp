@@ -16,6 +16,7 @@
 #include "ComponentPoints.h"
 #include "CourseFaces.h"
 #include "CourseStep.h"
+#include "CurrentChoices.h"
 #include "DBImage.h"
 #include "DefinedDialogs.h"
 #include "DialogDefinitions.h"
@@ -475,7 +476,8 @@ std::vector<std::string> ribbonChromeProblems(const coursegen::SourceFrame& fram
     std::vector<QRect> covered;
     if (frame.window)
         covered.push_back(coursegen::qrectOf(*frame.window));
-    return coursegen::checkRibbonChrome(screen, survey.ownRibbon() ? survey.itemsShown : ribbon.items, labels, states, covered);
+    return coursegen::checkRibbonChrome(screen, survey.ownRibbon() ? survey.itemsShown : ribbon.items, labels, states, covered,
+                                        coursegen::currentChoices(scene));
 }
 
 // The screen as the learner leaves it, with the class's buttons and boxes drawn over the screenshot, each
@@ -950,6 +952,21 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
     return lines;
 }
 
+// The choices each frame's slide holds, as lines "CHOSEN_n=stem,mark;…": every menu, gallery or ribbon the
+// class lays marks the item of that stem as the program marks the current choice.
+std::string chosenItemsScript(const std::vector<coursegen::Scene>& scenes, const coursegen::LabelTable& labels)
+{
+    std::string lines;
+    for (std::size_t k = 0; k < scenes.size(); ++k) {
+        std::string line;
+        for (const std::string& stem : coursegen::currentChoices(scenes[k]))
+            line += (line.empty() ? "" : ";") + stem + ',' + coursegen::choiceMarkOf(stem, labels);
+        if (!line.empty())
+            lines += "CHOSEN_" + std::to_string(k + 1) + '=' + line + '\n';
+    }
+    return lines;
+}
+
 // How the work area is read: in blocks, as the exercise bar weighs it (a paragraph, a row of thumbnails close
 // together, one place each), or apart, as the hint box keeps off it (each line, each thumbnail and its number,
 // and in normal view the slide pane's current thumbnail too): a box that would hide a line or a slide's number
@@ -1346,7 +1363,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes, Reading::Blocks);
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
                                     workedOnScript(source, scenes) +
-                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces) + namedLines;
+                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces) + namedLines +
+                                    chosenItemsScript(scenes, labels);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.

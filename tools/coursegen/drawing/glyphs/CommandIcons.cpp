@@ -101,6 +101,9 @@ constexpr IconChoice kCommands[] {
     {"幻灯片浏览", "diamode"}, {"备注页", "notesmode"}, {"幻灯片放映", "presentation"},
     {"幻灯片母版", "slidemasterpage"}, {"讲义母版", "handoutmode"}, {"备注母版", "notesmasterpage"},
     {"显示比例", "zoom"}, {"适应窗口大小", "zoomoptimal"}, {"灰度", "outputqualitygrayscale"},
+    {"自动", "own:grayauto"}, {"浅灰度", "own:graylight"}, {"逆转灰度", "own:grayinverse"}, {"灰中带白", "own:graywithwhite"},
+    {"黑中带灰度", "own:blackwithgray"}, {"黑中带白", "own:blackwithwhite"}, {"黑色", "own:grayblack"},
+    {"白色", "own:graywhite"}, {"不显示", "own:grayhidden"},
     {"纯黑白", "outputqualityblackwhite"}, {"新建窗口", "newwindow"}, {"全部重排", "window3d"},
     {"层叠", "own:windowscascade"}, {"移动拆分", "splitwindow"}, {"切换窗口", "own:windowsswitch"}, {"宏", "macrodialog"},
     // Tool tabs.

@@ -318,11 +318,19 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
     plan.art = art.art;
     plan.icon = art.icon;
     plan.sample = art.sample;
-    const bool showsArt = art.art != FacePlan::Art::None && (art.art != FacePlan::Art::Sample || suitsALine(art.sample));
+    // A tall entry of a sub-menu of effects (柔化边缘's sizes) shows the effect at its size before its name, as
+    // the program pictures each choice.
+    const bool effectPicture = style == FaceStyle::MenuEntry && art.art == FacePlan::Art::Sample &&
+                               art.sample.kind == Sample::Kind::SoftEdge && inner.height() >= 32;
+    const bool showsArt = art.art != FacePlan::Art::None &&
+                          (art.art != FacePlan::Art::Sample || suitsALine(art.sample) || effectPicture);
     if (!showsArt)
         plan.art = FacePlan::Art::None;
     int artWidth = 0;
-    if (showsArt) {
+    if (effectPicture) {
+        artWidth = inner.height();
+        plan.artRect = QRect(inner.left(), inner.top(), artWidth, inner.height());
+    } else if (showsArt) {
         const int side = std::min(16, inner.height());
         artWidth = side;
         if (art.art == FacePlan::Art::Sample && isWideSample(art.sample))

@@ -471,6 +471,35 @@ void drawSpread(QPainter& painter, double side)
     drawArrow(painter, QPointF(side * 0.58, side * 0.82), QPointF(side * 0.94, side * 0.82), side);
 }
 
+// How the black-and-white view shows a slide's objects in one of its modes: the page behind, a shape's fill and
+// outline and its words. A shape with a line of words over it, in the mode's colours.
+struct GrayMode {
+    QColor page;
+    QColor fill;    // transparent: none
+    QColor line;
+    QColor words;
+    bool dashed { false };  // the objects not shown: only where they stand
+};
+
+void drawGrayMode(QPainter& painter, double side, const GrayMode& mode)
+{
+    const QRectF page(side * 0.06, side * 0.1, side * 0.88, side * 0.8);
+    painter.setPen(QPen(kGrid, 1));
+    painter.setBrush(mode.page);
+    painter.drawRect(page);
+    const double weight = std::max(1.0, side / 12.0);
+    painter.setPen(QPen(mode.line, weight, mode.dashed ? Qt::DashLine : Qt::SolidLine));
+    painter.setBrush(mode.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(mode.fill));
+    painter.drawEllipse(QRectF(side * 0.18, side * 0.36, side * 0.42, side * 0.42));
+    painter.setPen(QPen(mode.words, weight, mode.dashed ? Qt::DashLine : Qt::SolidLine));
+    painter.drawLine(QPointF(side * 0.18, side * 0.24), QPointF(side * 0.82, side * 0.24));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(mode.line, weight, mode.dashed ? Qt::DashLine : Qt::SolidLine));
+    painter.drawRect(QRectF(side * 0.62, side * 0.46, side * 0.22, side * 0.32));
+}
+
+const QColor kNone(0, 0, 0, 0);
+
 struct Own {
     std::string_view name;
     std::function<void(QPainter&, double)> draw;
@@ -553,6 +582,15 @@ const std::vector<Own>& owns()
         {"windowsswitch", [](QPainter& p, double s) { drawWindows(p, s, Windows::Switch); }},
         {"windowstogether", [](QPainter& p, double s) { drawWindows(p, s, Windows::Together); }},
         {"alignspread", [](QPainter& p, double s) { drawSpread(p, s); }},
+        {"grayauto", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, QColor(79, 129, 189), QColor(56, 93, 138), QColor(192, 80, 77)}); }},
+        {"graylight", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, QColor(217, 217, 217), QColor(166, 166, 166), QColor(128, 128, 128)}); }},
+        {"grayinverse", [](QPainter& p, double s) { drawGrayMode(p, s, {QColor(30, 30, 30), QColor(190, 190, 190), Qt::white, Qt::white}); }},
+        {"graywithwhite", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, Qt::white, QColor(128, 128, 128), QColor(128, 128, 128)}); }},
+        {"blackwithgray", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, QColor(150, 150, 150), Qt::black, Qt::black}); }},
+        {"blackwithwhite", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, Qt::white, Qt::black, Qt::black}); }},
+        {"grayblack", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, Qt::black, Qt::black, Qt::black}); }},
+        {"graywhite", [](QPainter& p, double s) { drawGrayMode(p, s, {QColor(191, 191, 191), Qt::white, Qt::white, Qt::white}); }},
+        {"grayhidden", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, kNone, QColor(166, 166, 166), QColor(166, 166, 166), true}); }},
     };
     return table;
 }

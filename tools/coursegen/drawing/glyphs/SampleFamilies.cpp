@@ -1409,6 +1409,11 @@ Sample listSample(const std::string& words, Sample::Kind family)
         return {Kind::Nothing, {}, 0};
     if (const int bullet = indexIn(kBullets, words); bullet >= 0)
         return {Kind::Bullet, {}, kBullets[std::size_t(bullet)].value};
+    // A dialog's numbering cell reads its marks alone ("1. 2. 3.").
+    if (family == Kind::Numbering)
+        for (std::size_t k = 0; k < std::size(kNumberMarks); ++k)
+            if (kNumberMarks[k] == words)
+                return {Kind::Numbering, {}, int(k)};
     const auto numbering = matched("^(?:数字|罗马数字|带圈数字|字母)编号 (.+)$", words);
     if (numbering.hasMatch()) {
         const std::string marks = numbering.captured(1).toStdString();

@@ -234,6 +234,22 @@ FaceStyle ribbonFaceStyle(const std::string& picture)
     return isRibbonMenuPicture(picture) ? FaceStyle::MenuEntry : FaceStyle::Button;
 }
 
+std::string choiceMarkOf(const std::string& stem, const LabelTable& labels)
+{
+    const std::string picture = stem + "_out.jpg";
+    switch (ribbonFaceStyle(picture)) {
+    case FaceStyle::GalleryCell:
+        return "cell";
+    case FaceStyle::MenuEntry: {
+        const Label* label = labels.ofPicture(picture);
+        return label && label->glyph ? "entry" : "tick";
+    }
+    case FaceStyle::Button:
+        break;
+    }
+    return "button";
+}
+
 LineBreaks ribbonLineBreaks(const std::string& picture)
 {
     return ribbonFaceStyle(picture) == FaceStyle::Button ? LineBreaks::BetweenWords : LineBreaks::Anywhere;

@@ -24,6 +24,10 @@ namespace coursegen {
 // the cells of a grid of choices a gallery's, every other item a button.
 FaceStyle ribbonFaceStyle(const std::string& picture);
 bool isRibbonMenuPicture(const std::string& picture);  // an entry or the background of such a menu
+// How the program marks the item of that picture stem ("menu_ppt07main\\btn_01_30_01") as the current choice,
+// as a frame script's CHOSEN line names it: "cell" a gallery's cell whole, "entry" a menu entry round its
+// picture, "tick" one without a picture by a tick in its column, "button" a ribbon button whole.
+std::string choiceMarkOf(const std::string& stem, const LabelTable& labels);
 // Where a ribbon picture's name may go onto a second line: a button's only at its marked break and at spaces,
 // as the program breaks a button's name between words; a menu's entry anywhere.
 LineBreaks ribbonLineBreaks(const std::string& picture);

@@ -3,8 +3,10 @@
 #include "BandDrawing.h"
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
+#include "DBImage.h"
 #include "DrawingScale.h"
 #include "GalleryCells.h"
+#include "HeldFaces.h"
 #include "HintOutlines.h"
 #include "LabelDrawing.h"
 #include "Labels.h"
@@ -287,6 +289,23 @@ void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& sho
             painter.drawImage(QPoint(item.rect.left, item.rect.top) + face.at, face.image);
             painter.restore();
         }
+}
+
+void drawChosenMarks(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<std::string>& chosen,
+                     const LabelTable& labels)
+{
+    using Mark = framescript::ChosenItem::Mark;
+    for (const RibbonItemShown& item : shown) {
+        const std::string key = CDBImage::LowerName(keyOf(item.picture));
+        if (std::find(chosen.begin(), chosen.end(), key) == chosen.end())
+            continue;
+        const std::string mark = choiceMarkOf(key, labels);
+        painter.save();
+        painter.setClipRect(qrectOf(item.rect));
+        heldfaces::paintChoiceMark(painter, qrectOf(item.rect),
+                                   mark == "entry" ? Mark::Entry : mark == "tick" ? Mark::Tick : Mark::Whole);
+        painter.restore();
+    }
 }
 
 void giveWayToLiveBoxes(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<QRect>& rooms,

@@ -74,6 +74,11 @@ std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates
 void drawRibbonStates(QPainter& painter, const std::vector<RibbonItemShown>& shown,
                       const std::vector<std::pair<std::string, HeldFace>>& faces);
 
+// Marks each shown item whose stem (lower case) is among the scene's current choices (CurrentChoices.h) as
+// the program marks the current choice, the live ribbon's mark (HeldFaces.h).
+void drawChosenMarks(QPainter& painter, const std::vector<RibbonItemShown>& shown, const std::vector<std::string>& chosen,
+                     const LabelTable& labels);
+
 // The class's boxes laid over a drawn ribbon take their room there (each box and the caption set before it):
 // the items beneath give way to the band's face, so one set of boxes shows; an item the room cuts only at
 // its right keeps its label in what is left of it. A value box whose field holds the class's box stays: the

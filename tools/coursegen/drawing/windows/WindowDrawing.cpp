@@ -793,6 +793,13 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // a preset's fill, named on hover
             screen.named(cell, "a gallery choice", s.words[k]);
             continue;
+        } else if (const Sample numbering = sampleOf(s.words[k], Sample::Kind::Numbering);
+                   s.option("type") == "text" && numbering.kind == Sample::Kind::Numbering) {
+            // A numbering's cell shows three numbered lines, as the program samples it; named on hover.
+            wordsCell(screen, cell);
+            drawSample(painter, cell.adjusted(4, 4, -4, -4), numbering);
+            screen.named(cell, "a gallery choice", s.words[k]);
+            continue;
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
