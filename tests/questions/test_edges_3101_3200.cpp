@@ -45,7 +45,7 @@ const Row kEdges3101To3200[] {
     {3114, 1, "click 151,389", 1, "the miniature's lower right corner is inside its hot spot"},
     {3114, 1, "click 90,299", 0, "y 299, above the miniature, is out"},
     {3119, 2, "click 250,259", 1, "the foot of the 循环 row is inside its hot spot"},
-    {3149, 5, "click 456,240", 1, "x 456, the 等轴右上 cell's right part, is inside its hot spot"},
+    {3149, 5, "click 459,160", 1, "x 459, the 等轴右上 cell's right part, is inside its hot spot"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3101To3200, EdgeCase, ::testing::ValuesIn(kEdges3101To3200), rowName);

@@ -57,7 +57,7 @@ const Row kEdges3301To3400[] {
     {3348, 5, "click 300,170", 0, "y 170, the 我的电脑 row, is out"},
     {3363, 2, "click 80,120", 1, "the foot of the 校对 row is inside its hot spot"},
     {3377, 4, "click 474,250", 1, "x 474, the gradient cell's left part, is inside its hot spot"},
-    {3381, 3, "click 240,173", 1, "the foot of the 线条颜色 row is inside its hot spot"},
+    {3381, 3, "click 240,156", 1, "the foot of the 线条颜色 row is inside its hot spot"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions3301To3400, EdgeCase, ::testing::ValuesIn(kEdges3301To3400), rowName);
