@@ -248,6 +248,8 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
 {
     static const std::set<std::string> kStated {"field", "list", "files", "grid", "gallery", "slot", "pagepreview", "themesample"};
     static const std::set<std::string> kStateOptions {"on", "sel", "ink", "focus", "at", "parts"};
+    // A file list's view and how far it is scrolled are the learner's to change, as its entries are.
+    static const std::set<std::string> kFileListState {"view", "row", "x", "y", "w", "h"};
     const CRect place = s.place();
     const std::string corner = s.kind + ' ' + std::to_string(place.left - window.left) + ',' + std::to_string(place.top - window.top);
     std::ostringstream look;
@@ -256,7 +258,7 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
         for (const std::string& words : s.words)
             look << ' ' << words;
     for (const auto& [key, value] : s.options)
-        if (!kStateOptions.contains(key))
+        if (!kStateOptions.contains(key) && !(s.kind == "files" && kFileListState.contains(key)))
             look << ' ' << key << '=' << value;
     return {corner, look.str()};
 }

@@ -377,6 +377,14 @@ bool placedWindowStatement(const SceneStatement& s)
     return !isPlaceless(s) && (belongsToWindow(s.kind) || removesFromWindow(s));
 }
 
+// A statement wholly beside the dialog's window is the screen's around it (a pane's button the dialog leaves
+// in view), not a control of the dialog.
+bool besideWindow(const SceneStatement& s, const CRect& window)
+{
+    const CRect r = s.place();
+    return r.left >= window.right || r.right <= window.left || r.top >= window.bottom || r.bottom <= window.top;
+}
+
 }  // namespace
 
 bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error)
@@ -413,7 +421,7 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
                                 : freshState(*definition, corner, frame.windowTitle.empty() ? definition->title : frame.windowTitle);
         std::string described;
         for (const SceneStatement& s : frame.scene)
-            if (placedWindowStatement(s))
+            if (placedWindowStatement(s) && !besideWindow(s, CRect(corner, definition->size)))
                 described += (described.empty() ? "" : ", ") + s.kind + " " + placeText(s.place());
         if (!described.empty())
             frameFaults.push_back(definition->title + " is drawn from its definition (content/dialogs/" + definition->key +
