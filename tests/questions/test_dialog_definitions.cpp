@@ -379,6 +379,8 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
     // A colour button's colour and a theme sample's colours are what the dialog holds now, as a box's words are;
     // so are a list's ticks and a preview's turn.
     static const std::set<std::string> kStateOptions {"on", "sel", "selected", "ink", "focus", "at", "parts", "ticked", "rotate", "gray", "swatch", "colours"};
+    // A file list's view and how far it is scrolled are the learner's to change, as its entries are.
+    static const std::set<std::string> kFileListState {"view", "row", "x", "y", "w", "h"};
     const CRect place = s.place();
     const std::string corner = s.kind + ' ' + std::to_string(place.left - window.left) + ',' + std::to_string(place.top - window.top);
     std::ostringstream look;
@@ -387,7 +389,7 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
         for (const std::string& words : s.words)
             look << ' ' << words;
     for (const auto& [key, value] : s.options)
-        if (!kStateOptions.contains(key))
+        if (!kStateOptions.contains(key) && !(s.kind == "files" && kFileListState.contains(key)))
             look << ' ' << key << '=' << value;
     return {corner, look.str()};
 }

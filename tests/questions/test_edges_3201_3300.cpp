@@ -21,9 +21,9 @@ const Row kEdges3201To3300[] {
     {3242, 2, "click 530,280 holding Ctrl", 0, "y 280 is outside"},
     {3268, 1, "click ribbon item 2756", 1, "the templates button lives in the change-type dialog"},
     {3268, 1, "click ribbon item 2757", 0, "save-as-template opens a save dialog, not the templates"},
-    {3274, 2, "click 500,250", 1, "the foot of the 希望.thmx row is inside its hot spot"},
-    {3283, 3, "click 360,251", 1, "the foot of the 风景.jpg row is inside its hot spot"},
-    {3283, 3, "click 360,252", 0, "y 252, the 海滩.jpg row, is out"},
+    {3274, 2, "click 500,205", 1, "the foot of the 希望.thmx row is inside its hot spot"},
+    {3283, 3, "click 317,257", 1, "the far corner of the 风景.jpg icon's cell is inside its hot spot"},
+    {3283, 3, "click 318,257", 0, "x 318, the 海滩.jpg icon's cell, is out"},
     {3290, 2, "click 152,300", 1, "x 152, the master thumbnail's right part, is inside its hot spot"},
     {3290, 2, "click 20,300", 0, "x 20, left of the master thumbnail, is out"},
 };

@@ -250,7 +250,12 @@
 //   gallery … type=smartart preview=L,T,R,B   (the pane beside it: the chosen layout, the first until one is,
 //                                    large, over its name and what it is for)
 //   icon L,T,R,B WORDS [type=folder|file|show|picture|drive|program] [ink=white] (on the desktop)
-//   files L,T,R,B NAME|NAME
+//   files L,T,R,B NAME|NAME [sel=K]  (a file list: each name after its file type's icon, rows "row=" high;
+//                                    view=icons: large icons over their names in cells "w=" by "h=", a
+//                                    picture file's thumbnail; x=, y=: its first entry's place from the
+//                                    list's corner, as far as the list is scrolled; type=: every entry's
+//                                    icon that type's, as icon's type= says)
+//   button … split                   (a button whose ▾ past a parting line drops its other ways: 打开, 插入)
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
 //   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
 //   scroll L,T,R,B [at=P]            a scroll bar along the rectangle's longer side, its thumb P percent of

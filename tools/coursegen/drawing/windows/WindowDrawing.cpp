@@ -126,6 +126,23 @@ void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, con
         screen.text(inside, words, font, Qt::AlignCenter, ink);
 }
 
+// A button whose arrow past a parting line drops its other ways (打开's, 插入's): its words, or the class's
+// picture where the class lays the button, left of the arrow.
+void drawSplitButton(ScreenPainter& screen, const QRect& r, const QString& words, const std::pair<CRect, QImage>* own)
+{
+    constexpr int kArrowPart = 18;
+    QPainter& painter = screen.painter();
+    platform::look::pushButtonFace(painter, r);
+    const QRect main(r.left(), r.top(), r.width() - kArrowPart, r.height());
+    if (own)
+        painter.drawImage(QPoint(own->first.left, own->first.top), own->second);
+    else
+        screen.text(platform::look::pushButtonWordsPlace(main), words, platform::look::dialogFont(), Qt::AlignCenter, kInk);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(main.right() + 1, r.top() + 4, main.right() + 1, r.bottom() - 4);
+    arrowHead(painter, QRect(main.right() + 2, r.top(), kArrowPart - 2, r.height()), 0, 1);
+}
+
 // The words after a box to tick or a radio button, `gap` past it: they stand on the face the box stands on,
 // over any words of a ribbon item the box was laid on. The caption of the class's own box is set so too.
 QRect wordsAfterMark(ScreenPainter& screen, const QRect& mark, const QString& words, int gap, const QColor& ink = kInk)
@@ -857,6 +874,33 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
     screen.drawn(r, "an icon");
 }
 
+// A file list's large icons ("view=icons"): each entry in a cell "w=" wide and "h=" high, row after row,
+// its picture over its name (a picture file its thumbnail), the selected one's name lit.
+void drawFileIcons(ScreenPainter& screen, const SceneStatement& s, const QRect& r)
+{
+    const int w = s.number("w", 100), h = s.number("h", 80);
+    const std::set<int> selected = selectedEntries(s);
+    const QPoint first(r.left() + s.number("x", 8), r.top() + s.number("y", 8));
+    const int perRow = std::max(1, (r.right() - first.x()) / w);
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const QRect cell(first.x() + int(k) % perRow * w, first.y() + int(k) / perRow * h, w, h);
+        if (cell.bottom() > r.bottom())
+            break;
+        SceneStatement icon;
+        icon.kind = "icon";
+        icon.rect = CRect(cell.left() + 8, cell.top() + 4, cell.right() - 8, cell.bottom() - 4);
+        icon.words = {s.words[k]};
+        if (s.flag("type"))
+            icon.options["type"] = s.option("type");
+        if (selected.count(int(k) + 1) != 0)
+            icon.options["selected"] = "1";
+        drawIcon(screen, icon);
+    }
+}
+
+// A file list as its view shows it: rows of a small icon before each name ("row=" high; the default), or
+// large icons ("view=icons"); "x=", "y=": where its first entry stands from the list's corner, as far as
+// the list is scrolled.
 void drawFiles(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -864,14 +908,19 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
     painter.fillRect(r, Qt::white);
     painter.setPen(kBorder);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
+    if (s.option("view") == "icons") {
+        drawFileIcons(screen, s, r);
+        screen.drawn(r, "a file list");
+        return;
+    }
     const int row = s.number("row", 22);
-    const int selected = s.number("sel", -1);
-    int y = r.top() + 4;
+    const std::set<int> selected = selectedEntries(s);
+    int y = r.top() + s.number("y", 4);
     for (std::size_t k = 0; k < s.words.size() && y + row <= r.bottom(); ++k, y += row) {
-        const QRect line(r.left() + 4, y, r.width() - 8, row - 2);
-        if (int(k) + 1 == selected)
+        const QRect line(r.left() + s.number("x", 4), y, r.width() - 4 - s.number("x", 4), row - 2);
+        if (selected.count(int(k) + 1) != 0)
             painter.fillRect(line, QColor(204, 232, 255));
-        iconPicture(painter, QRect(line.left() + 2, line.top() + 2, 16, 16), iconTypeOf(s.words[k], {}));
+        iconPicture(painter, QRect(line.left() + 2, line.top() + 2, 16, 16), iconTypeOf(s.words[k], s.option("type")));
         screen.text(line.adjusted(24, 0, 0, 0), q(s.words[k]), kTextPixels);
         focusFrame(painter, s, int(k) + 1, line);
         screen.drawn(line, "a file");
@@ -1099,6 +1148,9 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 // A colour button holding a colour (a theme colour's button): the colour it holds beside
                 // the ▾ of its palette, at the class's size where the class lays its own button there.
                 drawColourDropBox(painter, r, colourOfBox(held));
+            } else if (s.flag("split")) {
+                r = qrectOf(*s.rect);
+                drawSplitButton(screen, r, q(s.words.front()), own);
             } else if (own && s.option("ink") != "grey" && !s.flag("drop")) {
                 painter.drawImage(r.topLeft(), own->second);
             } else if (s.flag("drop")) {
