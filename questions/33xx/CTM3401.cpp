@@ -20,7 +20,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(400, 265, 797, 429), kNotesMasterView);
+            fontDialogOpeners(m_pMenu, m_pTextMenu, openLeftTop(400, 265, 797, 429), kNotesMasterDrawingContext);
             break;
         case 3:
             m_pFonts = combo(CRect(283, 230, 490, 347), kFontNames, 1);
@@ -39,8 +39,8 @@ public:
             buttonRow({{"btn_quxiao", 678, 427, go(1, 2)}});
             break;
         case 6:
-            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_MubanBz_10}, .context = 10, .shownPanel = 313,
-                                   .getter = GetterStyle::FrameSelecting},
+            ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_MubanBz_10}, .context = kNotesMasterDrawingContext,
+                                   .shownPanel = 313, .getter = GetterStyle::FrameSelecting},
                         {{item(10361), next(1)}}, {item(10361), tabButton(9)});
             break;
         case 7:

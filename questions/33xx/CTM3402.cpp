@@ -22,9 +22,11 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 3:
-            // The ribbon stays on the notes master's tab as the image is selected: the fill is on 开始.
+            // The ribbon stays on the notes master's tab as the image is selected, the drawing tools' tab beside
+            // it: the fill is on 开始.
             ribbonFrame(m_pMenu2, {.builders = {&M::BuildPanel_MubanBz_10, &M::BuildPanel_01, &M::BuildPanel_01_42},
-                                   .context = kNotesMasterView, .shownPanel = 313, .getter = GetterStyle::FrameSelecting},
+                                   .context = kNotesMasterDrawingContext, .shownPanel = 313,
+                                   .getter = GetterStyle::FrameSelecting},
                         {{item(573), next(1)}}, {item(41), item(573), tabButton(0)});
             break;
         }

@@ -54,6 +54,8 @@ inline constexpr int kDrawingToolsContext = 5;
 inline constexpr int kSmartArtToolsContext = 6;
 // The slide master's view while a placeholder or shape of the master is selected: its tab and the drawing tools'.
 inline constexpr int kSlideMasterDrawingContext = 15;
+// The notes master's view while an object of its page is selected: its tab and the drawing tools'.
+inline constexpr int kNotesMasterDrawingContext = 17;
 
 struct RibbonSetup {
     std::initializer_list<void (CMenu_PPT07Main::*)()> builders {};

@@ -69,6 +69,10 @@ const ContextHead kContexts[] = {
     // The grayscale view names its own tab; its band is the black-and-white view's (the same settings of the
     // selected objects and the way back to the colour view), so the tab opens that panel.
     {.mainBar = "menu_Huidu\\bk_main.jpg", .tabShift = 48, .tabs = {{9, "menu_Huidu\\btn_10", M::OnTab_Heibai_10, 49, 30, 40}}},
+    // Context 17, the notes master's view while an object of its page is selected (its slide image): the notes
+    // master's tab first, the drawing tools' format tab past the four main tabs it keeps, under its caption.
+    {.mainBar = "menu_Art\\bk_main_notes.jpg", .tabShift = 74, .withoutTabs345 = true,
+     .tabs = {{9, "menu_Mubanbz\\btn_10", M::OnTab_MubanBz_10, 49, 30, 66}, {10, "menu_Art\\btn_10", M::OnMasterDrawingTab, 353}}},
 };
 
 // Where the caption over a context's tool tabs stands on its main bar: from the first tool tab's left to the

@@ -29,8 +29,9 @@ public:
     // slide-master, handout-master, notes-master and print-preview views; 12 and 13 the sound and movie
     // tools and 14 the black-and-white view, which the course build lays while a clip is selected or the
     // view is shown; 15 the slide-master view with the drawing tools, while a placeholder or shape of the
-    // master is selected; 16 the grayscale view, whose own tab opens the black-and-white view's band; other
-    // values build context 0.
+    // master is selected; 16 the grayscale view, whose own tab opens the black-and-white view's band; 17 the
+    // notes-master view with the drawing tools, while an object of its page is selected; other values build
+    // context 0.
     CMenu_PPT07Main(CBkDialog* pParent, int x, int y, int nContext);
     ~CMenu_PPT07Main() override = default;
 

@@ -214,10 +214,14 @@ TEST_P(RibbonTabsAgree, TheToolTabsShownAreTheSelectedObjects)
                 << "frame " << frame << ": the class's ribbon's context against the tools of the object selected";
         }
         // The slide master's view carries the drawing tools' tab exactly while a placeholder of the master is
-        // selected.
+        // selected, the notes master's while an object of its page is.
         if (shown.laid && (*shown.laid == kit::kSlideMasterView || *shown.laid == kit::kSlideMasterDrawingContext)) {
             EXPECT_EQ(*shown.laid == kit::kSlideMasterDrawingContext, shown.selected == coursegen::kDrawingTools)
                 << "frame " << frame << ": the slide master's ribbon's tool tab against the object selected";
+        }
+        if (shown.laid && (*shown.laid == kit::kNotesMasterView || *shown.laid == kit::kNotesMasterDrawingContext)) {
+            EXPECT_EQ(*shown.laid == kit::kNotesMasterDrawingContext, shown.selected == coursegen::kDrawingTools)
+                << "frame " << frame << ": the notes master's ribbon's tool tab against the object selected";
         }
     }
     const std::vector<int> drawnTools = coursegen::toolTabsShown(tools);

@@ -200,7 +200,8 @@ std::string viewRibbonFault(const Scene& scene, int context)
     for (const SceneStatement& s : scene.slide)
         if (s.kind == "view" && !s.words.empty())
             view = s.words.front();
-    const bool viewsOwn = (context >= kSlideMasterRibbon && context <= kPrintPreviewRibbon) || context == kSlideMasterWithTools;
+    const bool viewsOwn = (context >= kSlideMasterRibbon && context <= kPrintPreviewRibbon) || context == kSlideMasterWithTools ||
+                          context == kNotesMasterWithTools;
     const bool fits = view == "master"    ? context == kSlideMasterRibbon || context == kSlideMasterWithTools
                       : view == "handout" ? context == kHandoutMasterRibbon
                       : view == "page"    ? viewsOwn

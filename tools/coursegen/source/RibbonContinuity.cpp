@@ -115,7 +115,7 @@ std::string frontToolTab(int context)
 bool isViewContext(int context)
 {
     return (context >= kFirstViewContext && context <= kLastViewContext) || context == kBlackWhiteView ||
-           context == kGrayscaleView || context == kSlideMasterWithTools;
+           context == kGrayscaleView || context == kSlideMasterWithTools || context == kNotesMasterWithTools;
 }
 
 int toolsContextOf(const Scene& scene)

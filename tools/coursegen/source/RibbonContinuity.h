@@ -31,6 +31,8 @@ inline constexpr int kPictureTools = 1, kChartTools = 2, kTableTools = 4, kDrawi
 inline constexpr int kFirstViewContext = 8, kLastViewContext = 11, kBlackWhiteView = 14, kGrayscaleView = 16;
 // The slide master's view with the drawing tools beside its tab (a placeholder of the master selected).
 inline constexpr int kSlideMasterWithTools = 15;
+// The notes master's view with the drawing tools beside its tab (an object of its page selected).
+inline constexpr int kNotesMasterWithTools = 17;
 
 bool isViewContext(int context);
 
