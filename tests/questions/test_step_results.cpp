@@ -6,6 +6,7 @@
 // marks them, review marks, the view's ribbon kept. A picture dragged floats where the pointer took hold of
 // it and shows the thing alone; a style a gallery shows twice is taken from either cell.
 #include "BuiltSlide.h"
+#include "ButtonST.h"
 #include "CImageList.h"
 #include "CMenu_PPT07Main.h"
 #include "support/QtInput.h"
