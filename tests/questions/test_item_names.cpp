@@ -204,10 +204,10 @@ TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
         CPoint point;  // in the frame
         const char* name;
     } cases[] = {
-        {3180, 3, {470, 298}, "组织结构图"},          // the judged hot spot
-        {3180, 3, {574, 218}, "标注的层次结构"},
+        {3180, 3, {354, 259}, "组织结构图"},          // the judged hot spot
+        {3180, 3, {438, 185}, "标注的层次结构"},
         {3237, 3, {806, 202}, "带数据标记的折线图"},  // the judged hot spot
-        {3237, 3, {458, 286}, "带数据标记的百分比堆积折线图"},
+        {3237, 3, {574, 286}, "带数据标记的百分比堆积折线图"},
         {3280, 2, {885, 195}, "样式 10"},             // the judged right click's cell
         {3270, 1, {772, 69}, "上一行"},               // the themes' ▲ and ▼ the band's picture shows over its ▾
         {3270, 1, {772, 88}, "下一行"},

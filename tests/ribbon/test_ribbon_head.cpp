@@ -35,7 +35,11 @@ TEST_F(RibbonTest, EachContextLaysItsTabRowTitleBarAndContextTabs)
         {15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {{0, 49 + 83}, {9, 49}, {10, 522}}},
         // The grayscale view: its own tab, as wide as the main tabs' two characters, before them.
         {16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2, {{0, 49 + 48}, {9, 49}}},
-        {17, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
+        // The notes master's view with the drawing tools: the view's tab first, the four main tabs it keeps, the
+        // tool's format tab past them.
+        {17, {0, 1, 5, 6, 7, 8, 9, 10}, 2, {{0, 49 + 74}, {9, 49}, {10, 353}}},
+        // A context the table does not know builds the plain one.
+        {18, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, {{0, 49}}},
     };
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
@@ -109,7 +113,7 @@ TEST_F(RibbonTest, SelectTabWithoutAButtonOrFolderChangesNothing)
         int context;
         int tab;
     };
-    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {17, 9}, {0, 0}, {0, 40}};
+    const Case cases[] = {{9, 3}, {10, 5}, {0, 10}, {1, 11}, {11, 2}, {18, 9}, {0, 0}, {0, 40}};
     for (const Case& c : cases) {
         CMenu_PPT07Main& menu = ribbon(c.context);
         const int before = menu.m_nCurTab;
