@@ -24,15 +24,6 @@ ChartData newChartTable()
             {{4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2, 2, 3, 5}}};
 }
 
-std::vector<std::string> splitAt(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);)
-        parts.push_back(part);
-    return parts;
-}
-
 // Names written with "_" for a blank, as a statement's options cannot hold one.
 std::vector<std::string> namesOf(const std::string& option)
 {

@@ -396,15 +396,6 @@ bool overlapsDialog(const SceneStatement& s, const CRect& dialogBox)
            dialogBox.top < place.bottom;
 }
 
-std::vector<std::string> eachOf(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);)
-        parts.push_back(part);
-    return parts;
-}
-
 // A pane's list as the scene draws it: its white box, and under it each row an entry of its own ("entry#K"),
 // saying its selection whole, the one selected with its arrow.
 std::vector<SceneStatement> rowsShown(const SceneStatement& rows)
@@ -425,7 +416,7 @@ std::vector<SceneStatement> rowsShown(const SceneStatement& rows)
         if (const std::string icon = rows.option("icons"); !icon.empty())
             entry.options["icon"] = icon;
         // Each row's eye, shown or hidden ("eyes=on,off"), where the list shows or hides its objects.
-        if (std::vector<std::string> eyes = eachOf(rows.option("eyes"), ','); k < eyes.size())
+        if (std::vector<std::string> eyes = splitAt(rows.option("eyes"), ','); k < eyes.size())
             entry.options["eye"] = eyes[k];
         if (int(k + 1) == selected) {
             entry.options["selected"] = "1";

@@ -29,6 +29,15 @@ std::vector<std::string> spacedWords(const std::string& text)
     return out;
 }
 
+std::vector<std::string> splitAt(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    return parts;
+}
+
 void dropSelectionMarks(SceneStatement& statement)
 {
     for (const char* mark : {"selected", "editing", "cells"})

@@ -315,6 +315,8 @@ inline constexpr int kSamePlaceReach = 4;
 bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);
 // The words of a source line or value that spaces part, as statements and lists are read.
 std::vector<std::string> spacedWords(const std::string& text);
+// The parts of a value that `separator` parts ("a|b|c", "on,off"), empty ones kept: a part's place counts.
+std::vector<std::string> splitAt(const std::string& text, char separator);
 // A place as the scene's statements and the frame script write it: "L,T,R,B".
 std::string placeText(const CRect& place);
 
