@@ -217,6 +217,21 @@ TEST(DialogDefinitions, APaneStaysFromFrameToFrameInTheStateTheFramesSet)
     EXPECT_EQ(applied.source.frames[3].pane, "");
 }
 
+// A panel naming the document it describes reads so in its title bar; closed on the frame a dialog opens, what
+// it showed is said gone without counting as controls the frame writes into that dialog.
+TEST(DialogDefinitions, APaneTitledByItsFrameClosesUnderTheDialogThatFollows)
+{
+    const Applied applied = apply("pane 100,60 animation 位置：我的文档\\年度总结.pptx after=96\nfield#速度 中速\n"
+                                  "frame b\nremove pane\nscreen dialog 100,60 options\n");
+    ASSERT_TRUE(applied.accepted) << applied.error;
+    ASSERT_NE(shown(applied, 1, "pane"), nullptr);
+    EXPECT_EQ(shown(applied, 1, "pane")->words.front(), "位置：我的文档\\年度总结.pptx");
+    EXPECT_EQ(shown(applied, 1, "pane")->number("after", 0), 96);
+    EXPECT_NE(shown(applied, 2, "remove"), nullptr);
+    EXPECT_NE(shown(applied, 2, "field", "演示文稿1"), nullptr);
+    EXPECT_EQ(applied.source.frames[1].pane, "");
+}
+
 TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedPane)
 {
     const struct {

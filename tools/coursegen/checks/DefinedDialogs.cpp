@@ -1,5 +1,6 @@
 #include "DefinedDialogs.h"
 
+#include "DialogDefinitions.h"
 #include "DialogLook.h"
 #include "HintOutlines.h"
 #include "SceneDrawing.h"
@@ -79,6 +80,7 @@ struct DefinedWindow {
     CRect area;
     std::optional<CRect> under;  // a dialog over it: its controls are the dialog's
     std::string where;           // " of TITLE (content/dialogs/KEY.txt)"
+    int ownTitleBar { 0 };       // a pane's title bar, whose menu and × the pane draws itself: how high
 };
 
 std::vector<DefinedWindow> definedWindowsOf(const SourceFrame& frame)
@@ -87,7 +89,7 @@ std::vector<DefinedWindow> definedWindowsOf(const SourceFrame& frame)
     if (!frame.dialog.empty() && frame.window)
         windows.push_back({*frame.window, std::nullopt, " of " + frame.windowTitle + " (content/dialogs/" + frame.dialog + ".txt)"});
     if (!frame.pane.empty() && frame.paneArea)
-        windows.push_back({*frame.paneArea, frame.window, " of the pane (content/dialogs/" + frame.pane + ".txt)"});
+        windows.push_back({*frame.paneArea, frame.window, " of the pane (content/dialogs/" + frame.pane + ".txt)", kPaneTitleBarHeight});
     return windows;
 }
 
@@ -119,7 +121,7 @@ std::vector<std::string> checkControlsOnDefinitions(const QuestionSource& source
                                        kindWords(control.kind) + dialog);
             }
             for (const LaidButton& button : survey.laidButtons) {
-                if (!inside(middleOf(button.rect)))
+                if (!inside(middleOf(button.rect)) || middleOf(button.rect).y < window.area.top + window.ownTitleBar)
                     continue;
                 const std::string words = buttonWords(source, button.picture, labels);
                 // A page's tab the class lays as a button of its own stands on that tab of the row.

@@ -457,7 +457,7 @@ public:
         if (!m_pane)
             return;
         if (std::ranges::any_of(frame.scene, [](const SceneStatement& s) { return s.kind == "remove" && s.words.front() == "pane"; })) {
-            closePane(frame);
+            closePane();
             return;
         }
         DialogState& pane = *m_pane;
@@ -498,6 +498,8 @@ public:
     // After the frame's dialog is drawn: the pane's statements.
     void putOn(SourceFrame& frame, std::vector<std::string>& faults)
     {
+        std::ranges::move(m_closed, std::back_inserter(frame.scene));
+        m_closed.clear();
         if (!m_pane || !showsProgramWindow(frame))
             return;
         DialogState& pane = *m_pane;
@@ -538,8 +540,9 @@ public:
     }
 
 private:
-    // "remove pane": the pane closed, with all it showed.
-    void closePane(SourceFrame& frame)
+    // "remove pane": the pane closed, with all it showed, said gone after the frame's dialog is drawn, so that
+    // none of it reads as a control the frame writes into its dialog.
+    void closePane()
     {
         for (const SceneStatement& s : m_lastShown) {
             SceneStatement gone;
@@ -550,7 +553,7 @@ private:
             } else {
                 gone.words = {s.name};
             }
-            frame.scene.push_back(gone);
+            m_closed.push_back(gone);
         }
         m_pane.reset();
         m_lastState.reset();
@@ -581,16 +584,20 @@ private:
                 ++it;
                 continue;
             }
-            const DialogDefinition* definition = m_book.find(it->words.front());
+            // "pane X,Y NAME [TITLE]": a panel naming the document it describes says so in its title bar.
+            const std::string& named = it->words.front();
+            const std::string key = named.substr(0, named.find(' '));
+            const std::string ownTitle = key.size() < named.size() ? named.substr(key.size() + 1) : std::string();
+            const DialogDefinition* definition = m_book.find(key);
             if (!definition || !definition->pane) {
-                faults.push_back("no pane \"" + it->words.front() + "\" in content/dialogs");
+                faults.push_back("no pane \"" + key + "\" in content/dialogs");
                 m_pane.reset();
             } else {
                 m_pane = freshState(*definition, *it->point, definition->title);
                 m_paneStatement = *it;
                 m_paneStatement.point.reset();
                 m_paneStatement.rect = CRect(*it->point, definition->size);
-                m_paneStatement.words = {definition->title};
+                m_paneStatement.words = {ownTitle.empty() ? definition->title : ownTitle};
                 m_lastState.reset();
                 m_lastShown.clear();
             }
@@ -603,6 +610,7 @@ private:
     SceneStatement m_paneStatement;  // "pane L,T,R,B TITLE" as the scene draws it
     std::optional<DialogState> m_lastState;
     std::vector<SceneStatement> m_lastShown;
+    std::vector<SceneStatement> m_closed;  // what a pane closed on this frame showed
 };
 
 }  // namespace

@@ -55,6 +55,9 @@
 
 namespace coursegen {
 
+// A docked task pane's title bar, with its menu's ▼ and its ×, which the pane draws itself.
+inline constexpr int kPaneTitleBarHeight = 24;
+
 struct DialogPage {
     std::string name;
     CRect area;  // in the dialog's coordinates

@@ -109,6 +109,7 @@
 //   pane … slide=below               (docked across the work area's top: the slide pane and the slide below it)
 //   pane X,Y NAME [slide=…]          the task pane content/dialogs/NAME.txt defines, its corner at X,Y: it
 //                                    stays on the frames after it in the state they set (DialogDefinitions.h)
+//   pane X,Y NAME WORDS [after=X]    (its title bar reading WORDS: a panel naming the document it describes)
 //   entry … picture=clip|photo|sound (an entry showing a clip, a photo of that subject or a sound's speaker
 //                                    over its name, not its words alone)
 //   entry … eye=on|off              (the button at its end that shows or hides its object)
