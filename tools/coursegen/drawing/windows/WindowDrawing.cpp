@@ -242,6 +242,8 @@ std::string iconTypeOf(const std::string& name, const std::string& given)
         return "picture";
     if (ext.rfind("ppt", 0) == 0 || ext.rfind("pps", 0) == 0 || ext.rfind("pot", 0) == 0)
         return "show";
+    if (ext == "exe")
+        return "program";
     return "file";
 }
 
