@@ -22,8 +22,8 @@
 
 namespace {
 
-// A small dialog of two pages with a box, a number box, a colour box, a box to tick, a choice greyed under it
-// and buttons.
+// A small dialog of two pages with a box, a number box, a colour box, a box to tick, a choice greyed under it,
+// an equation's empty slot and buttons.
 const char* const kDefinedOptions = R"(# a test dialog
 dialog 选项
 size 300,200
@@ -36,6 +36,7 @@ field#颜色 220,84,260,106 红色 drop swatch
 check 20,110 打印隐藏幻灯片(H)
 radio 40,130 彩色(C) on needs=打印隐藏幻灯片(H)
 list#下拉 90,78,200,140 一|二|三 hidden
+slot#分母 240,120,260,140
 page 高级 5,52,295,160
 check 20,70 使用智能剪切和粘贴(S) on
 common
@@ -345,6 +346,9 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
          {"frame 1: the class's button btn_gaoji \"高级\" at 110,80 (60x22) stands on no button"}},
         {"a box a pixel past the reach", {laid(Kind::Edit, CRect(196, 112, 298, 126))}, {}, {"frame 1: the class's edit box at 196,112"}},
         {"a box where a box to tick is", {laid(Kind::Edit, CRect(122, 162, 134, 175))}, {}, {"frame 1: the class's edit box at 122,162"}},
+        // A slot has no frame: the box for typing covers it from its corner.
+        {"a box on a slot", {laid(Kind::Edit, CRect(340, 170, 360, 190))}, {}, {}},
+        {"a box off a slot's corner", {laid(Kind::Edit, CRect(344, 174, 358, 188))}, {}, {"frame 1: the class's edit box at 344,174"}},
         {"outside the dialog", {laid(Kind::Edit, CRect(500, 400, 560, 414))}, {}, {}},
         {"a colour button on its colour box", {}, {{"btn_color", CRect(320, 134, 360, 157)}}, {}},
         {"a colour button beside its colour box", {}, {{"btn_color", CRect(324, 134, 364, 157)}},

@@ -31,11 +31,11 @@ std::string laidPlaceText(const CRect& r)
 }
 
 // Where the class's control of that kind stands in a drawn control of the statement: an edit inside its
-// box's frame, any other at the drawn control's corner.
+// box's frame, any other (an edit on a slot, which has no frame) at the drawn control's corner.
 CPoint classCornerIn(const SceneStatement& s, LiveControl::Kind kind)
 {
     const CPoint corner = s.place().TopLeft();
-    return kind == LiveControl::Kind::Edit ? CPoint(corner.x + 2, corner.y + 2) : corner;
+    return kind == LiveControl::Kind::Edit && s.kind == "field" ? CPoint(corner.x + 2, corner.y + 2) : corner;
 }
 
 // The statement kinds a control of the class may stand on.
@@ -43,7 +43,7 @@ bool standsOn(LiveControl::Kind kind, const SceneStatement& s)
 {
     using Kind = LiveControl::Kind;
     switch (kind) {
-    case Kind::Edit: return s.kind == "field" && !s.flag("drop");
+    case Kind::Edit: return (s.kind == "field" && !s.flag("drop")) || s.kind == "slot";
     case Kind::Combo: return (s.kind == "field" && s.flag("drop") && !s.flag("spin")) || s.kind == "list";
     case Kind::Check: return s.kind == "check";
     case Kind::Radio: return s.kind == "radio";

@@ -18,6 +18,10 @@
 //     text 16,78 对齐方式(G)：             any window statement of the scene grammar (Scene.h), placed in the
 //     field#对齐方式 113,68,200,86 左对齐 drop   dialog's coordinates (0,0 the window's top left corner)
 //
+//     slot#分母 194,174,244,200 hidden   a place of an equation still to be typed: no frame, a dashed box
+//                                        while empty; a class's box for typing stands on its corner as on a
+//                                        field's inside
+//
 // A task pane docked in the program window is defined the same way, in the pane's coordinates:
 //     pane 自定义动画                     (in place of "dialog") the pane's title; its title bar, 24 high,
 //                                        with the ▼ of its menu and its ×, is the pane's own

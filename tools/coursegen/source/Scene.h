@@ -258,7 +258,8 @@
 //                                    icon that type's, as icon's type= says)
 //   button … split                   (a button whose ▾ past a parting line drops its other ways: 打开, 插入)
 //   grid L,T,R,B [w=20] [h=20] CELL|CELL… [sel=K]   a table of small cells row by row (a symbol table)
-//   slot L,T,R,B [WORDS]             (an equation's slot: a dotted box, the words typed in it)
+//   slot L,T,R,B [WORDS]             (an equation's slot, no frame of its own: empty, a dashed box; filled,
+//                                    the words typed in it alone)
 //   scroll L,T,R,B [at=P]            a scroll bar along the rectangle's longer side, its thumb P percent of
 //                                    the way down (or across)
 //   rows#NAME L,T,R,B [row=23] [top=3] [gap=0]   (a pane's definition alone) a task pane's list: its white box, and

@@ -954,17 +954,21 @@ void drawGrid(ScreenPainter& screen, const SceneStatement& s)
 }
 
 // An equation's slot: the dotted box the editor shows where something may be typed, with what it holds.
+// An equation's slot has no frame of its own: empty, the editor outlines it dashed to show where typing goes;
+// filled, only what was typed shows.
 void drawSlot(ScreenPainter& screen, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
-    QPainter& painter = screen.painter();
-    painter.save();
-    painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.restore();
-    if (!s.words.empty())
+    if (!s.words.empty()) {
         screen.text(r, q(s.words.front()), s.number("px", kTextPixels), Qt::AlignCenter);
+    } else {
+        QPainter& painter = screen.painter();
+        painter.save();
+        painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
     screen.drawn(r, "an equation's slot");
 }
 
