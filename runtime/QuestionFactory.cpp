@@ -83,10 +83,13 @@ CFrameMgr* CreateQuestion(CWnd* pOwner, int x, int y, int, int nQuestion, CTM* p
     question->m_nFrameCount = 0;
     question->ReadFrameScript();
     question->BuildFrames();
-    if (g_pCurKM)
-        question->DecodeAhead(g_pCurKM->EncodedImages(question->SharedPicturesOf(2, std::numeric_limits<int>::max())),
-                              g_pCurKM->EncodedImages(question->SharedPicturesOf(0, 1)));
-    else
+    if (g_pCurKM) {
+        // The first frame is shown the moment the question opens: its ribbon, menu and gallery pictures are
+        // decoded now, by a few threads at once, so that showing it only builds and paints. Decoded while the
+        // frame is being built they made the first display late wherever it opens a large gallery.
+        g_pCurKM->PrepareSharedImages(question->SharedPicturesOf(0, 1));
+        question->DecodeAhead(g_pCurKM->EncodedImages(question->SharedPicturesOf(2, std::numeric_limits<int>::max())));
+    } else
         question->DecodeAhead();
     return question;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -47,6 +48,23 @@ TEST_F(SharedPicturesAhead, TheListHoldsWhatTheLaterFramesLookUpAndTheWorkerDeco
         for (const std::string& key : asked)
             EXPECT_TRUE(listed.contains(key)) << number << ": " << key << " is looked up but not listed";
     }
+}
+
+// 3162 opens on the shapes gallery, some hundred cells: their pictures are decoded when the question opens,
+// before frame 1 is shown, so that its first display only builds and paints the gallery.
+TEST_F(SharedPicturesAhead, TheFirstFramesPicturesAreDecodedWhenTheQuestionOpens)
+{
+    CDBImage::ForgetRecentPictures();
+    ASSERT_TRUE(installBuiltArchive(3162));
+    addRecord(3162);
+    std::unique_ptr<CFrameMgr> question(CreateQuestion(&m_stage, 0, 2, 1, 3162));
+    ASSERT_NE(question, nullptr);
+    const std::vector<QByteArray> first = courseStore().EncodedImages(question->SharedPicturesOf(0, 1));
+    ASSERT_GT(first.size(), 100u) << "the list names the gallery's cells under frame 1";
+    std::size_t waiting = 0;
+    for (const QByteArray& encoded : first)
+        waiting += CDBImage::HasRecentSharedPicture(encoded) ? 0 : 1;
+    EXPECT_EQ(waiting, 0u) << "of " << first.size() << " pictures of frame 1";
 }
 
 }  // namespace
