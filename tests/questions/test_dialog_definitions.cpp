@@ -233,6 +233,19 @@ TEST(DialogDefinitions, APaneTitledByItsFrameClosesUnderTheDialogThatFollows)
     EXPECT_EQ(applied.source.frames[1].pane, "");
 }
 
+// A child dialog's frame stands on the screen beneath it: what the dialog that opened it covers of the pane
+// stays covered there, what it leaves the pane shows.
+TEST(DialogDefinitions, AChildDialogLeavesThePaneCoveredWhereItsOpenerCoversIt)
+{
+    const Applied applied = apply("pane 800,160 animation\nfield#速度 中速\n"
+                                  "frame b\nscreen dialog 600,200 options\n"
+                                  "frame c\nscreen child 100,50 options\n");
+    ASSERT_TRUE(applied.accepted) << applied.error;
+    EXPECT_EQ(shown(applied, 2, "field", "中速"), nullptr);
+    EXPECT_EQ(shown(applied, 3, "field", "中速"), nullptr);
+    EXPECT_NE(shown(applied, 3, "button", "添加效果"), nullptr);
+}
+
 TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedPane)
 {
     const struct {
@@ -400,6 +413,8 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
     static const std::set<std::string> kStateOptions {"on", "sel", "selected", "ink", "focus", "at", "parts", "ticked", "rotate", "gray", "swatch", "colours"};
     // A file list's view and how far it is scrolled are the learner's to change, as its entries are.
     static const std::set<std::string> kFileListState {"view", "row", "x", "y", "w", "h"};
+    // So are the size of the clips a search found and the one under the pointer, with its menu's bar.
+    static const std::set<std::string> kFoundClipsState {"w", "h", "arrow"};
     const CRect place = s.place();
     const std::string corner = s.kind + ' ' + std::to_string(place.left - window.left) + ',' + std::to_string(place.top - window.top);
     std::ostringstream look;
@@ -408,7 +423,8 @@ std::pair<std::string, std::string> lookOf(const coursegen::SceneStatement& s, c
         for (const std::string& words : s.words)
             look << ' ' << words;
     for (const auto& [key, value] : s.options)
-        if (!kStateOptions.contains(key) && !(s.kind == "files" && kFileListState.contains(key)))
+        if (!kStateOptions.contains(key) && !(s.kind == "files" && kFileListState.contains(key)) &&
+            !(s.kind == "gallery" && s.option("type") == "clipart" && kFoundClipsState.contains(key)))
             look << ' ' << key << '=' << value;
     return {corner, look.str()};
 }

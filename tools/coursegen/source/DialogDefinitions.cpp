@@ -495,8 +495,8 @@ public:
                              "): set only their state");
     }
 
-    // After the frame's dialog is drawn: the pane's statements.
-    void putOn(SourceFrame& frame, std::vector<std::string>& faults)
+    // After the frame's dialog is drawn: the pane's statements (beneath: the dialog a child dialog's frame stands on).
+    void putOn(SourceFrame& frame, const std::optional<CRect>& beneath, std::vector<std::string>& faults)
     {
         std::ranges::move(m_closed, std::back_inserter(frame.scene));
         m_closed.clear();
@@ -505,7 +505,12 @@ public:
         DialogState& pane = *m_pane;
         const CRect area(pane.corner, pane.definition->size);
         const std::optional<CRect> over = dialogWindowOf(frame, m_book);
-        const auto covered = [&](const SceneStatement& s) { return over && over->PtInRect(s.place().TopLeft()); };
+        // A child dialog stands on the screen of the frame beneath it, where the dialog that opened it covers
+        // the pane too.
+        const auto covered = [&](const SceneStatement& s) {
+            const CPoint corner = s.place().TopLeft();
+            return (over && over->PtInRect(corner)) || (beneath && beneath->PtInRect(corner));
+        };
         // What the pane holds now, a dialog over it or not: what went since the frame before is said gone, what
         // a dialog covers is hidden, not gone.
         std::vector<SceneStatement> held;
@@ -630,9 +635,11 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         for (const std::string& fault : frameFaults)
             faults.push_back(where + fault);
         frameFaults.clear();
+        const std::optional<CRect> beneath =
+            frame.under && *frame.under < k ? dialogWindowOf(source.frames[*frame.under], book) : std::nullopt;
         const auto paneEmitted = [&] {
             std::vector<std::string> paneFaults;
-            panes.putOn(frame, paneFaults);
+            panes.putOn(frame, beneath, paneFaults);
             for (const std::string& fault : paneFaults)
                 faults.push_back(where + fault);
         };

@@ -211,6 +211,7 @@
 // The statements:
 //   text X,Y WORDS [px=N] [bold]     caption X,Y WORDS   (beside the live control whose corner is X,Y)
 //   text … ink=blue|white|grey       (a link; words on the desktop; a control that cannot be used now)
+//   text … glyph                     (a task pane's link led by its command's picture, 20 px before its words)
 //   button L,T,R,B WORDS [glyph]     field L,T,R,B [WORDS] [drop]     list L,T,R,B ENTRY|ENTRY [sel=K]
 //                                    (glyph: a tool button showing the picture of the command WORDS names;
 //                                    drop: a tool-bar button opening a drop-down, its ▾ past a parting line,
@@ -238,7 +239,8 @@
 //                                    each; others a sample face; type=photo [rotate=90]: the photographs
 //                                    turned a quarter clockwise, [gray]: in black and white;
 //                                    type=clipart [arrow=K]: clip K under the
-//                                    pointer, with the bar whose arrow opens its menu)
+//                                    pointer, with the bar whose arrow opens its menu; type=sound,
+//                                    type=movie: the organizer's sounds and movies, as entry's picture= draws them)
 //   pagepreview L,T,R,B [parts=date,footer,number,header] [upright]   (the header and footer dialog's
 //                                    preview: a slide, or an upright notes page, the parts it puts on it filled)
 //   list … checks=1 [ticked=K,L]     (each entry with a box to tick before it, entries K and L ticked: an

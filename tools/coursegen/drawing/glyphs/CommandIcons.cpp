@@ -69,6 +69,7 @@ constexpr IconChoice kCommands[] {
     {"日期和时间", "insertcurrentdate"}, {"幻灯片编号", "insertslidenumber"}, {"符号", "charmapcontrol"},
     {"对象", "insertobject"}, {"影片", "insertvideo"}, {"声音", "insertsound"}, {"文件中的影片", "insertvideo"},
     {"剪辑管理器中的影片", "gallery"}, {"文件中的声音", "insertsound"}, {"剪辑管理器中的声音", "gallery"},
+    {"管理剪辑", "gallery"}, {"Office 网上剪辑", "browseview"}, {"查找剪辑提示", "helpindex"},
     {"播放 CD 乐曲", "avmediaplayer"}, {"录制声音", "macrorecorder"}, {"播放", "runbasic"}, {"暂停", "mediapause"},
     {"停止", "basicstop"}, {"音量", "mediamute"}, {"幻灯片放映音量", "mediamute"}, {"循环播放", "mediarepeat"}, {"全屏播放", "fullscreen"},
     {"媒体样式", "avmediaplayer"},

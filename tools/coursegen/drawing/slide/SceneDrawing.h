@@ -78,6 +78,9 @@ void drawPhoto(QPainter& painter, const QRect& r, const std::string& subject);
 // A clip-art drawing of the subject in the box: a few bold-outlined shapes on white (over what the box
 // already shows without `white`), in colours of its own.
 void drawClipart(QPainter& painter, const QRect& r, const std::string& subject, bool white = true);
+// A clip as the clip organizer shows it in its box: a clip-art drawing, a photograph, a movie's first frame
+// marked as one that moves, or a sound's speaker over its name ("clip", "photo", "movie", "sound").
+void drawOrganizerClip(ScreenPainter& screen, const QRect& inner, const std::string& kind, const std::string& name);
 // A texture's face: a paper or cloth colour crossed by fine strokes of a darker shade ("羊皮纸" parchment).
 void drawTexture(QPainter& painter, const QRect& r, const std::string& name);
 

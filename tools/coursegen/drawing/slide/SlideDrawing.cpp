@@ -2626,26 +2626,35 @@ void drawPaneListBox(ScreenPainter& screen, const QRect& r)
 }
 
 // A task pane's entry that shows a picture (a clip found, a photo) rather than words; the words name its subject.
+}  // namespace
+
+void drawOrganizerClip(ScreenPainter& screen, const QRect& inner, const std::string& kind, const std::string& name)
+{
+    QPainter& painter = screen.painter();
+    if (kind == "photo") {
+        drawPhoto(painter, inner, name);
+    } else if (kind == "movie") {
+        // The organizer shows a movie clip as its first frame, marked in its corner as one that moves.
+        drawClipart(painter, inner, name);
+        drawMovieMark(painter, QRect(inner.right() - 15, inner.bottom() - 11, 16, 12));
+    } else if (kind == "sound") {
+        // The organizer shows a sound as its speaker, with its name under it.
+        const QRect words(inner.left(), inner.bottom() - 17, inner.width(), 18);
+        drawSoundClip(painter, inner.adjusted(0, 0, 0, -words.height()));
+        screen.text(words, qtext(name), 12, Qt::AlignCenter);
+    } else {
+        drawClipart(painter, inner, name);
+    }
+}
+
+namespace {
+
 void drawPictureEntry(ScreenPainter& screen, const SceneStatement& s)
 {
     QPainter& painter = screen.painter();
     const QRect r = qrectOf(*s.rect);
     painter.fillRect(r, s.flag("selected") ? QColor(255, 231, 162) : QColor(Qt::white));
-    const QRect inner = r.adjusted(4, 4, -4, -4);
-    if (s.option("picture") == "photo") {
-        drawPhoto(painter, inner, s.words.front());
-    } else if (s.option("picture") == "movie") {
-        // The organizer shows a movie clip as its first frame, marked in its corner as one that moves.
-        drawClipart(painter, inner, s.words.front());
-        drawMovieMark(painter, QRect(inner.right() - 15, inner.bottom() - 11, 16, 12));
-    } else if (s.option("picture") == "sound") {
-        // The organizer shows a sound as its speaker, with its name under it.
-        const QRect name(inner.left(), inner.bottom() - 17, inner.width(), 18);
-        drawSoundClip(painter, inner.adjusted(0, 0, 0, -name.height()));
-        screen.text(name, qtext(s.words.front()), 12, Qt::AlignCenter);
-    } else {
-        drawClipart(painter, inner, s.words.front());
-    }
+    drawOrganizerClip(screen, r.adjusted(4, 4, -4, -4), s.option("picture"), s.words.front());
     painter.setPen(s.flag("selected") ? QColor(230, 170, 70) : QColor(200, 205, 212));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     screen.drawn(r, "a list entry");

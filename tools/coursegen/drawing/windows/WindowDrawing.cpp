@@ -521,13 +521,16 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
 
 // A clip the pointer rests on: framed, with a bar down its right side whose arrow at the top opens the
 // clip's menu.
+// The bar along a found clip's right edge whose arrow opens the clip's menu, shown while the pointer is on it.
+constexpr int kClipMenuBarWidth = 15;
+
 void clipMenuBar(QPainter& painter, const QRect& cell)
 {
     painter.save();
     painter.setPen(QColor(120, 150, 200));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    const QRect bar(cell.right() - 32, cell.top() + 1, 20, cell.height() - 2);
+    const QRect bar(cell.right() - kClipMenuBarWidth + 1, cell.top() + 1, kClipMenuBarWidth - 1, cell.height() - 2);
     painter.fillRect(bar, QColor(226, 234, 246));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     arrowHead(painter, QRect(bar.left(), bar.top() + 2, bar.width(), 14), 0, 1);
@@ -783,9 +786,11 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.setPen(QColor(230, 170, 70));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
-        if (s.option("type") == "clipart") {
-            drawClipart(painter, cell.adjusted(3, 3, -3, -3), s.words[k]);
-            if (int(k) + 1 == s.number("arrow", -1))
+        if (const std::string type = s.option("type"); type == "clipart" || type == "sound" || type == "movie") {
+            // The clip under the pointer gives the right of its cell to the bar of its menu.
+            const bool pointed = int(k) + 1 == s.number("arrow", -1);
+            drawOrganizerClip(screen, cell.adjusted(3, 3, pointed ? -3 - kClipMenuBarWidth : -3, -3), type, s.words[k]);
+            if (pointed)
                 clipMenuBar(painter, cell);
         } else if (s.option("type") == "photo") {
             // A photograph turned ("rotate=90", a quarter turn clockwise) is drawn turned in its cell, and in
@@ -1139,7 +1144,13 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
     for (const SceneStatement& s : items) {
         const std::string& kind = s.kind;
         if (kind == "text") {
-            const QRect used = screen.textAt(at(s), q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
+            QPoint corner = at(s);
+            if (s.flag("glyph")) {
+                // A task pane's link led by its command's picture.
+                drawGlyph(painter, QRect(corner, QSize(16, 16)), s.words.front());
+                corner.rx() += 20;
+            }
+            const QRect used = screen.textAt(corner, q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
             screen.drawn(used, "words");
         } else if (kind == "caption") {
             drawCaption(screen, s, controls, laid);
