@@ -190,4 +190,24 @@ TEST_F(ChosenResult, ATableStyleRulesItsHeaderRowOffFromTheBody)
     }
 }
 
+// Pictures inserted into a picture list show in its frames as the insert-picture dialog's list showed their
+// files, each its own: four seasons chosen are four photographs, not two drawn again in turn.
+TEST_F(ChosenResult, APictureListShowsThePicturesChosenAsTheFileListShowedThem)
+{
+    const std::vector<std::string> files { "春", "夏", "秋", "冬" };
+    const QImage drawn = slide({"layout blank", "smartart 230,240,950,500 type=piclist filled=4 photos=春,夏,秋,冬 "
+                                                "[文本]|[文本]|[文本]|[文本]"});
+    for (int k = 0; k < 4; ++k) {
+        const QRect frame(230 + 720 * k / 4 + 8, 240, 720 / 4 - 16, 260 * 7 / 10);
+        QImage listed(1024, 768, QImage::Format_RGB32);
+        listed.fill(Qt::white);
+        {
+            QPainter painter(&listed);
+            coursegen::drawPhoto(painter, frame, files[std::size_t(k)]);
+        }
+        const QRect inside = frame.adjusted(6, 6, -6, -6);
+        EXPECT_LT(distance(mean(drawn, inside), mean(listed, inside)), 24) << files[std::size_t(k)];
+    }
+}
+
 }  // namespace

@@ -61,6 +61,8 @@
 //   smartart … [fill=COLOUR|accents] [line=COLOUR] [weight=N] [reverse] [shape=NAME]   (accents: each shape
 //                                    its accent; reverse: laid out from right to left; shape: every shape
 //                                    changed to the gallery's shape of that name)
+//   smartart … type=piclist [filled=N] [photos=NAME,NAME…]   (its first N frames hold photographs: those of
+//                                    the picture files NAME, less their ending, as a file list draws them)
 //   smartart … [colors=NAME]         (its shapes in the colour scheme of that name, "彩色范围 - 强调文字颜色 5
 //                                    至 6", as the scheme's gallery cell colours its shapes)
 //   smartart … [style=NAME]          (its shapes in the SmartArt style of that name, "砖块场景", as the

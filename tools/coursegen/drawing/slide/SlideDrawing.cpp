@@ -937,19 +937,26 @@ void drawWordArt(Writer& w, const SceneStatement& s)
 
 // A picture list ("piclist"): a picture frame over a caption bar per shape; the first `filled` shapes hold
 // their photographs, the others the insert-picture icon at the frame's centre. The frame of shape k of n
-// spans the k-th n-th of the width less 8 px each side and the upper 70 % of the height.
+// spans the k-th n-th of the width less 8 px each side and the upper 70 % of the height. A photograph named
+// in "photos" (the file's name less its ending) is the one the picture dialog's list showed for that file,
+// so the learner sees the picture chosen land in its shape.
 void drawPictureList(Writer& w, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
     const int n = std::max<int>(1, int(s.words.size()));
     const int filled = s.number("filled", 0);
+    const std::vector<std::string> photos = splitAt(s.option("photos"), ',');
+    const auto photoOf = [&](int k) {
+        return std::size_t(k) < photos.size() && !photos[std::size_t(k)].empty() ? photos[std::size_t(k)]
+                                                                                 : s.words[std::size_t(k)] + std::to_string(k);
+    };
     QPainter& painter = w.painter;
     for (int k = 0; k < n; ++k) {
         const int left = r.left() + r.width() * k / n + 8, right = r.left() + r.width() * (k + 1) / n - 8;
         const QRect frame(left, r.top(), right - left, r.height() * 7 / 10);
         const QRect caption(left, frame.bottom() + 1, right - left, r.bottom() - frame.bottom());
         if (k < filled) {
-            drawPhoto(painter, w.map(frame), s.words[std::size_t(k)] + std::to_string(k));
+            drawPhoto(painter, w.map(frame), photoOf(k));
         } else {
             painter.fillRect(w.map(frame), QColor(220, 230, 242));
             const QPoint c = frame.center();
