@@ -92,18 +92,22 @@ CPoint Choose(const CRect& room, CSize bar, CPoint home, const std::vector<CRect
                                          {right, room.top}, {room.left, room.top}};
     // A learner reads an open dialog whole: where the screen has room beside it (and beside the pop-ups), the
     // bar lies there, whatever else of the screen it then hides.
+    // Where none does, the bar may lie over a dialog's edge, as over a wide place's, never over its middle: a
+    // dialog's bare body is no free place, the step shows there what it opens.
+    std::vector<CRect> mustReach = keepClear;
     if (!dialogs.empty()) {
         std::vector<CRect> whole = keepWhole;
         whole.insert(whole.end(), dialogs.begin(), dialogs.end());
         if (const std::optional<CPoint> place = leavingWhole(room, bar, preferred, keepClear, inView, whole))
             return *place;
+        mustReach.insert(mustReach.end(), dialogs.begin(), dialogs.end());
     }
     if (keepWhole.empty())
-        return freeplace::Choose(room, bar, preferred, keepClear, inView, Covers);
+        return freeplace::Choose(room, bar, preferred, mustReach, inView, Covers);
     const auto whole = [&keepWhole](const CRect& place) {
         return std::find(keepWhole.begin(), keepWhole.end(), place) != keepWhole.end();
     };
-    std::vector<CRect> clear = keepClear;
+    std::vector<CRect> clear = mustReach;
     clear.insert(clear.end(), keepWhole.begin(), keepWhole.end());
     const CPoint place = freeplace::Choose(room, bar, preferred, clear, inView, [&](const CRect& box, const CRect& at) {
         return whole(at) ? freeplace::Overlaps(box, at) : Covers(box, at);
@@ -113,7 +117,7 @@ CPoint Choose(const CRect& room, CSize bar, CPoint home, const std::vector<CRect
         return place;
     // No place leaves everything free: the pop-ups stay whole, and the rest counts as what a step needs.
     freeplace::InView rather = inView;
-    rather.dearer.insert(rather.dearer.end(), keepClear.begin(), keepClear.end());
+    rather.dearer.insert(rather.dearer.end(), mustReach.begin(), mustReach.end());
     return freeplace::Choose(room, bar, preferred, keepWhole, rather, freeplace::Overlaps);
 }
 

@@ -12,7 +12,8 @@
 // program window shows (its ribbon, the slide's words, pictures and shapes); else the one that hides least
 // of them, what the step changed and what a later step needs weighing most. A dialog window the frame shows
 // is read whole: a place that leaves it (and the pop-ups) uncovered comes before all that weighing, where the
-// screen has one beside it.
+// screen has one beside it; where it has none, the dialog is a wide place (below): the bar may lie over its
+// edge, never over its middle, however bare that is now.
 //
 // A wide place (an area of the slide where a press anywhere counts, at least as large as the bar) is
 // reached wherever the bar is not: the bar may lie over its edge, but never over its middle nor over more
@@ -44,7 +45,7 @@ bool Covers(const CRect& bar, const CRect& place);
 // where no place leaves both the pop-ups and `keepClear` free, the bar still leaves the pop-ups whole and
 // hides as little as it can of the rest. An open dialog window (`dialogs`) is read whole: before all that,
 // the bar takes a place that leaves the dialogs and the pop-ups uncovered and `keepClear` free, hiding least
-// of `inView`, where the screen has one.
+// of `inView`, where the screen has one; else each dialog counts among `keepClear`.
 CPoint Choose(const CRect& room, CSize bar, CPoint home, const std::vector<CRect>& keepClear,
               const freeplace::InView& inView = {}, const std::vector<CRect>& keepWhole = {},
               const std::vector<CRect>& dialogs = {});

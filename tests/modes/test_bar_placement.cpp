@@ -213,6 +213,20 @@ TEST(BarPlace, LeavesAnOpenDialogUncoveredWhereRoomIs)
     }
 }
 
+// A dialog the screen has no room beside is still read: the bar lies over its edge at most, never over its
+// bare middle, though every other place hides words read (the ribbon's, the slide's) and the middle none yet.
+TEST(BarPlace, NeverLiesOverTheMiddleOfADialogItCannotLeave)
+{
+    const CRect screen(0, 0, 1024, 768);
+    const CSize bar(336, 269);
+    const CRect dialog(250, 100, 745, 505);
+    const std::vector<CRect> read {{0, 0, 1024, 150}, {0, 499, 1024, 551}, {260, 105, 735, 125}};
+    for (const CPoint home : {CPoint(686, 331), CPoint(330, 200)}) {
+        const CPoint place = barplace::Choose(screen, bar, home, {}, {.read = read, .dearer = {}}, {}, {dialog});
+        EXPECT_FALSE(barplace::Covers(CRect(place, bar), dialog)) << place.x << ',' << place.y;
+    }
+}
+
 // The two bars of the program as the stage layout puts them, on a screen of the case's size, over a stage
 // where the layout stands it.
 class BarsOverTheStage : public QuestionTest {

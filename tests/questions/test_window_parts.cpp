@@ -11,6 +11,8 @@
 #include "ScreenPainter.h"
 #include "WindowParts.h"
 #include "WindowPartsCheck.h"
+#include "WindowDrawing.h"
+#include "DrawingScale.h"
 #include "support/TestHost.h"
 
 #include <QImage>
@@ -189,4 +191,34 @@ TEST(SlidePlaces, APlaceOnTheWorkspaceBesideTheSlideIsRefused)
         << "on a pane over the workspace";
     EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::BandTo, CRect(186, 200, 198, 240)), drawn).empty())
         << "where a band ends, beyond what it selects";
+}
+
+// A context menu no class lays is a menu over the screen on its own frame: its entries rows of the menu from
+// its top, a parting line taking less room than a row; it is no slide object, so no thumbnail shows it and
+// the next frame has it closed.
+TEST(ContextMenus, AMenuOpensOverTheScreenForItsFrameAlone)
+{
+    testsupport::ensureApplication();
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nlayout blank\npicture#p 380,250,640,420 校园\n"
+                                               "frame b\nmenu 440,255,640,340 剪切(T)|-|另存为图片(S)...|组合(G)>\n"
+                                               "frame c\n",
+                                               3001, source, error))
+        << error;
+    const std::vector<coursegen::Scene> scenes = coursegen::scenesOf(source);
+    ASSERT_EQ(scenes.size(), 3u);
+    const auto holdsMenu = [](const std::vector<coursegen::SceneStatement>& statements) {
+        return std::ranges::any_of(statements, [](const coursegen::SceneStatement& s) { return s.kind == "menu"; });
+    };
+    EXPECT_FALSE(holdsMenu(scenes[1].slide)) << "a menu is no slide object";
+    EXPECT_TRUE(holdsMenu(scenes[1].window));
+    EXPECT_FALSE(holdsMenu(scenes[2].window)) << "the step closed the menu";
+
+    QImage image = coursegen::canvas(QSize(1024, 600));
+    coursegen::ScreenPainter screen(image);
+    coursegen::drawWindowItems(screen, scenes[1].window, {});
+    const std::vector<QRect> rows {QRect(442, 257, 196, 22), QRect(442, 286, 196, 22), QRect(442, 308, 196, 22)};
+    EXPECT_EQ(drawnAs(screen.things(), "a menu entry"), rows);
+    EXPECT_EQ(drawnAs(screen.things(), "a menu").front(), QRect(440, 255, 200, 85)) << "the menu's panel under its rows";
 }

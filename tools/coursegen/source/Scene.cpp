@@ -78,7 +78,7 @@ constexpr std::array kKinds {
     KindRule {"grid", 4, true, true},     KindRule {"slot", 4, true, false},     KindRule {"page", 4, false, false},
     KindRule {"scroll", 4, true, false},    KindRule {"themesample", 4, true, false},  KindRule {"pagepreview", 4, true, false},
     KindRule {"slider", 4, true, false},    KindRule {"sign", 4, true, true},
-    KindRule {"rows", 4, true, false},
+    KindRule {"rows", 4, true, false},      KindRule {"menu", 4, true, true},
 };
 
 // Bare words that are flags of a statement rather than the start of its words.

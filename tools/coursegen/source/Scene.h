@@ -122,6 +122,10 @@
 //                                    the window opens with; dim: the pane's prompt; on a notes page: its notes)
 //   title|body|line|textbox … [ink=COLOUR] [px=N]   (the words' colour and size)
 //   listbox L,T,R,B                  (the white box of a task pane's list, under the entries written after it)
+//   menu L,T,R,B ENTRY|ENTRY… [sel=K] [row=22]   a context menu open over the screen on this frame alone,
+//                                    where no class lays a live one: its entries a row each from its top, as
+//                                    every menu draws them ("-": a parting line; an entry ending in ">" opens
+//                                    a sub-menu), the K-th entry (1-based, lines not counted) lit
 //   worksheet L,T,R,B cell=X,Y [w=72] [h=18] [cols=N CELL|CELL…]   the chart's data in a spreadsheet window
 //                                    beside the slide: cell A1's corner at X,Y
 //   view normal|sorter|master|notes|outline|handout|page [per=N] [upright] [landscape]   (handout: the handout

@@ -22,7 +22,6 @@ namespace coursegen {
 namespace {
 
 constexpr int kNarrowestStretch = 85;  // letters narrowed no further: still read as themselves
-constexpr int kMenuColumn = 22;       // a menu entry's picture column
 constexpr int kLineGap = 1;
 constexpr int kSmallestFace = 10;     // a face narrower or lower shows nothing
 // Faces narrower than this show a command's icon alone, as the small buttons of a row do (bold, italic,

@@ -57,6 +57,8 @@ void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label);
 // and sets its words after it, a gallery's cell is the picture of its choice alone (the program names it in
 // its tooltip), in the gallery's family of samples where a name means more than one choice.
 enum class FaceStyle { Button, MenuEntry, GalleryCell };
+// How wide a menu entry's picture column is: its words start past it, its parting lines too.
+inline constexpr int kMenuColumn = 22;
 
 // What a face shows.
 struct FacePlan {

@@ -314,7 +314,12 @@ QRect widgetSubmenuArrowOf(const widgets::Picture& picture)
 {
     if (!widgetOpensSubmenu(picture))
         return {};
-    return QRect(picture.w - kSubmenuArrowRoom, 0, kSubmenuArrowRoom, picture.h);
+    return submenuArrowRoom(QRect(0, 0, picture.w, picture.h));
+}
+
+QRect submenuArrowRoom(const QRect& entry)
+{
+    return QRect(entry.right() + 1 - kSubmenuArrowRoom, entry.top(), kSubmenuArrowRoom, entry.height());
 }
 
 QRect widgetArrowOf(const widgets::Picture& picture)

@@ -77,6 +77,8 @@ QRect widgetArrowOf(const widgets::Picture& picture);
 // A context menu's or tool button's entry that opens a sub-menu, and where its ▶ stands (empty for any other).
 bool widgetOpensSubmenu(const widgets::Picture& picture);
 QRect widgetSubmenuArrowOf(const widgets::Picture& picture);
+// Where the ▶ stands at the right end of a menu entry at `entry`.
+QRect submenuArrowRoom(const QRect& entry);
 // Such a button at `button`: where its ▾ stands, the face its label takes, and its frame with the parting
 // line and the ▾ (a tool bar's stored picture and a dialog's "button … drop" of a source are drawn alike).
 QRect dropButtonArrow(const QRect& button);

@@ -15,6 +15,12 @@
 
 namespace {
 
+const QColor kMenuFace(245, 246, 247);
+const QColor kMenuBorder(151, 151, 151);
+const QColor kEntryFace(250, 250, 250);
+const QColor kEntryInk(60, 60, 60);
+const QColor kLitEntryInk(20, 20, 20);
+
 bool isStartMenu(const std::string& name)
 {
     return name.rfind("menu_smenu\\", 0) == 0;
@@ -23,8 +29,8 @@ bool isStartMenu(const std::string& name)
 QImage drawPanel(const widgets::Picture& picture)
 {
     QImage image = coursegen::canvas(QSize(picture.w, picture.h));
-    image.fill(QColor(245, 246, 247));
     QPainter painter(&image);
+    coursegen::drawMenuPanel(painter, QRect(0, 0, picture.w, picture.h));
     if (picture.name == "menu_smenu\\bk_smenu.jpg") {
         // The Start menu's user band, its two columns and its foot.
         painter.fillRect(0, 0, picture.w, 64, QColor(36, 94, 220));
@@ -33,9 +39,9 @@ QImage drawPanel(const widgets::Picture& picture)
         painter.setPen(Qt::white);
         coursegen::drawFittedText(painter, QRect(56, 0, picture.w - 60, 64), QString::fromUtf8("用户"), 16,
                                   Qt::AlignLeft | Qt::AlignVCenter);
+        painter.setPen(kMenuBorder);
+        painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     }
-    painter.setPen(QColor(151, 151, 151));
-    painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
     return image;
 }
 
@@ -53,23 +59,25 @@ QImage drawStartButton(const widgets::Picture& picture, bool hover, const course
 QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::LabelTable& labels,
                  const coursegen::GalleryFamilies& families)
 {
-    QImage image = coursegen::canvas(QSize(picture.w, picture.h));
-    const bool start = isStartMenu(picture.name);
     if (picture.name.rfind("menu_smenu\\btn_start_", 0) == 0)
         return drawStartButton(picture, hover, labels);
-    image.fill(hover ? (start ? QColor(49, 106, 197) : QColor(255, 231, 162)) : QColor(250, 250, 250));
+    QImage image = coursegen::canvas(QSize(picture.w, picture.h));
     QPainter painter(&image);
-    if (hover && !start) {
-        painter.setPen(QColor(255, 189, 105));
-        painter.drawRect(0, 0, picture.w - 1, picture.h - 1);
+    const QRect whole(0, 0, picture.w, picture.h);
+    if (isStartMenu(picture.name)) {
+        // The Start menu lights its entry blue, white words on it.
+        image.fill(hover ? QColor(49, 106, 197) : kEntryFace);
+        coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name),
+                             hover ? QColor(Qt::white) : kEntryInk, coursegen::widgetFaceStyle(picture), families.of(picture.name));
+        return image;
     }
-    const QColor ink = hover && start ? QColor(Qt::white) : hover ? QColor(20, 20, 20) : QColor(60, 60, 60);
+    coursegen::drawMenuEntryFace(painter, whole, hover);
     if (!coursegen::widgetArrowOf(picture).isEmpty())
-        coursegen::drawDropButtonFrame(painter, QRect(0, 0, picture.w, picture.h), ink);
-    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), ink,
+        coursegen::drawDropButtonFrame(painter, whole, hover ? kLitEntryInk : kEntryInk);
+    coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), hover ? kLitEntryInk : kEntryInk,
                          coursegen::widgetFaceStyle(picture), families.of(picture.name));
     if (const QRect arrow = coursegen::widgetSubmenuArrowOf(picture); !arrow.isEmpty())
-        coursegen::drawSubmenuArrow(painter, arrow, ink);
+        coursegen::drawSubmenuArrow(painter, arrow, hover ? kLitEntryInk : kEntryInk);
     return image;
 }
 
@@ -104,6 +112,33 @@ bool drawWidgetPictures(const LabelTable& labels, std::vector<std::pair<std::str
         pictures.emplace_back(picture.name, draw(picture, labels, families));
     }
     return true;
+}
+
+void drawMenuPanel(QPainter& painter, const QRect& panel)
+{
+    painter.fillRect(panel, kMenuFace);
+    painter.setPen(kMenuBorder);
+    painter.drawRect(panel.adjusted(0, 0, -1, -1));
+}
+
+void drawMenuEntryFace(QPainter& painter, const QRect& row, bool lit)
+{
+    painter.fillRect(row, lit ? QColor(255, 231, 162) : kEntryFace);
+    if (lit) {
+        painter.setPen(QColor(255, 189, 105));
+        painter.drawRect(row.adjusted(0, 0, -1, -1));
+    }
+}
+
+void drawMenuEntry(QPainter& painter, const QRect& row, const std::string& words, bool lit, bool opensSubmenu)
+{
+    drawMenuEntryFace(painter, row, lit);
+    const QColor ink = lit ? kLitEntryInk : kEntryInk;
+    const Label label {words, true};
+    const QRect arrow = submenuArrowRoom(row);
+    drawLabel(painter, opensSubmenu ? row.adjusted(0, 0, -arrow.width(), 0) : row, &label, ink, FaceStyle::MenuEntry);
+    if (opensSubmenu)
+        drawSubmenuArrow(painter, arrow, ink);
 }
 
 QImage startButtonPicture(const LabelTable& labels)

@@ -4,6 +4,8 @@
 #include "Labels.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 
 #include <string>
 #include <utility>
@@ -15,6 +17,13 @@ namespace coursegen {
 // name, added to `pictures`; false with the reason in `error` where an entry has neither label nor icon.
 bool drawWidgetPictures(const LabelTable& labels, std::vector<std::pair<std::string, QImage>>& pictures,
                         std::string& error);
+
+// A context menu as the widgets' menus look: its panel, and an entry's face (lit: under the pointer) or a whole
+// entry with its command's icon in the menu's icon column and its words, a ▶ at its end where it opens a
+// sub-menu. A screenshot showing a menu no class lays draws it with these, so it looks like every live one.
+void drawMenuPanel(QPainter& painter, const QRect& panel);
+void drawMenuEntryFace(QPainter& painter, const QRect& row, bool lit);
+void drawMenuEntry(QPainter& painter, const QRect& row, const std::string& words, bool lit, bool opensSubmenu);
 
 // The Start button as the Start menu lays it on the task bar: every desktop the course draws shows the same.
 QImage startButtonPicture(const LabelTable& labels);

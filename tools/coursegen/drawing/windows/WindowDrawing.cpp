@@ -11,6 +11,7 @@
 #include "ControlStyles.h"
 #include "DialogPanes.h"
 #include "SceneDrawing.h"
+#include "WidgetPictures.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -1124,6 +1125,32 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     screen.drawn(r, "the window", true);
 }
 
+// A context menu no class lays, drawn as the live menus are: a row each entry from the top, a parting line
+// for "-", the entry "sel=" counts (lines left out) lit.
+void drawContextMenu(ScreenPainter& screen, const SceneStatement& s)
+{
+    QPainter& painter = screen.painter();
+    const QRect panel = qrectOf(*s.rect);
+    constexpr int kEdge = 2, kLineRoom = 7;
+    const int row = s.number("row", 22), lit = s.number("sel", 0);
+    drawMenuPanel(painter, panel);
+    screen.drawn(panel, "a menu", true);
+    int top = panel.top() + kEdge, entry = 0;
+    for (const std::string& words : s.words) {
+        if (words == "-") {
+            painter.setPen(QColor(226, 227, 227));
+            painter.drawLine(panel.left() + kMenuColumn + 4, top + kLineRoom / 2, panel.right() - kEdge, top + kLineRoom / 2);
+            top += kLineRoom;
+            continue;
+        }
+        const bool opens = words.size() > 1 && words.back() == '>';
+        const QRect face(panel.left() + kEdge, top, panel.width() - 2 * kEdge, row);
+        drawMenuEntry(painter, face, opens ? words.substr(0, words.size() - 1) : words, ++entry == lit, opens);
+        screen.drawn(face, "a menu entry");
+        top += row;
+    }
+}
+
 void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
                      const ClassLaid& laid)
 {
@@ -1267,6 +1294,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             drawMessageSign(screen, s);
         } else if (kind == "pagepreview") {
             drawPagePreview(screen, qrectOf(*s.rect), s.option("parts"), s.flag("upright"));
+        } else if (kind == "menu") {
+            drawContextMenu(screen, s);
         } else if (kind == "slider") {
             // A trackbar as the live one shows it: "min=", "max=" (0..100 unless given) and its position "at=".
             const QRect r = qrectOf(*s.rect);
