@@ -499,14 +499,20 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
 }
 
 // Whether a dialog's title bar shows the help button beside its close button: not a message box (its sign
-// beside its words), nor a program's own window (a document named after its title's dash, or a window as
-// wide as the screen), nor where the class lays or judges anything on the button's place.
+// beside its words), nor a program's own window (a document named after its title's dash, a window as wide
+// as the screen, or one with a menu bar under its title: a folder's, the clip organizer), nor where the
+// class lays or judges anything on the button's place.
 bool showsHelpButton(const QRect& window, const std::string& title, const std::vector<SceneStatement>& items,
                      const FrameSurvey& survey)
 {
     if (title.find(" - ") != std::string::npos || window.width() >= kWidth)
         return false;
-    if (std::ranges::any_of(items, [](const SceneStatement& s) { return s.kind == "sign"; }))
+    const auto ownWindowPart = [&](const SceneStatement& s) {
+        const bool menuBar = s.kind == "text" && !s.words.empty() && s.words.front() == "文件(F)" &&
+                             s.place().top < window.top() + kWindowTitleHeight + 16;
+        return s.kind == "sign" || menuBar;
+    };
+    if (std::ranges::any_of(items, ownWindowPart))
         return false;
     const QRect help = helpButtonPlace(window);
     // A place that takes the whole window (a click anywhere) stands on no button of its own.
