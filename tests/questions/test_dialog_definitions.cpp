@@ -23,7 +23,7 @@
 namespace {
 
 // A small dialog of two pages with a box, a number box, a colour box, a box to tick, a choice greyed under it,
-// an equation's empty slot and buttons.
+// words it brings, an equation's empty slot and buttons.
 const char* const kDefinedOptions = R"(# a test dialog
 dialog 选项
 size 300,200
@@ -35,6 +35,7 @@ field#份数 90,84,160,102 1 spin
 field#颜色 220,84,260,106 红色 drop swatch
 check 20,110 打印隐藏幻灯片(H)
 radio 40,130 彩色(C) on needs=打印隐藏幻灯片(H)
+text#提示 120,112 隐藏的幻灯片也打印 shownwith=打印隐藏幻灯片(H)
 list#下拉 90,78,200,140 一|二|三 hidden
 slot#分母 240,120,260,140
 page 高级 5,52,295,160
@@ -118,6 +119,31 @@ TEST(DialogDefinitions, AChoiceDependingOnAClearedBoxIsGreyed)
     ASSERT_TRUE(applied.accepted) << applied.error;
     EXPECT_EQ(shown(applied, 1, "radio", "彩色(C)")->option("ink"), "grey");
     EXPECT_FALSE(shown(applied, 1, "radio", "彩色(C)")->flag("needs"));
+}
+
+// What a box brings onto its page shows while the box is ticked, and is said gone as it is cleared again.
+TEST(DialogDefinitions, WhatABoxBringsShowsOnlyWhileItIsTicked)
+{
+    const Applied applied = apply("screen dialog 100,50 options\n"
+                                  "frame b\nscreen same\ncheck#打印隐藏幻灯片(H) on\n"
+                                  "frame c\nscreen same\ncheck#打印隐藏幻灯片(H) off\n");
+    ASSERT_TRUE(applied.accepted) << applied.error;
+    EXPECT_EQ(shown(applied, 1, "text", "隐藏的幻灯片也打印"), nullptr);
+    ASSERT_NE(shown(applied, 2, "text", "隐藏的幻灯片也打印"), nullptr);
+    EXPECT_FALSE(shown(applied, 2, "text", "隐藏的幻灯片也打印")->flag("shownwith"));
+    EXPECT_EQ(shown(applied, 3, "text", "隐藏的幻灯片也打印"), nullptr);
+    const auto& scene = applied.source.frames.at(2).scene;
+    EXPECT_TRUE(std::any_of(scene.begin(), scene.end(), [](const coursegen::SceneStatement& s) {
+        return s.kind == "remove" && s.words == std::vector<std::string> {"text"} && s.point == CPoint(220, 162);
+    }));
+    // A name the definition lacks is refused, as a "needs" naming nothing is.
+    coursegen::DialogBook dialogs = book();
+    std::string error;
+    ASSERT_TRUE(dialogs.add("strayed", "like options\ntext#迷途 20,150 无处 shownwith=无此框\n", error)) << error;
+    coursegen::QuestionSource source;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 100,50 strayed\nframe z\n", 3434, source, error)) << error;
+    EXPECT_FALSE(coursegen::applyDialogs(source, dialogs, error));
+    EXPECT_NE(error.find("shownwith \"无此框\""), std::string::npos) << error;
 }
 
 // "screen same" goes on from the state the frame before left; a page turned or a thing hidden since is said

@@ -498,6 +498,30 @@ QRect clearOfTitleBar(const QRect& dialog, const std::vector<SceneStatement>& it
     return grown;
 }
 
+// Whether a dialog's title bar shows the help button beside its close button: not a message box (its sign
+// beside its words), nor a program's own window (a document named after its title's dash, a window as wide
+// as the screen, or one with a menu bar under its title: a folder's, the clip organizer), nor where the
+// class lays or judges anything on the button's place.
+bool showsHelpButton(const QRect& window, const std::string& title, const std::vector<SceneStatement>& items,
+                     const FrameSurvey& survey)
+{
+    if (title.find(" - ") != std::string::npos || window.width() >= kWidth)
+        return false;
+    const auto ownWindowPart = [&](const SceneStatement& s) {
+        const bool menuBar = s.kind == "text" && !s.words.empty() && s.words.front() == "文件(F)" &&
+                             s.place().top < window.top() + kWindowTitleHeight + 16;
+        return s.kind == "sign" || menuBar;
+    };
+    if (std::ranges::any_of(items, ownWindowPart))
+        return false;
+    const QRect help = helpButtonPlace(window);
+    // A place that takes the whole window (a click anywhere) stands on no button of its own.
+    const auto onHelp = [&](const CRect& r) { return qrectOf(r).intersects(help) && !qrectOf(r).contains(window); };
+    return std::ranges::none_of(survey.places, [&](const JudgedPlace& p) { return onHelp(p.rect); }) &&
+           std::ranges::none_of(survey.controls, [&](const LiveControl& c) { return onHelp(c.rect); }) &&
+           std::ranges::none_of(survey.liveFaces, onHelp) && std::ranges::none_of(survey.judgedButtons, onHelp);
+}
+
 bool onDialog(const QRect& dialog, const CRect& r)
 {
     return dialog.contains(r.left, r.top);
@@ -610,8 +634,9 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
             (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
         drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
         dialogFirst = screen.things().size();
-        drawWindowFrame(screen, drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls)),
-                        QString::fromStdString(step.windowTitle));
+        const QRect window = drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls));
+        drawWindowFrame(screen, window, QString::fromStdString(step.windowTitle),
+                        showsHelpButton(window, step.windowTitle, dialogItems, survey));
         drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
     } else {
         // A box the class lays on the slide types into a slide object, which shows no box of its own then.

@@ -104,6 +104,13 @@ bool statesAlready(const std::vector<SceneStatement>& statements, const SceneSta
     return std::find(statements.begin(), statements.end(), s) != statements.end();
 }
 
+// Whether a "remove KIND X,Y" statement says the thing `was` went.
+bool removes(const SceneStatement& remove, const SceneStatement& was)
+{
+    return remove.kind == "remove" && remove.point && !remove.words.empty() && was.kind == remove.words.front() &&
+           std::abs(was.place().left - remove.point->x) <= kSamePlaceReach && std::abs(was.place().top - remove.point->y) <= kSamePlaceReach;
+}
+
 // Where the statements drawing a window on the next frame (`after`, and that frame's own `next` when the
 // window is its own) say it shows something else than the frame before did (`before`).
 std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& before, const Scene& after)
@@ -124,11 +131,8 @@ std::vector<QRect> stillStatedChanges(const SourceFrame* next, const Scene& befo
     for (const SceneStatement& s : next ? next->scene : std::vector<SceneStatement> {}) {
         if (s.kind == "page" && s.rect)
             stated(stillRect(*s.rect));
-        if (s.kind != "remove" || !s.point || s.words.empty())
-            continue;
         for (const SceneStatement& was : before.window)
-            if (was.kind == s.words.front() && std::abs(was.place().left - s.point->x) <= kSamePlaceReach &&
-                std::abs(was.place().top - s.point->y) <= kSamePlaceReach)
+            if (removes(s, was))
                 stated(statementExtent(was));
     }
     return places;
@@ -142,14 +146,19 @@ bool overlapsAny(const QRect& r, const std::vector<CRect>& places)
 // Where the statements drawing a window on the next frame show a thing the frame before did not state at all,
 // or no longer show one it stated: what the step's choice brings or takes away. A thing over a control the class lays (`laid`) is left out: the
 // class draws there on both frames.
-std::vector<QRect> stillShownByStep(const Scene& before, const Scene& after, const std::vector<CRect>& laid)
+std::vector<QRect> stillShownByStep(const SourceFrame& next, const Scene& before, const Scene& after, const std::vector<CRect>& laid)
 {
     std::vector<QRect> places;
+    // A thing the next frame says went is gone: a thing of its words elsewhere is another (a picture fill's
+    // 透明度 in place of a colour's).
+    const auto saidGone = [&](const SceneStatement& was) {
+        return std::any_of(next.scene.begin(), next.scene.end(), [&](const SceneStatement& s) { return removes(s, was); });
+    };
     // A thing is new to a frame that states nothing of its kind near its corner, nor the same thing elsewhere
     // (that is the thing moved, which no step explains).
-    const auto newTo = [](const SceneStatement& s, const std::vector<SceneStatement>& others) {
+    const auto newTo = [&](const SceneStatement& s, const std::vector<SceneStatement>& others) {
         return std::none_of(others.begin(), others.end(), [&](const SceneStatement& other) {
-            return other.kind == s.kind && (cornersNear(other, s) || (!s.words.empty() && other.words == s.words));
+            return other.kind == s.kind && (cornersNear(other, s) || (!s.words.empty() && other.words == s.words && !saidGone(other)));
         });
     };
     for (const auto& [from, to] : {std::pair {&after.window, &before.window}, std::pair {&before.window, &after.window}})
@@ -337,7 +346,7 @@ std::vector<std::string> checkDialogsHoldStill(const QuestionSource& source, con
                 hidden.push_back(r);
             if (overlapsAny(stillRect(window.drawn), before.acted) && window.drawnOn == k + 1) {
                 const StillLaid laid = stillLaid(before.laid, after.laid);
-                for (const QRect& r : stillShownByStep(scenes[was->drawnOn], scenes[window.drawnOn], laid.same))
+                for (const QRect& r : stillShownByStep(source.frames[k + 1], scenes[was->drawnOn], scenes[window.drawnOn], laid.same))
                     hidden.push_back(r);
                 for (const CRect& r : laid.changed)
                     hidden.push_back(stillRect(r).adjusted(-kStatedMargin, -kStatedMargin, kStatedMargin, kStatedMargin));

@@ -314,12 +314,20 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
         if ((defined.page >= 0 && defined.page != state.page) || defined.statement.flag("hidden"))
             continue;
         SceneStatement s = defined.statement;
-        if (const std::string needs = s.option("needs"); !needs.empty()) {
-            if (!state.definition->find(needs))
-                faults.push_back("\"" + s.name + "\" needs \"" + needs + "\", which " + state.definition->key + " does not hold");
-            else if (!ticked(state, needs))
-                s.options["ink"] = "grey";
-        }
+        // Whether the box or choice an option of the statement names is ticked; nothing where it names none.
+        const auto tickedBy = [&](const char* option) -> std::optional<bool> {
+            const std::string box = s.option(option);
+            if (box.empty())
+                return std::nullopt;
+            if (!state.definition->find(box))
+                faults.push_back("\"" + s.name + "\" " + option + " \"" + box + "\", which " + state.definition->key + " does not hold");
+            return ticked(state, box);
+        };
+        // What a choice brings onto its page (a picture fill's settings) shows only while it is chosen.
+        if (tickedBy("shownwith") == false)
+            continue;
+        if (tickedBy("needs") == false)
+            s.options["ink"] = "grey";
         // A preview showing the parts whose boxes are ticked ("partsfrom=date:日期和时间(D),number:页码(P)").
         if (const std::string from = s.option("partsfrom"); !from.empty()) {
             std::string parts;
@@ -341,7 +349,7 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
             else
                 s.options["sel"] = std::to_string(at - words.begin() + 1);
         }
-        for (const char* own : {"needs", "pages", "hidden", "off", "shown", "partsfrom", "choice"})
+        for (const char* own : {"needs", "shownwith", "pages", "hidden", "off", "shown", "partsfrom", "choice"})
             s.options.erase(own);
         shiftedBy(s, state.corner);
         shown.push_back(std::move(s));

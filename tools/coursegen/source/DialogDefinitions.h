@@ -35,6 +35,8 @@
 // "区分大小写(C)"): a question sets its state by that name. In a definition a statement may also say
 //     needs=NAME       it is greyed while the box to tick NAME is clear (页眉和页脚's 固定 under 日期和时间)
 //     hidden           it shows only where a question says "shown" (a list a box drops down)
+//     shownwith=NAME   it shows only while the box to tick or the choice NAME is ticked (a picture fill's
+//                      settings under 图片或纹理填充)
 //     pages            (tabs, a list) its selected tab or entry is the page shown
 //     partsfrom=PART:NAME,…   (a page's preview) it shows each PART whose box to tick NAME is ticked
 //     choice=NAME      (a radio button) the choice it belongs to: a question choosing one lets go of the

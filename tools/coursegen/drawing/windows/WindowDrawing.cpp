@@ -1106,7 +1106,12 @@ QRect captionPlace(const QRect& control, const QString& words, bool after)
                  : QRect(control.left() - 6 - width, control.center().y() - 9, width, 18);
 }
 
-void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title)
+QRect helpButtonPlace(const QRect& window)
+{
+    return QRect(window.right() - 56, window.top() + 4, 24, 18);
+}
+
+void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title, bool helpButton)
 {
     QPainter& painter = screen.painter();
     painter.fillRect(r.adjusted(4, 4, 4, 4), QColor(0, 0, 0, 50));
@@ -1117,8 +1122,19 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     painter.fillRect(QRect(r.left(), r.top(), r.width(), kWindowTitleHeight), head);
     painter.setPen(QColor(100, 120, 150));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    screen.text(QRect(r.left() + 10, r.top(), r.width() - 60, kWindowTitleHeight), title, 13, Qt::AlignLeft | Qt::AlignVCenter,
-                QColor(20, 40, 80));
+    const QRect help = helpButtonPlace(r);
+    const int titleRight = helpButton ? help.left() - 4 : r.right() - 50;
+    screen.text(QRect(r.left() + 10, r.top(), titleRight - r.left() - 10, kWindowTitleHeight), title, 13,
+                Qt::AlignLeft | Qt::AlignVCenter, QColor(20, 40, 80));
+    if (helpButton) {
+        QLinearGradient face(help.topLeft(), help.bottomLeft());
+        face.setColorAt(0, QColor(246, 249, 254));
+        face.setColorAt(1, QColor(208, 222, 242));
+        painter.fillRect(help, face);
+        painter.setPen(QColor(120, 140, 170));
+        painter.drawRect(help.adjusted(0, 0, -1, -1));
+        screen.text(help, QStringLiteral("?"), 13, Qt::AlignCenter, QColor(20, 40, 80));
+    }
     const QRect close(r.right() - 30, r.top() + 4, 24, 18);
     painter.fillRect(close, QColor(200, 80, 70));
     screen.text(close, QString::fromUtf8("×"), 14, Qt::AlignCenter, Qt::white);

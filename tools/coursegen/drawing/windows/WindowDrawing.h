@@ -15,8 +15,10 @@ namespace coursegen {
 
 // The height of a dialog window's title bar.
 inline constexpr int kWindowTitleHeight = 26;
-// A dialog window's frame and title.
-void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title);
+// Where a dialog's help button "?" stands in its title bar, beside its close button.
+QRect helpButtonPlace(const QRect& window);
+// A dialog window's frame and title, with the help button where `helpButton` says the window has one.
+void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title, bool helpButton = true);
 // Where each tab of a dialog's row of tabs stands ("tabs X,Y TAB|TAB [widths=W,W]": each as wide as its words
 // and a margin, or as given, side by side from X,Y), the selected one as high as the others.
 std::vector<QRect> tabPlaces(const SceneStatement& tabs);
