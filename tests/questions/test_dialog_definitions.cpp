@@ -309,6 +309,8 @@ TEST(DialogDefinitions, ADefinitionThatDoesNotReadIsRefusedWithItsLine)
         {"unknown base", "like printing\ndialog 选项\nsize 100,80\n", "no such definition"},
         {"changing nothing", "dialog 选项\nsize 100,80\ncheck#打印批注 on\n", "names nothing"},
         {"wordless button", "dialog 选项\nsize 100,80\nbutton#确定 10,40,85,63\n", "\"button#确定\" gives its words"},
+        {"below a long page", "dialog 选项\nsize 100,80\npage 长 0,30,100,60 tall=60\ncheck 10,95 下\n", "line 4: \"check\" stands outside"},
+        {"a page no height", "dialog 选项\nsize 100,80\npage 长 0,30,100,60 tall=0\n", "\"tall=H\""},
     };
     for (const auto& c : cases) {
         coursegen::DialogBook dialogs;
@@ -332,6 +334,57 @@ TEST(DialogDefinitions, AFamilysMemberChangesWhatItsBaseShows)
     ASSERT_NE(member->find("确定"), nullptr);
     EXPECT_EQ(member->find("确定")->statement.words.front(), "打印");
     EXPECT_EQ(dialogs.find("options")->find("确定")->statement.words.front(), "确定");
+}
+
+// A page longer than its room shows what its scroll brings into the room, whole, the bar's thumb as far down
+// as the page is; each page keeps its own scroll, and a scroll past its end is refused.
+TEST(DialogDefinitions, AScrolledPageShowsWhatItsScrollBringsIntoItsRoom)
+{
+    coursegen::DialogBook dialogs;
+    std::string error;
+    ASSERT_TRUE(dialogs.add("long", "dialog 选项\nsize 300,200\npage 长 10,30,290,150 tall=320\ncheck 20,40 上(A)\n"
+                                    "check 20,140 中(B)\ncheck 20,330 下(C)\npage 短 10,30,290,150\ncheck 20,40 短(D)\n"
+                                    "common\nbutton 200,160,280,183 确定\n",
+                            error))
+        << error;
+    coursegen::QuestionSource source;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 100,50 long\nframe b\nscreen same\npage 长 down=200\ncheck#下(C) on\n"
+                                               "frame c\nscreen same\npage 短\nframe d\nscreen same\npage 长\nframe z\n",
+                                               3434, source, error))
+        << error;
+    ASSERT_TRUE(coursegen::applyDialogs(source, dialogs, error)) << error;
+    const auto find = [&](int frame, const std::string& kind, const std::string& words = {}) -> const coursegen::SceneStatement* {
+        for (const coursegen::SceneStatement& s : source.frames.at(std::size_t(frame - 1)).scene)
+            if (s.kind == kind && (words.empty() || (!s.words.empty() && s.words.front() == words)))
+                return &s;
+        return nullptr;
+    };
+    // Unscrolled: the first box whole, the one the room's foot cuts and the one below it left out.
+    ASSERT_NE(find(1, "check", "上(A)"), nullptr);
+    EXPECT_EQ(find(1, "check", "中(B)"), nullptr);
+    EXPECT_EQ(find(1, "check", "下(C)"), nullptr);
+    ASSERT_NE(find(1, "scroll"), nullptr);
+    EXPECT_EQ(*find(1, "scroll")->rect, CRect(374, 80, 390, 200));
+    EXPECT_EQ(find(1, "scroll")->option("at"), "0");
+    // Scrolled to its end: the last box risen into the room, in the state the frame set; the room's face before
+    // said gone, as a page turned.
+    ASSERT_NE(find(2, "check", "下(C)"), nullptr);
+    EXPECT_EQ(*find(2, "check", "下(C)")->point, CPoint(120, 180));
+    EXPECT_TRUE(find(2, "check", "下(C)")->flag("on"));
+    EXPECT_EQ(find(2, "check", "上(A)"), nullptr);
+    ASSERT_NE(find(2, "page"), nullptr);
+    EXPECT_EQ(*find(2, "page")->rect, CRect(110, 80, 390, 200));
+    EXPECT_EQ(find(2, "scroll")->option("at"), "100");
+    EXPECT_EQ(source.frames.at(1).dialogPageDown, 200);
+    // A page that does not scroll has no bar; the long page turned back to is where it was left.
+    EXPECT_EQ(find(3, "scroll"), nullptr);
+    EXPECT_NE(find(4, "check", "下(C)"), nullptr);
+    EXPECT_EQ(find(4, "scroll")->option("at"), "100");
+
+    coursegen::QuestionSource past;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 100,50 long\npage 长 down=201\nframe z\n", 3434, past, error));
+    EXPECT_FALSE(coursegen::applyDialogs(past, dialogs, error));
+    EXPECT_NE(error.find("\"page 长 down=201\": it scrolls from 0 to 200"), std::string::npos) << error;
 }
 
 // A member may open on a page of its own; a page it names must be there.
@@ -479,6 +532,7 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
         // Each frame's dialog and docked pane drawn from a definition: the title, the place and what its window holds.
         struct Window {
             std::string key, title, page;
+            int down;  // a page scrolled shows other things at its places
             CRect area;
             std::optional<CRect> under;
         };
@@ -486,9 +540,9 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
             const coursegen::SourceFrame& frame = source.frames[k];
             std::vector<Window> windows;
             if (!frame.dialog.empty())
-                windows.push_back({frame.dialog, frame.windowTitle, frame.dialogPage, *frame.window, std::nullopt});
+                windows.push_back({frame.dialog, frame.windowTitle, frame.dialogPage, frame.dialogPageDown, *frame.window, std::nullopt});
             if (!frame.pane.empty())
-                windows.push_back({frame.pane, "pane", {}, *frame.paneArea, frame.window});
+                windows.push_back({frame.pane, "pane", {}, 0, *frame.paneArea, frame.window});
             for (const Window& window : windows) {
                 const coursegen::DialogDefinition* definition = courseDialogs().find(window.key);
                 ASSERT_NE(definition, nullptr);
@@ -501,7 +555,8 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
                         !(window.under && window.under->PtInRect(corner)))
                         seen.looks.insert(lookOf(s, window.area));
                 }
-                const auto [earlier, added] = first.try_emplace(window.title + " / " + definition->key + " / " + window.page, seen);
+                const auto [earlier, added] = first.try_emplace(window.title + " / " + definition->key + " / " + window.page + " / " +
+                                                                    std::to_string(window.down), seen);
                 if (added)
                     continue;
                 // A thing only one of them shows is state (a list a box drops down); one both show looks the same.

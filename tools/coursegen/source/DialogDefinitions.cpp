@@ -110,10 +110,18 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             if (!title.empty())
                 definition.title = title;
         } else if (word == "page") {
-            const auto blank = rest.rfind(' ');
-            if (blank == std::string::npos || !parseNumberList(rest.substr(blank + 1), v, 4))
+            std::string placed = rest;
+            int tall = 0;
+            if (const auto blank = placed.rfind(' '); blank != std::string::npos && placed.compare(blank + 1, 5, "tall=") == 0) {
+                if (!parseNumberList(placed.substr(blank + 6), v, 1) || v[0] <= 0)
+                    return fail("\"tall=H\": how tall the page's statements stand");
+                tall = v[0];
+                placed = trimmedLine(placed.substr(0, blank));
+            }
+            const auto blank = placed.rfind(' ');
+            if (blank == std::string::npos || !parseNumberList(placed.substr(blank + 1), v, 4))
                 return fail("\"page NAME l,t,r,b\"");
-            DialogPage shown {trimmedLine(rest.substr(0, blank)), CRect(v[0], v[1], v[2], v[3])};
+            DialogPage shown {trimmedLine(placed.substr(0, blank)), CRect(v[0], v[1], v[2], v[3]), tall};
             page = definition.pageIndex(shown.name);
             if (page < 0) {
                 page = int(definition.pages.size());
@@ -168,7 +176,12 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
                 changedBy(earlier->statement, statement);
                 continue;
             }
-            if (definition.size.cx > 0 && !withinDialog(statement.place(), definition.size))
+            // A page taller than its room holds its statements down to its whole height.
+            const CSize room = page >= 0 && definition.pages[std::size_t(page)].tall > 0
+                                   ? CSize(definition.size.cx, std::max(definition.size.cy, definition.pages[std::size_t(page)].area.top +
+                                                                                                 definition.pages[std::size_t(page)].tall))
+                                   : definition.size;
+            if (definition.size.cx > 0 && !withinDialog(statement.place(), room))
                 return fail("\"" + statement.name + "\" stands outside the dialog");
             if (earlier != definition.statements.end())
                 *earlier = {statement, name, page};
@@ -253,11 +266,18 @@ struct DialogState {
     std::string title;
     int page { -1 };
     std::vector<DefinedStatement> statements;
+    std::map<int, int> down;  // how far each page scrolled is, by its index
+
+    int downOfPage() const
+    {
+        const auto found = down.find(page);
+        return found == down.end() ? 0 : found->second;
+    }
 };
 
 DialogState freshState(const DialogDefinition& definition, CPoint corner, const std::string& title)
 {
-    return {&definition, corner, title, definition.pages.empty() ? -1 : definition.opening, definition.statements};
+    return {&definition, corner, title, definition.pages.empty() ? -1 : definition.opening, definition.statements, {}};
 }
 
 // Sets the frame's state statements into the dialog's, the page first: a name several pages use is the shown
@@ -268,10 +288,20 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
         if (!isPlaceless(s) || s.kind != "page")
             continue;
         const int page = state.definition->pageIndex(s.words.front());
-        if (page < 0)
+        if (page < 0) {
             faults.push_back("\"page " + s.words.front() + "\": " + state.definition->key + " has no such page");
+            continue;
+        }
+        state.page = page;
+        if (!s.flag("down"))
+            continue;
+        const DialogPage& shown = state.definition->pages[std::size_t(page)];
+        const int down = s.number("down", -1);
+        if (down < 0 || down > shown.scrollRoom())
+            faults.push_back("\"page " + s.words.front() + " down=" + s.option("down") + "\": it scrolls from 0 to " +
+                             std::to_string(shown.scrollRoom()));
         else
-            state.page = page;
+            state.down[page] = down;
     }
     for (const SceneStatement& s : statements) {
         if (!isPlaceless(s) || s.kind == "page")
@@ -306,14 +336,49 @@ bool ticked(const DialogState& state, const std::string& name)
     return false;
 }
 
+// How a line of words or a box to tick stands below its corner, as a scrolled page shows it whole or not.
+constexpr int kLineHeight = 16;
+
+// Whether the statement, scrolled, stands wholly in the room its page shows.
+bool withinRoom(const SceneStatement& s, const CRect& room)
+{
+    const CRect place = s.place();
+    const int bottom = place.Height() > 0 ? place.bottom : place.top + kLineHeight;
+    return place.top >= room.top && bottom <= room.bottom;
+}
+
+// A scrolled page's bar along its right edge, its thumb as far down as the page is.
+SceneStatement pageScrollBar(const DialogPage& page, int down)
+{
+    constexpr int kBarWidth = 16;
+    SceneStatement bar;
+    bar.kind = bar.name = "scroll";
+    bar.rect = CRect(page.area.right - kBarWidth, page.area.top, page.area.right, page.area.bottom);
+    bar.options["at"] = std::to_string(page.scrollRoom() > 0 ? down * 100 / page.scrollRoom() : 0);
+    return bar;
+}
+
 // The statements the frame draws, in the frame's coordinates.
 std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults)
 {
     std::vector<SceneStatement> shown;
+    const DialogPage* scrolled = state.page >= 0 && state.definition->pages[std::size_t(state.page)].tall > 0
+                                     ? &state.definition->pages[std::size_t(state.page)]
+                                     : nullptr;
+    if (scrolled) {
+        SceneStatement bar = pageScrollBar(*scrolled, state.downOfPage());
+        shiftedBy(bar, state.corner);
+        shown.push_back(std::move(bar));
+    }
     for (const DefinedStatement& defined : state.statements) {
         if ((defined.page >= 0 && defined.page != state.page) || defined.statement.flag("hidden"))
             continue;
         SceneStatement s = defined.statement;
+        if (scrolled && defined.page == state.page) {
+            shiftedBy(s, CPoint(0, -state.downOfPage()));
+            if (!withinRoom(s, scrolled->area))
+                continue;
+        }
         // Whether the box or choice an option of the statement names is ticked; nothing where it names none.
         const auto tickedBy = [&](const char* option) -> std::optional<bool> {
             const std::string box = s.option(option);
@@ -364,7 +429,8 @@ std::vector<SceneStatement> goneSince(const DialogState& before, const std::vect
 {
     std::vector<SceneStatement> gone;
     std::optional<CRect> turned;
-    if (now.page != before.page && now.page >= 0) {
+    // A page scrolled shows another face in its room, as a page turned does.
+    if ((now.page != before.page || now.downOfPage() != before.downOfPage()) && now.page >= 0) {
         CRect area = now.definition->pages[std::size_t(now.page)].area;
         area.OffsetRect(now.corner.x, now.corner.y);
         turned = area;
@@ -713,6 +779,7 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         frame.window = CRect(corner, definition->size);
         frame.windowTitle = state.title;
         frame.dialogPage = state.page >= 0 ? definition->pages[std::size_t(state.page)].name : std::string();
+        frame.dialogPageDown = state.downOfPage();
         for (const std::string& fault : frameFaults)
             faults.push_back(where + fault);
         paneEmitted();

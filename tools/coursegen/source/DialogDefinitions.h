@@ -12,6 +12,8 @@
 //                                        why, naming the questions
 //     page 缩进和间距(I) 8,52,542,226     a page (a tab, a category of its list) and where it stands: the
 //                                        statements after it stand on that page alone
+//     page 高级 146,31,808,519 tall=1108  a page longer than its room: its statements stand on it down to
+//                                        its top plus "tall", unscrolled; a scroll bar along its right edge
 //     common                             the statements after it stand on every page (the buttons at its foot)
 //     opens 文本填充                      the page it opens on, named before (its first page unless given):
 //                                        a family's member opening on a page of its own
@@ -45,6 +47,8 @@
 // A question names the dialog, where it stands and its state, never its controls (QuestionSource.h):
 //     screen dialog 240,170 paragraph
 //     page 缩进和间距(I)                  the page it shows (its first by default)
+//     page 高级 down=310                  a page scrolled: its statements shifted up so far, those that then
+//                                        stand outside its room not shown, the bar's thumb as far down
 //     field#段前 7.68磅                   a control's words; its options replace the definition's
 //     check#区分大小写(C) on              ticked ("off": cleared), "ink=grey": it cannot be used now; a radio
 //                                        button chosen so lets go of the others of its choice
@@ -54,6 +58,7 @@
 #include "QuestionSource.h"
 #include "Scene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -66,7 +71,11 @@ inline constexpr int kPaneTitleBarHeight = 24;
 
 struct DialogPage {
     std::string name;
-    CRect area;  // in the dialog's coordinates
+    CRect area;     // in the dialog's coordinates
+    int tall { 0 };  // a page scrolled in its area: how tall its statements stand, unscrolled
+
+    // How far it scrolls down at most.
+    int scrollRoom() const { return std::max(0, tall - area.Height()); }
 };
 
 struct DefinedStatement {

@@ -93,6 +93,7 @@ struct SourceFrame {
     std::string windowTitle;
     std::string dialog;                 // the definition its dialog window is drawn from ("paragraph"), if any
     std::string dialogPage;             // the page of it the frame shows, if it has pages
+    int dialogPageDown { 0 };           // how far that page is scrolled down, in pixels
     std::string pane;                   // the definition its docked task pane is drawn from, if any
     std::optional<CRect> paneArea;      // where that pane stands
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
