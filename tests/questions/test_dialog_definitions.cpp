@@ -178,6 +178,8 @@ TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedDialogOrNaming
     } cases[] = {
         {"its own control lines", "screen dialog 100,50 options\nfield 190,110,300,128 年度总结\n", "describes controls of it itself"},
         {"a defined title drawn by hand", "screen window 100,50,400,250 选项\ntext 120,112 名称(N)：\n", "name it, \"screen dialog X,Y options\""},
+        {"an undefined dialog drawn by hand", "screen window 100,50,400,250 打印\ntext 120,112 名称(N)：\n", "打印 is drawn from the question's own lines"},
+        {"an undefined child drawn by hand", "screen dialog 100,50 options\nframe b\nscreen child 150,80,350,200 打印\nbutton 160,170,220,190 确定\n", "打印 is drawn from the question's own lines"},
         {"a control it lacks", "screen dialog 100,50 options\ncheck#打印批注 on\n", "has no such control"},
         {"a page it lacks", "screen dialog 100,50 options\npage 校对\n", "has no such page"},
         {"no such dialog", "screen dialog 100,50 printing\n", "no dialog \"printing\""},
@@ -282,6 +284,7 @@ TEST(DialogDefinitions, TheBuildRefusesAQuestionDescribingADefinedPane)
         {"its own control lines", "pane 800,160 animation\nbutton 806,420,866,442 播放\n", "describes controls of it itself"},
         {"its own rows", "pane 800,160 animation\nentry 803,273,997,293 1 标题 1\n", "describes controls of it itself"},
         {"a defined pane drawn by hand", "pane 800,160,1000,460 动画\n", "name it, \"pane X,Y animation\""},
+        {"an undefined pane drawn by hand", "pane 800,160,1000,460 剪贴画\n", "the pane 剪贴画 is drawn from the question's own lines"},
         {"a control it lacks", "pane 800,160 animation\nfield#方向 自顶部\n", "does not draw from a definition"},
         {"no such pane", "pane 800,160 options\n", "no pane \"options\""},
     };

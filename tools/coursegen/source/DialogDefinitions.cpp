@@ -655,10 +655,15 @@ private:
             }
             if (!it->point) {
                 // Another pane of the frame's own drawing takes the docked one's place.
-                for (const auto& [key, definition] : m_book.all())
-                    if (definition.pane && definition.title == it->words.front())
-                        faults.push_back("the pane " + definition.title + " is defined in content/dialogs (" + key +
-                                         "): name it, \"pane X,Y " + key + "\", and set only its state");
+                const auto defined = std::ranges::find_if(m_book.all(), [&](const auto& entry) {
+                    return entry.second.pane && entry.second.title == it->words.front();
+                });
+                if (defined != m_book.all().end())
+                    faults.push_back("the pane " + it->words.front() + " is defined in content/dialogs (" + defined->first +
+                                     "): name it, \"pane X,Y " + defined->first + "\", and set only its state");
+                else
+                    faults.push_back("the pane " + it->words.front() + " is drawn from the question's own lines: define it whole "
+                                     "in content/dialogs and name it, \"pane X,Y NAME\"");
                 m_pane.reset();
                 ++it;
                 continue;
@@ -694,6 +699,16 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A window the frame states with control lines of its own instead of naming a definition.
+bool describesItsOwnDialog(const SourceFrame& frame)
+{
+    return frame.window && frame.dialog.empty() && std::ranges::any_of(frame.scene, [](const SceneStatement& s) { return belongsToWindow(s.kind); });
+}
+
+}  // namespace
+
 bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error)
 {
     std::vector<std::string> faults;
@@ -725,6 +740,9 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
             if (frame.window && !defined.empty())
                 faults.push_back(where + frame.windowTitle + " is defined in content/dialogs (" + defined.front()->key +
                                  "): name it, \"screen dialog X,Y " + defined.front()->key + "\", and set only its state");
+            else if (describesItsOwnDialog(frame))
+                faults.push_back(where + frame.windowTitle + " is drawn from the question's own lines: define it whole in "
+                                 "content/dialogs and name it, \"screen dialog X,Y NAME\", setting only its state");
             for (const SceneStatement& s : frame.scene)
                 if (isPlaceless(s))
                     faults.push_back(where + "\"" + s.name + "\" sets the state of a dialog the frame does not draw from a definition");
@@ -793,16 +811,5 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
     return false;
 }
 
-std::vector<int> framesDescribingTheirDialog(const QuestionSource& source)
-{
-    std::vector<int> frames;
-    for (std::size_t k = 0; k < source.frames.size(); ++k) {
-        const SourceFrame& frame = source.frames[k];
-        if (frame.window && frame.dialog.empty() &&
-            std::any_of(frame.scene.begin(), frame.scene.end(), [](const SceneStatement& s) { return belongsToWindow(s.kind); }))
-            frames.push_back(int(k + 1));
-    }
-    return frames;
-}
 
 }  // namespace coursegen

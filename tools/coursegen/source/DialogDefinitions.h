@@ -120,11 +120,8 @@ private:
 // statements on the page shown, in the state the frame sets, placed at its corner; what a page turned or a
 // control hidden took away from the same window on the frame before said gone ("page", "remove"). False with
 // every fault at once: a definition not found, a state naming no control or page, and a frame that describes
-// the controls of a defined dialog itself ("screen window" with its own statements), which it must leave to
-// the definition.
+// a dialog's or a pane's controls itself ("screen window"/"screen child" or "pane L,T,R,B" with its own
+// statements), which it must leave to a definition.
 bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error);
-
-// The frames (1-based) whose dialog window, stated with its own control lines, has no definition yet.
-std::vector<int> framesDescribingTheirDialog(const QuestionSource& source);
 
 }  // namespace coursegen

@@ -1310,11 +1310,6 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         error = file.string() + ":\n" + error;
         return false;
     }
-    // A dialog not yet defined in content/dialogs is drawn from the question's own lines, noted till it is.
-    for (const int frame : coursegen::framesDescribingTheirDialog(source))
-        problems.push_back(std::string(coursegen::kNotePrefix) + "frame " + std::to_string(frame) + ": " +
-                           source.frames[std::size_t(frame - 1)].windowTitle + " is drawn from the question's own lines, "
-                           "not from a definition in content/dialogs");
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
