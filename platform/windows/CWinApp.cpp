@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "ModalLoop.h"
 #include "RealClock.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
@@ -76,6 +77,7 @@ int RunApplication(int argc, char** argv)
     if (app)
         screenscale::Apply(app->ChooseScale(screenscale::Measure()));
     std::unique_ptr<DesktopHost> host = DesktopHost::createFromEnvironment();
+    const platform::TerminationSignals endedBySystem;
     int code = 0;
     if (app) {
         if (app->InitInstance())

@@ -2,8 +2,11 @@
 #include "support/TestHost.h"
 
 #include "Afx.h"
+#include "ModalLoop.h"
+#include "TerminationSignals.h"
 
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,6 +161,29 @@ TEST(Dialogs, EndDialogDuringInitAndQuitEndTheLoop)
     quitting.m_onInit = [](BarDialog&) { PostQuitMessage(3); };
     EXPECT_EQ(quitting.DoModal(), -1);
     EXPECT_EQ(quitting.m_hWnd, nullptr) << "the window is destroyed even after WM_QUIT";
+}
+
+// The system's request to end the program (SIGTERM, SIGHUP, SIGINT) ends its loops as its own quit does, so
+// that the application's exit still runs and saves what it keeps; without the guard the handlers it found are back.
+TEST(Dialogs, ASignalToEndEndsTheLoopAsTheProgramsQuitDoes)
+{
+    TestHost host;
+    registerDialogTemplate(kBar);
+    for (const int signal : platform::TerminationSignals::kSignals) {
+        struct sigaction before { };
+        ::sigaction(signal, nullptr, &before);
+        {
+            const platform::TerminationSignals guard;
+            BarDialog dlg;
+            dlg.m_onInit = [signal](BarDialog&) { ::raise(signal); };
+            EXPECT_EQ(dlg.DoModal(), -1) << "signal " << signal;
+            EXPECT_TRUE(ModalLoop::quitPending()) << "signal " << signal;
+        }
+        ModalLoop::resetQuit();
+        struct sigaction after { };
+        ::sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signal;
+    }
 }
 
 TEST(Dialogs, EnterAndEscapeReachOkAndCancel)
