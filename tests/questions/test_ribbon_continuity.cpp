@@ -146,4 +146,26 @@ TEST(RibbonContinuity, TheSelectedObjectBringsItsToolTabs)
         EXPECT_EQ(coursegen::toolsContextOf(sceneOf(c.scene)), c.context) << c.scene.back();
 }
 
+// A step that leaves a new object selected brings its tools to the front; one the slide held, in its place or
+// by its name, does not, and the drop guide a drag was shown along held nothing where the shape is drawn.
+TEST(RibbonContinuity, AnObjectInsertedOrDrawnBringsItsToolsToTheFront)
+{
+    const std::string guide = "dashed#guide 453,273,720,393", drawn = "shape#oval 453,273,720,393 type=椭圆形标注 selected";
+    const struct {
+        const char* name;
+        std::vector<std::string> before;
+        std::vector<std::string> now;
+        int context;
+    } cases[] = {
+        {"drawn along its guide", {guide}, {drawn}, coursegen::kDrawingTools},
+        {"drawn, the guide still shown", {guide}, {guide, drawn}, coursegen::kDrawingTools},
+        {"a picture inserted", {}, {"picture#p 300,200,500,350 selected"}, coursegen::kPictureTools},
+        {"the shape held before, selected now", {"shape#oval 453,273,720,393 type=椭圆形标注"}, {drawn}, 0},
+        {"a box typed into", {"textbox#t 300,200,600,300 甲"}, {"textbox#w 300,200,600,300 甲乙 selected"}, 0},
+        {"drawn, then let go", {guide}, {"shape#oval 453,273,720,393 type=椭圆形标注"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coursegen::insertedObjectTools(sceneOf(c.before), sceneOf(c.now)), c.context) << c.name;
+}
+
 }  // namespace

@@ -67,10 +67,12 @@ int toolsOf(const SceneStatement& s)
 namespace {
 
 // Whether the slide held the object before, by its name or in its place (a box typed into, then its words).
+// The drop guide a drag is shown along marks only where the object is to be drawn: it held nothing there.
 bool stoodBefore(const Scene& before, const SceneStatement& object)
 {
-    return std::any_of(before.slide.begin(), before.slide.end(),
-                       [&](const SceneStatement& s) { return s.name == object.name || (object.rect && s.rect == object.rect); });
+    return std::any_of(before.slide.begin(), before.slide.end(), [&](const SceneStatement& s) {
+        return s.name == object.name || (object.rect && s.rect == object.rect && s.kind != "dashed");
+    });
 }
 
 }  // namespace
