@@ -697,10 +697,6 @@ private:
     std::vector<SceneStatement> m_closed;  // what a pane closed on this frame showed
 };
 
-}  // namespace
-
-namespace {
-
 // A window the frame states with control lines of its own instead of naming a definition.
 bool describesItsOwnDialog(const SourceFrame& frame)
 {
@@ -810,6 +806,5 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
         error += (error.empty() ? "" : "\n") + fault;
     return false;
 }
-
 
 }  // namespace coursegen
