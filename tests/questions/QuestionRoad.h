@@ -89,6 +89,22 @@ protected:
         return expected;
     }
 
+    // Question `number` fresh and played on its first methods to `frame`, its judges read off a scout with
+    // every frame set up; the pairs recorded on the way in `expected`, if asked.
+    CQuestion& reachedFresh(int number, int frame, Pairs* expected = nullptr)
+    {
+        load(number);
+        CQuestion& scout = fresh();
+        scout.SetupAllFrames();
+        const kit::Manifest scouted = scout.manifest();
+        m_script.clear();
+        CQuestion& question = fresh();
+        Pairs pairs = reach(question, scouted, frame);
+        if (expected)
+            *expected = std::move(pairs);
+        return question;
+    }
+
     std::string m_script;  // the road played so far, as script lines
     InputRoute m_route { InputRoute::Synthetic };
 };

@@ -214,13 +214,7 @@ TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.question) + " frame " + std::to_string(c.frame) + " " + c.name);
-        load(c.question);
-        m_script.clear();
-        CQuestion& scout = fresh();
-        scout.SetupAllFrames();
-        const kit::Manifest scouted = scout.manifest();
-        CQuestion& question = fresh();
-        reach(question, scouted, c.frame);
+        CQuestion& question = reachedFresh(c.question, c.frame);
         ASSERT_EQ(question.m_nCurFrame, c.frame) << m_script;
         ASSERT_NE(g_pCurFrame, nullptr);
         CPoint screen = c.point;

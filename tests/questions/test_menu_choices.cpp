@@ -88,13 +88,7 @@ protected:
     // opened (its drop-down, its sub-menu).
     CQuestion& openedOn(int number, int frame)
     {
-        load(number);
-        CQuestion& scout = fresh();
-        scout.SetupAllFrames();
-        const kit::Manifest scouted = scout.manifest();
-        m_script.clear();
-        CQuestion& question = fresh();
-        reach(question, scouted, frame);
+        CQuestion& question = reachedFresh(number, frame);
         EXPECT_EQ(question.m_nCurFrame, frame) << m_script;
         const kit::Satisfier& judge = question.manifest().judges.at(frame).at(0);
         EXPECT_TRUE(openTo(question, frame, 0, judge.window)) << m_script;

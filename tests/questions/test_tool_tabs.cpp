@@ -42,17 +42,7 @@ protected:
     }
 
     // Question `number` played through the window system on its first ways to `frame`.
-    CQuestion& playedTo(int number, int frame)
-    {
-        load(number);
-        CQuestion& scout = fresh();
-        scout.SetupAllFrames();
-        const kit::Manifest scouted = scout.manifest();
-        m_script.clear();
-        CQuestion& question = fresh();
-        reach(question, scouted, frame);
-        return question;
-    }
+    CQuestion& playedTo(int number, int frame) { return reachedFresh(number, frame); }
 };
 
 // 3158 draws a rectangle from the shapes gallery, then colours it from the Home tab's drawing group: the frame
