@@ -8,7 +8,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Bottom to top. The course build's drawing is in rooms of its own, by the kind of thing drawn.
-set(LAYERS platform app runtime modes widgets ribbon questions shell
+set(LAYERS platform app runtime dialogs modes widgets ribbon questions shell
            tools/coursegen/source tools/coursegen/survey
            tools/coursegen/drawing/glyphs tools/coursegen/drawing/ribbon tools/coursegen/drawing/slide
            tools/coursegen/drawing/windows

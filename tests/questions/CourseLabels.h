@@ -1,7 +1,7 @@
 #pragma once
 // The sample course's label table (content/labels) and its dialogs' definitions (content/dialogs), loaded
 // once for the tests that read them.
-#include "DialogDefinitions.h"
+#include "DialogsOfFrames.h"
 #include "Labels.h"
 
 #include <gtest/gtest.h>

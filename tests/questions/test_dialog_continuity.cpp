@@ -4,6 +4,7 @@
 #include "DialogContinuity.h"
 #include "FrameScreens.h"
 #include "StillDialogs.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "support/TestHost.h"
 #include "QuestionSource.h"
@@ -398,9 +399,9 @@ TEST(StillDialogs, AStatedChangeExplainsTheDifferenceAndANewThingDoesNot)
         for (std::size_t k = 0; k < played.source.frames.size(); ++k) {
             QImage screen(1024, 768, QImage::Format_RGB32);
             screen.fill(QColor(236, 240, 246));
-            coursegen::ScreenPainter painter(screen);
-            coursegen::drawWindowFrame(painter, QRect(100, 100, 400, 300), QStringLiteral("字体"));
-            coursegen::drawWindowItems(painter, played.scenes[k].window, {});
+            dialogs::ScreenPainter painter(screen);
+            dialogs::drawWindowFrame(painter, QRect(100, 100, 400, 300), QStringLiteral("字体"));
+            dialogs::drawWindowItems(painter, coursegen::courseArt(), played.scenes[k].window, {});
             painter.painter().end();
             frames.push_back({screen, k == 0 ? c.acted : std::vector<CRect> {}, {}, k == 0 ? c.laidFirst : c.laidSecond, {}});
         }
@@ -424,7 +425,7 @@ TEST(StillDialogs, ADialogStandsWhereItIsDrawnAndAsHighOnEveryFrame)
     const std::vector<std::optional<QRect>> drawn = coursegen::drawnDialogs(played.source, played.scenes, surveys);
     ASSERT_EQ(drawn.size(), 4u);
     for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(drawn[k], QRect(100, 104 - coursegen::kWindowTitleHeight - 2, 400, 296 + coursegen::kWindowTitleHeight + 2))
+        EXPECT_EQ(drawn[k], QRect(100, 104 - dialogs::kWindowTitleHeight - 2, 400, 296 + dialogs::kWindowTitleHeight + 2))
             << "frame " << k + 1;
     EXPECT_EQ(drawn[3], QRect(100, 100, 400, 300));
 

@@ -2,7 +2,8 @@
 // The course build refuses a question that describes a defined dialog's controls itself, a state naming nothing
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
 #include "DefinedDialogs.h"
-#include "DialogDefinitions.h"
+#include "DialogsOfFrames.h"
+#include "WindowDrawing.h"
 #include "SceneDrawing.h"
 
 #include "CourseLabels.h"
@@ -425,7 +426,7 @@ TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)
     applied.source.pictures.push_back({"btn_ok_in.jpg", 75, 23, {}, {}});
     // A page's tab a class lays as a button of its own.
     applied.source.pictures.push_back({"btn_gaoji_in.jpg", 60, 22, "高级", {}});
-    const QRect advanced = coursegen::tabPlaces(*shown(applied, 1, "tabs")).at(1);
+    const QRect advanced = dialogs::tabPlaces(*shown(applied, 1, "tabs")).at(1);
     const CRect onTab(advanced.left(), advanced.top(), advanced.left() + 60, advanced.top() + 22);
     const struct {
         const char* name;

@@ -1,6 +1,7 @@
 // A dialog's slider in a frame's picture is the live trackbar's own drawing: its thumb where a live one of the
 // same range and position holds it, a position past either end held at that end, nothing drawn past its box.
 #include "DialogLook.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "support/TestHost.h"
 
@@ -25,8 +26,8 @@ QImage drawnSlider(const std::string& options)
     std::vector<coursegen::SceneStatement> items(1);
     std::string error;
     EXPECT_TRUE(coursegen::parseSceneStatement("slider 100,50,300,74 " + options, items.front(), error)) << error;
-    coursegen::ScreenPainter screen(image);
-    coursegen::drawWindowItems(screen, items, {});
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), items, {});
     return image;
 }
 

@@ -2,6 +2,7 @@
 // rows of names, and every entry a Shift- or Ctrl-click chose lit, so that the hot spot over an entry and the
 // entry the learner sees are one.
 #include "DialogLook.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "support/TestHost.h"
 
@@ -21,8 +22,8 @@ QImage drawnList(const std::string& statement)
     std::vector<coursegen::SceneStatement> items(1);
     std::string error;
     EXPECT_TRUE(coursegen::parseSceneStatement(statement, items.front(), error)) << error;
-    coursegen::ScreenPainter screen(image);
-    coursegen::drawWindowItems(screen, items, {});
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), items, {});
     return image;
 }
 

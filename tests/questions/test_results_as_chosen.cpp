@@ -4,6 +4,7 @@
 #include "PixelCount.h"
 #include "SceneDrawing.h"
 #include "SceneLines.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "support/TestHost.h"
 
@@ -27,7 +28,7 @@ protected:
     {
         QImage image(1024, 768, QImage::Format_RGB32);
         image.fill(Qt::white);
-        coursegen::ScreenPainter screen(image);
+        dialogs::ScreenPainter screen(image);
         coursegen::drawSlide(screen, sceneOf(lines), coursegen::kSlideCanvas);
         return image;
     }
@@ -81,8 +82,8 @@ TEST_F(ChosenResult, APresentationFromAThemeOrTemplateOpensInItsCellsColours)
             ASSERT_TRUE(coursegen::parseSceneStatement("gallery 100,100,290,250 type=theme " + name + " w=190 h=150",
                                                        cell.front(), error))
                 << error;
-            coursegen::ScreenPainter screen(dialog);
-            coursegen::drawWindowItems(screen, cell, {});
+            dialogs::ScreenPainter screen(dialog);
+            dialogs::drawWindowItems(screen, coursegen::courseArt(), cell, {});
         }
         const QImage drawn = slide({"layout blank", "theme " + name});
         // The cell's face above its letters, and the slide's face clear of its side stripe and foot band.

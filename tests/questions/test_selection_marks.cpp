@@ -108,7 +108,7 @@ protected:
     {
         QImage image(1024, 768, QImage::Format_RGB32);
         image.fill(Qt::white);
-        coursegen::ScreenPainter screen(image);
+        dialogs::ScreenPainter screen(image);
         coursegen::drawSlide(screen, sceneOf(lines), coursegen::kSlideCanvas);
         return image;
     }

@@ -11,6 +11,7 @@
 #include "ScreenPainter.h"
 #include "WindowParts.h"
 #include "WindowPartsCheck.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "DrawingScale.h"
 #include "support/TestHost.h"
@@ -127,7 +128,7 @@ TEST(SlideProportions, TheSlideKeepsItsPagesShape)
     EXPECT_TRUE(hasShape(coursegen::kSlideCanvas, 4, 3));
     const auto paneThumbnails = [](const std::vector<std::string>& lines) {
         QImage image(1024, 600, QImage::Format_RGB32);
-        coursegen::ScreenPainter screen(image);
+        dialogs::ScreenPainter screen(image);
         coursegen::drawSlidePane(screen, sceneOf(lines), 163, coursegen::kStatusBarTop);
         return drawnAs(screen.things(), "slide thumbnail ");
     };
@@ -146,7 +147,7 @@ TEST(SlideProportions, TheSlideKeepsItsPagesShape)
     }
     {
         QImage image(1024, 600, QImage::Format_RGB32);
-        coursegen::ScreenPainter screen(image);
+        dialogs::ScreenPainter screen(image);
         coursegen::drawOtherView(screen, sceneOf({"view sorter", "slides 4"}), 163);
         // A cell wider than 4:3 holds its slide at 4:3: white across as much of the cell as its height makes.
         for (const QRect& cell : drawnAs(screen.things(), "slide ")) {
@@ -216,8 +217,8 @@ TEST(ContextMenus, AMenuOpensOverTheScreenForItsFrameAlone)
     EXPECT_FALSE(holdsMenu(scenes[2].window)) << "the step closed the menu";
 
     QImage image = coursegen::canvas(QSize(1024, 600));
-    coursegen::ScreenPainter screen(image);
-    coursegen::drawWindowItems(screen, scenes[1].window, {});
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), scenes[1].window, {});
     const std::vector<QRect> rows {QRect(442, 257, 196, 22), QRect(442, 286, 196, 22), QRect(442, 308, 196, 22)};
     EXPECT_EQ(drawnAs(screen.things(), "a menu entry"), rows);
     EXPECT_EQ(drawnAs(screen.things(), "a menu").front(), QRect(440, 255, 200, 85)) << "the menu's panel under its rows";

@@ -1,6 +1,6 @@
 #include "DefinedDialogs.h"
 
-#include "DialogDefinitions.h"
+#include "DialogsOfFrames.h"
 #include "DialogLook.h"
 #include "HintOutlines.h"
 #include "SceneDrawing.h"
@@ -11,6 +11,8 @@
 #include <optional>
 
 namespace coursegen {
+
+using dialogs::tabPlaces;
 
 namespace {
 

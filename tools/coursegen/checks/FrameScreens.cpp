@@ -11,9 +11,10 @@
 #include "RibbonChrome.h"
 #include "RibbonContinuity.h"
 #include "SceneDrawing.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 #include "SelectionCheck.h"
 #include "WidgetPictures.h"
+#include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "WindowParts.h"
 #include "WindowPartsCheck.h"
@@ -26,6 +27,12 @@
 #include <optional>
 
 namespace coursegen {
+
+using dialogs::captionPlace;
+using dialogs::drawWindowFrame;
+using dialogs::drawWindowItems;
+using dialogs::helpButtonPlace;
+using dialogs::kWindowTitleHeight;
 
 namespace {
 
@@ -632,12 +639,12 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         std::vector<LiveControl> paneControls, dialogControls;
         for (const LiveControl& control : survey.controls)
             (onDialog(dialog, control.rect) ? dialogControls : paneControls).push_back(control);
-        drawWindowItems(screen, paneItems, paneControls, survey.classLaid);
+        drawWindowItems(screen, courseArt(), paneItems, paneControls, survey.classLaid);
         dialogFirst = screen.things().size();
         const QRect window = drawnDialog.value_or(clearOfTitleBar(dialog, dialogItems, dialogControls));
         drawWindowFrame(screen, window, QString::fromStdString(step.windowTitle),
                         showsHelpButton(window, step.windowTitle, dialogItems, survey));
-        drawWindowItems(screen, dialogItems, dialogControls, survey.classLaid);
+        drawWindowItems(screen, courseArt(), dialogItems, dialogControls, survey.classLaid);
     } else {
         // A box the class lays on the slide types into a slide object, which shows no box of its own then.
         const QRect slide = slideCanvasBeside(scene);
@@ -646,7 +653,7 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
             const QRect r = qrectOf(control.rect);
             return control.kind != LiveControl::Kind::Edit || !slide.contains(r.center()) || besideTheSlide(scene, r);
         });
-        drawWindowItems(screen, scene.window, controls, survey.classLaid);
+        drawWindowItems(screen, courseArt(), scene.window, controls, survey.classLaid);
     }
     screen.painter().end();
     for (std::size_t k = 0; k < screen.things().size(); ++k)

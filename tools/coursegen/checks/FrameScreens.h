@@ -11,7 +11,7 @@
 #include "QuestionSource.h"
 #include "RibbonStates.h"
 #include "Scene.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Whether a frame's screenshot shows something at every place its judges watch, and a caption beside every
 // box to tick and button to choose that the class lays on it.
 #include "FrameScreens.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "StillDialogs.h"
 
 #include "HintOutlines.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 
 #include <QPainter>
 

@@ -15,41 +15,6 @@
 
 namespace coursegen {
 
-std::string trimmedLine(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-std::pair<std::string, std::string> firstWordAndRest(const std::string& line)
-{
-    const auto blank = line.find(' ');
-    if (blank == std::string::npos)
-        return {line, {}};
-    return {line.substr(0, blank), trimmedLine(line.substr(blank + 1))};
-}
-
-bool parseNumberList(const std::string& text, std::vector<int>& values, std::size_t count)
-{
-    values.clear();
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        try {
-            std::size_t used = 0;
-            values.push_back(std::stoi(trimmedLine(part), &used));
-            if (used != trimmedLine(part).size())
-                return false;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    return values.size() == count;
-}
-
 namespace {
 
 constexpr int kQuestionModule = 32;

@@ -19,7 +19,7 @@
 //                                        screen stays beneath it as the learner left it, until a frame
 //                                        states another window (the same window again keeps it beneath)
 //     screen dialog 240,170 paragraph    the dialog content/dialogs/paragraph.txt defines, its window's corner
-//                                        there, in the state the frame's statements set (DialogDefinitions.h);
+//                                        there, in the state the frame's statements set (DialogDefinitions.h, DialogsOfFrames.h);
 //                                        a title after the name replaces the definition's ("年度总结.pptx 属性")
 //     screen child 340,220 KEY           the same, a child of the previous frame's dialog
 //     text 337,261 200%                  words the screenshot shows at that point (a dialog's captions);
@@ -72,12 +72,6 @@ inline constexpr int kRibbonTabRowBottom = 56;
 inline constexpr int kRibbonBodyBottom = 163;
 // Why a frame after a step that put an object on the slide shows that object's tools in front.
 inline constexpr const char* kToolsBroughtForward = "插入或画出对象后程序显示其工具选项卡";
-
-// A source line without its blanks at either end; its first word and the rest; a list "a,b,…" of exactly
-// `count` whole numbers.
-std::string trimmedLine(const std::string& text);
-std::pair<std::string, std::string> firstWordAndRest(const std::string& line);
-bool parseNumberList(const std::string& text, std::vector<int>& values, std::size_t count);
 
 struct SourceSpot {
     CRect rect;

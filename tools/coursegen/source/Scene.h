@@ -283,6 +283,7 @@
 //   page L,T,R,B                     the window shows another page there (a tab, a category of its list, a
 //                                    folder, a help topic): what had its corner in it is gone
 // Under "screen same" both take the thing away; a frame that states its window afresh restates the rest.
+#include "SceneStatement.h"
 #include "WinTypes.h"
 
 #include <map>
@@ -292,43 +293,20 @@
 
 namespace coursegen {
 
-struct SceneStatement {
-    std::string kind;
-    std::string name;                    // KIND or KIND#NAME
-    std::optional<CRect> rect;           // l,t,r,b
-    std::optional<CPoint> point;         // x,y
-    std::map<std::string, std::string> options;  // key=value; a bare flag maps to "1"
-    std::vector<std::string> words;
+using dialogs::SceneStatement;
+using dialogs::belongsToWindow;
+using dialogs::firstWordAndRest;
+using dialogs::isPlaceless;
+using dialogs::isSceneKind;
+using dialogs::kSamePlaceReach;
+using dialogs::parseNumberList;
+using dialogs::parseSceneStatement;
+using dialogs::placeText;
+using dialogs::removesFromWindow;
+using dialogs::spacedWords;
+using dialogs::splitAt;
+using dialogs::trimmedLine;
 
-    bool flag(const std::string& key) const { return options.count(key) != 0; }
-    int number(const std::string& key, int fallback) const;
-    std::string option(const std::string& key, const std::string& fallback = {}) const;
-    // Where the statement stands: its rectangle, or its point as an empty rectangle there.
-    CRect place() const;
-
-    bool operator==(const SceneStatement&) const = default;
-};
-
-// Whether the word starts a scene statement.
-bool isSceneKind(const std::string& word);
-// Whether statements of this kind belong to the dialog window rather than to the slide.
-bool belongsToWindow(const std::string& kind);
-// Whether the statement takes something away from the dialog window ("remove KIND X,Y", "page L,T,R,B").
-bool removesFromWindow(const SceneStatement& statement);
-// Whether the statement sets the state of a dialog's defined control or the page it shows, with no place of
-// its own: its dialog's definition places it (DialogDefinitions.h); a scene passes over it.
-bool isPlaceless(const SceneStatement& statement);
-// How far apart two corners may lie and still be one place of a window.
-inline constexpr int kSamePlaceReach = 4;
-
-// Parses one statement (its first word is a scene kind); false with a message for one that does not read.
-bool parseSceneStatement(const std::string& line, SceneStatement& statement, std::string& error);
-// The words of a source line or value that spaces part, as statements and lists are read.
-std::vector<std::string> spacedWords(const std::string& text);
-// The parts of a value that `separator` parts ("a|b|c", "on,off"), empty ones kept: a part's place counts.
-std::vector<std::string> splitAt(const std::string& text, char separator);
-// A place as the scene's statements and the frame script write it: "L,T,R,B".
-std::string placeText(const CRect& place);
 
 // What a frame shows, once the statements of the frames before it are applied.
 struct Scene {

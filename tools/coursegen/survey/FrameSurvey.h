@@ -3,6 +3,7 @@
 // are drawn: the places its judges and menu openers watch, the controls it lays over the screenshot, and
 // the ribbon as the learner sees it on the frame and once the step's tab is chosen. The screenshot draws
 // what the source names at those places, so words and judged places cannot drift apart.
+#include "LaidControls.h"
 #include "RibbonContinuity.h"
 #include "WinTypes.h"
 
@@ -40,20 +41,8 @@ struct JudgedPicture {
     QSize size;
 };
 
-// A control the class lays over the frame.
-struct LiveControl {
-    enum class Kind { Edit, Combo, Check, Radio, Slider, Scroll, Other };
-    Kind kind { Kind::Other };
-    CRect rect;
-    bool multiLine { false };
-    // A one-line edit box's starting text and whether the box shows it whole in the installed font: a box
-    // too narrow scrolls to the text's end and cuts its first characters.
-    std::string text;
-    bool textCut { false };
-    // An edit with no back of its own, laid on a slide object's face for the words typed into the object:
-    // what lies beneath shows through it, so the screen draws no box for it.
-    bool hollow { false };
-};
+using dialogs::ClassLaid;
+using dialogs::LiveControl;
 
 // An image button the class lays: its pictures' stem and where it stands.
 struct LaidButton {
@@ -75,16 +64,6 @@ struct TypedBox {
     std::string text;
     bool password { false };  // shows a dot for each character
     bool cut { false };       // the box, in its own font, is too small to show the typed text whole
-};
-
-// What the class lays on any frame of the question. A screenshot drawing the same thing at the same place on
-// another frame draws it as the class's own (its size, its face), so one control looks the same on every frame
-// of its dialog.
-struct ClassLaid {
-    std::vector<CRect> checkBoxes;
-    std::vector<CRect> radios;
-    std::vector<LiveControl> boxes;                  // its edits and drop-down boxes
-    std::vector<std::pair<CRect, QImage>> buttons;   // its image and tool buttons, as they show at rest
 };
 
 struct FrameSurvey {

@@ -19,7 +19,7 @@
 #include "CurrentChoices.h"
 #include "DBImage.h"
 #include "DefinedDialogs.h"
-#include "DialogDefinitions.h"
+#include "DialogsOfFrames.h"
 #include "DialogLook.h"
 #include "DialogContinuity.h"
 #include "DrawingScale.h"

@@ -1444,14 +1444,6 @@ void drawGeneric(QPainter& painter, const QRectF& box, const Sample& sample)
 
 }  // namespace
 
-std::uint32_t hashOf(const std::string& words)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : words)
-        hash = (hash ^ std::uint8_t(c)) * 16777619u;
-    return hash;
-}
-
 QColor colourNamed(const std::string& words)
 {
     for (const NamedColour& colour : kStandardColours)

@@ -7,6 +7,8 @@
 // cell style, a conditional format, a slide layout. Choices the icon set pictures (most shapes, chart types)
 // come from CommandIcons.h instead. Where one name means different choices in two galleries (a bevel and a
 // WordArt transform are both "圆"), the gallery's family decides.
+#include "DialogArt.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRect>
@@ -134,8 +136,7 @@ std::optional<ThemePalette> themePalette(const std::string& name);
 // from it wears the same, so the result reads as the cell chosen.
 ThemePalette namedChoicePalette(const std::string& name);
 
-// A number of the words' own (FNV-1a over their bytes): what picks the hue, figure or variant a drawing
-// gives a name that says none, the same for the same words wherever they are drawn.
-std::uint32_t hashOf(const std::string& words);
+// A number of the words' own (DialogArt.h).
+using dialogs::hashOf;
 
 }  // namespace coursegen

@@ -2,14 +2,16 @@
 // Text needs the font database, which needs a GUI application, and locating named buttons builds windows,
 // which need a widget application; the build tool has none of its own, so a
 // step that draws keeps one of these alive while it draws (it does nothing where an application exists).
+#include "DrawnThings.h"
+
 #include <QApplication>
 
 #include <memory>
 
 namespace coursegen {
 
-// The drawn pictures' captions need CJK glyphs; the build machine's setup installs this family.
-constexpr const char* kFontFamily = "WenQuanYi Zen Hei";
+// The family the pictures' words are drawn in, the dialogs' alike.
+constexpr const char* kFontFamily = dialogs::kFontFamily;
 
 class GuiForDrawing {
 public:

@@ -80,17 +80,6 @@ bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, cons
     return false;
 }
 
-
-QRect qrectOf(const CRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-CRect crectOf(const QRect& r)
-{
-    return CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-}
-
 bool outlineCutsWords(const QRect& outline, const QRect& ink)
 {
     // The outline's stroke is 3 px wide, centred on its rectangle's edge; the words stand wholly inside it or

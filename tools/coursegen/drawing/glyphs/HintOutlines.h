@@ -1,7 +1,9 @@
 #pragma once
-// What a frame's screenshot shows where (the painter's record, ScreenPainter.h), and the check of the red
-// outlines the hint draws round the places a step takes against it: an outline frames its item whole and
-// leaves every word readable, holding it wholly or standing clear of it.
+// The check of the red outlines the hint draws round the places a step takes against what a frame's
+// screenshot shows where (the painter's record, DrawnThings.h): an outline frames its item whole and leaves
+// every word readable, holding it wholly or standing clear of it.
+#include "DrawnThings.h"
+#include "ScreenPainter.h"
 #include "WinTypes.h"
 
 #include <QRect>
@@ -13,28 +15,14 @@
 
 namespace coursegen {
 
-// What the screenshot shows at a place.
-struct DrawnThing {
-    QRect rect;
-    std::string what;
-    bool backdrop { false };  // the slide or a window's face: counts only for areas that mean "anywhere on it"
-    std::string name {};      // what the program's tip names it on hover; empty: no tip
-};
-
-// Words the screenshot shows: where their ink stands, and what they read.
-struct DrawnWords {
-    QRect ink;
-    QString words;
-    std::size_t thingsBefore { 0 };  // how many things were drawn before them: a window drawn later hides them
-};
+using dialogs::DrawnThing;
+using dialogs::DrawnWords;
+using dialogs::ScreenPainter;
+using dialogs::crectOf;
+using dialogs::qrectOf;
 
 // Whether a window drawn from the thing numbered `from` on stands over a point: what lay there is hidden.
 bool hiddenByWindow(const std::vector<DrawnThing>& drawn, std::size_t from, const QPoint& point);
-
-// The pixels a rectangle of the frame script or the class covers (its right and bottom edges outside).
-QRect qrectOf(const CRect& r);
-// The rectangle of the frame script or the class whose pixels `r` covers.
-CRect crectOf(const QRect& r);
 
 // Whether words (their ink) meet the stroke of a hint's outline (its rectangle, as the frame script and the
 // hint give it) or stand within 2 px of it without standing inside it.

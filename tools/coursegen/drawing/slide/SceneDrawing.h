@@ -6,7 +6,7 @@
 #include "FrameSurvey.h"
 #include "Labels.h"
 #include "Scene.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 
 #include <QRect>
 

@@ -4,7 +4,7 @@
 // view's scroll bar with its previous- and next-slide buttons, the notes pane under the view, and the status
 // bar's zoom (the percentage, the slider between its minus and plus buttons, the fit button).
 #include "Scene.h"
-#include "ScreenPainter.h"
+#include "HintOutlines.h"
 
 #include <QRect>
 

@@ -1,10 +1,8 @@
 #include "DialogPanes.h"
 
-#include "GallerySamples.h"
-
 #include <string_view>
 
-namespace coursegen {
+namespace dialogs {
 
 namespace {
 
@@ -44,7 +42,7 @@ constexpr SmartArtFamily kSmartArtFamilies[] {
 
 }  // namespace
 
-bool drawSmartArtCategory(QPainter& painter, const QRect& rect, const std::string& category)
+bool drawSmartArtCategory(QPainter& painter, const DialogArt& art, const QRect& rect, const std::string& category)
 {
     for (const SmartArtCategory& c : kSmartArtCategories) {
         if (c.name != category)
@@ -58,7 +56,7 @@ bool drawSmartArtCategory(QPainter& painter, const QRect& rect, const std::strin
                 painter.drawRect(QRect(rect.left() + k % 2 * half + 1, rect.top() + k / 2 * half + 1, half - 2, half - 2));
             painter.restore();
         } else {
-            drawSample(painter, rect, sampleOf(std::string(c.layout), Sample::Kind::SmartArt));
+            art.sample(painter, rect, std::string(c.layout), SampleKind::SmartArt);
         }
         return true;
     }
@@ -73,7 +71,7 @@ std::string smartArtDescription(const std::string& layout)
     return "将信息以图形方式直观地表达出来。";
 }
 
-void drawSmartArtPreview(ScreenPainter& screen, const QRect& pane, const std::string& layout)
+void drawSmartArtPreview(ScreenPainter& screen, const DialogArt& art, const QRect& pane, const std::string& layout)
 {
     constexpr int kMargin = 8;
     QPainter& painter = screen.painter();
@@ -83,7 +81,7 @@ void drawSmartArtPreview(ScreenPainter& screen, const QRect& pane, const std::st
     const QRect inside = pane.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QRect picture(inside.left(), inside.top(), inside.width(), inside.height() * 9 / 20);
     painter.fillRect(picture, QColor(244, 247, 251));
-    drawSample(painter, picture.adjusted(10, 8, -10, -8), sampleOf(layout, Sample::Kind::SmartArt));
+    art.sample(painter, picture.adjusted(10, 8, -10, -8), layout, SampleKind::SmartArt);
     const QString name = QString::fromStdString(layout);
     const QRect nameLine(inside.left(), picture.bottom() + 8, inside.width(), 20);
     screen.text(nameLine, name, 13, Qt::AlignLeft | Qt::AlignVCenter, QColor(20, 20, 20), true);
@@ -131,4 +129,4 @@ void drawPagePreview(ScreenPainter& screen, const QRect& rect, const std::string
     screen.drawn(rect, "a page's preview");
 }
 
-}  // namespace coursegen
+}  // namespace dialogs

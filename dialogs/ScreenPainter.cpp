@@ -1,7 +1,6 @@
 #include "ScreenPainter.h"
 
 #include "DialogLook.h"
-#include "GuiForDrawing.h"
 #include "PictureScale.h"
 
 #include <QFontMetrics>
@@ -9,7 +8,7 @@
 
 #include <algorithm>
 
-namespace coursegen {
+namespace dialogs {
 
 namespace {
 
@@ -150,4 +149,4 @@ void ScreenPainter::problem(const std::string& text)
         m_problems.push_back(text);
 }
 
-}  // namespace coursegen
+}  // namespace dialogs

@@ -1,8 +1,9 @@
 #pragma once
-// The painter of a frame's screenshot. Besides painting it keeps a list of what it drew where, so that the
-// course build can check that every place a judge watches shows something, and it refuses words a learner
-// could not read: a text is drawn at 12 pixels or more and whole, or it is a problem of the frame.
-#include "HintOutlines.h"
+// The painter of a drawn screen: a frame's screenshot, a dialog the program draws. Besides painting it keeps
+// a list of what it drew where, so that the course build can check that every place a judge watches shows
+// something and the program can name a thing on hover, and it refuses words a learner could not read: a text
+// is drawn at 12 pixels or more and whole, or it is a problem of the frame.
+#include "DrawnThings.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace coursegen {
+namespace dialogs {
 
 class ScreenPainter {
 public:
@@ -71,4 +72,4 @@ private:
     std::vector<QRect> m_liveEdits;
 };
 
-}  // namespace coursegen
+}  // namespace dialogs

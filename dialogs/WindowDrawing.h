@@ -1,9 +1,11 @@
 #pragma once
-// Drawing a dialog window a scene names (Scene.h) on a frame's screenshot: its frame and title, its own items
-// and the boxes of the live controls the class lays over it, each recorded with the painter as drawn where it
-// stands.
-#include "FrameSurvey.h"
-#include "Scene.h"
+// Drawing a dialog window: its frame and title, its own items as its statements name them (SceneStatement.h,
+// a definition in a frame's state gives them: DialogDefinitions.h) and the boxes of the live controls the
+// class lays over it, each recorded with the painter as drawn where it stands. The course build draws a
+// frame's screenshot with it, the program an open dialog, alike.
+#include "DialogArt.h"
+#include "LaidControls.h"
+#include "SceneStatement.h"
 #include "ScreenPainter.h"
 
 #include <QRect>
@@ -11,7 +13,7 @@
 
 #include <vector>
 
-namespace coursegen {
+namespace dialogs {
 
 // The height of a dialog window's title bar.
 inline constexpr int kWindowTitleHeight = 26;
@@ -27,7 +29,8 @@ QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.
 // `laid`: what the class lays on any frame of the question; a box to tick, a radio button, a box or a button
 // drawn where the class lays one is drawn as the class's shows it (its size; a button its face).
-void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const ClassLaid& laid = {});
+// `art`: the pictures the items show that the dialog's drawing does not make itself.
+void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vector<SceneStatement>& items,
+                     const std::vector<LiveControl>& controls, const ClassLaid& laid = {});
 
-}  // namespace coursegen
+}  // namespace dialogs

@@ -1,17 +1,10 @@
 // A dialog window and its items as a scene names them, and the boxes of the controls the class lays over it.
 #include "WindowDrawing.h"
 
-#include "DrawnIcons.h"
-#include "GalleryChoices.h"
-#include "GallerySamples.h"
-#include "CourseFaces.h"
-#include "DrawingScale.h"
-#include "DialogLook.h"
-#include "LabelDrawing.h"
 #include "ControlStyles.h"
+#include "DialogLook.h"
 #include "DialogPanes.h"
-#include "SceneDrawing.h"
-#include "WidgetPictures.h"
+#include "PictureScale.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -30,7 +23,7 @@
 #include <string>
 #include <utility>
 
-namespace coursegen {
+namespace dialogs {
 
 namespace {
 
@@ -295,6 +288,14 @@ bool has(const std::string& name, std::string_view part)
 }
 
 
+// A blank picture of the logical size at the resolution the painter draws at: a part drawn apart before it is
+// laid in.
+QImage canvasLike(const QPainter& painter, QSize logical)
+{
+    const int scale = painter.device() ? int(painter.device()->devicePixelRatio()) : 1;
+    return platform::scaledCanvas(logical, QImage::Format_RGB32, std::max(1, scale));
+}
+
 // The two colours a preset gradient runs between ("红日西斜" a red sun setting into gold), by its name.
 std::optional<std::pair<QColor, QColor>> gradientPresetOf(const std::string& name)
 {
@@ -413,14 +414,14 @@ void blankPresentationFace(QPainter& painter, const QRect& r)
 }
 
 // A chart type's picture in a gallery cell.
-void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, const std::string& name)
+void galleryPicture(QPainter& painter, const DialogArt& art, const QRect& r, const std::string& type, const std::string& name)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor a(79, 129, 189), b(192, 80, 77), c(155, 187, 89);
     if (type == "chart") {
         if (has(name, "复合")) {
-            drawSample(painter, r, sampleOf(name));
+            art.sample(painter, r, name, SampleKind::None);
         } else if (has(name, "饼") || has(name, "圆环")) {
             // A 3-D pie lies tilted on its edge; an exploded one has its slices drawn apart.
             const bool solid = has(name, "三维");
@@ -494,25 +495,23 @@ void galleryPicture(QPainter& painter, const QRect& r, const std::string& type, 
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
-    } else if (const Sample texture = sampleOf(name, Sample::Kind::Texture);
-               type == "texture" && texture.kind == Sample::Kind::Texture) {
-        drawSample(painter, r, texture);  // a texture is a picture: its own grain in its own colours
+    } else if (type == "texture" && art.sampleKind(name, SampleKind::Texture) == SampleKind::Texture) {
+        art.sample(painter, r, name, SampleKind::Texture);  // a texture is a picture: its own grain in its own colours
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
     } else if (type == "effect") {
-        drawSample(painter, r, sampleOf(name));  // an effect's preset (a 3-D rotation's turned square…)
-    } else if (const Sample background = sampleOf(name, Sample::Kind::BackgroundStyle);
-               type == "style" && background.kind == Sample::Kind::BackgroundStyle) {
-        drawSample(painter, r, background);
-    } else if (const Sample theme = sampleOf(name); type == "theme" && theme.kind == Sample::Kind::Theme) {
-        drawSample(painter, r, theme);  // a theme the program ships: a slide in its own colours, as its slides show
+        art.sample(painter, r, name, SampleKind::None);  // an effect's preset (a 3-D rotation's turned square…)
+    } else if (type == "style" && art.sampleKind(name, SampleKind::BackgroundStyle) == SampleKind::BackgroundStyle) {
+        art.sample(painter, r, name, SampleKind::BackgroundStyle);
+    } else if (type == "theme" && art.sampleKind(name, SampleKind::None) == SampleKind::Theme) {
+        art.sample(painter, r, name, SampleKind::None);  // a theme the program ships: a slide in its own colours, as its slides show
     } else if (type == "theme" && name == "空白演示文稿") {
         blankPresentationFace(painter, r);
     } else {
         // Themes, templates, styles and other galleries: a sample face in colours of the choice's own.
-        const ThemePalette own = namedChoicePalette(name);
+        const ChoiceColours own = art.choiceColours(name);
         painter.fillRect(r, own.light);
-        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), own.accents[0]);
+        painter.fillRect(QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4 + 1), own.accent);
         painter.setPen(own.dark);
         painter.setFont(ScreenPainter::fontOf(std::max(10, r.height() / 3), true));
         painter.drawText(r.adjusted(0, 0, 0, -r.height() / 4), Qt::AlignCenter, "Aa");
@@ -587,19 +586,11 @@ std::vector<std::string> entryColumns(const std::string& entry)
 
 // A slide's miniature at the start of a list's row ("thumbs=1"): a title slide of that title, at the slide's
 // proportions, framed as a thumbnail is. Returns where it stands.
-QRect slideThumbnailOf(QPainter& painter, const QRect& line, const std::string& title)
+QRect slideThumbnailOf(QPainter& painter, const DialogArt& art, const QRect& line, const std::string& title)
 {
-    Scene slide;
-    SceneStatement layout;
-    layout.kind = layout.name = "layout";
-    layout.words = {"title"};
-    SceneStatement words;
-    words.kind = words.name = "title";
-    words.words = {title};
-    slide.slide = {layout, words};
     const int height = line.height() - 6;
     const QRect box(line.left() + 2, line.top() + 3, height * 4 / 3, height);
-    const QRect drawn = drawSlideThumbnail(painter, slide, box);
+    const QRect drawn = art.slideMiniature(painter, box, title);
     painter.setPen(kBorder);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(drawn.adjusted(-1, -1, 0, 0));
@@ -609,7 +600,7 @@ QRect slideThumbnailOf(QPainter& painter, const QRect& line, const std::string& 
 // How high a list's row is before a picture it shows stands over its name rather than before it.
 constexpr int kPictureOverName = 48;
 
-void drawList(ScreenPainter& screen, const SceneStatement& s)
+void drawList(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
@@ -630,7 +621,7 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
             line.setLeft(mark.right() + 4);
         }
         if (s.flag("thumbs"))
-            line.setLeft(slideThumbnailOf(painter, line, entryColumns(s.words[k]).back()).right() + 8);
+            line.setLeft(slideThumbnailOf(painter, art, line, entryColumns(s.words[k]).back()).right() + 8);
         if (lit)
             painter.fillRect(line, QColor(51, 153, 255));
         if (const int column = s.number("columns", 0); column > 0) {
@@ -654,7 +645,7 @@ void drawList(ScreenPainter& screen, const SceneStatement& s)
         const QRect icon = above ? QRect(line.center().x() - side / 2, line.top() + 4, side, side)
                                  : QRect(line.left() + 4, line.center().y() - side / 2, side, side);
         const bool drawnIcon = !icons.empty() &&
-                               (icons == "smartart" ? drawSmartArtCategory(painter, icon, s.words[k]) : (drawGlyph(painter, icon, s.words[k]), true));
+                               (icons == "smartart" ? drawSmartArtCategory(painter, art, icon, s.words[k]) : (art.glyph(painter, icon, s.words[k]), true));
         if (above && drawnIcon)
             screen.text(QRect(line.left(), icon.bottom() + 2, line.width(), line.bottom() - icon.bottom() - 2), q(s.words[k]),
                         kTextPixels, Qt::AlignHCenter | Qt::AlignTop, lit ? QColor(Qt::white) : kInk);
@@ -765,7 +756,7 @@ bool printsNames(const std::string& type)
     return type == "theme";
 }
 
-void drawGallery(ScreenPainter& screen, const SceneStatement& s)
+void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s)
 {
     constexpr int kFillEdgeToEdge = 36;  // a gradient's cell lower than this shows its fill edge to edge
     const QRect r = qrectOf(*s.rect);
@@ -776,7 +767,7 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
     const int cellW = s.number("w", 76), cellH = s.number("h", 64);
     const int selected = s.number("sel", -1);
     const int perRow = std::max(1, (r.width() - 4) / cellW);
-    if (const std::string fault = indistinctChoices(s.words, s.option("type")); !fault.empty())
+    if (const std::string fault = art.choicesFault(s.words, s.option("type")); !fault.empty())
         screen.problem("gallery at " + std::to_string(r.left()) + "," + std::to_string(r.top()) + ": " + fault);
     for (std::size_t k = 0; k < s.words.size(); ++k) {
         const QRect cell(r.left() + 2 + int(k) % perRow * cellW, r.top() + 2 + int(k) / perRow * cellH, cellW - 4, cellH - 4);
@@ -790,7 +781,7 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
         if (const std::string type = s.option("type"); type == "clipart" || type == "sound" || type == "movie") {
             // The clip under the pointer gives the right of its cell to the bar of its menu.
             const bool pointed = int(k) + 1 == s.number("arrow", -1);
-            drawOrganizerClip(screen, cell.adjusted(3, 3, pointed ? -3 - kClipMenuBarWidth : -3, -3), type, s.words[k]);
+            art.organizerClip(screen, cell.adjusted(3, 3, pointed ? -3 - kClipMenuBarWidth : -3, -3), type, s.words[k]);
             if (pointed)
                 clipMenuBar(painter, cell);
         } else if (s.option("type") == "photo") {
@@ -805,37 +796,36 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
             painter.rotate(turn);
             painter.translate(-photo.center());
             if (s.flag("gray")) {
-                QImage tones = canvas(photo.size());
+                QImage tones = canvasLike(painter, photo.size());
                 QPainter photoPainter(&tones);
-                drawPhoto(photoPainter, QRect(QPoint(0, 0), photo.size()), s.words[k]);
+                art.photo(photoPainter, QRect(QPoint(0, 0), photo.size()), s.words[k]);
                 photoPainter.end();
                 painter.drawImage(photo.topLeft(), tones.convertToFormat(QImage::Format_Grayscale8));
             } else {
-                drawPhoto(painter, photo, s.words[k]);
+                art.photo(painter, photo, s.words[k]);
             }
             painter.restore();
         } else if (s.option("type") == "gradient" && cell.height() < kFillEdgeToEdge) {
             fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // a preset's fill, named on hover
             screen.named(cell, "a gallery choice", s.words[k]);
             continue;
-        } else if (const Sample numbering = sampleOf(s.words[k], Sample::Kind::Numbering);
-                   s.option("type") == "text" && numbering.kind == Sample::Kind::Numbering) {
+        } else if (s.option("type") == "text" && art.sampleKind(s.words[k], SampleKind::Numbering) == SampleKind::Numbering) {
             // A numbering's cell shows three numbered lines, as the program samples it; named on hover.
             wordsCell(screen, cell);
-            drawSample(painter, cell.adjusted(4, 4, -4, -4), numbering);
+            art.sample(painter, cell.adjusted(4, 4, -4, -4), s.words[k], SampleKind::Numbering);
             screen.named(cell, "a gallery choice", s.words[k]);
             continue;
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
         } else if (printsNames(s.option("type"))) {
-            galleryPicture(painter, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
+            galleryPicture(painter, art, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
             screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
         } else {
             if (s.option("type") == "smartart")
-                drawSample(painter, cell.adjusted(6, 6, -6, -6), sampleOf(s.words[k], Sample::Kind::SmartArt));
+                art.sample(painter, cell.adjusted(6, 6, -6, -6), s.words[k], SampleKind::SmartArt);
             else
-                galleryPicture(painter, cell.adjusted(6, 6, -6, -6), s.option("type"), s.words[k]);
+                galleryPicture(painter, art, cell.adjusted(6, 6, -6, -6), s.option("type"), s.words[k]);
             screen.named(cell, "a gallery choice", s.words[k]);
             continue;
         }
@@ -845,19 +835,18 @@ void drawGallery(ScreenPainter& screen, const SceneStatement& s)
     // A SmartArt gallery's pane beside it ("preview=L,T,R,B") shows the chosen layout, the first until one is.
     if (CRect pane; s.option("type") == "smartart" && !s.words.empty() &&
                     std::sscanf(s.option("preview").c_str(), "%d,%d,%d,%d", &pane.left, &pane.top, &pane.right, &pane.bottom) == 4)
-        drawSmartArtPreview(screen, qrectOf(pane), s.words[std::size_t(std::clamp(selected, 1, int(s.words.size())) - 1)]);
+        drawSmartArtPreview(screen, art, qrectOf(pane), s.words[std::size_t(std::clamp(selected, 1, int(s.words.size())) - 1)]);
 }
 
 // How large a file's icon is before a picture shows its thumbnail rather than a file's sign.
 constexpr int kThumbnailSide = 48;
 
-void drawIcon(ScreenPainter& screen, const SceneStatement& s)
+void drawIcon(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
     const std::string name = s.words.front();
-    if (isLinkPlace(name)) {
-        const Label place {name, true};
-        drawDialogPictureFace(screen.painter(), r, &place, s.flag("selected"));
+    if (art.isLinkPlace(name)) {
+        art.placeFace(screen.painter(), r, name, s.flag("selected"));
         screen.drawn(r, "an icon");
         return;
     }
@@ -866,12 +855,12 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
     const std::string type = iconTypeOf(name, s.option("type"));
     if (type == "picture" && side >= kThumbnailSide) {
         // A picture file large enough to show its thumbnail shows the photograph itself, framed.
-        drawPhoto(screen.painter(), picture.adjusted(3, 3, -3, -3), name.substr(0, name.rfind('.')));
+        art.photo(screen.painter(), picture.adjusted(3, 3, -3, -3), name.substr(0, name.rfind('.')));
         screen.painter().setPen(QColor(160, 160, 160));
         screen.painter().setBrush(Qt::NoBrush);
         screen.painter().drawRect(picture.adjusted(2, 2, -3, -3));
     } else {
-        iconPicture(screen.painter(), picture, type);
+        art.fileIcon(screen.painter(), picture, type);
     }
     if (s.flag("selected"))
         screen.painter().fillRect(QRect(r.left(), r.top() + side + 1, r.width(), 18), QColor(51, 153, 255));
@@ -884,7 +873,7 @@ void drawIcon(ScreenPainter& screen, const SceneStatement& s)
 
 // A file list's large icons ("view=icons"): each entry in a cell "w=" wide and "h=" high, row after row,
 // its picture over its name (a picture file its thumbnail), the selected one's name lit.
-void drawFileIcons(ScreenPainter& screen, const SceneStatement& s, const QRect& r)
+void drawFileIcons(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s, const QRect& r)
 {
     const int w = s.number("w", 100), h = s.number("h", 80);
     const std::set<int> selected = selectedEntries(s);
@@ -902,14 +891,14 @@ void drawFileIcons(ScreenPainter& screen, const SceneStatement& s, const QRect& 
             icon.options["type"] = s.option("type");
         if (selected.count(int(k) + 1) != 0)
             icon.options["selected"] = "1";
-        drawIcon(screen, icon);
+        drawIcon(screen, art, icon);
     }
 }
 
 // A file list as its view shows it: rows of a small icon before each name ("row=" high; the default), or
 // large icons ("view=icons"); "x=", "y=": where its first entry stands from the list's corner, as far as
 // the list is scrolled.
-void drawFiles(ScreenPainter& screen, const SceneStatement& s)
+void drawFiles(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
@@ -917,7 +906,7 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
     painter.setPen(kBorder);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     if (s.option("view") == "icons") {
-        drawFileIcons(screen, s, r);
+        drawFileIcons(screen, art, s, r);
         screen.drawn(r, "a file list");
         return;
     }
@@ -928,7 +917,7 @@ void drawFiles(ScreenPainter& screen, const SceneStatement& s)
         const QRect line(r.left() + s.number("x", 4), y, r.width() - 4 - s.number("x", 4), row - 2);
         if (selected.count(int(k) + 1) != 0)
             painter.fillRect(line, QColor(204, 232, 255));
-        iconPicture(painter, QRect(line.left() + 2, line.top() + 2, 16, 16), iconTypeOf(s.words[k], s.option("type")));
+        art.fileIcon(painter, QRect(line.left() + 2, line.top() + 2, 16, 16), iconTypeOf(s.words[k], s.option("type")));
         screen.text(line.adjusted(24, 0, 0, 0), q(s.words[k]), kTextPixels);
         focusFrame(painter, s, int(k) + 1, line);
         screen.drawn(line, "a file");
@@ -981,12 +970,12 @@ void drawSlot(ScreenPainter& screen, const SceneStatement& s)
 // A theme's colours as the new-theme-colours dialog shows them ("colours=" its text/background colours dark
 // 1, light 1, dark 2, light 2, then its accents): a light sample (dark 1's words on light 1) and a dark one
 // (light 1's words on dark 2), each with the accents' columns, so each colour changed shows.
-void drawThemeSample(ScreenPainter& screen, const SceneStatement& s)
+void drawThemeSample(ScreenPainter& screen, const DialogArt& art, const SceneStatement& s)
 {
     std::vector<QColor> colours;
     std::istringstream in(s.option("colours"));
     for (std::string name; std::getline(in, name, ',');)
-        colours.push_back(colourOfBox(name));
+        colours.push_back(art.colourOf(name));
     if (colours.size() < 5) {
         screen.problem("a theme sample needs dark 1, light 1, dark 2, light 2 and an accent in \"colours=\"");
         return;
@@ -1141,34 +1130,8 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
     screen.drawn(r, "the window", true);
 }
 
-// A context menu no class lays, drawn as the live menus are: a row each entry from the top, a parting line
-// for "-", the entry "sel=" counts (lines left out) lit.
-void drawContextMenu(ScreenPainter& screen, const SceneStatement& s)
-{
-    QPainter& painter = screen.painter();
-    const QRect panel = qrectOf(*s.rect);
-    constexpr int kEdge = 2, kLineRoom = 7;
-    const int row = s.number("row", 22), lit = s.number("sel", 0);
-    drawMenuPanel(painter, panel);
-    screen.drawn(panel, "a menu", true);
-    int top = panel.top() + kEdge, entry = 0;
-    for (const std::string& words : s.words) {
-        if (words == "-") {
-            painter.setPen(QColor(226, 227, 227));
-            painter.drawLine(panel.left() + kMenuColumn + 4, top + kLineRoom / 2, panel.right() - kEdge, top + kLineRoom / 2);
-            top += kLineRoom;
-            continue;
-        }
-        const bool opens = words.size() > 1 && words.back() == '>';
-        const QRect face(panel.left() + kEdge, top, panel.width() - 2 * kEdge, row);
-        drawMenuEntry(painter, face, opens ? words.substr(0, words.size() - 1) : words, ++entry == lit, opens);
-        screen.drawn(face, "a menu entry");
-        top += row;
-    }
-}
-
-void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& items, const std::vector<LiveControl>& controls,
-                     const ClassLaid& laid)
+void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vector<SceneStatement>& items,
+                     const std::vector<LiveControl>& controls, const ClassLaid& laid)
 {
     QPainter& painter = screen.painter();
     // The boxes of the live controls: an edit box is drawn by the screen around the control, which itself
@@ -1190,7 +1153,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             QPoint corner = at(s);
             if (s.flag("glyph")) {
                 // A task pane's link led by its command's picture.
-                drawGlyph(painter, QRect(corner, QSize(16, 16)), s.words.front());
+                art.glyph(painter, QRect(corner, QSize(16, 16)), s.words.front());
                 corner.rx() += 20;
             }
             const QRect used = screen.textAt(corner, q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
@@ -1207,7 +1170,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             if (const std::string held = s.option("swatch"); !held.empty()) {
                 // A colour button holding a colour (a theme colour's button): the colour it holds beside
                 // the ▾ of its palette, at the class's size where the class lays its own button there.
-                drawColourDropBox(painter, r, colourOfBox(held));
+                art.colourBox(painter, r, art.colourOf(held), QColor());
             } else if (s.flag("split")) {
                 r = qrectOf(*s.rect);
                 drawSplitButton(screen, r, q(s.words.front()), own);
@@ -1217,20 +1180,17 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its
                 // command's icon beside its words where it is a glyph button, the ▾ past a parting line.
                 painter.fillRect(r, QColor(250, 250, 250));
-                drawDropButtonFrame(painter, r, QColor(60, 60, 60));
-                const Label label {s.words.front(), s.flag("glyph")};
-                drawLabel(painter, dropButtonFace(r), &label, QColor(60, 60, 60));
+                art.dropButton(painter, r, s.words.front(), s.flag("glyph"));
             } else if (s.flag("glyph")) {
                 // A tool button showing its command's picture, as the image button a class lays there shows it.
                 pushButton(screen, r, QString());
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
-                drawGlyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
+                art.glyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
             } else if (s.option("type") == "bullet") {
                 drawPictureBullet(painter, r, s.words.front(), s.flag("selected"));
-            } else if (isLinkPlace(s.words.front())) {
+            } else if (art.isLinkPlace(s.words.front())) {
                 // The place the dialog shows lit, as the 链接到 column lights its page's place.
-                const Label place {s.words.front(), true};
-                drawDialogPictureFace(painter, r, &place, s.flag("selected"));
+                art.placeFace(painter, r, s.words.front(), s.flag("selected"));
             } else {
                 pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
             }
@@ -1243,8 +1203,8 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             const QRect r = qrectOf(*s.rect);
             // "to=COLOUR": a gradient's box, fading from its colour to that one.
             const std::string to = s.option("to");
-            drawColourDropBox(painter, r, colourOfBox(s.words.empty() ? std::string() : s.words.front()), false,
-                              to.empty() ? QColor() : colourOfBox(to));
+            art.colourBox(painter, r, art.colourOf(s.words.empty() ? std::string() : s.words.front()),
+                          to.empty() ? QColor() : art.colourOf(to));
             screen.drawn(r, "a box");
         } else if (kind == "field") {
             // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
@@ -1274,7 +1234,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
             }
             screen.drawn(r, "a box");
         } else if (kind == "list") {
-            drawList(screen, s);
+            drawList(screen, art, s);
         } else if (kind == "radio" || kind == "check") {
             // A mark where the class lays one on some frame takes the class's size, on every frame alike.
             const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };
@@ -1293,17 +1253,17 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "tabs") {
             drawTabs(screen, s);
         } else if (kind == "gallery") {
-            drawGallery(screen, s);
+            drawGallery(screen, art, s);
         } else if (kind == "icon") {
-            drawIcon(screen, s);
+            drawIcon(screen, art, s);
         } else if (kind == "files") {
-            drawFiles(screen, s);
+            drawFiles(screen, art, s);
         } else if (kind == "grid") {
             drawGrid(screen, s);
         } else if (kind == "slot") {
             drawSlot(screen, s);
         } else if (kind == "themesample") {
-            drawThemeSample(screen, s);
+            drawThemeSample(screen, art, s);
         } else if (kind == "scroll") {
             drawScrollBar(screen, s);
         } else if (kind == "sign") {
@@ -1311,7 +1271,7 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
         } else if (kind == "pagepreview") {
             drawPagePreview(screen, qrectOf(*s.rect), s.option("parts"), s.flag("upright"));
         } else if (kind == "menu") {
-            drawContextMenu(screen, s);
+            art.contextMenu(screen, s);
         } else if (kind == "slider") {
             // A trackbar as the live one shows it: "min=", "max=" (0..100 unless given) and its position "at=".
             const QRect r = qrectOf(*s.rect);
@@ -1327,4 +1287,4 @@ void drawWindowItems(ScreenPainter& screen, const std::vector<SceneStatement>& i
     }
 }
 
-}  // namespace coursegen
+}  // namespace dialogs

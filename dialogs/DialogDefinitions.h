@@ -55,8 +55,7 @@
 //     list#files a.ppt|b.ppt sel=2       a list's entries and the one selected
 //     list#下拉 shown                     a hidden thing shown ("hidden": a defined one taken away)
 // "screen same" keeps the dialog in the state the frame before left, the frame's statements changing it.
-#include "QuestionSource.h"
-#include "Scene.h"
+#include "SceneStatement.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,7 +63,7 @@
 #include <string>
 #include <vector>
 
-namespace coursegen {
+namespace dialogs {
 
 // A docked task pane's title bar, with its menu's ▼ and its ×, which the pane draws itself.
 inline constexpr int kPaneTitleBarHeight = 24;
@@ -115,13 +114,33 @@ private:
     std::map<std::string, DialogDefinition> m_definitions;
 };
 
-// Each frame's task pane drawn from its definition, as the frame's scene statements ("pane L,T,R,B TITLE",
-// its controls, its list's box and rows), and each frame's dialog drawn from its definition: the window sized, titled and filled with the definition's
-// statements on the page shown, in the state the frame sets, placed at its corner; what a page turned or a
-// control hidden took away from the same window on the frame before said gone ("page", "remove"). False with
-// every fault at once: a definition not found, a state naming no control or page, and a frame that describes
-// a dialog's or a pane's controls itself ("screen window"/"screen child" or "pane L,T,R,B" with its own
-// statements), which it must leave to a definition.
-bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& error);
+// What a question calls a statement of a definition: its "#NAME", else its first words.
+std::string definedName(const SceneStatement& statement);
 
-}  // namespace coursegen
+// A dialog as a frame shows it: its definition's statements in the state the frame sets, where it stands.
+struct DialogState {
+    const DialogDefinition* definition { nullptr };
+    CPoint corner;
+    std::string title;
+    int page { -1 };
+    std::vector<DefinedStatement> statements;
+    std::map<int, int> down;  // how far each page scrolled is, by its index
+
+    // How far the page shown is scrolled.
+    int downOfPage() const;
+};
+
+// The definition as it opens, its corner at `corner`.
+DialogState freshState(const DialogDefinition& definition, CPoint corner, const std::string& title);
+// Sets the state statements ("page P", "field#NAME WORDS", "check#NAME on"…) into the dialog's, the page first:
+// a name several pages use is the shown page's control. A message for each that names nothing of it.
+void setState(DialogState& state, const std::vector<SceneStatement>& statements, std::vector<std::string>& faults);
+// The statements the dialog draws in its state, at its corner: the page shown (scrolled as far as it is, with
+// its bar) and what stands on every page, each greyed, shown or hidden as the boxes it depends on are ticked.
+// A message for each that names a box the definition does not hold.
+std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults);
+// A pane's list as it is drawn: its white box ("listbox"), and under it each row an entry of its own
+// ("entry#K"), saying its selection whole, the one selected with its arrow.
+std::vector<SceneStatement> rowsShown(const SceneStatement& rows);
+
+}  // namespace dialogs
