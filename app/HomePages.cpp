@@ -125,8 +125,10 @@ std::vector<std::string> HomePageLines(const HomeInput& input)
     appendButtonBlock(lines, input, "<!--[if gte IE 7]>", "png");
     lines.push_back("</td></tr></table>");
     const char* spacer = input.lowWindow ? "468" : "556";
+    const std::string middle = input.study.empty() ? std::string("<td>&nbsp;</td>")
+                                                   : "<td align=\"center\" valign=\"middle\">" + input.study + "</td>";
     lines.push_back(std::string("<table width=\"100%\" height=\"") + spacer + "\" border=\"0\" cellspacing=\"0\" "
-                    "cellpadding=\"0\"><tr height=\"" + spacer + "\"><td>&nbsp;</td></tr></table>");
+                    "cellpadding=\"0\"><tr height=\"" + spacer + "\">" + middle + "</tr></table>");
     lines.push_back(kBottomRowStart + FitContact(input.contact) + kBottomRowEnd + sizeList(input.scalePercent) +
                     kVersionLink);
     lines.push_back("</tr></table></body></html>");

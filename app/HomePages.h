@@ -14,6 +14,9 @@ struct HomeInput {
     bool database { true };        // the statistics button only with an open record database
     bool lowWindow { false };      // a main window below 688 pixels gets the shorter spacer
     int scalePercent { 0 };        // the size the learner chose (0: the screen's), marked in the size list
+    // The learner's own study, markup that stands in the spacer's cell over the background picture; the cell
+    // keeps its non-breaking space while it is empty.
+    std::string study {};
     std::string contact;           // placed unchanged, markup included
 };
 

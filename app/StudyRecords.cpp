@@ -558,6 +558,10 @@ constexpr QueryText kQueries[] = {
     { Query::ExamTimeByPaper, "select f_id, sum(julianday(f_end) - julianday(f_start)) as diff from tb_op_test group by f_id" },
     { Query::ExamResults, "SELECT * FROM tb_st_test" },
     { Query::ExamErrors, "SELECT * FROM tb_testerror" },
+    { Query::LastLessonPlayed, "select f_filename from tb_op_video where f_kmid = ? order by f_end desc, rowid desc "
+                               "limit 1" },
+    { Query::LastExercise, "select f_id from tb_op_tm where f_kmid = ? and f_opid like 'op%' "
+                           "order by f_end desc, rowid desc limit 1" },
 };
 
 constexpr const char* kFieldNames[] = {

@@ -128,6 +128,8 @@ public:
         ExamTimeByPaper,        // summed exam time per paper
         ExamResults,            // every exam's result
         ExamErrors,             // every wrong question of every exam
+        LastLessonPlayed,       // the lesson file of the latest play interval of a subject (param: subject id)
+        LastExercise,           // the question of the latest exercise run of a subject (param: subject id)
     };
     enum class Field {
         RunId, Start, End, FileName, Result, Chapter, Point, Id, Score, Subject, TimeUsed, LastChange, Question,

@@ -69,6 +69,27 @@ std::unique_ptr<CExerCtrlDlg>& barSlot()
 
 constexpr int kExerCtrlGridColumns = 10;
 
+// A grid button as its question's status stands, in the exam grid's colours and named on hover as the
+// exercise list names the status.
+struct GridMark {
+    const char* colour;
+    const char* title;
+};
+
+GridMark gridMark(int status)
+{
+    switch (status) {
+    case 2:
+        return { "green", "完成，所有方法已操作" };
+    case 1:
+        return { "green", "完成，但该题有多种方法，部分方法未操作" };
+    case -1:
+        return { "red", "未正确完成" };
+    default:
+        return { "lightgrey", "" };
+    }
+}
+
 }  // namespace
 
 CExerCtrlDlg::CExerCtrlDlg(CWnd* pParent) : CStageBar(IDD, pParent)
@@ -183,9 +204,17 @@ void CExerCtrlDlg::OnRedo()
 void CExerCtrlDlg::OnFavorite()
 {
     if (g_pCurTM && g_pCurTM->m_pTMRecord) {
-        g_pCurTM->m_pTMRecord->m_bFavorite = 1;
+        g_pCurTM->m_pTMRecord->m_bFavorite = !g_pCurTM->m_pTMRecord->m_bFavorite;
         Globals::saveFavorites();
     }
+    ShowFavourite();
+}
+
+void CExerCtrlDlg::ShowFavourite()
+{
+    const bool favourite = g_pCurTM && g_pCurTM->m_pTMRecord && g_pCurTM->m_pTMRecord->m_bFavorite;
+    if (CWnd* button = GetDlgItem(IDC_FAVORITE))
+        button->SetWindowText(favourite ? "取消收藏" : "收藏本题");
 }
 
 void CExerCtrlDlg::OnAutoShow()
@@ -215,8 +244,9 @@ void CExerCtrlDlg::StartDemonstration()
         ShowWindow(SW_HIDE);
 }
 
-std::string CExerCtrlDlg::SelectGridPage(int count)
+std::string CExerCtrlDlg::SelectGridPage(const std::vector<CTM*>& questions)
 {
+    const int count = int(questions.size());
     std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
                        "<style type=\"text/css\">\n.fixedtd{color:red;position:relative;"
                        "top:expression(this.offsetParent.scrollTop);}\n</style>\n"
@@ -227,12 +257,13 @@ std::string CExerCtrlDlg::SelectGridPage(int count)
         page += "<tr height=\"30px\">";
         const int rowEnd = std::min(row * kExerCtrlGridColumns + kExerCtrlGridColumns, count);
         for (int i = row * kExerCtrlGridColumns; i < rowEnd; ++i) {
+            const GridMark mark = gridMark(questions[std::size_t(i)]->m_nStatus);
             // Without the button's own padding a number of three digits fits in its 30 pixels.
-            char cell[200];
+            char cell[300];
             std::snprintf(cell, sizeof cell,
                           "<td align=\"center\"><BUTTON class=\"btnExerSelTM\" style=\"width:30px;padding:0;"
-                          "background-color:lightgrey\" ID=\"%d\">%02d</BUTTON></td>",
-                          i + 1, i + 1);
+                          "background-color:%s\"%s%s%s ID=\"%d\">%02d</BUTTON></td>",
+                          mark.colour, *mark.title ? " title=\"" : "", mark.title, *mark.title ? "\"" : "", i + 1, i + 1);
             page += cell;
         }
         page += "</tr>\n";
@@ -250,7 +281,7 @@ void CExerCtrlDlg::ShowSelectGrid()
         return;
     CHtmlDlg* grid = pane.get();
     m_gridPanes.push_back(std::move(pane));
-    if (!listpage::WriteContentFile(".SelectTM.htm", SelectGridPage(int(m_arrTM.size())))) {
+    if (!listpage::WriteContentFile(".SelectTM.htm", SelectGridPage(m_arrTM))) {
         AfxMessageBox("文件创建失败!");
         return;
     }

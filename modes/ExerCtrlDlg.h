@@ -39,7 +39,11 @@ public:
     void OnPrev();
     void OnNext();
     void OnRedo();
+    // Keeps the playing question among the favourites, or lets it go when it is one already.
     void OnFavorite();
+    // The favourite button says what a press does to the playing question: "取消收藏" for a favourite, as the
+    // exam bar says it, else "收藏本题". Called whenever another question starts to play.
+    void ShowFavourite();
     void OnAutoShow();
     void ToggleHint();
     void StartDemonstration();
@@ -50,8 +54,9 @@ public:
     void SwitchInputMethod();
     QMenu* InputMethodMenu() const;
 
-    // The grid page's text for `count` questions: count / 10 + 1 rows of ten buttons.
-    static std::string SelectGridPage(int count);
+    // The grid page's text for the run's questions: size / 10 + 1 rows of ten buttons, each coloured as its
+    // question's status stands (grey not done, green done right, red tried and not done right) and named by it.
+    static std::string SelectGridPage(const std::vector<CTM*>& questions);
 
     std::string m_strIndex;
     int m_bAutoShow { 0 };

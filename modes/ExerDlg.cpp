@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "TM.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -137,5 +138,26 @@ HRESULT CExerDlg::StartExercise(const HtmlElement&)
     if (!m_strSeq.empty())
         m_nStartIndex = cfg::leadingInteger(m_strSeq);
     exerciserun::Start(m_arrTM, StartPosition(), exerciserun::kReturnToExerciseList);
+    return 0;
+}
+
+HRESULT CExerDlg::PracticeFrom(const CTM& question)
+{
+    if (!exerciserun::TryBeginRun())
+        return 1;
+    std::vector<CTM*> chapter;
+    for (CTM* each : g_arrTM)
+        if (each->m_pZSD && exercise::IsListed(*each, question.m_nZjID, exercise::kAll, {}))
+            chapter.push_back(each);
+    const auto found = std::find(chapter.begin(), chapter.end(), &question);
+    if (found == chapter.end()) {
+        exerciserun::EndRun();
+        return 0;
+    }
+    m_nZjID = question.m_nZjID;
+    m_nFilter = exercise::kAll;
+    m_strMatch.clear();
+    UpdateData(FALSE);
+    exerciserun::Start(chapter, int(found - chapter.begin()) + 1, exerciserun::kReturnToExerciseList);
     return 0;
 }

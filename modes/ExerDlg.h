@@ -22,6 +22,9 @@ public:
     HRESULT OnFilter(const HtmlElement& element = {});
     // 1 to the list size as taken from m_nStartIndex, else 1.
     int StartPosition() const;
+    // Starts a run over the whole of the question's chapter from the question, and returns to that chapter's
+    // list with every status and no keyword; 1 when a run is already in progress, else 0.
+    HRESULT PracticeFrom(const CTM& question);
 
     std::vector<CTM*> m_arrTM;  // refers to records of g_arrTM
     int m_nStartIndex { -1 };

@@ -169,6 +169,8 @@ void CExerPlayDlg::PlayQuestion(int n)
     CloseCurrentQuestion(CloseForm::Full);
     createQuestion();
     showTexts(n);
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg)
+        main->m_pExerCtrlDlg->ShowFavourite();
 }
 
 void CExerPlayDlg::NextQuestion()
@@ -228,6 +230,8 @@ HRESULT CExerPlayDlg::OnButtonFav(const HtmlElement&)
         g_pCurTM->m_pTMRecord->m_bFavorite = 1;
         Globals::saveFavorites();
     }
+    if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg)
+        main->m_pExerCtrlDlg->ShowFavourite();
     return 0;
 }
 

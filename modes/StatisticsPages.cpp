@@ -539,10 +539,10 @@ std::string SpanText(const COleDateTimeSpan& span, const SpanStyle& style)
 
 std::string HoursMinutesText(std::int64_t seconds)
 {
-    // Every time there is shows: a whole hour, or lessons that together last less than a minute, must not
-    // leave a count standing alone ("8/").
+    // A count never stands alone ("8/", "0/"): a whole hour, lessons that together last less than a minute,
+    // and no time at all (nothing heard, nothing left, or end positions past a lesson's length) all show.
     if (seconds <= 0)
-        return "&nbsp;";
+        return "0分钟";
     if (seconds < 60)
         return formatted("%d秒", int(seconds));
     std::string text;

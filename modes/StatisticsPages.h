@@ -24,7 +24,7 @@ inline constexpr SpanStyle kRowTime { "%ld分", true, true };          // activi
 inline constexpr SpanStyle kExerciseTotal { "%ld分钟", true, true };  // the time report's exercise total
 
 std::string SpanText(const COleDateTimeSpan& span, const SpanStyle& style);
-// Hours and minutes of a count of seconds (the seconds of a time under a minute); "&nbsp;" when there is no time.
+// Hours and minutes of a count of seconds (the seconds of a time under a minute); "0分钟" when there is no time.
 std::string HoursMinutesText(std::int64_t seconds);
 
 std::string ProgressPage(const CKM* subject, bool withLessons);

@@ -4,6 +4,7 @@
 #include "ContactFile.h"
 #include "Globals.h"
 #include "HomePages.h"
+#include "HomeStudy.h"
 #include "TextModeFile.h"
 
 CStudioWindow* CStudioWindow::Current()
@@ -30,6 +31,12 @@ void CStudioWindow::ShowLeftPane()
 
 void CStudioWindow::Refresh()
 {
+    if (WriteHomePage())
+        Globals::WriteLog("CStudioDlg::Refresh()!");
+}
+
+bool CStudioWindow::WriteHomePage()
+{
     const std::string path = Globals::UserContentPath(".home.htm");
     homepage::HomeInput input;
     input.videoFolder = !g_bNoVideo;
@@ -37,13 +44,16 @@ void CStudioWindow::Refresh()
     input.lowWindow = IsLow();
     input.scalePercent = m_options.scalePercent;
     input.contact = contact::ContactText();
+    // Before the catalogue is loaded there is no study to show yet.
+    if (g_pCurKM)
+        input.study = homestudy::StudyPanel(homestudy::ReadStudy(*g_pCurKM, g_arrTM, !g_bNoVideo));
     if (!textfile::writeLines(path, homepage::HomePageLines(input))) {
         AfxMessageBox("文件创建失败!");
-        return;
+        return false;
     }
     Navigate(path);
     UpdateData(FALSE);
-    Globals::WriteLog("CStudioDlg::Refresh()!");
+    return true;
 }
 
 void CStudioWindow::EnterFullScreen()

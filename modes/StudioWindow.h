@@ -47,6 +47,9 @@ public:
     void RestoreMainWindow();
     // Writes the home page for the window's height and the course's state and shows it.
     void Refresh();
+    // The same without the trace line: the home page brought up to date with the learner's study, once the
+    // catalogue and the records are loaded. False when the file cannot be written (the learner is told).
+    bool WriteHomePage();
     bool IsLow() const { return m_rcWindow.Height() < kHeight; }
 
     // The exercise list, the exam's paper list and the lesson list, as the main window's buttons show them.

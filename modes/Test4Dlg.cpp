@@ -36,7 +36,7 @@ namespace {
 
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
-constexpr std::array<DialogControl, 13> kControls { {
+constexpr std::array<DialogControl, 13> kExamBarControls { {
     { "BUTTON", "上一题", CTest4Dlg::IDC_PREV, kButton, 1, 2, 29, 14 },
     { "BUTTON", "下一题", CTest4Dlg::IDC_NEXT, kButton, 31, 2, 29, 14 },
     { "BUTTON", "重做本题", CTest4Dlg::IDC_REDO, kButton, 61, 2, 36, 14 },
@@ -62,7 +62,7 @@ const DialogTemplate kTest4Template {
     .cy = 123,
     .font = "宋体",
     .pointSize = 10,
-    .controls = kControls,
+    .controls = kExamBarControls,
 };
 
 REGISTER_DIALOG_TEMPLATES(kTest4Template);

@@ -9,6 +9,7 @@
 #include "Video.h"
 #include "VideoPlayDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -154,6 +155,18 @@ int CVideoDlg::StartPlayList()
     player->PlaySection(StartPosition(int(listed.size())));
     lessonhost::ShowPlayerAlone();
     return 0;
+}
+
+int CVideoDlg::PlayLesson(const CVideo& lesson)
+{
+    const std::vector<CVideo*> listed = ListedLessons(lessonhost::CurrentSubject(), lesson.m_nZjID);
+    const auto found = std::find(listed.begin(), listed.end(), &lesson);
+    if (found == listed.end())
+        return 1;
+    m_strSeq = std::to_string(found - listed.begin() + 1);
+    if (BuildVideoList(lesson.m_nZjID) != 0)
+        return 1;
+    return StartPlayList();
 }
 
 HRESULT CVideoDlg::OnBtnHelp(const HtmlElement&)

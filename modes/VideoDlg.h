@@ -22,6 +22,9 @@ public:
     void ListChapter(int zjid);
     // Fills the player's play list and starts it; 1 when the list is empty.
     int StartPlayList();
+    // Lists the lesson's chapter and plays that list from the lesson, as its row and the start button would:
+    // the player takes it up where the learner left it.
+    int PlayLesson(const CVideo& lesson);
     HRESULT OnBtnStart(const HtmlElement& element = {});
     HRESULT OnBtnHelp(const HtmlElement& element = {});
 

@@ -9,6 +9,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "HomePages.h"
+#include "HomeStudy.h"
 #include "HtmlDlg.h"
 #include "IndexDlg.h"
 #include "KM.h"
@@ -18,6 +19,8 @@
 #include "SplashWnd.h"
 #include "StudioApp.h"
 #include "StudioCaption.h"
+#include "TM.h"
+#include "Test.h"
 #include "TestPlayDlg.h"
 #include "TextModeFile.h"
 #include "VideoDlg.h"
@@ -112,6 +115,11 @@ const HtmlEventEntry CStudioDlg::s_htmlEvents[] = {
     HTML_ID_EVENT("category", HtmlEvent::Change, &CStudioDlg::OnCategory),
     HTML_ID_EVENT("scale", HtmlEvent::Change, &CStudioDlg::OnScaleChosen),
     HTML_ID_CLICK("ButtonUpdate", &CStudioDlg::OnButtonUpdate),
+    HTML_CLASS_CLICK("homeLesson", &CStudioDlg::OnHomeLesson),
+    HTML_CLASS_CLICK("homeQuestion", &CStudioDlg::OnHomeQuestion),
+    HTML_CLASS_CLICK("homeChapter", &CStudioDlg::OnHomeChapter),
+    HTML_CLASS_CLICK("homeChapterLessons", &CStudioDlg::OnHomeChapterLessons),
+    HTML_ID_CLICK("HomeExam", &CStudioDlg::OnHomeExam),
 };
 IMPLEMENT_HTML_EVENTS(CStudioDlg)
 
@@ -188,6 +196,7 @@ BOOL CStudioDlg::OnInitDialog()
     Globals::WriteLog("Refresh();!");
     loadCourse();
     chooseSubject();
+    WriteHomePage();
     theApp.StartRunRecord();
     createPages();
     checkLanguage();
@@ -473,13 +482,62 @@ HRESULT CStudioDlg::OnButtonTest(const HtmlElement&)
 
 HRESULT CStudioDlg::OnButtonExer(const HtmlElement&)
 {
+    return showExerciseList(m_pExerDlg ? m_pExerDlg->m_nZjID : 0);
+}
+
+HRESULT CStudioDlg::showExerciseList(int chapter)
+{
     ShowOnlyPage(PageWindow(Page::Exer));
     ShowLeftPane();
     if (writeLeftPage(homepage::LeftListPageLines("btnExer", homepage::ExerciseEntries(m_pCurKM))))
         return 1;
     if (m_pExerDlg)
-        m_pExerDlg->BuildExerciseList(m_pExerDlg->m_nZjID);
+        m_pExerDlg->BuildExerciseList(chapter);
     return 0;
+}
+
+HRESULT CStudioDlg::OnHomeLesson(const HtmlElement& element)
+{
+    const int number = homestudy::EntryNumber(element.id, "lesson");
+    if (!m_pCurKM || !m_pVideoDlg || number < 1 || number > int(m_pCurKM->m_arVideos.size()))
+        return 0;
+    m_pVideoDlg->PlayLesson(*m_pCurKM->m_arVideos[std::size_t(number - 1)]);
+    return 0;
+}
+
+HRESULT CStudioDlg::OnHomeQuestion(const HtmlElement& element)
+{
+    const int number = homestudy::EntryNumber(element.id, "question");
+    if (!m_pCurKM || !m_pExerDlg)
+        return 0;
+    for (CTM* question : g_arrTM)
+        if (question->m_nTmID == number && question->m_nKmID == m_pCurKM->m_nID)
+            return m_pExerDlg->PracticeFrom(*question);
+    return 0;
+}
+
+HRESULT CStudioDlg::OnHomeChapter(const HtmlElement& element)
+{
+    return showExerciseList(homestudy::EntryNumber(element.id, "chapter"));
+}
+
+HRESULT CStudioDlg::OnHomeChapterLessons(const HtmlElement& element)
+{
+    const HRESULT written = OnButtonVideo();
+    if (m_pVideoDlg)
+        m_pVideoDlg->ListChapter(homestudy::EntryNumber(element.id, "lessons"));
+    return written;
+}
+
+HRESULT CStudioDlg::OnHomeExam(const HtmlElement&)
+{
+    const HRESULT written = OnButtonTest();
+    const std::vector<CTest*> papers = CExamDlg::Papers();
+    const bool sat = std::any_of(papers.begin(), papers.end(), [](const CTest* paper) { return paper->m_tLastChange > 0; });
+    // The history is the record database's; without it the papers with their last results are all there is.
+    if (m_pExamDlg && sat && g_pConnection)
+        m_pExamDlg->OnBtnHist();
+    return written;
 }
 
 HRESULT CStudioDlg::OnButtonPlan(const HtmlElement&)

@@ -42,6 +42,14 @@ public:
     // next start (the scale is the screen's from the first window on).
     HRESULT OnScaleChosen(const HtmlElement& element = {});
     HRESULT OnButtonUpdate(const HtmlElement& element = {});
+    // The entries of the learner's study on the home page, each taking the learner to its place: a lesson
+    // played from where it was left, a question practised within its chapter, a chapter's exercise or lesson
+    // list, the last mock exam's history (the papers before any exam).
+    HRESULT OnHomeLesson(const HtmlElement& element = {});
+    HRESULT OnHomeQuestion(const HtmlElement& element = {});
+    HRESULT OnHomeChapter(const HtmlElement& element = {});
+    HRESULT OnHomeChapterLessons(const HtmlElement& element = {});
+    HRESULT OnHomeExam(const HtmlElement& element = {});
 
     // The internet handle, opened at most once per run (0, or -1 when it cannot be), and a download with it.
     int OpenInternet();
@@ -116,6 +124,8 @@ private:
     CRect clientPlacement() const;   // window coordinates
     void repaintFrame();
     int writeLeftPage(const std::vector<std::string>& lines);
+    // The exercise list of a chapter (0: every chapter) with the chapter links in the left pane.
+    HRESULT showExerciseList(int chapter);
     void navigatePage(CWnd* page, const std::string& target);
     static std::string fileUrl(const char* name);
 

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "ModalLoop.h"
 #include "RealClock.h"
+#include "SessionBusChoice.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ CWnd* AfxGetMainWnd()
 int RunApplication(int argc, char** argv)
 {
     platform::chooseEventLoop();
+    platform::chooseSessionBus();
     QApplication qtApp(argc, argv);
     platform::installFontSubstitutions();
     RealClock clock;

@@ -146,11 +146,25 @@ TEST(StageLayout, NoAdvertPagesNoPanelsAndOtherModulesGetTheNarrowStage)
     EXPECT_EQ(narrow.bar, CPoint(800, 500));
 }
 
+// A run of `count` questions, their records kept here.
+struct GridRun {
+    explicit GridRun(int count, int status = 0)
+    {
+        for (int i = 0; i < count; ++i) {
+            records.push_back(std::make_unique<CTM>());
+            records.back()->m_nStatus = status;
+            list.push_back(records.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<CTM>> records;
+    std::vector<CTM*> list;
+};
+
 TEST(ExerciseBarGrid, TenButtonsARowAndEveryQuestionHasOne)
 {
     const std::regex button(R"re(<BUTTON class="btnExerSelTM"[^>]*ID="(\d+)">(\d+)</BUTTON>)re");
     for (const auto& [count, rows] : std::vector<std::pair<int, int>> { { 1, 1 }, { 10, 2 }, { 25, 3 } }) {
-        const std::string page = CExerCtrlDlg::SelectGridPage(count);
+        const std::string page = CExerCtrlDlg::SelectGridPage(GridRun(count).list);
         std::vector<std::string> ids, texts;
         for (auto it = std::sregex_iterator(page.begin(), page.end(), button); it != std::sregex_iterator(); ++it) {
             ids.push_back((*it)[1]);
@@ -166,6 +180,34 @@ TEST(ExerciseBarGrid, TenButtonsARowAndEveryQuestionHasOne)
             ++rowCount;
         EXPECT_EQ(rowCount, rows) << count;
         EXPECT_NE(page.find("ID=\"btnExerSelectTM\""), std::string::npos);
+    }
+}
+
+// The grid shows what the exercise list shows: which questions are done right and which were tried and not
+// done right, named on hover with the list's words.
+TEST(ExerciseBarGrid, EachButtonShowsItsQuestionsStatus)
+{
+    struct Case {
+        int status;
+        const char* colour;
+        const char* title;
+    } cases[] = {
+        { 0, "lightgrey", nullptr },
+        { 1, "green", "完成，但该题有多种方法，部分方法未操作" },
+        { 2, "green", "完成，所有方法已操作" },
+        { -1, "red", "未正确完成" },
+    };
+    for (const Case& c : cases) {
+        const std::string page = CExerCtrlDlg::SelectGridPage(GridRun(1, c.status).list);
+        std::smatch button;
+        ASSERT_TRUE(std::regex_search(page, button, std::regex(R"re(<BUTTON class="btnExerSelTM"[^>]*>)re")));
+        const std::string tag = button.str();
+        EXPECT_NE(tag.find(std::string("background-color:") + c.colour + "\""), std::string::npos) << c.status << tag;
+        if (c.title) {
+            EXPECT_NE(tag.find(std::string("title=\"") + c.title + "\""), std::string::npos) << c.status << tag;
+        } else {
+            EXPECT_EQ(tag.find("title="), std::string::npos) << tag;
+        }
     }
 }
 

@@ -59,10 +59,11 @@ TEST(StatisticsTexts, SpanTextVariants)
 
 TEST(StatisticsTexts, HoursMinutesText)
 {
-    // A time never goes missing beside its count: a whole hour, a minute, and less than a minute all show.
+    // A time never goes missing beside its count: a whole hour, a minute, less than a minute and none at all
+    // all show.
     const std::pair<std::int64_t, const char*> cases[] = {
         { 3600, "1小时" }, { 3601, "1小时" }, { 3661, "1小时1分钟" }, { 7200, "2小时" }, { 119, "1分钟" },
-        { 60, "1分钟" },   { 52, "52秒" },    { 1, "1秒" },          { 0, "&nbsp;" },  { -400, "&nbsp;" },
+        { 60, "1分钟" },   { 52, "52秒" },    { 1, "1秒" },          { 0, "0分钟" },   { -400, "0分钟" },
     };
     for (auto [value, expected] : cases)
         EXPECT_EQ(statistics::HoursMinutesText(value), expected) << value;
@@ -304,7 +305,10 @@ TEST(StatisticsProgress, CountsPerChapterAndPaperRows)
                         "<td width=\"150\">1/50分钟</td><td width=\"150\">2/7分钟</td>"),
               std::string::npos)
         << "400 s left of the half-heard lesson and 61 s of the unheard one";
-    EXPECT_NE(page.find("<td  width=\"200\">3.第30章名</td><td width=\"150\">0/&nbsp;</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td  width=\"200\">3.第30章名</td><td width=\"150\">0/0分钟</td><td width=\"150\">0/0分钟</td>"
+                        "<td width=\"150\">0/0分钟</td>"),
+              std::string::npos)
+        << "a chapter without lessons: no count stands alone";
     EXPECT_NE(page.find("<td  width=\"200\">合计</td><td width=\"150\">4/2小时1分钟</td>"), std::string::npos);
     EXPECT_NE(page.find("<td align=center width=\"150\"></td><td width=\"530\"></td>"), std::string::npos)
         << "a file name with one point has no label";

@@ -3,6 +3,7 @@
 
 #include "Afx.h"
 #include "EventLoopChoice.h"
+#include "SessionBusChoice.h"
 #include "MessageSink.h"
 
 #include <QAbstractEventDispatcher>
@@ -228,6 +229,37 @@ TEST(EventLoop, TheProgramRunsOnQtsOwnLoopUnlessTheEnvironmentChoseOne)
     platform::chooseEventLoop();
     EXPECT_EQ(qgetenv("QT_NO_GLIB"), "1");
     qputenv("QT_NO_GLIB", before);
+}
+
+// Without a bus to be had the bus library starts one of its own for the X display, which outlives the program:
+// the program names an address nothing answers instead. A bus the environment names, or the user's own in the
+// runtime folder, stands.
+TEST(SessionBus, OnlyARunWithoutABusGetsTheAddressNothingAnswers)
+{
+    const std::string userBus = "/run/user/1000/bus";
+    const auto socketAt = [&](const std::string& path) { return path == userBus; };
+    struct Case {
+        const char* address;
+        const char* runtimeFolder;
+        bool changed;
+    } cases[] = {
+        { "unix:path=/run/user/1000/bus", "/run/user/1000", false },
+        { "unix:abstract=/tmp/dbus-x", nullptr, false },
+        { nullptr, "/run/user/1000", false },
+        { "", "/run/user/1000", false },
+        { nullptr, nullptr, true },
+        { "", nullptr, true },
+        { nullptr, "", true },
+        { nullptr, "/run/user/0", true },
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> chosen = platform::SessionBusAddressFor(c.address, c.runtimeFolder, socketAt);
+        EXPECT_EQ(chosen.has_value(), c.changed) << (c.address ? c.address : "(unset)") << " "
+                                                 << (c.runtimeFolder ? c.runtimeFolder : "(unset)");
+        if (chosen) {
+            EXPECT_TRUE(chosen->starts_with("unix:path=/nonexistent/")) << *chosen;
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@
 #include "support/ChineseSystem.h"
 #include "support/CourseFolder.h"
 #include "support/HtmlTestEngine.h"
+#include "support/TempFolder.h"
 #include "support/TestHost.h"
+#include "SessionBusChoice.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -409,6 +411,36 @@ TEST_F(Exercise, EachWayOfInputPlaysItsQuestionToTheEndWritingItsRows)
     }
 }
 
+// A display without a session bus, as a bare X server or a kiosk session has it: where the program let the bus
+// library start a bus of its own for the display, a dbus-launch and a dbus-daemon stayed running after it had
+// closed. A stand-in launcher, first on the path (the library looks there when the system has none), tells
+// whether anything tried.
+class NoSessionBus {
+public:
+    NoSessionBus()
+    {
+        const std::string launcher =
+            m_folder.write("dbus-launch", "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\nexit 1\n");
+        fs::permissions(launcher, fs::perms::owner_all);
+        fs::create_directories(m_folder.path("runtime"));
+        qputenv("PATH", QByteArray::fromStdString(m_folder.path()) + ":" + qgetenv("PATH"));
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder.path("runtime")));
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    bool launcherRan() const { return m_folder.exists("ran"); }
+
+private:
+    testsupport::TempFolder m_folder { "pelorin-no-bus" };
+};
+
+std::unique_ptr<NoSessionBus> g_noBus;
+
+// Last: by now the program has shown its windows, pages and a stage on the display.
+TEST(SessionBus, NothingStartsABusOfItsOwnForTheDisplay)
+{
+    EXPECT_FALSE(g_noBus->launcherRan());
+}
+
 // --screen and --desktop-factor, taken out of the arguments gtest reads.
 bool takeArguments(int& argc, char** argv)
 {
@@ -449,6 +481,8 @@ int main(int argc, char** argv)
     qunsetenv("PELORIN_SCREEN");
     if (g_desktopFactor != 1.0)
         qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
+    g_noBus = std::make_unique<NoSessionBus>();
+    platform::chooseSessionBus();   // as the program's entry does, before the application
     testsupport::prepareHtmlEngineForTests();
     g_program = std::make_unique<Program>();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);

@@ -567,6 +567,34 @@ TEST_F(ExerciseRunTest, WrongQuestionsListOnlyUnfinishedOnesAndRefuseAnEmptyStar
     EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nCurIndex, 1);
 }
 
+// A question kept among the favourites elsewhere (the exam bar, an earlier run) and practised from the wrong
+// questions: the bar says so, and its button lets it go and keeps it again, on the disk at once.
+TEST_F(ExerciseRunTest, TheBarsFavouriteButtonSaysWhetherThePlayingQuestionIsOne)
+{
+    m_3434->m_nStatus = -1;
+    m_3434->m_bFavorite = 1;
+    m_dlg.m_pErrorDlg->ShowErrorList();
+    m_dlg.m_pErrorDlg->PractiseErrors();
+    m_host.pump();
+    ASSERT_TRUE(g_pCurTM && g_pCurTM->m_nID == 3434);
+    CExerCtrlDlg& bar = *m_dlg.m_pExerCtrlDlg;
+    CWnd* button = bar.GetDlgItem(CExerCtrlDlg::IDC_FAVORITE);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetWindowText(), "取消收藏");
+
+    const auto favouritesFile = [] { return gbk::toUtf8(testsupport::CourseFolder::readBytes(Globals::ContentPath(".favorite.dat"))); };
+    clickControl(bar, CExerCtrlDlg::IDC_FAVORITE);
+    m_host.pump();
+    EXPECT_EQ(m_3434->m_bFavorite, 0);
+    EXPECT_EQ(button->GetWindowText(), "收藏本题");
+    EXPECT_EQ(favouritesFile().find("3434"), std::string::npos);
+    clickControl(bar, CExerCtrlDlg::IDC_FAVORITE);
+    m_host.pump();
+    EXPECT_EQ(m_3434->m_bFavorite, 1);
+    EXPECT_EQ(button->GetWindowText(), "取消收藏");
+    EXPECT_NE(favouritesFile().find("3434"), std::string::npos);
+}
+
 TEST_F(ExerciseRunTest, FavouritesTickedInThePageAreRemoved)
 {
     std::vector<CTM*> marked;
@@ -665,6 +693,34 @@ TEST_F(ExerciseRunTest, ListPagesImportTheirStyleSheetAndShowOneSetOfButtons)
     }
     const std::string exer = contentFile(m_root, ".exer.htm");
     EXPECT_NE(exer.find("<!--[if gte IE 7]>\n<input type=\"image\" ID=\"ButtonSearch\""), std::string::npos);
+}
+
+// A search that finds nothing leaves the exercise list's header where the listed rows had put it.
+TEST_F(ExerciseRunTest, TheListsHeaderStaysInPlaceWhenASearchFindsNothing)
+{
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    m_dlg.ShowOnlyPage(&list);
+    const auto headerAfterSearching = [&](const char* keyword) {
+        list.m_strMatch = keyword;
+        list.UpdateData(FALSE);
+        list.BuildExerciseList(0);
+        // The header cells' edges, read once the page shows the rows of this search.
+        const std::string script = "document.querySelectorAll('#tmtable tr.row').length + ':' + "
+                                   "Array.prototype.map.call(document.querySelectorAll('#tmtable tr:first-child th'),"
+                                   "function(h){var r=h.getBoundingClientRect();return r.left+'-'+r.right;}).join(' ')";
+        const std::string rows = std::to_string(list.m_arrTM.size()) + ":";
+        std::string read;
+        EXPECT_TRUE(waitUntil([&] {
+            read = evaluateInPage(list.GetHtmlView()->webView()->page(), script).toString().toStdString();
+            return read.starts_with(rows) && read.size() > rows.size();
+        }));
+        return read.substr(rows.size());
+    };
+    const std::string listed = headerAfterSearching("");
+    ASSERT_FALSE(list.m_arrTM.empty());
+    const std::string nothing = headerAfterSearching("找不到的字");
+    ASSERT_TRUE(list.m_arrTM.empty());
+    EXPECT_EQ(nothing, listed);
 }
 
 // On a 1024 x 768 screen the review pages keep their columns, the start row and its buttons inside the
