@@ -17,6 +17,7 @@
 #include "support/TestHost.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,40 @@ TEST(WindowParts, TheBuildRefusesAFrameWithoutAPart)
 // The slide stands at its page's shape: 4:3 in the view and in every thumbnail of the slide pane and the
 // sorter, 16:10 once a page setup made it so; the notes page and the handout master's page stand upright,
 // the handouts' page turned landscape; the notes page holds its slide at 4:3 above the notes.
+// With no presentation open the program can use none of its commands: the ribbon's band under its tab row
+// shows them greyed, no dark ink or strong colour left, while the same ribbon over an open presentation keeps
+// them as drawn.
+TEST(WindowParts, AClosedPresentationShowsTheRibbonsCommandsGreyed)
+{
+    testsupport::ensureApplication();
+    coursegen::StaticRibbon ribbon;
+    ribbon.picture = coursegen::canvas(QSize(1024, 150));
+    ribbon.picture.fill(QColor(222, 232, 246));
+    QPainter painter(&ribbon.picture);
+    painter.fillRect(QRect(100, 80, 32, 32), QColor(20, 20, 20));   // a command's dark icon
+    painter.fillRect(QRect(200, 80, 32, 32), QColor(200, 40, 40));  // and a coloured one
+    painter.end();
+    ribbon.band = CRect(0, 0, 1024, 150);
+    for (const bool closed : {false, true}) {
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource(std::string("frame a\nframe b\n") + (closed ? "view closed\n" : "layout title\n"), 3001,
+                                                   source, error))
+            << error;
+        coursegen::Scene scene;
+        for (const coursegen::SourceFrame& frame : source.frames)
+            coursegen::applyStatements(scene, frame.scene, false);
+        const QImage shown = coursegen::frameScreen(source, 2, scene, coursegen::FrameSurvey {}, ribbon, courseLabels(),
+                                                    coursegen::RibbonStates {})
+                                 .image;
+        for (const QPoint icon : {QPoint(116, 96), QPoint(216, 96)}) {
+            const QColor colour = shown.pixelColor(icon);
+            EXPECT_EQ(colour.lightness() >= 150 && colour.hslSaturation() < 30, closed)
+                << (closed ? "closed" : "open") << " at " << icon.x() << ": " << colour.name().toStdString();
+        }
+    }
+}
+
 TEST(SlideProportions, TheSlideKeepsItsPagesShape)
 {
     testsupport::ensureApplication();
