@@ -605,12 +605,12 @@ void drawList(ScreenPainter& screen, const DialogArt& art, const SceneStatement&
     const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     sunkenBox(painter, r);
-    const int row = s.number("row", 18);
     const std::set<int> selected = selectedEntries(s);
     const std::set<int> ticked = selectedEntries(s, "ticked");
-    int y = r.top() + 2;
-    for (std::size_t k = 0; k < s.words.size() && y + row <= r.bottom() + 1; ++k, y += row) {
-        QRect line(r.left() + 2, y, r.width() - 4, row);
+    const std::vector<QRect> entries = listEntryPlaces(s);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        QRect line = entries[k];
+        const int row = line.height();
         const bool lit = selected.count(int(k) + 1) != 0;
         // A list whose entries each carry a box to tick ("checks=1", ticked ones "ticked=K,L") draws the box
         // before the entry, outside its highlight, as the program's list of an album's pictures does.
@@ -1090,6 +1090,16 @@ std::vector<QRect> tabPlaces(const SceneStatement& tabs)
         places.emplace_back(x, tabs.point->y, width, 22);
         x += width;
     }
+    return places;
+}
+
+std::vector<QRect> listEntryPlaces(const SceneStatement& list)
+{
+    const QRect r = qrectOf(*list.rect);
+    const int row = list.number("row", 18);
+    std::vector<QRect> places;
+    for (int y = r.top() + 2; places.size() < list.words.size() && y + row <= r.bottom() + 1; y += row)
+        places.emplace_back(r.left() + 2, y, r.width() - 4, row);
     return places;
 }
 
