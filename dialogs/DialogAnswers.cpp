@@ -1,10 +1,12 @@
 #include "DialogAnswers.h"
 
+#include "DialogLook.h"
 #include "Messages.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -110,9 +112,51 @@ DialogAnswer take(DialogState& state, DefinedStatement& defined, std::size_t k)
     return DialogAnswer::Changed;
 }
 
+// The words of a number's box stepped by one, up or down: a whole number by one, a fraction to the whole number
+// next to it that way; its unit kept. Words that start with no number stay.
+std::string stepped(const std::string& words, bool up)
+{
+    std::size_t end = 0;
+    double value = 0;
+    try {
+        value = std::stod(words, &end);
+    } catch (const std::exception&) {
+        return words;
+    }
+    const double whole = std::floor(value);
+    const double next = whole == value ? value + (up ? 1 : -1) : (up ? whole + 1 : whole);
+    const double kept = std::max(0.0, next);
+    return std::to_string(static_cast<long long>(kept)) + words.substr(end);
+}
+
+// A press on a box: a number's spin arrows step it, a drop-down box's arrow or face drops its list down.
+std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedStatement& defined, const QPoint& at, std::string* dropped)
+{
+    const QRect box = rectOf(*shown.rect);
+    if (!box.contains(at))
+        return std::nullopt;
+    if (greyed(shown))
+        return DialogAnswer::None;
+    if (shown.flag("spin")) {
+        const QRect arrows = platform::look::dropArrowPlace(box);
+        if (!arrows.contains(at) || shown.words.empty())
+            return DialogAnswer::None;
+        const std::string words = stepped(shown.words.front(), at.y() < arrows.top() + arrows.height() / 2);
+        if (words == shown.words.front())
+            return DialogAnswer::None;
+        defined.statement.words = {words};
+        return DialogAnswer::Changed;
+    }
+    if (shown.flag("drop") && dropped) {
+        *dropped = defined.name;
+        return DialogAnswer::Changed;
+    }
+    return DialogAnswer::None;
+}
+
 // What a shown control does with a press at `at`; nullopt where the press is not on it.
 std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatement& shown, DefinedStatement& defined,
-                                         const QPoint& at)
+                                         const QPoint& at, std::string* dropped)
 {
     const std::string& kind = shown.kind;
     if ((kind == "check" || kind == "radio") && shown.point) {
@@ -143,6 +187,8 @@ std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatemen
             return DialogAnswer::None;
         return take(state, defined, std::size_t((at.y() - r.top() - 2) / row));
     }
+    if (kind == "field" && shown.rect && !shown.flag("swatch") && !shown.flag("spectrum"))
+        return pressField(shown, defined, at, dropped);
     if (kind == "gallery" && shown.rect) {
         const QRect r = rectOf(*shown.rect);
         if (!r.contains(at))
@@ -189,7 +235,7 @@ QRect windowOf(const DialogState& state)
 
 }  // namespace
 
-DialogAnswer answerPress(DialogState& state, CPoint point)
+DialogAnswer answerPress(DialogState& state, CPoint point, std::string* dropped)
 {
     if (!state.definition)
         return DialogAnswer::None;
@@ -199,6 +245,11 @@ DialogAnswer answerPress(DialogState& state, CPoint point)
         return DialogAnswer::None;
     if (closeButtonPlace(window).contains(at))
         return DialogAnswer::Closed;
+    // A list dropped down closes at any press, as the program's does, the press going no further.
+    if (dropped && !dropped->empty()) {
+        dropped->clear();
+        return DialogAnswer::Changed;
+    }
     std::vector<std::string> faults;
     std::vector<int> sources;
     const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
@@ -209,10 +260,30 @@ DialogAnswer answerPress(DialogState& state, CPoint point)
                 return pressBar(state, rectOf(*shown[k].rect), at) ? DialogAnswer::Changed : DialogAnswer::None;
             continue;
         }
-        if (const std::optional<DialogAnswer> answer = pressControl(state, shown[k], state.statements[std::size_t(sources[k])], at))
+        if (const std::optional<DialogAnswer> answer = pressControl(state, shown[k], state.statements[std::size_t(sources[k])], at, dropped))
             return *answer;
     }
     return DialogAnswer::None;
+}
+
+std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped)
+{
+    constexpr int kRow = 18;
+    if (dropped.empty())
+        return std::nullopt;
+    std::vector<std::string> faults;
+    for (const SceneStatement& shown : shownStatements(state, faults)) {
+        if (shown.kind != "field" || !shown.rect || definedName(shown) != dropped)
+            continue;
+        SceneStatement list;
+        list.kind = list.name = "list";
+        list.words = {shown.words.empty() ? std::string() : shown.words.front()};
+        list.rect = CRect(shown.rect->left, shown.rect->bottom, shown.rect->right, shown.rect->bottom + 4 + kRow * int(list.words.size()));
+        list.options["row"] = std::to_string(kRow);
+        list.options["sel"] = "1";
+        return list;
+    }
+    return std::nullopt;
 }
 
 bool answerWheel(DialogState& state, CPoint point, int notches)

@@ -120,7 +120,8 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 
 // ---- drawing ---------------------------------------------------------------------------------------------
 
-QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept)
+QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                         const std::string& dropped)
 {
     QImage face = picture.copy();
     face.setDevicePixelRatio(picture.devicePixelRatio());
@@ -134,6 +135,8 @@ QImage dialogOverPicture(const QImage& picture, const DialogState& state, const 
         drawWindowItems(screen, art, shownStatements(state, faults), {});
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
+        if (const std::optional<SceneStatement> list = droppedList(state, dropped))
+            drawWindowItems(screen, art, {*list}, {});
     }
     return face;
 }
@@ -148,6 +151,7 @@ LiveDialog::LiveDialog(DialogState opened, int closesTo)
 void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
+    m_dropped.clear();
     if (!m_picture.isNull())
         frame.SetBackground(m_picture, TRUE, TRUE);
 }
@@ -162,12 +166,12 @@ void LiveDialog::redraw(CFrame& frame)
     // holds, as the frame's picture shows it where it stands.
     const PictureArt pictured(m_picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
-    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state)), TRUE, TRUE);
+    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state), m_dropped), TRUE, TRUE);
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
-    switch (answerPress(m_state, point)) {
+    switch (answerPress(m_state, point, &m_dropped)) {
     case DialogAnswer::None:
         return false;
     case DialogAnswer::Changed:

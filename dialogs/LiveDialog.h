@@ -54,7 +54,9 @@ private:
 
 // The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
 // question lays there, with their frames) keep the picture's own pixels.
-QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept);
+// `dropped`: the box whose list is dropped down, drawn over the rest.
+QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                         const std::string& dropped = {});
 
 class LiveDialog final : public CFrameAnswers {
 public:
@@ -76,6 +78,7 @@ private:
 
     DialogState m_opened;
     DialogState m_state;
+    std::string m_dropped;  // the box whose list the learner dropped down
     int m_closesTo { 0 };
     QImage m_picture;  // the frame's picture as the course build drew it
 };

@@ -784,6 +784,11 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
             art.organizerClip(screen, cell.adjusted(3, 3, pointed ? -3 - kClipMenuBarWidth : -3, -3), type, s.words[k]);
             if (pointed)
                 clipMenuBar(painter, cell);
+            // A picture or a movie shows no words: the organizer names it on hover (a sound prints its name).
+            if (type != "sound") {
+                screen.named(cell, "a clip", s.words[k]);
+                continue;
+            }
         } else if (s.option("type") == "photo") {
             // A photograph turned ("rotate=90", a quarter turn clockwise) is drawn turned in its cell, and in
             // greys where the dialog shows every picture in black and white ("gray").

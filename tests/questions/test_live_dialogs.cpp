@@ -9,6 +9,7 @@
 #include "Gbk.h"
 #include "LiveDialog.h"
 #include "Messages.h"
+#include "NameTip.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
@@ -143,6 +144,22 @@ TEST(LiveDialogAnswers, ControlsChangeWhatTheDialogShowsAndGreyedOnesAnswerNothi
     // The caption takes the click as its box does; a second click clears the box.
     EXPECT_EQ(dialogs::answerPress(state, CPoint(embed.x + 60, embed.y)), DialogAnswer::Changed);
     EXPECT_FALSE(control(state, "将字体嵌入文件(E)").flag("on"));
+    // A number's spin arrows step it; a drop-down box drops its list down, and any press closes it.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 341 + 40, 8 + 152 + 5)), DialogAnswer::Changed);
+    EXPECT_EQ(control(state, "间隔").words.front(), "11");
+    for (int press = 0; press < 2; ++press)
+        EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 341 + 40, 8 + 176 - 5)), DialogAnswer::Changed);
+    EXPECT_EQ(control(state, "间隔").words.front(), "9");
+    std::string box;
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 400, 8 + 132), &box), DialogAnswer::Changed);
+    EXPECT_EQ(box, "保存格式");
+    const std::optional<SceneStatement> dropped = dialogs::droppedList(state, box);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->words, std::vector<std::string> {"PowerPoint 演示文稿"});
+    EXPECT_EQ(dropped->rect->top, 8 + 143);
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 151 + 4, 8 + 407 + 4), &box), DialogAnswer::Changed);
+    EXPECT_TRUE(box.empty());
+    EXPECT_FALSE(control(state, "将字体嵌入文件(E)").flag("on")) << "the press that closes a list goes no further";
     EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100)), DialogAnswer::None) << "the page's bare face";
     EXPECT_EQ(dialogs::answerPress(state, CPoint(5, 5)), DialogAnswer::None) << "outside the window";
     // The title bar's ×, and 取消, close it.
@@ -269,6 +286,16 @@ TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrec
     g_pCurTM->ShowFrame(2);
     m_host.pump();
     EXPECT_EQ(changedIn(before, screen(), page), 0);
+}
+
+// A clip of the organizer shows no words: the program names it when the pointer rests on it.
+TEST_F(LiveDialogInQuestion, AClipIsNamedOnHover)
+{
+    open(3124, 1);
+    testsupport::qtinput::moveTo(onScreen(CPoint(140 + 196 + 60, 8 + 76 + 48)));
+    m_host.pump();
+    m_ui.advance(runtime::NameTip::kDelayMs);
+    EXPECT_EQ(runtime::NameTip::instance().shownText(), "猫");
 }
 
 }  // namespace
