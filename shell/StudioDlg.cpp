@@ -56,7 +56,9 @@ constexpr COLORREF kFrameColour = RGB(8, 90, 192);
 constexpr CRect kLeftPlace { 4, 42, 4 + 248, 42 + 562 };
 constexpr CRect kRightPlace { 250, 42, 250 + 763, 42 + 562 };
 constexpr CRect kWidePlace { 2, 42, 2 + 1013, 42 + 562 };
-constexpr CRect kVideoPlayPlace { 4, 4, 4 + 1013, 4 + 602 };
+// From the client area's top, so that the player covers the home page's buttons whole: a sliver of one left
+// above it would still take a click and leave the lesson playing behind another page.
+constexpr CRect kVideoPlayPlace { 4, 0, 4 + 1013, 602 };
 constexpr CRect kTestPlayPlace { 4, 2, 4 + 1024, 2 + 620 };
 constexpr CRect kExerPlayPlace { 4, 0, 4 + 1024, 0 + 620 };
 
