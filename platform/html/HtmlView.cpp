@@ -127,6 +127,7 @@ void HtmlView::createEngineView()
     if (m_view)
         return;
     m_view = new QWebEngineView(this);
+    acceptInput(m_loaded);
     m_page = m_pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
                                  : html::makeRemoteOnlyPage(m_view);
     m_view->setPage(m_page);
@@ -203,6 +204,7 @@ void HtmlView::discardHiddenPage(const QVariantList& scrolledSpots)
     }
     m_page->setLifecycleState(State::Discarded);
     m_loaded = false;
+    acceptInput(false);
     m_scrollBack = scrolledSpots.isEmpty()
                        ? QString()
                        : QString::fromUtf8(QJsonDocument::fromVariant(scrolledSpots).toJson(QJsonDocument::Compact));
@@ -257,9 +259,19 @@ void HtmlView::showHtml(const std::string& page)
     request({ page, true });
 }
 
+void HtmlView::acceptInput(bool accept)
+{
+    // Passed over, the learner's mouse finds this widget instead of the engine's, which takes none.
+    if (m_view)
+        m_view->setAttribute(Qt::WA_TransparentForMouseEvents, !accept);
+}
+
 void HtmlView::request(PendingLoad load)
 {
     m_loaded = false;
+    // Until the new page is there, what stands in the view is the old one or a page half drawn: a click on
+    // it would act on what is not meant any more, or not yet.
+    acceptInput(false);
     m_scrollBack.clear();   // another page, or the same one written again: it starts at its top
     if (m_view)
         loadNow(load);
@@ -376,6 +388,7 @@ void HtmlView::pushBoundValues()
 void HtmlView::onLoadStarted()
 {
     m_loaded = false;
+    acceptInput(false);
 }
 
 void HtmlView::onLoadFinished(bool ok)
@@ -385,6 +398,7 @@ void HtmlView::onLoadFinished(bool ok)
     if (m_hiddenByProgram && !m_releaseWhileHidden.isActive())
         m_releaseWhileHidden.start(kReleaseHiddenPageAfterMs);
     if (m_pages == Pages::RemoteOnly) {
+        acceptInput(true);
         if (m_onLoadFinished)
             m_onLoadFinished(currentUrl(), ok);
         return;
@@ -396,6 +410,7 @@ void HtmlView::onLoadFinished(bool ok)
                                   .arg(std::exchange(m_scrollBack, QString())),
                               kBridgeWorld);
     rendererCollection().afterLoad();
+    acceptInput(true);
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
     ++m_completedLoads;

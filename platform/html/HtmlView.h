@@ -10,6 +10,9 @@
 // shown costs no engine page and no page load. Until then the last navigation waits, and the values
 // exchanged live in the synchronous copy alone.
 //
+// The learner's mouse reaches a page only once it has loaded and has its values: while a load is under way
+// a click finds the view itself, never the page being replaced nor the one half drawn.
+//
 // An own page hidden for a second gives its document back to the engine (the engine's "discarded" state),
 // unless the learner typed into it or the engine advises against it (a load under way). Shown again, it
 // loads the same address afresh, gets every known value again, as after any load, and is scrolled where it
@@ -110,6 +113,7 @@ private:
     };
 
     void request(PendingLoad load);
+    void acceptInput(bool accept);
     void loadNow(const PendingLoad& load);
     QUrl urlOf(const std::string& target) const;
     QUrl pageUrl() const;

@@ -572,6 +572,28 @@ TEST_F(HtmlViewTest, AReplyToAnotherDocumentsCallIsDropped)
 
 // What the learner typed into a page and did not send yet stays: that page is not let go while hidden,
 // until it is loaded afresh.
+// A page still loading stands half drawn (here its button, with a script below it that keeps the load going):
+// a click on it must not act, since what the program wrote into the page has not reached it yet.
+TEST_F(HtmlViewTest, AClickOnAPageStillLoadingNeverReachesIt)
+{
+    app.write("pf_blue/a.htm", "<html><body>a</body></html>");
+    app.write("pf_blue/slow.htm",
+              "<html><body><button id=go style='position:absolute;left:0;top:0;width:200px;height:100px'>go</button>"
+              "<script>var t=Date.now();while(Date.now()-t<1500);</script></body></html>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    recordClicks();
+    const int before = loads;
+    view->navigate(app.path() + "/pf_blue/slow.htm");
+    waitUntil([] { return false; }, 300);
+    const QPoint onTheButton(50, 50);
+    testsupport::qtinput::click(view->windowHandle(), onTheButton);
+    ASSERT_TRUE(waitUntil([&] { return loads > before; }));
+    EXPECT_FALSE(waitUntil([&] { return !clicked.empty(); }, 500)) << "a click before the load was heard";
+
+    testsupport::qtinput::click(view->windowHandle(), onTheButton);
+    EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; })) << "the loaded page's button";
+}
+
 TEST_F(HtmlViewTest, APageTheLearnerTypedIntoIsKeptWhileHidden)
 {
     using State = QWebEnginePage::LifecycleState;

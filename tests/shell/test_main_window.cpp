@@ -14,6 +14,7 @@
 #include "support/CourseFolder.h"
 #include "support/HtmlEngineAtStart.h"
 #include "support/QtInput.h"
+#include "support/ScopedVariable.h"
 #include "support/TestHost.h"
 
 #include <filesystem>
@@ -98,6 +99,30 @@ TEST(MainWindow, SizeFollowsTheScreenAndTooSmallScreensAreTold)
         EXPECT_EQ(countBoxes(run.host, kResolutionMessage), c.told ? 1u : 0u) << c.width << "x" << c.height;
         EXPECT_EQ(run.host.messageBoxes().size(), c.told ? 1u : 0u) << "nothing else is said";
     }
+}
+
+// A size the screen cannot hold is refused, naming the largest that fits, and the list goes back to the size it
+// showed; one it can hold waits for the next start. Both messages say in their caption what they are about.
+TEST(MainWindow, TheSizeListRefusesASizeTheScreenCannotHold)
+{
+    const testsupport::ScopedVariable screen("PELORIN_SCREEN", "1366x768");
+    MainWindowRun run(1366, 768);
+    ASSERT_TRUE(run.created);
+    const std::size_t before = run.host.messageBoxes().size();
+    run.dlg.SetElementValue("scale", "125");
+    run.dlg.OnScaleChosen();
+    ASSERT_EQ(run.host.messageBoxes().size(), before + 1);
+    EXPECT_EQ(run.host.messageBoxes().back().text, "这块屏幕容不下125%的显示比例，最大可选100%。");
+    EXPECT_EQ(run.host.messageBoxes().back().caption, "显示比例");
+    EXPECT_EQ(run.dlg.m_options.scalePercent, 0) << "nothing is kept";
+    EXPECT_EQ(run.dlg.m_strScale, "0") << "the list shows the screen's own size again";
+
+    run.dlg.SetElementValue("scale", "100");
+    run.dlg.OnScaleChosen();
+    ASSERT_EQ(run.host.messageBoxes().size(), before + 2);
+    EXPECT_EQ(run.host.messageBoxes().back().text, "显示比例将在下次启动程序时改为100%。");
+    EXPECT_EQ(run.host.messageBoxes().back().caption, "显示比例");
+    EXPECT_EQ(run.dlg.m_options.scalePercent, 100);
 }
 
 TEST(MainWindow, LanguageOtherThanChineseOnEitherSideIsTold)

@@ -12,6 +12,9 @@ namespace testsupport {
 ::testing::AssertionResult clickPageElement(TestHost& host, CDHtmlDialog& page, const std::string& selector,
                                             platform::MouseButton button)
 {
+    // As the learner does, on a page that has loaded: the view takes no click before.
+    if (!waitUntil([&] { return page.GetHtmlView()->isLoaded(); }))
+        return ::testing::AssertionFailure() << "the page has not loaded";
     QVariantList box = evaluateInPage(page.GetHtmlView()->webView()->page(),
                                       "(function(){var e=document.querySelector('" + selector
                                           + "');if(!e)return [];e.scrollIntoView({block:'nearest',inline:'nearest'});"
