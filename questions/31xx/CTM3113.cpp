@@ -1,5 +1,5 @@
-// Question 3113: the paragraph dialog from entry 6 of bk_01_28 or the text menu; 8 points before and 4
-// after the paragraph, judged when OK is clicked.
+// Question 3113: the paragraph dialog from entry 6 of bk_01_28 (or the 段落 group's launcher) or the text
+// menu; 8 points before and 4 after the paragraph (with or without 磅), judged when OK is clicked.
 #include "EditEx.h"
 #include "QuestionFactory.h"
 #include "TextStepsQuestion.h"
@@ -14,15 +14,20 @@ public:
             return;
         switch (n) {
         case 1:
-            homeRibbon(m_pMenu, &M::BuildPanel_01_28, 220, 27, kDrawingToolsContext);
+            // The 段落 group's dialog launcher (btn_01_38) opens the same dialog as the spacing menu's entry:
+            // the ribbon's way to it, as the program offers it.
+            ribbonFrame(m_pMenu,
+                        {.builders = {&M::BuildPanel_01, &M::BuildPanel_01_28}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1},
+                        {{item(220), next(1)}, {item(37), next(1)}}, {item(220), item(27), tabButton(0)});
             m_pPopup = textMenu(range(429, 790, 261, 472), [](CPopPPTFont* m) { return m->m_pItems[5]; });
             break;
         case 2:
             m_pCancel = jumpButton("btn_quxiao", 704, 401, 1);
             m_pBefore = edit(CRect(353, 336, 403, 348), "6.72 磅");
             m_pAfter = edit(CRect(353, 357, 403, 370), "0 磅");
+            // A bare number in a box measured in points is points, as the program reads it.
             m_pOk = confirmWhen("btn_ok", 620, 401,
-                                allOf({textIs(m_pBefore, {"8 磅", "8磅"}), textIs(m_pAfter, {"4 磅", "4磅"})}));
+                                allOf({textIs(m_pBefore, {"8 磅", "8磅", "8"}), textIs(m_pAfter, {"4 磅", "4磅", "4"})}));
             break;
         }
     }

@@ -1,0 +1,32 @@
+#pragma once
+// What an open dialog does with a learner's use of its controls, as the program's dialog does: a box to tick
+// ticks or clears, a radio button takes its choice from the others of its group, a tab or a list of pages shows
+// its page, a list selects its entry, a page longer than its room scrolls by its bar's arrows and track, the
+// wheel and the page keys, a number's spin arrows step it by one, a drop-down box opens its list under it (the
+// words it holds, the one choice the dialog's definition knows) and any press closes it again. A greyed control answers nothing. These change only the dialog's state, which the
+// program then draws (LiveDialog.h); none of them is a step of the question.
+#include "DialogDefinitions.h"
+
+#include <optional>
+
+namespace dialogs {
+
+enum class DialogAnswer {
+    None,     // nothing there answers
+    Changed,  // the dialog shows something else now
+    Closed,   // 取消, 关闭 or the title bar's ×: the dialog goes, leaving the program as it was before it opened
+};
+
+// A press of the left button at `point` (the frame's coordinates). `dropped` names the box whose list is dropped
+// down, if any: a press on a drop-down box drops it, any press closes it (without it, a drop-down box does nothing).
+DialogAnswer answerPress(DialogState& state, CPoint point, std::string* dropped = nullptr);
+// A turn of the wheel at `point`, `notches` towards the learner (down the page) when positive.
+bool answerWheel(DialogState& state, CPoint point, int notches);
+// A key of the page shown (Page Down, Page Up, Home, End, the arrows down and up) scrolls a long page.
+bool answerKey(DialogState& state, unsigned virtualKey);
+// The list a dropped-down box shows under it, in the frame's coordinates; none while no box is dropped down.
+std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped);
+// A scroll bar the question lays over a long page's own bar: the page as far down as the bar is along its range.
+bool followBar(DialogState& state, const CRect& bar, int position, int maximum);
+
+}  // namespace dialogs
