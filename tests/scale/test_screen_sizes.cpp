@@ -2,7 +2,10 @@
 // chooses for that screen, the home screen it fills, an exercise's stage and bar, and one question of each
 // way of input (click, double click, drag, band, right click, wheel, Chinese typed through the input method)
 // played to its end on a road derived from its class, through the window-system entry at that scale, each
-// writing exactly its rows.
+// writing exactly its rows. On a screen the program draws at 150 %, questions of each kind of window a step
+// opens (a file dialog, a dialog of tabs, one of typed boxes, a task pane, the help window) are played to their
+// end from the pictures drawn for dense screens, the screen at each frame compared with the frame's ordinary
+// picture as the course build compares a twin with it.
 //
 //   tests_screen_sizes --screen WxH [--desktop-factor F] [gtest options]
 //
@@ -15,6 +18,7 @@
 #include "Gbk.h"
 #include "GlobalsCatalogue.h"
 #include "JudgeActions.h"
+#include "TwinCheck.h"
 #include "QuestionSource.h"
 #include "ScreenScale.h"
 #include "SlideScript.h"
@@ -22,6 +26,10 @@
 #include "BarPlacement.h"
 #include "BkDialog.h"
 #include "CommonArchives.h"
+#include "DBImage.h"
+#include "DrawnThings.h"
+#include "Frame.h"
+#include "FrameInfo.h"
 #include "HtmlScheme.h"
 #include "ItemNames.h"
 #include "StudioApp.h"
@@ -39,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QPixmap>
 #include <QScreen>
 
@@ -155,6 +165,27 @@ constexpr Played kPlayed[] = {
     {Way::RightClick, "right click", 3005}, {Way::Wheel, "wheel", 3194},
     {Way::Typed, "typed Chinese", 3211},
 };
+// A question for each kind of window a step opens over the program, all among the questions the test build
+// draws for dense screens (PELORIN_DENSE_TEST_QUESTIONS).
+constexpr Played kWindows[] = {
+    {Way::Click, "file dialog", 3024},  {Way::Click, "dialog of tabs", 3102}, {Way::Click, "dialog of typed boxes", 3373},
+    {Way::Click, "task pane", 3309},    {Way::Click, "help window", 3014},
+};
+
+// The screen where the windows' questions play from their twins: the program draws it at 150 %.
+bool comparesWindows()
+{
+    return g_screen == QSize(1920, 1080) && g_desktopFactor == 1.0;
+}
+
+// The questions this screen plays, in the exercise list's order.
+std::vector<Played> playedHere()
+{
+    std::vector<Played> played(std::begin(kPlayed), std::end(kPlayed));
+    if (comparesWindows())
+        played.insert(played.end(), std::begin(kWindows), std::end(kWindows));
+    return played;
+}
 
 // The program as it starts on the display: the scale chosen for the screen before the first window, the
 // desktop host over the whole screen, the main window on a course folder with the played questions.
@@ -162,10 +193,12 @@ class Program {
 public:
     Program()
     {
-        for (const char* file : {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", runtime::ItemNames::kFile, "pf_blue"})
+        for (const char* file : {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", "dat/2x/common", runtime::ItemNames::kFile, "pf_blue"})
             m_course.copyFromBuild(file);
-        for (const Played& played : kPlayed)
+        for (const Played& played : playedHere())
             m_course.copyFromBuild("dat/tmdb/" + std::to_string(played.number) + ".dat");
+        for (const Played& played : kWindows)
+            m_course.copyFromBuild("dat/2x/tmdb/" + std::to_string(played.number) + ".dat");
         g_executable = (m_course.root() / "pelorin").string();
         CStudioApp::s_pfnExecutablePath = &executableInCourse;
         runtime::InstallArchiveReader();
@@ -272,11 +305,11 @@ protected:
     static void SetUpTestSuite()
     {
         std::vector<CTM*> list;
-        for (const Played& played : kPlayed)
+        for (const Played& played : playedHere())
             for (CTM* tm : g_arrTM)
                 if (tm->m_nTmID == played.number)
                     list.push_back(tm);
-        ASSERT_EQ(list.size(), std::size(kPlayed));
+        ASSERT_EQ(list.size(), playedHere().size());
         ASSERT_TRUE(exerciserun::TryBeginRun());
         exerciserun::Start(list, 1, exerciserun::kReturnToExerciseList);
         g_program->settle();
@@ -335,7 +368,61 @@ protected:
         EXPECT_EQ(gallery->ScrollTop(), 0) << "and back";
     }
 
-    void playToTheEnd(int position, const Played& played)
+    // The frame as the screen shows it, brought down to its ordinary picture's pixels, shows what that picture
+    // shows: the check the course build makes of a twin (TwinCheck.h). The bar, wherever it stands over the
+    // stage, and what of the picture lies outside the frame's window and the stage are left out of both.
+    void expectTheScreenShowsItsFrame(CQuestion& question, int frame)
+    {
+        g_program->settle(100);
+        ASSERT_LE(std::size_t(frame), question.m_arFrames.size());
+        const CFrameInfo* info = question.m_arFrames[std::size_t(frame - 1)];
+        ASSERT_NE(info, nullptr);
+        const auto record = question.m_mapImages.find(CDBImage::LowerName(info->m_strBkImage));
+        ASSERT_NE(record, question.m_mapImages.end()) << info->m_strBkImage;
+        QImage ordinary = CDBImage::Decode(record->second->m_hData).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(ordinary.isNull());
+        auto* stage = dynamic_cast<CFrame*>(g_pCurFrame);
+        ASSERT_NE(stage, nullptr);
+        CRect picture;
+        stage->GetWindowRect(&picture);
+        picture = CRect(CPoint(picture.left + info->m_ptBk.x, picture.top + info->m_ptBk.y), CSize(ordinary.width(), ordinary.height()));
+        const double scale = screenscale::Current();
+        const auto device = [scale](const CRect& r) {
+            return QRect(QPoint(qRound(r.left * scale), qRound(r.top * scale)), QPoint(qRound(r.right * scale) - 1, qRound(r.bottom * scale) - 1));
+        };
+        QImage shown = screenShown().copy(device(picture));
+        shown.setDevicePixelRatio(1.0);   // painted on in its own pixels below
+        CRect visible;
+        stage->GetWindowRect(&visible);
+        visible.IntersectRect(visible, placeOf(*this->stage()));
+        visible.IntersectRect(visible, picture);
+        CRect barPlace = placeOf(*bar());
+        const auto inPicture = [&](CRect r) {
+            r.OffsetRect(-picture.left, -picture.top);
+            return r;
+        };
+        QRegion hidden = QRegion(0, 0, picture.Width(), picture.Height()) - dialogs::qrectOf(inPicture(visible));
+        hidden += dialogs::qrectOf(inPicture(barPlace));
+        QPainter onOrdinary(&ordinary), onShown(&shown);
+        for (const QRect& r : hidden) {
+            onOrdinary.fillRect(r, Qt::black);
+            onShown.fillRect(device(CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1)), Qt::black);
+        }
+        onOrdinary.end();
+        onShown.end();
+        shown.setDevicePixelRatio(scale);
+        const std::optional<coursegen::TwinDifference> difference = coursegen::twinDifference(ordinary, shown);
+        if (difference) {
+            const fs::path saved = fs::temp_directory_path() / ("pelorin-" + std::to_string(question.m_nID) + "-" + std::to_string(frame));
+            ordinary.save(QString::fromStdString(saved.string() + "-ordinary.png"));
+            shown.save(QString::fromStdString(saved.string() + "-shown.png"));
+            ADD_FAILURE() << "frame " << frame << " differs from its ordinary picture at x " << difference->place.x() << ", y "
+                          << difference->place.y() << ", " << difference->place.width() << 'x' << difference->place.height()
+                          << " (" << difference->cells << " cells; both saved as " << saved.string() << "-*.png)";
+        }
+    }
+
+    void playToTheEnd(int position, const Played& played, bool comparingScreens = false)
     {
         std::ifstream in(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "questions" /
                              std::to_string(played.number) / "question.txt",
@@ -366,6 +453,9 @@ protected:
             ASSERT_EQ(question->m_nCurFrame, frame) << m_script;
             if (played.way == Way::Wheel && frame == 1) {
                 ASSERT_NO_FATAL_FAILURE(wheelTheGallery(*question));
+            }
+            if (comparingScreens) {
+                ASSERT_NO_FATAL_FAILURE(expectTheScreenShowsItsFrame(*question, frame));
             }
             std::string why;
             ASSERT_TRUE(settleJudge(*question, frame, index, recorded().size(), why)) << why << '\n' << m_script;
@@ -408,6 +498,18 @@ TEST_F(Exercise, EachWayOfInputPlaysItsQuestionToTheEndWritingItsRows)
         SCOPED_TRACE(std::string(kPlayed[i].name) + ": " + std::to_string(kPlayed[i].number));
         m_script.clear();
         playToTheEnd(int(i + 1), kPlayed[i]);
+    }
+}
+
+TEST_F(Exercise, EachKindOfWindowAStepOpensShowsWholeFromThePicturesDrawnForTheScreen)
+{
+    if (!comparesWindows())
+        GTEST_SKIP() << "played where the program draws at 150 %";
+    ASSERT_EQ(screenscale::Current(), 1.5);
+    for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+        SCOPED_TRACE(std::string(kWindows[i].name) + ": " + std::to_string(kWindows[i].number));
+        m_script.clear();
+        playToTheEnd(int(std::size(kPlayed) + i + 1), kWindows[i], true);
     }
 }
 
