@@ -24,6 +24,8 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ using namespace coursegen;
 LessonFacts madeUpFacts()
 {
     LessonFacts facts {"第2章第5讲 超链接与动作按钮", 2, 5, {}};
-    facts.questions[501] = {2, 5, "为选中的文字设置超链接。", {"单击\"插入\"选项卡中的\"超链接\"按钮", "单击\"确定\"按钮", ""}, true};
-    facts.questions[502] = {2, 5, "插入\"前进\"动作按钮。", {"单击\"形状\"按钮，选择\"动作按钮：前进\"", ""}, true};
-    facts.questions[503] = {2, 5, "将图片的高度设为 10 厘米。", {"右击图片，单击\"大小和位置\"", ""}, true};
-    facts.questions[401] = {2, 4, "插入图片\"荷花.jpg\"。", {"单击\"图片\"按钮", ""}, true};
+    facts.questions[501] = {2, 5, "为选中的文字设置超链接。", {"单击\"插入\"选项卡中的\"超链接\"按钮", "单击\"确定\"按钮", ""}, true, {}};
+    facts.questions[502] = {2, 5, "插入\"前进\"动作按钮。", {"单击\"形状\"按钮，选择\"动作按钮：前进\"", ""}, true, {}};
+    facts.questions[503] = {2, 5, "将图片的高度设为 10 厘米。", {"右击图片，单击\"大小和位置\"", ""}, true, {}};
+    facts.questions[401] = {2, 4, "插入图片\"荷花.jpg\"。", {"单击\"图片\"按钮", ""}, true, {}};
     return facts;
 }
 
@@ -103,6 +105,57 @@ TEST(LessonPlans, TheBuildRefusesAPlanOffItsPointOrItsTitle)
         const bool named = std::ranges::any_of(problems, [&](const std::string& p) { return p.find(c.problem) != std::string::npos; });
         EXPECT_TRUE(named) << c.what << ": " << ::testing::PrintToString(problems);
     }
+}
+
+// What a question asks to work, read off its method lines: the commands it names (a drop-down's entry as its
+// drop-down, a menu's item with its menu) and the keys pressed; the tabs and a dialog's closing buttons are only
+// the way there.
+TEST(LessonPlans, AQuestionsOperationIsTheCommandsAndKeysItsMethodsName)
+{
+    using Ops = std::set<std::string>;
+    struct Case {
+        std::vector<std::string> methods;
+        Ops operation;
+    } cases[] = {
+        {{"单击\"{tab 1}\"选项卡\"段落\"组中的\"{btn_01_37}\"按钮，选择\"{btn_01_37_0303}\""}, {"btn_01_37"}},
+        {{"单击\"{btn_08}\"，指向\"{btn_08_04}\"，再单击\"{btn_08_04_05}\"", "单击\"{btn_tool}\"，再单击\"{gjl_ppt07\\btn_tool_07}\"",
+          "输入\"pjxw\"，再单击\"{btn_ok}\"按钮"},
+         {"btn_08", "btn_08_04", "btn_tool", "gjl_ppt07\\btn_tool_07"}},
+        {{"单击\"产品设计\"前面的项目符号，选中这个项目", "按键盘上的 Tab 键"}, {"key Tab"}},
+        {{"按住鼠标左键，从段落开头拖动到段落末尾", "按 Ctrl+K 键，打开对话框"}, {"key Ctrl+K"}},
+        {{"单击幻灯片中的文本框"}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(operationOf(c.methods), c.operation) << c.methods.front();
+}
+
+// The summary names only questions whose operation the lesson shows: its ways' own, and those whose every
+// command and key a way works; the build refuses a plan whose summary names another.
+TEST(LessonPlans, TheSummaryNamesOnlyQuestionsWhoseOperationTheLessonShows)
+{
+    LessonFacts facts = madeUpFacts();
+    facts.questions[501].operation = {"btn_02_08", "popup\\btn_link_01"};
+    facts.questions[502].operation = {"btn_01_39"};
+    facts.questions[504] = {2, 5, "为图片设置超链接。", {"单击\"超链接\"按钮", ""}, true, {"btn_02_08"}};
+    facts.questions[505] = {2, 5, "用 Tab 键降低级别。", {"按 Tab 键", ""}, true, {"key Tab"}};
+    facts.questions[506] = {2, 5, "选中文本框。", {"单击文本框", ""}, true, {}};
+    facts.questions[507] = {2, 5, "超链接并画按钮。", {"", ""}, true, {"btn_02_08", "btn_01_39", "btn_01_40"}};
+    LessonSource source;
+    std::string error;
+    ASSERT_TRUE(parseLessonSource(kGoodPlan, "ppt07.2.5.mp4", source, error)) << error;
+    struct Case {
+        int question;
+        bool shown;
+    } cases[] = {{501, true}, {502, true}, {504, true}, {505, false}, {506, false}, {507, false}};
+    std::vector<int> named;
+    for (const Case& c : cases) {
+        EXPECT_EQ(operationShown(c.question, source, facts), c.shown) << c.question;
+        named.push_back(c.question);
+    }
+    EXPECT_EQ(untaughtQuestions(source, facts, named),
+              (std::vector<std::string> {"ppt07.2.5.mp4: its summary names question 505, whose operation none of its ways shows",
+                                         "ppt07.2.5.mp4: its summary names question 506, whose operation none of its ways shows",
+                                         "ppt07.2.5.mp4: its summary names question 507, whose operation none of its ways shows"}));
 }
 
 TEST(LessonPlans, APlanThatDoesNotReadIsRefusedWithItsLine)
@@ -419,7 +472,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
         const std::string& file = lesson.video->m_strFileName;
         EXPECT_EQ(plan.lengthMs() / 1000, std::uint64_t(lesson.video->m_nLength)) << file << ": the catalogue gives its length";
         EXPECT_GE(plan.lengthMs(), 90'000u) << file;
-        EXPECT_LE(plan.lengthMs(), 360'000u) << file;
+        EXPECT_LE(plan.lengthMs(), 480'000u) << file;
         // The point explained, and shown where it lives, before the first demonstration.
         EXPECT_FALSE(plan.about.empty()) << file;
         EXPECT_FALSE(plan.wheres.empty()) << file;
@@ -433,11 +486,33 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
             EXPECT_EQ(tooQuick(way.steps, way.stepMs), std::vector<std::string> {}) << file << ": way " << way.question;
             EXPECT_GE(way.holdMs, kFilmHoldMs) << file << ": way " << way.question << "'s result";
         }
-        // The summary names the point's questions as the lists number them.
-        std::vector<std::string> listed;
-        for (const CTM* question : lesson.point->m_arTM)
-            listed.push_back(question->m_strNo);
-        EXPECT_EQ(plan.practise, listed) << file;
+        // The summary names, as the lists number them, the point's questions whose operation a way shows: each
+        // way's own among them.
+        LessonSource shown;
+        shown.file = file;
+        LessonFacts facts;
+        for (const LessonPlan::Way& way : plan.ways)
+            shown.ways.push_back({way.question, way.name, way.why, {}});
+        std::vector<int> named;
+        for (const CTM* question : lesson.point->m_arTM) {
+            std::string source;
+            ASSERT_TRUE(paths::readWholeFile(
+                (fs::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(question->m_nTmID) / "question.txt").string(), source));
+            std::vector<std::string> methods;
+            std::istringstream lines(source);
+            for (std::string line; std::getline(lines, line);)
+                if (line.starts_with("method "))
+                    methods.push_back(line.substr(7));
+            facts.questions[question->m_nTmID].operation = operationOf(methods);
+            const bool practised = std::ranges::find(plan.practise, question->m_strNo) != plan.practise.end();
+            if (practised)
+                named.push_back(question->m_nTmID);
+            if (std::ranges::any_of(plan.ways, [&](const LessonPlan::Way& w) { return w.question == question->m_nTmID; })) {
+                EXPECT_TRUE(practised) << file << ": way " << question->m_nTmID << " is to practise";
+            }
+        }
+        EXPECT_EQ(named.size(), plan.practise.size()) << file << ": only the point's questions";
+        EXPECT_EQ(untaughtQuestions(shown, facts, named), std::vector<std::string> {}) << file;
         EXPECT_EQ(unfitWords(plan), std::vector<std::string> {}) << file;
         EXPECT_EQ(plan.coveringMarks(), std::vector<std::string> {}) << file;
     }

@@ -1,6 +1,7 @@
 #include "LessonSource.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -161,6 +162,73 @@ std::vector<std::string> titleParts(const std::string& title)
         for (std::size_t at; (at = name.find(separator)) != std::string::npos;)
             name.replace(at, std::string(separator).size(), "\n");
     return lessonSplit(name, '\n');
+}
+
+std::set<std::string> operationOf(const std::vector<std::string>& methodLines)
+{
+    static const std::set<std::string> kOnlyTheWay {"btn_ok", "btn_ok1", "btn_cancel", "btn_close"};
+    std::set<std::string> operation;
+    for (const std::string& line : methodLines) {
+        for (std::size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open + 1)) {
+            const std::size_t close = line.find('}', open);
+            if (close == std::string::npos)
+                break;
+            std::string stem = line.substr(open + 1, close - open - 1);
+            const std::size_t folder = stem.rfind('\\');
+            const std::string name = folder == std::string::npos ? stem : stem.substr(folder + 1);
+            if (stem.starts_with("tab ") || kOnlyTheWay.contains(name))
+                continue;
+            // "btn_01_37_0303" is an entry of the drop-down "btn_01_37": the same command.
+            std::size_t cut = name.size();
+            if (name.starts_with("btn_") && name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4]))) {
+                std::size_t parts = 0;
+                for (std::size_t k = 0; k < name.size(); ++k)
+                    if (name[k] == '_' && ++parts == 3)
+                        cut = k;
+            }
+            operation.insert(stem.substr(0, stem.size() - (name.size() - cut)));
+        }
+        // "按键盘上的 Tab 键", "按 Ctrl+K 键": the keys pressed.
+        for (std::size_t press = line.find("按"); press != std::string::npos; press = line.find("按", press + 1)) {
+            const std::size_t clause = std::min({line.find("，", press), line.find("。", press), line.size()});
+            std::size_t first = press;
+            while (first < clause && !std::isalnum(static_cast<unsigned char>(line[first])))
+                ++first;
+            const std::size_t key = line.find("键", first);
+            if (first >= clause || key == std::string::npos || key > clause)
+                continue;
+            std::string named;
+            for (std::size_t k = first; k < key; ++k)
+                if (std::isalnum(static_cast<unsigned char>(line[k])) || line[k] == '+')
+                    named += line[k];
+            operation.insert("key " + named);
+        }
+    }
+    return operation;
+}
+
+bool operationShown(int number, const LessonSource& source, const LessonFacts& facts)
+{
+    if (std::ranges::any_of(source.ways, [&](const LessonWay& way) { return way.question == number; }))
+        return true;
+    const auto asked = facts.questions.find(number);
+    if (asked == facts.questions.end() || asked->second.operation.empty())
+        return false;
+    std::set<std::string> shown;
+    for (const LessonWay& way : source.ways)
+        if (const auto known = facts.questions.find(way.question); known != facts.questions.end())
+            shown.insert(known->second.operation.begin(), known->second.operation.end());
+    return std::ranges::includes(shown, asked->second.operation);
+}
+
+std::vector<std::string> untaughtQuestions(const LessonSource& source, const LessonFacts& facts, const std::vector<int>& named)
+{
+    std::vector<std::string> problems;
+    for (const int number : named)
+        if (!operationShown(number, source, facts))
+            problems.push_back(source.file + ": its summary names question " + std::to_string(number) +
+                               ", whose operation none of its ways shows");
+    return problems;
 }
 
 std::vector<std::string> lessonProblems(const LessonSource& source, const LessonFacts& facts)

@@ -24,6 +24,7 @@
 // The course build refuses a plan that shows a question of another knowledge point, a title part that no
 // shown question names, and a shown question that names no part of the title (lessonProblems).
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct LessonQuestionFacts {
     std::string requirement;
     std::vector<std::string> hints;  // the hint line its demonstration follows on each frame ("" where none)
     bool demonstrated { false };
+    std::set<std::string> operation;  // what it asks to work (operationOf its method lines)
 };
 
 struct LessonFacts {
@@ -83,5 +85,15 @@ std::vector<std::string> titleParts(const std::string& title);
 
 // What is wrong with the plan, one problem a line; empty when nothing is.
 std::vector<std::string> lessonProblems(const LessonSource& source, const LessonFacts& facts);
+
+// What a question asks a learner to work, read off its source's method lines: the commands they name (a
+// drop-down's entry by its drop-down: "btn_01_37" for "{btn_01_37_0303}"; a menu's item with its menu), and
+// the keys they have pressed ("key Tab"); the tabs and the buttons that close a dialog are only the way there.
+std::set<std::string> operationOf(const std::vector<std::string>& methodLines);
+// Whether the lesson shows how to do what question `number` asks: it shows the question itself, or its ways
+// work every command and key the question needs.
+bool operationShown(int number, const LessonSource& source, const LessonFacts& facts);
+// The questions of `named` whose operation the lesson does not show, one problem each.
+std::vector<std::string> untaughtQuestions(const LessonSource& source, const LessonFacts& facts, const std::vector<int>& named);
 
 }  // namespace coursegen

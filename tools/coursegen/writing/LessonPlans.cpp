@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace coursegen {
@@ -32,9 +33,9 @@ constexpr std::uint64_t kFinishedHoldMs = 3000;   // the result, once the demons
 constexpr std::uint64_t kReadingBaseMs = 2000;
 constexpr std::uint64_t kReadingPerCharacterMs = 170;
 constexpr std::uint64_t kShortestCardMs = 6000;
-// A lesson teaches its point in a few minutes and never runs past six.
+// A lesson teaches its point in a few minutes and never runs past eight.
 constexpr std::uint64_t kLessonShortestMs = 90'000;
-constexpr std::uint64_t kLessonLongestMs = 360'000;
+constexpr std::uint64_t kLessonLongestMs = 480'000;
 // The one lesson made without a sound track: the player must cope with a file that has none.
 constexpr const char* kSilentLesson = "ppt07.1.3.mp4";
 
@@ -300,15 +301,36 @@ struct Planning {
     const CatalogueLines& catalogue;
     std::vector<std::string> sharedDigests;
     LiveStage* stage { nullptr };
+    std::map<int, std::set<std::string>> operations;  // what each question asks to work
 };
 
-LessonFacts factsOf(const CatalogueLines& catalogue, const CatalogueLesson& lesson, const CataloguePoint& point)
+// What each question of the catalogue asks to work, from the method lines of its source.
+std::map<int, std::set<std::string>> operationsOf(const fs::path& content, const CatalogueLines& catalogue)
+{
+    std::map<int, std::set<std::string>> operations;
+    for (const CatalogueQuestion& question : catalogue.questions) {
+        std::string text;
+        if (!paths::readWholeFile((content / "questions" / std::to_string(question.number) / "question.txt").string(), text))
+            continue;
+        std::vector<std::string> methods;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("method "))
+                methods.push_back(line.substr(7));
+        operations[question.number] = operationOf(methods);
+    }
+    return operations;
+}
+
+LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, const CataloguePoint& point)
 {
     LessonFacts facts {lesson.title, point.chapter, point.id, {}};
-    for (const CatalogueQuestion& question : catalogue.questions) {
+    for (const CatalogueQuestion& question : planning.catalogue.questions) {
         LessonQuestionFacts& known = facts.questions[question.number];
         known.chapter = question.chapter;
         known.point = question.point;
+        if (const auto operation = planning.operations.find(question.number); operation != planning.operations.end())
+            known.operation = operation->second;
         if (const auto noted = notedQuestions().find(question.number); noted != notedQuestions().end()) {
             known.requirement = noted->second.requirement;
             known.hints = noted->second.hints;
@@ -341,7 +363,8 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         error = sourceFile.string() + ": " + error;
         return false;
     }
-    std::vector<std::string> problems = lessonProblems(source, factsOf(planning.catalogue, lesson, *point));
+    const LessonFacts facts = factsOf(planning, lesson, *point);
+    std::vector<std::string> problems = lessonProblems(source, facts);
 
     plan.file = lesson.file;
     plan.title = lesson.title;
@@ -416,11 +439,17 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
             plan.digests.push_back(std::to_string(where.question) + ".dat " + digestOf(archive));
     }
 
-    // The summary names the point's questions to practise, as the lists number them.
+    // The summary names the point's questions to practise, as the lists number them: those whose operation the
+    // lesson shows, and no other.
     plan.remember = source.remember;
+    std::vector<int> practised;
     for (const CatalogueQuestion& question : planning.catalogue.questions)
-        if (question.chapter == point->chapter && question.point == point->id)
+        if (question.chapter == point->chapter && question.point == point->id && operationShown(question.number, source, facts)) {
             plan.practise.push_back(question.listed);
+            practised.push_back(question.number);
+        }
+    for (std::string& untaught : untaughtQuestions(source, facts, practised))
+        problems.push_back(std::move(untaught));
     plan.summaryMs = readingMs(source.remember) + 2000;
     for (std::string& unfit : unfitWords(plan))
         problems.push_back(std::move(unfit));
@@ -465,7 +494,7 @@ bool planLessons(const Options& options, std::string& error)
         if (entry.is_regular_file() && entry.path().extension() == ".dat")
             shared.push_back(entry.path());
     std::sort(shared.begin(), shared.end());
-    Planning planning {options, catalogue, {}, nullptr};
+    Planning planning {options, catalogue, {}, nullptr, operationsOf(options.content, catalogue)};
     for (const fs::path& file : shared)
         planning.sharedDigests.push_back("common/" + file.filename().string() + " " + digestOf(file));
     GuiForDrawing gui;
