@@ -427,6 +427,9 @@ void CFrameMgr::ReadFrameScript()
         info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
         info->m_arNamed = framescript::parseNamedAreas(scriptString(key("NAMED_%d", j)));
         info->m_arChosen = framescript::parseChosenItems(scriptString(key("CHOSEN_%d", j)));
+        const auto head = framescript::scanInts<2>(scriptString(key("HEAD_%d", j)));
+        info->m_nHeadContext = head[0];
+        info->m_nHeadTab = head[1];
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);
