@@ -605,12 +605,12 @@ void drawList(ScreenPainter& screen, const DialogArt& art, const SceneStatement&
     const QRect r = qrectOf(*s.rect);
     QPainter& painter = screen.painter();
     sunkenBox(painter, r);
-    const int row = s.number("row", 18);
     const std::set<int> selected = selectedEntries(s);
     const std::set<int> ticked = selectedEntries(s, "ticked");
-    int y = r.top() + 2;
-    for (std::size_t k = 0; k < s.words.size() && y + row <= r.bottom() + 1; ++k, y += row) {
-        QRect line(r.left() + 2, y, r.width() - 4, row);
+    const std::vector<QRect> entries = listEntryPlaces(s);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        QRect line = entries[k];
+        const int row = line.height();
         const bool lit = selected.count(int(k) + 1) != 0;
         // A list whose entries each carry a box to tick ("checks=1", ticked ones "ticked=K,L") draws the box
         // before the entry, outside its highlight, as the program's list of an album's pictures does.
@@ -1088,6 +1088,16 @@ std::vector<QRect> tabPlaces(const SceneStatement& tabs)
     return places;
 }
 
+std::vector<QRect> listEntryPlaces(const SceneStatement& list)
+{
+    const QRect r = qrectOf(*list.rect);
+    const int row = list.number("row", 18);
+    std::vector<QRect> places;
+    for (int y = r.top() + 2; places.size() < list.words.size() && y + row <= r.bottom() + 1; y += row)
+        places.emplace_back(r.left() + 2, y, r.width() - 4, row);
+    return places;
+}
+
 QRect captionPlace(const QRect& control, const QString& words, bool after)
 {
     const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
@@ -1098,6 +1108,11 @@ QRect captionPlace(const QRect& control, const QString& words, bool after)
 QRect helpButtonPlace(const QRect& window)
 {
     return QRect(window.right() - 56, window.top() + 4, 24, 18);
+}
+
+QRect closeButtonPlace(const QRect& window)
+{
+    return QRect(window.right() - 30, window.top() + 4, 24, 18);
 }
 
 void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title, bool helpButton)
@@ -1124,7 +1139,7 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
         painter.drawRect(help.adjusted(0, 0, -1, -1));
         screen.text(help, QStringLiteral("?"), 13, Qt::AlignCenter, QColor(20, 40, 80));
     }
-    const QRect close(r.right() - 30, r.top() + 4, 24, 18);
+    const QRect close = closeButtonPlace(r);
     painter.fillRect(close, QColor(200, 80, 70));
     screen.text(close, QString::fromUtf8("×"), 14, Qt::AlignCenter, Qt::white);
     screen.drawn(r, "the window", true);

@@ -19,11 +19,16 @@ namespace dialogs {
 inline constexpr int kWindowTitleHeight = 26;
 // Where a dialog's help button "?" stands in its title bar, beside its close button.
 QRect helpButtonPlace(const QRect& window);
+// Where its close button × stands, at the right end of its title bar.
+QRect closeButtonPlace(const QRect& window);
 // A dialog window's frame and title, with the help button where `helpButton` says the window has one.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title, bool helpButton = true);
 // Where each tab of a dialog's row of tabs stands ("tabs X,Y TAB|TAB [widths=W,W]": each as wide as its words
 // and a margin, or as given, side by side from X,Y), the selected one as high as the others.
 std::vector<QRect> tabPlaces(const SceneStatement& tabs);
+// Where each entry of a list box stands that its box has room for ("list L,T,R,B A|B [row=H]": rows of H,
+// 18 by default, from just inside its top).
+std::vector<QRect> listEntryPlaces(const SceneStatement& list);
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

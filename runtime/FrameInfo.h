@@ -55,6 +55,10 @@ public:
     // or one under a dialog): a click on another of its tabs turns the ribbon as the program does.
     int m_nHeadContext { 0 };
     int m_nHeadTab { 0 };
+    // LIVE_n and its lines: the defined dialog the frame opens, "X,Y,NAME[,same]", and the frame's state
+    // statements of it, which the dialogs/ layer draws and lets answer (dialogs/FrameDialogs.h); empty for none.
+    std::string m_strLiveDialog;
+    std::vector<std::string> m_arLiveDialogLines;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

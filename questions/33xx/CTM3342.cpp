@@ -1,5 +1,6 @@
 // Question 3342: encrypt the presentation from the Office menu's sub-menu bk_08_06, the password "794"
-// typed into the password box and again into the confirmation box (each judged on its own).
+// typed into the password box and again into the confirmation box (each judged on its own); each box shows a
+// dot for every character typed, as a password box does.
 #include "DialogPages.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
@@ -20,7 +21,7 @@ public:
             break;
         case 2:
         case 3: {
-            CEditEx* password = edit(CRect(374, 268, 649, 282));
+            CEditEx* password = edit(CRect(374, 268, 649, 282), nullptr, EditStyle::Password);
             stepButton("btn_ok", 505, 343, next(1), textIs(password, {"794"}));
             backButton("btn_quxiao", 589, 343, 1);
             break;

@@ -1,6 +1,7 @@
 // A dialog is defined once, whole, in its own coordinates; a question names it, places it and sets its state.
 // The course build refuses a question that describes a defined dialog's controls itself, a state naming nothing
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
+#include "ChosenPages.h"
 #include "DefinedDialogs.h"
 #include "DialogsOfFrames.h"
 #include "WindowDrawing.h"
@@ -407,6 +408,65 @@ TEST(DialogDefinitions, AMemberOpensOnThePageItNames)
     ASSERT_TRUE(coursegen::applyDialogs(source, dialogs, error)) << error;
     EXPECT_EQ(source.frames.at(0).dialogPage, "高级");
     EXPECT_EQ(source.frames.at(1).dialogPage, "常规");
+}
+
+// A frame whose step clicks a tab or a category of its dialog shows the page the step before left chosen: the
+// course build refuses one that draws the clicked tab or category already chosen, by a hot spot of the source
+// or by a place or button the class's judge watches, and lets a large area round the page be.
+TEST(DialogDefinitions, TheTabOrCategoryAStepClicksIsNotDrawnAlreadyChosen)
+{
+    testsupport::ensureApplication();  // the fonts a row of tabs is measured in
+    coursegen::DialogBook dialogs = book();
+    std::string error;
+    ASSERT_TRUE(dialogs.add("format", "dialog 设置格式\nsize 300,200\nlist#类别 6,30,96,190 填充|线条 pages row=22\n"
+                                      "page 填充 100,28,295,190\nradio 110,40 纯色填充(S)\npage 线条 100,28,295,190\n"
+                                      "radio 110,40 实线(S)\n",
+                            error))
+        << error;
+    // The dialog at 100,50: the second tab, the first category (their places measured as drawn).
+    const auto placeOf = [&](const std::string& dialog, const std::string& kind, std::size_t index) {
+        coursegen::QuestionSource source;
+        std::string fault;
+        EXPECT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 100,50 " + dialog + "\nframe z\n", 3434, source, fault));
+        EXPECT_TRUE(coursegen::applyDialogs(source, dialogs, fault)) << fault;
+        for (const coursegen::SceneStatement& s : source.frames.at(0).scene)
+            if (s.kind == kind) {
+                const QRect r = (kind == "tabs" ? dialogs::tabPlaces(s) : dialogs::listEntryPlaces(s)).at(index);
+                return CRect(r.left() + 2, r.top() + 2, r.right() - 1, r.bottom() - 1);
+            }
+        ADD_FAILURE() << "no " << kind;
+        return CRect();
+    };
+    const CRect advancedTab = placeOf("options", "tabs", 1), fillEntry = placeOf("format", "list", 0);
+    const struct {
+        const char* name;
+        std::string frame;
+        CRect spot;             // a hot spot of the source
+        CRect judgedButton;     // or a button the class's judge watches
+        bool refused;
+    } cases[] = {
+        {"the tab of another page", "screen dialog 100,50 options\n", advancedTab, {}, false},
+        {"the tab of the page shown", "screen dialog 100,50 options\npage 高级\n", advancedTab, {}, true},
+        {"the class's button on it", "screen dialog 100,50 options\npage 高级\n", {}, advancedTab, true},
+        {"the category of the page opened on", "screen dialog 100,50 format\n", fillEntry, {}, true},
+        {"the category of another page", "screen dialog 100,50 format\npage 线条\n", fillEntry, {}, false},
+        {"a large area round the page", "screen dialog 100,50 options\npage 高级\n", CRect(100, 50, 400, 250), {}, false},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        ASSERT_TRUE(coursegen::parseQuestionSource("frame a\n" + c.frame + "frame z\n", 3434, source, error)) << error;
+        ASSERT_TRUE(coursegen::applyDialogs(source, dialogs, error)) << c.name << ": " << error;
+        std::vector<coursegen::FrameSurvey> surveys(source.frames.size());
+        if (!c.spot.IsRectEmpty())
+            source.frames.at(0).spots.push_back({c.spot, "tab"});
+        if (!c.judgedButton.IsRectEmpty())
+            surveys.at(0).judgedButtons.push_back(c.judgedButton);
+        const std::vector<std::string> problems = coursegen::checkJudgedPagesUnchosen(source, surveys);
+        EXPECT_EQ(problems.size(), c.refused ? 1u : 0u) << c.name;
+        if (c.refused && !problems.empty()) {
+            EXPECT_EQ(problems.front().rfind("frame 1: the step clicks", 0), 0u) << problems.front();
+        }
+    }
 }
 
 // Each control the class lays on a defined dialog stands on the definition's control of its kind, a button on

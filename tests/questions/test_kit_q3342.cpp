@@ -6,10 +6,13 @@
 
 #include "CMenu_PPT07Main.h"
 #include "CQuestion.h"
+#include "EditEx.h"
 #include "PopupPlay.h"
 #include "PopupsApplyToObject.h"
 #include "PopupsGallery.h"
 #include "TransWnd.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +138,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase {3379, []() -> CWnd* { return g_pfnGetPopPPTTuxing()->m_pPanel; }, {509, 309, 692, 448}},
                       MenuCase {3353, []() -> CWnd* { return g_pfnGetPopPPTPlay()->m_pPanel; }, {114, 2, 906, 595}}),
     [](const auto& info) { return "Q" + std::to_string(info.param.number); });
+
+// The password typed into either box of the encryption shows a dot for each character, as a password box
+// does, while 确定 still reads what was typed; typed through the window system's entry.
+TEST_F(KitQ3342, ThePasswordBoxesShowADotForEachCharacterTyped)
+{
+    CQuestion& question = open(3342);
+    for (const int frame : {2, 3}) {
+        question.ShowFrame(frame);
+        const kit::Satisfier& judge = question.manifest().judges.at(frame).at(0);
+        auto* box = dynamic_cast<CEditEx*>(const_cast<CWnd*>(judge.want.control));
+        ASSERT_NE(box, nullptr) << "frame " << frame;
+        CRect rect;
+        box->GetWindowRect(&rect);
+        testsupport::qtinput::press(rect.CenterPoint(), MouseButton::Left);
+        testsupport::qtinput::release(rect.CenterPoint(), MouseButton::Left);
+        for (const char key : std::string("794")) {
+            testsupport::qtinput::keyDown(UINT(key));
+            testsupport::qtinput::keyUp(UINT(key));
+        }
+        QWidget* widget = box->clientWidget();
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        if (!line && widget)
+            line = widget->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->echoMode(), QLineEdit::Password) << "frame " << frame;
+        EXPECT_EQ(box->GetWindowText(), "794") << "frame " << frame;
+        judge.window->GetWindowRect(&rect);
+        testsupport::qtinput::press(rect.CenterPoint(), MouseButton::Left);
+        testsupport::qtinput::release(rect.CenterPoint(), MouseButton::Left);
+        EXPECT_EQ(question.m_nCurFrame, frame + 1);
+    }
+}
 
 TEST_F(KitQ3342, ANewSelectionDiscardsTheOverlayOfTheAttemptBefore)
 {

@@ -113,6 +113,28 @@ TEST_F(MenuBackdrops, ATallRowTakesTheLargeIconAndOtherFacesAreLeftToTheLabel)
     EXPECT_EQ(inkIn(image, image.rect()), 0);
 }
 
+// An entry of the Office button's sub-menus sets its name in bold and, in the lines under it, what it does;
+// the other menus' entries have no such lines.
+TEST_F(MenuBackdrops, AnOfficeSubmenuEntryTellsWhatItDoesUnderItsName)
+{
+    const char* const note = coursegen::menuEntryNote("menu_PPT07main\\btn_08_04_05_out.jpg");
+    ASSERT_NE(note, nullptr);
+    EXPECT_NE(coursegen::menuEntryNote("menu_PPT07main\\btn_08_06_03_in.jpg"), nullptr);
+    EXPECT_EQ(coursegen::menuEntryNote("menu_PPT07main\\btn_08_02_out.jpg"), nullptr) << "the menu's own entry";
+    EXPECT_EQ(coursegen::menuEntryNote("menu_Excel07Main\\btn_08_04_05_out.jpg"), nullptr) << "another program's menu";
+    const coursegen::Label other {"其他格式", true};
+    for (const bool noted : {false, true}) {
+        QImage row = blank(QSize(322, 62));
+        {
+            QPainter painter(&row);
+            ASSERT_TRUE(coursegen::drawTallMenuEntry(painter, row.rect(), other, Qt::black, noted ? note : nullptr));
+        }
+        // Alone, the name stands in the row's middle; with its note, on the first line and the note's two under it.
+        EXPECT_EQ(inkIn(row, QRect(44, 2, 278, 18)) > 20, noted) << "the name on the first line";
+        EXPECT_EQ(inkIn(row, QRect(44, 42, 278, 18)) > 20, noted) << "what it does under it";
+    }
+}
+
 class BuiltMenus : public QuestionTest {
 protected:
     QImage stored(const std::string& name) { return courseStore().GetSharedImage(name); }

@@ -215,6 +215,18 @@ TEST_F(BuiltSlide, JoinedTableCellsStandAsOneUntilSplit)
     EXPECT_GT(count(joined, QRect(781, 262, 13, 13), handle), 15) << "the handle at the table's upper right corner";
 }
 
+// 3223 merges the four cells holding 东部, 20.4, 西部 and 30.6: the merged cell keeps the words of all four, each a
+// paragraph under the one before, as the program keeps them (not the first cell's alone).
+TEST_F(BuiltSlide, AMergedCellKeepsTheWordsOfEveryCellJoined)
+{
+    const QImage merged = screenshot(3223, 2);
+    ASSERT_FALSE(merged.isNull());
+    // The merged cell spans x 412..599 and y 308..388; its four paragraphs stand 18 px apart round its middle.
+    const auto ink = [](const QColor& c) { return qGray(c.rgb()) < 110; };  // words on the selection's light blue
+    for (int k = 0; k < 4; ++k)
+        EXPECT_GT(count(merged, QRect(416, 313 + 18 * k, 180, 16), ink), 10) << "paragraph " << k + 1;
+}
+
 // A selected column or row is lit cell by cell whole, to the cells' corners far from their words, as the
 // program lights selected cells; the cells beside it stay as they were before the selection.
 TEST_F(BuiltSlide, SelectedTableCellsAreLitWhole)

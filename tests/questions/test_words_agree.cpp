@@ -60,6 +60,17 @@ std::vector<std::string> namingsOf(std::string entry)
     return namings;
 }
 
+// A hot spot's label that names a file ("产品介绍.pptx"): its words; else nothing.
+std::string fileNamed(const std::string& label)
+{
+    const auto dot = label.rfind('.');
+    if (dot == std::string::npos || dot == 0 || label.size() - dot < 3 || label.size() - dot > 5)
+        return {};
+    const bool extension = std::all_of(label.begin() + std::ptrdiff_t(dot) + 1, label.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return extension ? label : std::string();
+}
+
 // The conditions a judge joins, each with its own control; a single condition is its own part.
 std::vector<kit::Want> partsOf(const kit::Want& want)
 {
@@ -153,6 +164,13 @@ protected:
                 }
             }
         }
+        // A file the step clicks among others of its list is the one the requirement asks for: a learner who
+        // cannot tell which would open any.
+        for (std::size_t k = 0; k < m_source.frames.size(); ++k)
+            for (const coursegen::SourceSpot& spot : m_source.frames[k].spots)
+                if (const std::string file = fileNamed(spot.label);
+                    !file.empty() && !names(requirement, {file, file.substr(0, file.rfind('.'))}))
+                    found.push_back("frame " + std::to_string(k + 1) + ": the requirement does not name the file \"" + file + "\" the step clicks");
         // The demonstration takes each step's first way: where that way types nothing in particular while
         // another judge of the same way wants a literal, the demonstration would skip what is asked.
         for (const auto& [frame, index] : kit::pathTo(manifest, g_pCurTM->m_nFrameCount, g_pCurTM->m_nFrameCount)) {

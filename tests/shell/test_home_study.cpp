@@ -188,6 +188,30 @@ TEST_F(HomeStudyTest, ALearnerWithoutRecordsIsShownWhereToStart)
     EXPECT_EQ(text("#ButtonErrors"), "错题 0 道");
     EXPECT_EQ(text("#ButtonFavorite"), "收藏 0 道");
 
+    click("a.homeLesson");
+    EXPECT_TRUE(shows({ Page::VideoPlay }));
+    CVideoPlayDlg& player = *m_dlg.m_pVideoPlayDlg;
+    EXPECT_EQ(player.m_pVideo, g_pCurKM->m_arVideos.front());
+    EXPECT_EQ(g_pCurKM->m_arVideos.front()->m_nStartPos, 0) << "a lesson never heard starts at its beginning";
+    CRect button;
+    player.m_btnReturn->GetWindowRect(&button);
+    m_host.click(button.CenterPoint());
+    EXPECT_TRUE(shows({ Page::Left, Page::Video }));
+    backHome();
+
+    m_course.copyFromBuild("dat/tmdb/" + std::to_string(first.m_nTmID) + ".dat");
+    click("a.homeQuestion");
+    ASSERT_TRUE(waitUntil([&] {
+        m_host.pump();
+        return g_pCurTM && g_pCurTM->m_nID == first.m_nTmID;
+    })) << shownPagesAndBoxes();
+    EXPECT_EQ(exerciserun::CurrentRun().played, 1) << "the run starts at the chapter's first question";
+    m_dlg.m_pExerCtrlDlg->StopExercise();
+    m_host.pump();
+    EXPECT_TRUE(shows({ Page::Left, Page::Exer }));
+    EXPECT_EQ(m_dlg.m_pExerDlg->m_nZjID, first.m_nZjID);
+    backHome();
+
     click("#HomeExam");
     EXPECT_TRUE(shows({ Page::Left, Page::Exam })) << "the papers to choose from, no history yet";
     EXPECT_TRUE(showsFile(m_dlg.m_pExamDlg, ".test.htm"));

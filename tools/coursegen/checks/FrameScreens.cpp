@@ -41,6 +41,8 @@ constexpr int kHeight = kFrameScreenHeight;
 constexpr int kHomeRibbonBottom = 150;  // where the slide area begins below a ribbon drawn without a picture
 constexpr int kContentGap = 2;          // between a dialog's title bar and the first thing it holds
 constexpr int kTabRowBottom = 56;       // the foot of the ribbon's tab row, where its band begins
+// A pixel of the ribbon's band this light and this pale is its face, not a command's ink or colour.
+constexpr int kGreyedFaceLightness = 200, kGreyedFaceSaturation = 90;
 constexpr int kFirstTabLeft = 49;       // the left edge of the first tab, right of the Office button
 const QColor kInk(30, 50, 90);
 constexpr int kFirstViewButton = 730;   // the status bar's view buttons, before its zoom
@@ -464,6 +466,30 @@ void drawSlideShow(ScreenPainter& screen, const Scene& scene)
     drawSlide(screen, scene, slide);
 }
 
+// With no presentation open the program can carry out none of its commands: the band under the tab row shows
+// each greyed, its icons and words faded to light greys on the band's own face, as a command it cannot use.
+void greyCommandsOfClosedView(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
+{
+    const SceneStatement* view = findKind(scene, "view");
+    auto* shown = dynamic_cast<QImage*>(screen.painter().device());
+    if (!view || view->words.front() != "closed" || !shown || ribbonBottom <= kTabRowBottom)
+        return;
+    const QRect band(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom);
+    const qreal ratio = shown->devicePixelRatio();
+    QImage part = shown->copy(QRect((QPointF(band.topLeft()) * ratio).toPoint(), (QSizeF(band.size()) * ratio).toSize()));
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QColor colour = part.pixelColor(x, y);
+            // The band's light, pale face stays; ink and colour fade.
+            if (colour.lightness() >= kGreyedFaceLightness && colour.hslSaturation() < kGreyedFaceSaturation)
+                continue;
+            const int grey = 255 - (255 - qGray(colour.rgb())) * 2 / 5;
+            part.setPixelColor(x, y, QColor(grey, grey, grey));
+        }
+    part.setDevicePixelRatio(ratio);
+    screen.painter().drawImage(band.topLeft(), part);
+}
+
 void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRibbon& ribbon, const LabelTable& labels)
 {
     const int top = drawRibbon(screen, ribbon);
@@ -483,6 +509,7 @@ void drawProgramWindow(ScreenPainter& screen, const Scene& scene, const StaticRi
     }
     drawProgramParts(screen, scene);
     painter.restore();
+    greyCommandsOfClosedView(screen, scene, top);
     drawStatusBar(screen, scene);
     drawTaskBar(screen, scene, labels);
     minimizeRibbon(screen, scene, top);
@@ -623,6 +650,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
                                                                                               : ribbon.band.bottom;
         drawWindows(screen, scene, shown, ribbonBottom, labels);
         for (std::string& problem : checkWindowParts(scene, screen.things()))
+            result.problems.push_back(std::move(problem));
+        for (std::string& problem : checkSlideView(scene, screen.things()))
             result.problems.push_back(std::move(problem));
         if (!survey.tabAndBodyAgree)
             result.problems.push_back("the ribbon marks one tab and shows another's body");

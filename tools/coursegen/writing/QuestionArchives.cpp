@@ -9,6 +9,7 @@
 #include "ArchiveWriter.h"
 #include "BandGroups.h"
 #include "ChangedPlaces.h"
+#include "ChosenPages.h"
 #include "HintPlace.h"
 #include "ChartData.h"
 #include "ChromeCheck.h"
@@ -1379,6 +1380,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         std::ranges::copy(coursegen::checkControlsOnDefinitions(source, surveys, labels), std::back_inserter(problems));
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
+    std::ranges::copy(coursegen::checkJudgedPagesUnchosen(source, surveys), std::back_inserter(problems));
     std::vector<coursegen::RibbonStates> heldStates;
     std::vector<coursegen::StaticRibbon> ribbonsShown;
     std::string namedLines;

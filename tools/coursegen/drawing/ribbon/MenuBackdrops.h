@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <span>
+#include <string>
 
 namespace coursegen {
 
@@ -39,9 +40,13 @@ void drawHeadingPicture(QPainter& painter, QSize size, const Label& label);
 // The Office menu's right-hand part: its heading and a few documents opened lately, numbered.
 void drawRecentDocuments(QPainter& painter, const QRect& area);
 
+// The line the program sets under the name of an entry of the Office button's sub-menus, telling what it
+// does (`picture`: its store key); null for any other picture.
+const char* menuEntryNote(const std::string& picture);
 // A menu entry whose row holds the icon set's large picture: the picture in a column of its own and the
-// words beside it; false (nothing drawn) for a face that is no row (a button sets its picture above its
-// words), a row too low, or a label without a command's picture.
-bool drawTallMenuEntry(QPainter& painter, const QRect& face, const Label& label, const QColor& ink);
+// words beside it, with `note` under them in lines of their own where given; false (nothing drawn) for a face
+// that is no row (a button sets its picture above its words), a row too low, or a label without a command's
+// picture.
+bool drawTallMenuEntry(QPainter& painter, const QRect& face, const Label& label, const QColor& ink, const char* note = nullptr);
 
 }  // namespace coursegen

@@ -67,11 +67,29 @@ void drawOfficeMenu(QPainter& painter, QSize size, const ribbon::RibbonModel& mo
     drawRecentDocuments(painter, QRect(subMenu->dx - menu->dx, subMenu->dy - menu->dy, subMenu->width, subMenu->height));
 }
 
+// A rule between the quick-access drop-down's groups of entries, from past their column of ticks.
+const QColor kQuickAccessRule(197, 197, 197);
+constexpr int kQuickAccessRuleLeft = 26;
+
 void drawQuickAccessMenu(QPainter& painter, QSize size)
 {
     const PanelRow& menu = *rowOf("09");
     const int firstEntry = menu.layout.size() ? menu.layout.begin()->y : 28;
     drawMenuHeading(painter, QRect(1, 1, size.width() - 2, firstEntry - 3), QString::fromUtf8("自定义快速访问工具栏"));
+    // The commands to put on the bar, then the settings of the bar and the ribbon, each group after a rule in
+    // the gap the entries leave where the entry after stands further down than the entries stand apart.
+    const std::vector<ribbon::ItemPlace> entries = ribbon::expandLayout(menu, CMenu_PPT07Main::Tables().model().mainFolder);
+    if (entries.size() < 2)
+        return;
+    const int step = entries[1].y - entries[0].y;
+    painter.save();
+    painter.setPen(kQuickAccessRule);
+    for (std::size_t k = 1; k < entries.size(); ++k)
+        if (const int gap = entries[k].y - entries[k - 1].y; gap > step) {
+            const int y = entries[k - 1].y + step + (gap - step) / 2;
+            painter.drawLine(kQuickAccessRuleLeft, y, size.width() - 3, y);
+        }
+    painter.restore();
 }
 
 // A gallery of the shapes, wherever a ribbon opens one (the Home and Insert tabs', the drawing and picture

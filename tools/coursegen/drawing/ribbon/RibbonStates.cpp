@@ -404,7 +404,7 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const L
                                 !ribbonArrowOf(picture).isEmpty());
     else if (control.kind == RibbonControl::Kind::CheckBox)
         drawCheckBoxFace(painter, ribbonFace(picture), control.ticked, label, ink);
-    else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink)))
+    else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink, menuEntryNote(picture.name))))
         drawLabel(painter, ribbonFace(picture), label, ink, style, family, ribbonLineBreaks(picture.name));
     if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty() && picture.opensSubmenu && !picture.opensDropDown)
         drawSubmenuArrow(painter, arrow, ink);

@@ -580,6 +580,33 @@ QRect cellRange(Writer& w, const SceneStatement& s, const std::string& key, cons
                  QPoint(xs[std::size_t(col) + std::size_t(cols)] - 1, ys[std::size_t(row) + std::size_t(rows)] - 1));
 }
 
+// The words of the cells a merge joined, row by row: the merged cell keeps each one's as a paragraph.
+std::vector<QString> mergedWords(const SceneStatement& s, const std::vector<int>& xs, const std::vector<int>& ys, const QRect& merged)
+{
+    std::vector<QString> words;
+    const std::size_t cols = xs.size() - 1;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row)
+        for (std::size_t col = 0; col < cols; ++col)
+            if (const std::size_t index = row * cols + col;
+                merged.contains(QPoint(xs[col], ys[row])) && index < s.words.size() && !s.words[index].empty())
+                words.push_back(qtext(s.words[index]));
+    return words;
+}
+
+// A merged cell's paragraphs one under another, the block centred in the cell as one cell's words are.
+void mergedCellWords(Writer& w, const QRect& cell, const std::vector<QString>& paragraphs, const QColor& ink, bool bold,
+                     Qt::Alignment align)
+{
+    constexpr int kLeading = 18;
+    const int used = int(paragraphs.size()) * kLeading;
+    int y = align & Qt::AlignTop ? cell.top() + 2 : align & Qt::AlignBottom ? cell.bottom() - used - 2 : cell.center().y() - used / 2;
+    for (const QString& words : paragraphs) {
+        w.line(QRect(cell.left() + 4, y, cell.width() - 8, kLeading), words, runtime::kTableWordsPixels,
+               (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, ink, bold);
+        y += kLeading;
+    }
+}
+
 // The style's heavier rule between the header row and the body, at `y`; a cell merged across it stays whole.
 void drawHeaderDivider(Writer& w, const QColor& colour, const std::vector<int>& xs, int y, const QRect& merged)
 {
@@ -596,9 +623,9 @@ void drawHeaderDivider(Writer& w, const QColor& colour, const std::vector<int>& 
 // "bands=none|cols" (no banded rows, banded columns), "emph=first,last,total" (the first or last column or the
 // total row set off), "head=none", "borders=all" (every cell ruled in black), "fill=pattern" (a dotted
 // pattern over the shading), "gradient=COLOUR,COLOUR" (the table's fill shading from its upper left),
-// "rowh=" and "colw=" (uneven rows and columns), "merge=" (cells joined into one, holding the first one's
-// words), "align=", "valign=", "text=vertical", "effect=bevel" (each cell raised; with "emph=" only the cells
-// set off, as the effect goes on the selected column or row).
+// "rowh=" and "colw=" (uneven rows and columns), "merge=" (cells joined into one, holding each one's words
+// as a paragraph of its own), "align=", "valign=", "text=vertical", "effect=bevel" (each cell raised; with
+// "emph=" only the cells set off, as the effect goes on the selected column or row).
 void drawTable(Writer& w, const SceneStatement& s)
 {
     const QRect r = qrectOf(*s.rect);
@@ -647,9 +674,12 @@ void drawTable(Writer& w, const SceneStatement& s)
             painter.setPen(s.option("borders") == "all" ? QPen(QColor(0, 0, 0), 1.5) : QPen(colours.grid));
             painter.drawRect(w.map(cell));
             const std::size_t index = std::size_t(row * cols + col);
-            if (index < s.words.size() && !s.words[index].empty())
-                cellWords(w, cell, qtext(s.words[index]), head || set ? colours.headInk : colours.bodyInk,
-                          (header && row == 0) || set, cellAlignment(s), s.option("text") == "vertical");
+            const QColor ink = head || set ? colours.headInk : colours.bodyInk;
+            const bool bold = (header && row == 0) || set;
+            if (cell == merged)
+                mergedCellWords(w, cell, mergedWords(s, xs, ys, merged), ink, bold, cellAlignment(s));
+            else if (index < s.words.size() && !s.words[index].empty())
+                cellWords(w, cell, qtext(s.words[index]), ink, bold, cellAlignment(s), s.option("text") == "vertical");
         }
     if (header && !sheet && rows > 1 && s.option("borders") != "all")
         drawHeaderDivider(w, colours.grid, xs, ys[1], merged);
@@ -2391,6 +2421,11 @@ std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object)
     return qrectOf(*object.rect);
 }
 
+QRect slidePageIn(const Scene& scene, const QRect& canvas)
+{
+    return slideIn(scene, canvas);
+}
+
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas, const QRect& shown)
 {
     const SceneStatement* slides = find(scene, "slides");
@@ -2457,11 +2492,15 @@ int paneDockedAbove(const Scene& scene)
 
 QRect slideCanvasBeside(const Scene& scene)
 {
+    // The part of the slide a pane beside it scales it to keep in sight: the places the frames lay on a slide
+    // beside a pane follow from it.
+    const QRect keptInSight(kSlideCanvas.left(), kSlideCanvas.top(), kSlideCanvas.width(), 380);
     const int gap = kSlideCanvas.left() - kSlidePaneWidth;
     int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
     int right = kSlideCanvas.right() + 1;
     const int docked = paneDockedAbove(scene);
-    const int top = docked > 0 ? std::max(int(kSlideCanvas.top()), docked + gap) : kSlideCanvas.top();
+    // Below a pane docked across the top the view starts at the pane's foot, scrolled to the page's margin.
+    const int top = docked > 0 ? std::max(int(kSlideCanvas.top()), docked + kPageMargin) : kSlideCanvas.top();
     // A pane set aside narrows the slide from its own side: one docked at the left pushes the slide right.
     for (const SceneStatement& s : scene.slide) {
         if (s.kind != "pane" || !s.rect || s.option("slide") != "aside")
@@ -2475,8 +2514,8 @@ QRect slideCanvasBeside(const Scene& scene)
         return kSlideCanvas;
     // The view shows the slide from its top at the width the room leaves it; a pane docked above pushes that top
     // down and the slide narrows so that the part the view shows still fits below the pane.
-    const QRect room(left, top, right - left, kSlideShown.bottom() + 1 - top);
-    QRect shown(QPoint(0, 0), kSlideShown.size().scaled(room.size(), Qt::KeepAspectRatio));
+    const QRect room(left, top, right - left, keptInSight.bottom() + 1 - top);
+    QRect shown(QPoint(0, 0), keptInSight.size().scaled(room.size(), Qt::KeepAspectRatio));
     shown.moveCenter(room.center());
     shown.moveTop(room.top());
     return QRect(shown.topLeft(), QSize(shown.width(), shown.width() * kSlideCanvas.height() / kSlideCanvas.width()));
