@@ -50,6 +50,11 @@ public:
     // NAMED_n: the areas of the frame's picture the program names in its tip on hover (a master view's
     // thumbnails by their layouts), in frame coordinates.
     std::vector<framescript::NamedArea> m_arNamed;
+    // HEAD_n: the presentation ribbon the frame's picture shows where its class lays none, as the ribbon's
+    // construction context and the tab its tab row marks (0: the picture shows no ribbon that answers: none,
+    // or one under a dialog): a click on another of its tabs turns the ribbon as the program does.
+    int m_nHeadContext { 0 };
+    int m_nHeadTab { 0 };
     // LIVE_n and its lines: the defined dialog the frame opens, "X,Y,NAME[,same]", and the frame's state
     // statements of it, which the dialogs/ layer draws and lets answer (dialogs/FrameDialogs.h); empty for none.
     std::string m_strLiveDialog;

@@ -431,6 +431,9 @@ void CFrameMgr::ReadFrameScript()
         info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
         info->m_arNamed = framescript::parseNamedAreas(scriptString(key("NAMED_%d", j)));
         info->m_arChosen = framescript::parseChosenItems(scriptString(key("CHOSEN_%d", j)));
+        const auto head = framescript::scanInts<2>(scriptString(key("HEAD_%d", j)));
+        info->m_nHeadContext = head[0];
+        info->m_nHeadTab = head[1];
         info->m_strLiveDialog = scriptString(key("LIVE_%d", j));
         if (!info->m_strLiveDialog.empty()) {
             const int stated = std::clamp(script.GetInt(key("LIVE_%d_LC", j), 0), 0, kMaxLiveDialogLines);

@@ -1,4 +1,5 @@
-// Question 3078: a hot spot; a Ctrl+click on a second object; Delete (tab-1 item btn_01_09 deletes the
+// Question 3078: a hot spot; a Ctrl+click or Shift+click on a second object (the program adds to a selection
+// with either key held); Delete (tab-1 item btn_01_09 deletes the
 // slide, not the objects chosen on it); title-bar button btn_bar_02 or Ctrl+Z.
 //
 // The getter answers with the ribbon of the frame shown.
@@ -20,7 +21,7 @@ public:
             onLeftDown(hotSpot(0, 1));
             break;
         case 2:
-            onLeftDown(areaClick(range(534, 668, 259, 315), go(1, 3), keyHeld(VK_CONTROL)));
+            onLeftDown(areaClick(range(534, 668, 259, 315), go(1, 3), anyOf({keyHeld(VK_CONTROL), keyHeld(VK_SHIFT)})));
             break;
         case 3:
             // The two shapes chosen bring their drawing tools.

@@ -1,5 +1,5 @@
 // Question 3207: a table of 8 columns and 8 rows, from item btn_02_01_09 of tab-2 drop-down bk_02_01 and the
-// number boxes.
+// number boxes, or the grid cell in row 8, column 8 of that drop-down, which makes the same table at once.
 #include "DialogControls.h"
 #include "QuestionFactory.h"
 
@@ -14,7 +14,7 @@ public:
             return;
         switch (n) {
         case 1:
-            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02_01, &M::BuildPanel_02}}, {{item(1006), next(1)}},
+            ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_02_01, &M::BuildPanel_02}}, {{item(1006), next(1)}, {item(1003), go(2, 3)}},
                         {item(1006), item(901), tabButton(1)});
             break;
         case 2:

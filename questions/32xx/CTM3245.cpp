@@ -1,5 +1,5 @@
 // Question 3245: the chart chosen, item 1 of sub-menu 06 of the chart menu, then "空调" typed over "列1" and
-// committed by a click on the data sheet.
+// committed by a click on the data sheet or by Enter, as the sheet ends a cell's edit.
 #include "CQuestion.h"
 #include "EditEx.h"
 #include "QuestionFactory.h"
@@ -25,6 +25,7 @@ public:
         case 3:
             m_pEdit = edit(CRect(696, 210, 761, 224), "列1");
             onLeftDown(areaClick(range(550, 1002, 209, 528), next(1), textIs(m_pEdit, {"空调"})));
+            judgeEnter(m_pEdit, next(1), textIs(m_pEdit, {"空调"}));
             break;
         }
     }

@@ -1,4 +1,5 @@
-// Question 3381: a shape's format dialog from tab-1 item btn_01_45 or shape-menu item btn_tuxing_12;
+// Question 3381: the shape selected by a click, or by a right click that opens its menu at once; a shape's
+// format dialog from tab-1 item btn_01_45 or shape-menu item btn_tuxing_12;
 // three pages by their hot spots, the colour of row 7, column 10, then "50%" and "10磅".
 #include "FormatDialogSteps.h"
 #include "QuestionFactory.h"
@@ -15,6 +16,8 @@ public:
         switch (n) {
         case 1:
             onLeftDown(hotSpot(0, 1));
+            // A right press selects the shape as well, and opens its menu at once.
+            onRightDown(rightPressCarriedOn(areaClick(range(520, 740, 270, 440), next(1))));
             break;
         case 2:
             ribbonFrame(m_pMenu, {.builders = {&M::BuildPanel_01}, .context = kDrawingToolsContext, .shownPanel = 0, .tab = 1}, {{item(44), next(1)}},

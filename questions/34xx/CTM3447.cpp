@@ -1,5 +1,5 @@
 // Question 3447: SmartArt tab-10 drop-down btn_10_13 entry btn_10_13_07 opens a dialog; two places clicked
-// in it, btn_ok.
+// in it, btn_ok. The drop-down's own 组织结构图 cell lays the same layout at once, as the program does.
 #include "../33xx/StepButtons.h"
 #include "QuestionFactory.h"
 
@@ -17,7 +17,7 @@ public:
             ribbonFrame(m_pMenu,
                         {.builders = {&M::BuildPanel_Smart_10, &M::BuildPanel_Smart_10_13}, .context = 6,
                          .shownPanel = 219, .tab = 10},
-                        {{item(6860), next(1)}}, {item(6812), item(6860), tabButton(9)});
+                        {{item(6860), next(1)}, {item(kOrganisationChart), go(2, 5)}}, {item(6812), item(6860), tabButton(9)});
             break;
         case 2:
         case 3:
@@ -32,6 +32,7 @@ public:
     }
 
 private:
+    static constexpr int kOrganisationChart = 6850;  // row 4, column 5 of the layouts
     M* m_pMenu { nullptr };
 };
 

@@ -67,16 +67,16 @@ int CQuestion::Dispatch(Event event)
         return 0;
     const int frame = question->m_nCurFrame;
     const auto found = question->m_frameRules.find(frame);
-    if (found == question->m_frameRules.end())
-        return 0;
-    // A copy: a rule may show another frame, whose set-up adds rules of its own.
-    const RuleList rules = found->second[event];
-    for (const auto& rule : rules) {
-        if ((*rule)())
-            break;
-        if (Current() != question || question->m_nCurFrame != frame)
-            break;
+    if (found != question->m_frameRules.end()) {
+        // A copy: a rule may show another frame, whose set-up adds rules of its own.
+        const RuleList rules = found->second[event];
+        for (const auto& rule : rules)
+            if ((*rule)() || Current() != question || question->m_nCurFrame != frame)
+                return 0;
     }
+    // What no rule took: a press on the tabs of the ribbon the frame's picture shows turns them.
+    if (event == LeftDown)
+        question->TurnPictureHead();
     return 0;
 }
 

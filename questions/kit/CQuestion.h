@@ -60,6 +60,8 @@ class CButtonST;
 class CComboBox_Ex;
 class CDC;
 class CEditEx;
+class CFrameInfo;
+class CMenu_PPT07Main;
 class CFont;
 class CImageList;
 class CScrollBarEx;
@@ -248,6 +250,9 @@ protected:
     kit::Rule areaClick(kit::Area area, kit::Outcome outcome, kit::Condition also = {});
     // Any condition, then the outcome.
     kit::Rule accept(kit::Condition condition, kit::Outcome outcome);
+    // The right press a rule takes goes on to the frame it shows, as one press of the program both selects
+    // an object and opens its shortcut menu: that frame's right-press rules see it too.
+    kit::Rule rightPressCarriedOn(kit::Rule rule);
     // The cross cursor while the cursor is inside one of the areas, the arrow elsewhere, switched only on
     // entering and leaving (a flag of its own, clear at first, unless the caller shares one it clears too).
     kit::Rule crossOver(std::vector<kit::Area> areas, std::shared_ptr<int> crossShown = std::make_shared<int>(0));
@@ -445,6 +450,15 @@ private:
     }
 
     static int Dispatch(Event event);
+    // The ribbon the frame's picture shows where the class lays none (CQuestionPictureHead.cpp): a click on
+    // another of its tabs lays it live and turns it; false where the click is on no such tab.
+    bool TurnPictureHead();
+    CMenu_PPT07Main* LayPictureHead(const CFrameInfo& info);
+    // A press on the picture's own tab, or on a button of the live head over a place the frame's judges
+    // watch: the live ribbon goes, and the press goes to the judges.
+    static int OnPictureHeadPress(CButtonST* pSender);
+    template <Event Press>
+    static int OnPictureHeadBarPress(CBkDialog* pSender);
     template <ControlSlot Slot>
     static int OnControl(CWnd* pSender);
     using SlotFunction = int (*)(CWnd*);

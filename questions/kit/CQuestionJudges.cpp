@@ -118,6 +118,18 @@ Rule CQuestion::accept(Condition condition, Outcome outcome)
     return Accepting(std::move(condition), outcome);
 }
 
+Rule CQuestion::rightPressCarriedOn(Rule rule)
+{
+    return [this, rule = std::move(rule)] {
+        const int frame = m_nCurFrame;
+        if (!rule())
+            return false;
+        if (Current() == this && m_nCurFrame != frame)
+            Dispatch(RightDown);
+        return true;
+    };
+}
+
 Rule CQuestion::crossOver(std::vector<Area> areas, std::shared_ptr<int> crossShown)
 {
     return [areas = std::move(areas), cross = std::move(crossShown)] {

@@ -102,6 +102,7 @@ CEditEx* CDialogControlsQuestion::committedBox(const CommittedBox& step, DWORD s
 {
     CEditEx* box = edit(step.box, step.text, style);
     onLeftDown(areaClick(step.commit, next(1), textIs(box, {step.wanted})));
+    judgeEnter(box, next(1), textIs(box, {step.wanted}));
     return box;
 }
 

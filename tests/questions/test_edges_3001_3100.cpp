@@ -74,6 +74,9 @@ const Row kEdges3001To3100[] {
     {3077, 1, "key Ctrl+A", 2, "Ctrl+A selects the text the caret stands in"},
     {3077, 2, "click 400,360", 0, "a click on the selected words would drop the selection"},
     {3077, 2, "click 261,400", 1, "the placeholder's left border"},
+    {3078, 2, "click 600,287 holding Shift", 1, "Shift adds the second shape to the selection as Ctrl does"},
+    {3078, 2, "click 600,287 holding Ctrl", 1, "and Ctrl"},
+    {3078, 2, "click 600,287", 0, "a plain click would choose the second shape alone"},
     {3089, 5, "click 710,280", 0, "the colour button opens its palette, it sets no colour"},
     {3096, 4, "click 400,395", 0, "the colour button opens its palette, it sets no colour"},
 };

@@ -7,6 +7,8 @@ namespace edges {
 const Row kEdges3201To3300[] {
     {3206, 2, "fill 532,276 4; fill 532,296 3; click 450,318", 1, "the first box 4 and the second 3"},
     {3206, 2, "fill 532,276 3; fill 532,296 4; click 450,318", 0, "the two numbers swapped are refused"},
+    {3207, 1, "click ribbon item 901; click ribbon item 1003", 2, "the grid's 8x8 cell makes the table at once"},
+    {3207, 1, "click ribbon item 901; click ribbon item 1002", 0, "the 7x8 cell beside it is another table"},
     {3215, 2, "click 187,300", 0, "x 187 is left of the table's area"},
     {3215, 2, "click 188,300", 1, "x 188, the area's left edge, is inside"},
     {3217, 1, "click 508,271", 1, "a press at the anchor itself lies in the press rectangle"},
@@ -19,6 +21,9 @@ const Row kEdges3201To3300[] {
     {3242, 2, "click 514,270 holding Ctrl", 1, "x 514, the left bound, with Ctrl held is inside"},
     {3242, 2, "click 513,270 holding Ctrl", 0, "x 513 is outside"},
     {3242, 2, "click 530,280 holding Ctrl", 0, "y 280 is outside"},
+    {3241, 3, "fill 585,234 第一季度; key Enter", 1, "Enter ends the cell's edit as a click on the next cell does"},
+    {3241, 3, "fill 585,234 第一季; key Enter", 0, "but not with other words in it"},
+    {3245, 3, "fill 728,217 空调; key Enter", 1, "Enter ends the cell's edit as a click on the sheet does"},
     {3268, 1, "click ribbon item 2756", 1, "the templates button lives in the change-type dialog"},
     {3268, 1, "click ribbon item 2757", 0, "save-as-template opens a save dialog, not the templates"},
     {3274, 2, "click 500,205", 1, "the foot of the 希望.thmx row is inside its hot spot"},

@@ -20,6 +20,8 @@ const Row kEdges3401To3461[] {
     {3415, 3, "click 970,258", 0, "y 258 lies below it"},
     {3417, 1, "click 400,190", 0, "the middle of the title is not its end"},
     {3417, 1, "click 540,190", 1, "on the title's last character"},
+    {3447, 1, "click ribbon item 6812; click ribbon item 6850", 2, "the layouts' 组织结构图 lays the layout at once"},
+    {3447, 1, "click ribbon item 6812; click ribbon item 6851", 0, "层次结构 beside it is another layout"},
     {3446, 1, "click spot 0", 0, "a left click on the picture opens no shortcut menu"},
     {3446, 1, "rclick spot 0", 1, "a right click on the picture opens it"},
     {3422, 1, "click 200,200", 0, "the slide beside the table does not select it"},

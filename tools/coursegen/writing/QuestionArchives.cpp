@@ -901,9 +901,22 @@ std::string resultPlacesScript(const coursegen::QuestionSource& source, const st
     return lines;
 }
 
+// Whether the ribbon a frame's picture shows, where the class lays none, answers a click on another of its
+// tabs (the runtime then lays it live and turns it, as the program's tabs answer): not where the program would
+// not answer there: under a dialog, on the desktop, in a slide show, in the spreadsheet's window, with the
+// ribbon minimized or the program's windows arranged, or where the ribbon stands away from the window's corner.
+bool pictureHeadAnswers(const coursegen::SourceFrame& frame, const coursegen::FrameSurvey& survey,
+                        const coursegen::StaticRibbon& ribbon, const coursegen::Scene& scene)
+{
+    return !survey.ownRibbon() && !frame.sheet && !frame.desktop && frame.screen.empty() && !frame.window && !frame.under &&
+           ribbon.context >= 0 && ribbon.tab >= 1 && ribbon.band.left == 0 && ribbon.band.top == 0 &&
+           std::none_of(scene.slide.begin(), scene.slide.end(),
+                        [](const coursegen::SceneStatement& s) { return s.kind == "minimized" || s.kind == "windows"; });
+}
+
 // The faces a live ribbon draws over its shared pictures on frame k, by picture stem: what the ribbon's boxes,
 // check boxes and size group hold, and the title bar naming the document a step opened or saved.
-std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(const coursegen::FrameSurvey& survey,
+std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(int ribbonContext,
                                                                      const coursegen::RibbonStates& states,
                                                                      const coursegen::Scene& scene,
                                                                      const coursegen::LabelTable& labels)
@@ -911,19 +924,20 @@ std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(const cours
     std::vector<std::pair<std::string, coursegen::HeldFace>> faces = coursegen::ribbonFacesHeld(states, scene, labels);
     const auto document = std::find_if(scene.slide.begin(), scene.slide.end(),
                                        [](const coursegen::SceneStatement& s) { return s.kind == "document"; });
-    if (document != scene.slide.end() && !document->words.empty() && survey.ribbonContext >= 0) {
-        const std::string bar = CMenu_PPT07Main::MainBarPicture(survey.ribbonContext);
+    if (document != scene.slide.end() && !document->words.empty() && ribbonContext >= 0) {
+        const std::string bar = CMenu_PPT07Main::MainBarPicture(ribbonContext);
         faces.emplace_back(CDBImage::LowerName(bar.substr(0, bar.rfind('.'))),
-                           coursegen::retitledMainBar(survey.ribbonContext, labels,
+                           coursegen::retitledMainBar(ribbonContext, labels,
                                                       coursegen::titleFor(document->words.front())));
     }
     return faces;
 }
 
-// What the live ribbon holds on each frame whose class lays one, as lines "RIBBON_n=stem,picture,x,y;…": it
-// draws each held face over its shared picture of that stem, at x,y within it. The faces become pictures of
-// the question, one per distinct face.
-std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
+// What the live ribbon holds on each frame whose class lays one, or whose picture's ribbon answers its tabs, as
+// lines "RIBBON_n=stem,picture,x,y;…": it draws each held face over its shared picture of that stem, at x,y
+// within it. The faces become pictures of the question, one per distinct face.
+std::string heldItemsScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                            const std::vector<coursegen::StaticRibbon>& ribbonsShown,
                             const std::vector<coursegen::RibbonStates>& statesShown,
                             const std::vector<coursegen::Scene>& scenes, const coursegen::LabelTable& labels,
                             std::vector<std::pair<std::string, std::string>>& pictures)
@@ -931,10 +945,13 @@ std::string heldItemsScript(const std::vector<coursegen::FrameSurvey>& surveys,
     std::map<std::string, std::string> nameOfFace;  // by the face's bytes
     std::string lines;
     for (std::size_t k = 0; k < surveys.size() && k < statesShown.size() && k < scenes.size(); ++k) {
-        if (!surveys[k].liveRibbon)
+        const bool pictureHead = k < source.frames.size() && k < ribbonsShown.size() &&
+                                 pictureHeadAnswers(source.frames[k], surveys[k], ribbonsShown[k], scenes[k]);
+        if (!surveys[k].liveRibbon && !pictureHead)
             continue;
         std::string line;
-        for (const auto& [stem, face] : heldFacesOf(surveys[k], statesShown[k], scenes[k], labels)) {
+        const int context = surveys[k].liveRibbon ? surveys[k].ribbonContext : ribbonsShown[k].context;
+        for (const auto& [stem, face] : heldFacesOf(context, statesShown[k], scenes[k], labels)) {
             if (face.image.isNull())
                 continue;
             std::string bytes = jpegOf(face.image);
@@ -965,6 +982,19 @@ std::string chosenItemsScript(const std::vector<coursegen::Scene>& scenes, const
         if (!line.empty())
             lines += "CHOSEN_" + std::to_string(k + 1) + '=' + line + '\n';
     }
+    return lines;
+}
+
+// Those ribbons as lines "HEAD_n=context,tab".
+std::string pictureHeadsScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
+                               const std::vector<coursegen::StaticRibbon>& ribbonsShown,
+                               const std::vector<coursegen::Scene>& scenes)
+{
+    std::string lines;
+    for (std::size_t k = 0; k < source.frames.size() && k < surveys.size() && k < ribbonsShown.size() && k < scenes.size(); ++k)
+        if (pictureHeadAnswers(source.frames[k], surveys[k], ribbonsShown[k], scenes[k]))
+            lines += "HEAD_" + std::to_string(k + 1) + '=' + std::to_string(ribbonsShown[k].context) + ',' +
+                     std::to_string(ribbonsShown[k].tab) + '\n';
     return lines;
 }
 
@@ -1370,8 +1400,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     const std::vector<std::vector<CRect>> workArea = workAreaContents(source, screens, scenes, Reading::Blocks);
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
                                     workedOnScript(source, scenes) +
-                                    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces) + namedLines +
-                                    chosenItemsScript(scenes, labels);
+                                    heldItemsScript(source, surveys, ribbonsShown, heldStates, scenes, labels, heldFaces) + namedLines +
+                                    chosenItemsScript(scenes, labels) + pictureHeadsScript(source, surveys, ribbonsShown, scenes);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
@@ -1476,7 +1506,7 @@ bool twinsFromSource(const std::string& text, const fs::path& file, int number, 
         frameScreens(source, surveys, stage, labels, checked, heldStates, ribbonsShown, namedLines, Checks::Skip);
     std::vector<std::pair<std::string, std::string>> heldFaces;
     const std::vector<coursegen::Scene> scenes = scenesOf(source);
-    heldItemsScript(surveys, heldStates, scenes, labels, heldFaces);
+    heldItemsScript(source, surveys, ribbonsShown, heldStates, scenes, labels, heldFaces);
     paintColourButtons(source, surveys, scenes, labels, number, pictures, checked);
     for (std::size_t k = 0; k < source.pictures.size(); ++k) {
         if (const auto dragged = dragPicture(source.pictures[k], surveys, scenes, screens))
