@@ -4,7 +4,9 @@
 #include "KM.h"
 #include "Zhangjie.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace homepage {
 
@@ -14,12 +16,12 @@ constexpr std::size_t kRowBuffer = 1024;
 constexpr int kWrongQuestionsEntry = 1000;
 constexpr int kFavouritesEntry = 1001;
 
-const char* const kBottomRowStart = "<table width=\"100%\" height=\"32\" border=\"0\" cellspacing=\"0\" "
+// The footer's two cells, in the pages' font.
+const std::string kFooterStyle = std::string("style=\"font-size:12.0pt;font-family:") + kPagesFontFamily + ";\">";
+const std::string kBottomRowStart = "<table width=\"100%\" height=\"32\" border=\"0\" cellspacing=\"0\" "
                                     "cellpadding=\"0\"><tr height=\"32\" align=\"center\">"
-                                    "<td width=\"85%\" align=\"left\" valign=\"middle\" "
-                                    "style=\"font-size:12.0pt;font-family:宋体;\">";
-const char* const kBottomRowEnd = "</td><td width=\"15%\" align=\"right\" valign=\"middle\" nowrap "
-                                  "style=\"font-size:12.0pt;font-family:宋体;\">";
+                                    "<td width=\"85%\" align=\"left\" valign=\"middle\" " + kFooterStyle;
+const std::string kBottomRowEnd = "</td><td width=\"15%\" align=\"right\" valign=\"middle\" nowrap " + kFooterStyle;
 const char* const kVersionLink = "<a id=\"ButtonDownload\" href=\"#\">6.0</a></td>";
 
 // The sizes the learner may choose for the whole program, the screen's own first.
@@ -30,12 +32,24 @@ struct SizeChoice {
 constexpr SizeChoice kSizeChoices[] = { { 0, "自动" },     { 100, "100%" }, { 125, "125%" },
                                         { 150, "150%" },    { 175, "175%" }, { 200, "200%" } };
 
-std::string sizeList(int chosen)
+bool isListed(int percent)
+{
+    return std::any_of(std::begin(kSizeChoices), std::end(kSizeChoices),
+                       [percent](const SizeChoice& choice) { return choice.percent == percent; });
+}
+
+// The widest percentage "自动" may name: a desktop's own factor of three digits.
+constexpr int kLongestPercent = 999;
+
+std::string sizeList(int shown, int automatic)
 {
     std::string list = "<label for=\"scale\">显示比例</label>&nbsp;<select id=\"scale\" title=\"下次启动程序时生效\">";
-    for (const SizeChoice& choice : kSizeChoices)
+    for (const SizeChoice& choice : kSizeChoices) {
+        const std::string text =
+            choice.percent == 0 ? std::string(choice.text) + "（" + std::to_string(automatic) + "%）" : choice.text;
         list += "<option value=\"" + std::to_string(choice.percent) + "\"" +
-                (choice.percent == chosen ? " selected" : "") + ">" + choice.text + "</option>";
+                (choice.percent == shown ? " selected" : "") + ">" + text + "</option>";
+    }
     return list + "</select>&nbsp;&nbsp;";
 }
 
@@ -97,7 +111,7 @@ std::string FitContact(const std::string& contact)
 {
     // The size list is longest with its last choice marked.
     const std::size_t frame = gbk::fromUtf8(kBottomRowStart).size() + gbk::fromUtf8(kBottomRowEnd).size() +
-                              gbk::fromUtf8(sizeList(std::end(kSizeChoices)[-1].percent)).size() +
+                              gbk::fromUtf8(sizeList(std::end(kSizeChoices)[-1].percent, kLongestPercent)).size() +
                               gbk::fromUtf8(kVersionLink).size();
     const std::size_t room = kRowBuffer - 1 - frame;
     std::string fitted = contact;
@@ -109,6 +123,15 @@ std::string FitContact(const std::string& contact)
         fitted.erase(cut);
     }
     return fitted;
+}
+
+int ShownScale(int chosen, int inEffect, int automatic)
+{
+    if (chosen != 0 && chosen == inEffect)
+        return chosen;
+    if (chosen == 0 && automatic == inEffect)
+        return 0;
+    return isListed(inEffect) ? inEffect : 0;
 }
 
 std::vector<std::string> HomePageLines(const HomeInput& input)
@@ -129,8 +152,9 @@ std::vector<std::string> HomePageLines(const HomeInput& input)
                                                    : "<td align=\"center\" valign=\"middle\">" + input.study + "</td>";
     lines.push_back(std::string("<table width=\"100%\" height=\"") + spacer + "\" border=\"0\" cellspacing=\"0\" "
                     "cellpadding=\"0\"><tr height=\"" + spacer + "\">" + middle + "</tr></table>");
-    lines.push_back(kBottomRowStart + FitContact(input.contact) + kBottomRowEnd + sizeList(input.scalePercent) +
-                    kVersionLink);
+    const int shownScale = ShownScale(input.scalePercent, input.scaleInEffect, input.scaleAutomatic);
+    lines.push_back(kBottomRowStart + FitContact(input.contact) + kBottomRowEnd +
+                    sizeList(shownScale, input.scaleAutomatic) + kVersionLink);
     lines.push_back("</tr></table></body></html>");
     return lines;
 }

@@ -9,11 +9,17 @@ class CKM;
 
 namespace homepage {
 
+// The font of the shipped pages' style sheets (css/css.css), for what a generated page styles itself: a
+// Chinese face where the system has one, else the pages' sans-serif.
+inline constexpr const char* kPagesFontFamily = "'宋体','SimSun','WenQuanYi Zen Hei',sans-serif";
+
 struct HomeInput {
     bool videoFolder { true };     // the lesson button is written only when the video folder exists
     bool database { true };        // the statistics button only with an open record database
     bool lowWindow { false };      // a main window below 688 pixels gets the shorter spacer
-    int scalePercent { 0 };        // the size the learner chose (0: the screen's), marked in the size list
+    int scalePercent { 0 };        // the size the learner chose (0: the screen's)
+    int scaleInEffect { 100 };     // the size the program draws at now, marked in the size list
+    int scaleAutomatic { 100 };    // the size the screen gives without a choice, named by "自动"
     // The learner's own study, markup that stands in the spacer's cell over the background picture; the cell
     // keeps its non-breaking space while it is empty.
     std::string study {};
@@ -21,6 +27,10 @@ struct HomeInput {
 };
 
 std::vector<std::string> HomePageLines(const HomeInput& input);
+
+// The value of the size list's entry marked: the one in effect now, "自动" (0) where the program draws at the
+// screen's own size; a choice that waits for the next start, or one the screen cannot hold, is not marked.
+int ShownScale(int chosen, int inEffect, int automatic);
 
 // One entry of the list form: the link's element id and its text.
 struct LeftEntry {

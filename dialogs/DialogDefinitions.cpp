@@ -215,6 +215,11 @@ bool DialogBook::load(const std::filesystem::path& folder, std::string& error)
         text << in.rdbuf();
         texts[file.stem().string()] = text.str();
     }
+    return addAll(std::move(texts), folder.string(), error);
+}
+
+bool DialogBook::addAll(std::map<std::string, std::string> texts, const std::string& where, std::string& error)
+{
     while (!texts.empty()) {
         bool added = false;
         for (auto it = texts.begin(); it != texts.end();) {
@@ -228,14 +233,14 @@ bool DialogBook::load(const std::filesystem::path& folder, std::string& error)
                 continue;
             }
             if (!add(it->first, it->second, error)) {
-                error = (folder / (it->first + ".txt")).string() + ": " + error;
+                error = where + "/" + it->first + ".txt: " + error;
                 return false;
             }
             it = texts.erase(it);
             added = true;
         }
         if (!added) {
-            error = folder.string() + ": definitions each like another: " + texts.begin()->first;
+            error = where + ": definitions each like another: " + texts.begin()->first;
             return false;
         }
     }
@@ -351,7 +356,8 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
 }
 
 // The statements the frame draws, in the frame's coordinates.
-std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults)
+std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults,
+                                            std::vector<int>* sources)
 {
     std::vector<SceneStatement> shown;
     const DialogPage* scrolled = state.page >= 0 && state.definition->pages[std::size_t(state.page)].tall > 0
@@ -361,6 +367,8 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
         SceneStatement bar = pageScrollBar(*scrolled, state.downOfPage());
         shiftedBy(bar, state.corner);
         shown.push_back(std::move(bar));
+        if (sources)
+            sources->push_back(-1);
     }
     for (const DefinedStatement& defined : state.statements) {
         if ((defined.page >= 0 && defined.page != state.page) || defined.statement.flag("hidden"))
@@ -410,6 +418,8 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
             s.options.erase(own);
         shiftedBy(s, state.corner);
         shown.push_back(std::move(s));
+        if (sources)
+            sources->push_back(int(&defined - state.statements.data()));
     }
     return shown;
 }

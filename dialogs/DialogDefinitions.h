@@ -104,6 +104,8 @@ public:
     bool load(const std::filesystem::path& folder, std::string& error);
     // One definition read from its text; a "like" names a definition added before it.
     bool add(const std::string& key, const std::string& text, std::string& error);
+    // Definitions by their names, each read after the one it is like; `where` names their folder in a message.
+    bool addAll(std::map<std::string, std::string> texts, const std::string& where, std::string& error);
 
     const DialogDefinition* find(const std::string& key) const;
     // The definitions whose title bar reads `title`.
@@ -137,8 +139,10 @@ DialogState freshState(const DialogDefinition& definition, CPoint corner, const 
 void setState(DialogState& state, const std::vector<SceneStatement>& statements, std::vector<std::string>& faults);
 // The statements the dialog draws in its state, at its corner: the page shown (scrolled as far as it is, with
 // its bar) and what stands on every page, each greyed, shown or hidden as the boxes it depends on are ticked.
-// A message for each that names a box the definition does not hold.
-std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults);
+// A message for each that names a box the definition does not hold. `sources`, where given, gets for each
+// statement shown the index of the definition's statement it shows (-1: the page's scroll bar).
+std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults,
+                                            std::vector<int>* sources = nullptr);
 // A pane's list as it is drawn: its white box ("listbox"), and under it each row an entry of its own
 // ("entry#K"), saying its selection whole, the one selected with its arrow.
 std::vector<SceneStatement> rowsShown(const SceneStatement& rows);

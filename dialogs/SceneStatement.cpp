@@ -87,7 +87,7 @@ constexpr std::array kKinds {
     KindRule {"remove", 0, false, true},   KindRule {"clear", 0, false, false},    KindRule {"taskbar", 4, false, true},
     KindRule {"ribbon", 0, false, true},   KindRule {"theme", 0, false, true},     KindRule {"background", 0, false, false},
     KindRule {"worksheet", 4, false, false}, KindRule {"document", 0, false, true}, KindRule {"windows", 0, false, true},
-    KindRule {"zoom", 0, false, true},      KindRule {"quickaccess", 0, false, true}, KindRule {"minimized", 0, false, false},
+    KindRule {"zoom", 0, false, false},     KindRule {"quickaccess", 0, false, true}, KindRule {"minimized", 0, false, false},
     KindRule {"slidesize", 0, false, true}, KindRule {"gridlines", 0, false, false}, KindRule {"status", 0, false, true},
     KindRule {"ribbontab", 0, false, true}, KindRule {"scheme", 0, false, true},
     KindRule {"ribbonitem", 0, false, false},

@@ -1110,6 +1110,11 @@ QRect helpButtonPlace(const QRect& window)
     return QRect(window.right() - 56, window.top() + 4, 24, 18);
 }
 
+QRect closeButtonPlace(const QRect& window)
+{
+    return QRect(window.right() - 30, window.top() + 4, 24, 18);
+}
+
 void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title, bool helpButton)
 {
     QPainter& painter = screen.painter();
@@ -1134,7 +1139,7 @@ void drawWindowFrame(ScreenPainter& screen, const QRect& r, const QString& title
         painter.drawRect(help.adjusted(0, 0, -1, -1));
         screen.text(help, QStringLiteral("?"), 13, Qt::AlignCenter, QColor(20, 40, 80));
     }
-    const QRect close(r.right() - 30, r.top() + 4, 24, 18);
+    const QRect close = closeButtonPlace(r);
     painter.fillRect(close, QColor(200, 80, 70));
     screen.text(close, QString::fromUtf8("×"), 14, Qt::AlignCenter, Qt::white);
     screen.drawn(r, "the window", true);

@@ -19,6 +19,8 @@ namespace dialogs {
 inline constexpr int kWindowTitleHeight = 26;
 // Where a dialog's help button "?" stands in its title bar, beside its close button.
 QRect helpButtonPlace(const QRect& window);
+// Where its close button × stands, at the right end of its title bar.
+QRect closeButtonPlace(const QRect& window);
 // A dialog window's frame and title, with the help button where `helpButton` says the window has one.
 void drawWindowFrame(ScreenPainter& screen, const QRect& box, const QString& title, bool helpButton = true);
 // Where each tab of a dialog's row of tabs stands ("tabs X,Y TAB|TAB [widths=W,W]": each as wide as its words

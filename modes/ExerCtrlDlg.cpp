@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HomePages.h"
 #include "HtmlDlg.h"
 #include "Input.h"
 #include "InputMethodProvider.h"
@@ -58,6 +59,20 @@ const DialogTemplate kExerCtrlTemplate {
 };
 
 REGISTER_DIALOG_TEMPLATES(kExerCtrlTemplate);
+
+// The buttons of the docked bar, in the order the floating bar reads them.
+constexpr DockedCell kColumnCells[] {
+    { CExerCtrlDlg::IDC_PREV, 0, 0 },     { CExerCtrlDlg::IDC_NEXT, 0, 1 },     { CExerCtrlDlg::IDC_REDO, 0, 2 },
+    { CExerCtrlDlg::IDC_SELECT, 1, 0 },   { CExerCtrlDlg::IDC_FAVORITE, 1, 1, 2 },
+    { CExerCtrlDlg::IDC_HINT, 2, 0 },     { CExerCtrlDlg::IDC_AUTOSHOW, 2, 1 }, { CExerCtrlDlg::IDC_RETURN, 2, 2 },
+    { CExerCtrlDlg::IDC_DEMO, 3, 0 },     { CExerCtrlDlg::IDC_INPUT_METHOD, 3, 2 },
+};
+constexpr DockedCell kStripCells[] {
+    { CExerCtrlDlg::IDC_PREV, 0, 0 },     { CExerCtrlDlg::IDC_NEXT, 0, 1 },     { CExerCtrlDlg::IDC_REDO, 0, 2 },
+    { CExerCtrlDlg::IDC_SELECT, 0, 3 },   { CExerCtrlDlg::IDC_FAVORITE, 1, 0 }, { CExerCtrlDlg::IDC_HINT, 1, 1 },
+    { CExerCtrlDlg::IDC_AUTOSHOW, 1, 2 }, { CExerCtrlDlg::IDC_RETURN, 1, 3 },   { CExerCtrlDlg::IDC_DEMO, 2, 0 },
+    { CExerCtrlDlg::IDC_INPUT_METHOD, 2, 3 },
+};
 
 // The bar of the running exercise. Kept here rather than deleted by its own window: the bar ends its run
 // from inside one of its own handlers, and the next run's start replaces it.
@@ -136,6 +151,11 @@ void CExerCtrlDlg::OnDestroy()
     if (CStudioWindow* main = exerciserun::MainWindow(); main && main->m_pExerCtrlDlg == this)
         main->m_pExerCtrlDlg = nullptr;
     CStageBar::OnDestroy();
+}
+
+DockedGrid CExerCtrlDlg::dockedGrid(BarDock dock) const
+{
+    return dock == BarDock::Column ? DockedGrid { 3, kColumnCells } : DockedGrid { 4, kStripCells };
 }
 
 void CExerCtrlDlg::UpdateControls(BOOL bSaveAndValidate)
@@ -249,7 +269,8 @@ std::string CExerCtrlDlg::SelectGridPage(const std::vector<CTM*>& questions)
     const int count = int(questions.size());
     std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
                        "<style type=\"text/css\">\n.fixedtd{color:red;position:relative;"
-                       "top:expression(this.offsetParent.scrollTop);}\n</style>\n"
+                       "top:expression(this.offsetParent.scrollTop);}\nbody,button{font-family:" +
+                       std::string(homepage::kPagesFontFamily) + ";}\n</style>\n"
                        "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\n"
                        "<div style=\"height:250px;overflow-y:auto\">\n"
                        "<table width=\"410px\" height=\"250px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";

@@ -73,6 +73,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnClose() override;
     void OnDestroy() override;
+    DockedGrid dockedGrid(BarDock dock) const override;
     void UpdateControls(BOOL bSaveAndValidate);
 
 private:

@@ -166,10 +166,12 @@ public:
 
     bool Stop() override
     {
-        // A stop keeps the position where it is; Qt's own stop would go back to the start.
+        // A stop keeps the position where it is; Qt's own stop would go back to the start, and so would a
+        // pause at the end of the file, taking the lesson's last picture (its summary) away with it.
         if (!m_player)
             return false;
-        m_player->pause();
+        if (!m_bAtEnd)
+            m_player->pause();
         m_state = kStopped;
         m_stallTimer.stop();
         return true;

@@ -2,6 +2,7 @@
 
 #include "BarPlacement.h"
 #include "BkDialog.h"
+#include "CFont.h"
 #include "DesktopHost.h"
 #include "Frame.h"
 #include "FrameMgr.h"
@@ -67,9 +68,79 @@ std::vector<CRect> CStageBar::openPopups()
     return popups;
 }
 
+namespace {
+
+constexpr int kMargin = 4;
+constexpr int kGap = 4;
+constexpr int kRowHeight = 26;
+constexpr int kStripCellWidth = 84;  // the widest button's words, "手把手提示", with room around them
+constexpr int kRequirementPixels = 16;
+
+// The grid's cells from the top left corner `origin`, each column `cellWidth` wide.
+CRect cellRect(const DockedCell& cell, CPoint origin, int cellWidth)
+{
+    const int left = origin.x + cell.column * (cellWidth + kGap);
+    const int top = origin.y + cell.row * (kRowHeight + kGap);
+    return CRect(left, top, left + cell.span * cellWidth + (cell.span - 1) * kGap, top + kRowHeight);
+}
+
+int rowsOf(const DockedGrid& grid)
+{
+    int rows = 0;
+    for (const DockedCell& cell : grid.cells)
+        rows = std::max(rows, cell.row + 1);
+    return rows;
+}
+
+}  // namespace
+
+void CStageBar::Dock(BarDock dock, const CRect& place)
+{
+    if (!GetSafeHwnd() || dock == BarDock::Floating)
+        return;
+    m_dock = dock;
+    SetWindowPos(static_cast<HWND>(nullptr), place.left, place.top, place.Width(), place.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect client;
+    GetClientRect(&client);
+    const DockedGrid grid = dockedGrid(dock);
+    const int gridHeight = rowsOf(grid) * kRowHeight + (rowsOf(grid) - 1) * kGap;
+    CPoint origin;
+    int cellWidth = 0;
+    CRect requirement;
+    if (dock == BarDock::Column) {
+        // The buttons across the top, the requirement below them down to the bar's foot.
+        origin = CPoint(kMargin, kMargin);
+        cellWidth = (client.Width() - 2 * kMargin - (grid.columns - 1) * kGap) / grid.columns;
+        requirement = CRect(kMargin, kMargin + gridHeight + kGap, client.right - kMargin, client.bottom - kMargin);
+    } else {
+        // The requirement across the strip, the buttons at its right end.
+        cellWidth = kStripCellWidth;
+        const int gridWidth = grid.columns * cellWidth + (grid.columns - 1) * kGap;
+        origin = CPoint(client.right - kMargin - gridWidth, kMargin);
+        requirement = CRect(kMargin, kMargin, origin.x - kGap, client.bottom - kMargin);
+    }
+    for (const DockedCell& cell : grid.cells)
+        if (CWnd* control = GetDlgItem(cell.id)) {
+            const CRect rect = cellRect(cell, origin, cellWidth);
+            control->SetWindowPos(static_cast<HWND>(nullptr), rect.left, rect.top, rect.Width(), rect.Height(),
+                                  SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    if (CWnd* box = GetDlgItem(kRequirementBox)) {
+        box->SetWindowPos(static_cast<HWND>(nullptr), requirement.left, requirement.top, requirement.Width(),
+                          requirement.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!m_requirementFont) {
+            m_requirementFont = std::make_unique<CFont>();
+            m_requirementFont->CreateFont(kRequirementPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0,
+                                          "宋体");
+        }
+        box->SetFont(m_requirementFont.get());
+    }
+}
+
 void CStageBar::KeepOutOfTheWay()
 {
-    if (!GetSafeHwnd() || !m_home)
+    if (!GetSafeHwnd() || !m_home || m_dock != BarDock::Floating)
         return;
     const std::vector<CRect> popups = openPopups();
     const bool droppedHere = m_droppedOn && m_droppedOn == currentFrame();
@@ -114,6 +185,11 @@ void CStageBar::takeDraggedPlace()
 
 LRESULT CStageBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A docked bar stands in its band for good: its caption only names the item.
+    if (message == WM_NCHITTEST && m_dock != BarDock::Floating) {
+        const LRESULT hit = CDialog::WindowProc(message, wParam, lParam);
+        return hit == HTCAPTION ? HTBORDER : hit;
+    }
     const bool dragging = message == WM_NCLBUTTONUP && platform::nonClientTracking() == this;
     const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
     if (dragging && GetSafeHwnd())
@@ -125,5 +201,6 @@ void CStageBar::OnDestroy()
 {
     m_watch.reset();
     m_home.reset();
+    m_dock = BarDock::Floating;
     CDialog::OnDestroy();
 }

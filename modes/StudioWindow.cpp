@@ -5,11 +5,31 @@
 #include "Globals.h"
 #include "HomePages.h"
 #include "HomeStudy.h"
+#include "ScreenScale.h"
+#include "StageLayout.h"
 #include "TextModeFile.h"
+
+#include <cmath>
 
 CStudioWindow* CStudioWindow::Current()
 {
     return dynamic_cast<CStudioWindow*>(AfxGetMainWnd());
+}
+
+std::vector<QSize> CStudioWindow::ScaledContent()
+{
+    const CSize stage = WidestStageExtent();
+    return { QSize(kWidth, kHeight), QSize(stage.cx, stage.cy) };
+}
+
+int CStudioWindow::AutomaticScalePercent()
+{
+    return int(std::lround(screenscale::Choose(screenscale::Measure(), ScaledContent()) * 100));
+}
+
+int CStudioWindow::LargestScalePercent()
+{
+    return screenscale::LargestFittingPercent(screenscale::Measure(), ScaledContent());
 }
 
 void CStudioWindow::ShowOnlyPage(CWnd* page)
@@ -43,6 +63,8 @@ bool CStudioWindow::WriteHomePage()
     input.database = g_pConnection != nullptr;
     input.lowWindow = IsLow();
     input.scalePercent = m_options.scalePercent;
+    input.scaleInEffect = int(std::lround(screenscale::Current() * 100));
+    input.scaleAutomatic = AutomaticScalePercent();
     input.contact = contact::ContactText();
     // Before the catalogue is loaded there is no study to show yet.
     if (g_pCurKM)

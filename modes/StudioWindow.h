@@ -6,8 +6,11 @@
 #include "ConfigFile.h"
 #include "DHtmlDialog.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class CHtmlDlg;
 class CIndexDlg;
@@ -39,6 +42,13 @@ public:
 
     // The program's main window, when it is open.
     static CStudioWindow* Current();
+    // What must fit the screen whole at the program's scale, in the program's pixels: this window and an
+    // exercise's stage.
+    static std::vector<QSize> ScaledContent();
+    // The scale the screen gives without the learner's choice, and the largest the learner may choose, in
+    // percent.
+    static int AutomaticScalePercent();
+    static int LargestScalePercent();
 
     void ShowOnlyPage(CWnd* page);
     CWnd* PageWindow(Page page) const { return m_arPages[std::size_t(page)]; }

@@ -11,6 +11,7 @@
 #include "Frame.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HomePages.h"
 #include "HtmlDlg.h"
 #include "ListPageHtml.h"
 #include "MessageBox.h"
@@ -66,6 +67,20 @@ const DialogTemplate kTest4Template {
 };
 
 REGISTER_DIALOG_TEMPLATES(kTest4Template);
+
+// The buttons of the docked bar, in the order the floating bar reads them.
+constexpr DockedCell kColumnCells[] {
+    { CTest4Dlg::IDC_PREV, 0, 0 },   { CTest4Dlg::IDC_NEXT, 0, 1 },     { CTest4Dlg::IDC_REDO, 0, 2 },
+    { CTest4Dlg::IDC_MARK, 1, 0 },   { CTest4Dlg::IDC_SELECT, 1, 1 },   { CTest4Dlg::IDC_FAVORITE, 1, 2 },
+    { CTest4Dlg::IDC_END, 2, 0 },    { CTest4Dlg::IDC_HINT, 2, 1 },     { CTest4Dlg::IDC_DEMO, 2, 2 },
+    { CTest4Dlg::IDC_REMAIN, 3, 0 }, { CTest4Dlg::IDC_PROGRESS, 3, 1 }, { CTest4Dlg::IDC_INPUT_METHOD, 3, 2 },
+};
+constexpr DockedCell kStripCells[] {
+    { CTest4Dlg::IDC_PREV, 0, 0 },     { CTest4Dlg::IDC_NEXT, 0, 1 },     { CTest4Dlg::IDC_REDO, 0, 2 },
+    { CTest4Dlg::IDC_MARK, 0, 3 },     { CTest4Dlg::IDC_SELECT, 1, 0 },   { CTest4Dlg::IDC_FAVORITE, 1, 1 },
+    { CTest4Dlg::IDC_HINT, 1, 2 },     { CTest4Dlg::IDC_DEMO, 1, 3 },     { CTest4Dlg::IDC_REMAIN, 2, 0 },
+    { CTest4Dlg::IDC_PROGRESS, 2, 1 }, { CTest4Dlg::IDC_INPUT_METHOD, 2, 2 }, { CTest4Dlg::IDC_END, 2, 3 },
+};
 
 constexpr int kTest4GridColumns = 10;
 
@@ -198,6 +213,11 @@ void CTest4Dlg::layOutWithoutAnswers()
         }
 }
 
+DockedGrid CTest4Dlg::dockedGrid(BarDock dock) const
+{
+    return dock == BarDock::Column ? DockedGrid { 3, kColumnCells } : DockedGrid { 4, kStripCells };
+}
+
 void CTest4Dlg::UpdateControls()
 {
     if (CWnd* remain = GetDlgItem(IDC_REMAIN))
@@ -296,7 +316,8 @@ std::string CTest4Dlg::SelectGridPage(const CTest& paper)
     const int count = std::min(int(paper.m_arTestTM.size()), kMaxItems);
     std::string page = "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head></head>\n"
                        "<style type=\"text/css\">\n.fixedtd{color:red;position:relative;"
-                       "top:expression(this.offsetParent.scrollTop);}\n</style>\n"
+                       "top:expression(this.offsetParent.scrollTop);}\nbody,button{font-family:" +
+                       std::string(homepage::kPagesFontFamily) + ";}\n</style>\n"
                        "<body style=\"background:url(img/bg_bottom.jpg) fixed;overflow:hidden\">\n"
                        "<table width=\"280px\" height=\"120px\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\n";
     for (int row = 0; row * kTest4GridColumns < count; ++row) {

@@ -75,6 +75,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnClose() override;
     void OnDestroy() override;
+    DockedGrid dockedGrid(BarDock dock) const override;
     void UpdateControls();
 
 private:

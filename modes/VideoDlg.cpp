@@ -29,10 +29,12 @@ std::string statusCell(int status)
         + (complete ? "img_r.png\" alt=\"内容全部学习完成\"" : "img_hr.png\" alt=\"仅完成部分内容学习\"") + " /></td>";
 }
 
-std::string lessonRow(const CVideo& lesson)
+// `section`: the lesson's place in the list, the number the start box and the player count lessons by.
+std::string lessonRow(const CVideo& lesson, std::size_t section)
 {
     const std::string heard = lesson.m_nStatus == 0 ? "&nbsp;" : CVideoDlg::LengthText(lesson.m_nEndPos);
-    return "<tr class=\"row\">" + statusCell(lesson.m_nStatus) + "<td align=\"center\" width=\"64\">"
+    return "<tr class=\"row\">" + statusCell(lesson.m_nStatus) + "<td align=\"center\" width=\"40\">"
+        + std::to_string(section) + "</td><td align=\"center\" width=\"64\">"
         + listpage::Escape(CVideoDlg::LessonLabel(lesson.m_strFileName)) + "</td><td width=\"380\">"
         + listpage::Escape(lesson.m_strDesc) + "</td><td align=\"center\" width=\"64\">"
         + CVideoDlg::LengthText(lesson.m_nLength) + "</td><td align=\"center\" width=\"64\">" + heard + "</td></tr>\n";
@@ -95,11 +97,13 @@ std::string CVideoDlg::ListPage(const CKM* subject, int zjid, bool lowWindow)
 {
     std::string page = listpage::Head() + "<div style=\"overflow-y:auto;height:" + (lowWindow ? "412" : "500")
         + "px\">\n<table id=\"videotable\" width=\"730px\" cellpadding=\"0\" cellspacing=\"0\">\n"
-          "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th><th align=\"center\" width=\"64\">编号</th>"
+          "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th><th align=\"center\" width=\"40\">节</th>"
+          "<th align=\"center\" width=\"64\">编号</th>"
           "<th align=\"center\" width=\"380\">内容</th><th align=\"center\" width=\"64\">时长</th>"
           "<th align=\"center\" width=\"64\">已听</th></tr>\n";
+    std::size_t section = 0;
     for (const CVideo* lesson : ListedLessons(subject, zjid))
-        page += lessonRow(*lesson);
+        page += lessonRow(*lesson, ++section);
     return page + "</table></div>\n"
         + listpage::StartTable(730, { { "btnStart", "btnStart", "img/btn_start", "开始听课" },
                                       { "btnHelp", "btnHelp", "img/btn_czsm", "软件使用说明" } },

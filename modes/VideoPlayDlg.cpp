@@ -184,6 +184,8 @@ BOOL CVideoPlayDlg::OnInitDialog()
                       this, IDC_PLAYER);
     m_sliderPos.SetRange(0, 100, TRUE);
     m_sliderPos.SetTicFreq(10);
+    // A press on the groove goes to the time pressed, as a learner expects of a film's progress bar.
+    m_sliderPos.SetJumpToPress(true);
     m_sliderVolume.SetRange(0, 100);
     m_bmBack.Attach(Globals::LoadPictureFile(contentFile("img/bk_videoplay.jpg").c_str()));
     createButtons();
@@ -277,6 +279,8 @@ void CVideoPlayDlg::PlaySection(int n)
         return;
     m_nCurSection = n;
     m_nSectionCount = int(m_arPlayList.size());
+    // The go-to box follows the lesson playing, so that 跳转 from it goes on from here.
+    m_nGotoSection = n;
     UpdateData(FALSE);
     m_pVideo = m_arPlayList[std::size_t(n - 1)];
     if (m_txtContent && m_txtContent->m_hWnd)
@@ -335,6 +339,7 @@ int CVideoPlayDlg::OpenMedia(const std::string& file)
         return 1;
     }
     CloseInterfaces();
+    m_bEndShown = false;
 
     m_pMedia = MakeMediaBackend();
     m_pMedia->onEventPending = [this] { PostMessage(WM_GRAPHNOTIFY, 0, 0); };
@@ -427,8 +432,13 @@ void CVideoPlayDlg::Play()
     // is the lesson's, whatever the engine still holds.
     if (LessonLoaded())
         m_pVideo->m_tStart = timetext::timeNow();
+    // A lesson that stands on its last picture plays again from its start.
+    if (m_bEndShown && hasGraph())
+        m_pMedia->SetPosition(0);
+    m_bEndShown = false;
     RunGraph();
     m_bPlaying = 1;
+    UpdateTimeText(0);
 }
 
 void CVideoPlayDlg::Pause()
@@ -437,16 +447,24 @@ void CVideoPlayDlg::Pause()
         m_pVideo->m_tEnd = timetext::timeNow();
     PauseGraph();
     m_bPlaying = 0;
+    UpdateTimeText(0);
 }
 
 void CVideoPlayDlg::StopAndRecord()
 {
+    stopAndRecord(true);
+}
+
+void CVideoPlayDlg::stopAndRecord(bool toFirstPicture)
+{
     KillTimer(kTimerId);
     m_nTimerID = 0;
     StopGraph();
-    if (hasGraph())
+    if (hasGraph() && toFirstPicture)
         m_pMedia->StopAtStart();
+    m_bEndShown = !toFirstPicture && hasGraph();
     m_bPlaying = 0;
+    UpdateTimeText(0);
     if (!m_pVideo)
         return;
     m_pVideo->m_tEnd = timetext::timeNow();
@@ -478,7 +496,9 @@ void CVideoPlayDlg::UpdatePosition()
         m_pVideo->m_nStatus = seconds < m_pVideo->m_nLength - 3 ? -1 : 1;
         m_pVideo->m_bChanged = 1;
     }
-    m_sliderPos.SetPos(m_llDuration ? int(position * 100 / m_llDuration) : 0);
+    // The learner's drag owns the slider until it ends.
+    if (g_bVideoSeekIdle)
+        m_sliderPos.SetPos(m_llDuration ? int(position * 100 / m_llDuration) : 0);
     UpdateTimeText(position);
     if (ownFile)
         m_pVideo->m_tEnd = timetext::timeNow();
@@ -488,11 +508,26 @@ void CVideoPlayDlg::UpdateTimeText(std::int64_t position)
 {
     if (position == 0 && (!m_pMedia || !m_pMedia->GetPosition(position)))
         return;
-    const std::string text = "正在播放 " + minutesAndSeconds(position / kUnitsPerSecond) + "/"
+    const std::string text = std::string(stateWord()) + " " + minutesAndSeconds(position / kUnitsPerSecond) + "/"
         + minutesAndSeconds(m_llDuration / kUnitsPerSecond);
     // An unchanged second costs no repaint.
     if (m_txtTime && m_txtTime->m_hWnd && m_txtTime->GetWindowText() != text)
         m_txtTime->SetWindowText(text);
+}
+
+const char* CVideoPlayDlg::stateWord() const
+{
+    if (m_bPlaying)
+        return "正在播放";
+    return m_nState == MediaBackend::kPaused ? "已暂停" : "已停止";
+}
+
+CRect CVideoPlayDlg::videoAreaOnScreen() const
+{
+    CRect area;
+    if (m_pPlayer && m_pPlayer->m_hWnd)
+        m_pPlayer->GetWindowRect(&area);
+    return area;
 }
 
 void CVideoPlayDlg::HandleGraphEvent()
@@ -515,8 +550,9 @@ void CVideoPlayDlg::HandleGraphEvent()
         if (m_bAutoNext) {
             NextSection();
         } else {
-            AfxMessageBox("文件" + m_strFile + "播放完毕！");
-            StopAndRecord();
+            // The summary card, with the questions to practise, stays in view under the message and after it.
+            AfxMessageBoxClearOf("文件" + m_strFile + "播放完毕！", videoAreaOnScreen());
+            stopAndRecord(false);
         }
     }
 }
@@ -544,6 +580,7 @@ void CVideoPlayDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     if (id == IDC_SLIDER_POS) {
         if (!hasGraph())
             return;
+        m_bEndShown = false;
         seekFromSlider(nSBCode, m_sliderPos.GetPos());
     } else if (id == IDC_SLIDER_VOLUME) {
         setVolumeFromSlider(m_sliderVolume.GetPos());

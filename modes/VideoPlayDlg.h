@@ -129,11 +129,18 @@ private:
     void createButtons();
     void styleTexts();
     void seekFromSlider(UINT code, int value);
+    // Records the play interval and stops, at the first picture or, at the lesson's end, on its last one.
+    void stopAndRecord(bool toFirstPicture);
+    // The video area on the screen, which the lesson's own messages leave in view.
+    CRect videoAreaOnScreen() const;
+    // What the position text says the lesson is doing.
+    const char* stateWord() const;
     void setVolumeFromSlider(int value);
     bool exchangeInteger(CDataExchange* pDX, int id, int& value);
     void exchangeCheck(CDataExchange* pDX, int id, int& value);
 
     bool m_bExchangeFailed { false };
+    bool m_bEndShown { false };  // stopped on the lesson's last picture; a play starts it again
     CBrush m_brCtl;
     CFont m_fontContent;
     CFont m_fontTime;

@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "ButtonST.h"
+#include "CScrollBar.h"
 #include "Figure.h"
 #include "FinishDlg.h"
 #include "FrameInfo.h"
@@ -160,6 +161,15 @@ BOOL CFrame::PreTranslateMessage(MSG* pMsg)
 {
     if (const std::optional<BOOL> swallowed = questionkeys::preTranslate(pMsg))
         return *swallowed;
+    // The wheel over the frame's screen or a scroll bar, and the page keys where no box takes words, reach what
+    // the screen shows there (a long page of a dialog).
+    CWnd* target = FromHandle(pMsg->hwnd);
+    const bool onScreen = target == this || (target && IsChild(target) && dynamic_cast<CScrollBar*>(target));
+    if (pMsg->message == WM_MOUSEWHEEL && onScreen &&
+        AnswerWheel(CPoint(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)), short(HIWORD(pMsg->wParam))))
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && onScreen && m_pAnswers && g_pCurFrame == this && m_pAnswers->KeyDown(*this, UINT(pMsg->wParam)))
+        return TRUE;
     // The dialog's standard handling, not the panel's: the panel would hand the key to the hook again.
     return CDialog::PreTranslateMessage(pMsg);
 }
@@ -198,13 +208,32 @@ void CFrame::CountClick()
 void CFrame::OnLButtonDown(UINT nFlags, CPoint point)
 {
     runtime::NameTip::instance().pressOn(*this);
+    const platform::LivenessGuard alive(*this);
     if (m_bDblClickMode)
         SetTimer(kClickTimer, GetDoubleClickTime() + 20, nullptr);
     else if (m_bMultiClickMode)
         CountClick();
     else
         m_pfnOnLButtonDown(this);
+    if (!alive())
+        return;
+    AnswerPress(point);
     CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CFrame::AnswerPress(CPoint point)
+{
+    if (m_pAnswers && g_pCurFrame == this && IsWindowVisible())
+        m_pAnswers->Pressed(*this, point);
+}
+
+bool CFrame::AnswerWheel(CPoint screenPoint, int delta)
+{
+    if (!m_pAnswers || g_pCurFrame != this || !IsWindowVisible())
+        return false;
+    CPoint point = screenPoint;
+    ScreenToClient(&point);
+    return m_pAnswers->Wheeled(*this, point, delta);
 }
 
 void CFrame::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -269,6 +298,11 @@ void CFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 
 void CFrame::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
+    const platform::LivenessGuard alive(*this);
     m_pfnOnVScroll(this);
+    if (!alive())
+        return;
     OnBkVScroll(nSBCode, nPos, pScrollBar);
+    if (alive() && pScrollBar && m_pAnswers && g_pCurFrame == this)
+        m_pAnswers->Scrolled(*this, *pScrollBar);
 }

@@ -5,6 +5,9 @@
 // time, and a count of quick clicks. It holds the frame's hint window and, on the last frame, the finish
 // panel.
 #include "BkDialog.h"
+#include "FrameAnswers.h"
+
+#include <memory>
 
 class CFinishDlg;
 class CFrameInfo;
@@ -53,6 +56,9 @@ public:
     int m_nMultiClickTime { 0 };
     int m_nClickCount { 0 };
     int m_nClicksNeeded { 0 };
+    // What answers a use of the frame's screen that no judge takes (an open dialog's controls); set up with
+    // the frame's slots, kept while the frame lives.
+    std::unique_ptr<CFrameAnswers> m_pAnswers;
 
 protected:
     BOOL OnInitDialog() override;
@@ -70,6 +76,10 @@ protected:
 
 private:
     void CountClick();
+    // The frame's answers to a press, a turn of the wheel (`screenPoint` in screen coordinates) or a key, where
+    // the frame is still the one shown after its slots ran.
+    void AnswerPress(CPoint point);
+    bool AnswerWheel(CPoint screenPoint, int delta);
     // The hint frames the judged places that take the learner on which its figures and blinking buttons
     // leave unshown (a list, a box, a thumbnail the step clicks), once, the first time it starts.
     void MarkJudgedPlaces();

@@ -50,6 +50,10 @@ public:
     // NAMED_n: the areas of the frame's picture the program names in its tip on hover (a master view's
     // thumbnails by their layouts), in frame coordinates.
     std::vector<framescript::NamedArea> m_arNamed;
+    // LIVE_n and its lines: the defined dialog the frame opens, "X,Y,NAME[,same]", and the frame's state
+    // statements of it, which the dialogs/ layer draws and lets answer (dialogs/FrameDialogs.h); empty for none.
+    std::string m_strLiveDialog;
+    std::vector<std::string> m_arLiveDialogLines;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

@@ -42,6 +42,7 @@ constexpr int kMaxFrames = 30;
 constexpr int kMaxHintLines = 100;
 // String values were read into a 1023-byte buffer.
 constexpr std::size_t kValueBuffer = 1023;
+constexpr int kMaxLiveDialogLines = 200;
 // A demonstration has some hundred steps of a few bytes each; a larger working file is damage.
 constexpr std::size_t kMaxSlideScriptBytes = 4 * 1024 * 1024;
 
@@ -185,6 +186,9 @@ void CFrameMgr::ShowFrameWindow(CFrameInfo& info)
     CFrame* frame = info.m_pFrame;
     if (frame->m_hBkBitmap.isNull())
         PaintFrame(info, false);
+    // A dialog the learner used and left opens again as the frame shows it.
+    if (frame->m_pAnswers)
+        frame->m_pAnswers->Shown(*frame);
     frame->ShowWindow(SW_SHOW);
     if (CWnd* owner = frame->GetParent())
         owner->SetWindowPos(HWND_TOP, 0, 0, frame->m_sizeBk.cx, frame->m_sizeBk.cy, SWP_NOMOVE);
@@ -427,6 +431,12 @@ void CFrameMgr::ReadFrameScript()
         info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
         info->m_arNamed = framescript::parseNamedAreas(scriptString(key("NAMED_%d", j)));
         info->m_arChosen = framescript::parseChosenItems(scriptString(key("CHOSEN_%d", j)));
+        info->m_strLiveDialog = scriptString(key("LIVE_%d", j));
+        if (!info->m_strLiveDialog.empty()) {
+            const int stated = std::clamp(script.GetInt(key("LIVE_%d_LC", j), 0), 0, kMaxLiveDialogLines);
+            for (int k = 1; k <= stated; ++k)
+                info->m_arLiveDialogLines.push_back(scriptString(key("LIVE_%d_LINE_%d", j, k)));
+        }
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);

@@ -12,7 +12,6 @@
 #include "Paths.h"
 #include "QuestionFactory.h"
 #include "SplashWnd.h"
-#include "StageLayout.h"
 #include "StudioDlg.h"
 #include "StudioWindow.h"
 #include "TimeText.h"
@@ -127,8 +126,7 @@ BOOL CStudioApp::InitInstance()
 
 std::vector<QSize> CStudioApp::ScaledContent()
 {
-    const CSize stage = WidestStageExtent();
-    return { QSize(CStudioWindow::kWidth, CStudioWindow::kHeight), QSize(stage.cx, stage.cy) };
+    return CStudioWindow::ScaledContent();
 }
 
 double CStudioApp::ChooseScale(const screenscale::Screen& screen)

@@ -30,9 +30,12 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace {
+
+constexpr const char* kScaleCaption = "显示比例";
 
 // An ownerless pop-up with a caption and a minimise box, no maximise box; the caption names the product,
 // which is how a second copy recognises this window. Its system menu goes at creation: the window is
@@ -53,7 +56,9 @@ constexpr COLORREF kFrameColour = RGB(8, 90, 192);
 constexpr CRect kLeftPlace { 4, 42, 4 + 248, 42 + 562 };
 constexpr CRect kRightPlace { 250, 42, 250 + 763, 42 + 562 };
 constexpr CRect kWidePlace { 2, 42, 2 + 1013, 42 + 562 };
-constexpr CRect kVideoPlayPlace { 4, 4, 4 + 1013, 4 + 602 };
+// From the client area's top, so that the player covers the home page's buttons whole: a sliver of one left
+// above it would still take a click and leave the lesson playing behind another page.
+constexpr CRect kVideoPlayPlace { 4, 0, 4 + 1013, 602 };
 constexpr CRect kTestPlayPlace { 4, 2, 4 + 1024, 2 + 620 };
 constexpr CRect kExerPlayPlace { 4, 0, 4 + 1024, 0 + 620 };
 
@@ -577,10 +582,23 @@ HRESULT CStudioDlg::OnScaleChosen(const HtmlElement&)
     const int percent = cfg::leadingInteger(m_strScale);
     if (percent == m_options.scalePercent || (percent != 0 && !screenscale::IsChoosable(percent)))
         return 0;
+    if (const int largest = LargestScalePercent(); percent > largest) {
+        // A window larger than the screen would put its own edges out of the learner's reach: the list goes
+        // back to the size it showed.
+        MessageBox(("这块屏幕容不下" + std::to_string(percent) + "%的显示比例，最大可选" + std::to_string(largest) +
+                    "%。")
+                       .c_str(),
+                   kScaleCaption, MB_ICONINFORMATION);
+        m_strScale = std::to_string(homepage::ShownScale(m_options.scalePercent,
+                                                         int(std::lround(screenscale::Current() * 100)),
+                                                         AutomaticScalePercent()));
+        UpdateData(FALSE);
+        return 0;
+    }
     m_options.scalePercent = percent;
     const std::string text = percent == 0 ? std::string("显示比例将在下次启动程序时随屏幕而定。")
                                           : "显示比例将在下次启动程序时改为" + std::to_string(percent) + "%。";
-    AfxMessageBox(text, MB_ICONINFORMATION);
+    MessageBox(text.c_str(), kScaleCaption, MB_ICONINFORMATION);
     return 0;
 }
 

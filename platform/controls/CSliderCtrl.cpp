@@ -218,6 +218,14 @@ LRESULT CSliderCtrl::onPress(CPoint point)
         m_nGrabOffset = isVertical() ? point.y - handle.top() : point.x - handle.left();
         return 0;
     }
+    if (m_bJumpToPress) {
+        auto* look = static_cast<SliderLook*>(m_native.as<QSlider>());
+        const QRect handle = look ? look->part(QStyle::SC_SliderHandle) : QRect();
+        m_drag = Drag::Thumb;
+        m_nGrabOffset = (isVertical() ? handle.height() : handle.width()) / 2;
+        moveTo(valueAt(point), TB_THUMBTRACK);
+        return 0;
+    }
     m_drag = Drag::Page;
     m_ptPointer = point;
     m_nGrabOffset = 0;
@@ -306,4 +314,5 @@ void CSliderCtrl::TakeOverWindow(CWnd& previous)
     m_nPage = slider->m_nPage;
     m_nLine = slider->m_nLine;
     m_nTicFreq = slider->m_nTicFreq;
+    m_bJumpToPress = slider->m_bJumpToPress;
 }

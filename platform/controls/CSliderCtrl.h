@@ -38,6 +38,9 @@ public:
     int GetPageSize() const { return m_nPage; }
     int SetLineSize(int nSize);
     int GetLineSize() const { return m_nLine; }
+    // A press on the channel takes the thumb to the press, centred there, and drags it from there on,
+    // in place of paging toward the pointer (a film's progress bar).
+    void SetJumpToPress(bool jump) { m_bJumpToPress = jump; }
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -76,5 +79,6 @@ private:
     CPoint m_ptPointer;           // the pointer while paging
     bool m_bKeyScrolled { false };
     bool m_bCaptured { false };   // the control holds the capture it took at a press
+    bool m_bJumpToPress { false };
     platform::PressRepeat m_repeat;
 };

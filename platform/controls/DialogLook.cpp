@@ -428,13 +428,23 @@ void setUpScrollBar(QScrollBar& look, const ScrollSetting& setting)
     look.setEnabled(setting.enabled);
 }
 
-void scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting)
+QRect scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting)
 {
-    QScrollBar look(place.height() >= place.width() ? Qt::Vertical : Qt::Horizontal);
+    // The style's own options of the bar, which tell where it lays its thumb.
+    struct MeasuredBar : QScrollBar {
+        using QScrollBar::QScrollBar;
+        using QScrollBar::initStyleOption;
+    };
+    MeasuredBar look(place.height() >= place.width() ? Qt::Vertical : Qt::Horizontal);
     look.setAttribute(Qt::WA_DontShowOnScreen);
     setUpScrollBar(look, setting);
     look.resize(place.size());
     look.render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+    if (!setting.enabled)
+        return {};
+    QStyleOptionSlider option;
+    look.initStyleOption(&option);
+    return look.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &look).translated(place.topLeft());
 }
 
 QStyle* dialogStyle()

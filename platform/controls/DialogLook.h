@@ -107,7 +107,8 @@ struct ScrollSetting {
 // The Qt scroll bar a live scroll bar shows set to its settings (vertical when `vertical`).
 void setUpScrollBar(QScrollBar& look, const ScrollSetting& setting);
 // A scroll bar at `place`, vertical when taller than wide, as the live one with these settings shows it.
-void scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting);
+// Returns where its thumb stands (empty for a bar without one).
+QRect scrollBar(QPainter& painter, const QRect& place, const ScrollSetting& setting);
 
 // The style the live controls' widgets wear (made once a widget application runs, owned by it).
 QStyle* dialogStyle();

@@ -4,6 +4,8 @@
 #include "MessageBoxWnd.h"
 #include "MessageSink.h"
 
+#include <algorithm>
+
 namespace {
 
 MessageBoxResponder& responder()
@@ -65,6 +67,32 @@ int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType)
     return showMessageBox(request);
 }
 
+CPoint placeClearOf(const CRect& box, const CRect& keepClear, const CRect& screen)
+{
+    CRect overlap;
+    if (keepClear.IsRectEmpty() || !overlap.IntersectRect(box, keepClear))
+        return box.TopLeft();
+    const int w = box.Width();
+    const int h = box.Height();
+    const auto within = [&](int low, int value, int high) { return std::clamp(value, low, std::max(low, high)); };
+    const int x = within(screen.left, box.left, screen.right - w);
+    const int y = within(screen.top, box.top, screen.bottom - h);
+    const CPoint candidates[] = {
+        { x, keepClear.bottom },      // below
+        { keepClear.right, y },       // right
+        { keepClear.left - w, y },    // left
+        { x, keepClear.top - h },     // above
+    };
+    for (const CPoint at : candidates) {
+        const CRect placed(at, CSize(w, h));
+        CRect inside;
+        inside.IntersectRect(placed, screen);
+        if (inside == placed)
+            return at;
+    }
+    return box.TopLeft();
+}
+
 int AfxMessageBox(const char* lpszText, UINT nType, UINT)
 {
     CWinApp* app = AfxGetApp();
@@ -82,4 +110,19 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT)
 int AfxMessageBox(const std::string& text, UINT nType, UINT nIDHelp)
 {
     return AfxMessageBox(text.c_str(), nType, nIDHelp);
+}
+
+int AfxMessageBoxClearOf(const std::string& text, const CRect& keepClear, UINT nType)
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* owner = AfxGetMainWnd();
+    if (CWnd* active = CWnd::GetActiveWindow())
+        owner = active;
+    MessageBoxRequest request;
+    request.owner = owner ? owner->m_hWnd : nullptr;
+    request.text = text;
+    request.caption = app ? app->m_strAppName : std::string();
+    request.type = nType;
+    request.keepClear = keepClear;
+    return showMessageBox(request);
 }

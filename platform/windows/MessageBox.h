@@ -13,6 +13,8 @@ struct MessageBoxRequest {
     std::string text {};
     std::string caption {};
     UINT type { MB_OK };
+    // Screen rectangle the box must leave in view (what the message is about); empty: centred on its owner.
+    CRect keepClear {};
 };
 
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
@@ -25,6 +27,12 @@ int showMessageBox(const MessageBoxRequest& request);
 // The buttons of a box type, left to right (IDOK, IDCANCEL …), and the default one.
 std::vector<int> messageBoxButtons(UINT type);
 int messageBoxDefaultButton(UINT type);
+
+// Where a box of `box` (its centred place) goes so as to leave `keepClear` in view: below, beside or above
+// it, whichever lies whole on `screen` first, nearest the centred place; the centred place when none does.
+CPoint placeClearOf(const CRect& box, const CRect& keepClear, const CRect& screen);
+// AfxMessageBox's box, leaving `keepClear` (screen coordinates) in view.
+int AfxMessageBoxClearOf(const std::string& text, const CRect& keepClear, UINT nType = MB_OK);
 
 int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType);
 // The application's name is the caption.

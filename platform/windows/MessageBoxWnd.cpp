@@ -78,6 +78,13 @@ int MessageBoxWnd::run()
         return cancelAnswer();
     const platform::LivenessGuard alive(*this);
     CenterWindow();
+    if (!m_request.keepClear.IsRectEmpty()) {
+        CRect centred;
+        GetWindowRect(&centred);
+        const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        const CPoint at = placeClearOf(centred, m_request.keepClear, screen);
+        SetWindowPos(HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     const HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
     const bool reenable = owner && owner->IsWindowEnabled();
     if (reenable)

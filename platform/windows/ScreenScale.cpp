@@ -37,6 +37,11 @@ bool IsChoosable(int percent)
     return percent >= kLeastPercent && percent <= kMostChosenPercent && percent % kStepPercent == 0;
 }
 
+int LargestFittingPercent(const Screen& screen, const std::vector<QSize>& content)
+{
+    return largestFittingPercent(screen.available, content);
+}
+
 double Choose(const Screen& screen, const std::vector<QSize>& content, int learnerPercent)
 {
     const int largest = largestFittingPercent(screen.available, content);

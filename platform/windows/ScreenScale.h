@@ -21,6 +21,10 @@ struct Screen {
 // Whether `percent` is a factor the learner may choose: a step of 25 % from 100 % to 200 %.
 bool IsChoosable(int percent);
 
+// The largest step of 25 % at which each of `content` (logical pixels) fits the available area; 100 % where
+// nothing larger does. A learner's choice above it is refused.
+int LargestFittingPercent(const Screen& screen, const std::vector<QSize>& content);
+
 // The factor at which each of `content` (logical pixels) fits the available area: the learner's choice
 // (`learnerPercent`, 0 for none) as far as it fits; without a choice the largest step of 25 % that fits,
 // or the desktop's own factor where that is larger and still fits. Never below 100 %.

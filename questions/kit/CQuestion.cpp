@@ -13,6 +13,7 @@
 #include "FrameInfo.h"
 #include "Globals.h"
 #include "Input.h"
+#include "LiveDialog.h"
 #include "ScrollBarEx.h"
 #include "SliderCtrlEx.h"
 
@@ -51,6 +52,9 @@ bool CQuestion::BeginFrame(int nFrame)
     window->m_pfnOnRButtonUp = &CQuestion::OnFrameRButtonUp;
     window->m_pfnOnLButtonDown = &CQuestion::OnFrameLButtonDown;
     window->m_pfnOnLButtonUp = &CQuestion::OnFrameLButtonUp;
+    // A defined dialog the frame opens answers the learner's use of its controls, as the program's does.
+    if (!window->m_pAnswers)
+        window->m_pAnswers = dialogs::liveDialogOf(m_arFrames, nFrame);
     return true;
 }
 

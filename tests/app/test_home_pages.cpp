@@ -46,7 +46,7 @@ const std::string kFullHomePage = std::string(R"(<html xmlns="http://www.w3.org/
 <![endif]-->
 </td></tr></table>
 <table width="100%" height="556" border="0" cellspacing="0" cellpadding="0"><tr height="556"><td>&nbsp;</td></tr></table>
-<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:宋体;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" nowrap style="font-size:12.0pt;font-family:宋体;"><label for="scale">显示比例</label>&nbsp;<select id="scale" title="下次启动程序时生效"><option value="0" selected>自动</option><option value="100">100%</option><option value="125">125%</option><option value="150">150%</option><option value="175">175%</option><option value="200">200%</option></select>&nbsp;&nbsp;<a id="ButtonDownload" href="#">6.0</a></td>
+<table width="100%" height="32" border="0" cellspacing="0" cellpadding="0"><tr height="32" align="center"><td width="85%" align="left" valign="middle" style="font-size:12.0pt;font-family:'宋体','SimSun','WenQuanYi Zen Hei',sans-serif;">联系电话：010-00000000 <a href="#">网站</a></td><td width="15%" align="right" valign="middle" nowrap style="font-size:12.0pt;font-family:'宋体','SimSun','WenQuanYi Zen Hei',sans-serif;"><label for="scale">显示比例</label>&nbsp;<select id="scale" title="下次启动程序时生效"><option value="0" selected>自动（100%）</option><option value="100">100%</option><option value="125">125%</option><option value="150">150%</option><option value="175">175%</option><option value="200">200%</option></select>&nbsp;&nbsp;<a id="ButtonDownload" href="#">6.0</a></td>
 </tr></table></body></html>
 )";
 
@@ -95,7 +95,9 @@ TEST(HomePage, OverlongContactIsCutAtAWholeCharacterAndTheRowStaysWellFormed)
     input.contact = std::string(700, 'a');
     for (int i = 0; i < 300; ++i)
         input.contact += "联";
-    input.scalePercent = 200;  // the longest size list
+    // The longest size list.
+    input.scalePercent = input.scaleInEffect = 200;
+    input.scaleAutomatic = 175;
     std::vector<std::string> lines = homepage::HomePageLines(input);
     const std::string& row = lines[lines.size() - 2];
     EXPECT_LE(gbk::fromUtf8(row).size(), 1023u);
@@ -106,14 +108,29 @@ TEST(HomePage, OverlongContactIsCutAtAWholeCharacterAndTheRowStaysWellFormed)
     EXPECT_EQ(homepage::FitContact("短"), "短");
 }
 
-TEST(HomePage, TheSizeListMarksTheLearnersChoice)
+TEST(HomePage, TheSizeListMarksTheScaleInEffectAndNamesTheScreensOwn)
 {
-    for (const int chosen : { 0, 100, 175, 200 }) {
+    struct Case {
+        int chosen, inEffect, automatic;
+        int marked;
+    } const cases[] = {
+        { 0, 150, 150, 0 },      // the screen's own
+        { 125, 125, 150, 125 },  // the learner's choice
+        { 125, 150, 150, 150 },  // a choice that waits for the next start
+        { 0, 125, 150, 125 },    // the screen's own, from the next start
+        { 200, 150, 150, 150 },  // a choice the screen cannot hold
+        { 0, 133, 133, 0 },      // a desktop's own factor, which no entry names
+    };
+    for (const Case& c : cases) {
         homepage::HomeInput input;
-        input.scalePercent = chosen;
+        input.scalePercent = c.chosen;
+        input.scaleInEffect = c.inEffect;
+        input.scaleAutomatic = c.automatic;
         const std::string page = joined(homepage::HomePageLines(input));
-        EXPECT_NE(page.find("<option value=\"" + std::to_string(chosen) + "\" selected>"), std::string::npos) << chosen;
-        EXPECT_EQ(page.find(" selected>"), page.rfind(" selected>")) << "one choice marked";
+        SCOPED_TRACE(std::to_string(c.chosen) + " chosen, " + std::to_string(c.inEffect) + " in effect");
+        EXPECT_NE(page.find("<option value=\"" + std::to_string(c.marked) + "\" selected>"), std::string::npos);
+        EXPECT_EQ(page.find(" selected>"), page.rfind(" selected>")) << "one entry marked";
+        EXPECT_NE(page.find(">自动（" + std::to_string(c.automatic) + "%）</option>"), std::string::npos);
     }
 }
 

@@ -101,28 +101,37 @@ TEST(ExerciseFilter, ChapterStatusAndKeywordTogether)
 TEST(StageLayout, EveryScreenSize)
 {
     const CSize bar(290, 250);
+    using enum BarDock;
     struct Case {
         int cx, cy;
         CRect stage;
-        CPoint bar;
+        BarDock dock;
+        CRect docked;  // the docked bar's window
+        CPoint bar;    // the floating bar's corner
         std::optional<CRect> left, right, bottom;
     };
     const Case cases[] = {
-        // A screen narrower than the stage: the bar at the screen's right edge.
-        { 800, 600, CRect(0, 0, 1024, 600), CPoint(800 - 290, 350), {}, {}, {} },
-        // Straddling the stage's edge would leave half the bar off the screen.
-        { 1024, 600, CRect(0, 0, 1024, 600), CPoint(1024 - 290, 350), {}, {}, {} },
-        { 1024, 768, CRect(0, 10, 1024, 610), CPoint(1024 - 290, 350), {}, {}, CRect(0, 620, 1024, 758) },
-        { 1280, 1024, CRect(128, 10, 1152, 610), CPoint(1280 - 290, 350), CRect(0, 0, 118, 610),
-          CRect(1162, 0, 1280, 610), CRect(0, 620, 1280, 1014) },
-        // Screens with some room beside the stage: the bar covers only as much of it as the screen makes it.
-        { 1366, 768, CRect(171, 10, 1195, 610), CPoint(1366 - 290, 350), CRect(0, 0, 161, 610),
-          CRect(1205, 0, 1366, 610), CRect(0, 620, 1366, 758) },
-        { 1200, 800, CRect(0, 10, 1024, 610), CPoint(1200 - 290, 350), {}, CRect(1034, 0, 1190, 610),
-          CRect(0, 620, 1200, 790) },
-        // Room for the whole bar: it stands beside the stage, hiding nothing of it.
-        { 1920, 1080, CRect(448, 10, 1472, 610), CPoint(1472, 350), CRect(0, 0, 438, 610),
-          CRect(1482, 0, 1920, 610), CRect(0, 620, 1920, 1070) },
+        // No band beside or below the stage: the floating bar at the screen's right edge.
+        { 800, 600, CRect(0, 0, 1024, 600), Floating, {}, CPoint(800 - 290, 350), {}, {}, {} },
+        { 1024, 600, CRect(0, 0, 1024, 600), Floating, {}, CPoint(1024 - 290, 350), {}, {}, {} },
+        { 1152, 720, CRect(0, 10, 1024, 610), Floating, {}, CPoint(1152 - 290, 350), {}, CRect(1034, 0, 1142, 610),
+          CRect(0, 620, 1152, 710) },
+        // The band below the stage as tall as the strip: the bar there, the stage's width; adverts beside the
+        // stage and below the strip where room is left.
+        { 1024, 768, CRect(0, 10, 1024, 610), Strip, CRect(0, 610, 1024, 768), CPoint(1024 - 290, 350), {}, {}, {} },
+        { 1200, 800, CRect(0, 10, 1024, 610), Strip, CRect(0, 610, 1024, 768), CPoint(1200 - 290, 350), {},
+          CRect(1034, 0, 1190, 610), {} },
+        { 1024, 1024, CRect(0, 10, 1024, 610), Strip, CRect(0, 610, 1024, 768), CPoint(1024 - 290, 350), {}, {},
+          CRect(0, 778, 1024, 1014) },
+        // A band beside the stage as wide as the column: the stage goes to the left edge where centring would
+        // halve the band.
+        { 1280, 1024, CRect(0, 10, 1024, 610), Column, CRect(1024, 10, 1280, 610), CPoint(1280 - 290, 350), {}, {},
+          CRect(0, 620, 1280, 1014) },
+        { 1366, 768, CRect(0, 10, 1024, 610), Column, CRect(1024, 10, 1280, 610), CPoint(1024, 350), {}, {},
+          CRect(0, 620, 1366, 758) },
+        // Room for both halves: the stage stays centred, the adverts take the bands the bar leaves.
+        { 1920, 1080, CRect(448, 10, 1472, 610), Column, CRect(1472, 10, 1728, 610), CPoint(1472, 350),
+          CRect(0, 0, 438, 610), CRect(1738, 0, 1920, 610), CRect(0, 620, 1920, 1070) },
     };
     for (const Case& c : cases) {
         const StageLayout layout
@@ -130,6 +139,10 @@ TEST(StageLayout, EveryScreenSize)
                                    .adBottomPages = 2 });
         SCOPED_TRACE(std::to_string(c.cx) + "x" + std::to_string(c.cy));
         EXPECT_EQ(layout.stage, c.stage);
+        EXPECT_EQ(layout.dock, c.dock);
+        if (c.dock != Floating) {
+            EXPECT_EQ(layout.dockedBar, c.docked);
+        }
         EXPECT_EQ(layout.bar, c.bar);
         EXPECT_EQ(layout.leftPanel, c.left);
         EXPECT_EQ(layout.rightPanel, c.right);
@@ -144,6 +157,7 @@ TEST(StageLayout, NoAdvertPagesNoPanelsAndOtherModulesGetTheNarrowStage)
     const StageLayout narrow = ComputeStageLayout({ .cx = 1024, .cy = 768, .moduleId = 12, .barSize = CSize(100, 100) });
     EXPECT_EQ(narrow.stage, CRect(0, 10, 800, 610));
     EXPECT_EQ(narrow.bar, CPoint(800, 500));
+    EXPECT_EQ(narrow.dockedBar, CRect(0, 610, 800, 768)) << "the strip as wide as the stage";
 }
 
 // A run of `count` questions, their records kept here.

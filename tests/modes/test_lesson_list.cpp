@@ -77,7 +77,8 @@ TEST_F(LessonPageTest, ChaptersListTheirLessonsInCatalogueOrder)
 TEST_F(LessonPageTest, RowsShowProgressAndTheListFitsTheWindow)
 {
     const std::string page = CVideoDlg::ListPage(&m_subject, 0, false);
-    EXPECT_NE(page.find("<td width=\"50\" class=\"spec\">&nbsp;</td><td align=\"center\" width=\"64\">1</td>"
+    EXPECT_NE(page.find("<td width=\"50\" class=\"spec\">&nbsp;</td><td align=\"center\" width=\"40\">1</td>"
+                        "<td align=\"center\" width=\"64\">1</td>"
                         "<td width=\"380\">讲解&lt;1.1.mp4&gt;</td><td align=\"center\" width=\"64\">05:00</td>"
                         "<td align=\"center\" width=\"64\">&nbsp;</td>"),
               std::string::npos);
@@ -86,6 +87,12 @@ TEST_F(LessonPageTest, RowsShowProgressAndTheListFitsTheWindow)
               std::string::npos);
     EXPECT_NE(page.find("img/img_hr.png\" alt=\"仅完成部分内容学习\""), std::string::npos);
     EXPECT_NE(page.find("<td align=\"center\" width=\"64\">01:01</td></tr>"), std::string::npos);
+    // Each row names its section as the start box and the player count them, whatever its file's number.
+    const std::string chapter = CVideoDlg::ListPage(&m_subject, 2, false);
+    EXPECT_NE(chapter.find("width=\"40\">1</td><td align=\"center\" width=\"64\">1</td><td width=\"380\">讲解&lt;2.1.mp4"),
+              std::string::npos);
+    EXPECT_NE(page.find("width=\"40\">3</td><td align=\"center\" width=\"64\">1</td><td width=\"380\">讲解&lt;2.1.mp4"),
+              std::string::npos);
     EXPECT_NE(page.find("height:500px"), std::string::npos);
     EXPECT_NE(CVideoDlg::ListPage(&m_subject, 0, true).find("height:412px"), std::string::npos);
     EXPECT_NE(page.find("id=\"seq\""), std::string::npos);

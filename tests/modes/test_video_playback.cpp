@@ -148,14 +148,22 @@ TEST_F(VideoPlaybackTest, LessonsPlayToTheirEndAndTheListAndTheProgressPageSaySo
         EXPECT_EQ(played.m_nEndPos, catalogued) << c.name;
         EXPECT_EQ(m_endPosWhileBoxOpen, catalogued) << c.name << ": the end position stays while the box is open";
         EXPECT_EQ(played.m_nStatus, 1) << c.name;
+        // After the message the summary card stays: the film does not go back to its title card.
+        const QImage last = picture();
+        QTest::qWait(500);
+        m_host.advance(CVideoPlayDlg::kTimerPeriodMs);
+        EXPECT_GT(pixelsChanged(picture(), title), 1000) << c.name << ": the summary card stays";
+        EXPECT_LT(pixelsChanged(picture(), last), 1000) << c.name;
     }
 
     const std::string list = CVideoDlg::ListPage(m_subject, 1, false);
     for (int section : { 1, 2 }) {
         const CVideo& done = lesson(section);
         const std::string length = CVideoDlg::LengthText(done.m_nLength);
-        EXPECT_NE(list.find("img_r.png\" alt=\"内容全部学习完成\" /></td><td align=\"center\" width=\"64\">"
-                            + CVideoDlg::LessonLabel(done.m_strFileName)),
+        const std::vector<CVideo*> rows = CVideoDlg::ListedLessons(m_subject, 1);
+        const auto row = std::find(rows.begin(), rows.end(), &done) - rows.begin() + 1;
+        EXPECT_NE(list.find("img_r.png\" alt=\"内容全部学习完成\" /></td><td align=\"center\" width=\"40\">" + std::to_string(row)
+                            + "</td><td align=\"center\" width=\"64\">" + CVideoDlg::LessonLabel(done.m_strFileName)),
                   std::string::npos)
             << done.m_strFileName;
         EXPECT_NE(list.find(length + "</td><td align=\"center\" width=\"64\">" + length + "</td></tr>"), std::string::npos)

@@ -10,6 +10,7 @@
 #include "Video.h"
 #include "VideoPlayDlg.h"
 #include "support/StageFixture.h"
+#include "support/UiDriver.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -251,6 +252,56 @@ TEST_F(VideoPlayerTest, StatusTurnsCompleteThreeSecondsBeforeTheEndAndBackOnRepl
     EXPECT_EQ(lesson.m_nEndPos, 5);
 }
 
+// The position text says what the lesson is doing, not always that it plays.
+TEST_F(VideoPlayerTest, ThePositionTextNamesThePlayersState)
+{
+    m_player.PlaySection(1);
+    tickAt(30);
+    struct Case {
+        void (CVideoPlayDlg::*action)();
+        const char* text;
+    } cases[] = {
+        { &CVideoPlayDlg::Pause, "已暂停 00:30/01:40" },
+        { &CVideoPlayDlg::Play, "正在播放 00:30/01:40" },
+        { &CVideoPlayDlg::StopAndRecord, "已停止 00:00/01:40" },
+        { &CVideoPlayDlg::Play, "正在播放 00:00/01:40" },
+    };
+    for (const Case& c : cases) {
+        (m_player.*c.action)();
+        EXPECT_EQ(timeText(), c.text);
+    }
+    // A drag that starts while paused shows its target as paused.
+    m_player.Pause();
+    slide(m_player.m_sliderPos, 50, TB_THUMBTRACK);
+    slide(m_player.m_sliderPos, 50, TB_ENDTRACK);
+    EXPECT_EQ(timeText(), "已暂停 00:50/01:40");
+}
+
+// A press on the progress groove goes to the time pressed and plays on from there, whichever way the input
+// comes; the player's ticks leave the thumb where the learner holds it.
+TEST_F(VideoPlayerTest, APressOnTheProgressGrooveGoesToTheTimePressed)
+{
+    FakeMedia::nextDuration = 300 * kSecond;
+    m_player.ShowWindow(SW_SHOW);
+    for (const auto route : { testsupport::InputRoute::QtEvents, testsupport::InputRoute::Synthetic }) {
+        SCOPED_TRACE(route == testsupport::InputRoute::QtEvents ? "Qt events" : "synthetic");
+        m_player.PlaySection(1);
+        tickAt(0);
+        testsupport::UiDriver ui(m_host, route);
+        CRect groove;
+        m_player.m_sliderPos.GetWindowRect(&groove);
+        const CPoint at(groove.left + groove.Width() * 6 / 10, groove.CenterPoint().y);
+        ui.press(at);
+        tickAt(0);
+        EXPECT_GE(m_player.m_sliderPos.GetPos(), 55) << "the thumb stays where it was pressed";
+        EXPECT_EQ(media().GetState(), MediaBackend::kPaused);
+        ui.release(at);
+        EXPECT_GE(media().m_position, 165 * kSecond);
+        EXPECT_LE(media().m_position, 195 * kSecond);
+        EXPECT_EQ(media().GetState(), MediaBackend::kRunning);
+    }
+}
+
 TEST_F(VideoPlayerTest, LongLessonsShowThreeDigitMinutes)
 {
     FakeMedia::nextDuration = (123 * 60 + 4) * kSecond;
@@ -369,6 +420,12 @@ TEST_F(VideoPlayerTest, SectionButtonsAndTheirMessages)
     EXPECT_EQ(m_player.GetDlgItem(CVideoPlayDlg::IDC_SECTION_COUNT)->GetWindowText(), "3");
 
     CWnd* go = m_player.GetDlgItem(CVideoPlayDlg::IDC_GOTO_SECTION);
+    // The go-to box follows the lesson playing, however it was reached.
+    for (void (CVideoPlayDlg::*move)() : { &CVideoPlayDlg::PrevSection, &CVideoPlayDlg::PrevSection }) {
+        (m_player.*move)();
+        EXPECT_EQ(go->GetWindowText(), std::to_string(m_player.m_nCurSection));
+    }
+    EXPECT_EQ(m_player.m_nCurSection, 1);
     const int before = FakeMedia::opened;
     for (const char* typed : { "0", "-1", "4" }) {
         go->SetWindowText(typed);
@@ -386,15 +443,26 @@ TEST_F(VideoPlayerTest, SectionButtonsAndTheirMessages)
     EXPECT_EQ(m_player.m_nCurSection, 2) << "the previous go-to number is played again";
 }
 
+// A lesson ends on its summary card, which lists the questions to practise: the finished message leaves the
+// video area in view, and the picture stays on the summary after it until the learner plays again.
 TEST_F(VideoPlayerTest, EndOfLessonWithAndWithoutContinuousPlay)
 {
+    m_player.ShowWindow(SW_SHOW);
     m_player.PlaySection(2);
     media().finish();
     m_host.pump();
     EXPECT_EQ(boxTexts(), std::vector<std::string>({ "文件1.2.mp4播放完毕！" }));
+    CRect video;
+    m_player.m_pPlayer->GetWindowRect(&video);
+    EXPECT_EQ(m_host.messageBoxes().back().keepClear, video);
     EXPECT_EQ(m_lessons[1]->m_nEndPos, 100);
-    EXPECT_EQ(media().m_position, 0) << "stopped at the first picture";
+    EXPECT_EQ(media().m_position, 100 * kSecond) << "stopped on the last picture";
+    EXPECT_EQ(media().GetState(), MediaBackend::kStopped);
     EXPECT_EQ(m_player.m_bPlaying, 0);
+    EXPECT_EQ(timeText(), "已停止 01:40/01:40");
+    m_player.Play();
+    EXPECT_EQ(media().m_position, 0) << "played again from its start";
+    EXPECT_EQ(media().GetState(), MediaBackend::kRunning);
 
     auto* autoNext = dynamic_cast<CButton*>(m_player.GetDlgItem(CVideoPlayDlg::IDC_AUTONEXT));
     ASSERT_NE(autoNext, nullptr);

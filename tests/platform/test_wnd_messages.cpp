@@ -212,6 +212,50 @@ TEST(MessageBoxes, CentredOnTheOwnerButNeverBeyondTheScreen)
     }
 }
 
+// A box about something on the screen (a film's last picture) leaves it in view: below it, beside it or above
+// it, whichever lies whole on the screen first; centred as ever when nothing fits or nothing is to be kept.
+TEST(MessageBoxes, AKeptRectangleStaysInView)
+{
+    const CRect screen(0, 0, 1024, 768);
+    const CRect box(400, 300, 640, 390);  // 240 x 90, centred on an owner
+    struct Case {
+        const char* what;
+        CRect keep;
+        CPoint at;
+    } cases[] = {
+        { "nothing to keep", CRect(), CPoint(400, 300) },
+        { "already clear", CRect(0, 0, 300, 200), CPoint(400, 300) },
+        { "below it", CRect(4, 47, 804, 647), CPoint(400, 647) },
+        { "right of it: no room below", CRect(4, 47, 704, 700), CPoint(704, 300) },
+        { "left of it: no room below or right", CRect(300, 47, 1000, 700), CPoint(60, 300) },
+        { "above it", CRect(0, 200, 1024, 700), CPoint(400, 110) },
+        { "no room anywhere", CRect(0, 0, 1024, 768), CPoint(400, 300) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeClearOf(box, c.keep, screen), c.at) << c.what;
+
+    TestHost host;  // 1024 x 768
+    setMessageBoxResponder({});
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
+    const CRect film(4, 47, 804, 647);
+    CRect boxRect;
+    QTimer::singleShot(0, [&] {
+        CWnd* shown = CWnd::GetActiveWindow();
+        ASSERT_NE(shown, &owner);
+        shown->GetWindowRect(&boxRect);
+        host.key(VK_RETURN);
+    });
+    MessageBoxRequest request;
+    request.owner = owner.m_hWnd;
+    request.text = "文件ppt07.2.2.mp4播放完毕！";
+    request.keepClear = film;
+    EXPECT_EQ(showMessageBox(request), IDOK);
+    CRect overlap;
+    EXPECT_FALSE(overlap.IntersectRect(boxRect, film)) << boxRect.left << "," << boxRect.top;
+    EXPECT_TRUE(CRect(0, 0, 1024, 768).PtInRect(boxRect.TopLeft()));
+}
+
 // A ribbon's hundreds of widgets each post an event as they are made; on the GLib loop every post was a
 // system call. A loop chosen in the environment is the user's to keep.
 TEST(EventLoop, TheProgramRunsOnQtsOwnLoopUnlessTheEnvironmentChoseOne)

@@ -13,6 +13,7 @@ const Row kEdges3101To3200[] {
     {3112, 1, "drag 415,273 to 834,411", 0, "x 834 is beyond the end square"},
     {3113, 2, "fill 353,336 8磅; click 620,401", 0, "the second box still reads its preset 0 磅"},
     {3113, 2, "fill 353,336 8磅; fill 353,357 4 磅; click 620,401", 1, "8磅 and 4 磅, with and without the blank"},
+    {3113, 2, "fill 353,336 8; fill 353,357 4; click 620,401", 1, "a bare number in a box of points is points"},
     {3116, 3, "fill 489,289 1厘米; click 438,309", 0, "the first box still reads its preset 1"},
     {3116, 3, "fill 489,269 3; fill 489,289 1厘米; click 438,309", 1, "3 and 1厘米"},
     {3119, 6, "click 187,300", 0, "x 187 is left of the slide area"},

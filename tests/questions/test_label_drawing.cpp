@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -125,6 +127,29 @@ TEST(LabelDrawing, FacesNameTheirCommandsWhereTheProgramDoes)
     EXPECT_FALSE(coursegen::hasFace(labels, "menu_PPT07main\\btn_05_99_in.jpg", QRect(0, 0, 36, 20),
                                     coursegen::FaceStyle::Button, error));
     EXPECT_NE(error.find("btn_05_99"), std::string::npos) << error;
+}
+
+// The theme-fonts menu names each theme's fonts as the font box lists them, not by the faces this machine
+// happens to draw them in.
+TEST(LabelDrawing, ThemeFontsAreNamedAsTheFontBoxListsThem)
+{
+    coursegen::LabelTable labels;
+    std::string error;
+    ASSERT_TRUE(labels.load(kCourseContent / "labels", error)) << error;
+    std::set<std::string> offered;
+    for (int k = 1; k <= 40; ++k) {
+        char stem[32];
+        std::snprintf(stem, sizeof stem, "btn_01_10_%02d", k);
+        if (const coursegen::Label* label = labels.find("menu_PPT07main", stem))
+            offered.insert(label->text);
+    }
+    ASSERT_FALSE(offered.empty());
+    const std::vector<coursegen::ThemeFontNames> themes = coursegen::themeFontNames();
+    ASSERT_FALSE(themes.empty());
+    for (const coursegen::ThemeFontNames& theme : themes) {
+        EXPECT_TRUE(offered.contains(theme.heading)) << theme.theme << ": " << theme.heading;
+        EXPECT_TRUE(offered.contains(theme.body)) << theme.theme << ": " << theme.body;
+    }
 }
 
 TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture)

@@ -275,12 +275,74 @@ TEST(LessonPlans, WordsAreSetWholeOrRefused)
     plan.about = {"这一讲很短。"};
     plan.remember = {"记住它。"};
     plan.practise = {"9-1", "9-2"};
-    plan.ways.push_back({1, "方法一：甲", "因为快", "做一件事。", {"单击按钮。", ""}, 0, 0, {}, {}, 0});
+    plan.ways.push_back({1, "方法一：甲", "因为快", "做一件事。", {"单击按钮。", ""}, 0, 0, {}, {}, 0, {}});
     EXPECT_EQ(unfitWords(plan), std::vector<std::string> {});
     plan.ways.back().captions.front() = longest.repeated(4).toStdString();
     plan.about.push_back(std::string(4000, 'x'));
     EXPECT_EQ(unfitWords(plan), (std::vector<std::string> {"ppt07.9.9.mp4: the words of the opening card do not fit whole",
                                                           "ppt07.9.9.mp4: the words of way 1's step 1 do not fit whole"}));
+}
+
+// An enlarged view or a group's tag never covers what the pointer rests on, the place the step works on or
+// what it changes: the build refuses a plan whose marks do, and places them clear where the screen has room.
+TEST(LessonPlans, MarksLeaveTheWorkAndItsResultInView)
+{
+    using Mark = LessonPlan::Mark;
+    const CRect target(400, 200, 420, 216);
+    const CRect paragraph(300, 240, 1300, 420);  // the selected paragraph under the ruler being dragged
+    LessonPlan plan;
+    plan.file = "ppt07.9.9.mp4";
+    plan.title = "第9章第9讲 试讲";
+    plan.wheres.push_back({9001, 1, {"在这里。"}, 6000, {}, {}, {}});
+    plan.ways.push_back({9001, "方法一：甲", "因为快", "做一件事。", {"拖动标尺。", ""}, 0, 0, {}, {}, 0, {}});
+    const Mark clear {Mark::Kind::Inset, 3, CRect(900, 500, 1300, 700), target, {paragraph}};
+    struct Case {
+        const char* what;
+        Mark mark;
+        bool onWhere;
+        const char* problem;
+    } cases[] = {
+        {"an inset clear of everything", clear, false, nullptr},
+        {"an inset on the paragraph being indented", {Mark::Kind::Inset, 3, CRect(480, 256, 970, 496), target, {paragraph}}, false,
+         "ppt07.9.9.mp4: way 9001 step 3: the enlarged view 480,256,970,496 covers the place worked on or its result 300,240,1300,420"},
+        {"an inset over its own target", {Mark::Kind::Inset, 3, CRect(380, 150, 700, 300), target, {}}, false,
+         "covers what the pointer rests on 400,200,420,216"},
+        {"an inset whose frame reaches the result", {Mark::Kind::Inset, 3, CRect(900, 426, 1300, 600), target, {paragraph}}, false,
+         "covers the place worked on or its result"},
+        {"a group's tag on the slide's title being changed", {Mark::Kind::Tag, 0, CRect(500, 260, 640, 300), target, {paragraph}}, true,
+         "ppt07.9.9.mp4: where 9001 1 step 0: the group's tag 500,260,640,300 covers the place worked on or its result"},
+    };
+    for (const Case& c : cases) {
+        LessonPlan marked = plan;
+        (c.onWhere ? marked.wheres.back().marks : marked.ways.back().marks).push_back(c.mark);
+        const std::vector<std::string> problems = marked.coveringMarks();
+        if (!c.problem) {
+            EXPECT_EQ(problems, std::vector<std::string> {}) << c.what;
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.what << ": " << ::testing::PrintToString(problems);
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << c.what << ": " << problems.front();
+        // The plan keeps its marks as the film reads them.
+        const std::optional<LessonPlan> read = LessonPlan::parse(marked.text());
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->coveringMarks(), problems) << c.what;
+    }
+
+    // Placed, the view and the tag go clear of the work where the screen has room.
+    testsupport::ensureApplication();
+    const QRect aim = asQRect(target);
+    const std::vector<QRect> work {asQRect(paragraph)};
+    const QRect inset = insetPlace(aim, work, {});
+    EXPECT_FALSE(inset.adjusted(-8, -8, 8, 8).intersects(work.front())) << inset.x() << "," << inset.y();
+    EXPECT_FALSE(inset.adjusted(-8, -8, 8, 8).intersects(aim));
+    const QRect dialog(200, 100, 700, 500);  // the target inside a dialog: its 确定 stays in view too
+    const QRect beside = insetPlace(QRect(420, 300, 16, 16), {}, {dialog});
+    EXPECT_FALSE(beside.intersects(dialog)) << beside.x() << "," << beside.y();
+    const QRect group(300, 110, 220, 130);
+    const QRect title(100, 260, 1400, 120);  // the slide's title under the ribbon
+    const QRect tag = groupTagPlace(group, QString::fromUtf8("段落"), {}, {title});
+    EXPECT_FALSE(tag.intersects(title)) << tag.x() << "," << tag.y();
+    EXPECT_FALSE(tag.intersects(group));
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -377,6 +439,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
             listed.push_back(question->m_strNo);
         EXPECT_EQ(plan.practise, listed) << file;
         EXPECT_EQ(unfitWords(plan), std::vector<std::string> {}) << file;
+        EXPECT_EQ(plan.coveringMarks(), std::vector<std::string> {}) << file;
     }
 }
 

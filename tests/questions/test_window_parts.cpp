@@ -2,7 +2,9 @@
 // view has (the slide pane's tabs, the notes pane, the view's scroll bar with its previous- and next-slide
 // buttons, the status bar's zoom slider), and the build refuses a frame without one; the slide stands at its
 // page's shape (4:3 unless a page setup changed it) in the view, in its thumbnails and on the notes page, which
-// stands upright; a place a judge watches on the slide never lies on the workspace beside it.
+// stands upright; a place a judge watches on the slide never lies on the workspace beside it nor under the
+// notes pane; the page lies on the view's grey with its margin and shadow at the zoom the status bar reads, the
+// scroll bars' thumbs telling the part in view, the notes pane two lines high.
 #include "CourseLabels.h"
 #include "FrameScreens.h"
 #include "QuestionSource.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,6 +65,21 @@ std::vector<QRect> drawnAs(const std::vector<coursegen::DrawnThing>& drawn, cons
         if (thing.what.rfind(prefix, 0) == 0)
             found.push_back(thing.rect);
     return found;
+}
+
+// What the slide view draws of a scene under the ribbon's foot.
+std::vector<coursegen::DrawnThing> slideViewDrawn(const std::vector<std::string>& lines)
+{
+    QImage image(1024, 600, QImage::Format_RGB32);
+    dialogs::ScreenPainter screen(image);
+    coursegen::drawSlideView(screen, sceneOf(lines), coursegen::kRibbonBodyBottom);
+    return screen.things();
+}
+
+QRect rectOf(const std::vector<coursegen::DrawnThing>& drawn, const std::string& what)
+{
+    const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const coursegen::DrawnThing& thing) { return thing.what == what; });
+    return found == drawn.end() ? QRect() : found->rect;
 }
 
 }  // namespace
@@ -227,6 +245,21 @@ TEST(SlidePlaces, APlaceOnTheWorkspaceBesideTheSlideIsRefused)
         << "on a pane over the workspace";
     EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::BandTo, CRect(186, 200, 198, 240)), drawn).empty())
         << "where a band ends, beyond what it selects";
+
+    // The page runs on under the notes pane: a place over something of the slide there is out of the
+    // learner's sight; one over the pane where the page beneath holds nothing is the notes pane's own.
+    const std::vector<coursegen::DrawnThing> underNotes {
+        {QRect(184, 163, 823, 355), "the slide view", true},
+        {QRect(200, 163, 780, 355), "the slide", true},
+        {QRect(206, 512, 390, 26), "a text box"},
+        {QRect(200, 160, 780, 585), "the page"},
+        {QRect(184, 520, 840, 46), "the notes pane", true},
+    };
+    const std::vector<std::string> hidden = coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::Spot, CRect(204, 510, 598, 540)), underNotes);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_NE(hidden.front().find("under the notes pane"), std::string::npos) << hidden.front();
+    EXPECT_TRUE(coursegen::checkPlacesOnTheSlide(survey(JudgedPlace::Kind::Spot, CRect(620, 525, 1000, 560)), underNotes).empty())
+        << "a click on the notes pane";
 }
 
 // A context menu no class lays is a menu over the screen on its own frame: its entries rows of the menu from
@@ -257,4 +290,95 @@ TEST(ContextMenus, AMenuOpensOverTheScreenForItsFrameAlone)
     const std::vector<QRect> rows {QRect(442, 257, 196, 22), QRect(442, 286, 196, 22), QRect(442, 308, 196, 22)};
     EXPECT_EQ(drawnAs(screen.things(), "a menu entry"), rows);
     EXPECT_EQ(drawnAs(screen.things(), "a menu").front(), QRect(440, 255, 200, 85)) << "the menu's panel under its rows";
+}
+
+// The page on the view's grey at the zoom the status bar reads: at the opening zoom as wide as the view holds
+// with grey beside it, scrolled just under its top, the vertical thumb a part of the slide's run; fitted, whole
+// with grey all round at a zoom below the opening one; zoomed in, scrolled both ways with a horizontal scroll
+// bar; beside a pane dragged wider or docked, of another shape, in the master view. The build's own check
+// finds nothing amiss in any of them.
+TEST(SlideView, ThePageLiesOnTheViewsGreyAtTheZoomShown)
+{
+    testsupport::ensureApplication();
+    const std::vector<std::vector<std::string>> scenes {
+        {"layout title-body"}, {"zoom fit"}, {"zoom 150", "slides 4 current=2"}, {"zoom 200"}, {"zoom 30"},
+        {"slides 3 width=290"}, {"pane 810,160,1022,560 自定义动画 slide=aside"}, {"pane 0,164,1024,260 docinfo slide=below"},
+        {"slidesize 16:10"}, {"view master", "slides 幻灯片母版|标题幻灯片"},
+    };
+    for (const std::vector<std::string>& lines : scenes) {
+        SCOPED_TRACE(lines.front());
+        const std::vector<coursegen::DrawnThing> drawn = slideViewDrawn(lines);
+        const std::vector<std::string> problems = coursegen::checkSlideView(sceneOf(lines), drawn);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+
+    const std::vector<coursegen::DrawnThing> opening = slideViewDrawn({"layout title-body"});
+    const QRect view = rectOf(opening, "the slide view");
+    EXPECT_EQ(rectOf(opening, "the page"), coursegen::kSlideCanvas) << "the places on the slide stay where they were";
+    EXPECT_GE(coursegen::kSlideCanvas.left() - view.left(), coursegen::kPageMargin);
+    EXPECT_GE(view.right() - coursegen::kSlideCanvas.right(), coursegen::kPageMargin);
+    const QRect bar = rectOf(opening, "the slide view's scroll bar"), thumb = rectOf(opening, "the slide view's scroll bar's thumb");
+    EXPECT_LT(thumb.height() * 3, bar.height()) << "one of three slides, a part of it in view";
+    EXPECT_EQ(rectOf(opening, "the slide view's horizontal scroll bar"), QRect()) << "the page fits across";
+
+    const coursegen::Scene fitted = sceneOf({"zoom fit"});
+    EXPECT_LT(coursegen::zoomPercent(fitted), coursegen::openingZoom());
+    const std::vector<coursegen::DrawnThing> fit = slideViewDrawn({"zoom fit"});
+    EXPECT_TRUE(rectOf(fit, "the slide view").adjusted(coursegen::kPageMargin, coursegen::kPageMargin, -coursegen::kPageMargin,
+                                                       -coursegen::kPageMargin).contains(rectOf(fit, "the page")));
+    EXPECT_EQ(rectOf(fit, "the page").width(), coursegen::kSlideWidthAtFullZoom * coursegen::zoomPercent(fitted) / 100);
+
+    const std::vector<coursegen::DrawnThing> zoomed = slideViewDrawn({"zoom 150"});
+    const QRect across = rectOf(zoomed, "the slide view's horizontal scroll bar");
+    ASSERT_FALSE(across.isEmpty()) << "the page wider than the view";
+    EXPECT_LT(rectOf(zoomed, "the slide view's horizontal scroll bar's thumb").width(), across.width() - 2 * across.height());
+    EXPECT_EQ(rectOf(zoomed, "the slide view").bottom() + 1, across.top()) << "the bar along the view's foot";
+}
+
+// The check refuses a slide view unlike the program's: each fault made in a view drawn right is one problem
+// naming it; and a frame whose notes pane a question made one line high is refused.
+TEST(SlideView, TheBuildRefusesAViewUnlikeTheProgramsOwn)
+{
+    testsupport::ensureApplication();
+    using coursegen::DrawnThing;
+    const std::vector<DrawnThing> right = slideViewDrawn({"layout title-body", "slides 3 current=2"});
+    const coursegen::Scene scene = sceneOf({"layout title-body", "slides 3 current=2"});
+    ASSERT_TRUE(coursegen::checkSlideView(scene, right).empty());
+    // A thing of the right view moved; the page moved takes its shadow along, so that one fault shows alone.
+    const auto moved = [&](const std::string& what, const std::function<void(QRect&)>& change) {
+        std::vector<DrawnThing> drawn = right;
+        for (DrawnThing& thing : drawn)
+            if (thing.what == what)
+                change(thing.rect);
+        for (DrawnThing& thing : drawn)
+            if (what == "the page" && thing.what == "the page's shadow")
+                thing.rect = rectOf(drawn, "the page").translated(coursegen::kPageShadow, coursegen::kPageShadow);
+        return drawn;
+    };
+    std::vector<DrawnThing> shadowless = right;
+    std::erase_if(shadowless, [](const DrawnThing& thing) { return thing.what == "the page's shadow"; });
+    const struct {
+        const char* fault;
+        std::vector<DrawnThing> drawn;
+        const char* named;
+    } cases[] {
+        {"no shadow", shadowless, "shadow"},
+        {"flush against the view's left", moved("the page", [](QRect& r) { r.moveLeft(186); }), "margin"},
+        {"grey above a page the view does not hold", moved("the page", [](QRect& r) { r.moveTop(190); }), "grey beyond"},
+        {"the thumb at the top", moved("the slide view's scroll bar's thumb", [](QRect& r) { r.moveTop(180); }), "thumb"},
+        {"the thumb as long as the bar", moved("the slide view's scroll bar's thumb", [](QRect& r) { r.setHeight(300); }), "thumb"},
+        {"a one-line notes pane", moved("the notes pane", [](QRect& r) { r.setTop(542); }), "two lines"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> problems = coursegen::checkSlideView(scene, c.drawn);
+        ASSERT_EQ(problems.size(), 1u) << c.fault << (problems.empty() ? "" : ": " + problems.front());
+        EXPECT_NE(problems.front().find(c.named), std::string::npos) << c.fault << ": " << problems.front();
+    }
+    const std::vector<DrawnThing> wide = slideViewDrawn({"zoom 150"});
+    std::vector<DrawnThing> barless = wide;
+    std::erase_if(barless, [](const DrawnThing& thing) { return thing.what.starts_with("the slide view's horizontal"); });
+    EXPECT_EQ(coursegen::checkSlideView(sceneOf({"zoom 150"}), barless).size(), 1u) << "no horizontal scroll bar";
+
+    const coursegen::FrameScreen oneLine = frameOf("notes 184,542,1024,566 一行备注\n");
+    EXPECT_TRUE(std::ranges::any_of(oneLine.problems, [](const std::string& p) { return p.find("less than two lines") != std::string::npos; }));
 }

@@ -246,14 +246,15 @@ TEST_F(ExerciseRunTest, ListStartPlaysTheQuestionAndTheBarsReturnRecordsAndComes
     EXPECT_FALSE(player().IsWindowVisible());
 }
 
-// On a 1024 x 768 screen only the bottom panel has room: placed hidden at the stage start, gone after the
-// bar's return.
+// On a 1280 x 1024 screen the bar takes the band beside the stage and only the bottom panel has room: placed
+// hidden at the stage start, gone after the bar's return.
 TEST_F(ExerciseRunTest, StageStartPlacesTheAdvertPanelsAndTheBarsReturnRemovesThem)
 {
     struct Reset {
         ~Reset() { adverts::ResetConfig(); }
     } reset;
     adverts::ApplyConfigLine("0 3 2 10 8 3 0 30 1 30 0");
+    m_host.host().setFixedSize(1280, 1024);
     CExerDlg& list = *m_dlg.m_pExerDlg;
     list.m_strMatch = "3434";
     list.UpdateData(FALSE);
@@ -265,7 +266,8 @@ TEST_F(ExerciseRunTest, StageStartPlacesTheAdvertPanelsAndTheBarsReturnRemovesTh
     ASSERT_NE(m_dlg.m_pAdBottomDlg, nullptr);
     CRect panel;
     m_dlg.m_pAdBottomDlg->GetWindowRect(&panel);
-    EXPECT_EQ(panel, CRect(0, 620, 1024, 758));
+    EXPECT_EQ(panel, CRect(0, 620, 1280, 1014));
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg->Docking(), BarDock::Column);
     EXPECT_FALSE(m_dlg.m_pAdBottomDlg->IsWindowVisible());
     EXPECT_EQ(m_dlg.m_pAdBottomDlg->m_nSide, adverts::Bottom);
     EXPECT_FALSE(m_dlg.m_pAdBottomDlg->m_bExam);

@@ -163,7 +163,8 @@ TEST_F(MainWindowNetwork, UpdateButtonReportsTheCurrentVersionAndAForgedUpdater)
 }
 
 // The sample advert server the course build makes: its configuration gives a 1280 x 1024 screen side panels
-// with 160-wide pages and a bottom panel with 140-high pages, which show after ten minutes of a stage.
+// with 160-wide pages and a bottom panel with 140-high pages, which show after ten minutes of a stage. The
+// panels stand where a centred stage with a floating bar leaves them (the docked bar would take the right one).
 TEST_F(MainWindowNetwork, SampleAdvertServerFillsTheStagePanels)
 {
     nameServers();
@@ -174,8 +175,10 @@ TEST_F(MainWindowNetwork, SampleAdvertServerFillsTheStagePanels)
         return g_nAdSidePages == 3;
     }));
     EXPECT_TRUE(m_opened.empty()) << "the sample asks for no start page";
-    const StageLayout layout = ComputeStageLayout({ .cx = 1280, .cy = 1024, .moduleId = 32, .barSize = CSize(100, 60),
-                                                    .adSidePages = g_nAdSidePages, .adBottomPages = g_nAdBottomPages });
+    StageLayout layout;
+    layout.leftPanel = CRect(0, 0, 118, 610);
+    layout.rightPanel = CRect(1162, 0, 1280, 610);
+    layout.bottomPanel = CRect(0, 620, 1280, 1014);
     PlaceStageAdverts(*m_dlg, layout, false);
     ASSERT_TRUE(m_dlg->m_pAdLeftDlg && m_dlg->m_pAdRightDlg && m_dlg->m_pAdBottomDlg);
     m_host.advance(10 * 60000);

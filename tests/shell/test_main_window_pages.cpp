@@ -122,7 +122,7 @@ TEST_F(MainWindowPagesTest, TwelvePagesMadeHiddenAtTheirPlaces)
     } cases[] = {
         { Page::Left, { 4, 42, 252, 604 }, false },       { Page::Right, { 250, 42, 1013, 604 }, false },
         { Page::Index, { 2, 42, 1015, 604 }, false },     { Page::Plan, { 2, 42, 1015, 604 }, false },
-        { Page::Video, { 250, 42, 1013, 604 }, false },   { Page::VideoPlay, { 4, 4, 1017, 606 }, false },
+        { Page::Video, { 250, 42, 1013, 604 }, false },   { Page::VideoPlay, { 4, 0, 1017, 602 }, false },
         { Page::Exer, { 250, 42, 1013, 604 }, false },    { Page::Exam, { 250, 42, 1013, 604 }, false },
         { Page::TestPlay, { 4, 2, 1028, 622 }, false },   { Page::ExerPlay, { 4, 0, 1028, 620 }, true },
         { Page::Favorite, { 250, 42, 1013, 604 }, false }, { Page::Error, { 250, 42, 1013, 604 }, false },
@@ -261,6 +261,21 @@ TEST_F(MainWindowPagesTest, LessonPlaysFromTheListAndReturnsToIt)
     EXPECT_EQ(player->m_nCurSection, 2);
     EXPECT_EQ(player->m_pVideo, m_dlg.m_pCurKM->m_arVideos[1]);
     EXPECT_EQ(player->m_nState, 2) << "the lesson runs";
+    // The player covers the home page's buttons whole or not at all: no sliver of one is left to click.
+    CRect covered;
+    player->GetWindowRect(&covered);
+    m_dlg.ScreenToClient(&covered);
+    const QVariantList buttons = page(&m_dlg, "Array.from(document.querySelectorAll('input[type=image]')).map(b => {"
+                                              "const r = b.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })")
+                                     .toList();
+    EXPECT_FALSE(buttons.isEmpty());
+    for (const QVariant& button : buttons) {
+        const QVariantList r = button.toList();
+        const CRect place(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
+        CRect both;
+        const bool overlaps = both.IntersectRect(place, covered);
+        EXPECT_TRUE(!overlaps || both == place) << place.left << "," << place.top << " " << place.right << "," << place.bottom;
+    }
 
     CRect button;
     player->m_btnReturn->GetWindowRect(&button);

@@ -39,9 +39,11 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path content(const std::string& name) const { return m_root / "pf_blue" / name; }
 
-    // Copies file or folder `relative` of the course the build makes to the same place here.
+    // Copies file or folder `relative` of the course the build makes to the same place here, making the
+    // folders on the way.
     void copyFromBuild(const std::string& relative) const
     {
+        std::filesystem::create_directories((m_root / relative).parent_path());
         std::filesystem::copy(std::filesystem::path(PELORIN_BUILD_DIR) / relative, m_root / relative,
                               std::filesystem::copy_options::recursive);
     }

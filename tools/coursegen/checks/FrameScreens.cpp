@@ -651,6 +651,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
         drawWindows(screen, scene, shown, ribbonBottom, labels);
         for (std::string& problem : checkWindowParts(scene, screen.things()))
             result.problems.push_back(std::move(problem));
+        for (std::string& problem : checkSlideView(scene, screen.things()))
+            result.problems.push_back(std::move(problem));
         if (!survey.tabAndBodyAgree)
             result.problems.push_back("the ribbon marks one tab and shows another's body");
         if (const std::string fault = viewRibbonFault(scene, shown.context); !fault.empty())

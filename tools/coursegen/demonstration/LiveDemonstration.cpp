@@ -741,6 +741,25 @@ int LiveStage::currentFrame() const
     return g_pCurTM ? g_pCurTM->m_nCurFrame : 0;
 }
 
+StepPlaces LiveStage::stepPlaces() const
+{
+    StepPlaces places;
+    if (!g_pCurTM)
+        return places;
+    const std::vector<CFrameInfo*>& frames = g_pCurTM->m_arFrames;
+    const int frame = g_pCurTM->m_nCurFrame;
+    const auto record = [&](int n) -> const CFrameInfo* { return n >= 1 && n <= int(frames.size()) ? frames[std::size_t(n - 1)] : nullptr; };
+    const CFrameInfo* now = record(frame);
+    if (!now)
+        return places;
+    places.workedOn = now->m_arWorkedOn;
+    places.dialogs = now->m_arDialogWindows;
+    places.read = now->m_arRead;
+    const CFrameInfo* next = record(frame + 1);
+    places.results = next ? next->m_arResult : now->m_arResult;
+    return places;
+}
+
 void LiveStage::hideFinishPanel()
 {
     if (g_pCurFrame && g_pCurFrame->m_pFinishDlg && g_pCurFrame->m_pFinishDlg->IsWindowVisible()) {

@@ -53,6 +53,15 @@ struct PointerTarget {
     CRect tabRect;
 };
 
+// What the step a frame asks for works on and changes, and what else the frame gives to read, in the frame's
+// coordinates (the frame script's WORK_n, RESULT_n, DIALOG_n and READ_n).
+struct StepPlaces {
+    std::vector<CRect> workedOn;  // the words the frame shows selected
+    std::vector<CRect> results;   // what the next frame shows changed; on the last frame, what the question changed
+    std::vector<CRect> dialogs;   // the dialog windows the frame shows
+    std::vector<CRect> read;      // the rest it gives to read
+};
+
 class LiveStage {
 public:
     // A desktop on the offscreen platform with a manual clock, the shared pictures of the course built in
@@ -103,6 +112,8 @@ public:
     std::optional<PointerTarget> pointerTarget() const;
     // The frame the question shows (1-based), 0 when none.
     int currentFrame() const;
+    // The places of the frame the question shows now; none where no question shows.
+    StepPlaces stepPlaces() const;
     // Hides the panel the last frame shows over the result to say the question is finished: a film says so
     // in its caption and shows the result whole.
     void hideFinishPanel();

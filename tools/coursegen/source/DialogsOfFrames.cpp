@@ -328,6 +328,9 @@ bool applyDialogs(QuestionSource& source, const DialogBook& book, std::string& e
             frameFaults.push_back(definition->title + " is drawn from its definition (content/dialogs/" + definition->key +
                                   ".txt), but the frame describes controls of it itself (" + described + "): set only their state");
         setState(state, frame.scene, frameFaults);
+        dialogs::DialogOpening opening {definition->key, corner, frame.keepWindow, {}};
+        std::ranges::copy_if(frame.scene, std::back_inserter(opening.state), [](const SceneStatement& s) { return isPlaceless(s); });
+        frame.liveDialog = std::move(opening);
         std::vector<SceneStatement> shown = shownStatements(state, frameFaults);
         std::vector<SceneStatement> statements;
         const auto last = std::find_if(lastShown.begin(), lastShown.end(), [&](const auto& l) {

@@ -34,6 +34,71 @@ std::string msText(std::uint64_t value)
     return std::to_string(value);
 }
 
+std::string rectText(const CRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
+}
+
+std::optional<CRect> rectField(const std::string& text)
+{
+    int v[4];
+    std::size_t from = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t comma = k < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos)
+            return std::nullopt;
+        const auto value = numberField<int>(text.substr(from, comma - from));
+        if (!value)
+            return std::nullopt;
+        v[k] = *value;
+        from = comma + 1;
+    }
+    return CRect(v[0], v[1], v[2], v[3]);
+}
+
+// "mark inset|tag STEP BOX TARGET KEEP;KEEP…"
+std::optional<LessonPlan::Mark> markField(const std::vector<std::string>& words)
+{
+    if (words.size() < 5 || (words[1] != "inset" && words[1] != "tag"))
+        return std::nullopt;
+    LessonPlan::Mark mark;
+    mark.kind = words[1] == "inset" ? LessonPlan::Mark::Kind::Inset : LessonPlan::Mark::Kind::Tag;
+    const auto step = numberField<std::size_t>(words[2]);
+    const auto box = rectField(words[3]);
+    const auto target = rectField(words[4]);
+    if (!step || !box || !target)
+        return std::nullopt;
+    mark.step = *step;
+    mark.box = *box;
+    mark.target = *target;
+    if (words.size() > 5 && !words[5].empty()) {
+        std::size_t from = 0;
+        for (std::size_t end; from <= words[5].size(); from = end + 1) {
+            end = std::min(words[5].find(';', from), words[5].size());
+            const auto keep = rectField(words[5].substr(from, end - from));
+            if (!keep)
+                return std::nullopt;
+            mark.keep.push_back(*keep);
+        }
+    }
+    return mark;
+}
+
+std::string markText(const LessonPlan::Mark& mark)
+{
+    std::string keep;
+    for (const CRect& place : mark.keep)
+        keep += (keep.empty() ? "" : ";") + rectText(place);
+    return std::string("mark\t") + (mark.kind == LessonPlan::Mark::Kind::Inset ? "inset" : "tag") + "\t" +
+           std::to_string(mark.step) + "\t" + rectText(mark.box) + "\t" + rectText(mark.target) + "\t" + keep + "\n";
+}
+
+bool overlaps(const CRect& a, const CRect& b)
+{
+    CRect both;
+    return both.IntersectRect(a, b);
+}
+
 // Reads one statement into the plan; false for a statement it does not know or whose fields are wrong.
 bool readPlanStatement(const std::vector<std::string>& words, const std::string& rest, LessonPlan& plan)
 {
@@ -54,11 +119,11 @@ bool readPlanStatement(const std::vector<std::string>& words, const std::string&
     else if (kind == "about")
         plan.about.push_back(rest);
     else if (kind == "where" && words.size() == 4 && intAt(1) && intAt(2) && msAt(3) && !way)
-        plan.wheres.push_back({*intAt(1), *intAt(2), {}, *msAt(3), {}, {}});
+        plan.wheres.push_back({*intAt(1), *intAt(2), {}, *msAt(3), {}, {}, {}});
     else if (kind == "say" && !plan.wheres.empty())
         plan.wheres.back().caption.push_back(rest);
     else if (kind == "way" && words.size() == 6 && intAt(1) && msAt(2) && msAt(3) && msAt(4))
-        plan.ways.push_back({*intAt(1), words[5], {}, {}, {}, *msAt(2), *msAt(3), {}, {}, *msAt(4)});
+        plan.ways.push_back({*intAt(1), words[5], {}, {}, {}, *msAt(2), *msAt(3), {}, {}, *msAt(4), {}});
     else if (kind == "why" && way)
         way->why = rest;
     else if (kind == "requirement" && way)
@@ -71,6 +136,11 @@ bool readPlanStatement(const std::vector<std::string>& words, const std::string&
         auto& stepMs = way ? way->stepMs : plan.wheres.back().stepMs;
         stepMs.push_back(*msAt(1));
         steps.push_back({*intAt(2), *intAt(3), *intAt(4), words.size() > 5 ? words[5] : std::string()});
+    } else if (kind == "mark" && (way || !plan.wheres.empty())) {
+        const auto mark = markField(words);
+        if (!mark)
+            return false;
+        (way ? way->marks : plan.wheres.back().marks).push_back(*mark);
     } else if (kind == "remember")
         plan.remember.push_back(rest);
     else if (kind == "practise")
@@ -101,6 +171,31 @@ std::uint64_t LessonPlan::lengthMs() const
     return length;
 }
 
+std::vector<std::string> LessonPlan::coveringMarks() const
+{
+    std::vector<std::string> found;
+    const auto check = [&](const std::vector<Mark>& marks, const std::string& where) {
+        for (const Mark& mark : marks) {
+            // An enlarged view is drawn with a frame round its box.
+            CRect drawn = mark.box;
+            if (mark.kind == Mark::Kind::Inset)
+                drawn.InflateRect(8, 8);
+            const std::string what = file + ": " + where + " step " + std::to_string(mark.step) + ": the " +
+                                     (mark.kind == Mark::Kind::Inset ? "enlarged view " : "group's tag ") + rectText(mark.box);
+            if (mark.kind == Mark::Kind::Inset && overlaps(drawn, mark.target))
+                found.push_back(what + " covers what the pointer rests on " + rectText(mark.target));
+            for (const CRect& place : mark.keep)
+                if (overlaps(drawn, place))
+                    found.push_back(what + " covers the place worked on or its result " + rectText(place));
+        }
+    };
+    for (const Where& where : wheres)
+        check(where.marks, "where " + std::to_string(where.question) + " " + std::to_string(where.press));
+    for (const Way& way : ways)
+        check(way.marks, "way " + std::to_string(way.question));
+    return found;
+}
+
 // One statement a line, its fields separated by tabs; words a teacher wrote never hold a tab or a line break.
 std::string LessonPlan::text() const
 {
@@ -123,6 +218,8 @@ std::string LessonPlan::text() const
         for (const std::string& line : where.caption)
             out << "say\t" << line << "\n";
         writeSteps(where.steps, where.stepMs);
+        for (const Mark& mark : where.marks)
+            out << markText(mark);
     }
     for (const Way& way : ways) {
         out << "way\t" << way.question << "\t" << msText(way.cardMs) << "\t" << msText(way.introMs) << "\t" << msText(way.holdMs) << "\t"
@@ -130,6 +227,8 @@ std::string LessonPlan::text() const
         for (const std::string& caption : way.captions)
             out << "caption\t" << caption << "\n";
         writeSteps(way.steps, way.stepMs);
+        for (const Mark& mark : way.marks)
+            out << markText(mark);
     }
     for (const std::string& line : remember)
         out << "remember\t" << line << "\n";

@@ -13,6 +13,7 @@
 //      film's time it takes) under each step's caption, and the finished result held;
 //   5. the summary card, with the numbers of the knowledge point's questions to practise.
 #include "DemoStep.h"
+#include "WinTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,17 @@
 namespace coursegen {
 
 struct LessonPlan {
+    // An enlarged view or a group's name tag the film lays over a screen beside a step: where it stands, as
+    // drawn, and what it must leave in view there (film coordinates).
+    struct Mark {
+        enum class Kind { Inset, Tag };
+        Kind kind { Kind::Inset };
+        std::size_t step { 0 };   // of the way's or the where's steps
+        CRect box;
+        CRect target;             // what the pointer rests on
+        std::vector<CRect> keep;  // what the step works on and what it changes
+        bool operator==(const Mark&) const = default;
+    };
     struct Where {
         int question { 0 };
         int press { 0 };
@@ -29,6 +41,7 @@ struct LessonPlan {
         std::uint64_t ms { 0 };
         std::vector<DemoStep> steps;        // the question's demonstration, played up to the press
         std::vector<std::uint64_t> stepMs;  // at the film's pace
+        std::vector<Mark> marks;            // on its still
     };
     struct Way {
         int question { 0 };
@@ -41,6 +54,7 @@ struct LessonPlan {
         std::vector<DemoStep> steps;        // its demonstration's script
         std::vector<std::uint64_t> stepMs;  // the film's time each step takes (FilmPace.h)
         std::uint64_t holdMs { 0 };         // the finished result
+        std::vector<Mark> marks;            // beside its steps
 
         std::uint64_t demonstrationMs() const;
     };
@@ -61,6 +75,8 @@ struct LessonPlan {
     std::vector<std::string> digests;
 
     std::uint64_t lengthMs() const;
+    // Each mark that covers what the pointer rests on or what it must leave in view, one line each.
+    std::vector<std::string> coveringMarks() const;
     std::string text() const;
     static std::optional<LessonPlan> parse(const std::string& text);
 };

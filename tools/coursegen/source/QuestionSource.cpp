@@ -842,6 +842,12 @@ std::string frameScript(const QuestionSource& source)
                     << spot.rect.right << ',' << spot.rect.bottom << '>';
             ini << '\n';
         }
+        if (frame.liveDialog) {
+            ini << "LIVE_" << k << '=' << dialogs::openingHead(*frame.liveDialog) << '\n';
+            ini << "LIVE_" << k << "_LC=" << frame.liveDialog->state.size() << '\n';
+            for (std::size_t m = 0; m < frame.liveDialog->state.size(); ++m)
+                ini << "LIVE_" << k << "_LINE_" << m + 1 << '=' << dialogs::scriptLine(dialogs::statementText(frame.liveDialog->state[m])) << '\n';
+        }
         if (frame.methods.empty())
             continue;
         const CRect box = hintBoxOnScreen(frame);

@@ -50,6 +50,7 @@
 // named button of a simulated component, placed from the components' tables (ComponentPoints.h):
 // "ribbon item N", "ribbon tab K", "ribbon bar K", "popup CLASS [submenu NN] item K at P" (or
 // "corner x,y"), "tool CLASS button|item K at P", "start button", "start [CASCADE] item K".
+#include "FrameDialogs.h"
 #include "Scene.h"
 #include "WinTypes.h"
 
@@ -93,6 +94,9 @@ struct SourceFrame {
     std::vector<SceneStatement> scene;  // what the screenshot shows (Scene.h)
     bool keepWindow { false };          // "screen same": the previous frame's window stays
     std::optional<std::size_t> under;   // a child dialog's: the frame (0-based) whose screen lies beneath
+    // The defined dialog the frame opens as the program draws it live: its definition, corner and the
+    // frame's own state statements (the frame script's LIVE_n lines).
+    std::optional<dialogs::DialogOpening> liveDialog;
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::optional<CRect> hintBox;

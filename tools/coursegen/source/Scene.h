@@ -166,7 +166,8 @@
 //   view closed                      no presentation open: the window's empty face, the program's name alone
 //                                    in its title bar
 //   zoom N                           the status bar's zoom reads N%, the slide drawn at N% of its page's size
-//                                    (the window opens at the zoom that makes it as wide as its view holds)
+//                                    (the window opens at the zoom that makes it as wide as its view holds);
+//   zoom fit                         the largest zoom at which the view holds the page whole, with its margin
 //   quickaccess LABEL|LABEL… [below] the quick access tool bar's commands, by their labels; below: the bar
 //                                    under the ribbon
 //   minimized                        the ribbon's band hidden, its title bar and tab row left

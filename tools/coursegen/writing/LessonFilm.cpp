@@ -266,6 +266,18 @@ std::vector<StepMarks> marksOf(const std::vector<DemoStep>& steps)
     return marks;
 }
 
+}  // namespace
+
+std::vector<bool> restingSteps(const std::vector<DemoStep>& steps)
+{
+    std::vector<bool> resting;
+    for (const StepMarks& marks : marksOf(steps))
+        resting.push_back(marks.resting);
+    return resting;
+}
+
+namespace {
+
 // The lesson's frames, one every kFilmFrameMs of the film's time, written as they come; a frame is drawn
 // and converted only when what it shows changed.
 class Film : public ReplayWatcher {
@@ -435,14 +447,27 @@ private:
         if (m_target) {
             const QRect target = onFilm(*m_target);
             circleTarget(p, target);
-            if (m_tip && (m_target->Width() < kSmallTarget || m_target->Height() < kSmallTarget))
-                enlargeTarget(p, m_screen, target, *m_tip);
+            // The enlarged view stands where the plan placed it clear of the work, and only beside the target it
+            // was placed for.
+            if (m_tip)
+                if (const LessonPlan::Mark* mark = insetAt(m_index); mark && mark->target == asCRect(target))
+                    enlargeTarget(p, m_screen, target, *m_tip, asQRect(mark->box));
         }
         if (!m_keys.isEmpty())
             showKeys(p, m_keys);
         if (m_tip)
             p.drawImage(*m_tip - QPoint(2, 2), m_pointer);
         return true;
+    }
+
+    const LessonPlan::Mark* insetAt(std::size_t step) const
+    {
+        if (m_phase != WayPhase::Step || !m_way)
+            return nullptr;
+        for (const LessonPlan::Mark& mark : m_way->marks)
+            if (mark.step == step && mark.kind == LessonPlan::Mark::Kind::Inset)
+                return &mark;
+        return nullptr;
     }
 
     // Where the pointer's tip shows on the film, once the demonstration has placed it.
@@ -533,13 +558,21 @@ public:
         p.drawImage(0, kFilmScreenHeight, whereBand(m_where).value_or(QImage()));
         p.setClipRect(0, 0, kFilmWidth, kFilmScreenHeight);
         if (m_target) {
-            if (!m_target->group.empty())
-                frameGroup(p, onFilm(m_target->groupRect), QString::fromStdString(m_target->group));
+            const QRect target = onFilm(m_target->rect);
+            // The tag and the enlarged view stand where the plan placed them clear of the work.
+            const auto markOf = [&](LessonPlan::Mark::Kind kind) -> const LessonPlan::Mark* {
+                for (const LessonPlan::Mark& mark : m_where.marks)
+                    if (mark.kind == kind && mark.target == asCRect(target))
+                        return &mark;
+                return nullptr;
+            };
+            if (const LessonPlan::Mark* tag = markOf(LessonPlan::Mark::Kind::Tag); tag && !m_target->group.empty())
+                frameGroup(p, onFilm(m_target->groupRect), QString::fromStdString(m_target->group), asQRect(tag->box));
             if (!m_target->tabRect.IsRectEmpty())
                 frameTab(p, onFilm(m_target->tabRect));
-            circleTarget(p, onFilm(m_target->rect));
-            if (m_target->rect.Width() < kSmallTarget || m_target->rect.Height() < kSmallTarget)
-                enlargeTarget(p, screen, onFilm(m_target->rect), onFilm(m_pointer));
+            circleTarget(p, target);
+            if (const LessonPlan::Mark* inset = markOf(LessonPlan::Mark::Kind::Inset))
+                enlargeTarget(p, screen, target, onFilm(m_pointer), asQRect(inset->box));
         }
         p.drawImage(onFilm(m_pointer) - QPoint(2, 2), filmPointer());
         return film;

@@ -185,23 +185,106 @@ std::string wayHeading(std::size_t index, const std::string& name)
     return std::string("方法") + (index < std::size(kNumbers) ? kNumbers[index] : std::to_string(index + 1).c_str()) + "：" + name;
 }
 
+bool smallTarget(const CRect& target)
+{
+    return target.Width() < kSmallTarget || target.Height() < kSmallTarget;
+}
+
+// The marks the film lays beside step `step`, where the pointer rests on `target`: the enlarged view of a small
+// target and, on a still, the tag naming its ribbon group; each clear of what the step works on and what it
+// changes, and rather clear of the dialog the target lies in and of the slide's words under the ribbon.
+std::vector<LessonPlan::Mark> marksBeside(std::size_t step, const PointerTarget& target, const StepPlaces& places, bool withTag)
+{
+    const QRect aim = onFilm(target.rect);
+    const QRect screen(0, 0, kFilmWidth, kFilmScreenHeight);
+    std::vector<QRect> keep;
+    std::vector<CRect> kept;
+    const auto keepInView = [&](const std::vector<CRect>& frameRects) {
+        for (const CRect& place : frameRects) {
+            const QRect film = onFilm(place).intersected(screen);
+            // A change over most of the screen is a new screen, with nothing beside it to stand on.
+            if (film.isEmpty() || 2LL * film.width() * film.height() > 1LL * screen.width() * screen.height())
+                continue;
+            keep.push_back(film);
+            kept.push_back(asCRect(film));
+        }
+    };
+    keepInView(places.workedOn);
+    keepInView(places.results);
+    // A mark that finds no place clear of them is left out: the circle alone shows the target.
+    const auto coversKept = [&](const QRect& drawn) {
+        return std::ranges::any_of(keep, [&](const QRect& place) { return drawn.intersects(place); });
+    };
+    std::vector<LessonPlan::Mark> marks;
+    if (withTag && !target.group.empty()) {
+        const QRect group = onFilm(target.groupRect);
+        std::vector<QRect> below;
+        for (const CRect& place : places.read)
+            if (const QRect film = onFilm(place); film.top() > group.bottom())
+                below.push_back(film);
+        const QRect tag = groupTagPlace(group, QString::fromStdString(target.group), keep, below);
+        if (!coversKept(tag))
+            marks.push_back({LessonPlan::Mark::Kind::Tag, step, asCRect(tag), asCRect(aim), kept});
+    }
+    if (smallTarget(target.rect)) {
+        std::vector<QRect> around;
+        for (const CRect& dialog : places.dialogs)
+            if (const QRect film = onFilm(dialog); film.intersects(aim))
+                around.push_back(film);
+        const QRect box = insetPlace(aim, keep, around);
+        const QRect drawn = box.adjusted(-8, -8, 8, 8);
+        if (!coversKept(drawn) && !drawn.intersects(aim))
+            marks.push_back({LessonPlan::Mark::Kind::Inset, step, asCRect(box), asCRect(aim), kept});
+    }
+    return marks;
+}
+
 // The presses of a question's demonstration played at the film's pace, each with what the tip names as the
-// pointer rests before it ("" where no tip shows).
+// pointer rests before it ("" where no tip shows), and the marks the "where" still lays at press `press`.
 class PressNames : public ReplayWatcher {
 public:
-    explicit PressNames(const std::vector<DemoStep>& steps) : m_steps(steps) {}
+    PressNames(const LiveStage& stage, const std::vector<DemoStep>& steps, int press) : m_stage(stage), m_steps(steps), m_press(press) {}
     void opened() override {}
     void holdUntil(std::uint64_t) override {}
     void pressed() override {}
     void step(std::size_t index) override
     {
-        if (index < m_steps.size() && pressesButton(m_steps[index]))
-            names.push_back(runtime::NameTip::instance().shownText());
+        if (index >= m_steps.size() || !pressesButton(m_steps[index]))
+            return;
+        names.push_back(runtime::NameTip::instance().shownText());
+        if (int(names.size()) == m_press)
+            if (const auto target = m_stage.pointerTarget())
+                marks = marksBeside(index, *target, m_stage.stepPlaces(), true);
     }
     std::vector<std::string> names;
+    std::vector<LessonPlan::Mark> marks;
 
 private:
+    const LiveStage& m_stage;
     const std::vector<DemoStep>& m_steps;
+    int m_press;
+};
+
+// The enlarged views a way's film lays beside the steps at which the pointer rests on something small.
+class WayMarks : public ReplayWatcher {
+public:
+    WayMarks(const LiveStage& stage, const std::vector<DemoStep>& steps) : m_stage(stage), m_resting(restingSteps(steps)) {}
+    void opened() override {}
+    void holdUntil(std::uint64_t) override {}
+    void pressed() override {}
+    void step(std::size_t index) override
+    {
+        if (index >= m_resting.size() || !m_resting[index])
+            return;
+        if (const auto target = m_stage.pointerTarget(); target && smallTarget(target->rect))
+            for (LessonPlan::Mark& mark : marksBeside(index, *target, m_stage.stepPlaces(), false))
+                marks.push_back(std::move(mark));
+    }
+    std::vector<LessonPlan::Mark> marks;
+
+private:
+    const LiveStage& m_stage;
+    const std::vector<bool> m_resting;
 };
 
 std::string listed(const std::vector<std::string>& names)
@@ -270,7 +353,7 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     plan.about = source.about;
     plan.aboutMs = readingMs(source.about);
     for (const LessonWhere& where : source.wheres)
-        plan.wheres.push_back({where.question, where.press, where.caption, readingMs(where.caption), {}, {}});
+        plan.wheres.push_back({where.question, where.press, where.caption, readingMs(where.caption), {}, {}, {}});
 
     std::vector<int> shown;
     for (std::size_t k = 0; k < source.ways.size(); ++k) {
@@ -294,6 +377,14 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         planned.steps = demonstrationSteps(question.script);
         planned.stepMs = filmPace(planned.steps);
         planned.holdMs = kFinishedHoldMs;
+        WayMarks marks(*planning.stage, planned.steps);
+        std::string why;
+        if (planning.stage->replay(planning.options.out / "dat" / "tmdb" / (std::to_string(way.question) + ".dat"), way.question, marks,
+                                   why, &planned.stepMs))
+            planned.marks = std::move(marks.marks);
+        else
+            problems.push_back(lesson.file + ": way " + std::to_string(way.question) + ": " + why);
+        planning.stage->closeQuestion();
         plan.ways.push_back(std::move(planned));
         plan.digests.push_back(std::to_string(way.question) + ".dat " +
                                digestOf(planning.options.out / "dat" / "tmdb" / (std::to_string(way.question) + ".dat")));
@@ -310,7 +401,7 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         });
         planned.steps = demonstrationSteps(noted->second.script);
         planned.stepMs = filmPace(planned.steps);
-        PressNames presses(planned.steps);
+        PressNames presses(*planning.stage, planned.steps, where.press);
         std::string why;
         const fs::path archive = planning.options.out / "dat" / "tmdb" / (std::to_string(where.question) + ".dat");
         const std::string place = lesson.file + ": where " + std::to_string(where.question) + " " + std::to_string(where.press);
@@ -319,6 +410,7 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         else if (std::size_t(where.press) > presses.names.size() ||
                  (!where.name.empty() && presses.names[std::size_t(where.press - 1)] != where.name))
             problems.push_back(place + (where.name.empty() ? "" : " " + where.name) + ": its presses rest on " + listed(presses.names));
+        planned.marks = std::move(presses.marks);
         planning.stage->closeQuestion();
         if (std::ranges::find(shown, where.question) == shown.end())
             plan.digests.push_back(std::to_string(where.question) + ".dat " + digestOf(archive));
@@ -332,6 +424,8 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     plan.summaryMs = readingMs(source.remember) + 2000;
     for (std::string& unfit : unfitWords(plan))
         problems.push_back(std::move(unfit));
+    for (std::string& covering : plan.coveringMarks())
+        problems.push_back(std::move(covering));
 
     const std::uint64_t length = plan.lengthMs();
     if (length < kLessonShortestMs || length > kLessonLongestMs)

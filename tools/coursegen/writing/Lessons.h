@@ -14,6 +14,7 @@
 //      the build films the lessons in parallel with the rest of its work, and again only when a plan or the
 //      course build itself changed.
 #include "CourseStep.h"
+#include "DemoStep.h"
 
 #include <filesystem>
 #include <optional>
@@ -39,6 +40,10 @@ std::optional<int> plannedLessonSeconds(const std::string& file);
 
 // Where the plans lie in the build folder `out`.
 std::filesystem::path lessonPlanPath(const std::filesystem::path& out, const std::string& file);
+
+// The steps of a demonstration at which the pointer rests on what the next press presses: the film circles it
+// there, and shows it enlarged when it is small.
+std::vector<bool> restingSteps(const std::vector<DemoStep>& steps);
 
 // Films lesson `file` from its plan into dat/video under `options.out` with Debian's ffmpeg program; without
 // ffmpeg it says so and makes nothing (the player reports the lesson missing).

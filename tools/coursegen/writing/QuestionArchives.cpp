@@ -1295,22 +1295,32 @@ struct Drawing {
     const coursegen::DialogBook& dialogs;
 };
 
+// A question's source as both runs draw it: its words from the label table, its dialogs and panes from their
+// definitions. The dense run reads it the same way, or its twins would lose every defined dialog and pane.
+bool readSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
+                coursegen::QuestionSource& source, std::string& error)
+{
+    if (!coursegen::parseQuestionSource(text, number, source, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    if (!coursegen::applyLabels(source, drawing.labels, error))
+        return false;
+    if (!coursegen::applyDialogs(source, drawing.dialogs, error)) {
+        error = file.string() + ":\n" + error;
+        return false;
+    }
+    return true;
+}
+
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
                         coursegen::LiveStage& stage, CArchiveWriter& archive, std::vector<std::string>& problems,
                         std::string& listing, std::string& judgedRecord, std::string& error)
 {
     const coursegen::LabelTable& labels = drawing.labels;
     coursegen::QuestionSource source;
-    if (!coursegen::parseQuestionSource(text, number, source, error)) {
-        error = file.string() + ": " + error;
+    if (!readSource(text, file, number, drawing, source, error))
         return false;
-    }
-    if (!coursegen::applyLabels(source, labels, error))
-        return false;
-    if (!coursegen::applyDialogs(source, drawing.dialogs, error)) {
-        error = file.string() + ":\n" + error;
-        return false;
-    }
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))
         return false;
@@ -1421,11 +1431,7 @@ bool twinsFromSource(const std::string& text, const fs::path& file, int number, 
 {
     const coursegen::LabelTable& labels = drawing.labels;
     coursegen::QuestionSource source;
-    if (!coursegen::parseQuestionSource(text, number, source, error)) {
-        error = file.string() + ": " + error;
-        return false;
-    }
-    if (!coursegen::applyLabels(source, labels, error))
+    if (!readSource(text, file, number, drawing, source, error))
         return false;
     std::string script;
     if (!toScriptBytes(coursegen::frameScript(source), script, error))

@@ -2,11 +2,13 @@
 // into an application folder; with --lesson FILE it films that one lesson from its plan instead (Lessons.h);
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
-// N,N… alone it draws only those questions' archives again into a folder a whole build made.
+// N,N… alone it draws only those questions' archives again into a folder a whole build made; with
+// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinsCheck.h).
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
 #include "PictureScale.h"
+#include "TwinsCheck.h"
 
 #include <QtGlobal>
 
@@ -46,7 +48,7 @@ bool readQuestions(std::string_view list, std::set<int>& questions)
 int main(int argc, char** argv)
 {
     coursegen::Options options;
-    std::string lesson;
+    std::string lesson, twins;
     bool understood = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
@@ -59,9 +61,20 @@ int main(int argc, char** argv)
             options.scale = std::strcmp(argv[i + 1], "2") == 0 ? platform::kDenseScale : std::strcmp(argv[i + 1], "1") == 0 ? 1 : 0;
         else if (std::strcmp(argv[i], "--questions") == 0)
             understood = understood && readQuestions(argv[i + 1], options.questions);
+        else if (std::strcmp(argv[i], "--check-twins") == 0)
+            twins = argv[i + 1];
+    }
+    if (!twins.empty()) {
+        std::string error;
+        if (!coursegen::checkDenseTwins(twins, error)) {
+            std::fprintf(stderr, "coursegen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood) {
-        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]]\n");
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]]\n"
+                             "       coursegen --check-twins DIR\n");
         return 2;
     }
     // The live plays and their grabs take the run's scale from the application's, whatever the build's own

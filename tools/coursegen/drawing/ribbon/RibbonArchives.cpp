@@ -239,16 +239,23 @@ QImage sizePickerCell(QSize size, bool lit)
 
 // A theme's fonts as its menu offers them: the theme's name on a tinted strip, under it "Aa" in a frame (the
 // capital in the heading font, the small letter in the body font) beside the two fonts' names, each in its font.
+// The names are the theme's own, as the program's font box lists them; this machine draws each in a face of
+// its own that looks alike.
 struct ThemeFonts {
     std::string_view theme;
-    const char* heading;
+    const char* headingName;
+    const char* bodyName;
+    const char* heading;  // the faces drawn
     const char* body;
 };
 constexpr ThemeFonts kThemeFonts[] {
-    {"Office", "Nimbus Sans", "Nimbus Sans"},   {"顶峰", "URW Gothic", "URW Bookman"},
-    {"凸显", "DejaVu Sans", "DejaVu Sans"},     {"华丽", "C059", "C059"},
-    {"流畅", "P052", "Nimbus Sans"},            {"市镇", "Nimbus Sans Narrow", "P052"},
-    {"沉稳", "Nimbus Roman", "Nimbus Sans"},
+    {"Office", "Calibri", "宋体", "Nimbus Sans", "Nimbus Sans"},
+    {"顶峰", "Arial Black", "黑体", "URW Gothic", "URW Bookman"},
+    {"凸显", "Arial", "宋体", "DejaVu Sans", "DejaVu Sans"},
+    {"华丽", "Times New Roman", "华文楷体", "C059", "C059"},
+    {"流畅", "华文新魏", "Arial", "P052", "Nimbus Sans"},
+    {"市镇", "Arial", "仿宋_GB2312", "Nimbus Sans Narrow", "P052"},
+    {"沉稳", "Times New Roman", "黑体", "Nimbus Roman", "Nimbus Sans"},
 };
 
 const ThemeFonts* themeFontsOf(const coursegen::Label* label)
@@ -294,10 +301,10 @@ void drawThemeFontsEntry(QPainter& painter, const QRect& all, const ThemeFonts& 
     body.setPixelSize(12);
     painter.setFont(heading);
     painter.drawText(QRect(names.left(), names.top(), names.width(), names.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(fonts.heading));
+                     QString::fromUtf8(fonts.headingName));
     painter.setFont(body);
     painter.drawText(QRect(names.left(), names.top() + names.height() / 2, names.width(), names.height() - names.height() / 2),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.body));
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(fonts.bodyName));
 }
 
 QImage draw(const ribbon::PictureSpec& picture, const coursegen::LabelTable& labels,
@@ -628,6 +635,14 @@ HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& t
         return {platform::logicalCopy(named, changed), changed.topLeft()};
     }
     return {};
+}
+
+std::vector<ThemeFontNames> themeFontNames()
+{
+    std::vector<ThemeFontNames> names;
+    for (const ThemeFonts& fonts : kThemeFonts)
+        names.push_back({std::string(fonts.theme), fonts.headingName, fonts.bodyName});
+    return names;
 }
 
 }  // namespace coursegen

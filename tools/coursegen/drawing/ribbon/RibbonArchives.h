@@ -22,6 +22,12 @@ bool drawRibbonPictures(const LabelTable& labels, std::vector<std::pair<std::str
 // The size the course draws a ribbon picture at: the tables' (ribbon::panelPictures), but a band's button sized
 // to its words as the program sizes it: a small one no wider than its icon, name and arrow need, a large one
 // wider, as far as its place lets it, where its name would otherwise break inside a word.
+// The theme-fonts menu's entries: each theme with the heading and the body font it names.
+struct ThemeFontNames {
+    std::string theme, heading, body;
+};
+std::vector<ThemeFontNames> themeFontNames();
+
 QSize ribbonPictureSize(const ribbon::PictureSpec& picture, const LabelTable& labels);
 // A picture of either ribbon as its tables give it, by its stem or name in any look and case
 // ("menu_PPT07main\\btn_01_46"), in its plain look; null for a picture of neither.

@@ -17,12 +17,12 @@
 namespace coursegen {
 
 // The whole slide in the normal view, 4:3, at the zoom the window opens at (openingZoom, WindowParts.h): as
-// wide as the room between the slide pane and the view's scroll bar holds it, its top at the ribbon's foot,
-// its lower part below the view, where the view's scroll bar reaches it. The question sources place the
-// slide's objects in these frame coordinates.
+// wide as the room between the slide pane and the view's scroll bar holds it with a margin of the view's grey
+// beside it, the view scrolled down to just under its top, its lower part below the view, where the view's
+// scroll bar reaches it. The question sources place the slide's objects in these frame coordinates.
 inline const QRect kSlideCanvas(200, 160, 780, 585);
 // The part of it the opening view shows, above the notes pane.
-inline const QRect kSlideShown(200, 160, 780, 380);
+inline const QRect kSlideShown(200, 160, 780, 358);
 // The slide pane's width as the program opens, and its thumbnails' width and their inset from its sides.
 inline constexpr int kSlidePaneWidth = 180;
 inline constexpr int kThumbnailWidth = 140;
@@ -49,6 +49,10 @@ int paneDockedAbove(const Scene& scene);
 // Where the object stands on the slide of the normal view (a placeholder where the layout puts it): the box
 // its selection marks go round; none for a thing no learner selects (a line of text, a drop guide).
 std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object);
+
+// The page in a canvas: the whole canvas, or the largest box of the slide's shape, centred, when a page setup
+// changed it.
+QRect slidePageIn(const Scene& scene, const QRect& canvas);
 
 // The slide's placeholders and objects in `canvas` (the normal view's slide, or a whole screen for a show);
 // recorded as far as `shown` (the view it is cut to) shows it.

@@ -2421,6 +2421,11 @@ std::optional<QRect> objectBox(const Scene& scene, const SceneStatement& object)
     return qrectOf(*object.rect);
 }
 
+QRect slidePageIn(const Scene& scene, const QRect& canvas)
+{
+    return slideIn(scene, canvas);
+}
+
 void drawSlide(ScreenPainter& screen, const Scene& scene, const QRect& canvas, const QRect& shown)
 {
     const SceneStatement* slides = find(scene, "slides");
@@ -2487,11 +2492,15 @@ int paneDockedAbove(const Scene& scene)
 
 QRect slideCanvasBeside(const Scene& scene)
 {
+    // The part of the slide a pane beside it scales it to keep in sight: the places the frames lay on a slide
+    // beside a pane follow from it.
+    const QRect keptInSight(kSlideCanvas.left(), kSlideCanvas.top(), kSlideCanvas.width(), 380);
     const int gap = kSlideCanvas.left() - kSlidePaneWidth;
     int left = std::max(kSlideCanvas.left(), slidePaneWidth(scene) + gap);
     int right = kSlideCanvas.right() + 1;
     const int docked = paneDockedAbove(scene);
-    const int top = docked > 0 ? std::max(int(kSlideCanvas.top()), docked + gap) : kSlideCanvas.top();
+    // Below a pane docked across the top the view starts at the pane's foot, scrolled to the page's margin.
+    const int top = docked > 0 ? std::max(int(kSlideCanvas.top()), docked + kPageMargin) : kSlideCanvas.top();
     // A pane set aside narrows the slide from its own side: one docked at the left pushes the slide right.
     for (const SceneStatement& s : scene.slide) {
         if (s.kind != "pane" || !s.rect || s.option("slide") != "aside")
@@ -2505,8 +2514,8 @@ QRect slideCanvasBeside(const Scene& scene)
         return kSlideCanvas;
     // The view shows the slide from its top at the width the room leaves it; a pane docked above pushes that top
     // down and the slide narrows so that the part the view shows still fits below the pane.
-    const QRect room(left, top, right - left, kSlideShown.bottom() + 1 - top);
-    QRect shown(QPoint(0, 0), kSlideShown.size().scaled(room.size(), Qt::KeepAspectRatio));
+    const QRect room(left, top, right - left, keptInSight.bottom() + 1 - top);
+    QRect shown(QPoint(0, 0), keptInSight.size().scaled(room.size(), Qt::KeepAspectRatio));
     shown.moveCenter(room.center());
     shown.moveTop(room.top());
     return QRect(shown.topLeft(), QSize(shown.width(), shown.width() * kSlideCanvas.height() / kSlideCanvas.width()));

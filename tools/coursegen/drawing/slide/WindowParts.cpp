@@ -27,7 +27,8 @@ const QColor kSplitFace(200, 212, 228);
 const QColor kNotesFrame(160, 170, 185);
 const QColor kNotesPrompt(120, 120, 120);
 const QColor kArrowInk(60, 60, 60);
-constexpr int kNotesWords = 14;
+const QColor kViewGrey(222, 228, 236);   // the view's workspace round the page
+const QColor kPageShadowInk(150, 158, 172);
 // The zoom slider's reach: 10% at its left end, 100% at its middle, 400% at its right end.
 constexpr int kLeastZoom = 10, kMiddleZoom = 100, kMostZoom = 400;
 
@@ -77,31 +78,42 @@ void slideStepButton(ScreenPainter& screen, const QRect& r, bool up)
     screen.named(r, up ? "the previous-slide button" : "the next-slide button", up ? "上一张幻灯片" : "下一张幻灯片");
 }
 
-// The slide count and the slide the learner is on, as the slide pane and the status bar tell them.
-std::pair<int, int> slidesOf(const Scene& scene)
-{
-    const SceneStatement* slides = findKind(scene, "slides");
-    if (!slides)
-        return {3, 1};
-    const int count = std::max(1, slides->number("count", int(slides->words.size())));
-    return {count, std::clamp(slides->number("current", 1), 1, count)};
-}
-
+// The vertical scroll bar's run of one slide: its page and the margins above and below it, or the view where
+// the page is shorter.
 // The view's scroll bar at its right: the slides one after another, the view showing the current one as far
 // down as it is scrolled; the previous- and next-slide buttons under it.
-void drawViewScrollBar(ScreenPainter& screen, const Scene& scene, const QRect& view, const QRect& slide)
+void drawViewScrollBar(ScreenPainter& screen, const Scene& scene, const QRect& view, const QRect& slide, bool horizontal)
 {
-    const QRect column(view.right() + 1, view.top(), kViewScrollWidth, view.height());
+    const int height = view.height() + (horizontal ? kViewScrollWidth : 0);
+    const QRect column(view.right() + 1, view.top(), kViewScrollWidth, height);
     const QRect bar(column.left(), column.top(), column.width(), column.height() - 2 * kViewScrollWidth);
     const auto [count, current] = slidesOf(scene);
-    const int stretch = std::max(slide.height(), view.height());  // each slide's run of the bar
-    const int scrolled = std::clamp(view.top() - slide.top(), 0, stretch - view.height());
-    drawPaneScrollBar(screen, bar, count * stretch, view.height(), (current - 1) * stretch + scrolled, "the slide view's scroll bar");
+    const int run = slideRun(view, slide);
+    drawPaneScrollBar(screen, bar, count * run, view.height(), (current - 1) * run + scrolledDown(view, slide), "the slide view's scroll bar");
     slideStepButton(screen, QRect(bar.left(), bar.bottom() + 1, kViewScrollWidth, kViewScrollWidth), true);
     slideStepButton(screen, QRect(bar.left(), bar.bottom() + 1 + kViewScrollWidth, kViewScrollWidth, kViewScrollWidth), false);
 }
 
-// The notes pane under the view, its split bar above it: the notes, or the pane's prompt.
+// The horizontal scroll bar along the view's foot, for a page wider than the view: the page and its margins
+// across, the view showing the part from where it is scrolled to.
+void drawViewHorizontalBar(ScreenPainter& screen, const QRect& view, const QRect& slide)
+{
+    const QRect bar(view.left(), view.bottom() + 1, view.width(), kViewScrollWidth);
+    const int across = slide.width() + 2 * kPageMargin;
+    drawPaneScrollBar(screen, bar, across, view.width(), view.left() - (slide.left() - kPageMargin),
+                      "the slide view's horizontal scroll bar");
+}
+
+// The page's shadow on the view's grey, right of it and below it.
+void drawPageShadow(ScreenPainter& screen, const QRect& page)
+{
+    const QRect shadow = page.translated(kPageShadow, kPageShadow);
+    screen.painter().fillRect(shadow, kPageShadowInk);
+    screen.drawn(shadow, "the page's shadow");
+}
+
+// The notes pane under the view, its split bar above it: the notes from its top left, line under line, or
+// the pane's prompt.
 void drawNotes(ScreenPainter& screen, const Scene& scene, const QRect& pane)
 {
     QPainter& painter = screen.painter();
@@ -112,9 +124,13 @@ void drawNotes(ScreenPainter& screen, const Scene& scene, const QRect& pane)
     const SceneStatement* notes = findKind(scene, "notes");
     const bool prompt = !notes || notes->words.empty() || notes->flag("dim");
     const QString words = notes && !notes->words.empty() ? QString::fromStdString(notes->words.front()) : QString::fromUtf8("单击此处添加备注");
-    if (!prompt || !screen.promptGivesWay(pane))
-        screen.text(pane.adjusted(8, 2, -8, -2), words, kNotesWords, Qt::AlignLeft | Qt::AlignVCenter, prompt ? kNotesPrompt : kPartsInk);
-    screen.drawn(pane, "the notes pane");
+    const QRect room = pane.adjusted(8, 3, -8, -3);
+    if (prompt && !screen.promptGivesWay(pane))
+        screen.text(QRect(room.topLeft(), QSize(room.width(), std::min(room.height(), notesLeastHeight() / 2))), words, kNotesWords,
+                    Qt::AlignLeft | Qt::AlignVCenter, kNotesPrompt);
+    else if (!prompt)
+        screen.paragraph(room, words, kNotesWords, kPartsInk);
+    screen.drawn(pane, "the notes pane", true);
 }
 
 // Where the zoom slider's thumb stands on its track for a zoom: the left half runs to 100%, the right half on.
@@ -145,24 +161,111 @@ void zoomStepButton(QPainter& painter, const QRect& r, bool plus)
 
 }  // namespace
 
+int slideRun(const QRect& view, const QRect& page)
+{
+    return std::max(page.height() + 2 * kPageMargin, view.height());
+}
+
+int scrolledDown(const QRect& view, const QRect& page)
+{
+    return std::clamp(view.top() - (page.top() - kPageMargin), 0, slideRun(view, page) - view.height());
+}
+
+std::pair<int, int> slidesOf(const Scene& scene)
+{
+    const SceneStatement* slides = findKind(scene, "slides");
+    if (!slides)
+        return {3, 1};
+    const int count = std::max(1, slides->number("count", int(slides->words.size())));
+    return {count, std::clamp(slides->number("current", 1), 1, count)};
+}
+
+int notesLeastHeight()
+{
+    return 2 * QFontMetrics(ScreenPainter::fontOf(kNotesWords)).lineSpacing() + 6;
+}
+
 int openingZoom()
 {
     return int(std::lround(kSlideCanvas.width() * 100.0 / kSlideWidthAtFullZoom));
 }
 
-int zoomPercent(const Scene& scene)
-{
-    const SceneStatement* zoom = findKind(scene, "zoom");
-    return zoom && !zoom->words.empty() ? std::max(1, std::atoi(zoom->words.front().c_str())) : openingZoom();
-}
+namespace {
 
-QRect slideViewOf(const Scene& scene, int top)
+// The view's room between the slide pane (or the outline) and the vertical scroll bar, down to the notes pane.
+QRect workspaceOf(const Scene& scene, int top)
 {
     const int pane = slidePaneWidth(scene);
     const int left = pane > 0 ? pane + kPaneSplit : 0;
     const int right = kFrameScreenWidth - kViewScrollWidth;
     const int bottom = viewName(scene) == "master" ? kStatusBarTop : notesPaneOf(scene).top() - 2;
     return QRect(left, top, right - left, bottom - top);
+}
+
+// The view's top where the window draws it: under the ribbon, or under a pane docked across the work area.
+int viewTopOf(const Scene& scene)
+{
+    return std::max(kRibbonBodyBottom, paneDockedAbove(scene));
+}
+
+// The largest zoom at which the page and its margins fit the room whole.
+int fittingZoom(const QRect& room)
+{
+    const double across = (room.width() - 2.0 * kPageMargin) / kSlideCanvas.width();
+    const double down = (room.height() - 2.0 * kPageMargin) / kSlideCanvas.height();
+    return std::max(1, int(std::floor(std::min(across, down) * kSlideCanvas.width() * 100.0 / kSlideWidthAtFullZoom)));
+}
+
+// The zoom the scene states ("zoom N", "zoom fit"); 0 where it states none.
+int statedZoom(const Scene& scene)
+{
+    const SceneStatement* zoom = findKind(scene, "zoom");
+    if (zoom && zoom->flag("fit"))
+        return fittingZoom(workspaceOf(scene, viewTopOf(scene)));
+    if (!zoom || zoom->words.empty())
+        return 0;
+    return std::max(1, std::atoi(zoom->words.front().c_str()));
+}
+
+// The page's size at a zoom.
+QSize pageAt(int percent)
+{
+    const int width = kSlideWidthAtFullZoom * percent / 100;
+    return QSize(width, width * kSlideCanvas.height() / kSlideCanvas.width());
+}
+
+// Where the page stands along one of the view's axes: centred where it fits with its margins; else its point
+// `share` of the way along at the view's point `at`, scrolled no further than the margin at either end.
+int placedAlong(int viewStart, int viewLength, int pageLength, double at, double share)
+{
+    if (pageLength + 2 * kPageMargin <= viewLength)
+        return viewStart + (viewLength - pageLength) / 2;
+    const int start = int(std::lround(at - share * pageLength));
+    return std::clamp(start, viewStart + viewLength + kPageMargin - pageLength, viewStart + kPageMargin);
+}
+
+}  // namespace
+
+int zoomPercent(const Scene& scene)
+{
+    if (const int stated = statedZoom(scene); stated > 0)
+        return stated;
+    return int(std::lround(slideCanvasBeside(scene).width() * 100.0 / kSlideWidthAtFullZoom));
+}
+
+bool needsHorizontalScroll(const Scene& scene, int top)
+{
+    const int stated = statedZoom(scene);
+    const int width = stated > 0 ? pageAt(stated).width() : slideCanvasBeside(scene).width();
+    return width + 2 * kPageMargin > workspaceOf(scene, top).width();
+}
+
+QRect slideViewOf(const Scene& scene, int top)
+{
+    QRect view = workspaceOf(scene, top);
+    if (needsHorizontalScroll(scene, top))
+        view.setBottom(view.bottom() - kViewScrollWidth);
+    return view;
 }
 
 QRect notesPaneOf(const Scene& scene)
@@ -176,22 +279,23 @@ QRect notesPaneOf(const Scene& scene)
 
 QRect slidePlacedInView(const Scene& scene, const QRect& view)
 {
-    const int percent = zoomPercent(scene);
-    if (percent == openingZoom())
-        return slideCanvasBeside(scene);
-    const int width = kSlideWidthAtFullZoom * percent / 100;
-    QRect placed(0, 0, width, width * kSlideCanvas.height() / kSlideCanvas.width());
-    if (view.adjusted(8, 8, -8, -8).contains(QRect(view.topLeft(), placed.size()).translated(8, 8))) {
-        placed.moveCenter(view.center());
-        return placed;
+    const int stated = statedZoom(scene);
+    if (stated == 0) {
+        // A page of another shape than the canvas's stands at the canvas's middle; where it is taller than the
+        // view holds, the view shows it from its margin, as it shows a 4:3 page.
+        const QRect canvas = slideCanvasBeside(scene);
+        const QRect page = slidePageIn(scene, canvas);
+        const int room = page.top() - view.top() - kPageMargin;
+        return page.height() + 2 * kPageMargin > view.height() && room > 0 ? canvas.translated(0, -room) : canvas;
     }
-    // The point of the slide in the middle of what the opening view shows stays where it was.
+    const QSize size = pageAt(stated);
+    // The point of the slide in the middle of what the opening view shows stays in the view's middle.
     const QPointF middle(kSlideCanvas.center().x(), (kSlideCanvas.top() + kSlideViewBottom) / 2.0);
     const double across = (middle.x() - kSlideCanvas.left()) / kSlideCanvas.width();
     const double down = (middle.y() - kSlideCanvas.top()) / kSlideCanvas.height();
-    placed.moveTopLeft(QPoint(int(std::lround(middle.x() - across * placed.width())),
-                              int(std::lround(middle.y() - down * placed.height()))));
-    return placed;
+    const QPointF centre = QRectF(view).center();
+    return QRect(placedAlong(view.left(), view.width(), size.width(), centre.x(), across),
+                 placedAlong(view.top(), view.height(), size.height(), centre.y(), down), size.width(), size.height());
 }
 
 void drawSlideView(ScreenPainter& screen, const Scene& scene, int top)
@@ -202,9 +306,16 @@ void drawSlideView(ScreenPainter& screen, const Scene& scene, int top)
     screen.drawn(view, "the slide view", true);
     painter.save();
     painter.setClipRect(view, Qt::IntersectClip);
+    painter.fillRect(view, kViewGrey);
+    const QRect page = slidePageIn(scene, slide);
+    drawPageShadow(screen, page);
     drawSlide(screen, scene, slide, view);
     painter.restore();
-    drawViewScrollBar(screen, scene, view, slide);
+    screen.drawn(page, "the page");
+    const bool horizontal = needsHorizontalScroll(scene, top);
+    drawViewScrollBar(screen, scene, view, page, horizontal);
+    if (horizontal)
+        drawViewHorizontalBar(screen, view, page);
     if (viewName(scene) != "master")
         drawNotes(screen, scene, notesPaneOf(scene));
 }
@@ -254,10 +365,18 @@ void drawPaneScrollBar(ScreenPainter& screen, const QRect& bar, int total, int p
     setting.page = std::max(1, page);
     setting.position = std::clamp(position, 0, setting.maximum);
     setting.enabled = total > page;
-    platform::look::scrollBar(screen.painter(), bar, setting);
-    const int arrow = std::min(bar.width(), bar.height() / 2);
-    screen.drawn(QRect(bar.left(), bar.top(), bar.width(), arrow), what + "'s up arrow");
-    screen.drawn(QRect(bar.left(), bar.bottom() + 1 - arrow, bar.width(), arrow), what + "'s down arrow");
+    const QRect thumb = platform::look::scrollBar(screen.painter(), bar, setting);
+    if (!thumb.isEmpty())
+        screen.drawn(thumb, what + "'s thumb");
+    if (bar.height() >= bar.width()) {
+        const int arrow = std::min(bar.width(), bar.height() / 2);
+        screen.drawn(QRect(bar.left(), bar.top(), bar.width(), arrow), what + "'s up arrow");
+        screen.drawn(QRect(bar.left(), bar.bottom() + 1 - arrow, bar.width(), arrow), what + "'s down arrow");
+    } else {
+        const int arrow = std::min(bar.height(), bar.width() / 2);
+        screen.drawn(QRect(bar.left(), bar.top(), arrow, bar.height()), what + "'s left arrow");
+        screen.drawn(QRect(bar.right() + 1 - arrow, bar.top(), arrow, bar.height()), what + "'s right arrow");
+    }
     screen.drawn(bar, what);
 }
 

@@ -323,18 +323,120 @@ void circleTarget(QPainter& painter, const QRect& target)
     painter.restore();
 }
 
-void frameGroup(QPainter& painter, const QRect& group, const QString& name)
+namespace {
+
+QString groupLabel(const QString& name)
+{
+    return QString::fromUtf8("“%1”组").arg(name);
+}
+
+QFont groupTagFont()
+{
+    return filmFont(30, true);
+}
+
+// How much of `places` a box at `box` covers; the screen's edge counts as covered.
+long long coveredBy(const QRect& box, const std::vector<QRect>& places)
+{
+    long long covered = 0;
+    for (const QRect& place : places) {
+        const QRect both = box.intersected(place);
+        if (!both.isEmpty())
+            covered += 1 + (long long)both.width() * both.height();
+    }
+    return covered;
+}
+
+// The first of `candidates` that lies on the film's screen clear of `keep`, and of `rather` where one is;
+// else the one that covers least of `keep`, then of `rather`.
+QRect clearestPlace(const std::vector<QRect>& candidates, const std::vector<QRect>& keep, const std::vector<QRect>& rather)
+{
+    const QRect screen(8, 8, kFilmWidth - 16, kFilmScreenHeight - 16);
+    QRect best;
+    std::pair<long long, long long> least {-1, -1};
+    for (QRect box : candidates) {
+        box.moveLeft(std::clamp(box.left(), screen.left(), std::max(screen.left(), screen.right() - box.width() + 1)));
+        box.moveTop(std::clamp(box.top(), screen.top(), std::max(screen.top(), screen.bottom() - box.height() + 1)));
+        const std::pair<long long, long long> cost {coveredBy(box, keep), coveredBy(box, rather)};
+        if (least.first < 0 || cost < least) {
+            least = cost;
+            best = box;
+        }
+        if (cost == std::pair<long long, long long> {0, 0})
+            break;
+    }
+    return best;
+}
+
+// What an inset or tag keeps between itself and what it must leave in view: more than its drawn frame.
+constexpr int kMarkMargin = 10;
+
+// The enlarged view's size: the target with enough round it to see what it belongs to (the words beside a
+// box, the neighbouring cells), at two and a half times.
+constexpr double kInsetScale = 2.5;
+QRect insetSource(const QRect& target)
+{
+    return target.adjusted(-90, -40, 90, 40).intersected(QRect(0, 0, kFilmWidth, kFilmScreenHeight));
+}
+
+}  // namespace
+
+QRect insetPlace(const QRect& target, const std::vector<QRect>& keep, const std::vector<QRect>& rather)
+{
+    const QSize size = insetSource(target).size() * kInsetScale;
+    const int w = size.width();
+    const int h = size.height();
+    const int cx = target.center().x() - w / 2;
+    const int cy = target.center().y() - h / 2;
+    // Below and to the right first, as the eye follows the pointer; then round the target; then the screen's
+    // corners, which lie farthest from where the work goes on.
+    const std::vector<QRect> candidates {
+        {target.right() + 60, target.bottom() + 40, w, h},      {target.left() - 60 - w, target.bottom() + 40, w, h},
+        {target.right() + 60, target.top() - 40 - h, w, h},     {target.left() - 60 - w, target.top() - 40 - h, w, h},
+        {target.right() + 60, cy, w, h},                         {target.left() - 60 - w, cy, w, h},
+        {cx, target.bottom() + 40, w, h},                        {cx, target.top() - 40 - h, w, h},
+        {kFilmWidth, kFilmScreenHeight, w, h},                   {0, kFilmScreenHeight, w, h},
+        {kFilmWidth, 0, w, h},                                   {0, 0, w, h},
+    };
+    // The box's frame is drawn round it: everything kept clear keeps a margin.
+    std::vector<QRect> hard;
+    for (const QRect& place : keep)
+        hard.push_back(place.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin));
+    hard.push_back(target.adjusted(-16 - kMarkMargin, -14 - kMarkMargin, 16 + kMarkMargin, 14 + kMarkMargin));  // and its ring
+    return clearestPlace(candidates, hard, rather);
+}
+
+QRect groupTagPlace(const QRect& group, const QString& name, const std::vector<QRect>& keep, const std::vector<QRect>& rather)
+{
+    const QFontMetrics metrics(groupTagFont());
+    const int w = metrics.horizontalAdvance(groupLabel(name)) + 28;
+    const int h = metrics.height() + 12;
+    const int cx = group.center().x() - w / 2;
+    // Under the group; else over the ribbon beside it, whose other groups are not what the step needs.
+    const std::vector<QRect> candidates {
+        {cx, group.bottom() + 10, w, h},
+        {group.right() + 12, group.bottom() - h - 6, w, h},
+        {group.left() - 12 - w, group.bottom() - h - 6, w, h},
+        {group.right() + 12, group.top() + 6, w, h},
+        {group.left() - 12 - w, group.top() + 6, w, h},
+        {cx, group.top() - h - 10, w, h},
+    };
+    std::vector<QRect> hard;
+    for (const QRect& place : keep)
+        hard.push_back(place.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin));
+    hard.push_back(group.adjusted(-2, -2, 2, 2));
+    return clearestPlace(candidates, hard, rather);
+}
+
+void frameGroup(QPainter& painter, const QRect& group, const QString& name, const QRect& tag)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kGroupOrange, 5, Qt::DashLine));
     painter.drawRoundedRect(QRectF(group).adjusted(2, 2, -2, -2), 8, 8);
-    const QFont font = filmFont(30, true);
-    const QFontMetrics metrics(font);
-    const QString label = QString::fromUtf8("“%1”组").arg(name);
-    QRect tag(0, 0, metrics.horizontalAdvance(label) + 28, metrics.height() + 12);
-    tag.moveTopLeft(QPoint(std::clamp(group.center().x() - tag.width() / 2, 8, kFilmWidth - tag.width() - 8), group.bottom() + 10));
+    const QFont font = groupTagFont();
+    const QString label = groupLabel(name);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kGroupOrange);
     painter.drawRoundedRect(tag, 10, 10);
@@ -354,19 +456,12 @@ void frameTab(QPainter& painter, const QRect& tab)
     painter.restore();
 }
 
-void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip)
+void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip, const QRect& box)
 {
-    constexpr double kScale = 2.5;
-    // Enough round it to see what it belongs to: the words beside a box, the neighbouring cells.
-    const QRect around = target.adjusted(-90, -40, 90, 40).intersected(screen.rect());
+    const QRect around = insetSource(target).intersected(screen.rect());
     QImage seen = screen.copy(around);
     QPainter(&seen).drawImage(tip - around.topLeft() - QPoint(2, 2), filmPointer());
-    const QImage enlarged = seen.scaled(around.size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // Below and to the right of the target where there is room, else the other way.
-    QRect box(QPoint(), enlarged.size());
-    const int x = target.right() + 60 + box.width() < kFilmWidth ? target.right() + 60 : target.left() - 60 - box.width();
-    const int y = target.bottom() + 40 + box.height() < kFilmScreenHeight ? target.bottom() + 40 : target.top() - 40 - box.height();
-    box.moveTopLeft(QPoint(std::max(8, x), std::max(8, y)));
+    const QImage enlarged = seen.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kMarkRed, 4));

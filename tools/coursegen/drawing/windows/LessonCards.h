@@ -68,14 +68,32 @@ QImage filmPointer();
 // A place of the frame on the film.
 QRect onFilm(const CRect& frameRect);
 QPoint onFilm(CPoint framePoint);
+// The same rectangle as the two kinds write it (right and bottom inside the one, outside the other).
+inline CRect asCRect(const QRect& r)
+{
+    return CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+inline QRect asQRect(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 // The marks over the film's screen (film coordinates).
 void circleTarget(QPainter& painter, const QRect& target);
-void frameGroup(QPainter& painter, const QRect& group, const QString& name);
+// The group framed, and its name on a tag at `tag` (groupTagPlace).
+void frameGroup(QPainter& painter, const QRect& group, const QString& name, const QRect& tag);
 void frameTab(QPainter& painter, const QRect& tab);
-// `screen` (the film's screen) round `target` enlarged with the pointer at `tip`, in a box beside it, a line
-// joining them.
-void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip);
+// Where the enlarged view of `target` stands beside it: clear of the target and of every place of `keep` (what
+// the step works on and what it changes), and of `rather` (the rest of what the learner reads there, such as
+// the dialog the target lies in) where the screen has room; the place that covers least of them when none
+// is clear.
+QRect insetPlace(const QRect& target, const std::vector<QRect>& keep, const std::vector<QRect>& rather);
+// Where the tag naming group `name` stands: under the group, else over the rest of the ribbon beside it, clear
+// of the same places.
+QRect groupTagPlace(const QRect& group, const QString& name, const std::vector<QRect>& keep, const std::vector<QRect>& rather);
+// `screen` (the film's screen) round `target` enlarged with the pointer at `tip`, in the box `box`
+// (insetPlace), a line joining them.
+void enlargeTarget(QPainter& painter, const QImage& screen, const QRect& target, QPoint tip, const QRect& box);
 // The keys being pressed ("Ctrl + K"), as key caps at the screen's lower right.
 void showKeys(QPainter& painter, const QString& keys);
 

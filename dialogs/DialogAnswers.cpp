@@ -1,0 +1,259 @@
+#include "DialogAnswers.h"
+
+#include "Messages.h"
+#include "ScreenPainter.h"
+#include "WindowDrawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kAnswerTextPixels = 12;  // the dialogs' words, as WindowDrawing sets them
+constexpr int kBarSide = 16;           // a long page's bar: its width, and each arrow's height
+constexpr int kScrollLine = 20;        // how far an arrow of the bar or of the keyboard moves the page
+constexpr int kLinesPerNotch = 3;      // the wheel moves three lines a notch, as the system's does
+
+QRect rectOf(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+QPoint pointOf(CPoint p)
+{
+    return QPoint(p.x, p.y);
+}
+
+bool greyed(const SceneStatement& shown)
+{
+    return shown.option("ink") == "grey";
+}
+
+// The page shown, where it is longer than its room; null otherwise.
+const DialogPage* longPage(const DialogState& state)
+{
+    if (!state.definition || state.page < 0)
+        return nullptr;
+    const DialogPage& page = state.definition->pages[std::size_t(state.page)];
+    return page.scrollRoom() > 0 ? &page : nullptr;
+}
+
+bool scrollTo(DialogState& state, int down)
+{
+    const DialogPage* page = longPage(state);
+    if (!page)
+        return false;
+    down = std::clamp(down, 0, page->scrollRoom());
+    if (down == state.downOfPage())
+        return false;
+    state.down[state.page] = down;
+    return true;
+}
+
+int pageStep(const DialogPage& page)
+{
+    return std::max(kScrollLine, page.area.Height() - kScrollLine);
+}
+
+// A press on the long page's bar: its arrows move a line, its track on either side of the thumb a page.
+bool pressBar(DialogState& state, const QRect& bar, const QPoint& at)
+{
+    const DialogPage* page = longPage(state);
+    if (!page)
+        return false;
+    const int down = state.downOfPage();
+    if (at.y() < bar.top() + kBarSide)
+        return scrollTo(state, down - kScrollLine);
+    if (at.y() > bar.bottom() - kBarSide)
+        return scrollTo(state, down + kScrollLine);
+    // The thumb as the bar draws it (WindowDrawing's drawScrollBar): its length a third of the track.
+    const int track = std::max(0, bar.height() - 2 * kBarSide);
+    const int thumbLength = std::max(kBarSide, track / 3);
+    const int travel = std::max(0, track - thumbLength);
+    const int thumbTop = bar.top() + kBarSide + travel * (down * 100 / page->scrollRoom()) / 100;
+    if (at.y() < thumbTop)
+        return scrollTo(state, down - pageStep(*page));
+    if (at.y() >= thumbTop + thumbLength)
+        return scrollTo(state, down + pageStep(*page));
+    return false;
+}
+
+// A radio button chosen lets go of the others of its choice on its page.
+void choose(DialogState& state, DefinedStatement& chosen)
+{
+    for (DefinedStatement& other : state.statements)
+        if (other.statement.kind == "radio" && &other != &chosen && other.page == chosen.page &&
+            other.statement.option("choice") == chosen.statement.option("choice"))
+            other.statement.options.erase("on");
+    chosen.statement.options["on"] = "1";
+}
+
+// Entry `k` (from 0) of a list or a row of tabs taken: the page it names where it shows pages, else its selection.
+DialogAnswer take(DialogState& state, DefinedStatement& defined, std::size_t k)
+{
+    if (k >= defined.statement.words.size())
+        return DialogAnswer::None;
+    if (defined.statement.flag("pages")) {
+        const int page = state.definition->pageIndex(defined.statement.words[k]);
+        if (page < 0 || page == state.page)
+            return DialogAnswer::None;
+        state.page = page;
+        return DialogAnswer::Changed;
+    }
+    const std::string entry = std::to_string(k + 1);
+    if (defined.statement.option("sel") == entry)
+        return DialogAnswer::None;
+    defined.statement.options["sel"] = entry;
+    return DialogAnswer::Changed;
+}
+
+// What a shown control does with a press at `at`; nullopt where the press is not on it.
+std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatement& shown, DefinedStatement& defined,
+                                         const QPoint& at)
+{
+    const std::string& kind = shown.kind;
+    if ((kind == "check" || kind == "radio") && shown.point) {
+        const int side = shown.number("mark", 13);
+        const QRect mark(pointOf(*shown.point), QSize(side, side));
+        const QString words = shown.words.empty() ? QString() : QString::fromStdString(shown.words.front());
+        if (!mark.adjusted(-2, -2, 2, 2).united(captionPlace(mark, words, true)).contains(at))
+            return std::nullopt;
+        if (greyed(shown))
+            return DialogAnswer::None;
+        if (kind == "radio") {
+            if (defined.statement.flag("on"))
+                return DialogAnswer::None;
+            choose(state, defined);
+        } else if (defined.statement.flag("on")) {
+            defined.statement.options.erase("on");
+        } else {
+            defined.statement.options["on"] = "1";
+        }
+        return DialogAnswer::Changed;
+    }
+    if (kind == "list" && shown.rect) {
+        const QRect r = rectOf(*shown.rect);
+        if (!r.contains(at))
+            return std::nullopt;
+        const int row = std::max(1, shown.number("row", 18));
+        if (greyed(shown) || at.y() < r.top() + 2)
+            return DialogAnswer::None;
+        return take(state, defined, std::size_t((at.y() - r.top() - 2) / row));
+    }
+    if (kind == "gallery" && shown.rect) {
+        const QRect r = rectOf(*shown.rect);
+        if (!r.contains(at))
+            return std::nullopt;
+        // The cells as the gallery lays them (WindowDrawing's drawGallery): rows of cells from its corner.
+        const int cellW = std::max(1, shown.number("w", 76)), cellH = std::max(1, shown.number("h", 64));
+        const int perRow = std::max(1, (r.width() - 4) / cellW);
+        const int column = (at.x() - r.left() - 2) / cellW, row = (at.y() - r.top() - 2) / cellH;
+        if (greyed(shown) || at.x() < r.left() + 2 || at.y() < r.top() + 2 || column >= perRow)
+            return DialogAnswer::None;
+        return take(state, defined, std::size_t(row * perRow + column));
+    }
+    if (kind == "tabs" && shown.point) {
+        const std::vector<QRect> tabs = tabPlaces(shown);
+        for (std::size_t k = 0; k < tabs.size(); ++k)
+            if (tabs[k].contains(at))
+                return take(state, defined, k);
+        return std::nullopt;
+    }
+    if (kind == "button" && shown.rect) {
+        if (!rectOf(*shown.rect).contains(at))
+            return std::nullopt;
+        const std::string words = shown.words.empty() ? std::string() : shown.words.front();
+        if (greyed(shown))
+            return DialogAnswer::None;
+        // A place of the column that shows a page (a hyperlink's 链接到) shows it.
+        if (const int page = state.definition->pageIndex(words); page >= 0) {
+            if (page == state.page)
+                return DialogAnswer::None;
+            state.page = page;
+            return DialogAnswer::Changed;
+        }
+        return words.starts_with("取消") || words.starts_with("关闭") ? DialogAnswer::Closed : DialogAnswer::None;
+    }
+    if (shown.rect && rectOf(*shown.rect).contains(at))
+        return DialogAnswer::None;  // a control that does not answer yet stands there: nothing beneath it answers
+    return std::nullopt;
+}
+
+QRect windowOf(const DialogState& state)
+{
+    return QRect(pointOf(state.corner), QSize(state.definition->size.cx, state.definition->size.cy));
+}
+
+}  // namespace
+
+DialogAnswer answerPress(DialogState& state, CPoint point)
+{
+    if (!state.definition)
+        return DialogAnswer::None;
+    const QPoint at = pointOf(point);
+    const QRect window = windowOf(state);
+    if (!window.contains(at))
+        return DialogAnswer::None;
+    if (closeButtonPlace(window).contains(at))
+        return DialogAnswer::Closed;
+    std::vector<std::string> faults;
+    std::vector<int> sources;
+    const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
+    // The last drawn stands on top.
+    for (std::size_t k = shown.size(); k-- > 0;) {
+        if (sources[k] < 0) {
+            if (shown[k].rect && rectOf(*shown[k].rect).contains(at))
+                return pressBar(state, rectOf(*shown[k].rect), at) ? DialogAnswer::Changed : DialogAnswer::None;
+            continue;
+        }
+        if (const std::optional<DialogAnswer> answer = pressControl(state, shown[k], state.statements[std::size_t(sources[k])], at))
+            return *answer;
+    }
+    return DialogAnswer::None;
+}
+
+bool answerWheel(DialogState& state, CPoint point, int notches)
+{
+    const DialogPage* page = longPage(state);
+    if (!page || notches == 0)
+        return false;
+    CRect room = page->area;
+    room.OffsetRect(state.corner.x, state.corner.y);
+    if (!room.PtInRect(point))
+        return false;
+    return scrollTo(state, state.downOfPage() + notches * kLinesPerNotch * kScrollLine);
+}
+
+bool answerKey(DialogState& state, unsigned virtualKey)
+{
+    const DialogPage* page = longPage(state);
+    if (!page)
+        return false;
+    const int down = state.downOfPage();
+    switch (virtualKey) {
+    case VK_NEXT: return scrollTo(state, down + pageStep(*page));
+    case VK_PRIOR: return scrollTo(state, down - pageStep(*page));
+    case VK_DOWN: return scrollTo(state, down + kScrollLine);
+    case VK_UP: return scrollTo(state, down - kScrollLine);
+    case VK_HOME: return scrollTo(state, 0);
+    case VK_END: return scrollTo(state, page->scrollRoom());
+    default: return false;
+    }
+}
+
+bool followBar(DialogState& state, const CRect& bar, int position, int maximum)
+{
+    const DialogPage* page = longPage(state);
+    if (!page || maximum <= 0)
+        return false;
+    const CRect own(page->area.right - kBarSide + state.corner.x, page->area.top + state.corner.y,
+                    page->area.right + state.corner.x, page->area.bottom + state.corner.y);
+    if (std::abs(bar.left - own.left) > kSamePlaceReach || std::abs(bar.top - own.top) > kSamePlaceReach)
+        return false;
+    return scrollTo(state, std::clamp(position, 0, maximum) * page->scrollRoom() / maximum);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,276 @@
+#include "LiveDialog.h"
+
+#include "CScrollBar.h"
+#include "DialogAnswers.h"
+#include "DialogLook.h"
+#include "Frame.h"
+#include "FrameInfo.h"
+#include "FrameMgr.h"
+#include "Globals.h"
+#include "KM.h"
+#include "PictureScale.h"
+#include "ScreenPainter.h"
+#include "SharedArt.h"
+#include "WindowDrawing.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+
+namespace dialogs {
+
+namespace {
+
+QRect qrect(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// The dialog's inside: its window less the frame's border and title bar, which the picture keeps.
+QRect insideOf(const DialogState& state)
+{
+    const CSize size = state.definition->size;
+    return QRect(state.corner.x + 1, state.corner.y + kWindowTitleHeight, size.cx - 2, size.cy - kWindowTitleHeight - 1);
+}
+
+// What the question lays over the dialog on the frame, each with the room its frame and focus take.
+std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
+{
+    constexpr int kFrameRoom = 3;
+    const QRect inside = insideOf(state);
+    std::vector<QRect> kept;
+    for (CWnd* child : frame.GetChildWindows()) {
+        if (!child->IsWindowVisible())
+            continue;
+        CRect r;
+        child->GetWindowRect(&r);
+        frame.ScreenToClient(&r);
+        const QRect place = qrect(r).adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom);
+        if (place.intersects(inside))
+            kept.push_back(place);
+    }
+    return kept;
+}
+
+bool sameDialog(const CFrameInfo& a, const CFrameInfo& b)
+{
+    DialogOpening first, second;
+    return parseOpeningHead(a.m_strLiveDialog, first) && parseOpeningHead(b.m_strLiveDialog, second) &&
+           first.key == second.key && first.corner == second.corner;
+}
+
+}  // namespace
+
+const DialogBook& programDialogs()
+{
+    static const DialogBook book = [] {
+        std::map<std::string, std::string> texts;
+        for (QDirIterator it(QStringLiteral(":/pelorin/dialogs")); it.hasNext();) {
+            QFile file(it.next());
+            if (file.fileName().endsWith(QStringLiteral(".txt")) && file.open(QIODevice::ReadOnly))
+                texts[QFileInfo(file).completeBaseName().toStdString()] = file.readAll().toStdString();
+        }
+        DialogBook read;
+        std::string error;
+        if (!read.addAll(std::move(texts), ":/pelorin/dialogs", error))
+            qWarning("the program's dialogs do not read: %s", error.c_str());
+        return read;
+    }();
+    return book;
+}
+
+// ---- the art of the frame's picture ---------------------------------------------------------------------
+
+void PictureArt::copy(QPainter& painter, const QRect& rect) const
+{
+    if (!m_picture.isNull() && rect.isValid())
+        painter.drawImage(rect, m_picture, platform::pixelRect(m_picture, rect));
+}
+
+ChoiceColours PictureArt::choiceColours(const std::string&) const
+{
+    return {QColor(242, 242, 242), QColor(79, 129, 189), QColor(31, 73, 125)};
+}
+
+void PictureArt::organizerClip(ScreenPainter& screen, const QRect& inner, const std::string&, const std::string&) const
+{
+    copy(screen.painter(), inner);
+}
+
+QRect PictureArt::slideMiniature(QPainter& painter, const QRect& box, const std::string&) const
+{
+    copy(painter, box);
+    return box;
+}
+
+bool PictureArt::isLinkPlace(const std::string& words) const
+{
+    static const std::vector<std::string> kPlaces {"原有文件或网页", "本文档中的位置", "新建文档", "电子邮件地址"};
+    return std::find(kPlaces.begin(), kPlaces.end(), words) != kPlaces.end();
+}
+
+void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) const
+{
+    if (menu.rect)
+        copy(screen.painter(), qrect(*menu.rect));
+}
+
+// ---- drawing ---------------------------------------------------------------------------------------------
+
+QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept)
+{
+    QImage face = picture.copy();
+    face.setDevicePixelRatio(picture.devicePixelRatio());
+    {
+        ScreenPainter screen(face);
+        QPainter& painter = screen.painter();
+        const QRect inside = insideOf(state);
+        painter.setClipRect(inside);
+        painter.fillRect(inside, platform::look::kFace);
+        std::vector<std::string> faults;
+        drawWindowItems(screen, art, shownStatements(state, faults), {});
+        for (const QRect& place : kept)
+            painter.drawImage(place, picture, platform::pixelRect(picture, place));
+    }
+    return face;
+}
+
+// ---- the live dialog ---------------------------------------------------------------------------------------
+
+LiveDialog::LiveDialog(DialogState opened, int closesTo)
+    : m_opened(std::move(opened)), m_state(m_opened), m_closesTo(closesTo)
+{
+}
+
+void LiveDialog::Shown(CFrame& frame)
+{
+    m_state = m_opened;
+    if (!m_picture.isNull())
+        frame.SetBackground(m_picture, TRUE, TRUE);
+}
+
+void LiveDialog::redraw(CFrame& frame)
+{
+    if (m_picture.isNull())
+        m_picture = frame.m_hBkBitmap;
+    if (m_picture.isNull())
+        return;
+    // The things the course build drew of the dialog's pages, among the shared pictures; what none of them
+    // holds, as the frame's picture shows it where it stands.
+    const PictureArt pictured(m_picture);
+    const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
+    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state)), TRUE, TRUE);
+}
+
+bool LiveDialog::Pressed(CFrame& frame, CPoint point)
+{
+    switch (answerPress(m_state, point)) {
+    case DialogAnswer::None:
+        return false;
+    case DialogAnswer::Changed:
+        redraw(frame);
+        return true;
+    case DialogAnswer::Closed:
+        if (m_closesTo > 0 && frame.m_pFrameMgr)
+            frame.m_pFrameMgr->ShowFrame(m_closesTo);
+        return true;
+    }
+    return false;
+}
+
+CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
+{
+    for (CWnd* child : frame.GetChildWindows()) {
+        auto* bar = dynamic_cast<CScrollBar*>(child);
+        if (!bar || !bar->IsWindowVisible())
+            continue;
+        CRect r;
+        bar->GetWindowRect(&r);
+        frame.ScreenToClient(&r);
+        DialogState probe = m_state;
+        if (followBar(probe, r, 0, 1) || followBar(probe, r, 1, 1))
+            return bar;
+    }
+    return nullptr;
+}
+
+bool LiveDialog::Wheeled(CFrame& frame, CPoint point, int delta)
+{
+    const int notches = delta > 0 ? -1 : delta < 0 ? 1 : 0;
+    // Where the question lays its own bar over the page's, the wheel moves that bar, which the page follows.
+    if (CScrollBar* bar = barOverPage(frame)) {
+        DialogState probe = m_state;
+        if (!answerWheel(probe, point, notches))
+            return false;
+        for (int line = 0; line < 3; ++line)
+            frame.SendMessage(WM_VSCROLL, MAKEWPARAM(notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0), LPARAM(bar->m_hWnd));
+        return true;
+    }
+    if (!answerWheel(m_state, point, notches))
+        return false;
+    redraw(frame);
+    return true;
+}
+
+bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
+{
+    if (CScrollBar* bar = barOverPage(frame)) {
+        DialogState probe = m_state;
+        if (!answerKey(probe, virtualKey))
+            return false;
+        const UINT code = virtualKey == VK_NEXT ? SB_PAGEDOWN : virtualKey == VK_PRIOR ? SB_PAGEUP : virtualKey == VK_DOWN ? SB_LINEDOWN
+                        : virtualKey == VK_UP ? SB_LINEUP : virtualKey == VK_HOME ? SB_TOP : SB_BOTTOM;
+        frame.SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), LPARAM(bar->m_hWnd));
+        return true;
+    }
+    if (!answerKey(m_state, virtualKey))
+        return false;
+    redraw(frame);
+    return true;
+}
+
+void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
+{
+    CRect r;
+    bar.GetWindowRect(&r);
+    frame.ScreenToClient(&r);
+    int minimum = 0, maximum = 0;
+    bar.GetScrollRange(&minimum, &maximum);
+    if (followBar(m_state, r, bar.GetScrollPos() - minimum, maximum - minimum))
+        redraw(frame);
+}
+
+std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n)
+{
+    if (n < 1 || n > int(frames.size()) || frames[std::size_t(n - 1)]->m_strLiveDialog.empty())
+        return nullptr;
+    std::vector<std::optional<DialogOpening>> openings;
+    for (int k = 0; k < n; ++k) {
+        const CFrameInfo& info = *frames[std::size_t(k)];
+        DialogOpening opening;
+        if (info.m_strLiveDialog.empty() || !parseOpeningHead(info.m_strLiveDialog, opening)) {
+            openings.emplace_back();
+            continue;
+        }
+        for (const std::string& line : info.m_arLiveDialogLines) {
+            SceneStatement statement;
+            std::string error;
+            if (parseSceneStatement(fromScriptLine(line), statement, error))
+                opening.state.push_back(std::move(statement));
+        }
+        openings.emplace_back(std::move(opening));
+    }
+    std::optional<DialogState> state = statesOfFrames(programDialogs(), openings).back();
+    if (!state)
+        return nullptr;
+    // The frame it opened from: the one before the frames that show this same window.
+    int first = n;
+    while (first > 1 && sameDialog(*frames[std::size_t(first - 2)], *frames[std::size_t(n - 1)]))
+        --first;
+    return std::make_unique<LiveDialog>(std::move(*state), first - 1);
+}
+
+}  // namespace dialogs

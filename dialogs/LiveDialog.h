@@ -1,0 +1,86 @@
+#pragma once
+// The defined dialog a frame opens, drawn by the program from its definition and answering the learner's use
+// of its controls (DialogAnswers.h) as the program's dialog does: the frame's picture holds the window and what
+// lies behind it, and the dialog's inside is drawn over it, in the state the learner's uses left, with the
+// drawing the course build drew the picture with (WindowDrawing.h). Nothing of it records a method or moves
+// the question on: only the question's judges do that. 取消, 关闭 and the title bar's × close the dialog back
+// to the frame it opened from, unrecorded.
+#include "DialogArt.h"
+#include "DialogDefinitions.h"
+#include "FrameAnswers.h"
+#include "FrameDialogs.h"
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFrameInfo;
+
+namespace dialogs {
+
+// The program's own definitions of the dialogs it draws (content/dialogs, compiled into the program).
+const DialogBook& programDialogs();
+
+// The pictures a dialog's things show, taken from the frame's picture where the course build drew them: the
+// dialog's icons, samples and photographs stand where they stood when the frame was drawn, whatever the
+// learner changed around them.
+class PictureArt final : public DialogArt {
+public:
+    explicit PictureArt(QImage picture) : m_picture(std::move(picture)) {}
+
+    void glyph(QPainter& painter, const QRect& rect, const std::string&) const override { copy(painter, rect); }
+    SampleKind sampleKind(const std::string&, SampleKind wanted) const override { return wanted; }
+    void sample(QPainter& painter, const QRect& rect, const std::string&, SampleKind) const override { copy(painter, rect); }
+    ChoiceColours choiceColours(const std::string&) const override;
+    std::string choicesFault(const std::vector<std::string>&, const std::string&) const override { return {}; }
+    void photo(QPainter& painter, const QRect& rect, const std::string&) const override { copy(painter, rect); }
+    void organizerClip(ScreenPainter& screen, const QRect& inner, const std::string&, const std::string&) const override;
+    QRect slideMiniature(QPainter& painter, const QRect& box, const std::string&) const override;
+    void fileIcon(QPainter& painter, const QRect& rect, const std::string&) const override { copy(painter, rect); }
+    void colourBox(QPainter& painter, const QRect& rect, const QColor&, const QColor&) const override { copy(painter, rect); }
+    QColor colourOf(const std::string&) const override { return QColor(Qt::white); }
+    void dropButton(QPainter& painter, const QRect& rect, const std::string&, bool) const override { copy(painter, rect); }
+    bool isLinkPlace(const std::string& words) const override;
+    void placeFace(QPainter& painter, const QRect& rect, const std::string&, bool) const override { copy(painter, rect); }
+    void contextMenu(ScreenPainter& screen, const SceneStatement& menu) const override;
+
+private:
+    void copy(QPainter& painter, const QRect& rect) const;
+
+    QImage m_picture;
+};
+
+// The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
+// question lays there, with their frames) keep the picture's own pixels.
+QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept);
+
+class LiveDialog final : public CFrameAnswers {
+public:
+    // `closesTo`: the frame (from 1) a close shows, the one the dialog opened from; 0 for none.
+    LiveDialog(DialogState opened, int closesTo);
+
+    void Shown(CFrame& frame) override;
+    bool Pressed(CFrame& frame, CPoint point) override;
+    bool Wheeled(CFrame& frame, CPoint point, int delta) override;
+    bool KeyDown(CFrame& frame, UINT virtualKey) override;
+    void Scrolled(CFrame& frame, CScrollBar& bar) override;
+
+    const DialogState& state() const { return m_state; }
+
+private:
+    void redraw(CFrame& frame);
+    // The scroll bar the question lays over the long page's own, if any.
+    CScrollBar* barOverPage(CFrame& frame) const;
+
+    DialogState m_opened;
+    DialogState m_state;
+    int m_closesTo { 0 };
+    QImage m_picture;  // the frame's picture as the course build drew it
+};
+
+// The live dialog of frame `n` (from 1) of the frames' infos; none where it opens no defined dialog.
+std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n);
+
+}  // namespace dialogs

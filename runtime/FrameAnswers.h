@@ -1,0 +1,23 @@
+#pragma once
+// What answers a learner's use of a frame's screen that no judge of the question takes: an open dialog's
+// controls, which change only what the screen shows, recording nothing (the dialogs/ layer gives one for a
+// frame that opens a defined dialog). The frame calls it after its own slots, while it is still shown.
+#include "WinTypes.h"
+
+class CFrame;
+class CScrollBar;
+
+class CFrameAnswers {
+public:
+    virtual ~CFrameAnswers() = default;
+
+    // The frame is shown again: its screen as the frame opens.
+    virtual void Shown(CFrame& frame) = 0;
+    // A press of the left button, the wheel turned (`delta` as the system gives it, positive away from the
+    // learner), a key pressed, a scroll bar moved; each in the frame's client coordinates. True where the
+    // screen answered.
+    virtual bool Pressed(CFrame& frame, CPoint point) = 0;
+    virtual bool Wheeled(CFrame& frame, CPoint point, int delta) = 0;
+    virtual bool KeyDown(CFrame& frame, UINT virtualKey) = 0;
+    virtual void Scrolled(CFrame& frame, CScrollBar& bar) = 0;
+};

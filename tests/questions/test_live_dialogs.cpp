@@ -1,0 +1,274 @@
+// An open dialog the program draws from its definition answers the learner's use of its controls as the
+// program's does, judged or not: the frames hand it over whole (definition, corner, state), its controls change
+// only what it shows, and a judge still advances from whatever state the learner left.
+#include "SourcedQuestion.h"
+
+#include "CScrollBar.h"
+#include "DialogAnswers.h"
+#include "FrameDialogs.h"
+#include "Gbk.h"
+#include "LiveDialog.h"
+#include "Messages.h"
+#include "support/QtInput.h"
+#include "support/TestHost.h"
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dialogs::DialogAnswer;
+using dialogs::DialogOpening;
+using dialogs::DialogState;
+using dialogs::SceneStatement;
+
+SceneStatement statement(const std::string& line)
+{
+    SceneStatement read;
+    std::string error;
+    EXPECT_TRUE(dialogs::parseSceneStatement(line, read, error)) << line << ": " << error;
+    return read;
+}
+
+DialogState options(std::vector<std::string> lines = {})
+{
+    const dialogs::DialogDefinition* definition = dialogs::programDialogs().find("options");
+    if (!definition)
+        throw std::runtime_error("no options dialog among the program's");
+    DialogState state = dialogs::freshState(*definition, CPoint(20, 8), definition->title);
+    std::vector<SceneStatement> stated;
+    for (const std::string& line : lines)
+        stated.push_back(statement(line));
+    std::vector<std::string> faults;
+    dialogs::setState(state, stated, faults);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    return state;
+}
+
+const SceneStatement& control(const DialogState& state, const std::string& name)
+{
+    for (const dialogs::DefinedStatement& d : state.statements)
+        if (d.name == name && (d.page < 0 || d.page == state.page))
+            return d.statement;
+    throw std::runtime_error("no control " + name);
+}
+
+std::string pageOf(const DialogState& state)
+{
+    return state.definition->pages[std::size_t(state.page)].name;
+}
+
+TEST(LiveDialogs, EveryStatementOfTheProgramsDialogsReadsBackAsWritten)
+{
+    const auto& all = dialogs::programDialogs().all();
+    ASSERT_GE(all.size(), 100u) << "the definitions compiled into the program did not read";
+    for (const auto& [key, definition] : all)
+        for (const dialogs::DefinedStatement& d : definition.statements) {
+            if (d.statement.words.empty())
+                continue;  // a list whose entries the questions give: a frame states it with them
+            const std::string text = dialogs::statementText(d.statement);
+            EXPECT_EQ(statement(text), d.statement) << key << ": " << text;
+        }
+}
+
+TEST(LiveDialogs, AnOpeningsHeadReadsBackAndABrokenOneIsRefused)
+{
+    DialogOpening opening {"options-listlow", CPoint(20, -8), true, {}};
+    DialogOpening read;
+    ASSERT_TRUE(dialogs::parseOpeningHead(dialogs::openingHead(opening), read));
+    EXPECT_EQ(read.key, "options-listlow");
+    EXPECT_EQ(read.corner, CPoint(20, -8));
+    EXPECT_TRUE(read.same);
+    for (const char* broken : {"", "20,8", "20,8,", "x,8,options", "20,8,options,later", "20,8,options,same,more"})
+        EXPECT_FALSE(dialogs::parseOpeningHead(broken, read)) << broken;
+}
+
+TEST(LiveDialogs, AStatementsLineHoldsWhatGbkCannotAndReadsBackWhole)
+{
+    for (const std::string words : {"gallery#项目符号 无|★|➢|√ sel=2", "field#位置 C:\\我的文档\\", "field#x 8轮辐图案(&8)",
+                                    "text 1,1 \\u27a2; as typed", "text 1,1 ends in \\", "text 1,1 \\uzz; \\u;"}) {
+        const std::string line = dialogs::scriptLine(words);
+        bool held = false;
+        EXPECT_EQ(gbk::toUtf8(gbk::fromUtf8(line, &held)), line) << words;
+        EXPECT_TRUE(held) << words;
+        EXPECT_EQ(dialogs::fromScriptLine(line), words);
+    }
+}
+
+TEST(LiveDialogs, AFrameTheSameAsTheOneBeforeGoesOnFromItsState)
+{
+    const auto opened = [](bool same, std::vector<std::string> lines) {
+        DialogOpening opening {"options", CPoint(20, 8), same, {}};
+        for (const std::string& line : lines)
+            opening.state.push_back(statement(line));
+        return std::optional<DialogOpening>(opening);
+    };
+    const std::vector<std::optional<DialogState>> states = dialogs::statesOfFrames(
+        dialogs::programDialogs(),
+        {opened(false, {"page 高级 down=620"}), opened(true, {"check#后台打印(B) on"}), std::nullopt,
+         opened(true, {"check#后台打印(B) on"}), opened(false, {}), DialogOpening {"no-such-dialog", CPoint(), false, {}}});
+    ASSERT_EQ(states.size(), 6u);
+    ASSERT_TRUE(states[1] && states[3] && states[4]);
+    EXPECT_EQ(pageOf(*states[1]), "高级");
+    EXPECT_EQ(states[1]->downOfPage(), 620);
+    EXPECT_TRUE(control(*states[1], "后台打印(B)").flag("on"));
+    EXPECT_FALSE(states[2]);
+    // After a frame without it, "same" has nothing to go on from: the dialog as it opens.
+    EXPECT_EQ(pageOf(*states[3]), "常用");
+    EXPECT_FALSE(states[5]);
+}
+
+TEST(LiveDialogAnswers, ControlsChangeWhatTheDialogShowsAndGreyedOnesAnswerNothing)
+{
+    testsupport::ensureApplication();
+    DialogState state = options();
+    // The options' categories, 24 high from 39 + 2 inside the window at 20,8: 保存 is the third.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(60, 49 + 2 * 24 + 12)), DialogAnswer::Changed);
+    EXPECT_EQ(pageOf(state), "保存");
+    const CPoint embed(20 + 151 + 4, 8 + 407 + 4), allCharacters(20 + 171 + 4, 8 + 455 + 4), usedOnly(20 + 171 + 4, 8 + 431 + 4);
+    // Greyed until 将字体嵌入文件 is ticked.
+    EXPECT_EQ(dialogs::answerPress(state, allCharacters), DialogAnswer::None);
+    EXPECT_FALSE(control(state, "嵌入所有字符(适于其他人编辑)(C)").flag("on"));
+    EXPECT_EQ(dialogs::answerPress(state, embed), DialogAnswer::Changed);
+    EXPECT_TRUE(control(state, "将字体嵌入文件(E)").flag("on"));
+    EXPECT_EQ(dialogs::answerPress(state, allCharacters), DialogAnswer::Changed);
+    EXPECT_TRUE(control(state, "嵌入所有字符(适于其他人编辑)(C)").flag("on"));
+    EXPECT_FALSE(control(state, "仅嵌入演示文稿中使用的字符(适于减小文件大小)(O)").flag("on"));
+    EXPECT_EQ(dialogs::answerPress(state, allCharacters), DialogAnswer::None) << "a radio button chosen stays chosen";
+    EXPECT_EQ(dialogs::answerPress(state, usedOnly), DialogAnswer::Changed);
+    // The caption takes the click as its box does; a second click clears the box.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(embed.x + 60, embed.y)), DialogAnswer::Changed);
+    EXPECT_FALSE(control(state, "将字体嵌入文件(E)").flag("on"));
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100)), DialogAnswer::None) << "the page's bare face";
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(5, 5)), DialogAnswer::None) << "outside the window";
+    // The title bar's ×, and 取消, close it.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 830 - 20, 8 + 12)), DialogAnswer::Closed);
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 760, 8 + 535)), DialogAnswer::Closed);
+}
+
+TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
+{
+    DialogState state = options({"page 高级"});
+    const int room = state.definition->pages[std::size_t(state.page)].scrollRoom();
+    ASSERT_GT(room, 0);
+    // The bar stands along the page's right edge, 146,31,808,519 inside the window at 20,8.
+    const int barX = 20 + 800, top = 8 + 31, bottom = 8 + 519;
+    const struct {
+        const char* use;
+        std::function<bool(DialogState&)> act;
+        int down;  // where the page then stands; -1: at its end
+    } steps[] = {
+        {"the up arrow at the top", [&](DialogState& s) { return dialogs::answerPress(s, CPoint(barX, top + 5)) != DialogAnswer::None; }, 0},
+        {"the down arrow", [&](DialogState& s) { return dialogs::answerPress(s, CPoint(barX, bottom - 5)) == DialogAnswer::Changed; }, 20},
+        {"the wheel a notch down", [&](DialogState& s) { return dialogs::answerWheel(s, CPoint(400, 300), 1); }, 80},
+        {"the track below the thumb", [&](DialogState& s) { return dialogs::answerPress(s, CPoint(barX, bottom - 30)) == DialogAnswer::Changed; }, 80 + 468},
+        {"End", [&](DialogState& s) { return dialogs::answerKey(s, VK_END); }, -1},
+        {"Page Down at the end", [&](DialogState& s) { return dialogs::answerKey(s, VK_NEXT); }, -1},
+        {"Page Up", [&](DialogState& s) { return dialogs::answerKey(s, VK_PRIOR); }, room - 468},
+        {"Home", [&](DialogState& s) { return dialogs::answerKey(s, VK_HOME); }, 0},
+        {"the wheel beside the page", [&](DialogState& s) { return dialogs::answerWheel(s, CPoint(60, 300), 1); }, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.use);
+        const int before = state.downOfPage();
+        const bool moved = step.act(state);
+        const int expected = step.down < 0 ? room : step.down;
+        EXPECT_EQ(state.downOfPage(), expected);
+        EXPECT_EQ(moved, expected != before);
+    }
+    // A bar the question lays over the page's own: the page follows it along its range.
+    EXPECT_TRUE(dialogs::followBar(state, CRect(812, 39, 828, 527), 10, 20));
+    EXPECT_EQ(state.downOfPage(), room / 2);
+    EXPECT_FALSE(dialogs::followBar(state, CRect(500, 39, 516, 527), 20, 20)) << "a bar elsewhere is not the page's";
+}
+
+// ---- in a question, through the window system's entry -------------------------------------------------------
+
+class LiveDialogInQuestion : public sourced::SourcedQuestion {
+protected:
+    void open(int number, int frame)
+    {
+        load(number);
+        start(number);
+        if (frame != 1)
+            g_pCurTM->ShowFrame(frame);
+        m_host.pump();
+    }
+
+    static QImage screen() { return g_pCurFrame->m_hBkBitmap.copy(); }
+
+    static int changedIn(const QImage& a, const QImage& b, const QRect& area)
+    {
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed;
+    }
+
+    static CScrollBar* barOfFrame()
+    {
+        for (CWnd* child : g_pCurFrame->GetChildWindows())
+            if (auto* bar = dynamic_cast<CScrollBar*>(child))
+                return bar;
+        return nullptr;
+    }
+
+    void wheelOnFrame(CPoint client, int delta)
+    {
+        testsupport::qtinput::wheel(onScreen(client), delta);
+        m_host.pump();
+    }
+};
+
+TEST_F(LiveDialogInQuestion, TheOptionsLongPageScrollsUnjudgedUntilItsBarReachesTheEnd)
+{
+    open(3369, 3);
+    CScrollBar* bar = barOfFrame();
+    ASSERT_NE(bar, nullptr);
+    const QImage before = screen();
+    const QRect page(20 + 150, 8 + 60, 630, 440);
+    wheelOnFrame(CPoint(400, 300), -120);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
+    EXPECT_EQ(bar->GetScrollPos(), 3) << "the wheel moves the bar three lines";
+    EXPECT_GT(changedIn(before, screen(), page), 1000) << "the page shows what stands further down";
+    EXPECT_TRUE(recorded().empty());
+    // The page's down arrow, then the wheel on to the end: the judge takes the bar at its end.
+    clickOnFrame(CPoint(820, 520));
+    EXPECT_EQ(bar->GetScrollPos(), 4);
+    EXPECT_TRUE(recorded().empty());
+    for (int notch = 0; notch < 6 && g_pCurTM->m_nCurFrame == 3; ++notch)
+        wheelOnFrame(CPoint(400, 300), -120);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 4);
+    EXPECT_EQ(recorded(), (sourced::Pairs {{3, 1}}));
+}
+
+TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrecorded)
+{
+    open(3369, 2);
+    const QImage before = screen();
+    // 保存 among the categories, the row above the judged 高级 as this variant lays them: its page shows.
+    clickOnFrame(CPoint(60, 8 + 64 + 2 + 2 * 24 + 12));
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    const QRect page(20 + 150, 8 + 40, 630, 440);
+    EXPECT_GT(changedIn(before, screen(), page), 1000);
+    // Its box to tick answers; so does the page's greyed choice, once the box ungreys it.
+    const QImage shown = screen();
+    clickOnFrame(CPoint(20 + 151 + 5, 8 + 407 + 5));
+    EXPECT_GT(changedIn(shown, screen(), QRect(20 + 151, 8 + 407, 13, 13)), 10);
+    EXPECT_TRUE(recorded().empty());
+    // The title bar's × leaves the dialog for the frame it opened from, recording nothing.
+    clickOnFrame(CPoint(20 + 830 - 20, 8 + 12));
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 1);
+    EXPECT_TRUE(recorded().empty());
+    // Opened again, it is the dialog as the frame shows it.
+    g_pCurTM->ShowFrame(2);
+    m_host.pump();
+    EXPECT_EQ(changedIn(before, screen(), page), 0);
+}
+
+}  // namespace
