@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,27 @@ TEST_F(BuiltMenus, TheMenusShowTheirWordsWhereTheEntriesLeaveRoom)
     const QImage entry = stored("menu_PPT07main\\btn_08_02_out.jpg");
     ASSERT_FALSE(entry.isNull());
     EXPECT_GT(pictureHeight(entry, QRect(3, 2, 36, entry.height() - 4)), 20) << "the Office menu's entries take large icons";
+}
+
+// The quick-access drop-down ticks the commands the bar holds (保存, 撤消, 恢复) in the column before their
+// words, leaves the others unticked, and rules off the bar's own settings from the commands.
+TEST_F(BuiltMenus, TheQuickAccessDropDownTicksTheCommandsOnTheBar)
+{
+    for (const auto& [stem, ticked] : {std::pair {"btn_09_03", true}, {"btn_09_08", true}, {"btn_09_09", true},
+                                       {"btn_09_02", false}, {"btn_09_10", false}}) {
+        const QImage entry = stored(std::string("menu_PPT07main\\") + stem + "_out.jpg");
+        ASSERT_FALSE(entry.isNull()) << stem;
+        EXPECT_EQ(inkIn(entry, QRect(2, 0, 18, entry.height())) > 6, ticked) << stem;
+    }
+    const QImage menu = stored("menu_PPT07main\\bk_09.jpg");
+    ASSERT_FALSE(menu.isNull());
+    const auto ruled = [&](int y) {
+        int grey = 0;
+        for (int x = 40; x < menu.width() - 10; ++x)
+            grey += qGray(menu.pixel(x, y)) < 215 ? 1 : 0;
+        return grey > (menu.width() - 50) / 2;
+    };
+    EXPECT_TRUE(ruled(279) || ruled(280)) << "a rule between the commands and 其他命令...";
 }
 
 // Galleries and lists whose sections stand under headings: each heading's words in the gap above its

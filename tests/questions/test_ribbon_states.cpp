@@ -82,6 +82,16 @@ TEST(RibbonStates, APickLeavesItsEntryInTheBoxAndAClickTurnsACheckBoxOverFromIts
     EXPECT_EQ(pressed.image.pixelColor(pressed.image.width() / 2, 2), ribbon::kPressedFill) << "as the live ribbon presses it";
     EXPECT_TRUE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_16", {"", false}, courseLabels()).image.isNull());
 
+    // 格式刷 stays held down from its click until a source lets it go where the format was painted on.
+    states.pick({{1, "menu_PPT07main\\btn_01_04", {}}}, courseLabels());
+    const std::optional<RibbonItemState> brush = heldOf(states, "menu_ppt07main\\btn_01_04");
+    ASSERT_TRUE(brush) << "格式刷 holds nothing after its click";
+    EXPECT_EQ(brush->ticked, true);
+    EXPECT_FALSE(coursegen::heldFaceOf("menu_PPT07main\\btn_01_04", *brush, courseLabels()).image.isNull());
+    std::string error;
+    ASSERT_TRUE(states.state(statements({"ribbonitem#btn_01_04"}), error)) << error;
+    EXPECT_EQ(heldOf(states, "menu_ppt07main\\btn_01_04")->ticked, false);
+
     // 居中 stays held down after its click, as 文本右对齐 does after it and lets 居中 go; a second click keeps it.
     states.pick({{1, "menu_PPT07main\\btn_01_32", {}}}, courseLabels());
     const std::optional<RibbonItemState> centred = heldOf(states, "menu_ppt07main\\btn_01_32");

@@ -68,6 +68,8 @@ const ControlFace kControlFaces[] {
     {"menu_ppt07main", "btn_01_11", {ControlKind::ValueBox, "18"}},
     {"menu_excel07main", "btn_01_05", {ControlKind::ValueBox, "宋体"}},
     {"menu_excel07main", "btn_01_06", {ControlKind::ValueBox, "11"}},
+    // The format painter stays down from its click until the format is painted on.
+    {"menu_ppt07main", "btn_01_04", {ControlKind::Toggle}},
     {"menu_ppt07main", "btn_01_15", {ControlKind::Toggle}},
     {"menu_ppt07main", "btn_01_16", {ControlKind::Toggle}},
     {"menu_ppt07main", "btn_01_17", {ControlKind::Toggle}},

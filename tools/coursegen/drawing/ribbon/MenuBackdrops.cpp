@@ -5,10 +5,12 @@
 #include "RibbonPictures.h"
 
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 
 namespace coursegen {
 
@@ -27,6 +29,10 @@ constexpr std::array<const char*, 6> kRecentDocuments {"新产品发布计划", 
                                                        "质量管理循环", "第二章 审计", "年度工作总结"};
 
 const QColor kNoteInk(90, 90, 90);
+const QColor kTickInk(40, 40, 40);
+
+// The quick-access drop-down's entries of the commands the bar starts with (保存, 撤消, 恢复).
+const std::string_view kOnQuickAccessBar[] {"btn_09_03", "btn_09_08", "btn_09_09"};
 
 // What each entry of the Office button's sub-menus does, in the lines the program sets under its name.
 struct EntryNote {
@@ -110,6 +116,23 @@ void drawRecentDocuments(QPainter& painter, const QRect& area)
         drawFittedText(painter, row.adjusted(20, 0, 0, 0), QString::fromUtf8(kRecentDocuments[i]), 13,
                        Qt::AlignLeft | Qt::AlignVCenter);
     }
+    painter.restore();
+}
+
+bool startsOnQuickAccessBar(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return QString::fromStdString(folder).compare(QStringLiteral("menu_PPT07main"), Qt::CaseInsensitive) == 0 &&
+           std::ranges::find(kOnQuickAccessBar, stem) != std::end(kOnQuickAccessBar);
+}
+
+void drawMenuTick(QPainter& painter, const QRect& entry)
+{
+    const QRect mark(entry.left() + 5, entry.center().y() - 6, 12, 12);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTickInk, 2));
+    painter.drawPolyline(QPolygon({mark.topLeft() + QPoint(1, 6), mark.topLeft() + QPoint(4, 9), mark.topLeft() + QPoint(10, 2)}));
     painter.restore();
 }
 

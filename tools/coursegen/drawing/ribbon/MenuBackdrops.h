@@ -40,6 +40,10 @@ void drawHeadingPicture(QPainter& painter, QSize size, const Label& label);
 // The Office menu's right-hand part: its heading and a few documents opened lately, numbered.
 void drawRecentDocuments(QPainter& painter, const QRect& area);
 
+// An entry of the quick-access drop-down naming a command the bar starts with (`picture`: its store key),
+// which the drop-down ticks; and the tick, in the entry's column before its words.
+bool startsOnQuickAccessBar(const std::string& picture);
+void drawMenuTick(QPainter& painter, const QRect& entry);
 // The line the program sets under the name of an entry of the Office button's sub-menus, telling what it
 // does (`picture`: its store key); null for any other picture.
 const char* menuEntryNote(const std::string& picture);

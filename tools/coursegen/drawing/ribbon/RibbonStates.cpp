@@ -406,6 +406,8 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const L
         drawCheckBoxFace(painter, ribbonFace(picture), control.ticked, label, ink);
     else if (!(label && style != FaceStyle::GalleryCell && drawTallMenuEntry(painter, all, *label, ink, menuEntryNote(picture.name))))
         drawLabel(painter, ribbonFace(picture), label, ink, style, family, ribbonLineBreaks(picture.name));
+    if (style == FaceStyle::MenuEntry && startsOnQuickAccessBar(picture.name))
+        drawMenuTick(painter, all);
     if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty() && picture.opensSubmenu && !picture.opensDropDown)
         drawSubmenuArrow(painter, arrow, ink);
     else if (!arrow.isEmpty())
