@@ -218,7 +218,9 @@ std::vector<std::string> checkTwinArchive(const std::filesystem::path& ordinary,
     if (twins.empty())
         problems.push_back(shown + ": cannot be read");
     for (const auto& [name, bytes] : twins) {
-        if (!isPicture(name))
+        // A live ribbon's held faces are numbered by the distinct faces each scale draws, so the two scales may
+        // number them apart; the faces are checked where the ribbon itself is.
+        if (!isPicture(name) || name.starts_with("ribbon_held_"))
             continue;
         const auto own = ordinaries.find(name);
         if (own == ordinaries.end()) {
@@ -237,10 +239,14 @@ std::vector<std::string> checkTwinsOfCourse(const std::filesystem::path& course)
 {
     std::vector<std::string> problems;
     for (const char* kind : {"common", "tmdb"})
-        for (const std::filesystem::path& twin : archivesIn(course / "dat" / "2x" / kind))
+        for (const std::filesystem::path& twin : archivesIn(course / "dat" / "2x" / kind)) {
+            // The dialogs' art is drawn afresh at each scale and named by what it shows there: it has no twins.
+            if (twin.filename() == "dialogart.dat")
+                continue;
             std::ranges::move(checkTwinArchive(course / "dat" / kind / twin.filename(), twin,
                                                std::string("dat/2x/") + kind + '/' + twin.filename().string()),
                               std::back_inserter(problems));
+        }
     return problems;
 }
 
