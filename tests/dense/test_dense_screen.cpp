@@ -204,6 +204,9 @@ TEST_F(DenseScreen, EveryTwinTheCourseBuildDrewShowsAsItsOrdinaryPicture)
     };
     std::vector<Pair> pairs;
     for (const auto& entry : std::filesystem::directory_iterator(built / "dat/2x/common")) {
+        // The dialogs' art is drawn afresh at each scale under its own names: it holds no twins.
+        if (entry.path().filename() == "dialogart.dat")
+            continue;
         CSharedImageStore ordinary, dense;
         for (auto [store, path] : {std::pair {&ordinary, built / "dat/common" / entry.path().filename()}, std::pair {&dense, entry.path()}}) {
             CExtractFiles extractor(path.string());
