@@ -10,6 +10,7 @@
 //   tests_screen_sizes --screen WxH [--desktop-factor F] [gtest options]
 //
 // --desktop-factor is the scale the desktop asks of Qt for the screen (as a desktop sets it for its programs).
+#include "support/XServer.h"
 #include "CQuestion.h"
 #include "Derivation.h"
 #include "ExerCtrlDlg.h"
@@ -98,52 +99,7 @@ double expectedScale()
     return 0;
 }
 
-// An X server of the screen's size, its display chosen by itself; gone with the object.
-class Xvfb {
-public:
-    explicit Xvfb(QSize size)
-    {
-        int channel[2];
-        if (::pipe(channel) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            // The server ends with the test, however the test ends, and says nothing into its output.
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            ::close(channel[0]);
-            const std::string fd = std::to_string(channel[1]);
-            const std::string geometry = std::to_string(size.width()) + 'x' + std::to_string(size.height()) + "x24";
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-                     "-noreset", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(channel[1]);
-        // The server writes its display's number once it takes connections; a busy machine may take a while.
-        std::string number;
-        pollfd wait { .fd = channel[0], .events = POLLIN, .revents = 0 };
-        char c = 0;
-        while (m_pid > 0 && ::poll(&wait, 1, 120000) > 0 && ::read(channel[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(channel[0]);
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    ~Xvfb()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid { -1 };
-    std::string m_display;
-};
+using testsupport::XServer;
 
 std::string g_executable;
 
@@ -572,7 +528,7 @@ int main(int argc, char** argv)
         return 2;
     }
     ::testing::InitGoogleTest(&argc, argv);
-    const Xvfb server(g_screen);
+    const XServer server(g_screen);
     if (server.display().empty()) {
         std::fprintf(stderr, "no X server: Xvfb did not start (scripts/setup installs it)\n");
         return 1;
