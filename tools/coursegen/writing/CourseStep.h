@@ -1,13 +1,71 @@
 #pragma once
 // coursegen is a list of independent build steps; each step registers itself from its own file so the
 // course build grows by adding files, not by editing a central list.
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace coursegen {
+
+// The order of the step that draws the questions' archives: a dense run parted among processes (`--part`)
+// runs the picture steps before it in one process, its questions in shares, and the steps after it once all
+// shares are drawn.
+inline constexpr int kQuestionArchivesOrder = 1010;
+
+// The part of a dense run one process does: all of it, the shared pictures (which the questions are played
+// on, so they come first), one share of the questions' twins (every `shares`-th question in number order,
+// from the `share`-th on), or what follows them all (the check of every twin).
+struct DensePart {
+    enum class Kind { Whole, Shared, Questions, Check };
+    Kind kind { Kind::Whole };
+    int share { 1 };
+    int shares { 1 };
+
+    // "shared", "check" or "K/N" (1 <= K <= N): false for anything else.
+    bool read(std::string_view text)
+    {
+        if (text == "shared" || text == "check") {
+            kind = text == "shared" ? Kind::Shared : Kind::Check;
+            return true;
+        }
+        const std::size_t slash = text.find('/');
+        if (slash == std::string_view::npos || !readNumber(text.substr(0, slash), share) ||
+            !readNumber(text.substr(slash + 1), shares) || share < 1 || share > shares)
+            return false;
+        kind = Kind::Questions;
+        return true;
+    }
+    // Whether a picture step of order `stepOrder` runs in this part.
+    bool runs(int stepOrder) const
+    {
+        switch (kind) {
+        case Kind::Shared:
+            return stepOrder < kQuestionArchivesOrder;
+        case Kind::Questions:
+            return stepOrder == kQuestionArchivesOrder;
+        case Kind::Check:
+            return stepOrder > kQuestionArchivesOrder;
+        case Kind::Whole:
+            break;
+        }
+        return true;
+    }
+    bool drawsQuestionAt(std::size_t position) const
+    {
+        return kind != Kind::Questions || int(position % std::size_t(shares)) == share - 1;
+    }
+
+private:
+    static bool readNumber(std::string_view text, int& number)
+    {
+        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return failed == std::errc() && end == text.data() + text.size() && !text.empty();
+    }
+};
 
 struct Options {
     std::filesystem::path content;  // content/ sources
@@ -18,6 +76,7 @@ struct Options {
     // The questions whose archives the run draws (a dense run their twins, an ordinary run only their
     // archives again, into a folder a whole build made, the other steps left as they are); none: all.
     std::set<int> questions {};
+    DensePart part {};
 
     bool dense() const { return scale != 1; }
     bool drawsQuestion(int number) const { return questions.empty() || questions.contains(number); }

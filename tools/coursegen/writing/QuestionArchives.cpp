@@ -1608,11 +1608,14 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
     }
     std::sort(folders.begin(), folders.end());
     if (options.dense()) {
-        // Twins of an earlier run (of other questions, or of pictures since redrawn) would show stale pictures.
+        // The twins of an earlier run went as the shared twins were written (SharedArchives.cpp): a share of
+        // a parted run leaves the other shares' twins.
         const fs::path twins = options.out / "dat" / "2x" / "tmdb";
-        fs::remove_all(twins);
         fs::create_directories(twins);
-        for (const fs::path& folder : folders) {
+        for (std::size_t position = 0; position < folders.size(); ++position) {
+            if (!options.part.drawsQuestionAt(position))
+                continue;
+            const fs::path& folder = folders[position];
             const std::string number = folder.filename().string();
             if (!buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
                 error = "question " + number + ": " + error;
@@ -1666,6 +1669,6 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
 // After the shared archives: a question's demonstration is derived from its class played on the course's
 // own pictures. A dense run draws the twins of the questions' pictures, each played on the shared pictures'
 // twins.
-COURSEGEN_PICTURE_STEP(1010, "question archives", buildQuestionArchives);
+COURSEGEN_PICTURE_STEP(coursegen::kQuestionArchivesOrder, "question archives", buildQuestionArchives);
 
 }  // namespace

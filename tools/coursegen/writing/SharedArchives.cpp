@@ -34,8 +34,10 @@ bool writeSharedArchives(const Options& options, std::string& error)
 {
     const std::filesystem::path folder = options.out / "dat" / (options.dense() ? "2x/common" : "common");
     std::error_code ec;
+    // A dense run starts its twins afresh here, before any question's: the twins of archives the course no
+    // longer has, of questions this run does not draw, or of pictures since redrawn would show stale pictures.
     if (options.dense())
-        std::filesystem::remove_all(folder, ec);   // the twins of archives the course no longer has go with them
+        std::filesystem::remove_all(options.out / "dat" / "2x", ec);
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make " + folder.string();

@@ -4,6 +4,8 @@
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
 // --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinsCheck.h).
+// A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
+// every "K/N" at once, each drawing a share of the questions, then "check".
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
@@ -43,6 +45,14 @@ bool readQuestions(std::string_view list, std::set<int>& questions)
     return true;
 }
 
+// Whether `step` runs in the run `options` asks for.
+bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
+{
+    if (options.dense())
+        return step.drawsArchivePictures && options.part.runs(step.order);
+    return options.questions.empty() || step.name == "question archives";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +71,8 @@ int main(int argc, char** argv)
             options.scale = std::strcmp(argv[i + 1], "2") == 0 ? platform::kDenseScale : std::strcmp(argv[i + 1], "1") == 0 ? 1 : 0;
         else if (std::strcmp(argv[i], "--questions") == 0)
             understood = understood && readQuestions(argv[i + 1], options.questions);
+        else if (std::strcmp(argv[i], "--part") == 0)
+            understood = understood && options.part.read(argv[i + 1]);
         else if (std::strcmp(argv[i], "--check-twins") == 0)
             twins = argv[i + 1];
     }
@@ -72,8 +84,10 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood) {
-        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]]\n"
+    const bool partedOrdinaryRun = !options.dense() && options.part.kind != coursegen::DensePart::Kind::Whole;
+    if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood || partedOrdinaryRun) {
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]"
+                             " [--part shared|K/N|check]]\n"
                              "       coursegen --check-twins DIR\n");
         return 2;
     }
@@ -93,7 +107,7 @@ int main(int argc, char** argv)
     auto& all = coursegen::steps();
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& step : all) {
-        if (options.dense() ? !step.drawsArchivePictures : !options.questions.empty() && step.name != "question archives")
+        if (!runsStep(step, options))
             continue;
         std::string error;
         if (!step.run(options, error)) {
