@@ -71,6 +71,16 @@ protected:
         return waitUntil([&] { return dialog->GetHtmlView()->isLoaded() && dialog->GetHtmlView()->isOwnPage(); });
     }
 
+    // The right pane shows the statistics page of that title.
+    static bool showsAnalysis(CDHtmlDialog* right, const char* title)
+    {
+        return waitUntil([&] {
+            return right->GetCurrentUrl().ends_with("/.analysis.htm")
+                && page(right, "document.querySelector('h3') ? document.querySelector('h3').innerText : ''").toString()
+                == QString::fromUtf8(title);
+        });
+    }
+
     static bool showsFile(CDHtmlDialog* dialog, const std::string& name)
     {
         return waitUntil([&] {
@@ -360,12 +370,29 @@ TEST_F(MainWindowPagesTest, StatisticsEntriesShowTheirPagesInTheRightPane)
     for (const auto& [id, name] : entries) {
         const char* title = name;  // captured below (clang before 16 captures no structured binding)
         click(left, std::string("[id=\"") + id + "\"]");
-        EXPECT_TRUE(waitUntil([&] {
-            return right->GetCurrentUrl().ends_with("/.analysis.htm")
-                && page(right, "document.querySelector('h3') ? document.querySelector('h3').innerText : ''").toString()
-                == QString::fromUtf8(title);
-        })) << id;
+        EXPECT_TRUE(showsAnalysis(right, title)) << id;
     }
+}
+
+// The study-time table of a course of many papers ends in its totals row, where the learner reads it without
+// scrolling: the table's scrolling area is no taller than its rows, and the rows are compact.
+TEST_F(MainWindowPagesTest, TheStudyTimePageShowsItsTotalsRowInTheView)
+{
+    m_dlg.OnButtonKSDG();
+    CHtmlDlg* left = m_dlg.m_pLeftHtmlDlg;
+    CHtmlDlg* right = m_dlg.m_pRightHtmlDlg;
+    ASSERT_TRUE(showsFile(left, ".left.htm"));
+    click(left, "[id=\"1\"]");
+    ASSERT_TRUE(showsAnalysis(right, "学习用时分析报告"));
+    const QString totals = page(right, "(function(){"
+                                       "var cells=[].filter.call(document.querySelectorAll('td'),"
+                                       "function(c){return c.innerText.trim()=='合计';});"
+                                       "if(!cells.length) return 'no totals row';"
+                                       "var r=cells[cells.length-1].getBoundingClientRect();"
+                                       "return r.bottom<=window.innerHeight ? 'in view'"
+                                       " : 'below the view by '+Math.ceil(r.bottom-window.innerHeight)+' px';})()")
+                               .toString();
+    EXPECT_EQ(totals, "in view");
 }
 
 TEST_F(MainWindowPagesTest, PlanPageScrollsAndItsButtonsHideIt)
