@@ -1,11 +1,15 @@
 #pragma once
-// What the benchmarks share to set up their inputs: a temporary application folder and JPEG screenshots.
+// What the benchmarks share to set up their inputs (a temporary application folder and JPEG screenshots) and
+// their main.
 #include "Globals.h"
 #include "support/TempFolder.h"
+#include "support/TestHost.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
@@ -31,5 +35,21 @@ public:
         g_strAppPath = path();
     }
 };
+
+// Runs the benchmarks the command line names.
+inline int runBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The same in the tests' application, made first.
+inline int runInApplication(int argc, char** argv)
+{
+    testsupport::ensureApplication();
+    return runBenchmarks(argc, argv);
+}
 
 }  // namespace bench

@@ -86,10 +86,7 @@ struct RibbonQuestion {
     {
         testsupport::TestHost host(1280, 800);
         pictureStore();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
+        return bench::runBenchmarks(argc, argv);
     }
 
     CBkDialog* frame { nullptr };

@@ -1,6 +1,7 @@
 // The first display of an open dialog the program draws from its definition over its frame's picture: every
 // defined dialog on the page it opens on, at the ordinary scale and at a dense screen's. A frame shows at the
 // screen's rate when the slowest stays within a frame's time (16.7 ms).
+#include "BenchSupport.h"
 #include "LiveDialog.h"
 #include "support/TestHost.h"
 
@@ -50,9 +51,5 @@ BENCHMARK(BM_EveryDialogsFirstDisplay)->Arg(1)->Arg(2)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    testsupport::ensureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv);
 }

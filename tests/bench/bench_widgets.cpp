@@ -128,9 +128,5 @@ BENCHMARK(BM_BuildTheStartMenuAndOpenEveryCascade)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    testsupport::ensureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv);
 }

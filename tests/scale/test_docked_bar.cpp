@@ -6,32 +6,23 @@
 //   tests_docked_bar --screen WxH [--desktop-factor F] [gtest options]
 //
 // --desktop-factor is the scale the desktop asks of Qt for the screen (as a desktop sets it for its programs).
-#include "CommonArchives.h"
+#include "ScreenProgram.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
 #include "ExerciseRun.h"
 #include "FrameMgr.h"
-#include "HtmlScheme.h"
 #include "Input.h"
 #include "ItemNames.h"
-#include "ScreenScale.h"
-#include "SessionBusChoice.h"
 #include "StageLayout.h"
-#include "StudioApp.h"
 #include "StudioDlg.h"
 #include "TM.h"
 #include "Test.h"
 #include "Test4Dlg.h"
 #include "TestPlayDlg.h"
 #include "TestTM.h"
-#include "TimerQueue.h"
 #include "questions/DemoPlayer.h"
-#include "support/ChineseSystem.h"
-#include "support/CourseFolder.h"
-#include "support/HtmlTestEngine.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
-#include "support/XServer.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -51,8 +42,8 @@
 
 namespace {
 
-QSize g_screen;
-double g_desktopFactor = 1.0;
+using screentest::g_program;
+using screentest::g_screen;
 
 // A question of several steps, each a click in a dialog of its own.
 constexpr int kQuestion = 3102;
@@ -63,70 +54,6 @@ BarDock expectedDock()
 {
     return g_screen == QSize(1024, 768) ? BarDock::Strip : BarDock::Column;
 }
-
-std::string g_executable;
-std::string executableInCourse()
-{
-    return g_executable;
-}
-
-// The program as it starts on the display, on a course folder with the played question.
-class Program {
-public:
-    Program()
-    {
-        for (const char* file : {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", runtime::ItemNames::kFile, "pf_blue"})
-            m_course.copyFromBuild(file);
-        m_course.copyFromBuild("dat/tmdb/" + std::to_string(kQuestion) + ".dat");
-        g_executable = (m_course.root() / "pelorin").string();
-        CStudioApp::s_pfnExecutablePath = &executableInCourse;
-        runtime::InstallArchiveReader();
-        html::setApplicationFolderSource([] { return g_strAppPath; });
-        testsupport::ensureApplication();
-        screenscale::Apply(theApp.ChooseScale(screenscale::Measure()));
-        m_host = std::make_unique<testsupport::TestHost>(testsupport::TestHost::WholeScreen {});
-        Globals::OpenConnection();
-        m_dlg = std::make_unique<CStudioDlg>();
-        m_ready = createStudioOnChineseSystem(*m_dlg, *m_host, "docked");
-        settle();
-    }
-    ~Program()
-    {
-        CTest4Dlg::DiscardExam();
-        closeStudio(*m_dlg);
-        m_dlg.reset();
-        CStudioApp::s_pfnExecutablePath = nullptr;
-        m_host.reset();
-    }
-
-    bool ready() const { return m_ready; }
-    testsupport::TestHost& host() { return *m_host; }
-    CStudioDlg& main() { return *m_dlg; }
-
-    // Runs the UI thread a moment, the clock moved to each due timer, so that what a show starts is drawn.
-    void settle(int ms = 300)
-    {
-        QElapsedTimer patience;
-        patience.start();
-        while (patience.elapsed() < ms) {
-            m_host->pump();
-            if (const auto due = TimerQueue::instance().nextDue(); due && *due <= m_host->clock().now() + 50)
-                m_host->advance(*due > m_host->clock().now() ? *due - m_host->clock().now() : 0);
-        }
-    }
-
-private:
-    testsupport::CourseFolder m_course { "pelorin-docked" };
-    std::unique_ptr<testsupport::TestHost> m_host;
-    std::unique_ptr<CStudioDlg> m_dlg;
-    bool m_ready { false };
-};
-
-std::unique_ptr<Program> g_program;
-
-class ProgramCloser : public ::testing::EmptyTestEventListener {
-    void OnTestProgramEnd(const ::testing::UnitTest&) override { g_program.reset(); }
-};
 
 // The screen as the X server shows it, kept where a failure can be looked at.
 void keepScreenOnFailure(const char* name)
@@ -284,51 +211,14 @@ TEST(DockedBar, TheExamBarNamesItsItemAndStandsInItsBandOnEveryFrame)
     g_program->main().m_bInExam = FALSE;
 }
 
-bool takeArguments(int& argc, char** argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screen" && i + 1 < argc) {
-            int w = 0, h = 0;
-            if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2)
-                g_screen = QSize(w, h);
-        } else if (arg == "--desktop-factor" && i + 1 < argc) {
-            g_desktopFactor = std::atof(argv[++i]);
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    return g_screen.isValid() && g_desktopFactor > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!takeArguments(argc, argv)) {
-        std::fprintf(stderr, "usage: %s --screen WxH [--desktop-factor F] [gtest options]\n", argv[0]);
-        return 2;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    const testsupport::XServer server(g_screen);
-    if (server.display().empty()) {
-        std::fprintf(stderr, "no X server: Xvfb did not start (scripts/setup installs it)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("PELORIN_SCREEN");
-    if (g_desktopFactor != 1.0)
-        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
-    platform::chooseSessionBus();
-    testsupport::prepareHtmlEngineForTests();
-    g_program = std::make_unique<Program>();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);
-    const int result = RUN_ALL_TESTS();
-    g_program.reset();
-    testsupport::closeApplication();
-    return result;
+    return screentest::runOnScreen(argc, argv, [] {
+        return std::make_unique<screentest::Program>(
+            "docked", std::vector<std::string> {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common",
+                                                runtime::ItemNames::kFile, "pf_blue",
+                                                "dat/tmdb/" + std::to_string(kQuestion) + ".dat"});
+    });
 }

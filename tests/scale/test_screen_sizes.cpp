@@ -10,7 +10,7 @@
 //   tests_screen_sizes --screen WxH [--desktop-factor F] [gtest options]
 //
 // --desktop-factor is the scale the desktop asks of Qt for the screen (as a desktop sets it for its programs).
-#include "support/XServer.h"
+#include "ScreenProgram.h"
 #include "CQuestion.h"
 #include "Derivation.h"
 #include "ExerCtrlDlg.h"
@@ -76,8 +76,9 @@ namespace {
 namespace fs = std::filesystem;
 using Pairs = std::vector<std::pair<int, int>>;  // (frame, method)
 
-QSize g_screen;
-double g_desktopFactor = 1.0;
+using screentest::g_desktopFactor;
+using screentest::g_program;
+using screentest::g_screen;
 
 // The scale each screen of the test runs is drawn at: the largest step at which the main window and the
 // stage fit, or the desktop's own where that is larger and fits.
@@ -97,15 +98,6 @@ double expectedScale()
         if (row.screen == g_screen && row.desktop == g_desktopFactor)
             return row.scale;
     return 0;
-}
-
-using testsupport::XServer;
-
-std::string g_executable;
-
-std::string executableInCourse()
-{
-    return g_executable;
 }
 
 // One question for each way a learner's input reaches a judge, the smallest of each.
@@ -143,69 +135,18 @@ std::vector<Played> playedHere()
     return played;
 }
 
-// The program as it starts on the display: the scale chosen for the screen before the first window, the
-// desktop host over the whole screen, the main window on a course folder with the played questions.
-class Program {
-public:
-    Program()
-    {
-        for (const char* file : {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", "dat/2x/common", runtime::ItemNames::kFile, "pf_blue"})
-            m_course.copyFromBuild(file);
-        for (const Played& played : playedHere())
-            m_course.copyFromBuild("dat/tmdb/" + std::to_string(played.number) + ".dat");
-        for (const Played& played : kWindows)
-            m_course.copyFromBuild("dat/2x/tmdb/" + std::to_string(played.number) + ".dat");
-        g_executable = (m_course.root() / "pelorin").string();
-        CStudioApp::s_pfnExecutablePath = &executableInCourse;
-        runtime::InstallArchiveReader();
-        html::setApplicationFolderSource([] { return g_strAppPath; });
-        testsupport::ensureApplication();
-        screenscale::Apply(theApp.ChooseScale(screenscale::Measure()));
-        m_host = std::make_unique<testsupport::TestHost>(testsupport::TestHost::WholeScreen {});
-        Globals::OpenConnection();
-        m_dlg = std::make_unique<CStudioDlg>();
-        m_ready = createStudioOnChineseSystem(*m_dlg, *m_host, "sizes");
-        settle();
-    }
-    ~Program()
-    {
-        closeStudio(*m_dlg);
-        m_dlg.reset();
-        CStudioApp::s_pfnExecutablePath = nullptr;
-        m_host.reset();
-    }
-
-    bool ready() const { return m_ready; }
-    testsupport::TestHost& host() { return *m_host; }
-    CStudioDlg& main() { return *m_dlg; }
-    std::string records() const { return (m_course.root() / "oprecord.mdb").string(); }
-
-    // Runs the UI thread a moment, the clock moved to each due timer, so that what a show starts is drawn.
-    void settle(int ms = 300)
-    {
-        QElapsedTimer patience;
-        patience.start();
-        while (patience.elapsed() < ms) {
-            m_host->pump();
-            if (const auto due = TimerQueue::instance().nextDue(); due && *due <= m_host->clock().now() + 50)
-                m_host->advance(*due > m_host->clock().now() ? *due - m_host->clock().now() : 0);
-        }
-    }
-
-private:
-    testsupport::CourseFolder m_course { "pelorin-sizes" };
-    std::unique_ptr<testsupport::TestHost> m_host;
-    std::unique_ptr<CStudioDlg> m_dlg;  // made once the application exists
-    bool m_ready { false };
-};
-
-std::unique_ptr<Program> g_program;
-
-// The program ends before the application that its windows live in, which the test support ends as the
-// tests end: end events reach the listeners last added first.
-class ProgramCloser : public ::testing::EmptyTestEventListener {
-    void OnTestProgramEnd(const ::testing::UnitTest&) override { g_program.reset(); }
-};
+// The course folder the program starts on: the played questions, and the twins the windows' questions play
+// from.
+std::vector<std::string> courseFiles()
+{
+    std::vector<std::string> files {"dat/tmdb/0000.dat", "dat/tmdb/0001.dat", "dat/common", "dat/2x/common",
+                                    runtime::ItemNames::kFile, "pf_blue"};
+    for (const Played& played : playedHere())
+        files.push_back("dat/tmdb/" + std::to_string(played.number) + ".dat");
+    for (const Played& played : kWindows)
+        files.push_back("dat/2x/tmdb/" + std::to_string(played.number) + ".dat");
+    return files;
+}
 
 // The whole screen as the X server shows it, in its device pixels.
 QImage screenShown()
@@ -499,53 +440,11 @@ TEST(SessionBus, NothingStartsABusOfItsOwnForTheDisplay)
     EXPECT_FALSE(g_noBus->launcherRan());
 }
 
-// --screen and --desktop-factor, taken out of the arguments gtest reads.
-bool takeArguments(int& argc, char** argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screen" && i + 1 < argc) {
-            int w = 0, h = 0;
-            if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2)
-                g_screen = QSize(w, h);
-        } else if (arg == "--desktop-factor" && i + 1 < argc) {
-            g_desktopFactor = std::atof(argv[++i]);
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    return g_screen.isValid() && g_desktopFactor > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!takeArguments(argc, argv)) {
-        std::fprintf(stderr, "usage: %s --screen WxH [--desktop-factor F] [gtest options]\n", argv[0]);
-        return 2;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    const XServer server(g_screen);
-    if (server.display().empty()) {
-        std::fprintf(stderr, "no X server: Xvfb did not start (scripts/setup installs it)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("PELORIN_SCREEN");
-    if (g_desktopFactor != 1.0)
-        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
-    g_noBus = std::make_unique<NoSessionBus>();
-    platform::chooseSessionBus();   // as the program's entry does, before the application
-    testsupport::prepareHtmlEngineForTests();
-    g_program = std::make_unique<Program>();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);
-    const int result = RUN_ALL_TESTS();
-    g_program.reset();
-    testsupport::closeApplication();
-    return result;
+    return screentest::runOnScreen(
+        argc, argv, [] { return std::make_unique<screentest::Program>("sizes", courseFiles()); },
+        [] { g_noBus = std::make_unique<NoSessionBus>(); });
 }
