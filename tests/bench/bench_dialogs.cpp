@@ -1,6 +1,7 @@
 // The first display of an open dialog the program draws from its definition over its frame's picture: every
-// defined dialog on the page it opens on, at the ordinary scale and at a dense screen's. A frame shows at the
-// screen's rate when the slowest stays within a frame's time (16.7 ms).
+// defined dialog on the page it opens on, at the ordinary scale and at a dense screen's, each dialog's best of
+// the rounds. A frame shows at the screen's rate when the slowest stays within a frame's time (16.7 ms); the
+// label names those past it.
 #include "BenchSupport.h"
 #include "LiveDialog.h"
 #include "support/TestHost.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -28,8 +32,12 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
     const int scale = int(state.range(0));
     const QImage picture = framePicture(scale);
     const dialogs::PictureArt art(picture);
-    double slowest = 0;
-    std::string slowestKey;
+    // Each dialog's best display over the rounds, so that a neighbour's burst does not count against it.
+    std::map<std::string, double> best;
+    // The first round stands apart: the process draws its first dialog then, with nothing of its fonts cached.
+    double firstRoundSlowest = 0;
+    std::string firstRoundSlowestKey;
+    bool firstRound = true;
     for (auto _ : state) {
         for (const auto& [key, definition] : dialogs::programDialogs().all()) {
             if (definition.pane)
@@ -38,12 +46,33 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
             const QImage shown = dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(shown.constBits());
-            if (ms > slowest)
-                slowest = ms, slowestKey = key;
+            const auto [entry, first] = best.emplace(key, ms);
+            if (!first)
+                entry->second = std::min(entry->second, ms);
+            if (firstRound && ms > firstRoundSlowest)
+                firstRoundSlowest = ms, firstRoundSlowestKey = key;
         }
+        firstRound = false;
     }
-    state.counters["slowest_ms"] = slowest;
-    state.SetLabel("slowest: " + slowestKey);
+    constexpr double kOneRefresh = 1000.0 / 60.0;
+    std::vector<std::pair<double, std::string>> slowestFirst;
+    for (const auto& [key, ms] : best)
+        slowestFirst.emplace_back(ms, key);
+    std::sort(slowestFirst.rbegin(), slowestFirst.rend());
+    if (slowestFirst.empty())
+        return;
+    std::string late;
+    for (const auto& [ms, key] : slowestFirst)
+        if (ms > kOneRefresh)
+            late += (late.empty() ? "" : ", ") + key;
+    state.counters["dialogs"] = double(slowestFirst.size());
+    state.counters["median_ms"] = slowestFirst[slowestFirst.size() / 2].first;
+    state.counters["slowest_ms"] = slowestFirst.front().first;
+    state.counters["late"] = double(std::count_if(slowestFirst.begin(), slowestFirst.end(),
+                                                  [&](const auto& entry) { return entry.first > kOneRefresh; }));
+    state.counters["first_round_slowest_ms"] = firstRoundSlowest;
+    state.SetLabel("slowest: " + slowestFirst.front().second + (late.empty() ? "" : "; past a frame: " + late) +
+                   "; first round's slowest: " + firstRoundSlowestKey);
 }
 BENCHMARK(BM_EveryDialogsFirstDisplay)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
