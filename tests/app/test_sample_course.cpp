@@ -177,7 +177,7 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
-    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 39u);
+    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 41u);
 
     std::vector<const CVideo*> lessons;
     std::uintmax_t total = 0;
@@ -200,8 +200,8 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
         filmedSeconds += lesson->m_nLength;
         lengths.push_back(lesson->m_nLength);
     }
-    // The course is handed around and installed: all its films within 200 MB.
-    EXPECT_LE(double(total), 200.0 * (1 << 20) * filmedSeconds / courseSeconds);
+    // The course is handed around and installed: all its films within 300 MB.
+    EXPECT_LE(double(total), 300.0 * (1 << 20) * filmedSeconds / courseSeconds);
 
     // A few runs at once, a few files each.
     constexpr std::size_t kFilesPerRun = 5;
@@ -225,7 +225,7 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
         const CVideo& lesson = *lessons[i];
         const LessonFile& file = found[i];
         EXPECT_GE(lesson.m_nLength, 90) << lesson.m_strFileName;
-        EXPECT_LE(lesson.m_nLength, 360) << lesson.m_strFileName;
+        EXPECT_LE(lesson.m_nLength, 480) << lesson.m_strFileName;
         EXPECT_NEAR(file.seconds, lesson.m_nLength, 1.0) << lesson.m_strFileName;
         EXPECT_EQ(file.video, "h264") << lesson.m_strFileName;
         EXPECT_EQ(file.width, 1600) << lesson.m_strFileName;

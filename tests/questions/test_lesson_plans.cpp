@@ -1,9 +1,10 @@
 // The video lessons' plans: the course build refuses a teacher's plan that shows a question of another
 // knowledge point or whose title names what none of its questions does; a demonstration is paced for a
 // learner (the pointer at rest on its target, each result held, typing and travel at a person's speed); the
-// words of every card and caption are set whole or refused. Then every plan the build wrote: each shown
-// question its lesson's point's own, the point explained before the first demonstration, every step held as
-// long as the pace promises, and the summary naming the point's questions as the lists number them.
+// words of every card and caption are set whole or refused; a way whose first press no "where" shows is
+// refused. Then every plan the build wrote: each shown question its lesson's point's own, the point explained
+// before the first demonstration, every step held as long as the pace promises, every way's first press
+// located, and the summary naming the point's questions as the lists number them.
 #include "FilmPace.h"
 #include "KM.h"
 #include "LessonCards.h"
@@ -328,7 +329,7 @@ TEST(LessonPlans, WordsAreSetWholeOrRefused)
     plan.about = {"这一讲很短。"};
     plan.remember = {"记住它。"};
     plan.practise = {"9-1", "9-2"};
-    plan.ways.push_back({1, "方法一：甲", "因为快", "做一件事。", {"单击按钮。", ""}, 0, 0, {}, {}, 0, {}});
+    plan.ways.push_back({1, "方法一：甲", "因为快", "做一件事。", {"单击按钮。", ""}, 0, 0, {}, {}, 0, {}, {}});
     EXPECT_EQ(unfitWords(plan), std::vector<std::string> {});
     plan.ways.back().captions.front() = longest.repeated(4).toStdString();
     plan.about.push_back(std::string(4000, 'x'));
@@ -346,8 +347,8 @@ TEST(LessonPlans, MarksLeaveTheWorkAndItsResultInView)
     LessonPlan plan;
     plan.file = "ppt07.9.9.mp4";
     plan.title = "第9章第9讲 试讲";
-    plan.wheres.push_back({9001, 1, {"在这里。"}, 6000, {}, {}, {}});
-    plan.ways.push_back({9001, "方法一：甲", "因为快", "做一件事。", {"拖动标尺。", ""}, 0, 0, {}, {}, 0, {}});
+    plan.wheres.push_back({9001, 1, {"在这里。"}, 6000, {}, {}, {}, {}});
+    plan.ways.push_back({9001, "方法一：甲", "因为快", "做一件事。", {"拖动标尺。", ""}, 0, 0, {}, {}, 0, {}, {}});
     const Mark clear {Mark::Kind::Inset, 3, CRect(900, 500, 1300, 700), target, {paragraph}};
     struct Case {
         const char* what;
@@ -396,6 +397,50 @@ TEST(LessonPlans, MarksLeaveTheWorkAndItsResultInView)
     const QRect tag = groupTagPlace(group, QString::fromUtf8("段落"), {}, {title});
     EXPECT_FALSE(tag.intersects(title)) << tag.x() << "," << tag.y();
     EXPECT_FALSE(tag.intersects(group));
+}
+
+// Every way's first press on something the program names is shown first by a "where" resting on it: a way
+// that starts at the Office button is refused when the only "where" circles a ribbon button.
+TEST(LessonPlans, EveryWaysFirstPressIsLocatedBeforeIt)
+{
+    LessonPlan plan;
+    plan.file = "ppt07.9.9.mp4";
+    plan.wheres.push_back({9001, 2, {"在这里。"}, 6000, {}, {}, {}, "符号"});
+    plan.ways.push_back({9001, "方法一：插入符号", "因为快", "插入符号。", {}, 0, 0, {}, {}, 0, {}, "符号"});
+    plan.ways.push_back({9002, "方法二：另存", "设密码", "另存。", {}, 0, 0, {}, {}, 0, {}, "Office 按钮"});
+    plan.ways.push_back({9003, "方法三：拖动", "只拖动", "拖动图片。", {}, 0, 0, {}, {}, 0, {}, ""});
+    const std::vector<std::string> refused {"ppt07.9.9.mp4: way 9002 first presses \"Office 按钮\", which no \"where\" shows"};
+    EXPECT_EQ(plan.unlocatedWays(), refused);
+    const std::optional<LessonPlan> read = LessonPlan::parse(plan.text());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->unlocatedWays(), refused) << "the plan keeps what each press rests on";
+
+    plan.wheres.push_back({9002, 1, {"左上角。"}, 6000, {}, {}, {}, "Office 按钮"});
+    EXPECT_EQ(plan.unlocatedWays(), std::vector<std::string> {});
+}
+
+// A film's name places its lesson: a point's own film, and the later parts of a point too long for one.
+TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
+{
+    struct Case {
+        const char* file;
+        std::optional<LessonPlace> place;
+        const char* heading;
+    } cases[] = {
+        {"ppt07.5.5.mp4", LessonPlace {5, 5, 1}, "第5章第5讲"},
+        {"ppt07.5.5.2.mp4", LessonPlace {5, 5, 2}, "第5章第5讲（二）"},
+        {"ppt07.4.10.3.mp4", LessonPlace {4, 10, 3}, "第4章第10讲（三）"},
+        {"ppt07.5.5.1.mp4", std::nullopt, nullptr},  // the first part is the point's own film
+        {"ppt07.5.mp4", std::nullopt, nullptr},
+        {"ppt07.5.x.mp4", std::nullopt, nullptr},
+        {"intro.mp4", std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lessonPlace(c.file), c.place) << c.file;
+        if (c.place) {
+            EXPECT_EQ(lessonHeading(*c.place), c.heading) << c.file;
+        }
+    }
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -449,21 +494,28 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 39u);
+    ASSERT_EQ(subject.m_arVideos.size(), 41u);
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;
         ASSERT_TRUE(paths::readWholeFile((built / "lessons" / (video->m_strFileName + ".plan")).string(), text)) << video->m_strFileName;
         const std::optional<LessonPlan> plan = LessonPlan::parse(text);
         ASSERT_TRUE(plan) << video->m_strFileName;
-        // The lesson teaches the knowledge point of its chapter its title names.
-        const std::string name = video->m_strDesc.substr(video->m_strDesc.find(' ') + 1);
+        // The lesson teaches the knowledge point of its chapter its film's name places it at; the first part's
+        // title names the point.
+        const std::optional<LessonPlace> place = lessonPlace(video->m_strFileName);
+        ASSERT_TRUE(place) << video->m_strFileName;
+        EXPECT_EQ(place->chapter, video->m_nZjID) << video->m_strFileName;
         const CZSD* point = nullptr;
         for (const CZhangjie* chapter : subject.m_arZhangjie)
             for (const CZSD* candidate : chapter->m_arZSD)
-                if (chapter->m_nID == video->m_nZjID && candidate->m_strDesc == name)
+                if (chapter->m_nID == place->chapter && candidate->m_nID == place->point)
                     point = candidate;
         ASSERT_NE(point, nullptr) << video->m_strDesc;
+        EXPECT_TRUE(video->m_strDesc.starts_with(lessonHeading(*place) + " ")) << video->m_strDesc;
+        if (place->part == 1) {
+            EXPECT_EQ(video->m_strDesc, lessonHeading(*place) + " " + point->m_strDesc);
+        }
         lessons.push_back({video, point, *plan});
     }
 
@@ -515,6 +567,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
         EXPECT_EQ(untaughtQuestions(shown, facts, named), std::vector<std::string> {}) << file;
         EXPECT_EQ(unfitWords(plan), std::vector<std::string> {}) << file;
         EXPECT_EQ(plan.coveringMarks(), std::vector<std::string> {}) << file;
+        EXPECT_EQ(plan.unlocatedWays(), std::vector<std::string> {}) << file;
     }
 }
 

@@ -119,11 +119,11 @@ bool readPlanStatement(const std::vector<std::string>& words, const std::string&
     else if (kind == "about")
         plan.about.push_back(rest);
     else if (kind == "where" && words.size() == 4 && intAt(1) && intAt(2) && msAt(3) && !way)
-        plan.wheres.push_back({*intAt(1), *intAt(2), {}, *msAt(3), {}, {}, {}});
+        plan.wheres.push_back({*intAt(1), *intAt(2), {}, *msAt(3), {}, {}, {}, {}});
     else if (kind == "say" && !plan.wheres.empty())
         plan.wheres.back().caption.push_back(rest);
     else if (kind == "way" && words.size() == 6 && intAt(1) && msAt(2) && msAt(3) && msAt(4))
-        plan.ways.push_back({*intAt(1), words[5], {}, {}, {}, *msAt(2), *msAt(3), {}, {}, *msAt(4), {}});
+        plan.ways.push_back({*intAt(1), words[5], {}, {}, {}, *msAt(2), *msAt(3), {}, {}, *msAt(4), {}, {}});
     else if (kind == "why" && way)
         way->why = rest;
     else if (kind == "requirement" && way)
@@ -141,7 +141,11 @@ bool readPlanStatement(const std::vector<std::string>& words, const std::string&
         if (!mark)
             return false;
         (way ? way->marks : plan.wheres.back().marks).push_back(*mark);
-    } else if (kind == "remember")
+    } else if (kind == "rests" && !plan.wheres.empty() && !way)
+        plan.wheres.back().rests = rest;
+    else if (kind == "first-press" && way)
+        way->firstPress = rest;
+    else if (kind == "remember")
         plan.remember.push_back(rest);
     else if (kind == "practise")
         plan.practise.push_back(rest);
@@ -196,6 +200,22 @@ std::vector<std::string> LessonPlan::coveringMarks() const
     return found;
 }
 
+std::string LessonPlan::unlocated(const Way& way) const
+{
+    if (way.firstPress.empty() || std::ranges::any_of(wheres, [&](const Where& where) { return where.rests == way.firstPress; }))
+        return {};
+    return file + ": way " + std::to_string(way.question) + " first presses \"" + way.firstPress + "\", which no \"where\" shows";
+}
+
+std::vector<std::string> LessonPlan::unlocatedWays() const
+{
+    std::vector<std::string> found;
+    for (const Way& way : ways)
+        if (std::string problem = unlocated(way); !problem.empty())
+            found.push_back(std::move(problem));
+    return found;
+}
+
 // One statement a line, its fields separated by tabs; words a teacher wrote never hold a tab or a line break.
 std::string LessonPlan::text() const
 {
@@ -217,6 +237,8 @@ std::string LessonPlan::text() const
         out << "where\t" << where.question << "\t" << where.press << "\t" << msText(where.ms) << "\n";
         for (const std::string& line : where.caption)
             out << "say\t" << line << "\n";
+        if (!where.rests.empty())
+            out << "rests\t" << where.rests << "\n";
         writeSteps(where.steps, where.stepMs);
         for (const Mark& mark : where.marks)
             out << markText(mark);
@@ -226,6 +248,8 @@ std::string LessonPlan::text() const
             << way.name << "\nwhy\t" << way.why << "\nrequirement\t" << way.requirement << "\n";
         for (const std::string& caption : way.captions)
             out << "caption\t" << caption << "\n";
+        if (!way.firstPress.empty())
+            out << "first-press\t" << way.firstPress << "\n";
         writeSteps(way.steps, way.stepMs);
         for (const Mark& mark : way.marks)
             out << markText(mark);

@@ -42,6 +42,7 @@ struct LessonPlan {
         std::vector<DemoStep> steps;        // the question's demonstration, played up to the press
         std::vector<std::uint64_t> stepMs;  // at the film's pace
         std::vector<Mark> marks;            // on its still
+        std::string rests;                  // what the tip names where the pointer rests at the press
     };
     struct Way {
         int question { 0 };
@@ -55,6 +56,9 @@ struct LessonPlan {
         std::vector<std::uint64_t> stepMs;  // the film's time each step takes (FilmPace.h)
         std::uint64_t holdMs { 0 };         // the finished result
         std::vector<Mark> marks;            // beside its steps
+        // What the tip names at its first press on something the program names (a command, a tab, a menu's
+        // item); a press on the slide's own content before it picks what to work on and is not looked for.
+        std::string firstPress;
 
         std::uint64_t demonstrationMs() const;
     };
@@ -77,6 +81,11 @@ struct LessonPlan {
     std::uint64_t lengthMs() const;
     // Each mark that covers what the pointer rests on or what it must leave in view, one line each.
     std::vector<std::string> coveringMarks() const;
+    // Each way whose first press no "where" has shown the learner, one line each: a "where" shows what its
+    // press rests on, and every "where" comes before the first way.
+    std::vector<std::string> unlocatedWays() const;
+    // The line unlocatedWays gives for `way`, empty when a "where" shows its first press.
+    std::string unlocated(const Way& way) const;
     std::string text() const;
     static std::optional<LessonPlan> parse(const std::string& text);
 };

@@ -154,6 +154,40 @@ bool parseLessonSource(const std::string& text, const std::string& file, LessonS
     return true;
 }
 
+std::optional<LessonPlace> lessonPlace(const std::string& file)
+{
+    const std::size_t first = file.find('.');
+    const std::size_t last = file.rfind('.');
+    if (first == std::string::npos || last <= first)
+        return std::nullopt;
+    std::vector<int> numbers;
+    std::istringstream in(file.substr(first + 1, last - first - 1));
+    for (std::string part; std::getline(in, part, '.');) {
+        const auto number = lessonNumber(part);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    if (numbers.size() == 2)
+        return LessonPlace {numbers[0], numbers[1], 1};
+    // The first part is the point's own film: a later one is numbered from 2.
+    if (numbers.size() == 3 && numbers[2] >= 2)
+        return LessonPlace {numbers[0], numbers[1], numbers[2]};
+    return std::nullopt;
+}
+
+std::string chineseCount(std::size_t count)
+{
+    static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    return count >= 1 && count <= std::size(kNumbers) ? kNumbers[count - 1] : std::to_string(count);
+}
+
+std::string lessonHeading(const LessonPlace& place)
+{
+    std::string heading = "第" + std::to_string(place.chapter) + "章第" + std::to_string(place.point) + "讲";
+    return place.part > 1 ? heading + "（" + chineseCount(std::size_t(place.part)) + "）" : heading;
+}
+
 std::vector<std::string> titleParts(const std::string& title)
 {
     const auto space = title.find(' ');

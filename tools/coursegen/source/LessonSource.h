@@ -22,8 +22,11 @@
 //                                         adds the numbers of the knowledge point's questions to practise
 //
 // The course build refuses a plan that shows a question of another knowledge point, a title part that no
-// shown question names, and a shown question that names no part of the title (lessonProblems).
+// shown question names, and a shown question that names no part of the title (lessonProblems); and, once it
+// has played them, a way whose first press on a named thing no "where" rests on (LessonPlan::unlocatedWays).
+#include <compare>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +81,21 @@ struct LessonFacts {
     int point { 0 };
     std::map<int, LessonQuestionFacts> questions;  // every question of the course, by number
 };
+
+// Where a lesson stands among the knowledge points, read off its film's name: "ppt07.4.3.mp4" teaches point 3
+// of chapter 4; where a point asks more than about eight minutes show, its later parts follow it as
+// "ppt07.4.3.2.mp4", "ppt07.4.3.3.mp4" …, each a lesson of the list with a title of its own after its heading.
+struct LessonPlace {
+    int chapter { 0 };
+    int point { 0 };
+    int part { 1 };
+    auto operator<=>(const LessonPlace&) const = default;
+};
+std::optional<LessonPlace> lessonPlace(const std::string& file);
+// The words a lesson's title starts with: "第4章第3讲", its second part "第4章第3讲（二）".
+std::string lessonHeading(const LessonPlace& place);
+// 1 -> "一" … 9 -> "九", then the digits.
+std::string chineseCount(std::size_t count);
 
 // The parts of a lesson title's name, the words after its heading ("第4章第3讲 "), parted at "与", "和" and
 // "、": {"超链接", "动作按钮"}.

@@ -160,17 +160,34 @@ CatalogueLines readCatalogue(const fs::path& content)
     return lines;
 }
 
-// The knowledge point lesson `index` of its chapter teaches: the chapter's point at the same place.
-const CataloguePoint* pointOf(const CatalogueLines& catalogue, std::size_t index)
+// The knowledge point lesson `index` teaches, as its film's name places it (lessonPlace); empty with the
+// reason when the name places it nowhere, off its chapter or out of the order of its chapter's points, or its
+// title does not start as its place says. The first part's title names the point.
+const CataloguePoint* pointOf(const CatalogueLines& catalogue, std::size_t index, std::string& error)
 {
     const CatalogueLesson& lesson = catalogue.lessons[index];
-    const auto place = std::count_if(catalogue.lessons.begin(), catalogue.lessons.begin() + std::ptrdiff_t(index),
-                                     [&](const CatalogueLesson& other) { return other.chapter == lesson.chapter; });
-    std::ptrdiff_t seen = 0;
-    for (const CataloguePoint& point : catalogue.points)
-        if (point.chapter == lesson.chapter && seen++ == place)
-            return &point;
-    return nullptr;
+    const auto place = lessonPlace(lesson.file);
+    const auto found = std::ranges::find_if(catalogue.points, [&](const CataloguePoint& point) {
+        return place && point.chapter == place->chapter && point.id == place->point;
+    });
+    const std::string named = "lesson " + lesson.file + " (" + lesson.title + ")";
+    if (!place || found == catalogue.points.end() || place->chapter != lesson.chapter) {
+        error = named + ": its film's name places it at no knowledge point of its chapter (ppt07.CHAPTER.POINT.mp4, a later part "
+                        "ppt07.CHAPTER.POINT.PART.mp4)";
+        return nullptr;
+    }
+    // The lessons of a chapter follow its points, a point's parts one after another.
+    const auto before = index == 0 ? std::nullopt : lessonPlace(catalogue.lessons[index - 1].file);
+    const bool follows = place->part == 1 ? !before || before->chapter != place->chapter || *before < *place
+                                          : before && *before == LessonPlace {place->chapter, place->point, place->part - 1};
+    const std::string heading = lessonHeading(*place);
+    const std::string title = place->part == 1 ? heading + " " + found->name : heading + " ";
+    if (!follows || !(place->part == 1 ? lesson.title == title : lesson.title.starts_with(title) && lesson.title.size() > title.size())) {
+        error = named + " does not stand as its film's name places it: its title is \"" + heading + " " +
+                (place->part == 1 ? found->name : "…") + "\", after " + (place->part == 1 ? "the lessons of the points before it" : "the part before it");
+        return nullptr;
+    }
+    return &*found;
 }
 
 std::string withStop(const std::string& sentence)
@@ -182,8 +199,7 @@ std::string withStop(const std::string& sentence)
 
 std::string wayHeading(std::size_t index, const std::string& name)
 {
-    static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    return std::string("方法") + (index < std::size(kNumbers) ? kNumbers[index] : std::to_string(index + 1).c_str()) + "：" + name;
+    return "方法" + chineseCount(index + 1) + "：" + name;
 }
 
 bool smallTarget(const CRect& target)
@@ -266,15 +282,20 @@ private:
     int m_press;
 };
 
-// The enlarged views a way's film lays beside the steps at which the pointer rests on something small.
+// The enlarged views a way's film lays beside the steps at which the pointer rests on something small, and
+// what its first press on a named thing presses.
 class WayMarks : public ReplayWatcher {
 public:
-    WayMarks(const LiveStage& stage, const std::vector<DemoStep>& steps) : m_stage(stage), m_resting(restingSteps(steps)) {}
+    WayMarks(const LiveStage& stage, const std::vector<DemoStep>& steps) : m_stage(stage), m_steps(steps), m_resting(restingSteps(steps)) {}
     void opened() override {}
     void holdUntil(std::uint64_t) override {}
     void pressed() override {}
     void step(std::size_t index) override
     {
+        if (firstPress.empty() && index < m_steps.size() && pressesButton(m_steps[index])) {
+            ++firstPressNumber;
+            firstPress = runtime::NameTip::instance().shownText();
+        }
         if (index >= m_resting.size() || !m_resting[index])
             return;
         if (const auto target = m_stage.pointerTarget(); target && smallTarget(target->rect))
@@ -282,9 +303,12 @@ public:
                 marks.push_back(std::move(mark));
     }
     std::vector<LessonPlan::Mark> marks;
+    std::string firstPress;
+    int firstPressNumber { 0 };  // of its demonstration's presses, counted from 1
 
 private:
     const LiveStage& m_stage;
+    const std::vector<DemoStep>& m_steps;
     const std::vector<bool> m_resting;
 };
 
@@ -343,14 +367,9 @@ LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, con
 bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::string& error)
 {
     const CatalogueLesson& lesson = planning.catalogue.lessons[index];
-    const CataloguePoint* point = pointOf(planning.catalogue, index);
-    // The title names the point after its heading ("第1章第4讲 幻灯片的编辑与视图").
-    const std::string named = lesson.title.substr(lesson.title.find(' ') == std::string::npos ? 0 : lesson.title.find(' ') + 1);
-    if (!point || named != point->name) {
-        error = "lesson " + lesson.file + " (" + lesson.title + ") stands where its chapter's knowledge point " +
-                (point ? "\"" + point->name + "\"" : "(none)") + " does: the lessons of a chapter follow its points";
+    const CataloguePoint* point = pointOf(planning.catalogue, index, error);
+    if (!point)
         return false;
-    }
     const std::string stem = lesson.file.substr(0, lesson.file.rfind('.'));
     const fs::path sourceFile = planning.options.content / "lessons" / (stem + ".txt");
     std::string text;
@@ -376,9 +395,10 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     plan.about = source.about;
     plan.aboutMs = readingMs(source.about);
     for (const LessonWhere& where : source.wheres)
-        plan.wheres.push_back({where.question, where.press, where.caption, readingMs(where.caption), {}, {}, {}});
+        plan.wheres.push_back({where.question, where.press, where.caption, readingMs(where.caption), {}, {}, {}, {}});
 
     std::vector<int> shown;
+    std::map<int, int> firstPresses;  // each way's first press on a named thing, of its demonstration's presses
     for (std::size_t k = 0; k < source.ways.size(); ++k) {
         const LessonWay& way = source.ways[k];
         const auto noted = notedQuestions().find(way.question);
@@ -403,10 +423,13 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         WayMarks marks(*planning.stage, planned.steps);
         std::string why;
         if (planning.stage->replay(planning.options.out / "dat" / "tmdb" / (std::to_string(way.question) + ".dat"), way.question, marks,
-                                   why, &planned.stepMs))
+                                   why, &planned.stepMs)) {
             planned.marks = std::move(marks.marks);
-        else
+            planned.firstPress = std::move(marks.firstPress);
+            firstPresses[way.question] = marks.firstPressNumber;
+        } else {
             problems.push_back(lesson.file + ": way " + std::to_string(way.question) + ": " + why);
+        }
         planning.stage->closeQuestion();
         plan.ways.push_back(std::move(planned));
         plan.digests.push_back(std::to_string(way.question) + ".dat " +
@@ -434,6 +457,8 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
                  (!where.name.empty() && presses.names[std::size_t(where.press - 1)] != where.name))
             problems.push_back(place + (where.name.empty() ? "" : " " + where.name) + ": its presses rest on " + listed(presses.names));
         planned.marks = std::move(presses.marks);
+        if (std::size_t(where.press) <= presses.names.size())
+            planned.rests = presses.names[std::size_t(where.press - 1)];
         planning.stage->closeQuestion();
         if (std::ranges::find(shown, where.question) == shown.end())
             plan.digests.push_back(std::to_string(where.question) + ".dat " + digestOf(archive));
@@ -455,6 +480,11 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         problems.push_back(std::move(unfit));
     for (std::string& covering : plan.coveringMarks())
         problems.push_back(std::move(covering));
+    // Said with the press a "where" would rest on to show it.
+    for (const LessonPlan::Way& way : plan.ways)
+        if (const std::string unlocated = plan.unlocated(way); !unlocated.empty())
+            problems.push_back(unlocated + " (\"where " + std::to_string(way.question) + " " + std::to_string(firstPresses[way.question]) +
+                               " " + way.firstPress + "\" would)");
 
     const std::uint64_t length = plan.lengthMs();
     if (length < kLessonShortestMs || length > kLessonLongestMs)
