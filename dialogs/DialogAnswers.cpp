@@ -5,10 +5,14 @@
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace dialogs {
 
@@ -129,8 +133,18 @@ std::string stepped(const std::string& words, bool up)
     return std::to_string(static_cast<long long>(kept)) + words.substr(end);
 }
 
-// A press on a box: a number's spin arrows step it, a drop-down box's arrow or face drops its list down.
-std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedStatement& defined, const QPoint& at, std::string* dropped)
+// The box gives the learner's typing a place: it takes the keyboard (a change of the screen where another had
+// it, which answerPress tells).
+DialogAnswer takeKeyboard(const DefinedStatement& defined, DialogHeld* held)
+{
+    if (held)
+        held->typing = defined.name;
+    return DialogAnswer::None;
+}
+
+// A press on a box: a number's spin arrows step it, a drop-down box's arrow or face drops its list down, a box
+// that takes words (a number's too, left of its arrows) takes the keyboard.
+std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedStatement& defined, const QPoint& at, DialogHeld* held)
 {
     const QRect box = rectOf(*shown.rect);
     if (!box.contains(at))
@@ -139,7 +153,9 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
         return DialogAnswer::None;
     if (shown.flag("spin")) {
         const QRect arrows = platform::look::dropArrowPlace(box);
-        if (!arrows.contains(at) || shown.words.empty())
+        if (!arrows.contains(at))
+            return takeKeyboard(defined, held);
+        if (shown.words.empty())
             return DialogAnswer::None;
         const std::string words = stepped(shown.words.front(), at.y() < arrows.top() + arrows.height() / 2);
         if (words == shown.words.front())
@@ -147,16 +163,18 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
         defined.statement.words = {words};
         return DialogAnswer::Changed;
     }
-    if (shown.flag("drop") && dropped) {
-        *dropped = defined.name;
+    if (shown.flag("drop")) {
+        if (!held)
+            return DialogAnswer::None;
+        held->dropped = defined.name;
         return DialogAnswer::Changed;
     }
-    return DialogAnswer::None;
+    return takeKeyboard(defined, held);
 }
 
 // What a shown control does with a press at `at`; nullopt where the press is not on it.
 std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatement& shown, DefinedStatement& defined,
-                                         const QPoint& at, std::string* dropped)
+                                         const QPoint& at, DialogHeld* held)
 {
     const std::string& kind = shown.kind;
     if ((kind == "check" || kind == "radio") && shown.point) {
@@ -185,10 +203,11 @@ std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatemen
         const int row = std::max(1, shown.number("row", 18));
         if (greyed(shown) || at.y() < r.top() + 2)
             return DialogAnswer::None;
-        return take(state, defined, std::size_t((at.y() - r.top() - 2) / row));
+        const int above = int(shown.words.size() - listAsScrolled(shown).words.size());
+        return take(state, defined, std::size_t((at.y() - r.top() - 2) / row + above));
     }
     if (kind == "field" && shown.rect && !shown.flag("swatch") && !shown.flag("spectrum"))
-        return pressField(shown, defined, at, dropped);
+        return pressField(shown, defined, at, held);
     if (kind == "gallery" && shown.rect) {
         const QRect r = rectOf(*shown.rect);
         if (!r.contains(at))
@@ -228,6 +247,30 @@ std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatemen
     return std::nullopt;
 }
 
+// The wheel over a list with more entries than its box shows moves them three a notch, as the system's list
+// does; nullopt where the wheel is over no list.
+std::optional<bool> wheelOnList(DialogState& state, const QPoint& at, int notches)
+{
+    std::vector<std::string> faults;
+    std::vector<int> sources;
+    const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
+    for (std::size_t k = shown.size(); k-- > 0;) {
+        if (sources[k] < 0 || shown[k].kind != "list" || !shown[k].rect || !rectOf(*shown[k].rect).contains(at))
+            continue;
+        const int fits = int(listEntryPlaces(shown[k]).size());
+        const int count = int(shown[k].words.size());
+        if (greyed(shown[k]) || notches == 0 || fits >= count)
+            return false;
+        SceneStatement& list = state.statements[std::size_t(sources[k])].statement;
+        const int from = std::clamp(list.number("from", 1) + notches * kLinesPerNotch, 1, count - fits + 1);
+        if (from == list.number("from", 1))
+            return false;
+        list.options["from"] = std::to_string(from);
+        return true;
+    }
+    return std::nullopt;
+}
+
 QRect windowOf(const DialogState& state)
 {
     return QRect(pointOf(state.corner), QSize(state.definition->size.cx, state.definition->size.cy));
@@ -235,7 +278,7 @@ QRect windowOf(const DialogState& state)
 
 }  // namespace
 
-DialogAnswer answerPress(DialogState& state, CPoint point, std::string* dropped)
+DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
 {
     if (!state.definition)
         return DialogAnswer::None;
@@ -246,10 +289,15 @@ DialogAnswer answerPress(DialogState& state, CPoint point, std::string* dropped)
     if (closeButtonPlace(window).contains(at))
         return DialogAnswer::Closed;
     // A list dropped down closes at any press, as the program's does, the press going no further.
-    if (dropped && !dropped->empty()) {
-        dropped->clear();
+    if (held && !held->dropped.empty()) {
+        held->dropped.clear();
         return DialogAnswer::Changed;
     }
+    // The keyboard leaves its box at a press anywhere else; the caret's going is a change of the screen.
+    const std::string hadKeyboard = held ? std::exchange(held->typing, std::string()) : std::string();
+    const auto answered = [&](DialogAnswer answer) {
+        return answer == DialogAnswer::None && held && held->typing != hadKeyboard ? DialogAnswer::Changed : answer;
+    };
     std::vector<std::string> faults;
     std::vector<int> sources;
     const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
@@ -257,13 +305,13 @@ DialogAnswer answerPress(DialogState& state, CPoint point, std::string* dropped)
     for (std::size_t k = shown.size(); k-- > 0;) {
         if (sources[k] < 0) {
             if (shown[k].rect && rectOf(*shown[k].rect).contains(at))
-                return pressBar(state, rectOf(*shown[k].rect), at) ? DialogAnswer::Changed : DialogAnswer::None;
+                return answered(pressBar(state, rectOf(*shown[k].rect), at) ? DialogAnswer::Changed : DialogAnswer::None);
             continue;
         }
-        if (const std::optional<DialogAnswer> answer = pressControl(state, shown[k], state.statements[std::size_t(sources[k])], at, dropped))
-            return *answer;
+        if (const std::optional<DialogAnswer> answer = pressControl(state, shown[k], state.statements[std::size_t(sources[k])], at, held))
+            return answered(*answer);
     }
-    return DialogAnswer::None;
+    return answered(DialogAnswer::None);
 }
 
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped)
@@ -288,6 +336,8 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
 
 bool answerWheel(DialogState& state, CPoint point, int notches)
 {
+    if (const std::optional<bool> scrolled = wheelOnList(state, pointOf(point), notches))
+        return *scrolled;
     const DialogPage* page = longPage(state);
     if (!page || notches == 0)
         return false;
@@ -325,6 +375,50 @@ bool followBar(DialogState& state, const CRect& bar, int position, int maximum)
     if (std::abs(bar.left - own.left) > kSamePlaceReach || std::abs(bar.top - own.top) > kSamePlaceReach)
         return false;
     return scrollTo(state, std::clamp(position, 0, maximum) * page->scrollRoom() / maximum);
+}
+
+namespace {
+
+// The control of the page shown (or of every page) that a question calls `name`.
+DefinedStatement* shownControl(DialogState& state, const std::string& name)
+{
+    for (DefinedStatement& defined : state.statements)
+        if (defined.name == name && (defined.page < 0 || defined.page == state.page))
+            return &defined;
+    return nullptr;
+}
+
+}  // namespace
+
+bool answerCharacter(DialogState& state, const std::string& typing, char32_t character)
+{
+    DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing);
+    if (!box || box->statement.kind != "field" || !box->statement.rect || greyed(box->statement))
+        return false;
+    std::u32string words = QString::fromStdString(box->statement.words.empty() ? std::string() : box->statement.words.front()).toStdU32String();
+    if (character == U'\b') {
+        if (words.empty())
+            return false;
+        words.pop_back();
+    } else if (character < 0x20 || character == 0x7f) {
+        return false;
+    } else {
+        words.push_back(character);
+        // Words the box has no room left for stay out, as an edit as wide as its words allow stops taking them.
+        const QRect place = platform::look::editPlace(rectOf(*box->statement.rect), box->statement.flag("drop") || box->statement.flag("spin"));
+        const int width = QFontMetrics(platform::look::dialogFont()).horizontalAdvance(QString::fromStdU32String(words));
+        if (width + 2 * platform::look::kEditMargin > place.width())
+            return false;
+    }
+    box->statement.words = {QString::fromStdU32String(words).toStdString()};
+    return true;
+}
+
+DialogState withCaret(DialogState state, const std::string& typing)
+{
+    if (DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing))
+        box->statement.options["caret"] = "1";
+    return state;
 }
 
 }  // namespace dialogs

@@ -121,7 +121,7 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 // ---- drawing ---------------------------------------------------------------------------------------------
 
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const std::string& dropped)
+                         const DialogHeld& held)
 {
     QImage face = picture.copy();
     face.setDevicePixelRatio(picture.devicePixelRatio());
@@ -132,10 +132,10 @@ QImage dialogOverPicture(const QImage& picture, const DialogState& state, const 
         painter.setClipRect(inside);
         painter.fillRect(inside, platform::look::kFace);
         std::vector<std::string> faults;
-        drawWindowItems(screen, art, shownStatements(state, faults), {});
+        drawWindowItems(screen, art, shownStatements(withCaret(state, held.typing), faults), {});
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
-        if (const std::optional<SceneStatement> list = droppedList(state, dropped))
+        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped))
             drawWindowItems(screen, art, {*list}, {});
     }
     return face;
@@ -151,7 +151,7 @@ LiveDialog::LiveDialog(DialogState opened, int closesTo)
 void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
-    m_dropped.clear();
+    m_held = {};
     if (!m_picture.isNull())
         frame.SetBackground(m_picture, TRUE, TRUE);
 }
@@ -166,15 +166,19 @@ void LiveDialog::redraw(CFrame& frame)
     // holds, as the frame's picture shows it where it stands.
     const PictureArt pictured(m_picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
-    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state), m_dropped), TRUE, TRUE);
+    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state), m_held), TRUE, TRUE);
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
-    switch (answerPress(m_state, point, &m_dropped)) {
+    const bool hadKeyboard = !m_held.typing.empty();
+    switch (answerPress(m_state, point, &m_held)) {
     case DialogAnswer::None:
         return false;
     case DialogAnswer::Changed:
+        // The characters typed next come to the frame, whatever box of the question had the keyboard.
+        if (!hadKeyboard && !m_held.typing.empty())
+            frame.SetFocus();
         redraw(frame);
         return true;
     case DialogAnswer::Closed:
@@ -204,16 +208,23 @@ CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
 bool LiveDialog::Wheeled(CFrame& frame, CPoint point, int delta)
 {
     const int notches = delta > 0 ? -1 : delta < 0 ? 1 : 0;
+    DialogState turned = m_state;
+    if (!answerWheel(turned, point, notches))
+        return false;
     // Where the question lays its own bar over the page's, the wheel moves that bar, which the page follows.
-    if (CScrollBar* bar = barOverPage(frame)) {
-        DialogState probe = m_state;
-        if (!answerWheel(probe, point, notches))
-            return false;
+    if (CScrollBar* bar = turned.downOfPage() != m_state.downOfPage() ? barOverPage(frame) : nullptr) {
         for (int line = 0; line < 3; ++line)
             frame.SendMessage(WM_VSCROLL, MAKEWPARAM(notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0), LPARAM(bar->m_hWnd));
         return true;
     }
-    if (!answerWheel(m_state, point, notches))
+    m_state = std::move(turned);
+    redraw(frame);
+    return true;
+}
+
+bool LiveDialog::Typed(CFrame& frame, UINT character)
+{
+    if (m_held.typing.empty() || !answerCharacter(m_state, m_held.typing, char32_t(character)))
         return false;
     redraw(frame);
     return true;
@@ -221,6 +232,9 @@ bool LiveDialog::Wheeled(CFrame& frame, CPoint point, int delta)
 
 bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
 {
+    // A box being typed into keeps its keys: they travel on to be typed.
+    if (!m_held.typing.empty())
+        return false;
     if (CScrollBar* bar = barOverPage(frame)) {
         DialogState probe = m_state;
         if (!answerKey(probe, virtualKey))

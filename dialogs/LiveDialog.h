@@ -4,7 +4,8 @@
 // lies behind it, and the dialog's inside is drawn over it, in the state the learner's uses left, with the
 // drawing the course build drew the picture with (WindowDrawing.h). Nothing of it records a method or moves
 // the question on: only the question's judges do that. 取消, 关闭 and the title bar's × close the dialog back
-// to the frame it opened from, unrecorded.
+// to the frame it opened from, unrecorded. A box it draws takes the learner's typing once pressed.
+#include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"
 #include "FrameAnswers.h"
@@ -54,9 +55,9 @@ private:
 
 // The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
 // question lays there, with their frames) keep the picture's own pixels.
-// `dropped`: the box whose list is dropped down, drawn over the rest.
+// `held`: the box whose list is dropped down, drawn over the rest; the box with the keyboard, with its caret.
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const std::string& dropped = {});
+                         const DialogHeld& held = {});
 
 class LiveDialog final : public CFrameAnswers {
 public:
@@ -67,6 +68,7 @@ public:
     bool Pressed(CFrame& frame, CPoint point) override;
     bool Wheeled(CFrame& frame, CPoint point, int delta) override;
     bool KeyDown(CFrame& frame, UINT virtualKey) override;
+    bool Typed(CFrame& frame, UINT character) override;
     void Scrolled(CFrame& frame, CScrollBar& bar) override;
 
     const DialogState& state() const { return m_state; }
@@ -78,7 +80,7 @@ private:
 
     DialogState m_opened;
     DialogState m_state;
-    std::string m_dropped;  // the box whose list the learner dropped down
+    DialogHeld m_held;  // the box whose list the learner dropped down, the box the learner types into
     int m_closesTo { 0 };
     QImage m_picture;  // the frame's picture as the course build drew it
 };

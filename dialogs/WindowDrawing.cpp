@@ -6,6 +6,7 @@
 #include "DialogPanes.h"
 #include "PictureScale.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QTransform>
@@ -597,6 +598,17 @@ QRect slideThumbnailOf(QPainter& painter, const DialogArt& art, const QRect& lin
     return drawn;
 }
 
+// The caret of a box that has the keyboard ("caret"), after its words.
+void drawCaret(QPainter& painter, const SceneStatement& s, const QRect& place)
+{
+    const QString words = s.words.empty() ? QString() : q(s.words.front());
+    const int x = place.left() + platform::look::kEditMargin + QFontMetrics(platform::look::dialogFont()).horizontalAdvance(words);
+    painter.save();
+    painter.setPen(QPen(kInk, 1));
+    painter.drawLine(x, place.top() + 2, x, place.bottom() - 2);
+    painter.restore();
+}
+
 // How high a list's row is before a picture it shows stands over its name rather than before it.
 constexpr int kPictureOverName = 48;
 
@@ -1103,6 +1115,26 @@ std::vector<QRect> listEntryPlaces(const SceneStatement& list)
     return places;
 }
 
+SceneStatement listAsScrolled(const SceneStatement& list)
+{
+    const int above = std::clamp(list.number("from", 1), 1, std::max(1, int(list.words.size()))) - 1;
+    if (above == 0)
+        return list;
+    SceneStatement shown = list;
+    shown.options.erase("from");
+    shown.words.erase(shown.words.begin(), shown.words.begin() + above);
+    for (const char* key : {"sel", "ticked", "focus"}) {
+        if (!list.flag(key))
+            continue;
+        std::string entries;
+        for (const int entry : selectedEntries(list, key))
+            if (entry > above)
+                entries += (entries.empty() ? "" : ",") + std::to_string(entry - above);
+        shown.options[key] = entries;
+    }
+    return shown;
+}
+
 QRect captionPlace(const QRect& control, const QString& words, bool after)
 {
     const int width = ScreenPainter::widthOf(words, kTextPixels) + 2;
@@ -1252,9 +1284,11 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
                                      QColor(51, 153, 255));
                 screen.editWords(place, words, chosen ? QColor(Qt::white) : inkOf(s, platform::look::kBoxInk));
             }
+            if (s.flag("caret"))
+                drawCaret(painter, s, platform::look::editPlace(r, drop));
             screen.drawn(r, "a box");
         } else if (kind == "list") {
-            drawList(screen, art, s);
+            drawList(screen, art, listAsScrolled(s));
         } else if (kind == "radio" || kind == "check") {
             // A mark where the class lays one on some frame takes the class's size, on every frame alike.
             const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };

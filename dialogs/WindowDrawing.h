@@ -29,6 +29,9 @@ std::vector<QRect> tabPlaces(const SceneStatement& tabs);
 // Where each entry of a list box stands that its box has room for ("list L,T,R,B A|B [row=H]": rows of H,
 // 18 by default, from just inside its top).
 std::vector<QRect> listEntryPlaces(const SceneStatement& list);
+// A list scrolled down its entries ("from=K": the K-th entry the first in its box) as its box shows it: the
+// entries above left out, its selected, ticked and focused entries counted from the first shown.
+SceneStatement listAsScrolled(const SceneStatement& list);
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

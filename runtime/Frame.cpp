@@ -170,6 +170,8 @@ BOOL CFrame::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->message == WM_KEYDOWN && onScreen && m_pAnswers && g_pCurFrame == this && m_pAnswers->KeyDown(*this, UINT(pMsg->wParam)))
         return TRUE;
+    if (pMsg->message == WM_CHAR && target == this && m_pAnswers && g_pCurFrame == this && m_pAnswers->Typed(*this, UINT(pMsg->wParam)))
+        return TRUE;
     // The dialog's standard handling, not the panel's: the panel would hand the key to the hook again.
     return CDialog::PreTranslateMessage(pMsg);
 }
@@ -248,6 +250,10 @@ void CFrame::OnLButtonDblClk(UINT nFlags, CPoint point)
     // clicks make three.
     if (m_bMultiClickMode && !m_bDblClickMode)
         CountClick();
+    if (!alive())
+        return;
+    // To what the screen shows the second press is a press like the first: a box ticked twice quickly is clear.
+    AnswerPress(point);
     CDialog::OnLButtonDblClk(nFlags, point);
 }
 

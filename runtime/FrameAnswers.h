@@ -19,5 +19,7 @@ public:
     virtual bool Pressed(CFrame& frame, CPoint point) = 0;
     virtual bool Wheeled(CFrame& frame, CPoint point, int delta) = 0;
     virtual bool KeyDown(CFrame& frame, UINT virtualKey) = 0;
+    // A character typed (UTF-32) while the frame has the keyboard; true where the screen took it.
+    virtual bool Typed(CFrame& frame, UINT character) = 0;
     virtual void Scrolled(CFrame& frame, CScrollBar& bar) = 0;
 };

@@ -539,12 +539,12 @@ int landingOf(const Satisfier& judge, int frame, int frameCount)
     return std::clamp(shown, 1, frameCount);
 }
 
-std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount)
+std::vector<std::pair<int, std::size_t>> pathFrom(const Manifest& manifest, int from, int target, int frameCount)
 {
-    // Breadth first from frame 1; within a frame the lower methods are tried first, so that the path takes
+    // Breadth first from `from`; within a frame the lower methods are tried first, so that the path takes
     // the step's first method wherever it leads on.
     std::map<int, std::pair<int, std::size_t>> reachedBy;
-    std::deque<int> queue {1};
+    std::deque<int> queue {from};
     while (!queue.empty() && !reachedBy.count(target)) {
         const int frame = queue.front();
         queue.pop_front();
@@ -559,14 +559,14 @@ std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int ta
         });
         for (const std::size_t i : order) {
             const int next = landingOf(judges->second[i], frame, frameCount);
-            if (next == 1 || next == frame || reachedBy.count(next))
+            if (next == 1 || next == from || next == frame || reachedBy.count(next))
                 continue;
             reachedBy.emplace(next, std::pair(frame, i));
             queue.push_back(next);
         }
     }
     std::vector<std::pair<int, std::size_t>> path;
-    for (int frame = target; frame != 1;) {
+    for (int frame = target; frame != from;) {
         const auto found = reachedBy.find(frame);
         if (found == reachedBy.end())
             return {};
@@ -574,6 +574,11 @@ std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int ta
         frame = found->second.first;
     }
     return path;
+}
+
+std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount)
+{
+    return pathFrom(manifest, 1, target, frameCount);
 }
 
 namespace {

@@ -42,6 +42,8 @@ int landingOf(const Satisfier& judge, int frame, int frameCount);
 // The judges to settle, as (frame, index among the frame's judges), from frame 1 to `target`: the fewest,
 // lower methods first. Empty when no chain of judges leads there (or the target is frame 1).
 std::vector<std::pair<int, std::size_t>> pathTo(const Manifest& manifest, int target, int frameCount);
+// The same from frame `from` on, never by way of frame 1.
+std::vector<std::pair<int, std::size_t>> pathFrom(const Manifest& manifest, int from, int target, int frameCount);
 
 // The manifest as a frame table: one row per judge (frame, what satisfies it with every condition, method,
 // where it leads), then one per menu opening; Markdown. The head says once how to read every table.

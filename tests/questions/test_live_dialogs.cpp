@@ -10,6 +10,7 @@
 #include "LiveDialog.h"
 #include "Messages.h"
 #include "NameTip.h"
+#include "WindowDrawing.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
@@ -150,21 +151,84 @@ TEST(LiveDialogAnswers, ControlsChangeWhatTheDialogShowsAndGreyedOnesAnswerNothi
     for (int press = 0; press < 2; ++press)
         EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 341 + 40, 8 + 176 - 5)), DialogAnswer::Changed);
     EXPECT_EQ(control(state, "间隔").words.front(), "9");
-    std::string box;
-    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 400, 8 + 132), &box), DialogAnswer::Changed);
-    EXPECT_EQ(box, "保存格式");
-    const std::optional<SceneStatement> dropped = dialogs::droppedList(state, box);
+    dialogs::DialogHeld held;
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 400, 8 + 132), &held), DialogAnswer::Changed);
+    EXPECT_EQ(held.dropped, "保存格式");
+    const std::optional<SceneStatement> dropped = dialogs::droppedList(state, held.dropped);
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->words, std::vector<std::string> {"PowerPoint 演示文稿"});
     EXPECT_EQ(dropped->rect->top, 8 + 143);
-    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 151 + 4, 8 + 407 + 4), &box), DialogAnswer::Changed);
-    EXPECT_TRUE(box.empty());
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 151 + 4, 8 + 407 + 4), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
     EXPECT_FALSE(control(state, "将字体嵌入文件(E)").flag("on")) << "the press that closes a list goes no further";
     EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100)), DialogAnswer::None) << "the page's bare face";
     EXPECT_EQ(dialogs::answerPress(state, CPoint(5, 5)), DialogAnswer::None) << "outside the window";
     // The title bar's ×, and 取消, close it.
     EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 830 - 20, 8 + 12)), DialogAnswer::Closed);
     EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 760, 8 + 535)), DialogAnswer::Closed);
+}
+
+TEST(LiveDialogAnswers, ABoxTakesTheKeyboardAtAPressAndTheWordsTypedUntilAPressElsewhere)
+{
+    testsupport::ensureApplication();
+    DialogState state = options();
+    dialogs::DialogHeld held;
+    // 缩写 "ZM" at 251,347,351,369 and 最多可取消操作数's number nowhere on 常用: the window at 20,8.
+    const CPoint initials(20 + 300, 8 + 358);
+    EXPECT_EQ(dialogs::answerPress(state, initials), DialogAnswer::None) << "with nothing to hold the keyboard";
+    EXPECT_EQ(dialogs::answerPress(state, initials, &held), DialogAnswer::Changed);
+    EXPECT_EQ(held.typing, "缩写");
+    EXPECT_EQ(dialogs::answerPress(state, initials, &held), DialogAnswer::None) << "a box that has the keyboard keeps it";
+    for (const char32_t c : std::u32string(U"x张"))
+        EXPECT_TRUE(dialogs::answerCharacter(state, held.typing, c));
+    EXPECT_EQ(control(state, "缩写").words.front(), "ZMx张");
+    EXPECT_FALSE(dialogs::answerCharacter(state, held.typing, U'\r')) << "a control character types nothing";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(dialogs::answerCharacter(state, held.typing, U'\b'));
+    EXPECT_EQ(control(state, "缩写").words.front(), "");
+    EXPECT_FALSE(dialogs::answerCharacter(state, held.typing, U'\b')) << "nothing left to take away";
+    // The box takes words while it has room for them, as an edit as wide as its words allow.
+    int typed = 0;
+    while (typed < 200 && dialogs::answerCharacter(state, held.typing, U'W'))
+        ++typed;
+    EXPECT_GT(typed, 3);
+    EXPECT_LT(typed, 200);
+    // A caret shows where the next character goes; the state drawn without it is the dialog's own.
+    EXPECT_TRUE(control(dialogs::withCaret(state, held.typing), "缩写").flag("caret"));
+    EXPECT_FALSE(control(state, "缩写").flag("caret"));
+    // A press on the bare face takes the keyboard away: the caret's going is the change.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.typing.empty());
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100), &held), DialogAnswer::None);
+    EXPECT_FALSE(dialogs::answerCharacter(state, held.typing, U'x'));
+    // A drop-down box drops its list rather than take the keyboard; a number's box takes it left of its arrows.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 260, 8 + 228), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.typing.empty());
+    EXPECT_EQ(held.dropped, "配色方案");
+}
+
+TEST(LiveDialogAnswers, AListWithMoreEntriesThanItsBoxScrollsByTheWheelAndAPressTakesTheEntryShown)
+{
+    std::string entries;
+    for (int k = 1; k <= 16; ++k)
+        entries += (k > 1 ? "|e" : "e") + std::to_string(k);
+    // 命令 at 150,115,305,389 of 自定义, rows of 20: thirteen shown; the window at 20,8.
+    DialogState state = options({"page 自定义", "list#命令 " + entries + " sel=2"});
+    const CPoint overList(20 + 200, 8 + 200), firstRow(20 + 200, 8 + 117 + 10);
+    EXPECT_TRUE(dialogs::answerWheel(state, overList, 1));
+    EXPECT_EQ(control(state, "命令").option("from"), "4") << "three entries a notch";
+    EXPECT_FALSE(dialogs::answerWheel(state, overList, 1)) << "the last entry already shows at the foot";
+    const SceneStatement shown = dialogs::listAsScrolled(control(state, "命令"));
+    EXPECT_EQ(shown.words.front(), "e4");
+    EXPECT_EQ(shown.words.size(), 13u);
+    EXPECT_EQ(shown.option("sel"), "") << "the selected entry scrolled out of the box";
+    EXPECT_EQ(dialogs::answerPress(state, firstRow), DialogAnswer::Changed);
+    EXPECT_EQ(control(state, "命令").option("sel"), "4");
+    EXPECT_EQ(dialogs::listAsScrolled(control(state, "命令")).option("sel"), "1");
+    EXPECT_TRUE(dialogs::answerWheel(state, overList, -5));
+    EXPECT_EQ(control(state, "命令").option("from"), "1");
+    // A list its box holds whole does not scroll; the wheel over it moves nothing else either.
+    EXPECT_FALSE(dialogs::answerWheel(state, CPoint(20 + 500, 8 + 200), 1));
 }
 
 TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
@@ -286,6 +350,31 @@ TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrec
     g_pCurTM->ShowFrame(2);
     m_host.pump();
     EXPECT_EQ(changedIn(before, screen(), page), 0);
+}
+
+TEST_F(LiveDialogInQuestion, AWordBoxTakesTheWordsTypedThroughTheWindowSystemUnrecorded)
+{
+    open(3369, 2);
+    // 用户名 "张明" at 251,317,451,339 of 常用, the window at 20,8.
+    const QRect box(20 + 251, 8 + 317, 200, 22);
+    const QImage before = screen();
+    clickOnFrame(CPoint(box.center().x(), box.center().y()));
+    EXPECT_GT(changedIn(before, screen(), box), 0) << "the caret shows in the box";
+    for (const UINT key : {UINT('A'), UINT('B'), UINT(VK_BACK), UINT('C')}) {
+        testsupport::qtinput::keyDown(key);
+        testsupport::qtinput::keyUp(key);
+        m_host.pump();
+    }
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(control(dialog->state(), "用户名").words.front(), "张明ac");
+    EXPECT_GT(changedIn(before, screen(), box), 20);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+    // Its judged road goes on from there: 高级 among the categories.
+    clickOnFrame(CPoint(60, 159));
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
+    EXPECT_EQ(recorded(), (sourced::Pairs {{2, 1}}));
 }
 
 // A clip of the organizer shows no words: the program names it when the pointer rests on it.
