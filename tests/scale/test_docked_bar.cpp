@@ -15,7 +15,7 @@
 #include "Input.h"
 #include "ItemNames.h"
 #include "ScreenScale.h"
-#include "SessionBusChoice.h"
+#include "ProcessEnvironment.h"
 #include "StageLayout.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
@@ -323,7 +323,7 @@ int main(int argc, char** argv)
     qunsetenv("PELORIN_SCREEN");
     if (g_desktopFactor != 1.0)
         qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
-    platform::chooseSessionBus();
+    platform::prepareProcessEnvironment();   // as the program's entry does, before the application
     testsupport::prepareHtmlEngineForTests();
     g_program = std::make_unique<Program>();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);

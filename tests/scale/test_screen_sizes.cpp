@@ -43,7 +43,7 @@
 #include "support/HtmlTestEngine.h"
 #include "support/TempFolder.h"
 #include "support/TestHost.h"
-#include "SessionBusChoice.h"
+#include "ProcessEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -540,7 +540,7 @@ int main(int argc, char** argv)
     if (g_desktopFactor != 1.0)
         qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
     g_noBus = std::make_unique<NoSessionBus>();
-    platform::chooseSessionBus();   // as the program's entry does, before the application
+    platform::prepareProcessEnvironment();   // as the program's entry does, before the application
     testsupport::prepareHtmlEngineForTests();
     g_program = std::make_unique<Program>();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);
