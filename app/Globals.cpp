@@ -4,6 +4,7 @@
 #include "Paths.h"
 
 #include <cstdio>
+#include <mutex>
 
 // Static initialisation order matters: these are defined in the order the application relies on. The
 // strings the trace log names its file with are constant-initialised: the application object, defined in
@@ -36,6 +37,10 @@ int g_nModuleID = 32;
 
 namespace {
 
+// The log is written from the picture workers as well as the UI thread: one line at a time, so that the
+// held lines are written once, at the head, and no two lines run into each other in the file.
+constinit std::mutex logLock;
+
 // Lines logged before the application folder and the run identifier are known cannot name their file
 // yet; they are held here and written at the head of the run's trace file once its path is complete.
 std::vector<std::string>& pendingLines()
@@ -60,6 +65,7 @@ void appendLine(std::FILE* file, const char* text)
 
 void writeLine(const char* text, const char* mode)
 {
+    std::lock_guard guard(logLock);
     if (!logPathComplete()) {
         if (mode[0] == 'w')
             pendingLines().clear();

@@ -3,11 +3,10 @@
 #include "CWnd.h"
 #include "Clock.h"
 #include "DesktopHost.h"
-#include "EventLoopChoice.h"
 #include "Fonts.h"
 #include "ModalLoop.h"
+#include "ProcessEnvironment.h"
 #include "RealClock.h"
-#include "SessionBusChoice.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -69,8 +68,7 @@ CWnd* AfxGetMainWnd()
 
 int RunApplication(int argc, char** argv)
 {
-    platform::chooseEventLoop();
-    platform::chooseSessionBus();
+    platform::prepareProcessEnvironment();
     QApplication qtApp(argc, argv);
     platform::installFontSubstitutions();
     RealClock clock;

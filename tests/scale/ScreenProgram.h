@@ -10,7 +10,7 @@
 #include "CommonArchives.h"
 #include "HtmlScheme.h"
 #include "ScreenScale.h"
-#include "SessionBusChoice.h"
+#include "ProcessEnvironment.h"
 #include "StudioApp.h"
 #include "StudioDlg.h"
 #include "Test4Dlg.h"
@@ -124,8 +124,8 @@ inline bool takeArguments(int& argc, char** argv)
 }
 
 // The tests' main: the program made by `start` on an X server of the screen's size, the tests run, then the
-// program closed. `beforeBus` runs once the display is chosen, before the program's entry chooses its
-// session bus.
+// program closed. `beforeBus` runs once the display is chosen, before the program's entry settles its
+// event loop and session bus.
 inline int runOnScreen(int argc, char** argv, const std::function<std::unique_ptr<Program>()>& start,
                        const std::function<void()>& beforeBus = {})
 {
@@ -147,7 +147,7 @@ inline int runOnScreen(int argc, char** argv, const std::function<std::unique_pt
         qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::number(g_desktopFactor));
     if (beforeBus)
         beforeBus();
-    platform::chooseSessionBus();   // as the program's entry does, before the application
+    platform::prepareProcessEnvironment();   // as the program's entry does, before the application
     testsupport::prepareHtmlEngineForTests();
     g_program = start();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramCloser);

@@ -141,8 +141,10 @@ const char* menuEntryNote(const std::string& picture)
     const auto [folder, stem] = pictureStem(picture);
     if (QString::fromStdString(folder).compare(QStringLiteral("menu_PPT07main"), Qt::CaseInsensitive) != 0)
         return nullptr;
+    // Named apart from the binding: a lambda may not capture a structured binding before clang 16.
+    const QString stemText = QString::fromStdString(stem);
     const auto found = std::ranges::find_if(kOfficeSubmenuNotes, [&](const EntryNote& entry) {
-        return QString::fromStdString(stem).compare(QString::fromUtf8(entry.stem), Qt::CaseInsensitive) == 0;
+        return stemText.compare(QString::fromUtf8(entry.stem), Qt::CaseInsensitive) == 0;
     });
     return found == std::end(kOfficeSubmenuNotes) ? nullptr : found->note;
 }
