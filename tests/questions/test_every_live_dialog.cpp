@@ -1,20 +1,28 @@
 // Every defined dialog a question's frame opens answers there through the window system's entry: each of its
-// pages shows when its tab, category or place is clicked, and each box to tick on the page it opens on ticks,
-// with no method recorded and the question still on its frame. One question's frame for each definition.
-#include "SourcedQuestion.h"
+// pages shows when its tab, category or place is picked, and on each page every control the frame does not judge
+// is used once (a box ticked, a choice taken, an entry selected, a list dropped down and closed, a number
+// stepped, words typed, a long page scrolled) with no method recorded and the question still on its frame; then
+// the question's judged road plays on from the state the learner left to its end, recording exactly its methods.
+// One question's frame for each definition.
+#include "QuestionRoad.h"
 
+#include "CQuestion.h"
 #include "DialogAnswers.h"
+#include "DialogLook.h"
+#include "Derivation.h"
 #include "LiveDialog.h"
 #include "WindowDrawing.h"
+#include "support/QtInput.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,22 +66,28 @@ QRect qrect(const CRect& r)
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
-class EveryLiveDialog : public sourced::SourcedQuestion, public ::testing::WithParamInterface<Opening> {
+CPoint centreOf(const QRect& r)
+{
+    return CPoint(r.center().x(), r.center().y());
+}
+
+// One use of a control: where the learner acts, what is done there, and where the screen shows it.
+struct Use {
+    std::string what;
+    CPoint at;
+    std::function<void()> act;
+    QRect changes;
+};
+
+class EveryLiveDialog : public roads::QuestionRoad, public ::testing::WithParamInterface<Opening> {
 protected:
     void openAt(const Opening& opening)
     {
-        fresh(opening.question);
+        m_script.clear();
+        fresh();
         if (opening.frame != 1)
             g_pCurTM->ShowFrame(opening.frame);
         m_host.pump();
-    }
-    void fresh(int question)
-    {
-        delete g_pCurTM;
-        g_pCurTM = nullptr;
-        g_pCurFrame = nullptr;
-        forgetRecords();
-        start(question);
     }
 
     static const dialogs::LiveDialog* live()
@@ -81,14 +95,31 @@ protected:
         return g_pCurFrame ? dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get()) : nullptr;
     }
 
-    // Whether a window the question lays covers the point: what stands there is the question's, not the drawing's.
-    static bool laidAt(CPoint point)
+    static CQuestion& question() { return dynamic_cast<CQuestion&>(*g_pCurTM); }
+
+    // Whether a window the question lays, or a place it judges or opens a menu from, covers the point: what
+    // stands there is the question's, not the drawing's.
+    bool questionsAt(CPoint point) const
     {
         for (CWnd* child : g_pCurFrame->GetChildWindows()) {
             CRect r;
             child->GetWindowRect(&r);
             g_pCurFrame->ScreenToClient(&r);
             if (child->IsWindowVisible() && r.PtInRect(point))
+                return true;
+        }
+        return std::any_of(m_judged.begin(), m_judged.end(), [&](const CRect& r) { return r.PtInRect(point); });
+    }
+
+    // Whether a window the question lays stands over the place (with the room its frame takes): there the
+    // screen shows the question's control, whatever the drawing beneath it shows.
+    static bool laidOver(const QRect& place)
+    {
+        for (CWnd* child : g_pCurFrame->GetChildWindows()) {
+            CRect r;
+            child->GetWindowRect(&r);
+            g_pCurFrame->ScreenToClient(&r);
+            if (child->IsWindowVisible() && qrect(r).adjusted(-3, -3, 3, 3).intersects(place))
                 return true;
         }
         return false;
@@ -104,6 +135,20 @@ protected:
         return changed;
     }
 
+    // A second press at once at the same place would be a double click to the window system: the clock moves on.
+    void clickApart(CPoint at)
+    {
+        m_ui.advance(1000);
+        clickOnFrame(at);
+    }
+
+    void typeKey(UINT vk)
+    {
+        testsupport::qtinput::keyDown(vk);
+        testsupport::qtinput::keyUp(vk);
+        m_host.pump();
+    }
+
     // The point that picks each page: an entry of the dialog's row of tabs or list of pages, or a place naming it.
     static std::map<std::string, CPoint> pagePickers(const dialogs::DialogState& state)
     {
@@ -113,69 +158,174 @@ protected:
             if (s.kind == "tabs" && s.point) {
                 const std::vector<QRect> tabs = dialogs::tabPlaces(s);
                 for (std::size_t k = 0; k < tabs.size() && k < s.words.size(); ++k)
-                    pickers.emplace(s.words[k], CPoint(tabs[k].center().x(), tabs[k].center().y()));
+                    pickers.emplace(s.words[k], centreOf(tabs[k]));
             } else if (s.kind == "list" && s.rect) {
-                const int row = std::max(1, s.number("row", 18));
-                for (std::size_t k = 0; k < s.words.size(); ++k)
-                    if (s.rect->top + 2 + int(k + 1) * row <= s.rect->bottom)
-                        pickers.emplace(s.words[k], CPoint(s.rect->left + 20, s.rect->top + 2 + int(k) * row + row / 2));
+                const std::vector<QRect> entries = dialogs::listEntryPlaces(s);
+                for (std::size_t k = 0; k < entries.size() && k < s.words.size(); ++k)
+                    pickers.emplace(s.words[k], CPoint(entries[k].left() + 20, entries[k].center().y()));
             } else if (s.kind == "button" && s.rect && !s.words.empty()) {
-                pickers.emplace(s.words.front(), CPoint(s.rect->CenterPoint().x, s.rect->CenterPoint().y));
+                pickers.emplace(s.words.front(), s.rect->CenterPoint());
             }
         }
         std::erase_if(pickers, [&](const auto& p) { return state.definition->pageIndex(p.first) < 0; });
         return pickers;
     }
+
+    // The uses of the controls of the page shown that answer a learner: boxes to tick, choices not taken, entries
+    // not selected, drop-down boxes, numbers, boxes that take words, galleries' cells and a long page.
+    std::vector<Use> usesOf(const dialogs::DialogState& state)
+    {
+        std::vector<Use> uses;
+        std::vector<std::string> faults;
+        const QRect window(state.corner.x, state.corner.y, state.definition->size.cx, state.definition->size.cy);
+        const auto click = [this](CPoint at) { return [this, at] { clickApart(at); }; };
+        for (const dialogs::SceneStatement& s : dialogs::shownStatements(state, faults)) {
+            if (s.option("ink") == "grey" || s.flag("pages"))
+                continue;
+            const std::string name = dialogs::definedName(s);
+            if ((s.kind == "check" || (s.kind == "radio" && !s.flag("on"))) && s.point) {
+                const int side = s.number("mark", 13);
+                const CPoint at(s.point->x + side / 2, s.point->y + side / 2);
+                uses.push_back({s.kind + " " + name, at, click(at), QRect(s.point->x, s.point->y, side, side)});
+            } else if (s.kind == "list" && s.rect) {
+                const std::vector<QRect> entries = dialogs::listEntryPlaces(s);
+                const int selected = s.number("sel", 0);
+                for (std::size_t k = 0; k < entries.size() && k < s.words.size(); ++k)
+                    if (int(k) + 1 != selected) {
+                        const CPoint at(entries[k].left() + 20, entries[k].center().y());
+                        uses.push_back({"list " + name + " entry " + std::to_string(k + 1), at, click(at), entries[k]});
+                        break;
+                    }
+            } else if (s.kind == "field" && s.rect && !s.flag("swatch") && !s.flag("spectrum")) {
+                const QRect box = qrect(*s.rect);
+                if (s.flag("spin")) {
+                    const QRect arrows = platform::look::dropArrowPlace(box);
+                    const CPoint up(arrows.center().x(), arrows.top() + 2);
+                    uses.push_back({"spin " + name, up, click(up), box});
+                } else if (s.flag("drop")) {
+                    const std::optional<dialogs::SceneStatement> list = dialogs::droppedList(state, name);
+                    const CPoint at = centreOf(box);
+                    // Dropped down, then closed by a press on its box again: the list under it comes and goes.
+                    uses.push_back({"drop-down " + name, at,
+                                    [this, at] {
+                                        clickApart(at);
+                                        clickApart(at);
+                                    },
+                                    list ? qrect(*list->rect) : box});
+                } else {
+                    const CPoint at = centreOf(box);
+                    uses.push_back({"words typed into " + name, at, [this, at] {
+                                        clickApart(at);
+                                        typeKey('A');
+                                    },
+                                    box});
+                }
+            } else if (s.kind == "gallery" && s.rect && !s.words.empty()) {
+                const int w = std::max(1, s.number("w", 76)), h = std::max(1, s.number("h", 64));
+                const int cell = s.number("sel", 1) == 1 ? 1 : 0;
+                const int perRow = std::max(1, (s.rect->Width() - 4) / w);
+                if (std::size_t(cell) < s.words.size() && cell < perRow) {
+                    const QRect place(s.rect->left + 2 + cell * w, s.rect->top + 2, w, h);
+                    uses.push_back({"gallery " + name + " cell " + std::to_string(cell + 1), centreOf(place), click(centreOf(place)), place});
+                }
+            }
+        }
+        if (state.page >= 0) {
+            const dialogs::DialogPage& page = state.definition->pages[std::size_t(state.page)];
+            if (page.scrollRoom() > state.downOfPage()) {
+                const QRect room = qrect(page.area).translated(state.corner.x, state.corner.y);
+                const CPoint at(room.left() + 20, room.center().y());
+                uses.push_back({"the wheel on the long page", at, [this, at] {
+                                    testsupport::qtinput::wheel(onScreen(at), -120);
+                                    m_host.pump();
+                                },
+                                room});
+            }
+        }
+        // A list dropped down takes the press after it whatever it falls on: the drop-down boxes come last.
+        std::stable_partition(uses.begin(), uses.end(), [](const Use& use) { return !use.what.starts_with("drop-down"); });
+        std::erase_if(uses, [&](const Use& use) {
+            return !window.contains(use.at.x, use.at.y) || questionsAt(use.at) || laidOver(use.changes);
+        });
+        return uses;
+    }
+
+    // Shows the page by its picker, from the dialog as the frame opens it; false where the question takes the
+    // pick as a step of its own or nothing of the drawing can pick it.
+    bool showPage(const Opening& opening, const std::string& page)
+    {
+        const dialogs::DialogState opened = live()->state();
+        const int index = opened.definition->pageIndex(page);
+        if (index == opened.page)
+            return true;
+        const std::map<std::string, CPoint> pickers = pagePickers(opened);
+        const auto picker = pickers.find(page);
+        if (picker == pickers.end() || questionsAt(picker->second))
+            return false;
+        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
+        clickApart(picker->second);
+        if (g_pCurTM->m_nCurFrame != opening.frame || !recorded().empty()) {
+            ADD_FAILURE() << "the pick of page " << page << " was taken as a step";
+            openAt(opening);
+            return false;
+        }
+        EXPECT_EQ(live()->state().page, index) << page;
+        const QRect window(opened.corner.x, opened.corner.y, opened.definition->size.cx, opened.definition->size.cy);
+        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, qrect(opened.definition->pages[std::size_t(index)].area).translated(window.topLeft())), 0)
+            << "page " << page;
+        return true;
+    }
+
+    std::vector<CRect> m_judged;  // the places the frame judges or opens a menu from
 };
 
-TEST_P(EveryLiveDialog, ItsPagesShowAndItsBoxesTickUnrecordedOnItsFrame)
+TEST_P(EveryLiveDialog, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromWhereItLeftThem)
 {
     const Opening& opening = GetParam();
     load(opening.question);
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;
     openAt(opening);
     ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame);
-    const dialogs::LiveDialog* dialog = live();
-    ASSERT_NE(dialog, nullptr) << "the frame opens no live dialog";
-    const dialogs::DialogState opened = dialog->state();
+    ASSERT_NE(live(), nullptr) << "the frame opens no live dialog";
+    const dialogs::DialogState opened = live()->state();
     ASSERT_EQ(opened.definition->key, opening.key);
-    const QRect window(opened.corner.x, opened.corner.y, opened.definition->size.cx, opened.definition->size.cy);
+    // Read on a question of their own: finding them sets the frame up again, laying its controls afresh.
+    m_judged = kit::judgedPlaces(question());
 
-    // Each page from the one the frame shows.
-    for (const auto& [page, picker] : pagePickers(opened)) {
-        if (opened.definition->pageIndex(page) == opened.page || laidAt(picker))
-            continue;
+    // Each page, the one the frame shows last, so that the road goes on from the page it judges.
+    std::vector<std::string> pages;
+    for (const dialogs::DialogPage& page : opened.definition->pages)
+        if (opened.page < 0 || page.name != opened.definition->pages[std::size_t(opened.page)].name)
+            pages.push_back(page.name);
+    pages.push_back(opened.page >= 0 ? opened.definition->pages[std::size_t(opened.page)].name : std::string());
+    for (const std::string& page : pages) {
         SCOPED_TRACE("page " + page);
-        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
-        clickOnFrame(picker);
-        if (g_pCurTM->m_nCurFrame != opening.frame || !recorded().empty()) {
-            openAt(opening);  // a judged place: the question's own road, not the drawing's
-            continue;
-        }
-        const dialogs::DialogPage& shown = opened.definition->pages[std::size_t(opened.definition->pageIndex(page))];
-        EXPECT_EQ(live()->state().page, opened.definition->pageIndex(page));
-        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, qrect(shown.area).translated(window.topLeft())), 0);
         openAt(opening);
+        if (!page.empty() && !showPage(opening, page))
+            continue;
+        for (const Use& use : usesOf(live()->state())) {
+            SCOPED_TRACE(use.what);
+            use.act();
+            ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame) << "an unjudged use moved the question on";
+            ASSERT_TRUE(recorded().empty()) << "an unjudged use recorded a method";
+        }
     }
 
-    // Each box to tick of the page it opens on that the question does not lay its own box over.
-    std::vector<std::string> faults;
-    for (const dialogs::SceneStatement& s : dialogs::shownStatements(opened, faults)) {
-        if (s.kind != "check" || !s.point || s.option("ink") == "grey")
-            continue;
-        const CPoint mark(s.point->x + 5, s.point->y + 5);
-        if (laidAt(mark) || !window.contains(mark.x, mark.y))
-            continue;
-        SCOPED_TRACE("box " + s.name);
-        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
-        clickOnFrame(mark);
-        if (g_pCurTM->m_nCurFrame != opening.frame || !recorded().empty()) {
-            openAt(opening);
-            continue;
-        }
-        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, QRect(s.point->x, s.point->y, 13, 13)), 0);
+    // The judged road from the state the learner left, to the question's end.
+    const auto road = kit::pathFrom(scouted, opening.frame, frameCount, frameCount);
+    ASSERT_TRUE(!road.empty() || opening.frame == frameCount) << "no judged road leads on from the frame";
+    sourced::Pairs expected;
+    for (const auto& [step, index] : road) {
+        std::string why;
+        ASSERT_EQ(question().m_nCurFrame, step) << m_script;
+        ASSERT_TRUE(settle(question(), step, index, why)) << "frame " << step << ": " << why << '\n' << m_script;
+        expected.emplace_back(step, scouted.judges.at(step).at(index).method);
     }
-    EXPECT_EQ(g_pCurTM->m_nCurFrame, opening.frame);
-    EXPECT_TRUE(recorded().empty());
+    EXPECT_EQ(recorded(), expected) << m_script;
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, frameCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Defined, EveryLiveDialog, ::testing::ValuesIn(firstOpenings()),
