@@ -99,7 +99,8 @@ constexpr int kSampleHeight = 240;
 constexpr qsizetype kSampleBytes = kSampleWidth * kSampleHeight;
 constexpr double kWindowStepSeconds = 5;
 constexpr int kWindowSamples = 3;
-constexpr double kWindowsAt[] = {0.4, 0.7};
+// Spread over the film: a card that is read for half a minute (a long requirement) may fill one or two of them.
+constexpr double kWindowsAt[] = {0.25, 0.4, 0.55, 0.7, 0.85};
 constexpr int kPictures = 1 + int(std::size(kWindowsAt)) * kWindowSamples;
 
 QByteArray readAll(const QString& path)
