@@ -3,12 +3,12 @@
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
-// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinsCheck.h).
+// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h).
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
 #include "PictureScale.h"
-#include "TwinsCheck.h"
+#include "TwinCheck.h"
 
 #include <QtGlobal>
 
