@@ -31,7 +31,9 @@ std::string colourText(const QColor& colour)
 }
 
 // What was asked of the art, with the size asked and the colour beneath it on the canvas: the same thing drawn
-// over the same ground comes out alike. Empty where the painter draws on no picture.
+// over the same ground comes out alike. The ground is read at the middle of the place, where a list's or a
+// box's face lies at any scale; its corner may lie on the box's edge, drawn finer on a denser canvas, and a
+// thing would be named apart at each scale. Empty where the painter draws on no picture.
 std::string askedOn(QPainter& painter, const QRect& rect, const std::string& call)
 {
     const QImage* canvas = canvasOf(painter);
@@ -40,8 +42,11 @@ std::string askedOn(QPainter& painter, const QRect& rect, const std::string& cal
     const QRect place = onCanvas(painter, rect);
     if (!canvas->rect().contains(place.topLeft()))
         return {};
+    const QPoint middle = painter.deviceTransform().map(QRectF(rect).center()).toPoint();
+    if (!canvas->rect().contains(middle))
+        return {};
     return call + "|" + std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "|" +
-           colourText(QColor::fromRgba(canvas->pixel(place.topLeft())));
+           colourText(QColor::fromRgba(canvas->pixel(middle)));
 }
 
 std::string flag(bool on)

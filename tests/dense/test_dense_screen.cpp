@@ -5,10 +5,12 @@
 #include "Frame.h"
 #include "Gbk.h"
 #include "PictureScale.h"
+#include "PopupsPizhuToZiti.h"
 #include "QuestionImageStore.h"
 #include "SharedImageStore.h"
 #include "TbXPSMenu.h"
 #include "questions/QuestionFixture.h"
+#include "support/QtInput.h"
 
 #include <QGuiApplication>
 
@@ -192,6 +194,43 @@ TEST_F(DenseScreen, ThePicturesLaidOverTheFrameShowTheirTwins)
     }
 }
 
+// A sub-menu with no room on the right of its menu before the stage's edge opens leftwards, over its menu's left
+// edge, whole on the stage, as the system turns one at the screen's edge; with room it opens on the right. The
+// chart's menu, opened by a right click at either side of its trigger, and its sub-menu of the data (编辑数据,
+// 设置数据系列格式), pointed at through the window system's entry.
+TEST_F(DenseScreen, ASubMenuOpensWholeOnTheStageTurningLeftAtItsEdge)
+{
+    startBuilt(3245, 2);
+    CPopPPTTubiao* menu = g_pfnGetPopPPTTubiao ? g_pfnGetPopPPTTubiao() : nullptr;
+    ASSERT_NE(menu, nullptr);
+    const auto inFrame = [](CWnd* window) {
+        CRect rect;
+        window->GetWindowRect(&rect);
+        CPoint corner = rect.TopLeft();
+        g_pCurFrame->ScreenToClient(&corner);
+        return CRect(corner, rect.Size());
+    };
+    const int edge = g_pCurFrame->VisibleClientRight();
+    for (const bool nearTheEdge : {false, true}) {
+        SCOPED_TRACE(nearTheEdge ? "opened at the trigger's right" : "opened at its left");
+        menu->m_pPanel->ShowWindow(SW_HIDE);
+        m_ui.rclick(onScreen({nearTheEdge ? 765 : 690, 300}));
+        m_ui.advance(600);
+        ASSERT_TRUE(menu->m_pPanel->IsWindowVisible());
+        testsupport::qtinput::moveTo(onScreen(inFrame(menu->m_pItems[5]).CenterPoint()));
+        m_ui.advance(600);
+        ASSERT_TRUE(menu->m_pSubmenu06->IsWindowVisible());
+        const CRect main = inFrame(menu->m_pPanel), submenu = inFrame(menu->m_pSubmenu06);
+        EXPECT_GE(submenu.left, 0);
+        EXPECT_LE(submenu.right, edge) << "the sub-menu cut at the stage's edge";
+        if (nearTheEdge) {
+            EXPECT_EQ(submenu.right, main.left + 3) << "over the menu's left edge";
+        } else {
+            EXPECT_EQ(submenu.left, main.right - 3) << "over the menu's right edge";
+        }
+    }
+}
+
 // The twins the course build drew, each read as the program reads it: dense, at its ordinary picture's
 // logical size (the program lets go of any other), and laid out as it: brought down to the ordinary pixels, a
 // frame's twin differs from it only at the edges of lines, letters and icons, never by a thing misplaced.
@@ -204,7 +243,8 @@ TEST_F(DenseScreen, EveryTwinTheCourseBuildDrewShowsAsItsOrdinaryPicture)
     };
     std::vector<Pair> pairs;
     for (const auto& entry : std::filesystem::directory_iterator(built / "dat/2x/common")) {
-        // The dialogs' art is drawn afresh at each scale under its own names: it holds no twins.
+        // The dialogs' art is named at each scale by the ground beneath each thing, which a shaded ground gives
+        // apart: its pictures pair by what they show, as the course build pairs them (TwinCheck.h).
         if (entry.path().filename() == "dialogart.dat")
             continue;
         CSharedImageStore ordinary, dense;

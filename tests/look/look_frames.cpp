@@ -9,7 +9,8 @@
 // --rclick or --hover (screen coordinates) is then done on the frame in turn, as real input, and the screen
 // saved after it as N-fK-sJ.png: a tab, a drop-down, a context menu or a sub-menu opened the way a learner
 // opens it; after a --hover the pointer has rested long enough for the name tip of the item under it; a
-// --type puts the words into the box with the keyboard, as an input method commits them.
+// --type puts the words into the box with the keyboard, as an input method commits them. With QT_SCALE_FACTOR
+// over 1 (--size in logical pixels) the screens show the twins the build drew for dense screens.
 #include "CommonArchives.h"
 #include "ExerCtrlDlg.h"
 #include "ExerPlayDlg.h"
@@ -56,6 +57,9 @@ public:
     {
         m_course.copyFromBuild("dat/tmdb");
         m_course.copyFromBuild("dat/common");
+        // The twins, for a look at a dense screen (QT_SCALE_FACTOR over 1).
+        if (fs::exists(fs::path(PELORIN_BUILD_DIR) / "dat/2x"))
+            m_course.copyFromBuild("dat/2x");
         m_course.copyFromBuild(runtime::ItemNames::kFile);
         m_course.copyFromBuild("pf_blue");
         runtime::InstallArchiveReader();

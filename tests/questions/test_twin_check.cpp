@@ -66,6 +66,23 @@ QImage drawnFrame(int scale, Without without = Without::Nothing)
     return image;
 }
 
+// A dialog's edge and, a few pixels in, the frames of a strip of boxes, between faces of two shades, drawn with
+// lines of one logical pixel as the dialogs' drawing draws them: at the finer scale each line stands half a
+// pixel up and to the left of where it stands at the ordinary one.
+QImage edgesBetweenShades(int scale)
+{
+    const coursegen::AtDrawingScale drawing(scale);
+    QImage image = coursegen::canvas(QSize(320, 240));
+    image.fill(QColor(221, 228, 238));
+    QPainter painter(&image);
+    painter.fillRect(QRect(200, 0, 120, 240), QColor(240, 240, 240));
+    painter.setPen(QColor(111, 118, 126));
+    painter.drawLine(200, 0, 200, 239);
+    for (int top = 20; top < 220; top += 50)
+        painter.drawRect(QRect(208, top, 60, 48));
+    return image;
+}
+
 std::string fixtureJpeg(const QImage& image)
 {
     return coursegen::archiveJpeg(image, 90).toStdString();
@@ -91,6 +108,7 @@ TEST(TwinCheck, ASharperTwinPassesOneThatLostAThingFailsWhereItLostIt)
         {"without its list", drawnFrame(2, Without::List), true, QRect(270, 110, 80, 80)},
         {"of another size", drawnFrame(2).scaled(960, 600), true, QRect(0, 0, 480, 320)},
     };
+    EXPECT_FALSE(coursegen::twinDifference(edgesBetweenShades(1), edgesBetweenShades(2))) << "lines drawn half a pixel over";
     for (const Case& c : cases) {
         const std::optional<coursegen::TwinDifference> difference = coursegen::twinDifference(ordinary, c.picture);
         EXPECT_EQ(difference.has_value(), c.differs) << c.twin;
@@ -103,18 +121,24 @@ TEST(TwinCheck, ASharperTwinPassesOneThatLostAThingFailsWhereItLostIt)
 }
 
 // A made-up course whose twins lost their dialog in one archive and their list in another: the course's check
-// names every failing picture at once, each with its archive, and a twin with no ordinary picture.
-TEST(TwinCheck, TheCoursesCheckNamesEveryTwinThatDiffers)
+// names every failing picture at once, each with its archive, a twin with no ordinary picture and a live
+// ribbon's held face that is not its ordinary face; the course is refused with all of them listed. The
+// dialogs' art, named at each scale by the ground beneath, pairs a twin named apart with the picture it shows.
+TEST(TwinCheck, TheCoursesCheckRefusesItNamingEveryTwinThatDiffers)
 {
     testsupport::ensureApplication();
     const testsupport::TempFolder course("pelorin-twins");
-    CArchiveWriter ordinary, twins, shared, sharedTwins;
+    CArchiveWriter ordinary, twins, shared, sharedTwins, art, artTwins;
     ordinary.AddFile("course.ini", "[frames]\n").AddFile("bk_1.jpg", fixtureJpeg(drawnFrame(1, Without::Dialog)));
     ordinary.AddFile("bk_2.jpg", fixtureJpeg(drawnFrame(1)));
     twins.AddFile("bk_1.jpg", fixtureJpeg(drawnFrame(2, Without::Dialog))).AddFile("bk_2.jpg", fixtureJpeg(drawnFrame(2, Without::Dialog)));
     twins.AddFile("bk_3.jpg", fixtureJpeg(drawnFrame(2)));
+    ordinary.AddFile("ribbon_held_1.jpg", fixtureJpeg(drawnFrame(1)));
+    twins.AddFile("ribbon_held_1.jpg", fixtureJpeg(drawnFrame(2, Without::Label)));
     shared.AddFile("bk_table.jpg", fixtureJpeg(drawnFrame(1)));
     sharedTwins.AddFile("bk_table.jpg", fixtureJpeg(drawnFrame(2, Without::List)));
+    art.AddFile("0a.jpg", fixtureJpeg(drawnFrame(1)));
+    artTwins.AddFile("0b.jpg", fixtureJpeg(drawnFrame(2))).AddFile("0c.jpg", fixtureJpeg(drawnFrame(2, Without::Label)));
     std::filesystem::create_directories(course.path("dat/tmdb"));
     std::filesystem::create_directories(course.path("dat/2x/tmdb"));
     std::filesystem::create_directories(course.path("dat/common"));
@@ -123,12 +147,44 @@ TEST(TwinCheck, TheCoursesCheckNamesEveryTwinThatDiffers)
     ASSERT_TRUE(twins.WriteFile(course.path("dat/2x/tmdb/3207.dat")));
     ASSERT_TRUE(shared.WriteFile(course.path("dat/common/gjl_table.dat")));
     ASSERT_TRUE(sharedTwins.WriteFile(course.path("dat/2x/common/gjl_table.dat")));
+    ASSERT_TRUE(art.WriteFile(course.path("dat/common/dialogart.dat")));
+    ASSERT_TRUE(artTwins.WriteFile(course.path("dat/2x/common/dialogart.dat")));
 
     const std::vector<std::string> problems = coursegen::checkTwinsOfCourse(course.path());
-    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
-    EXPECT_EQ(problems[0].rfind("dat/2x/common/gjl_table.dat bk_table.jpg: differs from its ordinary picture", 0), 0u) << problems[0];
-    EXPECT_EQ(problems[1].rfind("dat/2x/tmdb/3207.dat bk_2.jpg: differs from its ordinary picture", 0), 0u) << problems[1];
-    EXPECT_EQ(problems[2], "dat/2x/tmdb/3207.dat bk_3.jpg: no ordinary picture of that name");
+    ASSERT_EQ(problems.size(), 5u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0], "dat/2x/common/dialogart.dat 0c.jpg: no ordinary picture of that name nor one it shows");
+    EXPECT_EQ(problems[1].rfind("dat/2x/common/gjl_table.dat bk_table.jpg: differs from its ordinary picture", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[2].rfind("dat/2x/tmdb/3207.dat bk_2.jpg: differs from its ordinary picture", 0), 0u) << problems[2];
+    EXPECT_EQ(problems[3], "dat/2x/tmdb/3207.dat bk_3.jpg: no ordinary picture of that name");
+    EXPECT_EQ(problems[4].rfind("dat/2x/tmdb/3207.dat ribbon_held_1.jpg: differs from its ordinary picture", 0), 0u) << problems[4];
+
+    std::string error;
+    EXPECT_FALSE(coursegen::checkDenseTwins(course.path(), error));
+    std::string listed;
+    for (const std::string& problem : problems) {
+        EXPECT_NE(error.find(problem), std::string::npos) << error;
+        listed += problem + '\n';
+    }
+    EXPECT_EQ(course.read("dense-check.txt"), listed);
+}
+
+// Twins that show what their pictures show pass, and the list of a run before is emptied.
+TEST(TwinCheck, ACourseWhoseTwinsAllShowTheirPicturesPasses)
+{
+    testsupport::ensureApplication();
+    const testsupport::TempFolder course("pelorin-twins");
+    CArchiveWriter ordinary, twins;
+    ordinary.AddFile("course.ini", "[frames]\n").AddFile("bk_1.jpg", fixtureJpeg(drawnFrame(1)));
+    twins.AddFile("bk_1.jpg", fixtureJpeg(drawnFrame(2)));
+    std::filesystem::create_directories(course.path("dat/tmdb"));
+    std::filesystem::create_directories(course.path("dat/2x/tmdb"));
+    ASSERT_TRUE(ordinary.WriteFile(course.path("dat/tmdb/3207.dat")));
+    ASSERT_TRUE(twins.WriteFile(course.path("dat/2x/tmdb/3207.dat")));
+    course.write("dense-check.txt", "dat/2x/tmdb/3207.dat bk_1.jpg: differs\n");
+
+    std::string error;
+    EXPECT_TRUE(coursegen::checkDenseTwins(course.path(), error)) << error;
+    EXPECT_EQ(course.read("dense-check.txt"), "");
 }
 
 }  // namespace

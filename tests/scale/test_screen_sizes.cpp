@@ -117,7 +117,7 @@ constexpr Played kPlayed[] = {
 // draws for dense screens (PELORIN_DENSE_TEST_QUESTIONS).
 constexpr Played kWindows[] = {
     {Way::Click, "file dialog", 3024},  {Way::Click, "dialog of tabs", 3102}, {Way::Click, "dialog of typed boxes", 3373},
-    {Way::Click, "task pane", 3309},    {Way::Click, "help window", 3014},
+    {Way::Click, "task pane", 3309},    {Way::Click, "help window", 3014}, {Way::Click, "file dialog over a drawn shape", 3163},
 };
 
 // The screen where the windows' questions play from their twins: the program draws it at 150 %.

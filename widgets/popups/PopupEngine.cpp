@@ -1,4 +1,5 @@
 #include "PopupEngine.h"
+#include "SubmenuPlace.h"
 
 #include "FrameMgr.h"
 #include "Globals.h"
@@ -6,12 +7,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 
 namespace popups {
 
 namespace {
+
+// How far a sub-menu lies over the panel that opens it.
+constexpr int kSubmenuOverlap = 3;
 
 // Frame client point to the coordinates the panel is placed in: the screen for a top-level panel.
 CPoint placeFor(const PopupView& view, UINT tmpl, CPoint client)
@@ -36,6 +41,14 @@ int riseToFit(const PopupView& view, CBkDialog* panel, int y)
     CRect own;
     panel->GetWindowRect(&own);
     return CBkDialog::RiseToFit(y, own.Height(), parent->VisibleClientBottom());
+}
+
+// The right edge of what shows of the frame the menu stands over, in its client coordinates; none without a
+// frame.
+int visibleRight(const PopupView& view)
+{
+    CBkDialog* parent = *view.parent;
+    return parent && parent->GetSafeHwnd() ? parent->VisibleClientRight() : std::numeric_limits<int>::max() / 2;
 }
 
 // The callbacks an item of the panel starts with.
@@ -125,7 +138,15 @@ void buildPanel(const PopupView& view, const PopupSpec& spec, const PopupPanel& 
 
 CPoint SubmenuCorner(const PopupPanel& row, int mainTop, const CRect& opener)
 {
-    return CPoint(opener.right - 3, mainTop + row.offset);
+    return CPoint(opener.right - kSubmenuOverlap, mainTop + row.offset);
+}
+
+CPoint SubmenuTurned(CPoint corner, const CRect& opener, int width, int right)
+{
+    const int leftwards = opener.left + kSubmenuOverlap - width;
+    if (corner.x + width <= right || leftwards < 0)
+        return corner;
+    return CPoint(leftwards, corner.y);
 }
 
 int LevelOf(const PopupPanel& panel)
@@ -196,10 +217,11 @@ void ShowAt(const PopupView& view, const PopupSpec& spec, int x, int y)
                 continue;
             CBkDialog* panel = widgets::PanelNamed(view, row.nn);
             const auto opener = natural.find(level == 3 ? row.parent : "");
-            const CPoint corner = SubmenuCorner(row, y, level == 2 ? mainRect : opener != natural.end() ? opener->second : mainRect);
+            const CRect& openerRect = level == 2 ? mainRect : opener != natural.end() ? opener->second : mainRect;
             CRect own(0, 0, 0, 0);
             if (panel && panel->GetSafeHwnd())
                 panel->GetWindowRect(&own);
+            const CPoint corner = SubmenuTurned(SubmenuCorner(row, y, openerRect), openerRect, own.Width(), visibleRight(view));
             natural[row.nn] = CRect(corner.x, corner.y, corner.x + own.Width(), corner.y + own.Height());
             // A sub-menu that would run past the frame's foot stands higher (the opener placed the main panel).
             moveTo(panel, placeFor(view, row.tmpl, CPoint(corner.x, corner.y - riseToFit(view, panel, corner.y))));

@@ -351,9 +351,11 @@ void minimizeRibbon(ScreenPainter& screen, const Scene& scene, int ribbonBottom)
         const QImage work = platform::logicalCopy(*image, QRect(0, ribbonBottom, kWidth, kStatusBarTop - ribbonBottom));
         painter.drawImage(QPoint(0, workTop), work);
         const int workHeight = platform::logicalSize(work).height();
-        const QImage foot = platform::logicalCopy(work, QRect(0, workHeight - 1, kWidth, 1));
-        for (int y = workTop + workHeight; y < kStatusBarTop; ++y)
-            painter.drawImage(QPoint(0, y), foot);
+        // One row of pixels, the first of the last logical row, which shows the face as the ordinary drawing's
+        // does: on a denser canvas that logical row holds an edge's finer line under the face, which repeated
+        // would stripe the foot or colour it the line's.
+        const QRect lastRow(0, work.height() - std::max(1, qRound(work.devicePixelRatio())), work.width(), 1);
+        painter.drawImage(QRectF(0, workTop + workHeight, kWidth, kStatusBarTop - workTop - workHeight), work, QRectF(lastRow));
     } else {
         painter.fillRect(QRect(0, kTabRowBottom, kWidth, ribbonBottom - kTabRowBottom), QColor(222, 228, 236));
     }

@@ -3,6 +3,8 @@
 #include "ExtractFiles.h"
 #include "PictureScale.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -175,6 +177,39 @@ TwinDifference largestGroup(std::vector<char> marked, int columns)
     return largest;
 }
 
+// How far each cell of `a` strays from the twin, moved `over` by its own pixels and brought down to `size`.
+std::vector<int> straysOf(const TwinCells& a, const QImage& twin, QSize size, QPoint over)
+{
+    QImage moved = twin.convertToFormat(QImage::Format_RGB32);
+    moved.setDevicePixelRatio(1.0);
+    if (!over.isNull()) {
+        const QImage drawn = moved.copy();
+        QPainter painter(&moved);
+        painter.drawImage(over, drawn);
+    }
+    QImage down = moved.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    down.setDevicePixelRatio(1.0);
+    const TwinCells b = averagedCells(down);
+    std::vector<int> stray(std::size_t(a.columns * a.rows), 0);
+    for (int row = 0; row < a.rows; ++row)
+        for (int column = 0; column < a.columns; ++column)
+            stray[std::size_t(row * a.columns + column)] = std::max(strays(a, b, column, row), strays(b, a, column, row));
+    return stray;
+}
+
+// The dialogs' art: each picture is named by what was asked of the art and by the colour it was drawn over
+// (SharedArt.h), which a shaded ground gives apart at each scale, the program asking each scale's own names.
+bool namedByGround(const std::filesystem::path& archive)
+{
+    return archive.filename() == "dialogart.dat";
+}
+
+// Whether `twin` shows one of the pictures as its own.
+bool showsOneOf(const std::map<std::string, std::string>& pictures, const QImage& twin)
+{
+    return std::ranges::any_of(pictures, [&](const auto& named) { return isPicture(named.first) && !twinDifference(decoded(named.second), twin); });
+}
+
 }  // namespace
 
 std::optional<TwinDifference> twinDifference(const QImage& ordinary, const QImage& twin)
@@ -183,30 +218,37 @@ std::optional<TwinDifference> twinDifference(const QImage& ordinary, const QImag
     const QSize logical(qRound(twin.width() / ratio), qRound(twin.height() / ratio));
     if (ordinary.isNull() || twin.isNull() || logical != ordinary.size())
         return TwinDifference {QRect(QPoint(0, 0), ordinary.size().expandedTo(logical)), 1};
-    QImage down = twin.scaled(ordinary.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    down.setDevicePixelRatio(1.0);
     const TwinCells a = averagedCells(ordinary);
-    const TwinCells b = averagedCells(down);
-    std::vector<int> stray(std::size_t(a.columns * a.rows), 0);
-    for (int row = 0; row < a.rows; ++row)
-        for (int column = 0; column < a.columns; ++column)
-            stray[std::size_t(row * a.columns + column)] = std::max(strays(a, b, column, row), strays(b, a, column, row));
-    const auto over = [&](int bound, bool wideOnly) {
-        std::vector<char> cells(stray.size());
-        std::ranges::transform(stray, cells.begin(), [bound](int s) { return char(s > bound); });
-        return largestGroup(wideOnly ? inner(cells, a.columns) : cells, a.columns);
+    std::vector<int> stray = straysOf(a, twin, ordinary.size(), QPoint(0, 0));
+    const auto verdict = [&] {
+        const auto over = [&](int bound, bool wideOnly) {
+            std::vector<char> cells(stray.size());
+            std::ranges::transform(stray, cells.begin(), [bound](int s) { return char(s > bound); });
+            return largestGroup(wideOnly ? inner(cells, a.columns) : cells, a.columns);
+        };
+        // Words, lines and icons lost or moved differ much in a group of cells; a plain face lost (a white
+        // list on a grey dialog, a pane's background) differs little, but over a wide room, where an edge
+        // drawn half a pixel over differs as little along a thin line only.
+        TwinDifference found = over(kTwinBound, false);
+        if (found.cells < kFewestCells) {
+            found = over(kShadeBound, true);
+            if (found.cells < kWidestShade)
+                return std::optional<TwinDifference>();
+        }
+        found.place &= QRect(QPoint(0, 0), ordinary.size());
+        return std::optional<TwinDifference>(found);
     };
-    // Words, lines and icons lost or moved differ much in a group of cells; a plain face lost (a white list
-    // on a grey dialog, a pane's background) differs little, but over a wide room, where an edge drawn half a
-    // pixel over differs as little along a thin line only.
-    TwinDifference found = over(kTwinBound, false);
-    if (found.cells < kFewestCells) {
-        found = over(kShadeBound, true);
-        if (found.cells < kWidestShade)
-            return std::nullopt;
+    if (!verdict())
+        return std::nullopt;
+    // A line of one logical pixel stands at a finer scale across the edge of the pixel it fills at the
+    // ordinary one, half a pixel up and to the left: two such lines close together, between faces of other
+    // shades, differ over a band of cells as wide as a face lost. Each cell is taken at the better of the twin
+    // as drawn and the twin a device pixel over, which lines up the lines and leaves a thing lost as far.
+    for (const QPoint over : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        const std::vector<int> shifted = straysOf(a, twin, ordinary.size(), over);
+        std::ranges::transform(stray, shifted, stray.begin(), [](int s, int t) { return std::min(s, t); });
     }
-    found.place &= QRect(QPoint(0, 0), ordinary.size());
-    return found;
+    return verdict();
 }
 
 std::vector<std::string> checkTwinArchive(const std::filesystem::path& ordinary, const std::filesystem::path& twin,
@@ -218,13 +260,15 @@ std::vector<std::string> checkTwinArchive(const std::filesystem::path& ordinary,
     if (twins.empty())
         problems.push_back(shown + ": cannot be read");
     for (const auto& [name, bytes] : twins) {
-        // A live ribbon's held faces are numbered by the distinct faces each scale draws, so the two scales may
-        // number them apart; the faces are checked where the ribbon itself is.
-        if (!isPicture(name) || name.starts_with("ribbon_held_"))
+        if (!isPicture(name))
             continue;
         const auto own = ordinaries.find(name);
         if (own == ordinaries.end()) {
-            problems.push_back(shown + ' ' + name + ": no ordinary picture of that name");
+            // A thing drawn over two grounds alike at one scale but not at the other has one name at the first.
+            if (namedByGround(twin) && showsOneOf(ordinaries, decoded(bytes)))
+                continue;
+            problems.push_back(shown + ' ' + name + ": no ordinary picture of that name" +
+                               (namedByGround(twin) ? " nor one it shows" : ""));
             continue;
         }
         if (const std::optional<TwinDifference> difference = twinDifference(decoded(own->second), decoded(bytes)))
@@ -239,15 +283,27 @@ std::vector<std::string> checkTwinsOfCourse(const std::filesystem::path& course)
 {
     std::vector<std::string> problems;
     for (const char* kind : {"common", "tmdb"})
-        for (const std::filesystem::path& twin : archivesIn(course / "dat" / "2x" / kind)) {
-            // The dialogs' art is drawn afresh at each scale and named by what it shows there: it has no twins.
-            if (twin.filename() == "dialogart.dat")
-                continue;
+        for (const std::filesystem::path& twin : archivesIn(course / "dat" / "2x" / kind))
             std::ranges::move(checkTwinArchive(course / "dat" / kind / twin.filename(), twin,
                                                std::string("dat/2x/") + kind + '/' + twin.filename().string()),
                               std::back_inserter(problems));
-        }
     return problems;
+}
+
+bool checkDenseTwins(const std::filesystem::path& out, std::string& error)
+{
+    const std::vector<std::string> problems = checkTwinsOfCourse(out);
+    const std::filesystem::path report = out / "dense-check.txt";
+    std::ofstream listing(report, std::ios::trunc);
+    for (const std::string& problem : problems)
+        listing << problem << '\n';
+    if (problems.empty())
+        return true;
+    error = std::to_string(problems.size()) + " pictures drawn for dense screens differ from their ordinary pictures (" +
+            report.string() + "):";
+    for (const std::string& problem : problems)
+        error += "\n  " + problem;
+    return false;
 }
 
 }  // namespace coursegen

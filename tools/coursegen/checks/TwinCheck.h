@@ -33,4 +33,8 @@ std::vector<std::string> checkTwinArchive(const std::filesystem::path& ordinary,
 // each against its ordinary archive, in the archives' order.
 std::vector<std::string> checkTwinsOfCourse(const std::filesystem::path& course);
 
+// The course folder `out`'s twins checked (checkTwinsOfCourse): false with every picture that differs named in
+// `error`, each also a line of "dense-check.txt" in `out` (empty where all pass).
+bool checkDenseTwins(const std::filesystem::path& out, std::string& error);
+
 }  // namespace coursegen

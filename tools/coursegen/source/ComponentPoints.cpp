@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "Placement.h"
 #include "PopupEngine.h"
+#include "SubmenuPlace.h"
 #include "TbXPSMenu.h"
 #include "ToolEngine.h"
 #include "WidgetTables.h"
@@ -225,7 +226,8 @@ bool popupPoint(const std::vector<std::string>& words, CPoint& point, std::strin
     CPoint corner = how == "at" ? kit::placeMenu(given, mainSize, shown) : given;
     if (panel != &main) {
         // As ShowAt places a submenu,
-        corner = popups::SubmenuCorner(*panel, corner.y, CRect(corner.x, corner.y, corner.x + mainSize.cx, corner.y + mainSize.cy));
+        const CRect opener(corner.x, corner.y, corner.x + mainSize.cx, corner.y + mainSize.cy);
+        corner = popups::SubmenuTurned(popups::SubmenuCorner(*panel, corner.y, opener), opener, widgetSize(panel->bg).cx, shown.right);
         corner.y -= CBkDialog::RiseToFit(corner.y, widgetSize(panel->bg).cy, kStageHeight);  // raised to end on the stage
     }
     const std::vector<widgets::ItemPlace> places = placesOf(panel->segs);

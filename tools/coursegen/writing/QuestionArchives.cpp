@@ -704,7 +704,7 @@ const coursegen::SceneStatement* draggedObject(const coursegen::Scene& scene, co
 // box the pointer carries beside it. White is the drag's see-through colour.
 QImage insertionMark(int width, int height)
 {
-    QImage mark(width, height, QImage::Format_RGB32);
+    QImage mark = coursegen::canvas(QSize(width, height));
     mark.fill(Qt::white);
     QPainter painter(&mark);
     const QColor ink(70, 70, 70);
@@ -935,14 +935,16 @@ std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(int ribbonC
 
 // What the live ribbon holds on each frame whose class lays one, or whose picture's ribbon answers its tabs, as
 // lines "RIBBON_n=stem,picture,x,y;…": it draws each held face over its shared picture of that stem, at x,y
-// within it. The faces become pictures of the question, one per distinct face.
+// within it. The faces become pictures of the question, one per distinct face. A face is told apart and named
+// by its ordinary drawing, whatever the run's scale: a dense run's twin of a face then bears the name the
+// ordinary archive's script gives it, where faces alike at one scale but not the other would number apart.
 std::string heldItemsScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
                             const std::vector<coursegen::StaticRibbon>& ribbonsShown,
                             const std::vector<coursegen::RibbonStates>& statesShown,
                             const std::vector<coursegen::Scene>& scenes, const coursegen::LabelTable& labels,
                             std::vector<std::pair<std::string, std::string>>& pictures)
 {
-    std::map<std::string, std::string> nameOfFace;  // by the face's bytes
+    std::map<std::string, std::string> nameOfFace;  // by the ordinary face's bytes
     std::string lines;
     for (std::size_t k = 0; k < surveys.size() && k < statesShown.size() && k < scenes.size(); ++k) {
         const bool pictureHead = k < source.frames.size() && k < ribbonsShown.size() &&
@@ -951,15 +953,21 @@ std::string heldItemsScript(const coursegen::QuestionSource& source, const std::
             continue;
         std::string line;
         const int context = surveys[k].liveRibbon ? surveys[k].ribbonContext : ribbonsShown[k].context;
-        for (const auto& [stem, face] : heldFacesOf(context, statesShown[k], scenes[k], labels)) {
-            if (face.image.isNull())
+        const auto faces = heldFacesOf(context, statesShown[k], scenes[k], labels);
+        const auto ordinaryFaces = coursegen::drawingScale() == 1 ? faces : [&] {
+            const coursegen::AtDrawingScale ordinary(1);
+            return heldFacesOf(context, statesShown[k], scenes[k], labels);
+        }();
+        for (std::size_t i = 0; i < faces.size() && i < ordinaryFaces.size(); ++i) {
+            const auto& [stem, face] = faces[i];
+            if (face.image.isNull() || ordinaryFaces[i].second.image.isNull())
                 continue;
-            std::string bytes = jpegOf(face.image);
-            auto named = nameOfFace.find(bytes);
+            std::string ordinaryBytes = jpegOf(ordinaryFaces[i].second.image);
+            auto named = nameOfFace.find(ordinaryBytes);
             if (named == nameOfFace.end()) {
                 const std::string name = "ribbon_held_" + std::to_string(nameOfFace.size() + 1) + ".jpg";
-                pictures.emplace_back(name, bytes);
-                named = nameOfFace.emplace(std::move(bytes), name).first;
+                pictures.emplace_back(name, jpegOf(face.image));
+                named = nameOfFace.emplace(std::move(ordinaryBytes), name).first;
             }
             line += (line.empty() ? "" : ";") + stem + ',' + named->second + ',' + std::to_string(face.at.x()) + ',' +
                     std::to_string(face.at.y());

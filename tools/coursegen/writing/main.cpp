@@ -3,14 +3,14 @@
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
-// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinsCheck.h).
+// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h).
 // A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
 // every "K/N" at once, each drawing a share of the questions, then "check".
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
 #include "PictureScale.h"
-#include "TwinsCheck.h"
+#include "TwinCheck.h"
 
 #include <QtGlobal>
 

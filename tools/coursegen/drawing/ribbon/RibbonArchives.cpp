@@ -621,18 +621,25 @@ HeldFace retitledMainBar(int context, const LabelTable& labels, const QString& t
             continue;
         std::string error;
         const GalleryFamilies families(labels);
-        const QImage shared = draw(picture, labels, families, {}, error);
-        const QImage named = draw(picture, labels, families, {}, error, title);
-        // Compared logical pixel by logical pixel (every pixel of each), so that the face covers whole ones.
-        const int scale = std::max(1, int(shared.devicePixelRatio()));
-        QRect changed;
-        for (int y = 0; y < shared.height() && y < named.height(); ++y)
-            for (int x = 0; x < shared.width() && x < named.width(); ++x)
-                if (shared.pixel(x, y) != named.pixel(x, y))
-                    changed |= QRect(x / scale, y / scale, 1, 1);
+        // Where the title changes the bar at a scale, compared logical pixel by logical pixel (every pixel of
+        // each), so that the face covers whole ones.
+        const auto changedAt = [&](int scale) {
+            const AtDrawingScale drawing(scale);
+            const QImage shared = draw(picture, labels, families, {}, error);
+            const QImage named = draw(picture, labels, families, {}, error, title);
+            QRect changed;
+            for (int y = 0; y < shared.height() && y < named.height(); ++y)
+                for (int x = 0; x < shared.width() && x < named.width(); ++x)
+                    if (shared.pixel(x, y) != named.pixel(x, y))
+                        changed |= QRect(x / scale, y / scale, 1, 1);
+            return changed;
+        };
+        // The place of both scales' changes: the letters spread their ink apart at each, and a face and its
+        // twin must cover the same place, which the frame script gives once for both.
+        const QRect changed = changedAt(1) | changedAt(platform::kDenseScale);
         if (changed.isEmpty())
             return {};
-        return {platform::logicalCopy(named, changed), changed.topLeft()};
+        return {platform::logicalCopy(draw(picture, labels, families, {}, error, title), changed), changed.topLeft()};
     }
     return {};
 }
