@@ -28,7 +28,17 @@ LRESULT CEditEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CHAR && wParam == VK_RETURN && m_pfnOnEnter)
         return m_pfnOnEnter(this);
-    return CEdit::WindowProc(message, wParam, lParam);
+    if (!m_bSelectsWhole)
+        return CEdit::WindowProc(message, wParam, lParam);
+    if (message == WM_LBUTTONDBLCLK)
+        m_bEditingWithin = true;
+    else if (message == WM_KILLFOCUS)
+        m_bEditingWithin = false;
+    const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+    // On the release: the press and any drag after it placed the caret first.
+    if (message == WM_LBUTTONUP && !m_bEditingWithin && m_hWnd)
+        SetSel(0, -1);
+    return result;
 }
 
 BOOL CEditEx::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -15,6 +15,9 @@ public:
     COLORREF m_crText { RGB(0, 0, 0) };
     COLORREF m_crBack { RGB(255, 255, 255) };
     bool m_bHollow { false };   // paints no back: what lies beneath (a shape's face) shows through its words
+    // A cell of a data sheet: a click selects it whole, as the sheet selects a cell, so that what is typed
+    // replaces its words; a double click edits within them until the cell loses the focus.
+    bool m_bSelectsWhole { false };
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -24,4 +27,5 @@ protected:
 
 private:
     CBrush m_brush;   // made anew for every colour request, so a new m_crBack shows at the next repaint
+    bool m_bEditingWithin { false };  // a cell that selects whole was double-clicked into
 };

@@ -163,6 +163,7 @@ void CFrameMgr::ShowFrame(int n)
         info->m_pFrame->MoveAttached();
         info->m_bInited = 1;
     }
+    FrameShown(n);
     SetStudyStatus(n);
     if (n == int(m_arFrames.size()))
         FinishLastFrame();

@@ -38,6 +38,8 @@ public:
 
     // Builds frame n's simulated screen on its first display; 0 (the factory's call) does nothing.
     virtual void SetupFrame(int nFrame) {}
+    // Frame n has just come into view, set up: what the learner's own gestures left on the screen shows on it.
+    virtual void FrameShown(int nFrame) {}
     virtual void SpareHook() {}
     // The places of the current frame that its judges and the openers of its menus watch, on the screen:
     // what a learner must be able to reach. A question class that describes its judges fills it.

@@ -1,5 +1,5 @@
-// Question 3158: a rectangle (gallery item 17) picked from either tab and drawn, then item 62 of the
-// Home tab's drop-down bk_01_42 and a click on the slide.
+// Question 3158: a rectangle (gallery item 17) picked from either tab and drawn where the learner drags it,
+// then item 62 of the Home tab's drop-down bk_01_42 and a click on the slide.
 #include "QuestionFactory.h"
 #include "RibbonSetups.h"
 #include "ShapeDrawing.h"
@@ -18,7 +18,8 @@ public:
             shapeGalleryFrame(m_pMenu, 17, GetterStyle::FrameSelecting);
             break;
         case 2:
-            drawingFrame({.cursorPoint = {482, 306}, .start = {482, 306}, .target = {646, 375}});
+            // Its frames' judges take the ribbon and the slide at large: the shape may stand where it was drawn.
+            drawingFrame({.cursorPoint = {482, 306}, .start = {482, 306}, .target = {646, 375}, .landsWhereDrawn = true});
             break;
         case 3:
             // The shape just drawn stays selected: its drawing tools' format tab stands in front.

@@ -1,12 +1,15 @@
 // Question 3245: the chart chosen, item 1 of sub-menu 06 of the chart menu, then "空调" typed over "列1" and
 // committed by a click on the data sheet or by Enter, as the sheet ends a cell's edit.
-#include "CQuestion.h"
-#include "EditEx.h"
+#include "DialogControls.h"
 #include "QuestionFactory.h"
 
 using namespace kit;
 
-class CTM3245 : public CQuestion {
+namespace q3245 {
+inline constexpr CommittedBox kSeriesName { CRect(696, 210, 761, 224), "列1", "空调", range(550, 1002, 209, 528) };
+}  // namespace q3245
+
+class CTM3245 : public CDialogControlsQuestion {
 public:
     void SetupFrame(int n) override
     {
@@ -23,9 +26,7 @@ public:
             blink({m_pPopup->m_pSubmenu06Items[0], m_pPopup->m_pItems[5]});
             break;
         case 3:
-            m_pEdit = edit(CRect(696, 210, 761, 224), "列1");
-            onLeftDown(areaClick(range(550, 1002, 209, 528), next(1), textIs(m_pEdit, {"空调"})));
-            judgeEnter(m_pEdit, next(1), textIs(m_pEdit, {"空调"}));
+            m_pEdit = committedBox(q3245::kSeriesName);
             break;
         }
     }

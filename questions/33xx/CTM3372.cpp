@@ -1,6 +1,6 @@
 // Question 3372: a hot spot, a selection rectangle dragged from a fixed anchor (the overlay's cross-cursor
-// point lies outside the judged square, as the question is laid out), a small image dragged one step right,
-// then a click in the slide area.
+// point lies outside the judged square, as the question is laid out), the ruler's marker dragged one step right
+// along the ruler with its guide, then a click in the slide area.
 #include "CQuestion.h"
 #include "QuestionFactory.h"
 
@@ -26,8 +26,9 @@ public:
                         .end = square({738, 332}, 50), .outcome = next(1)});
             break;
         case 3:
+            // The marker slides along the ruler with its guide down the slide, to the slide's foot.
             dragImage({.size = {17, 20}, .source = openLeftTop(436, 169, 454, 189), .drop = openLeftTop(479, 175, 503, 196),
-                       .outcome = next(1)});
+                       .outcome = next(1), .guideTo = 500});
             break;
         case 4:
             onLeftDown(areaClick(openLeftTop(184, 167, 1005, 501), next(1)));

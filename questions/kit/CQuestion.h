@@ -118,6 +118,9 @@ struct DragSpec {
     // The point of the picture the pointer holds, wherever the press took hold: a mark that shows where the
     // drop goes (text dragged shows its insertion point at the pointer), not the thing itself.
     std::optional<CPoint> hotSpot {};
+    // A marker of the ruler: it moves along the ruler only, and the program's dotted guide runs from its foot
+    // down to this line of the frame, where the text it sets will stand (0: neither).
+    int guideTo { 0 };
 };
 
 // A rubber band drawn from a fixed start point; accepted when released in the end area.
@@ -129,6 +132,9 @@ struct DrawSpec {
     Shape shape { Shape::Rectangle };
     Outcome outcome;
     Condition pressIf {};    // a further condition on the press (e.g. keyHeld(VK_SHIFT)); none: any press
+    // The frames after the drawing show the shape where the learner's band went, not where their pictures
+    // hold it (from the start point to the overlay target); their judges stay where they are.
+    bool landsWhereDrawn { false };
 };
 
 // A selection rectangle dragged from an anchor; accepted when released in the end area.
@@ -186,6 +192,8 @@ public:
     // The current frame's judged places on the screen, as the manifest tells them.
     std::vector<CRect> JudgedPlaces() const override;
     std::vector<CRect> ForwardPlaces() const override;
+    // A shape the learner drew elsewhere than the frame's picture holds it shows where they drew it.
+    void FrameShown(int nFrame) override;
 
     // Puts a standard cursor in force on the frame now shown (the window keeps it until the next change).
     static void ShowArrow();
@@ -511,4 +519,12 @@ private:
     // Takes the keyboard from a control of a hidden frame, giving it to the frame shown.
     void ReleaseHiddenFocus();
     kit::Shape m_drawShape { kit::Shape::Rectangle };
+    // A shape the learner drew somewhere else than the frames' pictures hold it: on the frame it was drawn on,
+    // from where the pictures hold it to where the band went.
+    struct DrawnPlace {
+        int frame { 0 };
+        CRect pictured;
+        CRect drawn;
+    };
+    std::optional<DrawnPlace> m_drawnPlace;
 };

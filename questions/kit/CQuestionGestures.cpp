@@ -8,11 +8,17 @@
 #include "CGdiObject.h"
 #include "CImageList.h"
 #include "CPen.h"
+#include "FrameInfo.h"
+#include "PictureScale.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,20 +30,108 @@ constexpr COLORREF kRubberBand = RGB(255, 0, 0);
 constexpr int kRubberBandWidth = 3;
 }  // namespace
 
+namespace {
+
+constexpr COLORREF kGuideInk = RGB(64, 64, 64);
+
+// The marker's picture over its dotted guide: a line of dots down from the middle of its foot, `length` long,
+// the rest of the room the mask colour, which the drag leaves out.
+QImage withGuideBelow(const QImage& marker, CSize size, int length)
+{
+    QImage drawn(int(size.cx), int(size.cy) + length, QImage::Format_RGB32);
+    drawn.fill(QColor(GetRValue(kDragMask), GetGValue(kDragMask), GetBValue(kDragMask)));
+    QPainter painter(&drawn);
+    painter.drawImage(QRect(0, 0, int(size.cx), int(size.cy)), marker);
+    const QColor ink(GetRValue(kGuideInk), GetGValue(kGuideInk), GetBValue(kGuideInk));
+    for (int y = int(size.cy) + 1; y < drawn.height(); y += 2)
+        painter.fillRect(int(size.cx) / 2, y, 1, 1, ink);
+    painter.end();
+    return drawn;
+}
+
+CRect spanning(CPoint a, CPoint b)
+{
+    return CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+bool nearlySame(const CRect& a, const CRect& b)
+{
+    constexpr int kSlack = 2;
+    return std::abs(a.left - b.left) <= kSlack && std::abs(a.top - b.top) <= kSlack && std::abs(a.right - b.right) <= kSlack &&
+           std::abs(a.bottom - b.bottom) <= kSlack;
+}
+
+// Logical pixels round a selected shape that its handles take.
+constexpr int kHandleRoom = 6;
+
+QRectF devicePixels(const QRect& logical, const QImage& picture)
+{
+    const double d = picture.devicePixelRatio();
+    return QRectF(logical.x() * d, logical.y() * d, logical.width() * d, logical.height() * d);
+}
+
+QRect roomOf(const CRect& shape)
+{
+    return QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom)).adjusted(-kHandleRoom, -kHandleRoom, kHandleRoom, kHandleRoom);
+}
+
+// What the frame's picture shows of a shape moved from where it holds it to where the learner drew it: the
+// slide as it was before the drawing where the picture has the shape, and the shape, handles and all, fitted
+// to the drawn place. Drawn over the picture at `corner`.
+QImage shapeMoved(const QImage& shown, const QImage& before, const CRect& pictured, const CRect& drawn, QPoint& corner)
+{
+    const QRect from = roomOf(pictured), to = roomOf(drawn);
+    const QRect all = (from | to) & QRect(QPoint(0, 0), platform::logicalSize(shown));
+    QImage moved((QSizeF(all.size()) * shown.devicePixelRatio()).toSize(), QImage::Format_RGB32);
+    moved.setDevicePixelRatio(shown.devicePixelRatio());
+    QPainter painter(&moved);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-all.topLeft());
+    painter.drawImage(QRectF(all), shown, devicePixels(all, shown));
+    painter.drawImage(QRectF(from), before, devicePixels(from, before));
+    painter.drawImage(QRectF(to), shown, devicePixels(from, shown));
+    painter.end();
+    corner = all.topLeft();
+    return moved;
+}
+
+}  // namespace
+
+void CQuestion::FrameShown(int nFrame)
+{
+    if (!m_drawnPlace || nFrame <= m_drawnPlace->frame || nFrame > int(m_arFrames.size()))
+        return;
+    const CFrameInfo& info = *m_arFrames[std::size_t(nFrame - 1)];
+    CFrame* window = info.m_pFrame;
+    const CFrame* drawnOn = m_arFrames[std::size_t(m_drawnPlace->frame - 1)]->m_pFrame;
+    // A dialog over the slide is drawn on the picture, and a picture laid over it is the frame's own: the shape
+    // stays where the picture holds it there.
+    if (!window || !drawnOn || window->m_pAnswers || !info.m_strViceImage.empty() || info.m_ptBk != CPoint(0, 0) ||
+        window->m_hBkBitmap.isNull() || drawnOn->m_hBkBitmap.isNull())
+        return;
+    QPoint corner;
+    const QImage moved = shapeMoved(window->m_hBkBitmap, drawnOn->m_hBkBitmap, m_drawnPlace->pictured, m_drawnPlace->drawn, corner);
+    window->SetOverlay(moved, corner.x(), corner.y(), TRUE);
+}
+
 void CQuestion::dragImage(const DragSpec& spec)
 {
-    // Made on the frame's first display, from the question's image.
-    m_pDragImage = std::make_unique<CImageList>();
-    m_pDragImage->Create(spec.size.cx, spec.size.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
-    CBitmap image(picture(spec.image));
-    m_pDragImage->Add(&image, kDragMask);
     const CPoint corner = spec.picture.value_or(CPoint(spec.source.left, spec.source.top));
+    // Made on the frame's first display, from the question's image.
+    const int guide = spec.guideTo > 0 ? std::max(0, spec.guideTo - int(corner.y + spec.size.cy)) : 0;
+    const CSize dragged(spec.size.cx, spec.size.cy + guide);
+    m_pDragImage = std::make_unique<CImageList>();
+    m_pDragImage->Create(dragged.cx, dragged.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
+    CBitmap image(guide > 0 ? withGuideBelow(picture(spec.image), spec.size, guide) : picture(spec.image));
+    m_pDragImage->Add(&image, kDragMask);
     SetupManifest().dragPictures.push_back(CRect(corner, spec.size));
     NoteOutcome(spec.outcome, {.act = Act::Drag, .area = spec.source, .target = spec.drop});
 
     // The drag puts the arrow in force, so the cross flag goes with it: the next entry shows the cross again.
     const auto crossShown = std::make_shared<int>(0);
-    onLeftDown([this, source = spec.source, corner, hotSpot = spec.hotSpot, crossShown] {
+    // A ruler's marker keeps the row the press took it at.
+    const auto heldRow = std::make_shared<std::optional<int>>();
+    onLeftDown([this, source = spec.source, corner, hotSpot = spec.hotSpot, crossShown, heldRow, alongRow = spec.guideTo > 0] {
         if (!source.holdsCursor() || !g_pCurFrame)
             return false;
         m_bDragging = 1;
@@ -45,6 +139,7 @@ void CQuestion::dragImage(const DragSpec& spec)
         ShowArrow();
         // The picture stays under the pointer where the press took hold of it, as the thing itself would.
         const CPoint held = cursorInFrame();
+        *heldRow = alongRow ? std::optional<int>(held.y) : std::nullopt;
         m_pDragImage->BeginDrag(0, hotSpot.value_or(CPoint(held.x - corner.x, held.y - corner.y)));
         CImageList::DragEnter(g_pCurFrame, cursorInFrame());
         g_pCurFrame->SetCapture();
@@ -63,13 +158,17 @@ void CQuestion::dragImage(const DragSpec& spec)
         CImageList::EndDrag();
         return captured;
     };
-    onMouseMove([this, endDrag, cross = crossOver({spec.source, spec.drop}, crossShown)] {
+    onMouseMove([this, endDrag, heldRow, cross = crossOver({spec.source, spec.drop}, crossShown)] {
         if (!m_bDragging)
             return cross();
-        if (CWnd::GetCapture() != g_pCurFrame)
+        if (CWnd::GetCapture() != g_pCurFrame) {
             endDrag();
-        else
-            CImageList::DragMove(cursorInFrame());
+            return true;
+        }
+        CPoint at = cursorInFrame();
+        if (*heldRow)
+            at.y = **heldRow;
+        CImageList::DragMove(at);
         return true;
     });
     onLeftUp([this, endDrag, drop = spec.drop, outcome = spec.outcome] {
@@ -103,21 +202,29 @@ void CQuestion::drawShape(const DrawSpec& spec)
         if (spec.pressIf && !spec.pressIf())
             return false;
         auto* overlay = new CTwoDraw;  // deletes itself when the button is released
-        overlay->m_ptStart = spec.start;
+        // The band goes from where the press took it, as the shape the program draws does.
+        const CPoint pressed = cursorInFrame();
+        overlay->m_ptStart = pressed;
         overlay->Create(g_pCurFrame);
         overlay->m_pfnOnDraw = &CQuestion::DrawRubberBand;
         overlay->m_ptTarget = spec.overlayTarget;
         overlay->m_pfnOnDone = &CQuestion::OnControl<Done>;
         m_pDrawing = overlay;
         m_drawShape = spec.shape;
-        SetControlRule(static_cast<CWnd*>(overlay), Done, [this, overlay, end = spec.end, outcome = spec.outcome] {
+        const CRect pictured = spanning(spec.start, spec.overlayTarget);
+        SetControlRule(static_cast<CWnd*>(overlay), Done, [this, overlay, spec, pressed, pictured] {
             // The overlay is gone after this call: nothing may find it again, not even at a recycled address.
             m_controlRules.erase({static_cast<CWnd*>(overlay), Done});
             m_pDrawing = nullptr;
-            if (!end.holdsCursor())
+            if (!spec.end.holdsCursor())
                 return false;
             ShowArrow();
-            Settle(outcome);
+            const CRect drawn = spanning(pressed, cursorInFrame());
+            if (spec.landsWhereDrawn && !nearlySame(drawn, pictured) && drawn.Width() > 2 && drawn.Height() > 2)
+                m_drawnPlace = DrawnPlace {m_nCurFrame, pictured, drawn};
+            else
+                m_drawnPlace.reset();
+            Settle(spec.outcome);
             return true;
         });
         overlay->ShowWindow(SW_SHOW);

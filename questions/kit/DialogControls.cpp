@@ -101,6 +101,7 @@ std::vector<CButtonST*> CDialogControlsQuestion::okCancel(int x, int y, Outcome 
 CEditEx* CDialogControlsQuestion::committedBox(const CommittedBox& step, DWORD style)
 {
     CEditEx* box = edit(step.box, step.text, style);
+    box->m_bSelectsWhole = true;
     onLeftDown(areaClick(step.commit, next(1), textIs(box, {step.wanted})));
     judgeEnter(box, next(1), textIs(box, {step.wanted}));
     return box;

@@ -82,8 +82,9 @@ protected:
     // second is unchecked and the judged one checked.
     std::array<CButtonEx*, 4> radioGroup(int judged);
 
-    // A cell of a data sheet on the frame; a left press inside its commit area, or Enter typed in it, while it
-    // holds the wanted text records method 1 and moves on, as the sheet ends a cell's edit either way.
+    // A cell of a data sheet on the frame, which a click selects whole; a left press inside its commit area, or
+    // Enter typed in it, while it holds the wanted text records method 1 and moves on, as the sheet ends a
+    // cell's edit either way.
     CEditEx* committedBox(const kit::CommittedBox& step, DWORD style = kEditStyle);
 
     // btn_ok at (x, y) judged with `ok`, and btn_quxiao 84 pixels to its right back to frame 1.

@@ -23,6 +23,8 @@ struct ShapeDrawing {
     Shape figure { Shape::Rectangle };
     bool shiftAtPress { false };
     int reach { 200 };
+    // The frames after show the shape where the learner drew it (DrawSpec::landsWhereDrawn).
+    bool landsWhereDrawn { false };
 };
 
 struct ShapeRecipe {
@@ -64,7 +66,8 @@ protected:
                    .end = square(drawing.target, drawing.reach),
                    .shape = drawing.figure,
                    .outcome = next(1),
-                   .pressIf = drawing.shiftAtPress ? keyHeld(VK_SHIFT) : Condition {}});
+                   .pressIf = drawing.shiftAtPress ? keyHeld(VK_SHIFT) : Condition {},
+                   .landsWhereDrawn = drawing.landsWhereDrawn});
     }
 
     // The drawn shape's context menu, opened by a right press on the shape; its item 4 (edit the text)

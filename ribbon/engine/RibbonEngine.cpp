@@ -3,6 +3,7 @@
 #include "BkDialog.h"
 #include "ButtonST.h"
 #include "CDC.h"
+#include "ChosenLooks.h"
 #include "FrameMgr.h"
 #include "GalleryColumns.h"
 #include "Globals.h"
@@ -15,6 +16,7 @@
 #include "RibbonPictures.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
@@ -528,15 +530,20 @@ CBkDialog* RibbonEngine::keptPanel(short keep, int target) const
     return panel(keep);
 }
 
-void RibbonEngine::openPanel(int rowIndex)
+void RibbonEngine::openPanel(int rowIndex, CButtonST* opener)
 {
+    if (opener)
+        m_openers[m_tables.model().opens[std::size_t(rowIndex)].target] = opener;
     openWith(rowIndex, m_tables.model().opens[std::size_t(rowIndex)].final);
 }
 
-void RibbonEngine::showSubmenu(int rowIndex)
+void RibbonEngine::showSubmenu(int rowIndex, CButtonST* opener)
 {
-    if (rowIndex >= 0 && std::size_t(rowIndex) < m_tables.model().opens.size())
-        openWith(rowIndex, Final::Show);
+    if (rowIndex < 0 || std::size_t(rowIndex) >= m_tables.model().opens.size())
+        return;
+    if (opener)
+        m_openers[m_tables.model().opens[std::size_t(rowIndex)].target] = opener;
+    openWith(rowIndex, Final::Show);
 }
 
 void RibbonEngine::openWith(int rowIndex, Final final)
@@ -659,6 +666,80 @@ void RibbonEngine::itemClick()
 {
     hideList(3, nullptr);
     hideList(2, nullptr);
+}
+
+void RibbonEngine::choose(CButtonST* chosen)
+{
+    const int menu = chosen ? slotOf(chosen->GetParent()) : -1;
+    if (menu >= 0 && isMenu(menu)) {
+        const std::string stem = chosen->PictureStem();
+        if (const std::optional<QColor> colour = swatchColour(picture(stem + "_out.jpg")))
+            if (CButtonST* opener = bandOpener(menu))
+                showColourBar(*opener, *colour);
+        markChosen(menu, chosen);
+    }
+    itemClick();
+}
+
+int RibbonEngine::slotOf(const CWnd* shown) const
+{
+    if (!shown)
+        return -1;
+    const auto found = std::find(m_storage.panels.begin(), m_storage.panels.end(), shown);
+    return found != m_storage.panels.end() ? int(found - m_storage.panels.begin()) : -1;
+}
+
+bool RibbonEngine::isMenu(int slot) const
+{
+    for (int level : {2, 3})
+        if (std::ranges::find(m_tables.hideList(level), short(slot)) != m_tables.hideList(level).end())
+            return true;
+    return false;
+}
+
+void RibbonEngine::markChosen(int menuSlot, CButtonST* chosen)
+{
+    CButtonST*& marked = m_chosenEntries[menuSlot];
+    if (marked == chosen)
+        return;
+    if (marked) {
+        const std::string stem = marked->PictureStem();
+        setLook(marked, stem + "_in.jpg", stem + "_out.jpg");
+        marked->Invalidate();
+    }
+    marked = chosen;
+    const std::string stem = chosen->PictureStem();
+    chosen->SetImages(markedAsChosen(picture(stem + "_in.jpg")), 2, markedAsChosen(picture(stem + "_out.jpg")), 2);
+    chosen->NamePictures(stem + "_out.jpg");
+    chosen->Invalidate();
+}
+
+CButtonST* RibbonEngine::bandOpener(int menuSlot) const
+{
+    // A sub-menu opens from a menu's entry, that menu from the band's button: a few steps at most.
+    for (int step = 0; step < 4; ++step) {
+        const auto found = m_openers.find(menuSlot);
+        if (found == m_openers.end())
+            return nullptr;
+        const int from = slotOf(found->second->GetParent());
+        if (from < 0)
+            return nullptr;
+        if (!isMenu(from))
+            return found->second;
+        menuSlot = from;
+    }
+    return nullptr;
+}
+
+void RibbonEngine::showColourBar(CButtonST& button, const QColor& colour)
+{
+    const std::string stem = button.PictureStem();
+    const QImage in = picture(stem + "_in.jpg"), out = picture(stem + "_out.jpg");
+    if (in.isNull() || out.isNull())
+        return;
+    button.SetImages(withColourBar(in, colour), 2, withColourBar(out, colour), 2);
+    button.NamePictures(stem + "_out.jpg");
+    button.Invalidate();
 }
 
 void RibbonEngine::closeAll()

@@ -7,9 +7,11 @@
 #include "RibbonTables.h"
 #include "WinTypes.h"
 
+#include <QColor>
 #include <QImage>
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,15 +128,20 @@ protected:
 
     void buildPanel(int row);
     void nameDrawnGalleryButtons(CBkDialog& panel, const std::vector<ItemPlace>& places, const std::vector<CButtonST*>& made);
-    void openPanel(int row);
+    // `opener`: the button whose click or rest opens it, where one does.
+    void openPanel(int row, CButtonST* opener = nullptr);
     // As openPanel, the target shown whatever the row's final step: an entry's click never closes what the
     // pointer's rest on it opened.
-    void showSubmenu(int row);
+    void showSubmenu(int row, CButtonST* opener = nullptr);
     void tabClick(int row);
     // Marks tab n selected; a tab without button or picture folder is left alone.
     void selectTab(int n);
     void hideList(int level, CBkDialog* keep);
     void itemClick();
+    // The click of a menu's entry or cell that no judge takes: the menus close as after any entry, and the
+    // choice shows as the program shows it: marked in its menu as the current one the next time the menu
+    // opens, and a colour's swatch in the colour bar of the band's button the menu opened from.
+    void choose(CButtonST* chosen);
     void closeAll();
     void closeAllLevels();
     // The Office button and the quick-access arrow: the other toggling menus and every drop-down close, the
@@ -167,9 +174,18 @@ private:
     // Gives each menu button whose menu has been hidden by any path its closed look back.
     void restoreMenuLooks();
     void setMenuLook(int menuButton, bool open);
+    // The slot of a panel the ribbon built, or -1.
+    int slotOf(const CWnd* shown) const;
+    bool isMenu(int slot) const;
+    void markChosen(int menuSlot, CButtonST* chosen);
+    // The band's button the menu of `menuSlot` opened from, through the menus it opened from; null for none.
+    CButtonST* bandOpener(int menuSlot) const;
+    static void showColourBar(CButtonST& button, const QColor& colour);
 
     std::vector<bool> m_menuOpenLook;
     int m_markedTab { 0 };
+    std::map<int, CButtonST*> m_openers;         // menu slot: the button that opened it last
+    std::map<int, CButtonST*> m_chosenEntries;   // menu slot: its entry marked as the current choice
 };
 
 }  // namespace ribbon

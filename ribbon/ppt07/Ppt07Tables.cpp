@@ -27,7 +27,7 @@ const RibbonModel kModel {
     .mainFolder = "menu_PPT07main",
     .tabFolders = kTabFolders,
     .menuButtons = kMenuButtons,
-    .itemClick = M::OnItemClick,
+    .itemClick = M::OnChoiceClick,
     .submenuClick = M::OnSubmenuEntryClick,
 };
 

@@ -66,7 +66,7 @@ const CButtonST* refusedNeighbour(const CQuestion& question, int frame, const CW
     for (const CWnd* child : panel->m_arChildren) {
         const auto* button = dynamic_cast<const CButtonST*>(child);
         if (button && !taken.contains(button) && button->IsWindowVisible() &&
-            button->m_pfnOnClick == &CMenu_PPT07Main::OnItemClick && !button->m_pfnOnHover)
+            button->m_pfnOnClick == &CMenu_PPT07Main::OnChoiceClick && !button->m_pfnOnHover)
             return button;
     }
     return nullptr;
