@@ -145,6 +145,17 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
             break;
         }
     }
+    // A small button of its icon alone that drops a list grows within its place until its arrow stands beside
+    // the icon (字符间距's stood over the icon's corner, unseen).
+    testsupport::ensureApplication();
+    const ribbon::PictureSpec& spacing = pictures.at("menu_PPT07main\\btn_01_20_out.jpg");
+    ribbon::PictureSpec spacingDrawn = spacing;
+    spacingDrawn.size = coursegen::ribbonPictureSize(spacing, courseLabels());
+    EXPECT_GT(spacingDrawn.size.width(), spacing.size.width());
+    EXPECT_LE(spacingDrawn.size.width(), spacing.room);
+    const QRect spacingArrow = coursegen::ribbonArrowOf(spacingDrawn);
+    EXPECT_EQ(spacingArrow.height(), spacingDrawn.size.height());
+    EXPECT_EQ(spacingArrow.right(), spacingDrawn.size.width() - 1);
     // A row's small button keeps its whole face for its picture, the arrow over its lower right corner.
     const ribbon::PictureSpec small {.name = "menu_PPT07main\\btn_05_99_out.jpg", .size = QSize(22, 22), .caption = "",
                                      .launcher = false, .toolCaption = {}, .opensDropDown = true};
