@@ -413,6 +413,12 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
                 faults.push_back("\"" + s.name + "\" lists no page " + state.definition->pages[std::size_t(state.page)].name);
             else
                 s.options["sel"] = std::to_string(at - words.begin() + 1);
+            // A row of tabs frames the page it shows under it, from its corner as the page stands.
+            if (s.kind == "tabs" && s.point) {
+                const CRect& area = state.definition->pages[std::size_t(state.page)].area;
+                s.options["framed"] = std::to_string(area.left - s.point->x) + ',' + std::to_string(area.right - s.point->x) + ',' +
+                                      std::to_string(area.bottom - s.point->y);
+            }
         }
         for (const char* own : {"needs", "shownwith", "pages", "hidden", "off", "shown", "partsfrom", "choice"})
             s.options.erase(own);

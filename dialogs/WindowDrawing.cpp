@@ -675,12 +675,27 @@ void drawTabs(ScreenPainter& screen, const SceneStatement& s)
     QPainter& painter = screen.painter();
     const int selected = s.number("sel", 1);
     const std::vector<QRect> tabs = tabPlaces(s);
+    // The page the tabs stand over ("framed=LEFT,RIGHT,BOTTOM" from the tabs' corner): its frame starts on the
+    // tabs' foot line, and the chosen tab opens onto it.
+    std::vector<int> frame;
+    std::istringstream framed(s.option("framed"));
+    for (std::string edge; std::getline(framed, edge, ',');)
+        frame.push_back(std::atoi(edge.c_str()));
+    const bool paged = frame.size() == 3 && !tabs.empty();
+    if (paged) {
+        painter.setPen(kBorder);
+        painter.drawRect(QRect(QPoint(s.point->x + frame[0], tabs.front().bottom()), QPoint(s.point->x + frame[1] - 1, s.point->y + frame[2] - 1)));
+    }
     for (std::size_t k = 0; k < tabs.size(); ++k) {
         const QString words = q(s.words[k]);
-        const QRect tab = tabs[k].adjusted(0, int(k) + 1 == selected ? 0 : 2, 0, 0);
-        painter.fillRect(tab, int(k) + 1 == selected ? QColor(Qt::white) : QColor(232, 236, 242));
+        const bool chosen = int(k) + 1 == selected;
+        const QRect tab = tabs[k].adjusted(0, chosen ? 0 : 2, 0, 0);
+        painter.fillRect(tab, chosen ? QColor(Qt::white) : QColor(232, 236, 242));
         painter.setPen(kBorder);
-        painter.drawRect(tab.adjusted(0, 0, -1, 0));
+        if (paged && chosen)
+            painter.drawPolyline(QPolygon({tab.bottomLeft(), tab.topLeft(), tab.topRight() - QPoint(1, 0), tab.bottomRight() - QPoint(1, 0)}));
+        else
+            painter.drawRect(tab.adjusted(0, 0, -1, 0));
         screen.text(tab, words, kTextPixels, Qt::AlignCenter);
         screen.drawn(tab, "a tab");
     }
@@ -1226,7 +1241,9 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             } else if (s.flag("split")) {
                 r = qrectOf(*s.rect);
                 drawSplitButton(screen, r, q(s.words.front()), own);
-            } else if (own && s.option("ink") != "grey" && !s.flag("drop")) {
+            } else if (own && s.option("ink") != "grey" && (!s.flag("drop") || s.flag("glyph"))) {
+                // A tool-bar button of a command's picture that the class lays as its own (the file dialogs'
+                // 工具) shows the class's face on every frame, whatever it drops.
                 painter.drawImage(r.topLeft(), own->second);
             } else if (s.flag("drop")) {
                 // A tool-bar button whose click opens a drop-down, as the tool bar's own button shows it: its

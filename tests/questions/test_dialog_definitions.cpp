@@ -4,6 +4,9 @@
 #include "ChosenPages.h"
 #include "DefinedDialogs.h"
 #include "DialogsOfFrames.h"
+#include "DialogLook.h"
+#include "CourseDialogArt.h"
+#include "FileFilters.h"
 #include "WindowDrawing.h"
 #include "SceneDrawing.h"
 
@@ -21,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 namespace {
 
@@ -467,6 +472,92 @@ TEST(DialogDefinitions, TheTabOrCategoryAStepClicksIsNotDrawnAlreadyChosen)
             EXPECT_EQ(problems.front().rfind("frame 1: the step clicks", 0), 0u) << problems.front();
         }
     }
+}
+
+// A file dialog lists the folders and the files of the type its type box holds, nothing else: the build refuses
+// a frame listing a presentation under the template filter, or a document under the presentations'.
+TEST(DialogDefinitions, AFileDialogListsOnlyFoldersAndFilesOfTheTypeChosen)
+{
+    const struct {
+        const char* name;
+        std::string state;
+        std::size_t refused;
+    } cases[] = {
+        {"presentations under the template filter",
+         "field#文件类型 PowerPoint 模板 (*.potx)\nfiles#文件 资料|产品介绍.pptx|年度总结.pptx\n", 2},
+        {"folders and templates under it", "field#文件类型 PowerPoint 模板 (*.potx)\nfiles#文件 资料|公司.POTX\n", 0},
+        {"presentations under every presentation's type", "field#文件类型 所有 PowerPoint 演示文稿\nfiles#文件 资料|产品介绍.pptx|旧版.ppt\n", 0},
+        {"a document and a picture under the presentations'", "field#文件类型 所有 PowerPoint 演示文稿\nfiles#文件 报告.doc|风景.jpg|计划.pptx\n", 2},
+        {"anything under every file's type", "field#文件类型 所有文件 (*.*)\nfiles#文件 报告.doc|风景.jpg\n", 0},
+        {"one of the types a pattern lists", "field#文件类型 网页(*.htm; *.html)\nfiles#文件 主页.html|目录.mht\n", 1},
+        {"a type the build does not know", "field#文件类型 所有东西\nfiles#文件 报告.doc\n", 1},
+    };
+    for (const auto& c : cases) {
+        coursegen::QuestionSource source;
+        std::string error;
+        ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 22,101 saveas\n" + c.state + "frame z\n", 3434, source, error))
+            << error;
+        ASSERT_TRUE(coursegen::applyDialogs(source, courseDialogs(), error)) << c.name << ": " << error;
+        const std::vector<std::string> problems = coursegen::checkFilesUnderTheirFilter(source);
+        EXPECT_EQ(problems.size(), c.refused) << c.name << (problems.empty() ? "" : ": " + problems.front());
+        for (const std::string& problem : problems)
+            EXPECT_EQ(problem.rfind("frame 1: ", 0), 0u) << problem;
+    }
+    // A type named without its patterns gathers the files the program lists under it.
+    EXPECT_TRUE(coursegen::extensionsOfFilter("所有图片")->contains("jpg"));
+    EXPECT_FALSE(coursegen::extensionsOfFilter("声音文件")->contains("doc"));
+    EXPECT_TRUE(coursegen::extensionsOfFilter("所有文件夹")->empty()) << "folders only";
+}
+
+// A dialog's tabs frame the page they show, as the program's tab control does: the frame runs from the tabs' foot
+// round the page, and the chosen tab stands open onto it (字体's pages stood on the dialog's face unframed).
+TEST(DialogDefinitions, TheTabsFrameThePageTheyShow)
+{
+    testsupport::ensureApplication();
+    const coursegen::DialogDefinition* font = courseDialogs().find("font");
+    ASSERT_NE(font, nullptr);
+    dialogs::DialogState state = dialogs::freshState(*font, CPoint(0, 0), font->title);
+    state.page = font->pageIndex("字符间距(R)");
+    ASSERT_GE(state.page, 0);
+    std::vector<std::string> faults;
+    const std::vector<coursegen::SceneStatement> shown = dialogs::shownStatements(state, faults);
+    ASSERT_TRUE(faults.empty()) << faults.front();
+    const auto tabs = std::find_if(shown.begin(), shown.end(), [](const coursegen::SceneStatement& s) { return s.kind == "tabs"; });
+    ASSERT_NE(tabs, shown.end());
+    const CRect area = font->pages.at(std::size_t(state.page)).area;
+    EXPECT_EQ(tabs->option("framed"), std::to_string(area.left - tabs->point->x) + ',' + std::to_string(area.right - tabs->point->x) +
+                                          ',' + std::to_string(area.bottom - tabs->point->y));
+    QImage image(font->size.cx, font->size.cy, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), {*tabs}, {});
+    const std::vector<QRect> places = dialogs::tabPlaces(*tabs);
+    const int foot = places.front().bottom();
+    const auto framed = [&](int x, int y) { return image.pixelColor(x, y) != platform::look::kFace; };
+    const int middle = (area.left + area.right) / 2;
+    // The frame stands round the page's area: on its left column and just past its right and lower ends.
+    EXPECT_TRUE(framed(middle, area.bottom)) << "the page's lower edge";
+    EXPECT_TRUE(framed(area.left, (foot + area.bottom) / 2)) << "its left edge";
+    EXPECT_TRUE(framed(area.right, (foot + area.bottom) / 2)) << "its right edge";
+    EXPECT_FALSE(framed(middle, (foot + area.bottom) / 2)) << "the page itself stays the dialog's face";
+    EXPECT_TRUE(framed(places.back().right() + 20, foot)) << "its upper edge past the tabs";
+    EXPECT_EQ(image.pixelColor(places.at(1).center().x(), foot), QColor(Qt::white)) << "the chosen tab opens onto the page";
+    EXPECT_NE(image.pixelColor(places.at(0).center().x(), foot), QColor(Qt::white)) << "the other stands behind its edge";
+}
+
+// The family's 工具 drops its menu: drawn with its ▾ past a parting line, as the tool button a class lays there
+// shows it (3414's had it, the others' were plain buttons).
+TEST(DialogDefinitions, TheFileDialogsToolsButtonShowsTheArrowOfItsMenu)
+{
+    int tools = 0;
+    for (const auto& [key, definition] : courseDialogs().all())
+        for (const coursegen::DefinedStatement& s : definition.statements)
+            if (s.statement.kind == "button" && !s.statement.words.empty() && s.statement.words.front() == "工具") {
+                ++tools;
+                EXPECT_TRUE(s.statement.flag("drop")) << key;
+                EXPECT_TRUE(s.statement.flag("glyph")) << key << ": its folder before its words, as the class's button";
+            }
+    EXPECT_GE(tools, 2) << "the family and its tall member";
 }
 
 // Each control the class lays on a defined dialog stands on the definition's control of its kind, a button on

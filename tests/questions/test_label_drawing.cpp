@@ -181,6 +181,30 @@ TEST(LabelDrawing, EveryRibbonMenuAndToolBarLabelIsDrawnWholeOrShownByItsPicture
     EXPECT_TRUE(faults.empty()) << faults.size() << " faces:" << listed;
 }
 
+// The slide pane's menu reads as the program's: 检查更新 and 版式 lead on to sub-menus and show their ▶ (though
+// no question opens one), the words clear of it; an entry that acts at once shows none.
+TEST(MenuChecks, TheSlidePanesMenuShowsTheArrowOfEachEntryLeadingToASubmenu)
+{
+    const struct {
+        const char* stem;
+        bool arrow;
+    } cases[] = {{"btn_hdpyj_08_", true}, {"btn_hdpyj_09_", true}, {"btn_hdpyj_07_", false}, {"btn_hdpyj_10_", false}};
+    for (const auto& c : cases) {
+        int seen = 0;
+        for (const widgets::Picture& picture : widgets::AllPictures()) {
+            if (picture.name.rfind(std::string("popup_ppt07\\") + c.stem, 0) != 0)
+                continue;
+            ++seen;
+            const QRect arrow = coursegen::widgetSubmenuArrowOf(picture);
+            EXPECT_EQ(!arrow.isEmpty(), c.arrow) << picture.name;
+            if (c.arrow) {
+                EXPECT_LE(coursegen::widgetFace(picture).right(), arrow.left()) << picture.name << ": the words clear of the arrow";
+            }
+        }
+        EXPECT_GT(seen, 0) << c.stem;
+    }
+}
+
 TEST(LabelDrawing, EveryDialogPictureOfTheQuestionsReadsItsLabelWhole)
 {
     testsupport::ensureApplication();

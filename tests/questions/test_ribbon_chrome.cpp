@@ -110,6 +110,12 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
         {"menu_PPT07main\\btn_03_16_out.jpg", Arrow::None},    // a check box
         // 镶边列, a check box, though the spreadsheet's table tab opens a drop-down from its place.
         {"menu_Table\\btn_10_06_out.jpg", Arrow::None},
+        // A sound's 幻灯片放映音量, 对齐 and 旋转 drop their lists in the program, though no question opens them.
+        {"menu_Sound\\btn_10_02_out.jpg", Arrow::Under},
+        {"menu_Sound\\btn_10_10_out.jpg", Arrow::Beside},
+        {"menu_Sound\\btn_10_12_out.jpg", Arrow::Beside},
+        {"menu_Movie\\btn_10_11_out.jpg", Arrow::Beside},
+        {"menu_Sound\\btn_10_07_out.jpg", Arrow::None},  // 置于顶层 acts at once
     };
     const auto pictures = presentationPictures();
     for (const auto& c : cases) {
@@ -139,6 +145,17 @@ TEST(RibbonChrome, ItemsThatOpenADropDownShowTheirArrowWhereTheirShapeLeavesRoom
             break;
         }
     }
+    // A small button of its icon alone that drops a list grows within its place until its arrow stands beside
+    // the icon (字符间距's stood over the icon's corner, unseen).
+    testsupport::ensureApplication();
+    const ribbon::PictureSpec& spacing = pictures.at("menu_PPT07main\\btn_01_20_out.jpg");
+    ribbon::PictureSpec spacingDrawn = spacing;
+    spacingDrawn.size = coursegen::ribbonPictureSize(spacing, courseLabels());
+    EXPECT_GT(spacingDrawn.size.width(), spacing.size.width());
+    EXPECT_LE(spacingDrawn.size.width(), spacing.room);
+    const QRect spacingArrow = coursegen::ribbonArrowOf(spacingDrawn);
+    EXPECT_EQ(spacingArrow.height(), spacingDrawn.size.height());
+    EXPECT_EQ(spacingArrow.right(), spacingDrawn.size.width() - 1);
     // A row's small button keeps its whole face for its picture, the arrow over its lower right corner.
     const ribbon::PictureSpec small {.name = "menu_PPT07main\\btn_05_99_out.jpg", .size = QSize(22, 22), .caption = "",
                                      .launcher = false, .toolCaption = {}, .opensDropDown = true};
@@ -189,6 +206,27 @@ TEST(RibbonChrome, BoxesShowAValueAndCheckBoxesTheirStateBesideTheirWords)
         const QSize size = pictures.at(c.picture).size;
         EXPECT_LE(size.height(), coursegen::kValueBoxLine);
         EXPECT_GE(size.width(), 12 * QString::fromUtf8(c.value).size() + 14) << "the value and the arrow fit";
+    }
+    // A clip's largest sound and its size are boxes one line high, their words before the field, not plain words
+    // ending in the value.
+    const struct {
+        const char* picture;
+        const char* caption;
+    } clipBoxes[] = {
+        {"menu_Sound\\btn_10_06_out.jpg", "最大声音文件(KB)："},
+        {"menu_Sound\\btn_10_13_out.jpg", "高度："},
+        {"menu_Sound\\btn_10_14_out.jpg", "宽度："},
+        {"menu_Movie\\btn_10_14_out.jpg", "高度："},
+        {"menu_Movie\\btn_10_15_out.jpg", "宽度："},
+    };
+    for (const auto& c : clipBoxes) {
+        SCOPED_TRACE(c.picture);
+        const coursegen::RibbonControl control = coursegen::ribbonControlOf(c.picture);
+        EXPECT_EQ(control.kind, Kind::ValueBox);
+        ASSERT_NE(control.caption, nullptr);
+        EXPECT_STREQ(control.caption, c.caption);
+        ASSERT_TRUE(pictures.contains(c.picture));
+        EXPECT_LE(pictures.at(c.picture).size.height(), coursegen::kValueBoxLine);
     }
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_15_out.jpg").kind, Kind::Toggle) << "加粗 stays held";
     EXPECT_EQ(coursegen::ribbonControlOf("menu_PPT07main\\btn_01_03_out.jpg").kind, Kind::Button);

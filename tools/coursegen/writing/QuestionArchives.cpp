@@ -10,6 +10,7 @@
 #include "BandGroups.h"
 #include "ChangedPlaces.h"
 #include "ChosenPages.h"
+#include "FileFilters.h"
 #include "HintPlace.h"
 #include "ChartData.h"
 #include "ChromeCheck.h"
@@ -1399,6 +1400,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
     }
     std::ranges::copy(coursegen::checkJudgedPagesUnchosen(source, surveys), std::back_inserter(problems));
+    std::ranges::copy(coursegen::checkFilesUnderTheirFilter(source), std::back_inserter(problems));
     std::vector<coursegen::RibbonStates> heldStates;
     std::vector<coursegen::StaticRibbon> ribbonsShown;
     std::string namedLines;

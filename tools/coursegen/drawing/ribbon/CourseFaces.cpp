@@ -29,6 +29,13 @@ namespace coursegen {
 
 namespace {
 
+// A picture's folder and stem as one key ("folder\\btn_...", lower case), whichever of its looks it names.
+std::string stemKey(const std::string& picture)
+{
+    const auto [folder, stem] = pictureStem(picture);
+    return CDBImage::LowerName(folder + "\\" + stem);
+}
+
 // The stems of menus' entries and backgrounds ("folder\\btn_...", "folder\\bk_....jpg"), lower case.
 const std::set<std::string>& menuStems()
 {
@@ -127,6 +134,12 @@ const ControlFace kControlFaces[] {
     // How a clip starts in the show: the insert dialog's choice, which a source states where it differs.
     {"menu_sound", "btn_10_05", {ControlKind::ValueBox, "自动", false, "播放声音："}},
     {"menu_movie", "btn_10_06", {ControlKind::ValueBox, "在单击时", false, "播放影片："}},
+    // The largest sound kept in the file, and the clip's size, as boxes with their words before them.
+    {"menu_sound", "btn_10_06", {ControlKind::ValueBox, "100", false, "最大声音文件(KB)："}},
+    {"menu_sound", "btn_10_13", {ControlKind::ValueBox, "1.27 厘米", false, "高度："}},
+    {"menu_sound", "btn_10_14", {ControlKind::ValueBox, "1.27 厘米", false, "宽度："}},
+    {"menu_movie", "btn_10_14", {ControlKind::ValueBox, "7.62 厘米", false, "高度："}},
+    {"menu_movie", "btn_10_15", {ControlKind::ValueBox, "10.16 厘米", false, "宽度："}},
     {"menu_sound", "btn_10_03", {ControlKind::CheckBox}},
     {"menu_sound", "btn_10_04", {ControlKind::CheckBox}},
     {"menu_movie", "btn_10_03", {ControlKind::CheckBox}},
@@ -176,13 +189,27 @@ RibbonControl ribbonControlOf(const std::string& picture)
     return {};
 }
 
+namespace {
+
+// Items of a clip's tools that drop a list in the program though no question opens it (幻灯片放映音量, 对齐,
+// 组合, 旋转): they show its ▾ all the same, as their neighbours on the other tabs do.
+bool dropsAnUnopenedList(const std::string& picture)
+{
+    static const std::set<std::string> stems {"menu_sound\\btn_10_02", "menu_sound\\btn_10_10", "menu_sound\\btn_10_11",
+                                              "menu_sound\\btn_10_12", "menu_movie\\btn_10_02", "menu_movie\\btn_10_11",
+                                              "menu_movie\\btn_10_12", "menu_movie\\btn_10_13"};
+    return stems.contains(stemKey(picture));
+}
+
+}  // namespace
+
 QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
 {
     const QRect all(QPoint(0, 0), picture.size);
     const ControlKind kind = ribbonControlOf(picture.name).kind;
     if (picture.opensSubmenu && !picture.opensDropDown)
         return QRect(all.right() + 1 - kSubmenuArrowRoom, all.top(), kSubmenuArrowRoom, all.height());
-    if (!picture.opensDropDown || kind == ControlKind::CheckBox)
+    if (!(picture.opensDropDown || dropsAnUnopenedList(picture.name)) || kind == ControlKind::CheckBox)
         return {};
     if (kind == ControlKind::ValueBox)
         return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, valueLineOf(all).height());
@@ -312,9 +339,21 @@ bool widgetOpensSubmenu(const widgets::Picture& picture)
     return !picture.button && opening.contains(CDBImage::LowerName(picture.name));
 }
 
+namespace {
+
+// Entries the program hangs a sub-menu from that no question opens (the slide pane's 检查更新 and 版式): they
+// show its ▶ all the same, as the menu reads in the program.
+bool hangsAnUnopenedSubmenu(const widgets::Picture& picture)
+{
+    static const std::set<std::string> stems {"popup_ppt07\\btn_hdpyj_08", "popup_ppt07\\btn_hdpyj_09"};
+    return !picture.button && stems.contains(stemKey(picture.name));
+}
+
+}  // namespace
+
 QRect widgetSubmenuArrowOf(const widgets::Picture& picture)
 {
-    if (!widgetOpensSubmenu(picture))
+    if (!widgetOpensSubmenu(picture) && !hangsAnUnopenedSubmenu(picture))
         return {};
     return submenuArrowRoom(QRect(0, 0, picture.w, picture.h));
 }
@@ -404,13 +443,6 @@ FaceStyle widgetFaceStyle(const widgets::Picture& picture)
 }
 
 namespace {
-
-// A picture's folder and stem as one key ("folder\\btn_...", lower case), whichever of its looks it names.
-std::string stemKey(const std::string& picture)
-{
-    const auto [folder, stem] = pictureStem(picture);
-    return CDBImage::LowerName(folder + "\\" + stem);
-}
 
 // The keys of the pictures either ribbon lays that `keep` takes.
 template <class Keep>

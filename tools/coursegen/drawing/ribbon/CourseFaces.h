@@ -53,7 +53,7 @@ QRect valueLineOf(const QRect& all);
 bool boxKeepsToItsLine(const ribbon::PictureSpec& picture, std::string& error);
 
 // Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
-// its lower right corner. Empty for an item that opens no drop-down.
+// its lower right corner. Empty for an item that opens no drop-down, here or in the program.
 QRect ribbonArrowOf(const ribbon::PictureSpec& picture);
 
 // The face a ribbon item's label is drawn in: the picture, less its tick square's or its arrow's room.
@@ -74,7 +74,8 @@ QRect widgetFace(const widgets::Picture& picture);
 // a parting line, as on a dialog's split or drop-down button. Empty for any other picture, and for a button
 // too small to spare the room.
 QRect widgetArrowOf(const widgets::Picture& picture);
-// A context menu's or tool button's entry that opens a sub-menu, and where its ▶ stands (empty for any other).
+// A context menu's or tool button's entry that opens a sub-menu, and where its ▶ stands (empty for any other); an
+// entry the program hangs a sub-menu from shows its ▶ though no question opens it.
 bool widgetOpensSubmenu(const widgets::Picture& picture);
 QRect widgetSubmenuArrowOf(const widgets::Picture& picture);
 // Where the ▶ stands at the right end of a menu entry at `entry`.

@@ -430,6 +430,15 @@ QSize fittedToWords(const ribbon::PictureSpec& picture, const coursegen::LabelTa
             if (const coursegen::FacePlan plan = planAt(width);
                 plan.art != coursegen::FacePlan::Art::None && plan.text.whole && plan.text.lines.size() == 1)
                 return QSize(width, picture.size.height());
+    // A small button of its icon alone whose click drops a list (字符间距) grows within its place until its ▾
+    // stands beside the icon, as the program shows it: over the icon's corner the arrow went unseen.
+    if (picture.opensDropDown && full.art != coursegen::FacePlan::Art::None && full.text.lines.empty())
+        for (int width = picture.size.width() + 1; width <= picture.room; ++width) {
+            ribbon::PictureSpec resized = picture;
+            resized.size.setWidth(width);
+            if (coursegen::ribbonArrowOf(resized).height() == picture.size.height())
+                return resized.size;
+        }
     if (full.text.lines.size() != 1 || !full.text.whole)
         return picture.size;
     for (int width = kNarrowest; width + kPadding < picture.size.width(); ++width) {
