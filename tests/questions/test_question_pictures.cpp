@@ -1,7 +1,7 @@
 // What single questions' screens show, read off the course build's pictures: a cycle's arrows, a SmartArt
 // preview that waits for a choice, a document inserted as its first page, an album's turned picture, the
-// album's tool buttons clear of its list, the online templates under their heading, and the insert-object
-// dialog's result words for the choice made.
+// album's tool buttons clear of its list, the online templates under their heading, a published web page's
+// links to every slide, and the insert-object dialog's result words for the choice made.
 #include "BuiltSlide.h"
 
 #include <QImage>
@@ -21,6 +21,10 @@ bool sampleBlue(const QColor& c)
 bool strokeGrey(const QColor& c)
 {
     return c.saturation() < 20 && c.value() > 185 && c.value() < 215;
+}
+bool linkBlue(const QColor& c)
+{
+    return c.blue() > c.red() + 50 && c.value() < 220;
 }
 bool edge(const QColor& c)
 {
@@ -49,6 +53,8 @@ TEST_F(BuiltSlide, QuestionScreensShowWhatTheProgramShows)
         {3153, 5, QRect(329, 160, 6, 30), edge, 12, 200, "文件/磁盘's right edge clear of the list"},
         // 新建演示文稿: the online templates stand under their heading.
         {3018, 3, QRect(56, 240, 70, 40), dark, 60, 3000, "the heading over the online templates"},
+        // The presentation published as a web page lists a link to each of its three slides.
+        {3032, 5, QRect(15, 122, 80, 45), linkBlue, 30, 3000, "the links to slides 2 and 3"},
         // 插入对象 says what 由文件创建 does once it is chosen: two lines of words in 结果.
         {3425, 3, QRect(158, 345, 80, 28), dark, 20, 3000, "the second line of the result's words"},
     };
