@@ -78,6 +78,10 @@ void drawSmartArtPreview(ScreenPainter& screen, const DialogArt& art, const QRec
     painter.fillRect(pane, Qt::white);
     painter.setPen(QColor(127, 157, 185));
     painter.drawRect(pane.adjusted(0, 0, -1, -1));
+    if (layout.empty()) {
+        screen.drawn(pane, "the chosen layout's preview");
+        return;
+    }
     const QRect inside = pane.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QRect picture(inside.left(), inside.top(), inside.width(), inside.height() * 9 / 20);
     painter.fillRect(picture, QColor(244, 247, 251));

@@ -15,7 +15,8 @@ namespace dialogs {
 // The category's picture ("流程", "层次结构"…) in the rectangle; false for words that name no category.
 bool drawSmartArtCategory(QPainter& painter, const DialogArt& art, const QRect& rect, const std::string& category);
 
-// The pane at `pane`: the layout's picture over its name in bold and a line or two on what it shows.
+// The pane at `pane`: the layout's picture over its name in bold and a line or two on what it shows; blank
+// while no layout is chosen (an empty name).
 void drawSmartArtPreview(ScreenPainter& screen, const DialogArt& art, const QRect& pane, const std::string& layout);
 
 // What the pane says a layout is for: its own words where it has them, else its family's.

@@ -864,10 +864,13 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
         screen.drawn(cell, "a gallery choice");
     }
     screen.drawn(r, "a gallery");
-    // A SmartArt gallery's pane beside it ("preview=L,T,R,B") shows the chosen layout, the first until one is.
-    if (CRect pane; s.option("type") == "smartart" && !s.words.empty() &&
-                    std::sscanf(s.option("preview").c_str(), "%d,%d,%d,%d", &pane.left, &pane.top, &pane.right, &pane.bottom) == 4)
-        drawSmartArtPreview(screen, art, qrectOf(pane), s.words[std::size_t(std::clamp(selected, 1, int(s.words.size())) - 1)]);
+    // A SmartArt gallery's pane beside it ("preview=L,T,R,B") shows the chosen layout, and stays blank until one
+    // is: a layout the learner has still to pick never shows there first.
+    if (CRect pane; s.option("type") == "smartart" &&
+                    std::sscanf(s.option("preview").c_str(), "%d,%d,%d,%d", &pane.left, &pane.top, &pane.right, &pane.bottom) == 4) {
+        const bool chosen = selected >= 1 && selected <= int(s.words.size());
+        drawSmartArtPreview(screen, art, qrectOf(pane), chosen ? s.words[std::size_t(selected - 1)] : std::string());
+    }
 }
 
 // How large a file's icon is before a picture shows its thumbnail rather than a file's sign.
@@ -1255,6 +1258,9 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
                 pushButton(screen, r, QString());
                 const int side = std::min({16, r.width() - 4, r.height() - 4});
                 art.glyph(painter, QRect(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side), s.words.front());
+                // Its picture alone tells it from its neighbours badly: the program names it in its tip.
+                screen.named(r, "a button", s.words.front());
+                continue;
             } else if (s.option("type") == "bullet") {
                 drawPictureBullet(painter, r, s.words.front(), s.flag("selected"));
             } else if (art.isLinkPlace(s.words.front())) {

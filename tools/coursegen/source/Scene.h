@@ -83,6 +83,8 @@
 //   picture … media=movie            (a movie: its first picture, selected it brings the movie tools)
 //   picture … shows=table rows=R cols=C [style=…] CELL|CELL…   (a table pasted as a picture: drawn as that
 //                                    table, selected and tooled as a picture, no cells to select)
+//   picture … shows=page HEADING|LINE…   (a document inserted from its file: its first page's picture, the
+//                                    heading over its lines, the rest of the page grey strokes of text)
 //   shape … part=smartart            (a shape of a SmartArt graphic drawn alone: selected it brings the
 //                                    graphic's tools)
 //   picture|clipart … [shape=TYPE] [line=COLOUR weight=N] [tint=COLOUR] [gray] [bright=N] [contrast=N] [clear]
@@ -179,7 +181,8 @@
 //   slides … photos=K,K [photoframe=TYPE] [photolayout=fit|titled]   slides a photo album made: slide K
 //                                    shows the pictures its TITLE names ("荷花 风景"), side by side, cut to
 //                                    the album's frame shape, filling the slide or below an empty title
-//                                    ([photoline=COLOUR]: framed thick in that colour; [photogray=on]: in greys)
+//                                    ([photoline=COLOUR]: framed thick in that colour; [photogray=on]: in greys;
+//                                    [photorotate=NAME,NAME]: those pictures turned a quarter clockwise)
 //   gridlines [step=N] [guides=on]   the slide's grid shown, a dotted line every N pixels (0: no grid), and
 //                                    the drawing guides through its centre
 //   ruler … [vertical=on]            the vertical ruler shown too

@@ -108,7 +108,8 @@ constexpr IconChoice kCommands[] {
     {"纯黑白", "outputqualityblackwhite"}, {"新建窗口", "newwindow"}, {"全部重排", "window3d"},
     {"层叠", "own:windowscascade"}, {"移动拆分", "splitwindow"}, {"切换窗口", "own:windowsswitch"}, {"宏", "macrodialog"},
     // Tool tabs.
-    {"亮度", "grafluminance"}, {"对比度", "grafcontrast"}, {"重新着色", "grafmode"}, {"压缩图片", "compressgraphic"},
+    {"亮度", "grafluminance"}, {"对比度", "grafcontrast"}, {"增加亮度", "grafluminance"}, {"降低亮度", "grafluminance"},
+    {"增加对比度", "grafcontrast"}, {"降低对比度", "grafcontrast"}, {"重新着色", "grafmode"}, {"压缩图片", "compressgraphic"},
     {"更改图片", "changepicture"}, {"重设图片", "resetattributes"}, {"设置透明色", "bmpmask"},
     {"图片形状", "basicshapes"}, {"图片边框", "xlinecolor"}, {"图片效果", "fillshadow"}, {"裁剪", "crop"},
     {"设置图片格式", "graphicdialog"}, {"其他图片样式", "designerdialog"}, {"图片样式", "designerdialog"},

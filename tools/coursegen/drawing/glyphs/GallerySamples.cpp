@@ -109,7 +109,7 @@ constexpr Family kSmartArtLayouts[] {
     {"不定向循环", 45}, {"连续循环", 46}, {"分段循环", 47}, {"基本饼图", 48}, {"齿轮", 49}, {"分离射线", 50},
     {"聚合射线", 51}, {"线性维恩图", 52}, {"堆积维恩图", 53}, {"递增箭头流程", 54}, {"重复弯曲", 55}, {"流程箭头", 56},
     {"向上箭头", 57}, {"分组列表", 58}, {"表格列表", 59}, {"目标图列表", 60}, {"水平项目列表", 61}, {"图片强调", 62},
-    {"堆积列表", 63},
+    {"堆积列表", 63}, {"基本循环", 64},
 };
 
 // Words naming slide transitions, by the way the next slide comes in: 0 none, 1 fade, 2 cut, 3 dissolve, 4 wipe,
@@ -994,6 +994,27 @@ bool drawMoreSmartArtLayouts(QPainter& painter, const QRectF& area, const Sample
             circle(QPointF(x + k * w / 2 + w / 4, y + h / 5), h / 5, fill);
         }
         break;
+    case 64: {  // circles on a ring, a curved arrow on the ring from each to the next
+        const qreal ring = h / 2.5, radius = h / 7.5;
+        const qreal gap = std::asin(std::min(1.0, (radius + 1.5) / ring)) * 180 / pi;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(pale.darker(115), std::max(1.0, h / 28)));
+        for (int k = 0; k < 5; ++k) {
+            const qreal from = -90 + k * 72 + gap, span = 72 - 2 * gap;
+            painter.drawArc(QRectF(c.x() - ring, c.y() - ring, 2 * ring, 2 * ring), int(-from * 16), int(-span * 16));
+        }
+        painter.setPen(QPen(line, 1));
+        for (int k = 0; k < 5; ++k) {
+            const qreal end = (-90 + (k + 1) * 72 - gap) * pi / 180;
+            const QPointF tip(c.x() + std::cos(end) * ring, c.y() + std::sin(end) * ring);
+            const QPointF back(c.x() + std::cos(end - 0.25) * ring, c.y() + std::sin(end - 0.25) * ring);
+            painter.setBrush(pale.darker(115));
+            drawArrowLine(painter, back, tip);
+        }
+        for (int k = 0; k < 5; ++k)
+            circle(round(k, 5, ring), radius, fill);
+        break;
+    }
     default:
         return false;
     }

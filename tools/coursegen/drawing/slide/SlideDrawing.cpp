@@ -34,6 +34,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -1038,6 +1039,54 @@ void drawProcessArrow(Writer& w, const QRect& from, const QRect& to)
     w.painter.drawPath(arrow);
 }
 
+// A cycle's arrows: from each shape to the next, clockwise along the ring the shapes stand on, each running
+// from where it leaves one shape to its head just short of the next.
+void drawCycleArrows(Writer& w, const QRect& r, const std::vector<QRect>& shapes)
+{
+    const int n = int(shapes.size());
+    if (n < 3)
+        return;
+    const QPointF centre = QRectF(r).center();
+    // The ring's half axes, read back off the first shape (at its top) and the second (off to its right).
+    const qreal ry = centre.y() - QRectF(shapes.front()).center().y();
+    const qreal rx = (QRectF(shapes[1]).center().x() - centre.x()) / std::max(0.01, std::cos(-M_PI / 2 + 2 * M_PI / n));
+    const auto covers = [](const QRect& shape, const QPointF& p) {
+        const QRectF e = QRectF(shape).adjusted(-5, -5, 5, 5);
+        const qreal dx = (p.x() - e.center().x()) / (e.width() / 2), dy = (p.y() - e.center().y()) / (e.height() / 2);
+        return dx * dx + dy * dy <= 1;
+    };
+    QPainter& painter = w.painter;
+    const QColor ink = kAccent.lighter(140);
+    constexpr int kSteps = 90;
+    for (int k = 0; k < n; ++k) {
+        const QRect& from = shapes[std::size_t(k)];
+        const QRect& to = shapes[std::size_t((k + 1) % n)];
+        QPolygonF way;
+        for (int step = 0; step <= kSteps; ++step) {
+            const double angle = -M_PI / 2 + (k + double(step) / kSteps) * 2 * M_PI / n;
+            const QPointF p(centre.x() + std::cos(angle) * rx, centre.y() + std::sin(angle) * ry);
+            if (!covers(from, p) && !covers(to, p))
+                way << QPointF(w.map(QRect(p.toPoint(), QSize(1, 1))).topLeft());
+        }
+        if (way.size() < 3)
+            continue;
+        const qreal scale = w.map.scale();
+        const QPointF tip = way.back(), before = way[way.size() - 3];
+        const QPointF along = tip - before;
+        const qreal length = std::max(0.01, std::hypot(along.x(), along.y()));
+        const QPointF unit = along / length, side(-unit.y(), unit.x());
+        const qreal head = 9 * scale;
+        way.removeLast();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 4 * scale, Qt::SolidLine, Qt::FlatCap));
+        painter.drawPolyline(way);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(QPolygonF({tip + unit * head * 0.4, tip - unit * head * 0.6 + side * head * 0.6,
+                                       tip - unit * head * 0.6 - side * head * 0.6}));
+    }
+}
+
 // What a layout draws behind its shapes: the wide arrow a continuous block process's boxes stand on, the
 // pale boxes under a bullet list's headings, an organisation chart's elbows from its head to the row below
 // and to its assistant.
@@ -1061,6 +1110,8 @@ void drawSmartArtBehind(Writer& w, const SceneStatement& s, const std::vector<QR
         for (const QPoint& corner : arrow)
             drawn << at(corner);
         painter.drawPolygon(drawn);
+    } else if (type == "cycle") {
+        drawCycleArrows(w, r, shapes);
     } else if (type == "bulletlist") {
         painter.setPen(QPen(kAccent, 1));
         painter.setBrush(pale.lighter(108));
@@ -1407,6 +1458,35 @@ void drawPictureObject(Writer& w, const SceneStatement& s)
     w.record(qrectOf(*s.rect), s.kind == "picture" ? "a picture" : "a clip-art drawing");
 }
 
+// A document inserted from its file ("picture … shows=page HEADING|LINE…"): the picture of its first page, a
+// white sheet with its margins, the heading centred over its lines of text, the rest of the page's lines
+// grey strokes down to the foot of the page.
+void drawPagePicture(Writer& w, const SceneStatement& s)
+{
+    const QRect page = qrectOf(*s.rect);
+    w.painter.fillRect(w.map(page), Qt::white);
+    w.painter.setPen(QPen(QColor(150, 150, 150), 1));
+    w.painter.setBrush(Qt::NoBrush);
+    w.painter.drawRect(w.map(page).adjusted(0, 0, -1, -1));
+    const int margin = std::max(6, page.width() / 8);
+    const QRect inside = page.adjusted(margin, margin, -margin, -margin);
+    int y = inside.top();
+    for (std::size_t k = 0; k < s.words.size(); ++k) {
+        const bool heading = k == 0;
+        const int px = heading ? 16 : 12;
+        w.line(QRect(inside.left(), y, inside.width(), px + 4), qtext(s.words[k]), px,
+               heading ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, kSlideInk, heading);
+        y += px + (heading ? 12 : 6);
+    }
+    w.painter.setPen(Qt::NoPen);
+    w.painter.setBrush(QColor(200, 200, 200));
+    for (int row = 0; y + 4 <= inside.bottom(); ++row, y += 10) {
+        const int length = row % 5 == 4 ? inside.width() * 3 / 5 : inside.width();
+        w.painter.drawRect(w.map(QRect(inside.left(), y, length, 3)));
+    }
+    w.record(page, "a picture");
+}
+
 // A paragraph whose bullet or number a step formatted ("marks=COLOUR", "marksize=PERCENT" of the words'
 // height): the mark, the words before its first space, in its own colour and size, the rest after it.
 bool markedParagraph(Writer& w, const SceneStatement& s, const TextLook& look, const QRect& row, const std::string& paragraph)
@@ -1536,6 +1616,8 @@ void drawObject(Writer& w, const SceneStatement& s)
         painter.setTransform(turnOf(s, w.map(r)), true);
     if (kind == "table" || (kind == "picture" && s.option("shows") == "table")) {
         drawTable(w, s);
+    } else if (kind == "picture" && s.option("shows") == "page") {
+        drawPagePicture(w, s);
     } else if (kind == "chart") {
         drawChartObject(w, s);
     } else if (kind == "shape") {
@@ -1801,6 +1883,8 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
     const std::vector<std::string> subjects = spacedWords(words);
     if (subjects.empty())
         return slide;
+    const std::vector<std::string> turnedList = splitAt(slides.option("photorotate"), ',');
+    const std::set<std::string> turned(turnedList.begin(), turnedList.end());
     std::size_t places = subjects.size();
     for (const int k : listedSlides(&slides, "photos"))
         places = std::max(places, spacedWords(slideTitle(&slides, k - 1)).size());
@@ -1825,6 +1909,14 @@ Scene albumSlide(const Scene& scene, const SceneStatement& slides, const std::st
         const int top = room.top() + (room.height() - high) / 2;
         picture.rect = CRect(left, top, left + width, top + high);
         picture.words = {subjects[std::size_t(k)]};
+        if (turned.count(subjects[std::size_t(k)]) != 0) {
+            // Turned a quarter clockwise in the album, it stands upright in its place: its image, drawn
+            // turned about its centre, as large as its place holds it on end.
+            const double fits = std::min(double(width) / high, double(high) / width);
+            const int w = int(width * fits), h = int(high * fits);
+            picture.rect = CRect(left + (width - w) / 2, top + (high - h) / 2, left + (width - w) / 2 + w, top + (high - h) / 2 + h);
+            picture.options["rotate"] = "90";
+        }
         if (const std::string shape = slides.option("photoframe"); !shape.empty())
             picture.options["shape"] = shape;
         if (const std::string frame = slides.option("photoline"); !frame.empty()) {
