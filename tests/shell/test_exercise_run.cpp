@@ -915,7 +915,9 @@ TEST_F(ExerciseRunTest, RefusalsOfTheExercisePages)
               exerciserun::Start({ m_3434 }, 1, exerciserun::kReturnToFavourites);
               m_host.pump();
               ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
-              fs::create_directory(m_root / "pf_blue" / ".SelectTM.htm");  // the grid's page cannot be written
+              // the grid's page cannot be written (a copy from a build folder the program ran in may hold it)
+              fs::remove(m_root / "pf_blue" / ".SelectTM.htm");
+              fs::create_directory(m_root / "pf_blue" / ".SelectTM.htm");
               m_dlg.m_pExerCtrlDlg->ShowSelectGrid();
               m_dlg.m_pExerCtrlDlg->StopExercise();
               m_host.pump();
