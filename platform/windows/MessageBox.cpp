@@ -5,6 +5,7 @@
 #include "MessageSink.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -93,7 +94,10 @@ CPoint placeClearOf(const CRect& box, const CRect& keepClear, const CRect& scree
     return box.TopLeft();
 }
 
-int AfxMessageBox(const char* lpszText, UINT nType, UINT)
+namespace {
+
+// A box of the application's own: over the window the learner is using, under the application's name.
+MessageBoxRequest applicationRequest(std::string text, UINT nType)
 {
     CWinApp* app = AfxGetApp();
     CWnd* owner = AfxGetMainWnd();
@@ -101,10 +105,17 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT)
         owner = active;
     MessageBoxRequest request;
     request.owner = owner ? owner->m_hWnd : nullptr;
-    request.text = lpszText ? lpszText : "";
+    request.text = std::move(text);
     request.caption = app ? app->m_strAppName : std::string();
     request.type = nType;
-    return showMessageBox(request);
+    return request;
+}
+
+}  // namespace
+
+int AfxMessageBox(const char* lpszText, UINT nType, UINT)
+{
+    return showMessageBox(applicationRequest(lpszText ? lpszText : "", nType));
 }
 
 int AfxMessageBox(const std::string& text, UINT nType, UINT nIDHelp)
@@ -114,15 +125,7 @@ int AfxMessageBox(const std::string& text, UINT nType, UINT nIDHelp)
 
 int AfxMessageBoxClearOf(const std::string& text, const CRect& keepClear, UINT nType)
 {
-    CWinApp* app = AfxGetApp();
-    CWnd* owner = AfxGetMainWnd();
-    if (CWnd* active = CWnd::GetActiveWindow())
-        owner = active;
-    MessageBoxRequest request;
-    request.owner = owner ? owner->m_hWnd : nullptr;
-    request.text = text;
-    request.caption = app ? app->m_strAppName : std::string();
-    request.type = nType;
+    MessageBoxRequest request = applicationRequest(text, nType);
     request.keepClear = keepClear;
     return showMessageBox(request);
 }

@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "KM.h"
 #include "QuestionFactory.h"
+#include "support/CourseSharedStore.h"
 #include "support/QtInput.h"
 #include "support/StageFixture.h"
 #include "support/UiDriver.h"
@@ -127,20 +128,7 @@ protected:
         m_host.pump();
     }
 
-    // The course build's shared pictures (ribbon, menus, tool buttons), read once for the whole binary, so
-    // that every component stands where and as large as it does in the program.
-    static CKM& courseStore()
-    {
-        static CKM* store = [] {
-            auto* made = new CKM;
-            const std::string savedPath = g_strAppPath;
-            g_strAppPath = PELORIN_BUILD_DIR;
-            runtime::LoadSharedArchives(*made);
-            g_strAppPath = savedPath;
-            return made;
-        }();
-        return *store;
-    }
+    static CKM& courseStore() { return testsupport::courseSharedStore(); }
 
     testsupport::UiDriver m_ui { m_host };
     CKM* m_savedSubject { nullptr };

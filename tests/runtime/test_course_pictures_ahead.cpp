@@ -10,6 +10,7 @@
 #include "FreedMemory.h"
 #include "KM.h"
 #include "QuestionImageStore.h"
+#include "support/CourseSharedStore.h"
 
 #include <filesystem>
 
@@ -30,19 +31,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The course build's shared pictures, read once for the whole binary.
-    static CKM& courseStore()
-    {
-        static CKM* store = [] {
-            auto* made = new CKM;
-            const std::string savedPath = g_strAppPath;
-            g_strAppPath = PELORIN_BUILD_DIR;
-            runtime::LoadSharedArchives(*made);
-            g_strAppPath = savedPath;
-            return made;
-        }();
-        return *store;
-    }
+    static CKM& courseStore() { return testsupport::courseSharedStore(); }
 
     // The archive the course build made for `number`, in place of the test question's own.
     bool installBuiltArchive(int number)
