@@ -131,7 +131,8 @@ TEST(LessonPlans, AQuestionsOperationIsTheCommandsAndKeysItsMethodsName)
 }
 
 // The summary names only questions whose operation the lesson shows: its ways' own, and those whose every
-// command and key a way works; the build refuses a plan whose summary names another.
+// command and key a way works; the build refuses a plan whose summary names another. What is left to plan for
+// the point is what none of its parts shows.
 TEST(LessonPlans, TheSummaryNamesOnlyQuestionsWhoseOperationTheLessonShows)
 {
     LessonFacts facts = madeUpFacts();
@@ -157,6 +158,14 @@ TEST(LessonPlans, TheSummaryNamesOnlyQuestionsWhoseOperationTheLessonShows)
               (std::vector<std::string> {"ppt07.2.5.mp4: its summary names question 505, whose operation none of its ways shows",
                                          "ppt07.2.5.mp4: its summary names question 506, whose operation none of its ways shows",
                                          "ppt07.2.5.mp4: its summary names question 507, whose operation none of its ways shows"}));
+
+    // 503 has no command to share, so only a way of its own teaches it; 401 is another point's.
+    LessonSource second;
+    second.file = "ppt07.2.5.2.mp4";
+    second.ways.push_back({505, "用 Tab 键降低级别", "键盘更快", {}});
+    EXPECT_EQ(untaughtOfPoint({source}, facts), (std::vector<int> {503, 505, 506, 507}));
+    EXPECT_EQ(untaughtOfPoint({source, second}, facts), (std::vector<int> {503, 506, 507}));
+    EXPECT_EQ(untaughtOfPoint({}, facts), (std::vector<int> {501, 502, 503, 504, 505, 506, 507}));
 }
 
 TEST(LessonPlans, APlanThatDoesNotReadIsRefusedWithItsLine)
@@ -494,7 +503,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 41u);
+    ASSERT_EQ(subject.m_arVideos.size(), 42u);
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;

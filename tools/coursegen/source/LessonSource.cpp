@@ -265,6 +265,16 @@ std::vector<std::string> untaughtQuestions(const LessonSource& source, const Les
     return problems;
 }
 
+std::vector<int> untaughtOfPoint(const std::vector<LessonSource>& parts, const LessonFacts& facts)
+{
+    std::vector<int> untaught;
+    for (const auto& [number, question] : facts.questions)
+        if (question.chapter == facts.chapter && question.point == facts.point &&
+            std::ranges::none_of(parts, [&](const LessonSource& part) { return operationShown(number, part, facts); }))
+            untaught.push_back(number);
+    return untaught;
+}
+
 std::vector<std::string> lessonProblems(const LessonSource& source, const LessonFacts& facts)
 {
     std::vector<std::string> problems;

@@ -113,5 +113,8 @@ std::set<std::string> operationOf(const std::vector<std::string>& methodLines);
 bool operationShown(int number, const LessonSource& source, const LessonFacts& facts);
 // The questions of `named` whose operation the lesson does not show, one problem each.
 std::vector<std::string> untaughtQuestions(const LessonSource& source, const LessonFacts& facts, const std::vector<int>& named);
+// The questions of the knowledge point `facts` names that none of `parts` (the point's lessons, its first part
+// and any later ones) teaches, in number order: what is left to plan.
+std::vector<int> untaughtOfPoint(const std::vector<LessonSource>& parts, const LessonFacts& facts);
 
 }  // namespace coursegen

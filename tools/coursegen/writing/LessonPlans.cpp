@@ -190,6 +190,11 @@ const CataloguePoint* pointOf(const CatalogueLines& catalogue, std::size_t index
     return &*found;
 }
 
+fs::path lessonSourcePath(const fs::path& content, const std::string& file)
+{
+    return content / "lessons" / (file.substr(0, file.rfind('.')) + ".txt");
+}
+
 std::string withStop(const std::string& sentence)
 {
     static const std::vector<std::string> stops {"。", "！", "？", "；", "：", "."};
@@ -346,14 +351,17 @@ std::map<int, std::set<std::string>> operationsOf(const fs::path& content, const
     return operations;
 }
 
-LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, const CataloguePoint& point)
+// What lesson `title` of knowledge point `point` is checked against: every question's place and operation, and
+// what the question archives step noted of its demonstration (nothing when the step has not run).
+LessonFacts factsOf(const CatalogueLines& catalogue, const std::map<int, std::set<std::string>>& operations, const std::string& title,
+                    const CataloguePoint& point)
 {
-    LessonFacts facts {lesson.title, point.chapter, point.id, {}};
-    for (const CatalogueQuestion& question : planning.catalogue.questions) {
+    LessonFacts facts {title, point.chapter, point.id, {}};
+    for (const CatalogueQuestion& question : catalogue.questions) {
         LessonQuestionFacts& known = facts.questions[question.number];
         known.chapter = question.chapter;
         known.point = question.point;
-        if (const auto operation = planning.operations.find(question.number); operation != planning.operations.end())
+        if (const auto operation = operations.find(question.number); operation != operations.end())
             known.operation = operation->second;
         if (const auto noted = notedQuestions().find(question.number); noted != notedQuestions().end()) {
             known.requirement = noted->second.requirement;
@@ -370,8 +378,7 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     const CataloguePoint* point = pointOf(planning.catalogue, index, error);
     if (!point)
         return false;
-    const std::string stem = lesson.file.substr(0, lesson.file.rfind('.'));
-    const fs::path sourceFile = planning.options.content / "lessons" / (stem + ".txt");
+    const fs::path sourceFile = lessonSourcePath(planning.options.content, lesson.file);
     std::string text;
     if (!paths::readWholeFile(sourceFile.string(), text)) {
         error = "lesson " + lesson.file + " has no plan " + sourceFile.string();
@@ -382,7 +389,7 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
         error = sourceFile.string() + ": " + error;
         return false;
     }
-    const LessonFacts facts = factsOf(planning, lesson, *point);
+    const LessonFacts facts = factsOf(planning.catalogue, planning.operations, lesson.title, *point);
     std::vector<std::string> problems = lessonProblems(source, facts);
 
     plan.file = lesson.file;
@@ -551,6 +558,41 @@ bool planLessons(const Options& options, std::string& error)
 }
 
 }  // namespace
+
+bool listUntaught(const fs::path& content, std::string& listing, std::string& error)
+{
+    const CatalogueLines catalogue = readCatalogue(content);
+    const auto operations = operationsOf(content, catalogue);
+    for (const CataloguePoint& point : catalogue.points) {
+        std::vector<LessonSource> parts;
+        for (const CatalogueLesson& lesson : catalogue.lessons) {
+            const auto place = lessonPlace(lesson.file);
+            if (!place || place->chapter != point.chapter || place->point != point.id)
+                continue;
+            const fs::path file = lessonSourcePath(content, lesson.file);
+            std::string text, why;
+            LessonSource source;
+            if (!paths::readWholeFile(file.string(), text) || !parseLessonSource(text, lesson.file, source, why)) {
+                error = file.string() + ": " + (why.empty() ? "cannot be read" : why);
+                return false;
+            }
+            parts.push_back(std::move(source));
+        }
+        const std::vector<int> untaught = untaughtOfPoint(parts, factsOf(catalogue, operations, {}, point));
+        const auto asked = std::ranges::count_if(catalogue.questions, [&](const CatalogueQuestion& question) {
+            return question.chapter == point.chapter && question.point == point.id;
+        });
+        listing += std::to_string(point.chapter) + "." + std::to_string(point.id) + " " + point.name + ": " + std::to_string(asked) +
+                   " questions, " + std::to_string(std::size_t(asked) - untaught.size()) + " taught by " +
+                   std::to_string(parts.size()) + " lesson(s); untaught:";
+        for (const int number : untaught) {
+            const auto listed = std::ranges::find(catalogue.questions, number, &CatalogueQuestion::number);
+            listing += " " + std::to_string(number) + " (" + listed->listed + ")";
+        }
+        listing += untaught.empty() ? " none\n" : "\n";
+    }
+    return true;
+}
 
 void noteDemonstration(DemonstratedQuestion question)
 {

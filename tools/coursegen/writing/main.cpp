@@ -3,7 +3,8 @@
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
-// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h).
+// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h); with
+// --untaught DIR it lists, per knowledge point of the content in DIR, the questions no lesson teaches.
 // A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
 // every "K/N" at once, each drawing a share of the questions, then "check".
 #include "CourseStep.h"
@@ -58,7 +59,7 @@ bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 int main(int argc, char** argv)
 {
     coursegen::Options options;
-    std::string lesson, twins;
+    std::string lesson, twins, untaught;
     bool understood = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
@@ -75,6 +76,17 @@ int main(int argc, char** argv)
             understood = understood && options.part.read(argv[i + 1]);
         else if (std::strcmp(argv[i], "--check-twins") == 0)
             twins = argv[i + 1];
+        else if (std::strcmp(argv[i], "--untaught") == 0)
+            untaught = argv[i + 1];
+    }
+    if (!untaught.empty()) {
+        std::string listing, error;
+        if (!coursegen::listUntaught(untaught, listing, error)) {
+            std::fprintf(stderr, "coursegen: %s\n", error.c_str());
+            return 1;
+        }
+        std::fputs(listing.c_str(), stdout);
+        return 0;
     }
     if (!twins.empty()) {
         std::string error;
@@ -88,7 +100,8 @@ int main(int argc, char** argv)
     if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood || partedOrdinaryRun) {
         std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]"
                              " [--part shared|K/N|check]]\n"
-                             "       coursegen --check-twins DIR\n");
+                             "       coursegen --check-twins DIR\n"
+                             "       coursegen --untaught CONTENT_DIR\n");
         return 2;
     }
     // The live plays and their grabs take the run's scale from the application's, whatever the build's own
