@@ -16,9 +16,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <mutex>
 
 namespace dialogs {
 
@@ -64,6 +67,13 @@ bool sameDialog(const CFrameInfo& a, const CFrameInfo& b)
 
 }  // namespace
 
+namespace {
+
+std::atomic<bool> g_programDialogsAhead { false };
+std::atomic<bool> g_programDialogsRead { false };
+
+}  // namespace
+
 const DialogBook& programDialogs()
 {
     static const DialogBook book = [] {
@@ -77,9 +87,25 @@ const DialogBook& programDialogs()
         std::string error;
         if (!read.addAll(std::move(texts), ":/pelorin/dialogs", error))
             qWarning("the program's dialogs do not read: %s", error.c_str());
+        g_programDialogsRead = true;
         return read;
     }();
     return book;
+}
+
+void readProgramDialogsAhead()
+{
+    static std::once_flag started;
+    // The application's own pool: the application waits for it as it ends, so no reading outlives it.
+    std::call_once(started, [] {
+        g_programDialogsAhead = true;
+        QThreadPool::globalInstance()->start([] { (void)programDialogs(); });
+    });
+}
+
+bool programDialogsBeingRead()
+{
+    return g_programDialogsAhead && !g_programDialogsRead;
 }
 
 // ---- the art of the frame's picture ---------------------------------------------------------------------

@@ -23,6 +23,11 @@ namespace dialogs {
 
 // The program's own definitions of the dialogs it draws (content/dialogs, compiled into the program).
 const DialogBook& programDialogs();
+// Starts reading them on a worker thread, once a process, so that the first frame that opens a dialog does
+// not read them all on its display; a frame that asks before the worker is done waits for its reading.
+void readProgramDialogsAhead();
+// Whether the worker has started reading them and not finished.
+bool programDialogsBeingRead();
 
 // The pictures a dialog's things show, taken from the frame's picture where the course build drew them: the
 // dialog's icons, samples and photographs stand where they stood when the frame was drawn, whatever the
