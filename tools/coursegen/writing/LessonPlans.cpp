@@ -346,16 +346,49 @@ std::map<int, std::set<std::string>> operationsOf(const fs::path& content, const
     return operations;
 }
 
-LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, const CataloguePoint& point)
+fs::path lessonSourcePath(const fs::path& content, const std::string& file)
 {
-    LessonFacts facts {lesson.title, point.chapter, point.id, {}};
-    for (const CatalogueQuestion& question : planning.catalogue.questions) {
+    return content / "lessons" / (file.substr(0, file.rfind('.')) + ".txt");
+}
+
+bool readLessonSource(const fs::path& content, const std::string& file, LessonSource& source, std::string& error)
+{
+    const fs::path sourceFile = lessonSourcePath(content, file);
+    std::string text;
+    if (!paths::readWholeFile(sourceFile.string(), text)) {
+        error = "lesson " + file + " has no plan " + sourceFile.string();
+        return false;
+    }
+    if (!parseLessonSource(text, file, source, error)) {
+        error = sourceFile.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+// Where each question of the catalogue stands and what it asks to work: all a lesson's ways need to say which
+// questions they teach.
+LessonFacts taughtFacts(const CatalogueLines& catalogue, const std::map<int, std::set<std::string>>& operations)
+{
+    LessonFacts facts;
+    for (const CatalogueQuestion& question : catalogue.questions) {
         LessonQuestionFacts& known = facts.questions[question.number];
         known.chapter = question.chapter;
         known.point = question.point;
-        if (const auto operation = planning.operations.find(question.number); operation != planning.operations.end())
+        if (const auto operation = operations.find(question.number); operation != operations.end())
             known.operation = operation->second;
-        if (const auto noted = notedQuestions().find(question.number); noted != notedQuestions().end()) {
+    }
+    return facts;
+}
+
+LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, const CataloguePoint& point)
+{
+    LessonFacts facts = taughtFacts(planning.catalogue, planning.operations);
+    facts.title = lesson.title;
+    facts.chapter = point.chapter;
+    facts.point = point.id;
+    for (auto& [number, known] : facts.questions) {
+        if (const auto noted = notedQuestions().find(number); noted != notedQuestions().end()) {
             known.requirement = noted->second.requirement;
             known.hints = noted->second.hints;
             known.demonstrated = true;
@@ -370,18 +403,10 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     const CataloguePoint* point = pointOf(planning.catalogue, index, error);
     if (!point)
         return false;
-    const std::string stem = lesson.file.substr(0, lesson.file.rfind('.'));
-    const fs::path sourceFile = planning.options.content / "lessons" / (stem + ".txt");
-    std::string text;
-    if (!paths::readWholeFile(sourceFile.string(), text)) {
-        error = "lesson " + lesson.file + " has no plan " + sourceFile.string();
-        return false;
-    }
+    const fs::path sourceFile = lessonSourcePath(planning.options.content, lesson.file);
     LessonSource source;
-    if (!parseLessonSource(text, lesson.file, source, error)) {
-        error = sourceFile.string() + ": " + error;
+    if (!readLessonSource(planning.options.content, lesson.file, source, error))
         return false;
-    }
     const LessonFacts facts = factsOf(planning, lesson, *point);
     std::vector<std::string> problems = lessonProblems(source, facts);
 
@@ -551,6 +576,47 @@ bool planLessons(const Options& options, std::string& error)
 }
 
 }  // namespace
+
+bool listUntaught(const fs::path& content, int chapter, std::string& listing, std::string& error)
+{
+    const CatalogueLines catalogue = readCatalogue(content);
+    const LessonFacts facts = taughtFacts(catalogue, operationsOf(content, catalogue));
+    std::vector<LessonSource> sources;
+    for (const CatalogueLesson& lesson : catalogue.lessons) {
+        if (chapter != 0 && lesson.chapter != chapter)
+            continue;
+        LessonSource source;
+        if (!readLessonSource(content, lesson.file, source, error))
+            return false;
+        sources.push_back(std::move(source));
+    }
+    for (const CataloguePoint& point : catalogue.points) {
+        if (chapter != 0 && point.chapter != chapter)
+            continue;
+        const auto teachesPoint = [&](const LessonSource& source) {
+            const auto place = lessonPlace(source.file);
+            return place && place->chapter == point.chapter && place->point == point.id;
+        };
+        std::size_t asked = 0;
+        std::size_t taught = 0;
+        std::string untaught;
+        for (const CatalogueQuestion& question : catalogue.questions) {
+            if (question.chapter != point.chapter || question.point != point.id)
+                continue;
+            ++asked;
+            if (std::ranges::any_of(sources, [&](const LessonSource& source) {
+                    return teachesPoint(source) && operationShown(question.number, source, facts);
+                }))
+                ++taught;
+            else
+                untaught += " " + std::to_string(question.number) + " (" + question.listed + ")";
+        }
+        listing += std::to_string(point.chapter) + "." + std::to_string(point.id) + " " + point.name + ": " +
+                   std::to_string(taught) + " of " + std::to_string(asked) + " taught" +
+                   (untaught.empty() ? "" : "; untaught:" + untaught) + "\n";
+    }
+    return true;
+}
 
 void noteDemonstration(DemonstratedQuestion question)
 {

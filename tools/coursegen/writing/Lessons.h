@@ -45,6 +45,10 @@ std::filesystem::path lessonPlanPath(const std::filesystem::path& out, const std
 // there, and shows it enlarged when it is small.
 std::vector<bool> restingSteps(const std::vector<DemoStep>& steps);
 
+// Per knowledge point of chapter `chapter` (every chapter's when 0), the questions none of its lessons' ways
+// teaches (operationShown), read off the sources in `content` alone, one line a point.
+bool listUntaught(const std::filesystem::path& content, int chapter, std::string& listing, std::string& error);
+
 // Films lesson `file` from its plan into dat/video under `options.out` with Debian's ffmpeg program; without
 // ffmpeg it says so and makes nothing (the player reports the lesson missing).
 bool filmLesson(const Options& options, const std::string& file, std::string& error);
