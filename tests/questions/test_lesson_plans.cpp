@@ -503,7 +503,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 42u);
+    ASSERT_EQ(subject.m_arVideos.size(), testsupport::CourseFolder::lessonsOfTheSources());
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;
