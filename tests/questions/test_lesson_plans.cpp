@@ -159,6 +159,33 @@ TEST(LessonPlans, TheSummaryNamesOnlyQuestionsWhoseOperationTheLessonShows)
                                          "ppt07.2.5.mp4: its summary names question 507, whose operation none of its ways shows"}));
 }
 
+// What is left to teach of a point: its questions whose operation no part of its lesson shows; a question a later
+// part shows is taught, one of another point is not listed, and one with nothing to read an operation off is
+// taught only by a way of its own.
+TEST(LessonPlans, APointsUntaughtQuestionsAreThoseNoPartOfItsLessonShows)
+{
+    LessonFacts facts = madeUpFacts();
+    facts.questions[501].operation = {"btn_02_08"};
+    facts.questions[502].operation = {"btn_01_39"};
+    facts.questions[503].operation = {"btn_size"};
+    facts.questions[504] = {2, 5, "为图片设置超链接。", {"单击\"超链接\"按钮", ""}, true, {"btn_02_08"}};
+    facts.questions[505] = {2, 5, "选中文本框。", {"单击文本框", ""}, true, {}};
+    facts.questions[401].operation = {"btn_02_01"};
+    const auto parsed = [](const std::string& text, const std::string& file) {
+        LessonSource source;
+        std::string error;
+        EXPECT_TRUE(parseLessonSource(text, file, source, error)) << error;
+        return source;
+    };
+    const LessonSource first = parsed(replaced(kGoodPlan, "way 502 动作按钮\nwhy 画在幻灯片上的导航按钮\n", ""), "ppt07.2.5.mp4");
+    const std::string secondText = replaced(replaced(kGoodPlan, "way 501 链接到网址\nwhy 网页的地址直接输入\nstep 2 单击\"确定\"，链接就设好了\n", ""),
+                                            "第2章第5讲 超链接与动作按钮", "第2章第5讲（二） 动作按钮");
+    const LessonSource second = parsed(secondText, "ppt07.2.5.2.mp4");
+    EXPECT_EQ(untaughtOfPoint({first}, facts), (std::vector<int> {502, 503, 505}));
+    EXPECT_EQ(untaughtOfPoint({first, second}, facts), (std::vector<int> {503, 505}));
+    EXPECT_EQ(untaughtOfPoint({}, facts), (std::vector<int> {501, 502, 503, 504, 505}));
+}
+
 TEST(LessonPlans, APlanThatDoesNotReadIsRefusedWithItsLine)
 {
     struct Case {
@@ -441,6 +468,10 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
             EXPECT_EQ(lessonHeading(*c.place), c.heading) << c.file;
         }
     }
+    // A lesson of ten ways or more numbers them on as it says them.
+    const std::pair<std::size_t, const char*> counts[] {{9, "九"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {21, "二十一"}, {100, "100"}};
+    for (const auto& [count, said] : counts)
+        EXPECT_EQ(chineseCount(count), said) << count;
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -494,7 +525,6 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 41u);
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;
@@ -518,6 +548,11 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
         }
         lessons.push_back({video, point, *plan});
     }
+    // Every knowledge point is taught.
+    for (const CZhangjie* chapter : subject.m_arZhangjie)
+        for (const CZSD* point : chapter->m_arZSD)
+            EXPECT_TRUE(std::ranges::any_of(lessons, [&](const BuiltLesson& lesson) { return lesson.point == point; }))
+                << chapter->m_nID << "." << point->m_nID << " has no lesson";
 
     for (const BuiltLesson& lesson : lessons) {
         const LessonPlan& plan = lesson.plan;

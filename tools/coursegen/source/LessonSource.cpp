@@ -179,7 +179,13 @@ std::optional<LessonPlace> lessonPlace(const std::string& file)
 std::string chineseCount(std::size_t count)
 {
     static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    return count >= 1 && count <= std::size(kNumbers) ? kNumbers[count - 1] : std::to_string(count);
+    if (count < 1 || count > 99)
+        return std::to_string(count);
+    const std::size_t tens = count / 10, ones = count % 10;
+    const std::string onesText = ones ? kNumbers[ones - 1] : "";
+    if (tens == 0)
+        return onesText;
+    return (tens > 1 ? std::string(kNumbers[tens - 1]) : std::string()) + "十" + onesText;
 }
 
 std::string lessonHeading(const LessonPlace& place)
@@ -263,6 +269,16 @@ std::vector<std::string> untaughtQuestions(const LessonSource& source, const Les
             problems.push_back(source.file + ": its summary names question " + std::to_string(number) +
                                ", whose operation none of its ways shows");
     return problems;
+}
+
+std::vector<int> untaughtOfPoint(const std::vector<LessonSource>& parts, const LessonFacts& facts)
+{
+    std::vector<int> untaught;
+    for (const auto& [number, question] : facts.questions)
+        if (question.chapter == facts.chapter && question.point == facts.point &&
+            std::ranges::none_of(parts, [&](const LessonSource& part) { return operationShown(number, part, facts); }))
+            untaught.push_back(number);
+    return untaught;
 }
 
 std::vector<std::string> lessonProblems(const LessonSource& source, const LessonFacts& facts)

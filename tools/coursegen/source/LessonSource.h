@@ -94,7 +94,7 @@ struct LessonPlace {
 std::optional<LessonPlace> lessonPlace(const std::string& file);
 // The words a lesson's title starts with: "第4章第3讲", its second part "第4章第3讲（二）".
 std::string lessonHeading(const LessonPlace& place);
-// 1 -> "一" … 9 -> "九", then the digits.
+// 1 -> "一" … 9 -> "九", 10 -> "十", 12 -> "十二", 21 -> "二十一" … 99; from 100 on the digits.
 std::string chineseCount(std::size_t count);
 
 // The parts of a lesson title's name, the words after its heading ("第4章第3讲 "), parted at "与", "和" and
@@ -113,5 +113,8 @@ std::set<std::string> operationOf(const std::vector<std::string>& methodLines);
 bool operationShown(int number, const LessonSource& source, const LessonFacts& facts);
 // The questions of `named` whose operation the lesson does not show, one problem each.
 std::vector<std::string> untaughtQuestions(const LessonSource& source, const LessonFacts& facts, const std::vector<int>& named);
+// The questions of the facts' knowledge point whose operation none of `parts` (its lesson and the lesson's later
+// parts) shows, in number order: what is left for a teacher to plan.
+std::vector<int> untaughtOfPoint(const std::vector<LessonSource>& parts, const LessonFacts& facts);
 
 }  // namespace coursegen

@@ -552,6 +552,51 @@ bool planLessons(const Options& options, std::string& error)
 
 }  // namespace
 
+std::string untaughtListing(const fs::path& content, int chapter)
+{
+    const CatalogueLines catalogue = readCatalogue(content);
+    const std::map<int, std::set<std::string>> operations = operationsOf(content, catalogue);
+    std::string listing;
+    for (const CataloguePoint& point : catalogue.points) {
+        if (chapter != 0 && point.chapter != chapter)
+            continue;
+        LessonFacts facts {{}, point.chapter, point.id, {}};
+        for (const CatalogueQuestion& question : catalogue.questions) {
+            LessonQuestionFacts& known = facts.questions[question.number];
+            known.chapter = question.chapter;
+            known.point = question.point;
+            if (const auto operation = operations.find(question.number); operation != operations.end())
+                known.operation = operation->second;
+        }
+        std::vector<LessonSource> parts;
+        std::string unread;
+        for (const CatalogueLesson& lesson : catalogue.lessons) {
+            const auto place = lessonPlace(lesson.file);
+            if (!place || place->chapter != point.chapter || place->point != point.id)
+                continue;
+            std::string text, error;
+            LessonSource source;
+            const std::string stem = lesson.file.substr(0, lesson.file.rfind('.'));
+            if (paths::readWholeFile((content / "lessons" / (stem + ".txt")).string(), text) &&
+                parseLessonSource(text, lesson.file, source, error))
+                parts.push_back(std::move(source));
+            else
+                unread += " (" + lesson.file + " unread" + (error.empty() ? "" : ": " + error) + ")";
+        }
+        const std::size_t asked = std::size_t(std::ranges::count_if(catalogue.questions, [&](const CatalogueQuestion& q) {
+            return q.chapter == point.chapter && q.point == point.id;
+        }));
+        const std::vector<int> untaught = untaughtOfPoint(parts, facts);
+        listing += std::to_string(point.chapter) + "." + std::to_string(point.id) + " " + point.name + ": " +
+                   std::to_string(parts.size()) + " lesson part(s), " + std::to_string(asked - untaught.size()) + " of " +
+                   std::to_string(asked) + " questions taught" + unread + (untaught.empty() ? "" : "; untaught:");
+        for (const int number : untaught)
+            listing += " " + std::to_string(number);
+        listing += "\n";
+    }
+    return listing;
+}
+
 void noteDemonstration(DemonstratedQuestion question)
 {
     const int number = question.number;

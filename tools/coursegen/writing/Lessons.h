@@ -45,6 +45,10 @@ std::filesystem::path lessonPlanPath(const std::filesystem::path& out, const std
 // there, and shows it enlarged when it is small.
 std::vector<bool> restingSteps(const std::vector<DemoStep>& steps);
 
+// Per knowledge point of `chapter` (0: of every chapter), a line naming the point's questions whose operation no
+// part of its lesson shows, read off the course's sources alone: what the teachers' plans leave untaught.
+std::string untaughtListing(const std::filesystem::path& content, int chapter);
+
 // Films lesson `file` from its plan into dat/video under `options.out` with Debian's ffmpeg program; without
 // ffmpeg it says so and makes nothing (the player reports the lesson missing).
 bool filmLesson(const Options& options, const std::string& file, std::string& error);

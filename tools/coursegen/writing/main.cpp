@@ -3,7 +3,8 @@
 // with --scale 2 it draws the twins of the course's archive pictures for dense screens into the "dat/2x" of a
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
-// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h).
+// --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h); with
+// --untaught CHAPTER (or "all") it only lists, per knowledge point, the questions no lesson teaches yet.
 // A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
 // every "K/N" at once, each drawing a share of the questions, then "check".
 #include "CourseStep.h"
@@ -45,6 +46,12 @@ bool readQuestions(std::string_view list, std::set<int>& questions)
     return true;
 }
 
+bool readChapter(std::string_view text, int& chapter)
+{
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), chapter);
+    return failed == std::errc() && end == text.data() + text.size() && chapter > 0;
+}
+
 // Whether `step` runs in the run `options` asks for.
 bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 {
@@ -58,7 +65,7 @@ bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 int main(int argc, char** argv)
 {
     coursegen::Options options;
-    std::string lesson, twins;
+    std::string lesson, twins, untaught;
     bool understood = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
@@ -75,6 +82,17 @@ int main(int argc, char** argv)
             understood = understood && options.part.read(argv[i + 1]);
         else if (std::strcmp(argv[i], "--check-twins") == 0)
             twins = argv[i + 1];
+        else if (std::strcmp(argv[i], "--untaught") == 0)
+            untaught = argv[i + 1];
+    }
+    if (!untaught.empty() && !options.content.empty()) {
+        int chapter = 0;
+        if (untaught != "all" && !readChapter(untaught, chapter)) {
+            std::fprintf(stderr, "coursegen: --untaught takes a chapter's number or \"all\"\n");
+            return 2;
+        }
+        std::fputs(coursegen::untaughtListing(options.content, chapter).c_str(), stdout);
+        return 0;
     }
     if (!twins.empty()) {
         std::string error;
@@ -88,7 +106,8 @@ int main(int argc, char** argv)
     if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood || partedOrdinaryRun) {
         std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]"
                              " [--part shared|K/N|check]]\n"
-                             "       coursegen --check-twins DIR\n");
+                             "       coursegen --check-twins DIR\n"
+                             "       coursegen --content DIR --untaught CHAPTER|all\n");
         return 2;
     }
     // The live plays and their grabs take the run's scale from the application's, whatever the build's own
