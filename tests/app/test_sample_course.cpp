@@ -16,12 +16,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <set>
 
 namespace {
 
 using testsupport::CourseFolder;
+
+// The lessons the catalogue's sources list, each a line of its own.
+std::size_t catalogueLessonCount()
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "catalogue")) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            count += line.starts_with("<type:video>");
+    }
+    return count;
+}
 
 TEST(SampleCourse, LoadsEveryQuestionLessonAndPaper)
 {
@@ -178,7 +191,7 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
-    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 41u);
+    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), catalogueLessonCount());
 
     std::vector<const CVideo*> lessons;
     std::uintmax_t total = 0;
