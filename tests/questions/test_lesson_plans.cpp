@@ -450,6 +450,10 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
             EXPECT_EQ(lessonHeading(*c.place), c.heading) << c.file;
         }
     }
+    // A lesson of ten ways or more numbers them on as it says them.
+    const std::pair<std::size_t, const char*> counts[] {{9, "九"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {21, "二十一"}, {100, "100"}};
+    for (const auto& [count, said] : counts)
+        EXPECT_EQ(chineseCount(count), said) << count;
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -527,6 +531,11 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
         }
         lessons.push_back({video, point, *plan});
     }
+    // Every knowledge point is taught.
+    for (const CZhangjie* chapter : subject.m_arZhangjie)
+        for (const CZSD* point : chapter->m_arZSD)
+            EXPECT_TRUE(std::ranges::any_of(lessons, [&](const BuiltLesson& lesson) { return lesson.point == point; }))
+                << chapter->m_nID << "." << point->m_nID << " has no lesson";
 
     for (const BuiltLesson& lesson : lessons) {
         const LessonPlan& plan = lesson.plan;
