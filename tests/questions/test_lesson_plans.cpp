@@ -430,6 +430,8 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
         {"ppt07.5.5.mp4", LessonPlace {5, 5, 1}, "第5章第5讲"},
         {"ppt07.5.5.2.mp4", LessonPlace {5, 5, 2}, "第5章第5讲（二）"},
         {"ppt07.4.10.3.mp4", LessonPlace {4, 10, 3}, "第4章第10讲（三）"},
+        {"ppt07.3.2.10.mp4", LessonPlace {3, 2, 10}, "第3章第2讲（十）"},
+        {"ppt07.3.2.21.mp4", LessonPlace {3, 2, 21}, "第3章第2讲（二十一）"},
         {"ppt07.5.5.1.mp4", std::nullopt, nullptr},  // the first part is the point's own film
         {"ppt07.5.mp4", std::nullopt, nullptr},
         {"ppt07.5.x.mp4", std::nullopt, nullptr},
@@ -441,6 +443,10 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
             EXPECT_EQ(lessonHeading(*c.place), c.heading) << c.file;
         }
     }
+    // The ways of a long lesson are counted on in the same words.
+    const std::pair<std::size_t, const char*> counts[] {{9, "九"}, {10, "十"}, {13, "十三"}, {20, "二十"}, {99, "九十九"}, {100, "100"}, {0, "0"}};
+    for (const auto& [count, words] : counts)
+        EXPECT_EQ(chineseCount(count), words) << count;
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -494,7 +500,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 41u);
+    ASSERT_EQ(subject.m_arVideos.size(), testsupport::sourceLessonCount());
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;

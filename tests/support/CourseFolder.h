@@ -117,4 +117,19 @@ private:
     std::string m_savedAppPath;
 };
 
+// How many lessons the course's catalogue sources list, each of which the course build writes into the
+// catalogue: the lessons' lanes add parts without every test that reads the list changing with them.
+inline std::size_t sourceLessonCount()
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "catalogue")) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            count += line.starts_with("<type:video>") ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace testsupport

@@ -179,7 +179,12 @@ std::optional<LessonPlace> lessonPlace(const std::string& file)
 std::string chineseCount(std::size_t count)
 {
     static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    return count >= 1 && count <= std::size(kNumbers) ? kNumbers[count - 1] : std::to_string(count);
+    if (count >= 1 && count <= std::size(kNumbers))
+        return kNumbers[count - 1];
+    // A lesson's tenth way reads "方法十" beside "方法九", not "方法10".
+    if (count >= 10 && count <= 99)
+        return (count >= 20 ? chineseCount(count / 10) : std::string()) + "十" + (count % 10 ? chineseCount(count % 10) : std::string());
+    return std::to_string(count);
 }
 
 std::string lessonHeading(const LessonPlace& place)
