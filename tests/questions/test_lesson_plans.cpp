@@ -439,6 +439,7 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
         {"ppt07.5.5.mp4", LessonPlace {5, 5, 1}, "第5章第5讲"},
         {"ppt07.5.5.2.mp4", LessonPlace {5, 5, 2}, "第5章第5讲（二）"},
         {"ppt07.4.10.3.mp4", LessonPlace {4, 10, 3}, "第4章第10讲（三）"},
+        {"ppt07.3.2.21.mp4", LessonPlace {3, 2, 21}, "第3章第2讲（二十一）"},
         {"ppt07.5.5.1.mp4", std::nullopt, nullptr},  // the first part is the point's own film
         {"ppt07.5.mp4", std::nullopt, nullptr},
         {"ppt07.5.x.mp4", std::nullopt, nullptr},
