@@ -1,5 +1,6 @@
 #include "LiveDialog.h"
 
+#include "CEdit.h"
 #include "CScrollBar.h"
 #include "DialogAnswers.h"
 #include "DialogLook.h"
@@ -135,8 +136,11 @@ QImage dialogOverPicture(const QImage& picture, const DialogState& state, const 
         drawWindowItems(screen, art, shownStatements(withCaret(state, held.typing), faults), {});
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped))
+        // A dropped-down list hangs below the window where its entries need the room.
+        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped)) {
+            painter.setClipping(false);
             drawWindowItems(screen, art, {*list}, {});
+        }
     }
     return face;
 }
@@ -171,20 +175,52 @@ void LiveDialog::redraw(CFrame& frame)
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
-    const bool hadKeyboard = !m_held.typing.empty();
-    switch (answerPress(m_state, point, &m_held)) {
+    if (m_held.dropped.empty() && stepLaidNumber(frame, point))
+        return true;
+    const DialogHeld before = m_held;
+    const DialogAnswer answer = answerPress(m_state, point, &m_held);
+    // The keys typed next come to the frame, whatever box of the question had the keyboard.
+    if ((!m_held.typing.empty() && m_held.typing != before.typing) || (!m_held.list.empty() && m_held.list != before.list))
+        frame.SetFocus();
+    switch (answer) {
     case DialogAnswer::None:
         return false;
     case DialogAnswer::Changed:
-        // The characters typed next come to the frame, whatever box of the question had the keyboard.
-        if (!hadKeyboard && !m_held.typing.empty())
-            frame.SetFocus();
         redraw(frame);
         return true;
     case DialogAnswer::Closed:
         if (m_closesTo > 0 && frame.m_pFrameMgr)
             frame.m_pFrameMgr->ShowFrame(m_closesTo);
         return true;
+    }
+    return false;
+}
+
+bool LiveDialog::stepLaidNumber(CFrame& frame, CPoint point)
+{
+    std::vector<std::string> faults;
+    for (const SceneStatement& shown : shownStatements(m_state, faults)) {
+        if (shown.kind != "field" || !shown.rect || !shown.flag("spin") || shown.option("ink") == "grey")
+            continue;
+        for (CWnd* child : frame.GetChildWindows()) {
+            auto* edit = dynamic_cast<CEdit*>(child);
+            if (!edit || !edit->IsWindowVisible())
+                continue;
+            CRect r;
+            edit->GetWindowRect(&r);
+            frame.ScreenToClient(&r);
+            const QRect box = framedEdit(qrect(r), true);
+            if (!standsAt(box, qrect(*shown.rect)))
+                continue;
+            const QRect arrows = platform::look::dropArrowPlace(box);
+            if (!arrows.contains(point.x, point.y))
+                continue;
+            const std::string words = edit->GetWindowText();
+            const std::string next = steppedNumber(words, point.y < arrows.top() + arrows.height() / 2);
+            if (next != words)
+                edit->SetWindowText(next);
+            return true;
+        }
     }
     return false;
 }
@@ -235,6 +271,10 @@ bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
     // A box being typed into keeps its keys: they travel on to be typed.
     if (!m_held.typing.empty())
         return false;
+    if (!m_held.list.empty() && answerListKey(m_state, m_held.list, virtualKey)) {
+        redraw(frame);
+        return true;
+    }
     if (CScrollBar* bar = barOverPage(frame)) {
         DialogState probe = m_state;
         if (!answerKey(probe, virtualKey))
