@@ -37,6 +37,15 @@ QRect insideOf(const DialogState& state)
     return QRect(state.corner.x + 1, state.corner.y + kWindowTitleHeight, size.cx - 2, size.cy - kWindowTitleHeight - 1);
 }
 
+// Where a window the question lays stands on the frame.
+CRect placeOnFrame(CFrame& frame, CWnd& child)
+{
+    CRect r;
+    child.GetWindowRect(&r);
+    frame.ScreenToClient(&r);
+    return r;
+}
+
 // What the question lays over the dialog on the frame, each with the room its frame and focus take.
 std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
 {
@@ -46,10 +55,7 @@ std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
     for (CWnd* child : frame.GetChildWindows()) {
         if (!child->IsWindowVisible())
             continue;
-        CRect r;
-        child->GetWindowRect(&r);
-        frame.ScreenToClient(&r);
-        const QRect place = qrect(r).adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom);
+        const QRect place = qrect(placeOnFrame(frame, *child)).adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom);
         if (place.intersects(inside))
             kept.push_back(place);
     }
@@ -206,10 +212,7 @@ bool LiveDialog::stepLaidNumber(CFrame& frame, CPoint point)
             auto* edit = dynamic_cast<CEdit*>(child);
             if (!edit || !edit->IsWindowVisible())
                 continue;
-            CRect r;
-            edit->GetWindowRect(&r);
-            frame.ScreenToClient(&r);
-            const QRect box = framedEdit(qrect(r), true);
+            const QRect box = framedEdit(qrect(placeOnFrame(frame, *edit)), true);
             if (!standsAt(box, qrect(*shown.rect)))
                 continue;
             const QRect arrows = platform::look::dropArrowPlace(box);
@@ -231,9 +234,7 @@ CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
         auto* bar = dynamic_cast<CScrollBar*>(child);
         if (!bar || !bar->IsWindowVisible())
             continue;
-        CRect r;
-        bar->GetWindowRect(&r);
-        frame.ScreenToClient(&r);
+        const CRect r = placeOnFrame(frame, *bar);
         DialogState probe = m_state;
         if (followBar(probe, r, 0, 1) || followBar(probe, r, 1, 1))
             return bar;
@@ -292,9 +293,7 @@ bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
 
 void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
 {
-    CRect r;
-    bar.GetWindowRect(&r);
-    frame.ScreenToClient(&r);
+    const CRect r = placeOnFrame(frame, bar);
     int minimum = 0, maximum = 0;
     bar.GetScrollRange(&minimum, &maximum);
     if (followBar(m_state, r, bar.GetScrollPos() - minimum, maximum - minimum))
