@@ -22,6 +22,7 @@ constexpr int kAnswerTextPixels = 12;  // the dialogs' words, as WindowDrawing s
 constexpr int kBarSide = 16;           // a long page's bar: its width, and each arrow's height
 constexpr int kScrollLine = 20;        // how far an arrow of the bar or of the keyboard moves the page
 constexpr int kLinesPerNotch = 3;      // the wheel moves three lines a notch, as the system's does
+constexpr int kDroppedRow = 18;        // a dropped-down list's rows
 
 QRect rectOf(const CRect& r)
 {
@@ -116,23 +117,6 @@ DialogAnswer take(DialogState& state, DefinedStatement& defined, std::size_t k)
     return DialogAnswer::Changed;
 }
 
-// The words of a number's box stepped by one, up or down: a whole number by one, a fraction to the whole number
-// next to it that way; its unit kept. Words that start with no number stay.
-std::string stepped(const std::string& words, bool up)
-{
-    std::size_t end = 0;
-    double value = 0;
-    try {
-        value = std::stod(words, &end);
-    } catch (const std::exception&) {
-        return words;
-    }
-    const double whole = std::floor(value);
-    const double next = whole == value ? value + (up ? 1 : -1) : (up ? whole + 1 : whole);
-    const double kept = std::max(0.0, next);
-    return std::to_string(static_cast<long long>(kept)) + words.substr(end);
-}
-
 // The box gives the learner's typing a place: it takes the keyboard (a change of the screen where another had
 // it, which answerPress tells).
 DialogAnswer takeKeyboard(const DefinedStatement& defined, DialogHeld* held)
@@ -149,16 +133,15 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
     const QRect box = rectOf(*shown.rect);
     if (!box.contains(at))
         return std::nullopt;
-    if (greyed(shown))
+    // A preview's box shows what the dialog's choices make; it takes no words.
+    if (greyed(shown) || shown.option("type") == "preview")
         return DialogAnswer::None;
     if (shown.flag("spin")) {
         const QRect arrows = platform::look::dropArrowPlace(box);
         if (!arrows.contains(at))
             return takeKeyboard(defined, held);
-        if (shown.words.empty())
-            return DialogAnswer::None;
-        const std::string words = stepped(shown.words.front(), at.y() < arrows.top() + arrows.height() / 2);
-        if (words == shown.words.front())
+        const std::string words = steppedNumber(shown.words.empty() ? std::string() : shown.words.front(), at.y() < arrows.top() + arrows.height() / 2);
+        if (!shown.words.empty() && words == shown.words.front())
             return DialogAnswer::None;
         defined.statement.words = {words};
         return DialogAnswer::Changed;
@@ -201,7 +184,11 @@ std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatemen
         if (!r.contains(at))
             return std::nullopt;
         const int row = std::max(1, shown.number("row", 18));
-        if (greyed(shown) || at.y() < r.top() + 2)
+        if (greyed(shown))
+            return DialogAnswer::None;
+        if (held)
+            held->list = defined.name;
+        if (at.y() < r.top() + 2)
             return DialogAnswer::None;
         const int above = int(shown.words.size() - listAsScrolled(shown).words.size());
         return take(state, defined, std::size_t((at.y() - r.top() - 2) / row + above));
@@ -259,7 +246,10 @@ std::optional<bool> wheelOnList(DialogState& state, const QPoint& at, int notche
             continue;
         const int fits = int(listEntryPlaces(shown[k]).size());
         const int count = int(shown[k].words.size());
-        if (greyed(shown[k]) || notches == 0 || fits >= count)
+        // A list its box holds whole has nothing to scroll: the wheel goes on to the page it stands on.
+        if (fits >= count)
+            return std::nullopt;
+        if (greyed(shown[k]) || notches == 0)
             return false;
         SceneStatement& list = state.statements[std::size_t(sources[k])].statement;
         const int from = std::clamp(list.number("from", 1) + notches * kLinesPerNotch, 1, count - fits + 1);
@@ -276,6 +266,36 @@ QRect windowOf(const DialogState& state)
     return QRect(pointOf(state.corner), QSize(state.definition->size.cx, state.definition->size.cy));
 }
 
+// The control of kind `kind` of the page shown (or of every page) that a question calls `name`: a place of the
+// 链接到 column and the box of its page may share their words.
+DefinedStatement* shownControl(DialogState& state, const std::string& name, const std::string& kind)
+{
+    for (DefinedStatement& defined : state.statements)
+        if (defined.name == name && defined.statement.kind == kind && (defined.page < 0 || defined.page == state.page))
+            return &defined;
+    return nullptr;
+}
+
+// The entries of a drop-down box's list: those its definition names ("A|B|C"), else the words it holds.
+std::vector<std::string> dropEntries(const DialogDefinition& definition, std::size_t index, const std::string& holds)
+{
+    const std::vector<std::string>& named = definition.statements[index].statement.words;
+    return named.size() > 1 ? named : std::vector<std::string> {holds};
+}
+
+// A press at `at` while the box `dropped` has its list down: an entry pressed is what the box then holds.
+void chooseDropped(DialogState& state, const std::string& dropped, const QPoint& at)
+{
+    const std::optional<SceneStatement> list = droppedList(state, dropped);
+    DefinedStatement* box = shownControl(state, dropped, "field");
+    if (!list || !box)
+        return;
+    const std::vector<QRect> entries = listEntryPlaces(*list);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (entries[k].contains(at))
+            box->statement.words = {list->words[k]};
+}
+
 }  // namespace
 
 DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
@@ -283,18 +303,21 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
     if (!state.definition)
         return DialogAnswer::None;
     const QPoint at = pointOf(point);
+    // A list dropped down closes at any press, as the program's does, the press going no further; a press on
+    // one of its entries chooses it first. The list may hang below the window.
+    if (held && !held->dropped.empty()) {
+        chooseDropped(state, std::exchange(held->dropped, std::string()), at);
+        return DialogAnswer::Changed;
+    }
     const QRect window = windowOf(state);
     if (!window.contains(at))
         return DialogAnswer::None;
     if (closeButtonPlace(window).contains(at))
         return DialogAnswer::Closed;
-    // A list dropped down closes at any press, as the program's does, the press going no further.
-    if (held && !held->dropped.empty()) {
-        held->dropped.clear();
-        return DialogAnswer::Changed;
-    }
     // The keyboard leaves its box at a press anywhere else; the caret's going is a change of the screen.
     const std::string hadKeyboard = held ? std::exchange(held->typing, std::string()) : std::string();
+    if (held)
+        held->list.clear();
     const auto answered = [&](DialogAnswer answer) {
         return answer == DialogAnswer::None && held && held->typing != hadKeyboard ? DialogAnswer::Changed : answer;
     };
@@ -316,19 +339,23 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
 
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped)
 {
-    constexpr int kRow = 18;
     if (dropped.empty())
         return std::nullopt;
     std::vector<std::string> faults;
-    for (const SceneStatement& shown : shownStatements(state, faults)) {
-        if (shown.kind != "field" || !shown.rect || definedName(shown) != dropped)
+    std::vector<int> sources;
+    const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const SceneStatement& box = shown[k];
+        if (sources[k] < 0 || box.kind != "field" || !box.rect || definedName(box) != dropped)
             continue;
+        const std::string holds = box.words.empty() ? std::string() : box.words.front();
         SceneStatement list;
         list.kind = list.name = "list";
-        list.words = {shown.words.empty() ? std::string() : shown.words.front()};
-        list.rect = CRect(shown.rect->left, shown.rect->bottom, shown.rect->right, shown.rect->bottom + 4 + kRow * int(list.words.size()));
-        list.options["row"] = std::to_string(kRow);
-        list.options["sel"] = "1";
+        list.words = dropEntries(*state.definition, std::size_t(sources[k]), holds);
+        list.rect = CRect(box.rect->left, box.rect->bottom, box.rect->right, box.rect->bottom + 4 + kDroppedRow * int(list.words.size()));
+        list.options["row"] = std::to_string(kDroppedRow);
+        if (const auto held = std::find(list.words.begin(), list.words.end(), holds); held != list.words.end())
+            list.options["sel"] = std::to_string(held - list.words.begin() + 1);
         return list;
     }
     return std::nullopt;
@@ -377,23 +404,62 @@ bool followBar(DialogState& state, const CRect& bar, int position, int maximum)
     return scrollTo(state, std::clamp(position, 0, maximum) * page->scrollRoom() / maximum);
 }
 
-namespace {
-
-// The control of the page shown (or of every page) that a question calls `name`.
-DefinedStatement* shownControl(DialogState& state, const std::string& name)
+std::string steppedNumber(const std::string& words, bool up)
 {
-    for (DefinedStatement& defined : state.statements)
-        if (defined.name == name && (defined.page < 0 || defined.page == state.page))
-            return &defined;
-    return nullptr;
+    // An empty box counts from 0, as the arrows of an empty number box do.
+    std::size_t end = 0;
+    double value = 0;
+    try {
+        if (!words.empty())
+            value = std::stod(words, &end);
+    } catch (const std::exception&) {
+        return words;
+    }
+    const double whole = std::floor(value);
+    const double next = whole == value ? value + (up ? 1 : -1) : (up ? whole + 1 : whole);
+    const double kept = std::max(0.0, next);
+    return std::to_string(static_cast<long long>(kept)) + words.substr(end);
 }
 
-}  // namespace
+bool answerListKey(DialogState& state, const std::string& list, unsigned virtualKey)
+{
+    DefinedStatement* defined = list.empty() ? nullptr : shownControl(state, list, "list");
+    if (!defined || !defined->statement.rect || greyed(defined->statement))
+        return false;
+    SceneStatement& shown = defined->statement;
+    const int count = int(shown.words.size());
+    const int fits = std::max(1, int(listEntryPlaces(shown).size()));
+    if (count == 0)
+        return false;
+    int now = shown.number("sel", 0);
+    if (shown.flag("pages") && state.page >= 0) {
+        const auto page = std::find(shown.words.begin(), shown.words.end(), state.definition->pages[std::size_t(state.page)].name);
+        now = page == shown.words.end() ? 0 : int(page - shown.words.begin()) + 1;
+    }
+    int wanted = now;
+    switch (virtualKey) {
+    case VK_UP: wanted = now - 1; break;
+    case VK_DOWN: wanted = now + 1; break;
+    case VK_HOME: wanted = 1; break;
+    case VK_END: wanted = count; break;
+    case VK_PRIOR: wanted = now - (fits - 1); break;
+    case VK_NEXT: wanted = now + (fits - 1); break;
+    default: return false;
+    }
+    wanted = std::clamp(wanted, 1, count);
+    // The entry chosen shows: the list scrolls as little as brings it into its box.
+    const int from = shown.number("from", 1);
+    const int shownFrom = std::clamp(wanted < from ? wanted : wanted > from + fits - 1 ? wanted - fits + 1 : from, 1, std::max(1, count - fits + 1));
+    const bool scrolled = shownFrom != from;
+    if (scrolled)
+        shown.options["from"] = std::to_string(shownFrom);
+    return take(state, *defined, std::size_t(wanted - 1)) == DialogAnswer::Changed || scrolled;
+}
 
 bool answerCharacter(DialogState& state, const std::string& typing, char32_t character)
 {
-    DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing);
-    if (!box || box->statement.kind != "field" || !box->statement.rect || greyed(box->statement))
+    DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing, "field");
+    if (!box || !box->statement.rect || greyed(box->statement))
         return false;
     std::u32string words = QString::fromStdString(box->statement.words.empty() ? std::string() : box->statement.words.front()).toStdU32String();
     if (character == U'\b') {
@@ -416,7 +482,7 @@ bool answerCharacter(DialogState& state, const std::string& typing, char32_t cha
 
 DialogState withCaret(DialogState state, const std::string& typing)
 {
-    if (DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing))
+    if (DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing, "field"))
         box->statement.options["caret"] = "1";
     return state;
 }

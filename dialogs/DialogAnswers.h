@@ -3,8 +3,9 @@
 // ticks or clears, a radio button takes its choice from the others of its group, a tab or a list of pages shows
 // its page, a list selects its entry, a page longer than its room scrolls by its bar's arrows and track, the
 // wheel and the page keys, a number's spin arrows step it by one, a drop-down box opens its list under it (the
-// words it holds, the one choice the dialog's definition knows) and any press closes it again, a box that takes
-// words takes the keyboard at a press and the characters typed then. A greyed control answers nothing. These change only the dialog's state, which the
+// entries its definition names, else the words it holds), a press on an entry chooses it and any press closes
+// the list, a list pressed takes the keyboard and its keys move its selection, a box that takes words takes
+// the keyboard at a press and the characters typed then. A greyed control answers nothing. These change only the dialog's state, which the
 // program then draws (LiveDialog.h); none of them is a step of the question.
 #include "DialogDefinitions.h"
 
@@ -19,15 +20,17 @@ enum class DialogAnswer {
 };
 
 // What of an open dialog holds the learner's attention between uses: the box whose list is dropped down, the
-// box that has the keyboard; empty names for none.
+// box that has the keyboard, the list that has the keyboard; empty names for none.
 struct DialogHeld {
     std::string dropped;
     std::string typing;
+    std::string list;
 };
 
 // A press of the left button at `point` (the frame's coordinates). `held`, where given, says what is dropped down
-// and what has the keyboard: a press on a drop-down box drops it, any press closes it; a press on a box that takes
-// words gives it the keyboard, a press elsewhere takes it away (without it, those boxes do nothing).
+// and what has the keyboard: a press on a drop-down box drops it, a press on an entry of its list chooses that
+// entry, any press closes it; a press on a box that takes words or on a list gives it the keyboard, a press
+// elsewhere takes it away (without it, those boxes do nothing).
 DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held = nullptr);
 // A character typed (UTF-32) into the box `typing` names: it joins the box's words at their end, a backspace takes
 // the last away; what the box has no room left for, or a control character, changes nothing.
@@ -38,7 +41,15 @@ DialogState withCaret(DialogState state, const std::string& typing);
 bool answerWheel(DialogState& state, CPoint point, int notches);
 // A key of the page shown (Page Down, Page Up, Home, End, the arrows down and up) scrolls a long page.
 bool answerKey(DialogState& state, unsigned virtualKey);
-// The list a dropped-down box shows under it, in the frame's coordinates; none while no box is dropped down.
+// A key pressed while the list `list` names has the keyboard: the arrows up and down, Home, End, Page Up and Page
+// Down select the entry that far away, the list scrolling to show it (a list of pages shows the page).
+bool answerListKey(DialogState& state, const std::string& list, unsigned virtualKey);
+// A number's words stepped by one, up or down, as its spin arrows step it: a whole number by one, a fraction to
+// the whole number next to it that way, never below 0; its unit kept; an empty box counts from 0. Words that
+// start with no number stay.
+std::string steppedNumber(const std::string& words, bool up);
+// The list a dropped-down box shows under it, in the frame's coordinates, the entry the box holds selected; none
+// while no box is dropped down.
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped);
 // A scroll bar the question lays over a long page's own bar: the page as far down as the bar is along its range.
 bool followBar(DialogState& state, const CRect& bar, int position, int maximum);

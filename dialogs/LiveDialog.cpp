@@ -1,5 +1,6 @@
 #include "LiveDialog.h"
 
+#include "CEdit.h"
 #include "CScrollBar.h"
 #include "DialogAnswers.h"
 #include "DialogLook.h"
@@ -42,6 +43,15 @@ QRect insideOf(const DialogState& state)
     return QRect(state.corner.x + 1, state.corner.y + kWindowTitleHeight, size.cx - 2, size.cy - kWindowTitleHeight - 1);
 }
 
+// Where a window the question lays stands on the frame.
+CRect placeOnFrame(CFrame& frame, CWnd& child)
+{
+    CRect r;
+    child.GetWindowRect(&r);
+    frame.ScreenToClient(&r);
+    return r;
+}
+
 // What the question lays over the dialog on the frame, each with the room its frame and focus take.
 std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
 {
@@ -52,10 +62,7 @@ std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
         // Its own flag: a frame drawn before it is shown again has its controls out of sight with it.
         if (!(child->GetStyle() & WS_VISIBLE))
             continue;
-        CRect r;
-        child->GetWindowRect(&r);
-        frame.ScreenToClient(&r);
-        const QRect place = qrect(r).adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom);
+        const QRect place = qrect(placeOnFrame(frame, *child)).adjusted(-kFrameRoom, -kFrameRoom, kFrameRoom, kFrameRoom);
         if (place.intersects(inside))
             kept.push_back(place);
     }
@@ -194,14 +201,17 @@ void LiveDialog::redraw(CFrame& frame)
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
-    const bool hadKeyboard = !m_held.typing.empty();
-    switch (isPane() ? answerPanePress(m_state, point, &m_held) : answerPress(m_state, point, &m_held)) {
+    if (m_held.dropped.empty() && stepLaidNumber(frame, point))
+        return true;
+    const DialogHeld before = m_held;
+    const DialogAnswer answer = isPane() ? answerPanePress(m_state, point, &m_held) : answerPress(m_state, point, &m_held);
+    // The keys typed next come to the frame, whatever box of the question had the keyboard.
+    if ((!m_held.typing.empty() && m_held.typing != before.typing) || (!m_held.list.empty() && m_held.list != before.list))
+        frame.SetFocus();
+    switch (answer) {
     case DialogAnswer::None:
         return false;
     case DialogAnswer::Changed:
-        // The characters typed next come to the frame, whatever box of the question had the keyboard.
-        if (!hadKeyboard && !m_held.typing.empty())
-            frame.SetFocus();
         redraw(frame);
         return true;
     case DialogAnswer::Closed:
@@ -212,15 +222,39 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
     return false;
 }
 
+bool LiveDialog::stepLaidNumber(CFrame& frame, CPoint point)
+{
+    std::vector<std::string> faults;
+    for (const SceneStatement& shown : shownStatements(m_state, faults)) {
+        if (shown.kind != "field" || !shown.rect || !shown.flag("spin") || shown.option("ink") == "grey")
+            continue;
+        for (CWnd* child : frame.GetChildWindows()) {
+            auto* edit = dynamic_cast<CEdit*>(child);
+            if (!edit || !edit->IsWindowVisible())
+                continue;
+            const QRect box = framedEdit(qrect(placeOnFrame(frame, *edit)), true);
+            if (!standsAt(box, qrect(*shown.rect)))
+                continue;
+            const QRect arrows = platform::look::dropArrowPlace(box);
+            if (!arrows.contains(point.x, point.y))
+                continue;
+            const std::string words = edit->GetWindowText();
+            const std::string next = steppedNumber(words, point.y < arrows.top() + arrows.height() / 2);
+            if (next != words)
+                edit->SetWindowText(next);
+            return true;
+        }
+    }
+    return false;
+}
+
 CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
 {
     for (CWnd* child : frame.GetChildWindows()) {
         auto* bar = dynamic_cast<CScrollBar*>(child);
         if (!bar || !bar->IsWindowVisible())
             continue;
-        CRect r;
-        bar->GetWindowRect(&r);
-        frame.ScreenToClient(&r);
+        const CRect r = placeOnFrame(frame, *bar);
         DialogState probe = m_state;
         if (followBar(probe, r, 0, 1) || followBar(probe, r, 1, 1))
             return bar;
@@ -258,6 +292,10 @@ bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
     // A box being typed into keeps its keys: they travel on to be typed.
     if (!m_held.typing.empty())
         return false;
+    if (!m_held.list.empty() && answerListKey(m_state, m_held.list, virtualKey)) {
+        redraw(frame);
+        return true;
+    }
     if (CScrollBar* bar = barOverPage(frame)) {
         DialogState probe = m_state;
         if (!answerKey(probe, virtualKey))
@@ -275,9 +313,7 @@ bool LiveDialog::KeyDown(CFrame& frame, UINT virtualKey)
 
 void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
 {
-    CRect r;
-    bar.GetWindowRect(&r);
-    frame.ScreenToClient(&r);
+    const CRect r = placeOnFrame(frame, bar);
     int minimum = 0, maximum = 0;
     bar.GetScrollRange(&minimum, &maximum);
     if (followBar(m_state, r, bar.GetScrollPos() - minimum, maximum - minimum))

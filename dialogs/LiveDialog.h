@@ -83,12 +83,15 @@ public:
 
 private:
     void redraw(CFrame& frame);
+    // A press on the spin arrows beside a number's box the question lays itself steps the number that box
+    // holds, as the program's arrows do; false where the press is on no such arrows.
+    bool stepLaidNumber(CFrame& frame, CPoint point);
     // The scroll bar the question lays over the long page's own, if any.
     CScrollBar* barOverPage(CFrame& frame) const;
 
     DialogState m_opened;
     DialogState m_state;
-    DialogHeld m_held;  // the box whose list the learner dropped down, the box the learner types into
+    DialogHeld m_held;  // the box whose list the learner dropped down, the box or list that has the keyboard
     int m_closesTo { 0 };
     QImage m_picture;  // the frame's picture as the course build drew it
 };

@@ -183,8 +183,11 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
         draw(screen);
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped))
+        // A dropped-down list hangs below the window where its entries need the room.
+        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped)) {
+            painter.setClipping(false);
             drawWindowItems(screen, art, {*list}, {});
+        }
     }
     return drawn;
 }

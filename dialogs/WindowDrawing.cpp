@@ -163,10 +163,8 @@ QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool spin = false)
 {
     for (const LiveControl& box : laid.boxes) {
         const QRect own = qrectOf(box.rect);
-        const QRect framed = box.kind == LiveControl::Kind::Edit
-                                 ? own.adjusted(-2, -2, 2 + (spin ? platform::look::kBoxArrowWidth : 0), 2)
-                                 : own;
-        if (std::abs(framed.left() - r.left()) <= kSameCorner && std::abs(framed.top() - r.top()) <= kSameCorner)
+        const QRect framed = box.kind == LiveControl::Kind::Edit ? framedEdit(own, spin) : own;
+        if (standsAt(framed, r))
             return framed;
     }
     return r;
@@ -602,7 +600,9 @@ QRect slideThumbnailOf(QPainter& painter, const DialogArt& art, const QRect& lin
 void drawCaret(QPainter& painter, const SceneStatement& s, const QRect& place)
 {
     const QString words = s.words.empty() ? QString() : q(s.words.front());
-    const int x = place.left() + platform::look::kEditMargin + QFontMetrics(platform::look::dialogFont()).horizontalAdvance(words);
+    // Words longer than the box leave the caret at its right edge, where the edit scrolls them to keep it.
+    const int x = std::min(place.left() + platform::look::kEditMargin + QFontMetrics(platform::look::dialogFont()).horizontalAdvance(words),
+                           place.right() - 1);
     painter.save();
     painter.setPen(QPen(kInk, 1));
     painter.drawLine(x, place.top() + 2, x, place.bottom() - 2);
@@ -1151,6 +1151,16 @@ SceneStatement listAsScrolled(const SceneStatement& list)
         shown.options[key] = entries;
     }
     return shown;
+}
+
+QRect framedEdit(const QRect& edit, bool spin)
+{
+    return edit.adjusted(-2, -2, 2 + (spin ? platform::look::kBoxArrowWidth : 0), 2);
+}
+
+bool standsAt(const QRect& box, const QRect& drawn)
+{
+    return std::abs(box.left() - drawn.left()) <= kSameCorner && std::abs(box.top() - drawn.top()) <= kSameCorner;
 }
 
 QRect captionPlace(const QRect& control, const QString& words, bool after)

@@ -32,6 +32,11 @@ std::vector<QRect> listEntryPlaces(const SceneStatement& list);
 // A list scrolled down its entries ("from=K": the K-th entry the first in its box) as its box shows it: the
 // entries above left out, its selected, ticked and focused entries counted from the first shown.
 SceneStatement listAsScrolled(const SceneStatement& list);
+// The box the screen frames round a live edit the class lays (platform::look::editPlace), with room for its
+// spin arrows past it where it holds a number (`spin`).
+QRect framedEdit(const QRect& edit, bool spin);
+// Whether a box the class lays stands where a drawn box stands: their corners close enough to be one place.
+bool standsAt(const QRect& box, const QRect& drawn);
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

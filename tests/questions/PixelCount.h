@@ -14,3 +14,14 @@ inline int countPixels(const QImage& image, const QRect& area, const std::functi
             n += counts(image.pixelColor(x, y));
     return n;
 }
+
+// How many pixels of `area` two pictures differ in.
+inline int changedPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int n = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -117,6 +121,12 @@ protected:
         if (g_pCurFrame)
             g_pCurFrame->ClientToScreen(&client);
         return client;
+    }
+
+    // The current frame as the learner sees it: its picture and the windows the question lays over it.
+    static QImage frameAsSeen()
+    {
+        return g_pCurFrame ? g_pCurFrame->clientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
     }
 
     // A left click at a point of the frame, through the window system's entry.

@@ -6,6 +6,8 @@
 // One question's frame for each definition.
 #include "QuestionRoad.h"
 
+#include "PixelCount.h"
+
 #include "CQuestion.h"
 #include "DialogAnswers.h"
 #include "DialogLook.h"
@@ -25,6 +27,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,11 +78,34 @@ CPoint centreOf(const QRect& r)
 
 // One use of a control: where the learner acts, what is done there, and where the screen shows it.
 struct Use {
+    Use(std::string what_, CPoint at_, std::function<void()> act_, QRect changes_, bool restores_ = false, std::string chosen_ = {})
+        : what(std::move(what_)), at(at_), act(std::move(act_)), changes(changes_), restores(restores_), chosen(std::move(chosen_))
+    {
+    }
+
     std::string what;
     CPoint at;
     std::function<void()> act;
     QRect changes;
+    bool restores { false };  // the place shows again what it showed before the use before it (a list closed)
+    std::string chosen;       // the words the box `changes` stands for then holds (an entry of its list chosen)
 };
+
+// Uses that rightly change nothing on the screen, by dialog and use, with the reason.
+struct Unchanged {
+    const char* dialog;
+    const char* use;
+    const char* why;
+};
+constexpr Unchanged kUnchanged[] {
+    {"", "", ""},
+};
+
+bool excused(const std::string& dialog, const std::string& use)
+{
+    return std::any_of(std::begin(kUnchanged), std::end(kUnchanged),
+                       [&](const Unchanged& u) { return *u.dialog && dialog == u.dialog && use == u.use; });
+}
 
 class EveryLiveDialog : public roads::QuestionRoad, public ::testing::WithParamInterface<Opening> {
 protected:
@@ -127,15 +153,23 @@ protected:
         return false;
     }
 
-    static int changedIn(const QImage& a, const QImage& b, const QRect& area)
+
+    static std::string rectText(const QRect& r)
     {
-        int changed = 0;
-        const QRect inside = area.intersected(a.rect()).intersected(b.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                changed += a.pixel(x, y) != b.pixel(x, y);
-        return changed;
+        return std::to_string(r.left()) + "," + std::to_string(r.top()) + "," + std::to_string(r.right() + 1) + "," +
+               std::to_string(r.bottom() + 1);
     }
+
+    // The words the live dialog's box standing at `box` holds.
+    static std::string wordsOfBoxAt(const QRect& box)
+    {
+        std::vector<std::string> faults;
+        for (const dialogs::SceneStatement& s : dialogs::shownStatements(live()->state(), faults))
+            if (s.kind == "field" && s.rect && qrect(*s.rect) == box)
+                return s.words.empty() ? std::string() : s.words.front();
+        return "(no box there)";
+    }
+
 
     // A second press at once at the same place would be a double click to the window system: the clock moves on.
     void clickApart(CPoint at)
@@ -181,8 +215,12 @@ protected:
         std::vector<std::string> faults;
         const QRect window(state.corner.x, state.corner.y, state.definition->size.cx, state.definition->size.cy);
         const auto click = [this](CPoint at) { return [this, at] { clickApart(at); }; };
-        for (const dialogs::SceneStatement& s : dialogs::shownStatements(state, faults)) {
-            if (s.option("ink") == "grey" || s.flag("pages"))
+        std::vector<int> sources;
+        const std::vector<dialogs::SceneStatement> shown = dialogs::shownStatements(state, faults, &sources);
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const dialogs::SceneStatement& s = shown[index];
+            // A list or row of tabs that shows the pages picks them (showPage), as the drawing no longer says.
+            if (s.option("ink") == "grey" || (sources[index] >= 0 && state.definition->statements[std::size_t(sources[index])].statement.flag("pages")))
                 continue;
             const std::string name = dialogs::definedName(s);
             if ((s.kind == "check" || (s.kind == "radio" && !s.flag("on"))) && s.point) {
@@ -198,7 +236,7 @@ protected:
                         uses.push_back({"list " + name + " entry " + std::to_string(k + 1), at, click(at), entries[k]});
                         break;
                     }
-            } else if (s.kind == "field" && s.rect && !s.flag("swatch") && !s.flag("spectrum")) {
+            } else if (s.kind == "field" && s.rect && !s.flag("swatch") && !s.flag("spectrum") && s.option("type") != "preview") {
                 const QRect box = qrect(*s.rect);
                 if (s.flag("spin")) {
                     const QRect arrows = platform::look::dropArrowPlace(box);
@@ -207,13 +245,28 @@ protected:
                 } else if (s.flag("drop")) {
                     const std::optional<dialogs::SceneStatement> list = dialogs::droppedList(state, name);
                     const CPoint at = centreOf(box);
-                    // Dropped down, then closed by a press on its box again: the list under it comes and goes.
-                    uses.push_back({"drop-down " + name, at,
-                                    [this, at] {
-                                        clickApart(at);
-                                        clickApart(at);
-                                    },
-                                    list ? qrect(*list->rect) : box});
+                    const QRect dropped = list ? qrect(*list->rect) : box;
+                    // Dropped down, then closed by a press on its box again: the list under it comes and goes. Twice:
+                    // the second time the screen it closes to is the program's drawing, not the stored picture.
+                    for (const char* time : {"", " again"}) {
+                        uses.push_back({"drop-down " + name + " opened" + time, at, click(at), dropped});
+                        uses.push_back({"drop-down " + name + " closed" + time, at, click(at), dropped, *time != 0});
+                    }
+                    // An entry it does not hold chosen from its list: the box shows it.
+                    const std::vector<QRect> entries = list ? dialogs::listEntryPlaces(*list) : std::vector<QRect> {};
+                    for (std::size_t k = 0; k < entries.size(); ++k)
+                        if (list->words[k] != (s.words.empty() ? std::string() : s.words.front())) {
+                            const CPoint entry = centreOf(entries[k]);
+                            if (questionsAt(entry))
+                                break;
+                            uses.push_back({"drop-down " + name + " entry " + std::to_string(k + 1) + " chosen", at,
+                                            [this, at, entry] {
+                                                clickApart(at);
+                                                clickApart(entry);
+                                            },
+                                            box, false, list->words[k]});
+                            break;
+                        }
                 } else {
                     const CPoint at = centreOf(box);
                     uses.push_back({"words typed into " + name, at, [this, at] {
@@ -244,8 +297,10 @@ protected:
                                 room});
             }
         }
-        // A list dropped down takes the press after it whatever it falls on: the drop-down boxes come last.
+        // A list left dropped down would take the press after it whatever it falls on: the drop-down boxes come
+        // after the other controls, and the wheel, which moves everything of a long page, last of all.
         std::stable_partition(uses.begin(), uses.end(), [](const Use& use) { return !use.what.starts_with("drop-down"); });
+        std::stable_partition(uses.begin(), uses.end(), [](const Use& use) { return !use.what.starts_with("the wheel"); });
         std::erase_if(uses, [&](const Use& use) {
             return !window.contains(use.at.x, use.at.y) || questionsAt(use.at) || laidOver(use.changes);
         });
@@ -273,7 +328,7 @@ protected:
         }
         EXPECT_EQ(live()->state().page, index) << page;
         const QRect window(opened.corner.x, opened.corner.y, opened.definition->size.cx, opened.definition->size.cy);
-        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, qrect(opened.definition->pages[std::size_t(index)].area).translated(window.topLeft())), 0)
+        EXPECT_GT(changedPixels(before, g_pCurFrame->m_hBkBitmap, qrect(opened.definition->pages[std::size_t(index)].area).translated(window.topLeft())), 0)
             << "page " << page;
         return true;
     }
@@ -324,11 +379,28 @@ TEST_P(EveryLiveDialog, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromW
         openAt(opening);
         if (!page.empty() && !showPage(opening, page))
             continue;
+        QImage earlier;
         for (const Use& use : usesOf(live()->state())) {
             SCOPED_TRACE(use.what);
+            // A use before it may have taken the control away (a choice that shows other settings).
+            const std::vector<Use> now = usesOf(live()->state());
+            if (std::none_of(now.begin(), now.end(), [&](const Use& u) { return u.what == use.what && u.at == use.at; }))
+                continue;
+            const QImage before = frameAsSeen();
             use.act();
             ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame) << "an unjudged use moved the question on";
             ASSERT_TRUE(recorded().empty()) << "an unjudged use recorded a method";
+            const QImage after = frameAsSeen();
+            const QRect around = use.changes.adjusted(-2, -2, 2, 2);
+            if (changedPixels(before, after, around) == 0 && !excused(opening.key, use.what))
+                ADD_FAILURE() << "nothing changed on the screen where the use shows, " << rectText(around);
+            if (use.restores) {
+                EXPECT_EQ(changedPixels(earlier, after, around), 0) << "the place does not show again what it showed before";
+            }
+            if (!use.chosen.empty()) {
+                EXPECT_EQ(wordsOfBoxAt(use.changes), use.chosen);
+            }
+            earlier = before;
         }
     }
 

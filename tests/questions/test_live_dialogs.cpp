@@ -3,8 +3,12 @@
 // only what it shows, and a judge still advances from whatever state the learner left.
 #include "SourcedQuestion.h"
 
+#include "PixelCount.h"
+
+#include "CEdit.h"
 #include "CScrollBar.h"
 #include "DialogAnswers.h"
+#include "DialogLook.h"
 #include "FrameDialogs.h"
 #include "Gbk.h"
 #include "LiveDialog.h"
@@ -231,6 +235,73 @@ TEST(LiveDialogAnswers, AListWithMoreEntriesThanItsBoxScrollsByTheWheelAndAPress
     EXPECT_FALSE(dialogs::answerWheel(state, CPoint(20 + 500, 8 + 200), 1));
 }
 
+TEST(LiveDialogAnswers, ADropDownListsItsDefinedEntriesAndAPressOnOneChoosesItAndClosesTheList)
+{
+    testsupport::ensureApplication();
+    DialogState state = options();
+    dialogs::DialogHeld held;
+    // 配色方案 at 251,217,328,239, the window at 20,8: its list hangs from the box's foot, rows of 18.
+    const CPoint box(20 + 290, 8 + 228);
+    const auto entry = [](int k) { return CPoint(20 + 290, 8 + 239 + 2 + 18 * k + 9); };
+    EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+    std::optional<SceneStatement> list = dialogs::droppedList(state, held.dropped);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->words, (std::vector<std::string> {"蓝色", "银波荡漾", "黑色"}));
+    EXPECT_EQ(list->option("sel"), "1");
+    EXPECT_EQ(dialogs::answerPress(state, entry(1), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
+    EXPECT_EQ(control(state, "配色方案").words, std::vector<std::string> {"银波荡漾"});
+    // Dropped again it marks what the box holds; a press outside the window closes it, choosing nothing.
+    EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped)->option("sel"), "2");
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(5, 5), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
+    EXPECT_EQ(control(state, "配色方案").words, std::vector<std::string> {"银波荡漾"});
+    // A press on the box's own place while its list is down closes it.
+    EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+    EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
+    EXPECT_EQ(control(state, "配色方案").words, std::vector<std::string> {"银波荡漾"});
+}
+
+TEST(LiveDialogAnswers, AListPressedTakesTheKeysThatMoveItsSelectionIntoView)
+{
+    testsupport::ensureApplication();
+    std::string entries;
+    for (int k = 1; k <= 16; ++k)
+        entries += (k > 1 ? "|e" : "e") + std::to_string(k);
+    // 命令 at 150,115,305,389 of 自定义, rows of 20: thirteen shown; the window at 20,8.
+    DialogState state = options({"page 自定义", "list#命令 " + entries + " sel=2"});
+    dialogs::DialogHeld held;
+    EXPECT_FALSE(dialogs::answerListKey(state, held.list, VK_DOWN)) << "no list has the keyboard yet";
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 117 + 20 + 10), &held), DialogAnswer::None) << "its selected entry";
+    EXPECT_EQ(held.list, "命令");
+    const struct {
+        UINT key;
+        int sel;
+        int from;
+    } steps[] = {
+        {VK_DOWN, 3, 1}, {VK_END, 16, 4}, {VK_DOWN, 16, 4}, {VK_PRIOR, 4, 4}, {VK_UP, 3, 3}, {VK_NEXT, 15, 3}, {VK_HOME, 1, 1}, {VK_UP, 1, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        const std::string before = control(state, "命令").option("sel");
+        const bool moved = dialogs::answerListKey(state, held.list, step.key);
+        EXPECT_EQ(control(state, "命令").number("sel", 0), step.sel);
+        EXPECT_EQ(control(state, "命令").number("from", 1), step.from);
+        EXPECT_EQ(moved, before != std::to_string(step.sel));
+    }
+    EXPECT_FALSE(dialogs::answerListKey(state, held.list, 'A')) << "a key that moves nothing";
+    // A press elsewhere takes the keyboard away from the list.
+    dialogs::answerPress(state, CPoint(400, 100), &held);
+    EXPECT_TRUE(held.list.empty());
+    // The list of pages: its keys show the page they select.
+    dialogs::answerPress(state, CPoint(60, 49 + 2 * 24 + 12), &held);
+    EXPECT_EQ(pageOf(state), "保存");
+    EXPECT_TRUE(dialogs::answerListKey(state, held.list, VK_DOWN));
+    EXPECT_EQ(pageOf(state), "高级");
+}
+
 TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
 {
     DialogState state = options({"page 高级"});
@@ -282,14 +353,6 @@ protected:
 
     static QImage screen() { return g_pCurFrame->m_hBkBitmap.copy(); }
 
-    static int changedIn(const QImage& a, const QImage& b, const QRect& area)
-    {
-        int changed = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                changed += a.pixel(x, y) != b.pixel(x, y);
-        return changed;
-    }
 
     static CScrollBar* barOfFrame()
     {
@@ -316,7 +379,7 @@ TEST_F(LiveDialogInQuestion, TheOptionsLongPageScrollsUnjudgedUntilItsBarReaches
     wheelOnFrame(CPoint(400, 300), -120);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
     EXPECT_EQ(bar->GetScrollPos(), 3) << "the wheel moves the bar three lines";
-    EXPECT_GT(changedIn(before, screen(), page), 1000) << "the page shows what stands further down";
+    EXPECT_GT(changedPixels(before, screen(), page), 1000) << "the page shows what stands further down";
     EXPECT_TRUE(recorded().empty());
     // The page's down arrow, then the wheel on to the end: the judge takes the bar at its end.
     clickOnFrame(CPoint(820, 520));
@@ -336,11 +399,11 @@ TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrec
     clickOnFrame(CPoint(60, 8 + 64 + 2 + 2 * 24 + 12));
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     const QRect page(20 + 150, 8 + 40, 630, 440);
-    EXPECT_GT(changedIn(before, screen(), page), 1000);
+    EXPECT_GT(changedPixels(before, screen(), page), 1000);
     // Its box to tick answers; so does the page's greyed choice, once the box ungreys it.
     const QImage shown = screen();
     clickOnFrame(CPoint(20 + 151 + 5, 8 + 407 + 5));
-    EXPECT_GT(changedIn(shown, screen(), QRect(20 + 151, 8 + 407, 13, 13)), 10);
+    EXPECT_GT(changedPixels(shown, screen(), QRect(20 + 151, 8 + 407, 13, 13)), 10);
     EXPECT_TRUE(recorded().empty());
     // The title bar's × leaves the dialog for the frame it opened from, recording nothing.
     clickOnFrame(CPoint(20 + 830 - 20, 8 + 12));
@@ -349,7 +412,7 @@ TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrec
     // Opened again, it is the dialog as the frame shows it.
     g_pCurTM->ShowFrame(2);
     m_host.pump();
-    EXPECT_EQ(changedIn(before, screen(), page), 0);
+    EXPECT_EQ(changedPixels(before, screen(), page), 0);
 }
 
 TEST_F(LiveDialogInQuestion, AWordBoxTakesTheWordsTypedThroughTheWindowSystemUnrecorded)
@@ -359,7 +422,7 @@ TEST_F(LiveDialogInQuestion, AWordBoxTakesTheWordsTypedThroughTheWindowSystemUnr
     const QRect box(20 + 251, 8 + 317, 200, 22);
     const QImage before = screen();
     clickOnFrame(CPoint(box.center().x(), box.center().y()));
-    EXPECT_GT(changedIn(before, screen(), box), 0) << "the caret shows in the box";
+    EXPECT_GT(changedPixels(before, screen(), box), 0) << "the caret shows in the box";
     for (const UINT key : {UINT('A'), UINT('B'), UINT(VK_BACK), UINT('C')}) {
         testsupport::qtinput::keyDown(key);
         testsupport::qtinput::keyUp(key);
@@ -368,12 +431,93 @@ TEST_F(LiveDialogInQuestion, AWordBoxTakesTheWordsTypedThroughTheWindowSystemUnr
     const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(control(dialog->state(), "用户名").words.front(), "张明ac");
-    EXPECT_GT(changedIn(before, screen(), box), 20);
+    EXPECT_GT(changedPixels(before, screen(), box), 20);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_TRUE(recorded().empty());
     // Its judged road goes on from there: 高级 among the categories.
     clickOnFrame(CPoint(60, 159));
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
+    EXPECT_EQ(recorded(), (sourced::Pairs {{2, 1}}));
+}
+
+TEST_F(LiveDialogInQuestion, AListsKeysAndADropDownsEntriesAnswerThroughTheWindowSystemUnrecorded)
+{
+    open(3369, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    // 配色方案 on 常用, the window at 20,8: its list dropped down, its second entry chosen.
+    const QRect scheme(20 + 251, 8 + 217, 77, 22);
+    QImage before = screen();
+    clickOnFrame(CPoint(scheme.center().x(), scheme.center().y()));
+    EXPECT_GT(changedPixels(before, screen(), QRect(scheme.left(), scheme.bottom() + 1, scheme.width(), 3 * 18)), 200) << "the list hangs below";
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(scheme.center().x(), scheme.bottom() + 1 + 2 + 18 + 9));
+    EXPECT_EQ(control(dialog->state(), "配色方案").words.front(), "银波荡漾");
+    EXPECT_GT(changedPixels(before, screen(), scheme), 20) << "the box shows the choice";
+    // 自定义 among the categories, then its list of commands: a press selects 保存, the keys move on from it.
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(60, 8 + 64 + 2 + 4 * 24 + 12));
+    ASSERT_EQ(pageOf(dialog->state()), "自定义");
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(20 + 200, 8 + 117 + 20 + 10));
+    EXPECT_EQ(control(dialog->state(), "命令").option("sel"), "2");
+    const QRect commands(20 + 150, 8 + 115, 155, 274);
+    const struct {
+        UINT key;
+        const char* sel;
+    } keys[] = {{VK_DOWN, "3"}, {VK_END, "13"}, {VK_HOME, "1"}};
+    for (const auto& step : keys) {
+        SCOPED_TRACE(step.key);
+        before = screen();
+        testsupport::qtinput::keyDown(step.key);
+        testsupport::qtinput::keyUp(step.key);
+        m_host.pump();
+        EXPECT_EQ(control(dialog->state(), "命令").option("sel"), step.sel);
+        EXPECT_GT(changedPixels(before, screen(), commands), 100);
+    }
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
+// The table's number boxes are the question's own edits over the dialog's boxes: their spin arrows step the
+// numbers they hold, and the judged 确定 takes what the arrows left.
+TEST_F(LiveDialogInQuestion, TheSpinArrowsOfANumberBoxTheQuestionLaysStepItsNumber)
+{
+    open(3207, 2);
+    std::vector<CEdit*> boxes;
+    for (CWnd* child : g_pCurFrame->GetChildWindows())
+        if (auto* edit = dynamic_cast<CEdit*>(child); edit && edit->IsWindowVisible())
+            boxes.push_back(edit);
+    ASSERT_EQ(boxes.size(), 2u);
+    const auto arrows = [](const CEdit* edit) {
+        CRect r;
+        edit->GetWindowRect(&r);
+        g_pCurFrame->ScreenToClient(&r);
+        return platform::look::dropArrowPlace(dialogs::framedEdit(QRect(r.left, r.top, r.Width(), r.Height()), true));
+    };
+    const auto press = [&](const CEdit* edit, bool up) {
+        const QRect at = arrows(edit);
+        m_ui.advance(1000);
+        clickOnFrame(CPoint(at.center().x(), up ? at.top() + 2 : at.bottom() - 2));
+    };
+    const QImage before = frameAsSeen();
+    press(boxes[0], false);
+    EXPECT_EQ(boxes[0]->GetWindowText(), "4");
+    for (int k = 0; k < 4; ++k)
+        press(boxes[0], true);
+    for (int k = 0; k < 6; ++k)
+        press(boxes[1], true);
+    EXPECT_EQ(boxes[0]->GetWindowText(), "8");
+    EXPECT_EQ(boxes[1]->GetWindowText(), "8");
+    CRect first;
+    boxes[0]->GetWindowRect(&first);
+    g_pCurFrame->ScreenToClient(&first);
+    EXPECT_GT(changedPixels(before, frameAsSeen(), QRect(first.left, first.top, first.Width(), first.Height())), 5);
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+    // 确定 at 434,310.
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(434 + 20, 310 + 10));
     EXPECT_EQ(recorded(), (sourced::Pairs {{2, 1}}));
 }
 
