@@ -127,7 +127,8 @@ DialogAnswer takeKeyboard(const DefinedStatement& defined, DialogHeld* held)
 }
 
 // A press on a box: a number's spin arrows step it, a drop-down box's arrow or face drops its list down, a box
-// that takes words (a number's too, left of its arrows) takes the keyboard.
+// that takes words (a number's too, left of its arrows, and one typed into or chosen from left of its arrow)
+// takes the keyboard.
 std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedStatement& defined, const QPoint& at, DialogHeld* held)
 {
     const QRect box = rectOf(*shown.rect);
@@ -146,7 +147,7 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
         defined.statement.words = {words};
         return DialogAnswer::Changed;
     }
-    if (shown.flag("drop")) {
+    if (shown.flag("drop") && !(shown.flag("editable") && !platform::look::dropArrowPlace(box).contains(at))) {
         if (!held)
             return DialogAnswer::None;
         held->dropped = defined.name;

@@ -157,15 +157,20 @@ const std::pair<CRect, QImage>* laidButtonAt(const ClassLaid& laid, const QRect&
 }
 
 // The place of a box drawn at `r`: the class's drop-down box there, or the frame the screen draws round the
-// class's edit there (platform::look::editPlace), with room for its spin arrows past it (`spin`); else `r`
+// class's edit there (platform::look::editPlace), with room for its arrows past it (`arrowed`); else `r`
 // itself.
-QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool spin = false)
+QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool arrowed = false)
 {
     for (const LiveControl& box : laid.boxes) {
         const QRect own = qrectOf(box.rect);
-        const QRect framed = box.kind == LiveControl::Kind::Edit ? framedEdit(own, spin) : own;
-        if (standsAt(framed, r))
-            return framed;
+        const QRect framed = box.kind == LiveControl::Kind::Edit ? framedEdit(own, arrowed) : own;
+        if (!standsAt(framed, r))
+            continue;
+        // A drop-down box the class lays on another frame wider than the box stands here keeps to its place:
+        // the dialog laid something beside it there (另存为's 发布 beside a 保存类型 narrowed for it).
+        if (box.kind == LiveControl::Kind::Combo && framed.right() > r.right() + kSameCorner)
+            return r;
+        return framed;
     }
     return r;
 }
@@ -1296,7 +1301,9 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             // where the class lays one on another frame, the class's size. A number's box ("spin") has its
             // spin arrows where a drop-down box has its arrow; one that cannot be used now ("ink=grey") is grey.
             const bool spin = s.flag("spin");
-            const QRect r = laidBoxAt(laid, qrectOf(*s.rect), spin);
+            // An edit the class lays in a box typed into or chosen from (a file's name) is the box's typing
+            // part: the box runs on past it to its arrow, as a number's box to its spin arrows.
+            const QRect r = laidBoxAt(laid, qrectOf(*s.rect), spin || s.flag("editable"));
             const bool drop = s.flag("drop") || spin;
             const bool greyed = s.option("ink") == "grey";
             if (spin)

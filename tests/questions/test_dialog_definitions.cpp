@@ -3,10 +3,13 @@
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
 #include "ChosenPages.h"
 #include "DefinedDialogs.h"
+#include "DialogAnswers.h"
 #include "DialogsOfFrames.h"
 #include "DialogLook.h"
 #include "CourseDialogArt.h"
 #include "FileFilters.h"
+#include "LaidControls.h"
+#include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "SceneDrawing.h"
 
@@ -558,6 +561,102 @@ TEST(DialogDefinitions, TheFileDialogsToolsButtonShowsTheArrowOfItsMenu)
                 EXPECT_TRUE(s.statement.flag("glyph")) << key << ": its folder before its words, as the class's button";
             }
     EXPECT_GE(tools, 2) << "the family and its tall member";
+}
+
+// A file dialog's 文件名 is a box typed into or chosen from: with the class's edit laid in it (3021's, at the
+// class's place in 另存为), the box runs on past the edit to its arrow and ends where the type box under it ends
+// (it stopped with the edit, the arrow's width short); a press on its words takes the keyboard, one on its arrow
+// drops its list; and the class's edit stands on it.
+TEST(DialogDefinitions, TheFileNameBoxRunsOnPastTheClasssEditToItsArrow)
+{
+    testsupport::ensureApplication();
+    const coursegen::DialogDefinition* saveAs = courseDialogs().find("saveas");
+    ASSERT_NE(saveAs, nullptr);
+    dialogs::DialogState state = dialogs::freshState(*saveAs, CPoint(22, 101), saveAs->title);
+    std::vector<std::string> faults;
+    const std::vector<coursegen::SceneStatement> statements = dialogs::shownStatements(state, faults);
+    ASSERT_TRUE(faults.empty()) << faults.front();
+    const auto field = [&](const char* name) -> const coursegen::SceneStatement& {
+        const auto found = std::find_if(statements.begin(), statements.end(),
+                                        [&](const coursegen::SceneStatement& s) { return s.kind == "field" && s.name == std::string("field#") + name; });
+        EXPECT_NE(found, statements.end()) << name;
+        return *found;
+    };
+    const QRect typeBox = dialogs::qrectOf(*field("文件类型").rect);
+    dialogs::LiveControl edit;
+    edit.kind = dialogs::LiveControl::Kind::Edit;
+    edit.rect = CRect(345, 435, 799, 448);
+    dialogs::ClassLaid laid;
+    laid.boxes = {edit};
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), {field("文件名")}, {}, laid);
+    screen.painter().end();
+    const auto box = std::find_if(screen.things().begin(), screen.things().end(),
+                                  [](const dialogs::DrawnThing& thing) { return thing.what == "a box"; });
+    ASSERT_NE(box, screen.things().end());
+    EXPECT_EQ(box->rect.left(), edit.rect.left - 2);
+    EXPECT_NEAR(box->rect.right(), typeBox.right(), 1) << "as long as the type box";
+    const QRect arrow = platform::look::dropArrowPlace(box->rect);
+    EXPECT_GT(arrow.left(), edit.rect.right) << "its arrow clear of the class's edit";
+    int arrowInk = 0;
+    for (int y = arrow.top(); y <= arrow.bottom(); ++y)
+        for (int x = arrow.left(); x <= arrow.right(); ++x)
+            arrowInk += qGray(image.pixel(x, y)) < 80;
+    EXPECT_GT(arrowInk, 5) << "the ▾ of its list";
+
+    dialogs::DialogHeld held;
+    dialogs::answerPress(state, CPoint(400, 440), &held);
+    EXPECT_EQ(held.typing, "文件名") << "its words take the keyboard";
+    EXPECT_TRUE(held.dropped.empty());
+    dialogs::answerPress(state, CPoint(arrow.center().x(), arrow.center().y()), &held);
+    EXPECT_EQ(held.dropped, "文件名") << "its arrow drops its list";
+
+    std::vector<coursegen::FrameSurvey> surveys(2);
+    surveys[0].controls = {edit};
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 22,101 saveas\nframe z\n", 3434, source, error)) << error;
+    ASSERT_TRUE(coursegen::applyDialogs(source, courseDialogs(), error)) << error;
+    const std::vector<std::string> problems = coursegen::checkControlsOnDefinitions(source, surveys, courseLabels());
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The web page's 另存为 narrows 保存类型 for 发布 beside it: the box keeps to its narrowed place there though the
+// class's list, laid on the frame before in the dialog as it first opens, is wider (发布 stood over its arrow).
+TEST(DialogDefinitions, ADropDownBoxNarrowedForAButtonBesideItKeepsToItsPlace)
+{
+    testsupport::ensureApplication();
+    const coursegen::DialogDefinition* web = courseDialogs().find("saveasweb");
+    ASSERT_NE(web, nullptr);
+    const dialogs::DialogState state = dialogs::freshState(*web, CPoint(22, 101), web->title);
+    std::vector<std::string> faults;
+    const std::vector<coursegen::SceneStatement> statements = dialogs::shownStatements(state, faults);
+    ASSERT_TRUE(faults.empty()) << faults.front();
+    const auto named = [&](const char* kind, const char* name) {
+        const auto found = std::find_if(statements.begin(), statements.end(), [&](const coursegen::SceneStatement& s) {
+            return s.kind == kind && s.name == std::string(kind) + "#" + name;
+        });
+        EXPECT_NE(found, statements.end()) << name;
+        return *found;
+    };
+    const coursegen::SceneStatement type = named("field", "文件类型");
+    const QRect publish = dialogs::qrectOf(*named("button", "发布").rect);
+    dialogs::LiveControl list;
+    list.kind = dialogs::LiveControl::Kind::Combo;
+    list.rect = CRect(342, 454, 819, 574);  // the class's on the frame before
+    dialogs::ClassLaid laid;
+    laid.boxes = {list};
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), {type}, {}, laid);
+    screen.painter().end();
+    const auto box = std::find_if(screen.things().begin(), screen.things().end(),
+                                  [](const dialogs::DrawnThing& thing) { return thing.what == "a box"; });
+    ASSERT_NE(box, screen.things().end());
+    EXPECT_LT(box->rect.right(), publish.left()) << "its arrow clear of 发布";
 }
 
 // Each control the class lays on a defined dialog stands on the definition's control of its kind, a button on

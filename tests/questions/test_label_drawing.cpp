@@ -29,6 +29,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <filesystem>
 #include <string>
@@ -311,6 +312,8 @@ TEST(GallerySamples, ChoicesAreRecognisedByTheirNames)
         {"白色，背景 1，深色 15%", Kind::Colour},
         {"沉稳", Kind::Theme},
         {"Office 主题", Kind::Theme},
+        {"凤舞九天", Kind::Theme},  // listed among the installed themes, it stood there as a tinted face
+        {"公司模板", Kind::Theme},  // the course's own template, previewed as its theme
         {"强烈效果 - 强调文字颜色 5", Kind::ShapeStyle},
         {"填充 - 强调文字颜色 2，暖色粗糙棱台", Kind::WordArt},
         {"中度样式 2 - 强调 1", Kind::TableStyle},
@@ -328,6 +331,32 @@ TEST(GallerySamples, ChoicesAreRecognisedByTheirNames)
         EXPECT_EQ(coursegen::sampleOf(c.words).kind, c.kind) << c.words;
     EXPECT_EQ(coursegen::colourNamed("蓝色，强调文字颜色 1，淡色 40%"), QColor(0x95, 0xB3, 0xD7));
     EXPECT_EQ(coursegen::colourNamed("深红"), QColor(0xC0, 0x00, 0x00));
+}
+
+// A theme's tile shows "Aa" in the theme's dark colour over its accents, as the program's theme tiles do: a
+// bar of that colour stood where the letters are.
+TEST(GallerySamples, AThemesTileShowsAaOverItsAccents)
+{
+    testsupport::ensureApplication();
+    QImage tile(120, 90, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    coursegen::drawSample(painter, tile.rect(), coursegen::sampleOf("跋涉"));
+    painter.end();
+    const QColor dark(0x4E, 0x3B, 0x30);
+    const auto isDark = [&](int x, int y) {
+        const QColor c = tile.pixelColor(x, y);
+        return std::abs(c.red() - dark.red()) + std::abs(c.green() - dark.green()) + std::abs(c.blue() - dark.blue()) < 60;
+    };
+    int inked = 0, longestRun = 0;
+    for (int y = 3; y < tile.height() / 2; ++y)
+        for (int x = 3, run = 0; x < tile.width() - 3; ++x) {
+            run = isDark(x, y) ? run + 1 : 0;
+            inked += run > 0;
+            longestRun = std::max(longestRun, run);
+        }
+    EXPECT_GT(inked, 40) << "letters in the theme's dark colour";
+    EXPECT_LT(longestRun, tile.width() / 4) << "letters, not a bar";
 }
 
 // A line of styles on a tab's band, left of its scroll buttons, is a gallery like its drop-down: each cell a

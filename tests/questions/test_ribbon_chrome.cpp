@@ -11,10 +11,13 @@
 #include "CourseLabels.h"
 #include "FrameScreens.h"
 #include "LabelDrawing.h"
+#include "GalleryColumns.h"
+#include "GalleryCells.h"
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
 #include "RibbonChrome.h"
 #include "RibbonPictures.h"
+#include "RibbonStates.h"
 #include "support/TestHost.h"
 
 #include <QBuffer>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -409,6 +413,112 @@ TEST(RibbonChrome, ABandBoxShowsItsNameOrSignBeforeIt)
                 inked += qGray(band.pixel(x, y)) < 140;
         EXPECT_GT(inked, 20) << "nothing before the box";
     }
+}
+
+// The monitor group's second row names the monitor the show runs on in its list, greyed on a machine of one
+// monitor, beneath the resolution's box and clear of the words before it (幻灯片放映显示于 stood alone).
+TEST(RibbonChrome, TheMonitorTheShowRunsOnStandsInItsListAfterItsWords)
+{
+    testsupport::ensureApplication();
+    QImage band(1024, 95, QImage::Format_RGB32);
+    band.fill(ribbon::kBandFace);
+    QPainter painter(&band);
+    coursegen::drawBandGroups(painter, "menu_ppt07main\\bk_05.jpg", band.size(), 78, {});
+    painter.end();
+    const QRect list(562, 32, 150, 18);
+    int white = 0, words = 0;
+    for (int y = list.top(); y <= list.bottom(); ++y)
+        for (int x = list.left(); x <= list.right(); ++x) {
+            white += band.pixelColor(x, y) == QColor(Qt::white);
+            words += qGray(band.pixel(x, y)) < 200;
+        }
+    EXPECT_GT(white, list.width() * list.height() / 2) << "a list's white field";
+    EXPECT_GT(words, 20) << "the monitor's name in it";
+    const auto pictures = presentationPictures();
+    const char* const named = "menu_PPT07main\\btn_05_11_out.jpg";  // 幻灯片放映显示于, at 439,30 on the band
+    ASSERT_TRUE(pictures.contains(named));
+    EXPECT_LE(439 + pictures.at(named).size.width(), list.left()) << "its words leave the list in view";
+}
+
+// A gallery's column is its ▲, ▼ and the ▾ that opens it whole though its band laid it a little wider than a
+// lone column, in the room the gallery's last cell left: 图表样式's and 其他布局's ▾ were drawn as their command's
+// picture (a pen, a brush) with an arrow of its own, their ▲ and ▼ as the arrows of 上移 and 下移.
+TEST(RibbonChrome, AColumnBesideAGallerysCellsIsItsScrollAndMoreButtons)
+{
+    testsupport::ensureApplication();
+    using Button = ribbon::GalleryButton;
+    const struct {
+        const char* picture;
+        Button which;
+    } cases[] = {
+        {"menu_tubiao\\btn_10_16_out.jpg", Button::Up},     // 图表样式's column
+        {"menu_tubiao\\btn_10_17_out.jpg", Button::Down},
+        {"menu_tubiao\\btn_10_18_out.jpg", Button::More},
+        {"menu_tubiao\\btn_10_10_out.jpg", Button::More},   // 图表布局's
+        {"Menu_Smart\\btn_10_13_out.jpg", Button::More},    // the SmartArt layouts'
+    };
+    const auto pictures = presentationPictures();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        EXPECT_EQ(coursegen::galleryButtonOf(c.picture), c.which);
+        ASSERT_TRUE(pictures.contains(c.picture));
+        std::string error;
+        const QImage face = coursegen::ribbonItemPicture(pictures.at(c.picture), courseLabels(), error);
+        ASSERT_FALSE(face.isNull()) << error;
+        QRect inked;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (qGray(face.pixel(x, y)) < 120)
+                    inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isEmpty());
+        EXPECT_LE(inked.width(), 9) << "a small glyph alone, no picture beside an arrow";
+        EXPECT_LE(std::abs(inked.center().x() - face.rect().center().x()), 1) << "centred";
+    }
+    // A column of three small buttons with no gallery beside it is no gallery's, however narrow.
+    const auto size = [](const ribbon::ItemPlace& item) { return item.x < 100 ? QSize(50, 50) : QSize(28, 20); };
+    std::vector<ribbon::ItemPlace> alone(3);
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        alone[k].x = 400;
+        alone[k].y = short(9 + 20 * k);
+    }
+    EXPECT_TRUE(ribbon::galleryColumnsOf(alone, size).items.empty());
+}
+
+// A one-line button wider than its name sets its ▾ just after its words, as the program does (背景样式's stood at
+// the far end of its place, apart from them).
+TEST(RibbonChrome, AWideButtonsArrowFollowsItsWords)
+{
+    testsupport::ensureApplication();
+    const auto pictures = presentationPictures();
+    const char* const name = "menu_PPT07main\\btn_03_15_out.jpg";
+    ASSERT_TRUE(pictures.contains(name));
+    const ribbon::PictureSpec& spec = pictures.at(name);
+    const coursegen::Label* label = courseLabels().ofPicture(name);
+    ASSERT_NE(label, nullptr);
+    const coursegen::FacePlan plan = coursegen::planFace(coursegen::ribbonFace(spec), *label, coursegen::FaceStyle::Button,
+                                                         coursegen::Sample::Kind::None, coursegen::ribbonLineBreaks(name));
+    ASSERT_EQ(plan.text.lines.size(), 1u);
+    const int wordsEnd = plan.text.lines.front().ink.right();
+    ASSERT_GT(spec.size.width() - 1 - wordsEnd, 30) << "a place wider than its name";
+    QImage face(spec.size, QImage::Format_RGB32);
+    face.fill(ribbon::kBandFace);
+    QPainter painter(&face);
+    coursegen::drawItemFace(painter, spec, label, QColor(30, 30, 30), coursegen::FaceStyle::Button, coursegen::Sample::Kind::None);
+    painter.end();
+    int rightmost = -1;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (qGray(face.pixel(x, y)) < 140)
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, wordsEnd + 1) << "its arrow after the words";
+    EXPECT_LE(rightmost, wordsEnd + 12) << "beside them";
+    // A box keeps its arrow at the end of its field, whatever its value's length (分辨率's).
+    const char* const box = "menu_PPT07main\\btn_05_09_out.jpg";
+    ASSERT_TRUE(pictures.contains(box));
+    const ribbon::PictureSpec& boxSpec = pictures.at(box);
+    EXPECT_EQ(coursegen::arrowAfterWords(boxSpec, courseLabels().ofPicture(box), coursegen::FaceStyle::Button,
+                                         coursegen::Sample::Kind::None, coursegen::ribbonArrowOf(boxSpec)),
+              coursegen::ribbonArrowOf(boxSpec));
 }
 
 // A button held down shows its lit picture with the fill and frame darkened, its icon kept, though the stored

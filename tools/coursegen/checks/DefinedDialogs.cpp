@@ -45,7 +45,7 @@ bool standsOn(LiveControl::Kind kind, const SceneStatement& s)
 {
     using Kind = LiveControl::Kind;
     switch (kind) {
-    case Kind::Edit: return (s.kind == "field" && !s.flag("drop")) || s.kind == "slot";
+    case Kind::Edit: return (s.kind == "field" && (!s.flag("drop") || s.flag("editable"))) || s.kind == "slot";
     case Kind::Combo: return (s.kind == "field" && s.flag("drop") && !s.flag("spin")) || s.kind == "list";
     case Kind::Check: return s.kind == "check";
     case Kind::Radio: return s.kind == "radio";

@@ -231,6 +231,8 @@
 //                                    list's sel=K-L or sel=K,L: entries a Shift- or Ctrl-click picked)
 //   field … spin                     (a number's box, its spin arrows at its right end where a drop-down
 //                                    box has its arrow)
+//   field … drop editable            (a box typed into or chosen from, a file's name: left of its arrow it
+//                                    takes the keyboard, and the class's edit there is its typing part)
 //   radio|check|field|text … ink=grey   (a control that cannot be used now: greyed)
 //   radio|check … mark=N             (its mark N pixels square; 13 unless given)
 //   sign L,T,R,B warning|information|question|error   a message box's sign before its words

@@ -76,6 +76,9 @@ constexpr ThemeColours kThemes[] {
     {"技巧", 0x3B3B3B, 0xD4D2D0, {0x6EA0B0, 0xCCAF0A, 0x8D89A4, 0x748560, 0x9E9273, 0x7E848D}},
     {"跋涉", 0x4E3B30, 0xFBEEC9, {0xF0A22E, 0xA5644E, 0xB58B80, 0xC3986D, 0xA19574, 0xC17529}},
     {"活力", 0x666666, 0xD2D2D2, {0xFF388C, 0xE40059, 0x9C007F, 0x68007F, 0x005BD3, 0x00349E}},
+    {"凤舞九天", 0x5E1F1A, 0xF7EBD9, {0xB8312F, 0xE07A2E, 0xD4A62A, 0x7E8C3A, 0x2F7A8C, 0x6B4C8A}},
+    // The sample course's own template, which 我的模板 previews as a theme shows.
+    {"公司模板", 0x17365D, 0xF2F2F2, {0x1F5C99, 0x2E8B57, 0xC0504D, 0xE3A21A, 0x6C7A89, 0x4BACC6}},
     {"溢出", 0x212745, 0xB4DCFA, {0x4A66AC, 0x629DD1, 0x297FD5, 0x7F8FA9, 0x5AA2AE, 0x9D90A0}},
     {"主管人员", 0x2F2B20, 0xDFDCB7, {0x6076B4, 0x9C5252, 0xE68422, 0x846648, 0x63891F, 0x758085}},
     {"视点", 0x283138, 0xFF8600, {0x838D9B, 0xD2610C, 0x80716A, 0x94147C, 0x5D5AD2, 0x6F6C7D}},
@@ -352,16 +355,20 @@ Sample anySample(const std::string& words)
     return {};
 }
 
-// A small slide of the theme: its light background, a title bar in its dark colour and accent stripes.
+// A small slide of the theme: its light background, "Aa" in its dark colour as its headings are set, and accent
+// stripes, as the program's theme tiles show each theme.
 void drawThemeSlide(QPainter& painter, const QRectF& box, const ThemeColours& theme)
 {
     painter.fillRect(box, QColor(theme.light));
     painter.setPen(QColor(theme.dark));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    const QRectF title(box.left() + box.width() * 0.12, box.top() + box.height() * 0.16, box.width() * 0.5,
-                       box.height() * 0.16);
-    painter.fillRect(title, QColor(theme.dark));
+    const QRectF heading(box.left() + box.width() * 0.12, box.top() + box.height() * 0.08, box.width() * 0.76,
+                         box.height() * 0.5);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(7, int(heading.height() * 0.8)));
+    painter.setFont(font);
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Aa"));
     const qreal stripe = box.width() * 0.76 / 6;
     for (int k = 0; k < 6; ++k)
         painter.fillRect(QRectF(box.left() + box.width() * 0.12 + k * stripe, box.bottom() - box.height() * 0.34,

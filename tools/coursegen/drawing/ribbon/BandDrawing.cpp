@@ -1,6 +1,7 @@
 #include "BandDrawing.h"
 
 #include "BandGroups.h"
+#include "CourseFaces.h"
 #include "DBImage.h"
 #include "DrawnIcons.h"
 #include "LabelDrawing.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kNameMargin = 3;  // between a group's name and its edges or launcher
 const QColor kSeparator(160, 184, 218);
 const QColor kNameInk(50, 72, 110);
+const QColor kGreyedInk(150, 150, 150);
 
 // Where a group's name goes: centred under the group and within the picture (a band wider than the screen
 // keeps the names of its visible groups on it), moved off its launcher where the two would meet.
@@ -54,7 +56,7 @@ QRect nameBox(const ribbon::BandGroup& group, QSize size, int stripTop, std::spa
 // Icon: a picture of the icon set) the band sets before it likewise.
 struct GroupContent {
     const char* background;  // lower case, as the store names it
-    enum class Kind { Shapes, SizeBoxes, Caption, Speaker, Icon } kind;
+    enum class Kind { Shapes, SizeBoxes, Caption, Speaker, Icon, GreyedBox } kind;
     QRect area;  // in the band
     const char* words { nullptr };  // a caption's; an icon's name in the set
 };
@@ -66,6 +68,9 @@ const GroupContent kGroupContents[] {
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 5, 35, 18), "高度："},
     // The monitor group's resolution box, its caption heading the group's column of captions.
     {"menu_ppt07main\\bk_05.jpg", GroupContent::Kind::Caption, QRect(443, 8, 52, 18), "分辨率："},
+    // The monitor the show runs on, the list under the resolution's after 幻灯片放映显示于: greyed, as on a
+    // machine of one monitor.
+    {"menu_ppt07main\\bk_05.jpg", GroupContent::Kind::GreyedBox, QRect(562, 30, 150, ribbon::kBoxLine), "主要监视器"},
     {"menu_table\\bk_11.jpg", GroupContent::Kind::Caption, QRect(745, 31, 35, 18), "宽度："},
     // The animation group's box of effects, named before it.
     {"menu_ppt07main\\bk_04.jpg", GroupContent::Kind::Caption, QRect(64, 18, 46, 20), "动画："},
@@ -171,6 +176,9 @@ void drawGroupContents(QPainter& painter, const std::string& background)
             painter.setPen(kNameInk);
             drawFittedText(painter, content.area, QString::fromUtf8(content.words), kSmallestLetters,
                            Qt::AlignRight | Qt::AlignVCenter);
+        } else if (content.kind == GroupContent::Kind::GreyedBox) {
+            drawValueBox(painter, content.area, QString::fromUtf8(content.words), kGreyedInk);
+            drawDropDownArrow(painter, valueBoxArrowOf(content.area), kGreyedInk);
         } else if (content.kind == GroupContent::Kind::Speaker) {
             drawSoundIcon(painter, content.area);
         } else if (content.kind == GroupContent::Kind::Icon) {

@@ -203,6 +203,11 @@ bool dropsAnUnopenedList(const std::string& picture)
 
 }  // namespace
 
+QRect valueBoxArrowOf(const QRect& all)
+{
+    return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, valueLineOf(all).height());
+}
+
 QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
 {
     const QRect all(QPoint(0, 0), picture.size);
@@ -212,7 +217,7 @@ QRect ribbonArrowOf(const ribbon::PictureSpec& picture)
     if (!(picture.opensDropDown || dropsAnUnopenedList(picture.name)) || kind == ControlKind::CheckBox)
         return {};
     if (kind == ControlKind::ValueBox)
-        return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, valueLineOf(all).height());
+        return valueBoxArrowOf(all);
     if (all.height() < kTallFace && all.width() >= kSmallFace)
         return QRect(all.right() + 1 - kArrowRoom, all.top(), kArrowRoom, all.height());
     if (all.height() >= kTallFace)

@@ -55,6 +55,8 @@ bool boxKeepsToItsLine(const ribbon::PictureSpec& picture, std::string& error);
 // Where a ribbon item's arrow stands: under a tall button's words, beside a wide one's; a small button's over
 // its lower right corner. Empty for an item that opens no drop-down, here or in the program.
 QRect ribbonArrowOf(const ribbon::PictureSpec& picture);
+// A box's arrow, at the right end of its line (`all`: the box's picture).
+QRect valueBoxArrowOf(const QRect& all);
 
 // The face a ribbon item's label is drawn in: the picture, less its tick square's or its arrow's room.
 QRect ribbonFace(const ribbon::PictureSpec& picture);

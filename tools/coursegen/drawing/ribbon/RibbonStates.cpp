@@ -389,6 +389,21 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
     drawValueField(painter, valueFieldOf(all, caption), value, ink, arrowed);
 }
 
+QRect arrowAfterWords(const ribbon::PictureSpec& picture, const Label* label, FaceStyle style, Sample::Kind family,
+                      const QRect& arrow)
+{
+    constexpr int kGap = 3;
+    const QRect all(QPoint(0, 0), picture.size);
+    if (!label || style != FaceStyle::Button || arrow.height() != all.height() || arrow.right() != all.right() ||
+        ribbonControlOf(picture.name).kind != RibbonControl::Kind::Button)
+        return arrow;  // a box's arrow stays at the end of its field
+    const FacePlan plan = planFace(ribbonFace(picture), *label, style, family, ribbonLineBreaks(picture.name));
+    if (plan.text.lines.size() != 1)
+        return arrow;
+    const int after = plan.text.lines.front().ink.right() + kGap;
+    return after < arrow.left() ? arrow.translated(after - arrow.left(), 0) : arrow;
+}
+
 void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const Label* label, const QColor& ink,
                   FaceStyle style, Sample::Kind family)
 {
@@ -412,7 +427,7 @@ void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const L
     if (const QRect arrow = ribbonArrowOf(picture); !arrow.isEmpty() && picture.opensSubmenu && !picture.opensDropDown)
         drawSubmenuArrow(painter, arrow, ink);
     else if (!arrow.isEmpty())
-        drawDropDownArrow(painter, arrow, ink);
+        drawDropDownArrow(painter, arrowAfterWords(picture, label, style, family, arrow), ink);
 }
 
 void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)

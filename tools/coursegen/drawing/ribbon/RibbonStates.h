@@ -106,6 +106,10 @@ void drawValueBox(QPainter& painter, const QRect& all, const QString& value, con
 // leaves it. The ribbon's pictures and an item narrowed on a frame are drawn by it alike.
 void drawItemFace(QPainter& painter, const ribbon::PictureSpec& picture, const Label* label, const QColor& ink,
                   FaceStyle style, Sample::Kind family);
+// Where a one-line button's arrow is drawn: just after its words, as the program sets the ▾ of a button wider than
+// its name (背景样式's stood at the far end of its place); `arrow`, its room at the button's right end, elsewhere.
+QRect arrowAfterWords(const ribbon::PictureSpec& picture, const Label* label, FaceStyle style, Sample::Kind family,
+                      const QRect& arrow);
 // A box's white field with its value (`arrowed`: clear of the arrow of a box that opens a drop-down).
 void drawValueField(QPainter& painter, const QRect& field, const QString& value, const QColor& ink, bool arrowed);
 // A check box's square, ticked or empty, at the left of its face.
