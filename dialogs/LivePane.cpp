@@ -69,18 +69,10 @@ std::optional<DialogAnswer> pressPaneButton(DialogState& state, const std::strin
     const auto changed = [](bool change) { return change ? DialogAnswer::Changed : DialogAnswer::None; };
     if (words == "↑" || words == "↓")
         return changed(moveSelectedRow(*rows, words == "↑" ? -1 : 1));
-    if (words.starts_with("全部显示") || words.starts_with("全部隐藏")) {
-        std::vector<std::string> eyes = eyesOf(*rows);
-        const std::string all = words.starts_with("全部显示") ? "on" : "off";
-        bool change = false;
-        for (std::string& eye : eyes) {
-            change = change || eye != all;
-            eye = all;
-        }
-        if (change)
-            setEyes(*rows, eyes);
-        return changed(change);
-    }
+    // An eye shut or opened would hide or show its object on the slide, which the frame's picture holds as it
+    // stands: the eyes answer only where the question judges them.
+    if (words.starts_with("全部显示") || words.starts_with("全部隐藏"))
+        return DialogAnswer::None;
     if (words == "全部清空") {
         const bool change = !rows->words.empty();
         rows->words.clear();
@@ -91,7 +83,8 @@ std::optional<DialogAnswer> pressPaneButton(DialogState& state, const std::strin
     return std::nullopt;
 }
 
-// A press on the list `shown` (as drawn) of the definition's `rows`: a row's eye opens or shuts, a row is selected.
+// A press on the list `shown` (as drawn) of the definition's `rows`: a row is selected; its eye (see
+// pressPaneButton) answers nothing.
 DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const QPoint& at)
 {
     int k = 0;
@@ -102,11 +95,8 @@ DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const 
         const int row = k++;
         if (!r.contains(at))
             continue;
-        if (std::vector<std::string> eyes = eyesOf(rows); row < int(eyes.size()) && at.x() > r.right() - kEyeWidth) {
-            eyes[std::size_t(row)] = eyes[std::size_t(row)] == "on" ? "off" : "on";
-            setEyes(rows, eyes);
-            return DialogAnswer::Changed;
-        }
+        if (row < int(eyesOf(rows).size()) && at.x() > r.right() - kEyeWidth)
+            return DialogAnswer::None;
         if (rows.number("sel", 0) == row + 1)
             return DialogAnswer::None;
         rows.options["sel"] = std::to_string(row + 1);

@@ -2,9 +2,10 @@
 // A docked task pane as the program draws it over its frame's picture and lets it answer: the picture keeps the
 // pane's title bar and what lies around it, the pane's inside is drawn from its definition in the state the
 // learner's uses left (LiveDialog.h holds it). The pane's own controls answer first: a row of its list pressed
-// is selected, a row's eye opens or shuts, 重新排序's arrows move the selected row, 全部显示 and 全部隐藏 open
-// or shut every eye, 全部清空 empties the list; then what it holds as a dialog does (DialogAnswers.h). Its
-// title bar is the program window's (moving, sizing, closing the pane) and answers nothing here.
+// is selected, 重新排序's arrows move the selected row, 全部清空 empties the list; then what it holds as a dialog
+// does (DialogAnswers.h). The eyes and 全部显示/全部隐藏 would show or hide objects of the slide, which the
+// frame's picture holds, and its title bar is the program window's (moving, sizing, closing the pane): those
+// answer nothing here.
 #include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"

@@ -418,9 +418,9 @@ INSTANTIATE_TEST_SUITE_P(Defined, EveryLiveDialog, ::testing::ValuesIn(firstOpen
 
 // ---- task panes ------------------------------------------------------------------------------------------
 // Every defined pane a question's frame shows answers there as a dialog does, through the window system's entry:
-// each control of it the frame does not judge is used once (a row selected, a row moved by 重新排序's arrows, an
-// eye opened or shut, every eye at once, a box ticked, a list dropped down and closed, words typed, a gallery's
-// cell chosen), the screen changing where the control stands, with no method recorded and the question still on
+// each control of it the frame does not judge is used once (a row selected, a row moved by 重新排序's arrows, the
+// list cleared, a box ticked, a list dropped down and closed, words typed, a gallery's cell chosen), the screen
+// changing where the control stands, with no method recorded and the question still on
 // its frame; then the judged road plays on from there to the question's end. One question for each definition
 // (the first that names it), on its frame whose pane lists the most rows.
 
@@ -467,7 +467,7 @@ protected:
         const std::vector<dialogs::SceneStatement> shown = dialogs::shownStatements(state, faults);
         QRect list;
         // The list's own buttons go first, each where it changes the list: the selected row moved the way it
-        // can go first, then back; every eye shut before all open where one is open; the list cleared last.
+        // can go first, then back; the list cleared last.
         std::vector<std::string> order;
         bool filled = false;
         for (const dialogs::SceneStatement& s : shown) {
@@ -478,27 +478,14 @@ protected:
             filled = count > 0;
             if (sel >= 1 && sel <= count && count > 1)
                 order = sel > 1 ? std::vector<std::string> {"button ↑", "button ↓"} : std::vector<std::string> {"button ↓", "button ↑"};
-            if (const std::string eyes = s.option("eyes"); !eyes.empty()) {
-                const bool open = eyes.find("on") != std::string::npos;
-                order.push_back(open ? "button 全部隐藏(H)" : "button 全部显示(S)");
-                order.push_back(open ? "button 全部显示(S)" : "button 全部隐藏(H)");
-            }
             int k = 0;
-            bool rowUsed = false, eyeUsed = false;
             for (const dialogs::SceneStatement& entry : dialogs::rowsShown(s)) {
-                if (entry.kind != "entry")
+                if (entry.kind != "entry" || ++k == sel)
                     continue;
                 const QRect r = qrect(*entry.rect);
-                if (!rowUsed && ++k != sel) {
-                    const CPoint at(r.left() + 30, r.center().y());
-                    uses.push_back({"row " + std::to_string(k), at, click(at), r});
-                    rowUsed = true;
-                }
-                if (!eyeUsed && !entry.option("eye").empty()) {
-                    const CPoint at(r.right() - 10, r.center().y());
-                    uses.push_back({"the eye of " + entry.words.front(), at, click(at), r});
-                    eyeUsed = true;
-                }
+                const CPoint at(r.left() + 30, r.center().y());
+                uses.push_back({"row " + std::to_string(k), at, click(at), r});
+                break;
             }
         }
         for (const dialogs::SceneStatement& s : shown) {

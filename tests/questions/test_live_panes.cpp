@@ -1,6 +1,6 @@
 // A docked task pane the program draws from its definition answers the learner's use of its controls as the
 // program's pane does: the frame script hands it over in the state the frames set, the program draws it on the
-// frame's first display as the course build drew it, its list's rows, arrows and eyes answer, and none of it
+// frame's first display as the course build drew it, its list's rows and arrows answer, and none of it
 // records a method or moves the question on.
 #include "SourcedQuestion.h"
 
@@ -73,7 +73,8 @@ CPoint placeOf(const DialogState& state, const std::string& what)
     throw std::runtime_error("nothing to press at " + what);
 }
 
-TEST(LivePaneAnswers, TheListsRowsArrowsAndEyesAnswerAndTheTitleBarDoesNot)
+// The eyes would hide objects of the slide, which the picture holds: they answer only where a question judges them.
+TEST(LivePaneAnswers, TheListsRowsAndArrowsAnswerAndItsEyesAndTitleBarDoNot)
 {
     testsupport::ensureApplication();
     struct Case {
@@ -88,12 +89,11 @@ TEST(LivePaneAnswers, TheListsRowsArrowsAndEyesAnswerAndTheTitleBarDoesNot)
     const Case cases[] {
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 3", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,off", 3},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 2", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 2},
-        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 1", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,on,off", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 1", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 2},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↑", DialogAnswer::Changed, "标题 1|图片 3|副标题 2", "on,off,on", 2},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↓", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 3},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off", "button ↑", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 0},
-        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部隐藏(H)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,off,off", 1},
-        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部显示(S)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,on", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部隐藏(H)", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 1},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "title", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 1},
         {"customanimation", "rows#效果 1 标题 1|2 图片 2 sel=1 icons=entrance", "button ↓", DialogAnswer::Changed, "2 图片 2|1 标题 1", "", 2},
         {"clipboard", "rows#项目 第一项|第二项 sel=1", "button 全部清空", DialogAnswer::Changed, "", "", 0},
