@@ -552,11 +552,11 @@ TEST_P(EveryLivePane, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromWhe
         use.act();
         ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame) << "an unjudged use moved the question on";
         ASSERT_TRUE(recorded().empty()) << "an unjudged use recorded a method";
-        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the screen did not change where the control is";
+        EXPECT_GT(changedPixels(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the screen did not change where the control is";
         // A list dropped down closes at the next press on its box, the screen back as it was there.
         if (use.what.starts_with("drop-down")) {
             clickApart(use.at);
-            EXPECT_EQ(changedIn(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the list stayed down";
+            EXPECT_EQ(changedPixels(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the list stayed down";
         }
     }
 
