@@ -8,6 +8,7 @@
 #include "FrameMgr.h"
 #include "Globals.h"
 #include "KM.h"
+#include "LivePane.h"
 #include "PictureScale.h"
 #include "ScreenPainter.h"
 #include "SharedArt.h"
@@ -16,9 +17,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <mutex>
 
 namespace dialogs {
 
@@ -32,6 +36,8 @@ QRect qrect(const CRect& r)
 // The dialog's inside: its window less the frame's border and title bar, which the picture keeps.
 QRect insideOf(const DialogState& state)
 {
+    if (state.definition->pane)
+        return paneInside(state);
     const CSize size = state.definition->size;
     return QRect(state.corner.x + 1, state.corner.y + kWindowTitleHeight, size.cx - 2, size.cy - kWindowTitleHeight - 1);
 }
@@ -43,7 +49,8 @@ std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
     const QRect inside = insideOf(state);
     std::vector<QRect> kept;
     for (CWnd* child : frame.GetChildWindows()) {
-        if (!child->IsWindowVisible())
+        // Its own flag: a frame drawn before it is shown again has its controls out of sight with it.
+        if (!(child->GetStyle() & WS_VISIBLE))
             continue;
         CRect r;
         child->GetWindowRect(&r);
@@ -64,6 +71,13 @@ bool sameDialog(const CFrameInfo& a, const CFrameInfo& b)
 
 }  // namespace
 
+namespace {
+
+std::atomic<bool> g_programDialogsAhead { false };
+std::atomic<bool> g_programDialogsRead { false };
+
+}  // namespace
+
 const DialogBook& programDialogs()
 {
     static const DialogBook book = [] {
@@ -77,9 +91,25 @@ const DialogBook& programDialogs()
         std::string error;
         if (!read.addAll(std::move(texts), ":/pelorin/dialogs", error))
             qWarning("the program's dialogs do not read: %s", error.c_str());
+        g_programDialogsRead = true;
         return read;
     }();
     return book;
+}
+
+void readProgramDialogsAhead()
+{
+    static std::once_flag started;
+    // The application's own pool: the application waits for it as it ends, so no reading outlives it.
+    std::call_once(started, [] {
+        g_programDialogsAhead = true;
+        QThreadPool::globalInstance()->start([] { (void)programDialogs(); });
+    });
+}
+
+bool programDialogsBeingRead()
+{
+    return g_programDialogsAhead && !g_programDialogsRead;
 }
 
 // ---- the art of the frame's picture ---------------------------------------------------------------------
@@ -123,22 +153,10 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
                          const DialogHeld& held)
 {
-    QImage face = picture.copy();
-    face.setDevicePixelRatio(picture.devicePixelRatio());
-    {
-        ScreenPainter screen(face);
-        QPainter& painter = screen.painter();
-        const QRect inside = insideOf(state);
-        painter.setClipRect(inside);
-        painter.fillRect(inside, platform::look::kFace);
+    return insideOverPicture(picture, state, insideOf(state), platform::look::kFace, art, kept, held, [&](ScreenPainter& screen) {
         std::vector<std::string> faults;
         drawWindowItems(screen, art, shownStatements(withCaret(state, held.typing), faults), {});
-        for (const QRect& place : kept)
-            painter.drawImage(place, picture, platform::pixelRect(picture, place));
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped))
-            drawWindowItems(screen, art, {*list}, {});
-    }
-    return face;
+    });
 }
 
 // ---- the live dialog ---------------------------------------------------------------------------------------
@@ -152,7 +170,11 @@ void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
     m_held = {};
-    if (!m_picture.isNull())
+    // A pane is the program's own drawing from its first display on, at the screen's resolution; a dialog shows
+    // the course build's picture until the learner uses it.
+    if (isPane())
+        redraw(frame);
+    else if (!m_picture.isNull())
         frame.SetBackground(m_picture, TRUE, TRUE);
 }
 
@@ -166,13 +188,14 @@ void LiveDialog::redraw(CFrame& frame)
     // holds, as the frame's picture shows it where it stands.
     const PictureArt pictured(m_picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
-    frame.SetBackground(dialogOverPicture(m_picture, m_state, art, laidOver(frame, m_state), m_held), TRUE, TRUE);
+    const auto drawing = isPane() ? &paneOverPicture : &dialogOverPicture;
+    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held), TRUE, TRUE);
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
     const bool hadKeyboard = !m_held.typing.empty();
-    switch (answerPress(m_state, point, &m_held)) {
+    switch (isPane() ? answerPanePress(m_state, point, &m_held) : answerPress(m_state, point, &m_held)) {
     case DialogAnswer::None:
         return false;
     case DialogAnswer::Changed:
@@ -261,10 +284,38 @@ void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
         redraw(frame);
 }
 
+namespace {
+
+// The pane the frame shows in the state its lines set; none where it shows none the program's definitions hold.
+std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info)
+{
+    DialogOpening opening;
+    if (info.m_strLivePane.empty() || !parseOpeningHead(info.m_strLivePane, opening))
+        return nullptr;
+    const DialogDefinition* definition = programDialogs().find(opening.key);
+    if (!definition || !definition->pane)
+        return nullptr;
+    std::vector<SceneStatement> stated;
+    for (const std::string& line : info.m_arLivePaneLines) {
+        SceneStatement statement;
+        std::string error;
+        if (parseSceneStatement(fromScriptLine(line), statement, error))
+            stated.push_back(std::move(statement));
+    }
+    DialogState state = freshState(*definition, opening.corner, definition->title);
+    std::vector<std::string> faults;
+    setState(state, stated, faults);
+    return std::make_unique<LiveDialog>(std::move(state), 0);
+}
+
+}  // namespace
+
 std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n)
 {
-    if (n < 1 || n > int(frames.size()) || frames[std::size_t(n - 1)]->m_strLiveDialog.empty())
+    if (n < 1 || n > int(frames.size()))
         return nullptr;
+    if (frames[std::size_t(n - 1)]->m_strLiveDialog.empty())
+        return livePaneOf(*frames[std::size_t(n - 1)]);
     std::vector<std::optional<DialogOpening>> openings;
     for (int k = 0; k < n; ++k) {
         const CFrameInfo& info = *frames[std::size_t(k)];

@@ -4,7 +4,8 @@
 // lies behind it, and the dialog's inside is drawn over it, in the state the learner's uses left, with the
 // drawing the course build drew the picture with (WindowDrawing.h). Nothing of it records a method or moves
 // the question on: only the question's judges do that. 取消, 关闭 and the title bar's × close the dialog back
-// to the frame it opened from, unrecorded. A box it draws takes the learner's typing once pressed.
+// to the frame it opened from, unrecorded. A box it draws takes the learner's typing once pressed. A docked task
+// pane the frame shows with no dialog over it is held and answers the same way (LivePane.h).
 #include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"
@@ -23,6 +24,11 @@ namespace dialogs {
 
 // The program's own definitions of the dialogs it draws (content/dialogs, compiled into the program).
 const DialogBook& programDialogs();
+// Starts reading them on a worker thread, once a process, so that the first frame that opens a dialog does
+// not read them all on its display; a frame that asks before the worker is done waits for its reading.
+void readProgramDialogsAhead();
+// Whether the worker has started reading them and not finished.
+bool programDialogsBeingRead();
 
 // The pictures a dialog's things show, taken from the frame's picture where the course build drew them: the
 // dialog's icons, samples and photographs stand where they stood when the frame was drawn, whatever the
@@ -72,6 +78,8 @@ public:
     void Scrolled(CFrame& frame, CScrollBar& bar) override;
 
     const DialogState& state() const { return m_state; }
+    // A docked task pane beside the slide (LivePane.h), not a dialog over the program.
+    bool isPane() const { return m_state.definition && m_state.definition->pane; }
 
 private:
     void redraw(CFrame& frame);
@@ -85,7 +93,8 @@ private:
     QImage m_picture;  // the frame's picture as the course build drew it
 };
 
-// The live dialog of frame `n` (from 1) of the frames' infos; none where it opens no defined dialog.
+// The live dialog of frame `n` (from 1) of the frames' infos, else the docked pane it shows; none where it opens
+// no defined dialog and shows no defined pane.
 std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n);
 
 }  // namespace dialogs

@@ -59,6 +59,10 @@ public:
     // statements of it, which the dialogs/ layer draws and lets answer (dialogs/FrameDialogs.h); empty for none.
     std::string m_strLiveDialog;
     std::vector<std::string> m_arLiveDialogLines;
+    // PANE_n and its lines: the docked task pane the frame shows with no dialog over it, "X,Y,NAME", and every
+    // state statement of it the frames set since it opened; empty for none.
+    std::string m_strLivePane;
+    std::vector<std::string> m_arLivePaneLines;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

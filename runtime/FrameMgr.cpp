@@ -162,6 +162,9 @@ void CFrameMgr::ShowFrame(int n)
         SetupFrame(n);
         info->m_pFrame->MoveAttached();
         info->m_bInited = 1;
+        // What answers on the frame came with its set-up: it shows the frame as it opens, round what was laid.
+        if (info->m_pFrame->m_pAnswers)
+            info->m_pFrame->m_pAnswers->Shown(*info->m_pFrame);
     }
     FrameShown(n);
     SetStudyStatus(n);
@@ -435,12 +438,17 @@ void CFrameMgr::ReadFrameScript()
         const auto head = framescript::scanInts<2>(scriptString(key("HEAD_%d", j)));
         info->m_nHeadContext = head[0];
         info->m_nHeadTab = head[1];
-        info->m_strLiveDialog = scriptString(key("LIVE_%d", j));
-        if (!info->m_strLiveDialog.empty()) {
-            const int stated = std::clamp(script.GetInt(key("LIVE_%d_LC", j), 0), 0, kMaxLiveDialogLines);
+        // "LIVE" or "PANE": the head, then as many lines as the count says.
+        const auto readOpening = [&](const std::string& name, std::string& opening, std::vector<std::string>& stateLines) {
+            opening = scriptString(key((name + "_%d").c_str(), j));
+            if (opening.empty())
+                return;
+            const int stated = std::clamp(script.GetInt(key((name + "_%d_LC").c_str(), j), 0), 0, kMaxLiveDialogLines);
             for (int k = 1; k <= stated; ++k)
-                info->m_arLiveDialogLines.push_back(scriptString(key("LIVE_%d_LINE_%d", j, k)));
-        }
+                stateLines.push_back(scriptString(key((name + "_%d_LINE_%d").c_str(), j, k)));
+        };
+        readOpening("LIVE", info->m_strLiveDialog, info->m_arLiveDialogLines);
+        readOpening("PANE", info->m_strLivePane, info->m_arLivePaneLines);
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);

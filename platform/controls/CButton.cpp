@@ -149,6 +149,7 @@ void CButton::buildLook()
     case BS_AUTO3STATE: {
         auto* box = new QCheckBox(text, clientWidget());
         box->setTristate(m_nLookType == BS_3STATE || m_nLookType == BS_AUTO3STATE);
+        box->setProperty(platform::look::kFlatMarkProperty, (GetStyle() & BS_FLAT) != 0);
         widget = box;
         break;
     }

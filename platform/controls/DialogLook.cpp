@@ -202,6 +202,23 @@ void checkMark(QPainter& painter, const QRect& mark, int state, bool enabled)
     painter.restore();
 }
 
+void ribbonTickSquare(QPainter& painter, const QRect& square, bool ticked)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(square, Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(110, 130, 160));
+    painter.drawRect(square.adjusted(0, 0, -1, -1));
+    if (ticked) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(30, 60, 120), 2));
+        painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
+                                       square.topLeft() + QPoint(10, 3)}));
+    }
+    painter.restore();
+}
+
 void radioMark(QPainter& painter, const QRect& mark, bool on, bool enabled)
 {
     painter.save();
@@ -266,6 +283,11 @@ public:
         case CE_CheckBox:
         case CE_RadioButton:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                if (element == CE_CheckBox && widget && widget->property(kFlatMarkProperty).toBool()) {
+                    // Its words are the ribbon's, on the picture beside it.
+                    ribbonTickSquare(*painter, ribbonSquareRound(option->rect), (option->state & State_On) != 0);
+                    return;
+                }
                 const bool enabled = (option->state & State_Enabled) != 0;
                 const QRect mark = markPlace(option->rect, !button->text.isEmpty());
                 if (element == CE_RadioButton)

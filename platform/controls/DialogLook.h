@@ -77,6 +77,18 @@ QRect markPlace(const QRect& control, bool withWords);
 // Where the words after a mark begin, past the room a hint's outline round the mark takes.
 inline constexpr int kWordsAfterMark = 8;
 
+// A box to tick on the ribbon: a flat white square in a thin frame, its tick in the band's ink. A flat check box
+// (BS_FLAT) a question lays over one of the ribbon's squares is that square's inside: its frame stands a pixel
+// round the control, on the picture beneath, so the live box draws the square round itself, clipped to its
+// own place, and shows what the ribbon's squares show.
+void ribbonTickSquare(QPainter& painter, const QRect& square, bool ticked);
+inline QRect ribbonSquareRound(const QRect& control)
+{
+    return control.adjusted(-1, -1, 1, 1);
+}
+// The property a flat check box's widget carries, by which the style knows to draw it so.
+inline constexpr char kFlatMarkProperty[] = "pelorinFlatMark";
+
 // A group box's frame, its title set into the frame's top edge.
 void groupFrame(QPainter& painter, const QRect& group, const QString& title, const QFont& font);
 

@@ -32,7 +32,7 @@ public:
             backButton("btn_quxiao", {590, 287}, 1);
             break;
         case 5:
-            m_pHide = checkBox(CRect(135, 109, 145, 118));
+            m_pHide = ribbonCheckBox(CRect(135, 109, 145, 118));
             judge(m_pHide, next(1), checkIs(m_pHide, 1));
             break;
         }

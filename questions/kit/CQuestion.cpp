@@ -10,7 +10,6 @@
 #include "ComboBox_Ex.h"
 #include "EditEx.h"
 #include "FrameInfo.h"
-#include "FrameInfo.h"
 #include "Globals.h"
 #include "Input.h"
 #include "LiveDialog.h"
@@ -52,6 +51,11 @@ bool CQuestion::BeginFrame(int nFrame)
     window->m_pfnOnRButtonUp = &CQuestion::OnFrameRButtonUp;
     window->m_pfnOnLButtonDown = &CQuestion::OnFrameLButtonDown;
     window->m_pfnOnLButtonUp = &CQuestion::OnFrameLButtonUp;
+    // A later frame's dialog is drawn from the program's definitions: they are read while the learner works
+    // on the frames before it, not on that frame's display.
+    if (nFrame == 1 && std::any_of(m_arFrames.begin(), m_arFrames.end(),
+                                   [](const CFrameInfo* info) { return !info->m_strLiveDialog.empty(); }))
+        dialogs::readProgramDialogsAhead();
     // A defined dialog the frame opens answers the learner's use of its controls, as the program's does.
     if (!window->m_pAnswers)
         window->m_pAnswers = dialogs::liveDialogOf(m_arFrames, nFrame);

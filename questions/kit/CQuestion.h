@@ -348,6 +348,7 @@ protected:
     static constexpr DWORD kPasswordStyle = 0x50010020;
     static constexpr DWORD kComboStyle = 0x50210002;     // drop-down with edit, vertical scroll bar
     static constexpr DWORD kCheckBoxStyle = 0x50000003;
+    static constexpr DWORD kRibbonCheckBoxStyle = 0x50008003;  // flat: drawn as the ribbon's own squares
     static constexpr DWORD kRadioFirstStyle = 0x50020009;
     static constexpr DWORD kRadioStyle = 0x50000009;
     static constexpr DWORD kScrollBarStyle = 0x50000003;
@@ -382,6 +383,9 @@ protected:
     CComboBox_Ex* combo(const CRect& rect, std::span<const char* const> items, int selection,
                         DWORD style = kComboStyle, UINT id = 1005);
     CButtonEx* checkBox(const CRect& rect, int checked = 0, const char* caption = "复选框");
+    // A box laid over one of the ribbon's check boxes, inside its square: it shows the ribbon's square, so the
+    // box the step judges looks like its neighbours on the band.
+    CButtonEx* ribbonCheckBox(const CRect& rect, int checked = 0);
     CButtonEx* radio(const CRect& rect, bool startsGroup, int checked = 0, const char* caption = "单选按钮");
     CScrollBarEx* scrollBar(const CRect& rect, int maximum, int position, DWORD style = kScrollBarStyle,
                             UINT id = 1004);

@@ -124,12 +124,26 @@ CComboBox_Ex* CQuestion::combo(const CRect& rect, std::span<const char* const> i
     return control;
 }
 
-CButtonEx* CQuestion::checkBox(const CRect& rect, int checked, const char* caption)
+namespace {
+
+CButtonEx* laidCheckBox(CWnd* parent, const CRect& rect, int checked, const char* caption, DWORD style)
 {
     auto* control = new CButtonEx;
-    control->Create(caption, kCheckBoxStyle, rect, m_pSetupWindow, 1001);
+    control->Create(caption, style, rect, parent, 1001);
     control->SetCheck(checked);
     return control;
+}
+
+}  // namespace
+
+CButtonEx* CQuestion::checkBox(const CRect& rect, int checked, const char* caption)
+{
+    return laidCheckBox(m_pSetupWindow, rect, checked, caption, kCheckBoxStyle);
+}
+
+CButtonEx* CQuestion::ribbonCheckBox(const CRect& rect, int checked)
+{
+    return laidCheckBox(m_pSetupWindow, rect, checked, "复选框", kRibbonCheckBoxStyle);
 }
 
 CButtonEx* CQuestion::radio(const CRect& rect, bool startsGroup, int checked, const char* caption)

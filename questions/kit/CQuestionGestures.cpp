@@ -9,6 +9,7 @@
 #include "CImageList.h"
 #include "CPen.h"
 #include "FrameInfo.h"
+#include "LiveDialog.h"
 #include "PictureScale.h"
 #include "TransWnd.h"
 #include "TwoDraw.h"
@@ -105,8 +106,9 @@ void CQuestion::FrameShown(int nFrame)
     CFrame* window = info.m_pFrame;
     const CFrame* drawnOn = m_arFrames[std::size_t(m_drawnPlace->frame - 1)]->m_pFrame;
     // A dialog over the slide is drawn on the picture, and a picture laid over it is the frame's own: the shape
-    // stays where the picture holds it there.
-    if (!window || !drawnOn || window->m_pAnswers || !info.m_strViceImage.empty() || info.m_ptBk != CPoint(0, 0) ||
+    // stays where the picture holds it there. A pane beside the slide leaves it be.
+    const auto* live = window ? dynamic_cast<const dialogs::LiveDialog*>(window->m_pAnswers.get()) : nullptr;
+    if (!window || !drawnOn || (window->m_pAnswers && !(live && live->isPane())) || !info.m_strViceImage.empty() || info.m_ptBk != CPoint(0, 0) ||
         window->m_hBkBitmap.isNull() || drawnOn->m_hBkBitmap.isNull())
         return;
     QPoint corner;

@@ -178,7 +178,7 @@ TEST(SampleCourse, EveryLessonIsAScreenFilmOfItsCatalogueLength)
     std::filesystem::copy_file(build / "dat" / "tmdb" / "0000.dat", folder.root() / "dat" / "tmdb" / "0000.dat");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
-    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), 42u);
+    ASSERT_EQ(g_arrKM[0]->m_arVideos.size(), CourseFolder::lessonsOfTheSources());
 
     std::vector<const CVideo*> lessons;
     std::uintmax_t total = 0;

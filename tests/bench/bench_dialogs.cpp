@@ -1,9 +1,10 @@
 // The first display of an open dialog the program draws from its definition over its frame's picture: every
-// defined dialog on the page it opens on, at the ordinary scale and at a dense screen's, each dialog's best of
-// the rounds. A frame shows at the screen's rate when the slowest stays within a frame's time (16.7 ms); the
+// defined dialog on the page it opens on (or every docked pane, its list full), at the ordinary scale and at a
+// dense screen's, each dialog's best of the rounds. A frame shows at the screen's rate when the slowest stays within a frame's time (16.7 ms); the
 // label names those past it.
 #include "BenchSupport.h"
 #include "LiveDialog.h"
+#include "LivePane.h"
 #include "support/TestHost.h"
 
 #include <QImage>
@@ -27,9 +28,26 @@ QImage framePicture(int scale)
     return picture;
 }
 
+// A pane as a frame shows it: its list as full as its box holds.
+dialogs::DialogState paneShown(const dialogs::DialogDefinition& definition)
+{
+    dialogs::DialogState pane = dialogs::freshState(definition, CPoint(810, 160), definition.title);
+    for (dialogs::DefinedStatement& defined : pane.statements) {
+        if (defined.statement.kind != "rows")
+            continue;
+        const int rows = defined.statement.rect->Height() / std::max(1, defined.statement.number("row", 23));
+        for (int k = 1; k <= rows; ++k)
+            defined.statement.words.push_back(std::to_string(k) + " 图片 " + std::to_string(k));
+        defined.statement.options["sel"] = "1";
+    }
+    return pane;
+}
+
+// range(0): the scale; range(1): 1 for the panes, 0 for the dialogs.
 void BM_EveryDialogsFirstDisplay(benchmark::State& state)
 {
     const int scale = int(state.range(0));
+    const bool panes = state.range(1) != 0;
     const QImage picture = framePicture(scale);
     const dialogs::PictureArt art(picture);
     // Each dialog's best display over the rounds, so that a neighbour's burst does not count against it.
@@ -40,10 +58,11 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
     bool firstRound = true;
     for (auto _ : state) {
         for (const auto& [key, definition] : dialogs::programDialogs().all()) {
-            if (definition.pane)
+            if (definition.pane != panes)
                 continue;
             const auto start = std::chrono::steady_clock::now();
-            const QImage shown = dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
+            const QImage shown = panes ? dialogs::paneOverPicture(picture, paneShown(definition), art, {})
+                                       : dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(shown.constBits());
             const auto [entry, first] = best.emplace(key, ms);
@@ -74,7 +93,7 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
     state.SetLabel("slowest: " + slowestFirst.front().second + (late.empty() ? "" : "; past a frame: " + late) +
                    "; first round's slowest: " + firstRoundSlowestKey);
 }
-BENCHMARK(BM_EveryDialogsFirstDisplay)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryDialogsFirstDisplay)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "CQuestion.h"
 #include "CommonArchives.h"
 #include "KM.h"
+#include "LiveDialog.h"
 #include "CWnd.h"
 #include "FrameMgr.h"
 #include "Gbk.h"
@@ -60,12 +61,12 @@ std::string jpeg(int width, int height, int seed)
     return bench::jpegBytes(image);
 }
 
-// Until the question's worker has decoded ahead what it was given, or at most the few seconds a learner
-// takes over a step; untimed.
+// Until the question's worker has decoded ahead what it was given and the dialogs' definitions are read where
+// a frame started reading them, or at most the few seconds a learner takes over a step; untimed.
 void waitForTheLearnersStep(const CFrameMgr& question)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!question.DecodedAll() && std::chrono::steady_clock::now() < giveUp)
+    while ((!question.DecodedAll() || dialogs::programDialogsBeingRead()) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 

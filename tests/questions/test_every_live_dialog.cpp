@@ -11,6 +11,7 @@
 #include "DialogLook.h"
 #include "Derivation.h"
 #include "LiveDialog.h"
+#include "LivePane.h"
 #include "WindowDrawing.h"
 #include "support/QtInput.h"
 
@@ -39,11 +40,12 @@ void PrintTo(const Opening& opening, std::ostream* out)
     *out << opening.key << " in " << opening.question << " frame " << opening.frame;
 }
 
-// The first frame of a question that opens each definition ("screen dialog X,Y NAME", "screen child X,Y NAME").
-std::vector<Opening> firstOpenings()
+// The first frame of a question that opens each definition ("screen dialog X,Y NAME", "screen child X,Y NAME"), or
+// that names it in the lines `pattern` reads (the definition's name its last group).
+std::vector<Opening> firstOpenings(const char* pattern = R"(^screen (dialog|child) -?\d+,-?\d+ ([A-Za-z0-9_-]+))")
 {
     std::map<std::string, Opening> first;
-    const std::regex named(R"(^screen (dialog|child) -?\d+,-?\d+ ([A-Za-z0-9_-]+))");
+    const std::regex named(pattern);
     for (int number : sourced::questionsWithSources()) {
         std::ifstream in(sourced::sourceOf(number));
         int frame = 0;
@@ -51,8 +53,8 @@ std::vector<Opening> firstOpenings()
             if (line.starts_with("frame "))
                 ++frame;
             std::smatch match;
-            if (std::regex_search(line, match, named) && !first.contains(match[2]))
-                first[match[2]] = {match[2], number, frame};
+            if (std::regex_search(line, match, named) && !first.contains(match[match.size() - 1]))
+                first[match[match.size() - 1]] = {match[match.size() - 1], number, frame};
         }
     }
     std::vector<Opening> openings;
@@ -276,6 +278,22 @@ protected:
         return true;
     }
 
+    // The question's judged road from `frame`, where the learner left it, to its end: exactly its methods recorded.
+    void playRoadOn(const kit::Manifest& scouted, int frame, int frameCount)
+    {
+        const auto road = kit::pathFrom(scouted, frame, frameCount, frameCount);
+        ASSERT_TRUE(!road.empty() || frame == frameCount) << "no judged road leads on from the frame";
+        sourced::Pairs expected;
+        for (const auto& [step, index] : road) {
+            std::string why;
+            ASSERT_EQ(question().m_nCurFrame, step) << m_script;
+            ASSERT_TRUE(settle(question(), step, index, why)) << "frame " << step << ": " << why << '\n' << m_script;
+            expected.emplace_back(step, scouted.judges.at(step).at(index).method);
+        }
+        EXPECT_EQ(recorded(), expected) << m_script;
+        EXPECT_EQ(g_pCurTM->m_nCurFrame, frameCount);
+    }
+
     std::vector<CRect> m_judged;  // the places the frame judges or opens a menu from
 };
 
@@ -315,20 +333,178 @@ TEST_P(EveryLiveDialog, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromW
     }
 
     // The judged road from the state the learner left, to the question's end.
-    const auto road = kit::pathFrom(scouted, opening.frame, frameCount, frameCount);
-    ASSERT_TRUE(!road.empty() || opening.frame == frameCount) << "no judged road leads on from the frame";
-    sourced::Pairs expected;
-    for (const auto& [step, index] : road) {
-        std::string why;
-        ASSERT_EQ(question().m_nCurFrame, step) << m_script;
-        ASSERT_TRUE(settle(question(), step, index, why)) << "frame " << step << ": " << why << '\n' << m_script;
-        expected.emplace_back(step, scouted.judges.at(step).at(index).method);
-    }
-    EXPECT_EQ(recorded(), expected) << m_script;
-    EXPECT_EQ(g_pCurTM->m_nCurFrame, frameCount);
+    playRoadOn(scouted, opening.frame, frameCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Defined, EveryLiveDialog, ::testing::ValuesIn(firstOpenings()),
+                         [](const ::testing::TestParamInfo<Opening>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+
+// ---- task panes ------------------------------------------------------------------------------------------
+// Every defined pane a question's frame shows answers there as a dialog does, through the window system's entry:
+// each control of it the frame does not judge is used once (a row selected, a row moved by 重新排序's arrows, an
+// eye opened or shut, every eye at once, a box ticked, a list dropped down and closed, words typed, a gallery's
+// cell chosen), the screen changing where the control stands, with no method recorded and the question still on
+// its frame; then the judged road plays on from there to the question's end. One question for each definition
+// (the first that names it), on its frame whose pane lists the most rows.
+
+class EveryLivePane : public EveryLiveDialog {
+protected:
+    static const dialogs::DialogState* paneOf(const CFrameAnswers* answers)
+    {
+        const auto* pane = dynamic_cast<const dialogs::LiveDialog*>(answers);
+        return pane && pane->isPane() ? &pane->state() : nullptr;
+    }
+
+    static std::size_t rowCount(const dialogs::DialogState& state)
+    {
+        std::size_t rows = 0;
+        for (const dialogs::DefinedStatement& defined : state.statements)
+            if (defined.statement.kind == "rows")
+                rows += defined.statement.words.size();
+        return rows;
+    }
+
+    // The frame from `from` on that shows the pane live with the most rows in its list.
+    static int framePicked(const CQuestion& question, const std::string& key, int from)
+    {
+        int picked = 0;
+        std::size_t most = 0;
+        for (int n = from; n <= int(question.m_arFrames.size()); ++n) {
+            const std::unique_ptr<CFrameAnswers> answers = dialogs::liveDialogOf(question.m_arFrames, n);
+            const dialogs::DialogState* pane = paneOf(answers.get());
+            if (pane && pane->definition->key == key && (!picked || rowCount(*pane) > most)) {
+                picked = n;
+                most = rowCount(*pane);
+            }
+        }
+        return picked;
+    }
+
+    // The uses of the pane's controls that answer a learner, each with the place its change shows.
+    std::vector<Use> paneUses(const dialogs::DialogState& state)
+    {
+        std::vector<Use> uses;
+        std::vector<std::string> faults;
+        const auto click = [this](CPoint at) { return [this, at] { clickApart(at); }; };
+        const QRect inside = dialogs::paneInside(state);
+        const std::vector<dialogs::SceneStatement> shown = dialogs::shownStatements(state, faults);
+        QRect list;
+        // The list's own buttons go first, each where it changes the list: the selected row moved the way it
+        // can go first, then back; every eye shut before all open where one is open; the list cleared last.
+        std::vector<std::string> order;
+        bool filled = false;
+        for (const dialogs::SceneStatement& s : shown) {
+            if (s.option("ink") == "grey" || s.kind != "rows")
+                continue;
+            list = qrect(*s.rect);
+            const int sel = s.number("sel", 0), count = int(s.words.size());
+            filled = count > 0;
+            if (sel >= 1 && sel <= count && count > 1)
+                order = sel > 1 ? std::vector<std::string> {"button ↑", "button ↓"} : std::vector<std::string> {"button ↓", "button ↑"};
+            if (const std::string eyes = s.option("eyes"); !eyes.empty()) {
+                const bool open = eyes.find("on") != std::string::npos;
+                order.push_back(open ? "button 全部隐藏(H)" : "button 全部显示(S)");
+                order.push_back(open ? "button 全部显示(S)" : "button 全部隐藏(H)");
+            }
+            int k = 0;
+            bool rowUsed = false, eyeUsed = false;
+            for (const dialogs::SceneStatement& entry : dialogs::rowsShown(s)) {
+                if (entry.kind != "entry")
+                    continue;
+                const QRect r = qrect(*entry.rect);
+                if (!rowUsed && ++k != sel) {
+                    const CPoint at(r.left() + 30, r.center().y());
+                    uses.push_back({"row " + std::to_string(k), at, click(at), r});
+                    rowUsed = true;
+                }
+                if (!eyeUsed && !entry.option("eye").empty()) {
+                    const CPoint at(r.right() - 10, r.center().y());
+                    uses.push_back({"the eye of " + entry.words.front(), at, click(at), r});
+                    eyeUsed = true;
+                }
+            }
+        }
+        for (const dialogs::SceneStatement& s : shown) {
+            if (s.option("ink") == "grey")
+                continue;
+            const std::string name = dialogs::definedName(s);
+            if (s.kind == "check" && s.point) {
+                const CPoint at(s.point->x + 6, s.point->y + 6);
+                uses.push_back({"check " + name, at, click(at), QRect(s.point->x, s.point->y, 13, 13)});
+            } else if (s.kind == "button" && s.rect && !s.words.empty() && !list.isEmpty()) {
+                const std::string what = "button " + s.words.front();
+                if (std::ranges::find(order, what) != order.end() || (what == "button 全部清空" && filled))
+                    uses.push_back({what, centreOf(qrect(*s.rect)), click(centreOf(qrect(*s.rect))), list});
+            } else if (s.kind == "field" && s.rect && s.flag("drop")) {
+                const std::optional<dialogs::SceneStatement> dropped = dialogs::droppedList(state, name);
+                uses.push_back({"drop-down " + name, centreOf(qrect(*s.rect)), click(centreOf(qrect(*s.rect))),
+                                dropped ? qrect(*dropped->rect) : qrect(*s.rect)});
+            } else if (s.kind == "field" && s.rect) {
+                const CPoint at = centreOf(qrect(*s.rect));
+                uses.push_back({"words typed into " + name, at, [this, at] {
+                                    clickApart(at);
+                                    typeKey('A');
+                                },
+                                qrect(*s.rect)});
+            } else if (s.kind == "gallery" && s.rect && !s.words.empty()) {
+                const int w = std::max(1, s.number("w", 76)), h = std::max(1, s.number("h", 64));
+                const QRect cell(s.rect->left + 2 + (s.number("sel", 1) == 1 ? w : 0), s.rect->top + 2, w, h);
+                if (s.words.size() > 1 || s.number("sel", 0) != 1)
+                    uses.push_back({"gallery " + name, centreOf(cell), click(centreOf(cell)), cell});
+            }
+        }
+        order.push_back("button 全部清空");
+        const auto rank = [&](const Use& use) {
+            const auto at = std::ranges::find(order, use.what);
+            return at == order.end() ? 0 : at + 1 == order.end() ? 99 : int(at - order.begin()) - 50;
+        };
+        std::ranges::stable_sort(uses, {}, rank);
+        std::erase_if(uses, [&](const Use& use) { return !inside.contains(use.at.x, use.at.y) || questionsAt(use.at) || laidOver(use.changes); });
+        return uses;
+    }
+};
+
+TEST_P(EveryLivePane, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromWhereItLeftThem)
+{
+    load(GetParam().question);
+    CQuestion& scout = fresh();
+    scout.SetupAllFrames();
+    const kit::Manifest scouted = scout.manifest();
+    const int frameCount = scout.m_nFrameCount;
+    Opening opening = GetParam();
+    opening.frame = framePicked(scout, opening.key, opening.frame);
+    ASSERT_GT(opening.frame, 0) << "no frame shows the pane with no dialog over it";
+    openAt(opening);
+    ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame);
+    ASSERT_NE(paneOf(g_pCurFrame->m_pAnswers.get()), nullptr) << "the frame shows no live pane";
+    m_judged = kit::judgedPlaces(question());
+    openAt(opening);
+
+    const std::vector<Use> uses = paneUses(*paneOf(g_pCurFrame->m_pAnswers.get()));
+    EXPECT_FALSE(uses.empty()) << "nothing of the pane answers on frame " << opening.frame;
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.what);
+        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
+        use.act();
+        ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame) << "an unjudged use moved the question on";
+        ASSERT_TRUE(recorded().empty()) << "an unjudged use recorded a method";
+        EXPECT_GT(changedIn(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the screen did not change where the control is";
+        // A list dropped down closes at the next press on its box, the screen back as it was there.
+        if (use.what.starts_with("drop-down")) {
+            clickApart(use.at);
+            EXPECT_EQ(changedIn(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the list stayed down";
+        }
+    }
+
+    playRoadOn(scouted, opening.frame, frameCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defined, EveryLivePane, ::testing::ValuesIn(firstOpenings(R"(^pane -?\d+,-?\d+ ([A-Za-z0-9_-]+))")),
                          [](const ::testing::TestParamInfo<Opening>& info) {
                              std::string name = info.param.key;
                              std::replace(name.begin(), name.end(), '-', '_');

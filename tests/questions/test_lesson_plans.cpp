@@ -439,6 +439,7 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
         {"ppt07.5.5.mp4", LessonPlace {5, 5, 1}, "第5章第5讲"},
         {"ppt07.5.5.2.mp4", LessonPlace {5, 5, 2}, "第5章第5讲（二）"},
         {"ppt07.4.10.3.mp4", LessonPlace {4, 10, 3}, "第4章第10讲（三）"},
+        {"ppt07.3.2.21.mp4", LessonPlace {3, 2, 21}, "第3章第2讲（二十一）"},
         {"ppt07.5.5.1.mp4", std::nullopt, nullptr},  // the first part is the point's own film
         {"ppt07.5.mp4", std::nullopt, nullptr},
         {"ppt07.5.x.mp4", std::nullopt, nullptr},
@@ -450,6 +451,10 @@ TEST(LessonPlans, AFilmsNamePlacesItsLessonAtItsPoint)
             EXPECT_EQ(lessonHeading(*c.place), c.heading) << c.file;
         }
     }
+    // A lesson of ten ways or more numbers them on as it says them.
+    const std::pair<std::size_t, const char*> counts[] {{9, "九"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {21, "二十一"}, {100, "100"}};
+    for (const auto& [count, said] : counts)
+        EXPECT_EQ(chineseCount(count), said) << count;
 }
 
 // What a lesson shows under the requirement before its demonstration starts: the question's first frame.
@@ -503,7 +508,7 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrKM.size(), 1u);
     const CKM& subject = *g_arrKM[0];
-    ASSERT_EQ(subject.m_arVideos.size(), 42u);
+    ASSERT_EQ(subject.m_arVideos.size(), testsupport::CourseFolder::lessonsOfTheSources());
     std::vector<BuiltLesson> lessons;
     for (const CVideo* video : subject.m_arVideos) {
         std::string text;
@@ -527,6 +532,11 @@ TEST(LessonPlans, EveryBuiltLessonTeachesItsOwnPointAtALearnersPace)
         }
         lessons.push_back({video, point, *plan});
     }
+    // Every knowledge point is taught.
+    for (const CZhangjie* chapter : subject.m_arZhangjie)
+        for (const CZSD* point : chapter->m_arZSD)
+            EXPECT_TRUE(std::ranges::any_of(lessons, [&](const BuiltLesson& lesson) { return lesson.point == point; }))
+                << chapter->m_nID << "." << point->m_nID << " has no lesson";
 
     for (const BuiltLesson& lesson : lessons) {
         const LessonPlan& plan = lesson.plan;

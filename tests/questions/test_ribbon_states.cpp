@@ -7,6 +7,7 @@
 #include "CourseFaces.h"
 #include "CourseLabels.h"
 #include "DBImage.h"
+#include "DialogLook.h"
 #include "QuestionFixture.h"
 #include "RibbonStates.h"
 #include "Scene.h"
@@ -397,6 +398,28 @@ TEST_F(HeldOnTheLiveRibbon, AHeldFaceTakesNoClickFromItsItem)
     m_ui.click(CPoint(item.rect.left + held->at.x + 6, item.rect.top + held->at.y + 6));
     m_ui.advance(600);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
+}
+
+// A box the class lays over one of the ribbon's check boxes shows the ribbon's square, not a dialog's box inside
+// it: the box the step judges cannot be told from its neighbours on the band by a heavier frame, and the frame
+// its click leads to shows it ticked as the ribbon ticks its boxes.
+TEST_F(QuestionTest, ABoxLaidOnTheRibbonLooksLikeTheRibbonsOwnBoxes)
+{
+    startBuilt(3319, 5);
+    m_host.pump();
+    const CRect hide(135, 109, 145, 118);  // 放映时隐藏
+    const CPoint corner = onScreen(hide.TopLeft());
+    const QRect square = platform::look::ribbonSquareRound(QRect(corner.x, corner.y, hide.Width(), hide.Height()));
+    const auto count = [&](auto&& test) { return pixelsWhere(m_ui.grabScreen(), square, test); };
+    const auto darkFrame = [](const QColor& c) { return qGray(c.rgb()) < 100; };
+    const auto ribbonTick = [](const QColor& c) { return c.blue() > c.red() + 50 && qGray(c.rgb()) < 100; };
+    const auto dialogTick = [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    EXPECT_EQ(count(darkFrame), 0) << "only white and the ribbon's thin frame, as beside it";
+
+    clickOnFrame(hide.CenterPoint());
+    ASSERT_EQ(g_pCurTM->m_nCurFrame, 6);
+    EXPECT_GT(count(ribbonTick), 5) << "ticked in the ribbon's ink";
+    EXPECT_EQ(count(dialogTick), 0) << "no dialog's tick";
 }
 
 }  // namespace

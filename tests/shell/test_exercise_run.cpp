@@ -47,6 +47,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -706,17 +707,20 @@ TEST_F(ExerciseRunTest, TheListsHeaderStaysInPlaceWhenASearchFindsNothing)
         list.m_strMatch = keyword;
         list.UpdateData(FALSE);
         list.BuildExerciseList(0);
-        // The header cells' edges, read once the page shows the rows of this search.
-        const std::string script = "document.querySelectorAll('#tmtable tr.row').length + ':' + "
+        // The header cells' edges, read once the page shows the rows of this search with its style sheet
+        // applied: a page still loading lays the header out in the engine's own margins, and on a busy machine
+        // that half-loaded page can be the one read. Two equal reads in a row make a settled layout.
+        const std::string script = "document.readyState + '|' + document.querySelectorAll('#tmtable tr.row').length + ':' + "
                                    "Array.prototype.map.call(document.querySelectorAll('#tmtable tr:first-child th'),"
                                    "function(h){var r=h.getBoundingClientRect();return r.left+'-'+r.right;}).join(' ')";
-        const std::string rows = std::to_string(list.m_arrTM.size()) + ":";
+        const std::string settled = "complete|" + std::to_string(list.m_arrTM.size()) + ":";
         std::string read;
+        std::string previous;
         EXPECT_TRUE(waitUntil([&] {
-            read = evaluateInPage(list.GetHtmlView()->webView()->page(), script).toString().toStdString();
-            return read.starts_with(rows) && read.size() > rows.size();
+            previous = std::exchange(read, evaluateInPage(list.GetHtmlView()->webView()->page(), script).toString().toStdString());
+            return read.starts_with(settled) && read.size() > settled.size() && read == previous;
         }));
-        return read.substr(rows.size());
+        return read.substr(settled.size());
     };
     const std::string listed = headerAfterSearching("");
     ASSERT_FALSE(list.m_arrTM.empty());

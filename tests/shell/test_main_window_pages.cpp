@@ -260,14 +260,15 @@ TEST_F(MainWindowPagesTest, LessonPlaysFromTheListAndReturnsToIt)
     EXPECT_TRUE(shows({ Page::Left, Page::Video }));
     CVideoDlg* lessons = m_dlg.m_pVideoDlg;
     ASSERT_TRUE(showsFile(lessons, ".video.htm"));
-    EXPECT_EQ(page(lessons, "document.querySelectorAll('#videotable tr.row').length").toInt(), 42);
+    const std::size_t listed = testsupport::CourseFolder::lessonsOfTheSources();
+    EXPECT_EQ(std::size_t(page(lessons, "document.querySelectorAll('#videotable tr.row').length").toInt()), listed);
 
     click(lessons, "#videotable tr:nth-child(3)");
     ASSERT_TRUE(waitUntil([&] { return lessons->GetElementValue("seq") == "2"; }));
     click(lessons, "#btnStart");
     EXPECT_TRUE(shows({ Page::VideoPlay }));
     CVideoPlayDlg* player = m_dlg.m_pVideoPlayDlg;
-    ASSERT_EQ(player->m_arPlayList.size(), 42u);
+    ASSERT_EQ(player->m_arPlayList.size(), listed);
     EXPECT_EQ(player->m_nCurSection, 2);
     EXPECT_EQ(player->m_pVideo, m_dlg.m_pCurKM->m_arVideos[1]);
     EXPECT_EQ(player->m_nState, 2) << "the lesson runs";

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace testsupport {
@@ -78,6 +79,18 @@ public:
     {
         writeCatalogue(lines);
         Globals::LoadKMFromXML();
+    }
+
+    // How many lessons the course's catalogue sources list: the films a built course holds.
+    static std::size_t lessonsOfTheSources()
+    {
+        std::size_t lessons = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PELORIN_SOURCE_DIR) / "content" / "catalogue")) {
+            std::istringstream lines(readBytes(entry.path()));
+            for (std::string line; std::getline(lines, line);)
+                lessons += line.starts_with("<type:video>") ? 1 : 0;
+        }
+        return lessons;
     }
 
     // A record database with the shipped schema, opened as the program opens it.

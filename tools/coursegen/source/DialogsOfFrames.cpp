@@ -107,6 +107,7 @@ public:
             return true;
         });
         setState(pane, states, faults);
+        m_stated.insert(m_stated.end(), states.begin(), states.end());
         if (!showsProgramWindow(frame))
             return;
         const CRect area(pane.corner, pane.definition->size);
@@ -176,6 +177,9 @@ public:
         frame.scene = std::move(statements);
         frame.pane = pane.definition->key;
         frame.paneArea = area;
+        // Under a dialog the pane takes no use: the dialog has the program's attention.
+        if (!frame.window)
+            frame.livePane = dialogs::DialogOpening {pane.definition->key, pane.corner, false, m_stated};
         m_lastState = pane;
         m_lastShown = std::move(held);
     }
@@ -199,6 +203,7 @@ private:
         m_pane.reset();
         m_lastState.reset();
         m_lastShown.clear();
+        m_stated.clear();
     }
 
     static bool holds(const DialogDefinition& definition, const SceneStatement& s)
@@ -246,6 +251,7 @@ private:
                 m_paneStatement.words = {ownTitle.empty() ? definition->title : ownTitle};
                 m_lastState.reset();
                 m_lastShown.clear();
+                m_stated.clear();
             }
             it = frame.scene.erase(it);
         }
@@ -257,6 +263,7 @@ private:
     std::optional<DialogState> m_lastState;
     std::vector<SceneStatement> m_lastShown;
     std::vector<SceneStatement> m_closed;  // what a pane closed on this frame showed
+    std::vector<SceneStatement> m_stated;  // the state statements the frames set of the pane since it was named
 };
 
 // A window the frame states with control lines of its own instead of naming a definition.

@@ -179,7 +179,13 @@ std::optional<LessonPlace> lessonPlace(const std::string& file)
 std::string chineseCount(std::size_t count)
 {
     static const char* const kNumbers[] {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    return count >= 1 && count <= std::size(kNumbers) ? kNumbers[count - 1] : std::to_string(count);
+    if (count < 1 || count > 99)
+        return std::to_string(count);
+    const std::size_t tens = count / 10, ones = count % 10;
+    const std::string onesText = ones ? kNumbers[ones - 1] : "";
+    if (tens == 0)
+        return onesText;
+    return (tens > 1 ? std::string(kNumbers[tens - 1]) : std::string()) + "十" + onesText;
 }
 
 std::string lessonHeading(const LessonPlace& place)

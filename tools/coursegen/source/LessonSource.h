@@ -94,7 +94,7 @@ struct LessonPlace {
 std::optional<LessonPlace> lessonPlace(const std::string& file);
 // The words a lesson's title starts with: "第4章第3讲", its second part "第4章第3讲（二）".
 std::string lessonHeading(const LessonPlace& place);
-// 1 -> "一" … 9 -> "九", then the digits.
+// 1 -> "一" … 9 -> "九", 10 -> "十", 21 -> "二十一" … 99, then the digits.
 std::string chineseCount(std::size_t count);
 
 // The parts of a lesson title's name, the words after its heading ("第4章第3讲 "), parted at "与", "和" and

@@ -842,12 +842,16 @@ std::string frameScript(const QuestionSource& source)
                     << spot.rect.right << ',' << spot.rect.bottom << '>';
             ini << '\n';
         }
-        if (frame.liveDialog) {
-            ini << "LIVE_" << k << '=' << dialogs::openingHead(*frame.liveDialog) << '\n';
-            ini << "LIVE_" << k << "_LC=" << frame.liveDialog->state.size() << '\n';
-            for (std::size_t m = 0; m < frame.liveDialog->state.size(); ++m)
-                ini << "LIVE_" << k << "_LINE_" << m + 1 << '=' << dialogs::scriptLine(dialogs::statementText(frame.liveDialog->state[m])) << '\n';
-        }
+        const auto writeOpening = [&](const std::string& name, const std::optional<dialogs::DialogOpening>& opening) {
+            if (!opening)
+                return;
+            ini << name << '_' << k << '=' << dialogs::openingHead(*opening) << '\n';
+            ini << name << '_' << k << "_LC=" << opening->state.size() << '\n';
+            for (std::size_t m = 0; m < opening->state.size(); ++m)
+                ini << name << '_' << k << "_LINE_" << m + 1 << '=' << dialogs::scriptLine(dialogs::statementText(opening->state[m])) << '\n';
+        };
+        writeOpening("LIVE", frame.liveDialog);
+        writeOpening("PANE", frame.livePane);
         if (frame.methods.empty())
             continue;
         const CRect box = hintBoxOnScreen(frame);

@@ -97,6 +97,9 @@ struct SourceFrame {
     // The defined dialog the frame opens as the program draws it live: its definition, corner and the
     // frame's own state statements (the frame script's LIVE_n lines).
     std::optional<dialogs::DialogOpening> liveDialog;
+    // The docked pane the program draws live where no dialog is open over the program: its definition, corner
+    // and every state statement the frames set since it was named (the frame script's PANE_n lines).
+    std::optional<dialogs::DialogOpening> livePane;
     std::vector<SourceSpot> spots;
     std::vector<std::string> methods;
     std::optional<CRect> hintBox;

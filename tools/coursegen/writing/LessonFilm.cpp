@@ -635,12 +635,15 @@ bool runProgram(const QString& program, const QStringList& arguments, std::strin
 
 std::vector<std::string> pictureEncoder(const std::string& ffmpeg, const fs::path& target)
 {
-    // Sharp edges, few changes; each picture kept until the next, a key frame at least every ten seconds: a
-    // seek decodes from the one before, and at the film's size each key frame costs as much as a few seconds
-    // of the pictures between them.
+    // Sharp edges, few changes; each picture kept until the next. At the film's size a key frame costs as much
+    // as ten seconds of the pictures between them, and they were over half of a film's bytes: one every thirty
+    // seconds and none at a change of screen (a card or a dialog opening changes most of a frame anyway). A seek
+    // decodes from the key frame before it, at most thirty seconds of a few pictures a second, well under a
+    // second. At crf 26 the ribbon's small words and the captions read as they do at 22; the films take under
+    // half the bytes.
     return {ffmpeg, "-hide_banner", "-loglevel", "error", "-y", "-f", "matroska", "-i", "pipe:0", "-an", "-fps_mode", "vfr",
-            "-c:v", "libx264", "-preset", "veryfast", "-tune", "stillimage", "-crf", "22", "-force_key_frames",
-            "expr:gte(t,n_forced*10)", "-pix_fmt", "yuv420p", "-threads", "2", "-f", "mp4", target.string()};
+            "-c:v", "libx264", "-preset", "veryfast", "-tune", "stillimage", "-crf", "26", "-force_key_frames",
+            "expr:gte(t,n_forced*30)", "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-threads", "2", "-f", "mp4", target.string()};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "TaggedFields.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -190,11 +191,6 @@ const CataloguePoint* pointOf(const CatalogueLines& catalogue, std::size_t index
     return &*found;
 }
 
-fs::path lessonSourcePath(const fs::path& content, const std::string& file)
-{
-    return content / "lessons" / (file.substr(0, file.rfind('.')) + ".txt");
-}
-
 std::string withStop(const std::string& sentence)
 {
     static const std::vector<std::string> stops {"。", "！", "？", "；", "：", "."};
@@ -351,19 +347,49 @@ std::map<int, std::set<std::string>> operationsOf(const fs::path& content, const
     return operations;
 }
 
-// What lesson `title` of knowledge point `point` is checked against: every question's place and operation, and
-// what the question archives step noted of its demonstration (nothing when the step has not run).
-LessonFacts factsOf(const CatalogueLines& catalogue, const std::map<int, std::set<std::string>>& operations, const std::string& title,
-                    const CataloguePoint& point)
+fs::path lessonSourcePath(const fs::path& content, const std::string& file)
 {
-    LessonFacts facts {title, point.chapter, point.id, {}};
+    return content / "lessons" / (file.substr(0, file.rfind('.')) + ".txt");
+}
+
+bool readLessonSource(const fs::path& content, const std::string& file, LessonSource& source, std::string& error)
+{
+    const fs::path sourceFile = lessonSourcePath(content, file);
+    std::string text;
+    if (!paths::readWholeFile(sourceFile.string(), text)) {
+        error = "lesson " + file + " has no plan " + sourceFile.string();
+        return false;
+    }
+    if (!parseLessonSource(text, file, source, error)) {
+        error = sourceFile.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+// Where each question of the catalogue stands and what it asks to work: all a lesson's ways need to say which
+// questions they teach.
+LessonFacts taughtFacts(const CatalogueLines& catalogue, const std::map<int, std::set<std::string>>& operations)
+{
+    LessonFacts facts;
     for (const CatalogueQuestion& question : catalogue.questions) {
         LessonQuestionFacts& known = facts.questions[question.number];
         known.chapter = question.chapter;
         known.point = question.point;
         if (const auto operation = operations.find(question.number); operation != operations.end())
             known.operation = operation->second;
-        if (const auto noted = notedQuestions().find(question.number); noted != notedQuestions().end()) {
+    }
+    return facts;
+}
+
+LessonFacts factsOf(const Planning& planning, const CatalogueLesson& lesson, const CataloguePoint& point)
+{
+    LessonFacts facts = taughtFacts(planning.catalogue, planning.operations);
+    facts.title = lesson.title;
+    facts.chapter = point.chapter;
+    facts.point = point.id;
+    for (auto& [number, known] : facts.questions) {
+        if (const auto noted = notedQuestions().find(number); noted != notedQuestions().end()) {
             known.requirement = noted->second.requirement;
             known.hints = noted->second.hints;
             known.demonstrated = true;
@@ -379,17 +405,10 @@ bool planLesson(Planning& planning, std::size_t index, LessonPlan& plan, std::st
     if (!point)
         return false;
     const fs::path sourceFile = lessonSourcePath(planning.options.content, lesson.file);
-    std::string text;
-    if (!paths::readWholeFile(sourceFile.string(), text)) {
-        error = "lesson " + lesson.file + " has no plan " + sourceFile.string();
-        return false;
-    }
     LessonSource source;
-    if (!parseLessonSource(text, lesson.file, source, error)) {
-        error = sourceFile.string() + ": " + error;
+    if (!readLessonSource(planning.options.content, lesson.file, source, error))
         return false;
-    }
-    const LessonFacts facts = factsOf(planning.catalogue, planning.operations, lesson.title, *point);
+    const LessonFacts facts = factsOf(planning, lesson, *point);
     std::vector<std::string> problems = lessonProblems(source, facts);
 
     plan.file = lesson.file;
@@ -559,37 +578,40 @@ bool planLessons(const Options& options, std::string& error)
 
 }  // namespace
 
-bool listUntaught(const fs::path& content, std::string& listing, std::string& error)
+bool listUntaught(const fs::path& content, int chapter, std::string& listing, std::string& error)
 {
     const CatalogueLines catalogue = readCatalogue(content);
-    const auto operations = operationsOf(content, catalogue);
+    LessonFacts facts = taughtFacts(catalogue, operationsOf(content, catalogue));
+    std::vector<LessonSource> sources;
+    for (const CatalogueLesson& lesson : catalogue.lessons) {
+        if (chapter != 0 && lesson.chapter != chapter)
+            continue;
+        LessonSource source;
+        if (!readLessonSource(content, lesson.file, source, error))
+            return false;
+        sources.push_back(std::move(source));
+    }
     for (const CataloguePoint& point : catalogue.points) {
+        if (chapter != 0 && point.chapter != chapter)
+            continue;
         std::vector<LessonSource> parts;
-        for (const CatalogueLesson& lesson : catalogue.lessons) {
-            const auto place = lessonPlace(lesson.file);
-            if (!place || place->chapter != point.chapter || place->point != point.id)
-                continue;
-            const fs::path file = lessonSourcePath(content, lesson.file);
-            std::string text, why;
-            LessonSource source;
-            if (!paths::readWholeFile(file.string(), text) || !parseLessonSource(text, lesson.file, source, why)) {
-                error = file.string() + ": " + (why.empty() ? "cannot be read" : why);
-                return false;
-            }
-            parts.push_back(std::move(source));
-        }
-        const std::vector<int> untaught = untaughtOfPoint(parts, factsOf(catalogue, operations, {}, point));
-        const auto asked = std::ranges::count_if(catalogue.questions, [&](const CatalogueQuestion& question) {
-            return question.chapter == point.chapter && question.point == point.id;
+        std::ranges::copy_if(sources, std::back_inserter(parts), [&](const LessonSource& source) {
+            const auto place = lessonPlace(source.file);
+            return place && place->chapter == point.chapter && place->point == point.id;
         });
-        listing += std::to_string(point.chapter) + "." + std::to_string(point.id) + " " + point.name + ": " + std::to_string(asked) +
-                   " questions, " + std::to_string(std::size_t(asked) - untaught.size()) + " taught by " +
-                   std::to_string(parts.size()) + " lesson(s); untaught:";
-        for (const int number : untaught) {
-            const auto listed = std::ranges::find(catalogue.questions, number, &CatalogueQuestion::number);
-            listing += " " + std::to_string(number) + " (" + listed->listed + ")";
+        facts.chapter = point.chapter;
+        facts.point = point.id;
+        const std::vector<int> untaught = untaughtOfPoint(parts, facts);
+        const auto asked = std::size_t(std::ranges::count_if(catalogue.questions, [&](const CatalogueQuestion& question) {
+            return question.chapter == point.chapter && question.point == point.id;
+        }));
+        listing += std::to_string(point.chapter) + "." + std::to_string(point.id) + " " + point.name + ": " +
+                   std::to_string(asked - untaught.size()) + " of " + std::to_string(asked) + " taught";
+        for (std::size_t i = 0; i < untaught.size(); ++i) {
+            const auto listed = std::ranges::find(catalogue.questions, untaught[i], &CatalogueQuestion::number);
+            listing += (i == 0 ? "; untaught: " : " ") + std::to_string(untaught[i]) + " (" + listed->listed + ")";
         }
-        listing += untaught.empty() ? " none\n" : "\n";
+        listing += "\n";
     }
     return true;
 }

@@ -45,9 +45,9 @@ std::filesystem::path lessonPlanPath(const std::filesystem::path& out, const std
 // there, and shows it enlarged when it is small.
 std::vector<bool> restingSteps(const std::vector<DemoStep>& steps);
 
-// Per knowledge point of the catalogue under `content`, the questions none of its lessons' plans teaches, a
-// line each: what the teachers have left to plan. Read off the sources alone, so no build is needed.
-bool listUntaught(const std::filesystem::path& content, std::string& listing, std::string& error);
+// Per knowledge point of chapter `chapter` (every chapter's when 0), the questions none of its lessons' ways
+// teaches (operationShown), read off the sources in `content` alone, one line a point.
+bool listUntaught(const std::filesystem::path& content, int chapter, std::string& listing, std::string& error);
 
 // Films lesson `file` from its plan into dat/video under `options.out` with Debian's ffmpeg program; without
 // ffmpeg it says so and makes nothing (the player reports the lesson missing).

@@ -4,7 +4,7 @@
 // course built already (DrawingScale.h), of every question or of those --questions N,N… names; with --questions
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
 // --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h); with
-// --untaught DIR it lists, per knowledge point of the content in DIR, the questions no lesson teaches.
+// --untaught CHAPTER it lists, per knowledge point, the questions no lesson teaches yet, from the sources alone.
 // A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
 // every "K/N" at once, each drawing a share of the questions, then "check".
 #include "CourseStep.h"
@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace coursegen {
@@ -46,6 +47,16 @@ bool readQuestions(std::string_view list, std::set<int>& questions)
     return true;
 }
 
+// "2": a chapter's number, "0" every chapter; nothing for anything else.
+std::optional<int> readChapter(std::string_view text)
+{
+    int chapter = 0;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), chapter);
+    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || chapter < 0)
+        return std::nullopt;
+    return chapter;
+}
+
 // Whether `step` runs in the run `options` asks for.
 bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 {
@@ -59,7 +70,8 @@ bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 int main(int argc, char** argv)
 {
     coursegen::Options options;
-    std::string lesson, twins, untaught;
+    std::string lesson, twins;
+    std::optional<int> untaughtOf;
     bool understood = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
@@ -77,11 +89,11 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--check-twins") == 0)
             twins = argv[i + 1];
         else if (std::strcmp(argv[i], "--untaught") == 0)
-            untaught = argv[i + 1];
+            understood = understood && (untaughtOf = readChapter(argv[i + 1])).has_value();
     }
-    if (!untaught.empty()) {
+    if (untaughtOf && understood && !options.content.empty()) {
         std::string listing, error;
-        if (!coursegen::listUntaught(untaught, listing, error)) {
+        if (!coursegen::listUntaught(options.content, *untaughtOf, listing, error)) {
             std::fprintf(stderr, "coursegen: %s\n", error.c_str());
             return 1;
         }
@@ -101,7 +113,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]"
                              " [--part shared|K/N|check]]\n"
                              "       coursegen --check-twins DIR\n"
-                             "       coursegen --untaught CONTENT_DIR\n");
+                             "       coursegen --content DIR --untaught CHAPTER|0\n");
         return 2;
     }
     // The live plays and their grabs take the run's scale from the application's, whatever the build's own

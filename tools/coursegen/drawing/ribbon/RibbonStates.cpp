@@ -4,6 +4,7 @@
 #include "CMenu_PPT07Main.h"
 #include "CourseFaces.h"
 #include "DBImage.h"
+#include "DialogLook.h"
 #include "DrawingScale.h"
 #include "GalleryCells.h"
 #include "HeldFaces.h"
@@ -374,7 +375,7 @@ void giveWayToClassChecks(QPainter& painter, const std::vector<RibbonItemShown>&
         painter.fillRect(own.intersected(all.adjusted(1, 1, -1, -1)), kBandFace);
         const auto held = states.held().find(key);
         const bool ticked = held != states.held().end() ? held->second.ticked.value_or(control.ticked) : control.ticked;
-        drawTickIn(painter, qrectOf(*check).adjusted(-1, -1, 1, 1), ticked);
+        drawTickIn(painter, platform::look::ribbonSquareRound(qrectOf(*check)), ticked);
     }
 }
 
@@ -421,17 +422,7 @@ void drawTickSquare(QPainter& painter, const QRect& face, bool ticked)
 
 void drawTickIn(QPainter& painter, const QRect& square, bool ticked)
 {
-    painter.fillRect(square, Qt::white);
-    painter.setPen(QColor(110, 130, 160));
-    painter.drawRect(square.adjusted(0, 0, -1, -1));
-    if (!ticked)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 60, 120), 2));
-    painter.drawPolyline(QPolygon({square.topLeft() + QPoint(2, 6), square.topLeft() + QPoint(5, 9),
-                                   square.topLeft() + QPoint(10, 3)}));
-    painter.restore();
+    platform::look::ribbonTickSquare(painter, square, ticked);
 }
 
 void drawSubmenuArrow(QPainter& painter, const QRect& room, const QColor& ink)

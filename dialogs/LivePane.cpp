@@ -1,0 +1,218 @@
+#include "LivePane.h"
+
+#include "DrawnThings.h"
+#include "PaneRows.h"
+#include "PictureScale.h"
+#include "ScreenPainter.h"
+#include "WindowDrawing.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kEyeWidth = 20;  // the eye at a row's end, as drawPaneEntry draws it
+
+bool paneGreyed(const SceneStatement& shown)
+{
+    return shown.option("ink") == "grey";
+}
+
+std::vector<std::string> eyesOf(const SceneStatement& rows)
+{
+    return rows.option("eyes").empty() ? std::vector<std::string> {} : splitAt(rows.option("eyes"), ',');
+}
+
+void setEyes(SceneStatement& rows, const std::vector<std::string>& eyes)
+{
+    std::string joined;
+    for (const std::string& eye : eyes)
+        joined += (joined.empty() ? "" : ",") + eye;
+    rows.options["eyes"] = joined;
+}
+
+// The selected row moved `by` places, its eye with it, the selection following it.
+bool moveSelectedRow(SceneStatement& rows, int by)
+{
+    const int count = int(rows.words.size()), selected = rows.number("sel", 0);
+    const int to = selected - 1 + by;
+    if (selected < 1 || selected > count || to < 0 || to >= count)
+        return false;
+    std::swap(rows.words[std::size_t(selected - 1)], rows.words[std::size_t(to)]);
+    if (std::vector<std::string> eyes = eyesOf(rows); std::max(selected - 1, to) < int(eyes.size())) {
+        std::swap(eyes[std::size_t(selected - 1)], eyes[std::size_t(to)]);
+        setEyes(rows, eyes);
+    }
+    rows.options["sel"] = std::to_string(to + 1);
+    return true;
+}
+
+// The pane's list: the first of the page shown.
+SceneStatement* paneRows(DialogState& state)
+{
+    for (DefinedStatement& defined : state.statements)
+        if (defined.statement.kind == "rows" && (defined.page < 0 || defined.page == state.page))
+            return &defined.statement;
+    return nullptr;
+}
+
+// What a button of the pane does to its list, by its words; nullopt for a button that leaves the list be.
+std::optional<DialogAnswer> pressPaneButton(DialogState& state, const std::string& words)
+{
+    SceneStatement* rows = paneRows(state);
+    if (!rows)
+        return std::nullopt;
+    const auto changed = [](bool change) { return change ? DialogAnswer::Changed : DialogAnswer::None; };
+    if (words == "↑" || words == "↓")
+        return changed(moveSelectedRow(*rows, words == "↑" ? -1 : 1));
+    if (words.starts_with("全部显示") || words.starts_with("全部隐藏")) {
+        std::vector<std::string> eyes = eyesOf(*rows);
+        const std::string all = words.starts_with("全部显示") ? "on" : "off";
+        bool change = false;
+        for (std::string& eye : eyes) {
+            change = change || eye != all;
+            eye = all;
+        }
+        if (change)
+            setEyes(*rows, eyes);
+        return changed(change);
+    }
+    if (words == "全部清空") {
+        const bool change = !rows->words.empty();
+        rows->words.clear();
+        rows->options.erase("sel");
+        rows->options.erase("eyes");
+        return changed(change);
+    }
+    return std::nullopt;
+}
+
+// A press on the list `shown` (as drawn) of the definition's `rows`: a row's eye opens or shuts, a row is selected.
+DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const QPoint& at)
+{
+    int k = 0;
+    for (const SceneStatement& entry : rowsShown(shown)) {
+        if (entry.kind != "entry")
+            continue;
+        const QRect r = qrectOf(*entry.rect);
+        const int row = k++;
+        if (!r.contains(at))
+            continue;
+        if (std::vector<std::string> eyes = eyesOf(rows); row < int(eyes.size()) && at.x() > r.right() - kEyeWidth) {
+            eyes[std::size_t(row)] = eyes[std::size_t(row)] == "on" ? "off" : "on";
+            setEyes(rows, eyes);
+            return DialogAnswer::Changed;
+        }
+        if (rows.number("sel", 0) == row + 1)
+            return DialogAnswer::None;
+        rows.options["sel"] = std::to_string(row + 1);
+        return DialogAnswer::Changed;
+    }
+    return DialogAnswer::None;
+}
+
+// The pane's own answer to a press at `at` in its inside; nullopt where the press is on none of its own controls.
+std::optional<DialogAnswer> pressPaneControl(DialogState& state, const QPoint& at)
+{
+    std::vector<std::string> faults;
+    std::vector<int> sources;
+    const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
+    for (std::size_t k = shown.size(); k-- > 0;) {
+        const SceneStatement& s = shown[k];
+        if (sources[k] < 0 || !s.rect || !qrectOf(*s.rect).contains(at))
+            continue;
+        if (s.kind == "rows")
+            return paneGreyed(s) ? DialogAnswer::None : pressRows(s, state.statements[std::size_t(sources[k])].statement, at);
+        if (s.kind == "button" && !paneGreyed(s) && !s.words.empty())
+            return pressPaneButton(state, s.words.front());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QRect paneInside(const DialogState& state)
+{
+    const CSize size = state.definition->size;
+    return QRect(state.corner.x + 1, state.corner.y + kPaneTitleBarHeight, size.cx - 2, size.cy - kPaneTitleBarHeight - 1);
+}
+
+DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
+{
+    if (!state.definition)
+        return DialogAnswer::None;
+    const QPoint at(point.x, point.y);
+    // A list dropped down closes at any press, the press going no further; the keyboard leaves its box at a press
+    // anywhere else.
+    if (held && !held->dropped.empty()) {
+        held->dropped.clear();
+        return DialogAnswer::Changed;
+    }
+    if (!paneInside(state).contains(at)) {
+        if (held && !held->typing.empty()) {
+            held->typing.clear();
+            return DialogAnswer::Changed;
+        }
+        return DialogAnswer::None;
+    }
+    if (const std::optional<DialogAnswer> own = pressPaneControl(state, at)) {
+        const bool hadKeyboard = held && !std::exchange(held->typing, std::string()).empty();
+        return hadKeyboard ? DialogAnswer::Changed : *own;
+    }
+    // Its boxes, boxes to tick and gallery answer as a dialog's; nothing of it closes it.
+    const DialogAnswer answer = answerPress(state, point, held);
+    return answer == DialogAnswer::Closed ? DialogAnswer::None : answer;
+}
+
+QImage insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
+                         const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
+                         const std::function<void(ScreenPainter&)>& draw)
+{
+    QImage drawn = picture.copy();
+    drawn.setDevicePixelRatio(picture.devicePixelRatio());
+    {
+        ScreenPainter screen(drawn);
+        QPainter& painter = screen.painter();
+        painter.setClipRect(inside);
+        painter.fillRect(inside, face);
+        draw(screen);
+        for (const QRect& place : kept)
+            painter.drawImage(place, picture, platform::pixelRect(picture, place));
+        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped))
+            drawWindowItems(screen, art, {*list}, {});
+    }
+    return drawn;
+}
+
+QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                       const DialogHeld& held)
+{
+    return insideOverPicture(picture, state, paneInside(state), kPaneFace, art, kept, held, [&](ScreenPainter& screen) {
+        const ClipDrawing clip = [&art](ScreenPainter& on, const QRect& inner, const std::string& kind, const std::string& name) {
+            art.organizerClip(on, inner, kind, name);
+        };
+        // The list first, the rest over it, as the course build draws the pane.
+        std::vector<std::string> faults;
+        std::vector<SceneStatement> items;
+        for (SceneStatement& s : shownStatements(withCaret(state, held.typing), faults)) {
+            if (s.kind != "rows") {
+                items.push_back(std::move(s));
+                continue;
+            }
+            for (const SceneStatement& row : rowsShown(s)) {
+                if (row.kind == "listbox")
+                    drawPaneListBox(screen, qrectOf(*row.rect));
+                else
+                    drawPaneEntry(screen, row, clip);
+            }
+        }
+        drawWindowItems(screen, art, items, {});
+    });
+}
+
+}  // namespace dialogs

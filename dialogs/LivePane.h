@@ -1,0 +1,39 @@
+#pragma once
+// A docked task pane as the program draws it over its frame's picture and lets it answer: the picture keeps the
+// pane's title bar and what lies around it, the pane's inside is drawn from its definition in the state the
+// learner's uses left (LiveDialog.h holds it). The pane's own controls answer first: a row of its list pressed
+// is selected, a row's eye opens or shuts, 重新排序's arrows move the selected row, 全部显示 and 全部隐藏 open
+// or shut every eye, 全部清空 empties the list; then what it holds as a dialog does (DialogAnswers.h). Its
+// title bar is the program window's (moving, sizing, closing the pane) and answers nothing here.
+#include "DialogAnswers.h"
+#include "DialogArt.h"
+#include "DialogDefinitions.h"
+#include "ScreenPainter.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <vector>
+
+namespace dialogs {
+
+// The pane's inside, where its controls stand: its place less its frame and title bar.
+QRect paneInside(const DialogState& state);
+
+// A press of the left button at `point` (the frame's coordinates) on the open pane. Never Closed.
+DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held = nullptr);
+
+// A copy of the frame's picture with a window's `inside` filled with its `face` and drawn by `draw`, the places in
+// `kept` keeping the picture's own pixels and the list `held` drops down drawn over all: a dialog's or a pane's.
+QImage insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
+                         const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
+                         const std::function<void(ScreenPainter&)>& draw);
+
+// The frame's picture with the pane's inside drawn over it in `state`; the places in `kept` (the controls the
+// question lays there, with their frames) keep the picture's own pixels; `held` as for a dialog.
+QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                       const DialogHeld& held = {});
+
+}  // namespace dialogs

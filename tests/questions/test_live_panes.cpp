@@ -1,0 +1,188 @@
+// A docked task pane the program draws from its definition answers the learner's use of its controls as the
+// program's pane does: the frame script hands it over in the state the frames set, the program draws it on the
+// frame's first display as the course build drew it, its list's rows, arrows and eyes answer, and none of it
+// records a method or moves the question on.
+#include "SourcedQuestion.h"
+
+#include "FrameInfo.h"
+#include "LiveDialog.h"
+#include "LivePane.h"
+#include "TwinCheck.h"
+#include "support/TestHost.h"
+
+#include <QImage>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dialogs::DialogAnswer;
+using dialogs::DialogState;
+using dialogs::SceneStatement;
+
+DialogState paneAt(const std::string& key, CPoint corner, const std::vector<std::string>& lines)
+{
+    const dialogs::DialogDefinition* definition = dialogs::programDialogs().find(key);
+    if (!definition || !definition->pane)
+        throw std::runtime_error("no pane " + key + " among the program's");
+    DialogState state = dialogs::freshState(*definition, corner, definition->title);
+    std::vector<SceneStatement> stated;
+    for (const std::string& line : lines) {
+        SceneStatement read;
+        std::string error;
+        EXPECT_TRUE(dialogs::parseSceneStatement(line, read, error)) << line << ": " << error;
+        stated.push_back(read);
+    }
+    std::vector<std::string> faults;
+    dialogs::setState(state, stated, faults);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    return state;
+}
+
+const SceneStatement& rowsOf(const DialogState& state)
+{
+    for (const dialogs::DefinedStatement& d : state.statements)
+        if (d.statement.kind == "rows")
+            return d.statement;
+    throw std::runtime_error("the pane has no list");
+}
+
+// Where the learner presses: "row K" (its words), "eye K" (its end), "button WORDS", "field NAME", "title" (the
+// pane's title bar).
+CPoint placeOf(const DialogState& state, const std::string& what)
+{
+    std::vector<std::string> faults;
+    for (const SceneStatement& s : dialogs::shownStatements(state, faults)) {
+        if (s.kind == "rows" && (what.starts_with("row ") || what.starts_with("eye "))) {
+            const std::size_t k = std::stoul(what.substr(4));
+            const std::vector<SceneStatement> drawn = dialogs::rowsShown(s);
+            const CRect r = *drawn.at(k).rect;  // the list's box first, then its rows
+            return what.starts_with("row ") ? CPoint(r.left + 30, r.CenterPoint().y) : CPoint(r.right - 10, r.CenterPoint().y);
+        }
+        if (s.kind == "button" && s.rect && what == "button " + s.words.front())
+            return s.rect->CenterPoint();
+        if (s.kind == "field" && s.rect && what == "field " + dialogs::definedName(s))
+            return s.rect->CenterPoint();
+    }
+    if (what == "title")
+        return CPoint(state.corner.x + 40, state.corner.y + 10);
+    throw std::runtime_error("nothing to press at " + what);
+}
+
+TEST(LivePaneAnswers, TheListsRowsArrowsAndEyesAnswerAndTheTitleBarDoesNot)
+{
+    testsupport::ensureApplication();
+    struct Case {
+        const char* key;
+        const char* rows;
+        const char* press;
+        DialogAnswer answer;
+        const char* words;  // the rows after, "|" between
+        const char* eyes;
+        int selected;
+    };
+    const Case cases[] {
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 3", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,off", 3},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 2", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 1", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,on,off", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↑", DialogAnswer::Changed, "标题 1|图片 3|副标题 2", "on,off,on", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↓", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 3},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off", "button ↑", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 0},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部隐藏(H)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,off,off", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部显示(S)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,on", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "title", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 1},
+        {"customanimation", "rows#效果 1 标题 1|2 图片 2 sel=1 icons=entrance", "button ↓", DialogAnswer::Changed, "2 图片 2|1 标题 1", "", 2},
+        {"clipboard", "rows#项目 第一项|第二项 sel=1", "button 全部清空", DialogAnswer::Changed, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ": " + c.rows + ", " + c.press);
+        DialogState state = paneAt(c.key, CPoint(790, 164), {c.rows});
+        dialogs::DialogHeld held;
+        EXPECT_EQ(dialogs::answerPanePress(state, placeOf(state, c.press), &held), c.answer);
+        const SceneStatement& rows = rowsOf(state);
+        std::string words;
+        for (const std::string& row : rows.words)
+            words += (words.empty() ? "" : "|") + row;
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(rows.option("eyes"), c.eyes);
+        EXPECT_EQ(rows.number("sel", 0), c.selected);
+    }
+}
+
+TEST(LivePaneAnswers, ADropDownOpensAtAPressAndAnyPressClosesItAndGreyedBoxesStayShut)
+{
+    testsupport::ensureApplication();
+    DialogState state = paneAt("customanimation", CPoint(810, 160), {"field#效果开始 单击时 ink=black"});
+    dialogs::DialogHeld held;
+    ASSERT_EQ(dialogs::answerPanePress(state, placeOf(state, "field 效果开始"), &held), DialogAnswer::Changed);
+    EXPECT_EQ(held.dropped, "效果开始");
+    EXPECT_TRUE(dialogs::droppedList(state, held.dropped));
+    // Outside the pane too: the list is the program's, not the slide's.
+    EXPECT_EQ(dialogs::answerPanePress(state, CPoint(300, 300), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
+    // 速度's box is greyed as the pane opens.
+    EXPECT_EQ(dialogs::answerPanePress(state, placeOf(state, "field 效果速度"), &held), DialogAnswer::None);
+    EXPECT_TRUE(held.dropped.empty());
+}
+
+// ---- in a question -------------------------------------------------------------------------------------------
+
+// Every question that names a pane ("pane X,Y NAME") in its source.
+std::vector<int> questionsWithPanes()
+{
+    std::vector<int> numbers;
+    const std::regex named(R"(^pane -?\d+,-?\d+ [A-Za-z0-9_-]+)");
+    for (int number : sourced::questionsWithSources()) {
+        std::ifstream in(sourced::sourceOf(number));
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, named)) {
+                numbers.push_back(number);
+                break;
+            }
+    }
+    return numbers;
+}
+
+class LivePaneInQuestion : public sourced::SourcedQuestion, public ::testing::WithParamInterface<int> {};
+
+// The frame's first display draws the pane from the state its frame script gives, over the picture the course
+// build drew it in: the two show the same, as a twin shows its ordinary picture.
+TEST_P(LivePaneInQuestion, EachFrameShowingThePaneDrawsItAsTheCourseBuildDid)
+{
+    load(GetParam());
+    CFrameMgr& question = start(GetParam());
+    int live = 0;
+    for (int n = 1; n <= int(question.m_arFrames.size()); ++n) {
+        const CFrameInfo& info = *question.m_arFrames[std::size_t(n - 1)];
+        // The build gives a frame its pane where no dialog stands over the program.
+        EXPECT_EQ(!info.m_strLivePane.empty(), m_source.frames[std::size_t(n - 1)].livePane.has_value()) << "frame " << n;
+        if (info.m_strLivePane.empty())
+            continue;
+        ++live;
+        SCOPED_TRACE("frame " + std::to_string(n));
+        question.ShowFrame(n);
+        m_host.pump();
+        ASSERT_EQ(question.m_nCurFrame, n);
+        const auto* pane = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+        ASSERT_TRUE(pane && pane->isPane());
+        const QImage picture = question.GetImage(info.m_strBkImage).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = g_pCurFrame->m_hBkBitmap.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), picture.size());
+        EXPECT_NE(shown.copy(dialogs::paneInside(pane->state())), picture.copy(dialogs::paneInside(pane->state())))
+            << "the pane is the picture's, not drawn";
+        QImage twin = shown.scaled(shown.size() * 2);
+        twin.setDevicePixelRatio(2);
+        const std::optional<coursegen::TwinDifference> difference = coursegen::twinDifference(picture, twin);
+        EXPECT_FALSE(difference) << "the live pane differs from the picture at " << difference->place.x() << ','
+                                 << difference->place.y() << ' ' << difference->place.width() << 'x' << difference->place.height();
+    }
+    EXPECT_GT(live, 0) << "no frame shows the pane live";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, LivePaneInQuestion, ::testing::ValuesIn(questionsWithPanes()), sourced::questionName);
+
+}  // namespace
