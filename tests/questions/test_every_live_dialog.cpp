@@ -244,7 +244,8 @@ protected:
                     uses.push_back({"spin " + name, up, click(up), box});
                 } else if (s.flag("drop")) {
                     const std::optional<dialogs::SceneStatement> list = dialogs::droppedList(state, name);
-                    const CPoint at = centreOf(box);
+                    // A box that also takes words drops its list from its arrow alone; a press on its words types.
+                    const CPoint at = centreOf(s.flag("editable") ? platform::look::dropArrowPlace(box) : box);
                     const QRect dropped = list ? qrect(*list->rect) : box;
                     // Dropped down, then closed by a press on its box again: the list under it comes and goes. Twice:
                     // the second time the screen it closes to is the program's drawing, not the stored picture.

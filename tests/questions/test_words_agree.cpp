@@ -220,7 +220,7 @@ TEST(WordsAgreeWithPictures, ACascadeHoldsTheFamilyItsOpenerNames)
         {"Menu_tubiao", "btn_12_11_11", "粗细", "Menu_Art", "btn_10_29_11_Art_%02d", {{1, 0}, {7, 0}, {9, 0}}, Kind::LineWeight},
         {"Menu_tubiao", "btn_12_11_12", "虚线", "Menu_Art", "btn_10_29_12_Art_%02d", {{2, 0}, {4, 0}, {7, 0}}, Kind::Dash},
         {"Menu_Smart", "btn_11_20", "其他", "Menu_Excel07Main", "btn_02_18_%02d%02d", {{3, 2}, {4, 5}, {6, 2}}, Kind::WordArt},
-        {"Menu_Smart", "btn_10_22", "其他快速样式", "Menu_Smart", "btn_10_22_%02d%02d", {{1, 1}, {2, 5}, {3, 2}}, Kind::ShapeStyle},
+        {"Menu_Smart", "btn_10_22", "其他", "Menu_Smart", "btn_10_22_%02d%02d", {{1, 1}, {2, 5}, {3, 2}}, Kind::ShapeStyle},
         {"Menu_Smart", "btn_11_02", "更改形状", "Menu_Excel07Main", "btn_02_05_%02d%02d", {{5, 8}, {5, 10}}, Kind::Shape},
     };
     for (const auto& c : cases) {
