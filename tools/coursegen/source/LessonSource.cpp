@@ -274,10 +274,13 @@ std::vector<std::string> untaughtQuestions(const LessonSource& source, const Les
 std::vector<int> untaughtOfPoint(const std::vector<LessonSource>& parts, const LessonFacts& facts)
 {
     std::vector<int> untaught;
-    for (const auto& [number, question] : facts.questions)
+    for (const auto& [number, question] : facts.questions) {
+        // A copy for the predicate: a structured binding is not captured by every compiler the build uses.
+        const int asked = number;
         if (question.chapter == facts.chapter && question.point == facts.point &&
-            std::ranges::none_of(parts, [&](const LessonSource& part) { return operationShown(number, part, facts); }))
+            std::ranges::none_of(parts, [&](const LessonSource& part) { return operationShown(asked, part, facts); }))
             untaught.push_back(number);
+    }
     return untaught;
 }
 
