@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 #include <sstream>
 #include <set>
 #include <string>
@@ -200,14 +202,14 @@ TEST(LessonPlans, ATitleIsPartedAtItsJoiningWords)
 }
 
 // The times of a paced demonstration's events, each step starting when the one before has taken its time;
-// a press happens once its marker has grown.
+// a step that is not a pause happens once its lead has passed (a press's growing marker).
 struct Timeline {
     std::vector<std::uint64_t> at;  // when each step happens
     explicit Timeline(const std::vector<DemoStep>& steps, const std::vector<std::uint64_t>& ms)
     {
         std::uint64_t now = 0;
         for (std::size_t k = 0; k < steps.size(); ++k) {
-            at.push_back(pressesButton(steps[k]) ? now + ms[k] : now);
+            at.push_back(steps[k].type == CRecEvent::Delay ? now : now + ms[k]);
             now += ms[k];
         }
     }
@@ -278,6 +280,15 @@ std::vector<DemoStep> script(const std::string& lines)
     return demonstrationSteps(lines);
 }
 
+// How long the program's own replay spends on each step.
+std::vector<std::uint64_t> replayPace(const std::vector<DemoStep>& steps)
+{
+    std::vector<std::uint64_t> ms;
+    for (const DemoStep& step : steps)
+        ms.push_back(replayStepMs(step));
+    return ms;
+}
+
 TEST(LessonPlans, ADemonstrationIsPacedForALearner)
 {
     // As the course writes a demonstration: a look, the pointer's quick travel, a short aim, a click, the
@@ -290,9 +301,7 @@ TEST(LessonPlans, ADemonstrationIsPacedForALearner)
         "Delay 700\nKeyDown <BackSpace>,0\nKeyUp <BackSpace>,0\nDelay 300\nDelay 700\nKeyDown <BackSpace>,0\nKeyUp <BackSpace>,0\nDelay 300\n"
         "Delay 200\nMoveTo 540,200\nDelay 200\nLeftDown 0\nMoveTo 600,200\nDelay 20\nMoveTo 700,200\nDelay 200\nLeftUp 0\nDelay 300\n");
     ASSERT_EQ(steps.size(), 47u);
-    std::vector<std::uint64_t> replayed;
-    for (const DemoStep& step : steps)
-        replayed.push_back(replayStepMs(step));
+    const std::vector<std::uint64_t> replayed = replayPace(steps);
     EXPECT_FALSE(tooQuick(steps, replayed).empty()) << "the program's own pace is too quick to follow";
     const std::vector<std::uint64_t> paced = filmPace(steps);
     EXPECT_EQ(tooQuick(steps, paced), std::vector<std::string> {});
@@ -318,6 +327,38 @@ TEST(LessonPlans, ADemonstrationIsPacedForALearner)
             EXPECT_GE(pause, waited) << "the pause before step " << k;
         }
     }
+}
+
+// A key let go and struck again at once (Ctrl held anew for a second pick), or words typed straight after a key
+// or other words, leave the script no pause to stretch: the film waits a typist's moment before the stroke.
+TEST(LessonPlans, AKeyStruckStraightAfterAnotherWaitsATypistsMoment)
+{
+    const std::vector<DemoStep> steps = script(
+        "Delay 700\nKeyDown <Ctrl>,0\nDelay 200\nMoveTo 100,100\nDelay 200\nLeftClick 0\nKeyUp <Ctrl>,0\n"
+        "KeyDown <Ctrl>,0\nDelay 200\nMoveTo 100,140\nDelay 200\nLeftClick 0\nKeyUp <Ctrl>,0\nDelay 300\n"
+        "Delay 700\nKeyDown <End>,0\nKeyUp <End>,0\nInputFocus \"审\"\nInputFocus \"审计\"\nDelay 300\n"
+        "Delay 700\nKeyDown <Ctrl>,0\nKeyDown <K>,0\nKeyUp <K>,0\nKeyUp <Ctrl>,0\nDelay 300\n");
+    ASSERT_EQ(steps.size(), 26u);
+    const std::vector<std::uint64_t> replayed = replayPace(steps);
+    const std::vector<std::string> quick = tooQuick(steps, replayed);
+    EXPECT_TRUE(std::ranges::any_of(quick, [](const std::string& line) { return line.starts_with("step 7 at") && line.ends_with("typed 0 ms after the last"); }))
+        << ::testing::PrintToString(quick);
+    const std::vector<std::uint64_t> paced = filmPace(steps);
+    EXPECT_EQ(tooQuick(steps, paced), std::vector<std::string> {});
+    struct Case {
+        std::size_t step;
+        std::uint64_t lead;
+        const char* what;
+    } cases[] = {
+        {7, kFilmTypeCharMs, "Ctrl struck again after its release"},
+        {17, kFilmTypeCharMs, "words typed after a key"},
+        {18, kFilmTypeCharMs, "words typed after words"},
+        {22, 0, "a chord's second key, struck with the first"},
+        {24, 0, "a chord's keys let go together"},
+        {16, 0, "a key let go after its own press"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paced[c.step], c.lead) << c.what;
 }
 
 TEST(LessonPlans, WordsAreSetWholeOrRefused)
@@ -490,6 +531,54 @@ TEST(LessonPlans, AWayOpensOnItsQuestionUntouchedByThePointerTheWayBeforeLeft)
     ASSERT_FALSE(fresh.isNull());
     firstFrameOf(stage, 3398);
     EXPECT_TRUE(firstFrameOf(stage, 3400) == fresh);
+}
+
+// When each step of a replay starts, on the replay's own clock.
+class StepClock : public ReplayWatcher {
+public:
+    void opened() override {}
+    void holdUntil(std::uint64_t ms) override { now = ms; }
+    void pressed() override {}
+    void step(std::size_t) override { started.push_back(now); }
+    std::uint64_t now { 0 };
+    std::vector<std::uint64_t> started;
+};
+
+// The film plays a demonstration on the plan's clock: a way whose pace gives a key a lead of its own (Ctrl let
+// go and held again for a second pick) takes that lead in the replay too, so the captions and presses the film
+// times from the plan fall where the plan says.
+TEST(LessonPlans, AFilmPlaysAKeysLeadAsItsPlanTimesIt)
+{
+    testsupport::ensureApplication();
+    const fs::path built(PELORIN_BUILD_DIR);
+    LiveStage stage {built};
+    std::vector<std::string> led;
+    for (const auto& entry : fs::directory_iterator(built / "lessons")) {
+        if (entry.path().extension() != ".plan")
+            continue;
+        std::string text;
+        ASSERT_TRUE(paths::readWholeFile(entry.path().string(), text)) << entry.path();
+        const std::optional<LessonPlan> plan = LessonPlan::parse(text);
+        ASSERT_TRUE(plan) << entry.path();
+        for (const LessonPlan::Way& way : plan->ways) {
+            const auto leads = [&](std::size_t k) { return way.steps[k].type != CRecEvent::Delay && way.stepMs[k] > replayStepMs(way.steps[k]); };
+            if (std::ranges::none_of(std::views::iota(std::size_t(0), way.steps.size()), leads))
+                continue;
+            const std::string name = plan->file + " way " + std::to_string(way.question);
+            led.push_back(name);
+            StepClock clock;
+            std::string error;
+            EXPECT_TRUE(stage.replay(built / "dat" / "tmdb" / (std::to_string(way.question) + ".dat"), way.question, clock, error, &way.stepMs))
+                << name << ": " << error;
+            stage.closeQuestion();
+            ASSERT_EQ(clock.started.size(), way.steps.size()) << name;
+            std::uint64_t planned = 0;
+            for (std::size_t k = 0; k < way.steps.size(); planned += way.stepMs[k++])
+                EXPECT_EQ(clock.started[k], planned) << name << ": step " << k;
+            EXPECT_EQ(clock.now, way.demonstrationMs()) << name;
+        }
+    }
+    EXPECT_FALSE(led.empty()) << "no lesson shows a key struck straight after another's release";
 }
 
 // Every lesson of the built course, as the catalogue lists it, with its plan.

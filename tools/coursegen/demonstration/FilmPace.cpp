@@ -77,6 +77,14 @@ std::uint64_t pacedPause(const DemoStep* before, const DemoStep* after, std::uin
     return replayed;
 }
 
+// A key struck, or words typed, straight after a key's release or other words, with no pause between them
+// in the script (Ctrl let go and held again for a second pick): the hand still takes a typist's moment.
+bool struckStraightAfterAnother(const DemoStep* before, const DemoStep& step)
+{
+    const bool strikes = isType(&step, CRecEvent::KeyDown) || isType(&step, CRecEvent::InputFocus);
+    return strikes && (isType(before, CRecEvent::KeyUp) || isType(before, CRecEvent::InputFocus));
+}
+
 }  // namespace
 
 std::vector<DemoStep> demonstrationSteps(std::string_view script)
@@ -115,8 +123,8 @@ std::vector<std::uint64_t> filmPace(const std::vector<DemoStep>& steps)
 {
     std::vector<std::uint64_t> ms;
     ms.reserve(steps.size());
-    for (const DemoStep& step : steps)
-        ms.push_back(replayStepMs(step));
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        ms.push_back(struckStraightAfterAnother(k > 0 ? &steps[k - 1] : nullptr, steps[k]) ? kFilmTypeCharMs : replayStepMs(steps[k]));
     for (std::size_t first = 0; first < steps.size();) {
         if (steps[first].type != CRecEvent::Delay) {
             ++first;

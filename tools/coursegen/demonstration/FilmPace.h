@@ -32,7 +32,10 @@ std::vector<DemoStep> demonstrationSteps(std::string_view script);
 std::uint64_t replayStepMs(const DemoStep& step);
 
 // How long a film spends on each step of `steps`: a pause as paced above (the whole pause between two other
-// steps stands in the first of its pauses, the rest take none), every other step as the replay takes it.
+// steps stands in the first of its pauses, the rest take none), every other step as the replay takes it but a
+// key or words struck straight after a key's release or other words, with no pause between: it waits
+// kFilmTypeCharMs before it, as a press waits for its marker. The time of a step that is not a pause comes
+// before what it does.
 std::vector<std::uint64_t> filmPace(const std::vector<DemoStep>& steps);
 
 // Whether the step presses a mouse button (what the pointer rests on before it).

@@ -609,6 +609,10 @@ bool LiveStage::replay(const std::filesystem::path& archive, int number, ReplayW
         if (!snapshot.isCurrent())
             break;
         watcher.step(index);
+        // The film's lead before a step that is not a pause (a key struck straight after another's release)
+        // beyond what the replay spends on it; a press spends its own on the marker.
+        if (pace && step.type != CRecEvent::Delay)
+            pass((*pace)[index] - std::min((*pace)[index], replayStepMs(step)));
         switch (step.type) {
         case CRecEvent::Delay: pass(pace ? (*pace)[index] : replayStepMs(step)); break;
         case CRecEvent::MoveTo:

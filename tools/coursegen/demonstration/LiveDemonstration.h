@@ -98,7 +98,7 @@ public:
     // program's replay plays it (the growing marker before each press, the question's own judges moving it
     // on), on the clock of its script, telling `watcher` each moment; false with the reason when the question
     // does not open or its demonstration does not reach the last frame, which then still shows.
-    // With `pace` (FilmPace.h, one entry per step of the script) its pauses last as long as the pace says.
+    // With `pace` (FilmPace.h, one entry per step of the script) every step lasts as long as the pace says.
     bool replay(const std::filesystem::path& archive, int number, ReplayWatcher& watcher, std::string& error,
                 const std::vector<std::uint64_t>* pace = nullptr);
     // The question's frame as it shows now, with whatever stands over it (an open menu, the marker), at the
