@@ -4,7 +4,8 @@
 #include "Recipes.h"
 
 namespace q3059 {
-inline constexpr kit::DragRecipe kDrag { 3, {154, 117}, kit::range(6, 160, 405, 523), kit::range(157, 332, 306, 545) };
+// The source takes the whole row of clips; the demonstration takes hold of the globe the requirement names.
+inline constexpr kit::DragRecipe kDrag { 3, {154, 117}, kit::range(6, 160, 405, 523), kit::range(157, 332, 306, 545), {42, 452} };
 }  // namespace q3059
 
 class CTM3059 : public kit::DragQuestion<q3059::kDrag> {};

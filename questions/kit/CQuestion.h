@@ -121,6 +121,9 @@ struct DragSpec {
     // A marker of the ruler: it moves along the ruler only, and the program's dotted guide runs from its foot
     // down to this line of the frame, where the text it sets will stand (0: neither).
     int guideTo { 0 };
+    // Where the demonstration takes hold, when the source holds several things and the one asked for is
+    // not at its middle (0,0: the middle). The judge still takes the press anywhere in the source.
+    CPoint demonstratedFrom {};
 };
 
 // A rubber band drawn from a fixed start point; accepted when released in the end area.

@@ -127,7 +127,7 @@ void CQuestion::dragImage(const DragSpec& spec)
     CBitmap image(guide > 0 ? withGuideBelow(picture(spec.image), spec.size, guide) : picture(spec.image));
     m_pDragImage->Add(&image, kDragMask);
     SetupManifest().dragPictures.push_back(CRect(corner, spec.size));
-    NoteOutcome(spec.outcome, {.act = Act::Drag, .area = spec.source, .target = spec.drop});
+    NoteOutcome(spec.outcome, {.act = Act::Drag, .area = spec.source, .from = spec.demonstratedFrom, .target = spec.drop});
 
     // The drag puts the arrow in force, so the cross flag goes with it: the next entry shows the cross again.
     const auto crossShown = std::make_shared<int>(0);

@@ -76,6 +76,9 @@ CPoint frameMiddle(const CRect& rect)
     return best.value_or(centre);
 }
 
+// Where a drag's demonstration takes hold: the thing asked for, where the class names one, else the source's middle.
+CPoint dragStart(const Satisfier& judge) { return judge.from != CPoint() ? judge.from : inFrame(*judge.area); }
+
 CRect rectOf(const Area& area)
 {
     const CPoint from = inFrame(Area {area.left, area.top, area.left, area.top, area.edges, area.coords});
@@ -332,7 +335,7 @@ std::vector<std::string> onFrame(const CQuestion& question, const Satisfier& jud
         actions.push_back(keyChord(judge.modifier, judge.key) + holding(judge.want));
         return actions;
     }
-    case Act::Drag: return {"drag " + pointText(inFrame(*judge.area)) + " to " + pointText(inFrame(judge.target))};
+    case Act::Drag: return {"drag " + pointText(dragStart(judge)) + " to " + pointText(inFrame(judge.target))};
     case Act::Draw:
     case Act::Select:
         return {"drag " + pointText(judge.from) + " to " + pointText(inFrame(judge.target)) + holding(judge.want)};
@@ -743,7 +746,7 @@ std::string frameTable(const CQuestion& question)
                 out << " in " << areaText(judge.press);
             if (judge.act == Act::Drag || judge.act == Act::Draw || judge.act == Act::Select)
                 out << " to " << areaText(judge.target);
-            if (judge.act == Act::Draw || judge.act == Act::Select)
+            if (judge.act == Act::Draw || judge.act == Act::Select || (judge.act == Act::Drag && judge.from != CPoint()))
                 out << " (demonstrated from " << pointText(judge.from) << ')';
             if (const std::string condition = conditionText(manifest, judge.want, judge); !condition.empty())
                 out << " while " << condition;

@@ -54,7 +54,8 @@ struct Satisfier {
     const CWnd* window { nullptr };  // the judged control or component item
     int figure { -1 };               // a hot spot of the frame script
     std::optional<Area> area {};        // where the cursor must be (a press, the drag's source)
-    CPoint from {};                     // the start of a drawn or selected rectangle, as demonstrated
+    CPoint from {};                     // the start of a drawn or selected rectangle, as demonstrated; of a
+                                        // drag, where its source holds several things (0,0: its middle)
     Area press {};                      // where the press of a drawn or selected rectangle must land
     Area target {};                     // where a drag, band or selection ends
     int key { 0 };

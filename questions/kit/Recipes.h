@@ -14,6 +14,7 @@ struct DragRecipe {
     CSize image;
     Area source;
     Area target;
+    CPoint demonstratedFrom {};  // the thing the requirement names among the source's (0,0: its middle)
 };
 
 template <const DragRecipe& R>
@@ -26,7 +27,7 @@ public:
         if (n < R.dragFrame)
             onLeftDown(hotSpot(0, 1));
         else if (n == R.dragFrame)
-            dragImage({.size = R.image, .source = R.source, .drop = R.target, .outcome = next(1)});
+            dragImage({.size = R.image, .source = R.source, .drop = R.target, .outcome = next(1), .demonstratedFrom = R.demonstratedFrom});
     }
 };
 

@@ -581,6 +581,19 @@ TEST(LessonPlans, AFilmPlaysAKeysLeadAsItsPlanTimesIt)
     EXPECT_FALSE(led.empty()) << "no lesson shows a key struck straight after another's release";
 }
 
+TEST(LessonPlans, ADragIsShownFromTheThingItsRequirementNames)
+{
+    // Question 3059's judge takes its drag anywhere on the row of clips, whose middle lies on the clock; its
+    // requirement names the globe, and the lesson's pointer must rest on that before it drags.
+    std::string text;
+    ASSERT_TRUE(paths::readWholeFile((fs::path(PELORIN_BUILD_DIR) / "lessons" / "ppt07.1.5.3.mp4.plan").string(), text));
+    const std::optional<LessonPlan> plan = LessonPlan::parse(text);
+    ASSERT_TRUE(plan);
+    const auto where = std::ranges::find_if(plan->wheres, [](const LessonPlan::Where& w) { return w.question == 3059; });
+    ASSERT_NE(where, plan->wheres.end());
+    EXPECT_EQ(where->rests, "地球");
+}
+
 // Every lesson of the built course, as the catalogue lists it, with its plan.
 struct BuiltLesson {
     const CVideo* video;
