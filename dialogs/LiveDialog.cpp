@@ -162,7 +162,7 @@ QImage dialogOverPicture(const QImage& picture, const DialogState& state, const 
 {
     return insideOverPicture(picture, state, insideOf(state), platform::look::kFace, art, kept, held, [&](ScreenPainter& screen) {
         std::vector<std::string> faults;
-        drawWindowItems(screen, art, shownStatements(withCaret(state, held.typing), faults), {});
+        drawWindowItems(screen, art, shownStatements(withKeyboard(state, held), faults), {});
     });
 }
 
@@ -215,8 +215,13 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
         redraw(frame);
         return true;
     case DialogAnswer::Closed:
-        if (m_closesTo > 0 && frame.m_pFrameMgr)
+        if (m_closesTo > 0 && frame.m_pFrameMgr) {
             frame.m_pFrameMgr->ShowFrame(m_closesTo);
+        } else if (isPane()) {
+            // No frame shows the program as closing the pane would leave it: its × lights, nothing more.
+            m_held.paneCross = true;
+            redraw(frame);
+        }
         return true;
     }
     return false;
@@ -265,6 +270,12 @@ CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
 bool LiveDialog::Wheeled(CFrame& frame, CPoint point, int delta)
 {
     const int notches = delta > 0 ? -1 : delta < 0 ? 1 : 0;
+    // A list dropped down takes the wheel, whatever it stands over.
+    if (!m_held.dropped.empty()) {
+        if (wheelDropped(m_state, m_held, notches))
+            redraw(frame);
+        return true;
+    }
     DialogState turned = m_state;
     if (!answerWheel(turned, point, notches))
         return false;
@@ -322,8 +333,19 @@ void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
 
 namespace {
 
+// The frame (from 1) closing the pane of frame `n` shows: the one before it, where the pane opens on frame `n` and
+// that frame shows the program with neither pane nor dialog; 0 where the pane showed on the frame before (steps
+// taken since it opened changed what the program shows).
+int paneClosesTo(const std::vector<CFrameInfo*>& frames, int n)
+{
+    if (n < 2)
+        return 0;
+    const CFrameInfo& before = *frames[std::size_t(n - 2)];
+    return before.m_strLivePane.empty() && before.m_strLiveDialog.empty() ? n - 1 : 0;
+}
+
 // The pane the frame shows in the state its lines set; none where it shows none the program's definitions hold.
-std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info)
+std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info, int closesTo)
 {
     DialogOpening opening;
     if (info.m_strLivePane.empty() || !parseOpeningHead(info.m_strLivePane, opening))
@@ -341,7 +363,7 @@ std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info)
     DialogState state = freshState(*definition, opening.corner, definition->title);
     std::vector<std::string> faults;
     setState(state, stated, faults);
-    return std::make_unique<LiveDialog>(std::move(state), 0);
+    return std::make_unique<LiveDialog>(std::move(state), closesTo);
 }
 
 }  // namespace
@@ -351,7 +373,7 @@ std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& fram
     if (n < 1 || n > int(frames.size()))
         return nullptr;
     if (frames[std::size_t(n - 1)]->m_strLiveDialog.empty())
-        return livePaneOf(*frames[std::size_t(n - 1)]);
+        return livePaneOf(*frames[std::size_t(n - 1)], paneClosesTo(frames, n));
     std::vector<std::optional<DialogOpening>> openings;
     for (int k = 0; k < n; ++k) {
         const CFrameInfo& info = *frames[std::size_t(k)];
