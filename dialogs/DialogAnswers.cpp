@@ -335,11 +335,12 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
     if (closeButtonPlace(window).contains(at))
         return DialogAnswer::Closed;
     // The keyboard leaves its box at a press anywhere else; the caret's going is a change of the screen.
+    // So does a list's: its dotted frame goes, or comes to the list pressed.
     const std::string hadKeyboard = held ? std::exchange(held->typing, std::string()) : std::string();
-    if (held)
-        held->list.clear();
+    const std::string listHadKeyboard = held ? std::exchange(held->list, std::string()) : std::string();
     const auto answered = [&](DialogAnswer answer) {
-        return answer == DialogAnswer::None && held && held->typing != hadKeyboard ? DialogAnswer::Changed : answer;
+        const bool keyboardMoved = held && (held->typing != hadKeyboard || held->list != listHadKeyboard);
+        return answer == DialogAnswer::None && keyboardMoved ? DialogAnswer::Changed : answer;
     };
     std::vector<std::string> faults;
     std::vector<int> sources;

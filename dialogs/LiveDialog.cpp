@@ -158,18 +158,18 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 // ---- drawing ---------------------------------------------------------------------------------------------
 
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const DialogHeld& held)
+                         const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, insideOf(state), platform::look::kFace, art, kept, held, [&](ScreenPainter& screen) {
         std::vector<std::string> faults;
-        drawWindowItems(screen, art, shownStatements(withKeyboard(state, held), faults), {});
+        drawWindowItems(screen, art, shownStatements(withKeyboard(state, held), faults), {}, laid);
     });
 }
 
 // ---- the live dialog ---------------------------------------------------------------------------------------
 
-LiveDialog::LiveDialog(DialogState opened, int closesTo)
-    : m_opened(std::move(opened)), m_state(m_opened), m_closesTo(closesTo)
+LiveDialog::LiveDialog(DialogState opened, int closesTo, std::string laid)
+    : m_opened(std::move(opened)), m_state(m_opened), m_closesTo(closesTo), m_laid(laidOfText(laid))
 {
 }
 
@@ -187,8 +187,14 @@ void LiveDialog::Shown(CFrame& frame)
 
 void LiveDialog::redraw(CFrame& frame)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
         m_picture = frame.m_hBkBitmap;
+        // The class's buttons show the faces the course build drew them with, where the picture holds them.
+        for (auto& [place, face] : m_laid.buttons) {
+            face = m_picture.copy(platform::pixelRect(m_picture, qrect(place)));
+            face.setDevicePixelRatio(m_picture.devicePixelRatio());
+        }
+    }
     if (m_picture.isNull())
         return;
     // The things the course build drew of the dialog's pages, among the shared pictures; what none of them
@@ -196,7 +202,7 @@ void LiveDialog::redraw(CFrame& frame)
     const PictureArt pictured(m_picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
     const auto drawing = isPane() ? &paneOverPicture : &dialogOverPicture;
-    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held), TRUE, TRUE);
+    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held, m_laid), TRUE, TRUE);
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
@@ -363,7 +369,7 @@ std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info, int closesTo)
     DialogState state = freshState(*definition, opening.corner, definition->title);
     std::vector<std::string> faults;
     setState(state, stated, faults);
-    return std::make_unique<LiveDialog>(std::move(state), closesTo);
+    return std::make_unique<LiveDialog>(std::move(state), closesTo, info.m_strLaid);
 }
 
 }  // namespace
@@ -397,7 +403,7 @@ std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& fram
     int first = n;
     while (first > 1 && sameDialog(*frames[std::size_t(first - 2)], *frames[std::size_t(n - 1)]))
         --first;
-    return std::make_unique<LiveDialog>(std::move(*state), first - 1);
+    return std::make_unique<LiveDialog>(std::move(*state), first - 1, frames[std::size_t(n - 1)]->m_strLaid);
 }
 
 }  // namespace dialogs

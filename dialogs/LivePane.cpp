@@ -240,7 +240,7 @@ namespace {
 
 // The pane's inside drawn over the picture, its title bar as the picture holds it.
 QImage paneInsideOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                             const DialogHeld& held)
+                             const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, paneInside(state), kPaneFace, art, kept, held, [&](ScreenPainter& screen) {
         const ClipDrawing clip = [&art](ScreenPainter& on, const QRect& inner, const std::string& kind, const std::string& name) {
@@ -261,16 +261,16 @@ QImage paneInsideOverPicture(const QImage& picture, const DialogState& state, co
                     drawPaneEntry(screen, row, clip);
             }
         }
-        drawWindowItems(screen, art, items, {});
+        drawWindowItems(screen, art, items, {}, laid);
     });
 }
 
 }  // namespace
 
 QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held)
+                       const DialogHeld& held, const ClassLaid& laid)
 {
-    QImage drawn = paneInsideOverPicture(picture, state, art, kept, held);
+    QImage drawn = paneInsideOverPicture(picture, state, art, kept, held, laid);
     if (!held.paneMenu && !held.paneCross)
         return drawn;
     {

@@ -9,6 +9,7 @@
 #include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"
+#include "LaidControls.h"
 #include "ScreenPainter.h"
 
 #include <QColor>
@@ -39,8 +40,8 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
                          const std::function<void(ScreenPainter&)>& draw);
 
 // The frame's picture with the pane's inside drawn over it in `state`; the places in `kept` (the controls the
-// question lays there, with their frames) keep the picture's own pixels; `held` as for a dialog.
+// question lays there, with their frames) keep the picture's own pixels; `held` and `laid` as for a dialog.
 QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held = {});
+                       const DialogHeld& held = {}, const ClassLaid& laid = {});
 
 }  // namespace dialogs

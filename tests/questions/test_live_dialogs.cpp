@@ -314,7 +314,8 @@ TEST(LiveDialogAnswers, AListPressedTakesTheKeysThatMoveItsSelectionIntoView)
     DialogState state = options({"page 自定义", "list#命令 " + entries + " sel=2"});
     dialogs::DialogHeld held;
     EXPECT_FALSE(dialogs::answerListKey(state, held.list, VK_DOWN)) << "no list has the keyboard yet";
-    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 117 + 20 + 10), &held), DialogAnswer::None) << "its selected entry";
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 117 + 20 + 10), &held), DialogAnswer::Changed)
+        << "its selected entry: only the keyboard's dotted frame comes to it";
     EXPECT_EQ(held.list, "命令");
     const struct {
         UINT key;
@@ -515,6 +516,42 @@ TEST_F(LiveDialogInQuestion, AListsKeysAndADropDownsEntriesAnswerThroughTheWindo
         EXPECT_EQ(control(dialog->state(), "命令").option("sel"), step.sel);
         EXPECT_GT(changedPixels(before, screen(), commands), 100);
     }
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
+// The list that has the keyboard draws the dotted focus frame round its chosen row, on the row's edge alone: it goes
+// when another list takes the keyboard, the row staying chosen.
+TEST_F(LiveDialogInQuestion, TheListWithTheKeyboardFramesItsChosenRowWithDots)
+{
+    open(3369, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    clickOnFrame(CPoint(60, 8 + 64 + 2 + 4 * 24 + 12));
+    ASSERT_EQ(pageOf(dialog->state()), "自定义");
+    // 命令's second row (保存), then 工具栏's first, the window at 20,8.
+    const QRect row(20 + 150 + 2, 8 + 115 + 2 + 20, 155 - 4, 20);
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(row.center().x(), row.center().y()));
+    ASSERT_EQ(control(dialog->state(), "命令").option("sel"), "2");
+    const QImage focused = screen();
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(20 + 450, 8 + 115 + 2 + 10));
+    ASSERT_EQ(control(dialog->state(), "工具栏").option("sel"), "1");
+    const QImage left = screen();
+    EXPECT_EQ(control(dialog->state(), "命令").option("sel"), "2");
+    const QRect edges[] {QRect(row.left(), row.top(), row.width(), 1), QRect(row.left(), row.bottom(), row.width(), 1),
+                         QRect(row.left(), row.top(), 1, row.height()), QRect(row.right(), row.top(), 1, row.height())};
+    int dots = 0;
+    for (const QRect& edge : edges)
+        dots += changedPixels(focused, left, edge);
+    EXPECT_GT(dots, row.width() / 2) << "the dots round the row go with the keyboard";
+    EXPECT_EQ(changedPixels(focused, left, row.adjusted(1, 1, -1, -1)), 0) << "the row itself stays chosen";
+    // 工具栏's chosen row wore the dots while it had the keyboard, and loses them to 命令 again.
+    const QRect toolbarRow(20 + 395 + 2, 8 + 115 + 2, 265 - 4, 20);
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(row.center().x(), row.center().y()));
+    EXPECT_GT(changedPixels(left, screen(), QRect(toolbarRow.left(), toolbarRow.top(), toolbarRow.width(), 1)), toolbarRow.width() / 4);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_TRUE(recorded().empty());
 }
