@@ -23,6 +23,7 @@ constexpr int kBarSide = 16;           // a long page's bar: its width, and each
 constexpr int kScrollLine = 20;        // how far an arrow of the bar or of the keyboard moves the page
 constexpr int kLinesPerNotch = 3;      // the wheel moves three lines a notch, as the system's does
 constexpr int kDroppedRow = 18;        // a dropped-down list's rows
+constexpr int kDroppedRowsShown = 8;   // how many of them it shows at once, a scroll bar beside them for more
 
 QRect rectOf(const CRect& r)
 {
@@ -280,21 +281,36 @@ DefinedStatement* shownControl(DialogState& state, const std::string& name, cons
 // The entries of a drop-down box's list: those its definition names ("A|B|C"), else the words it holds.
 std::vector<std::string> dropEntries(const DialogDefinition& definition, std::size_t index, const std::string& holds)
 {
-    const std::vector<std::string>& named = definition.statements[index].statement.words;
-    return named.size() > 1 ? named : std::vector<std::string> {holds};
+    const std::vector<std::string>& named = definition.statements[index].entries;
+    return named.empty() ? std::vector<std::string> {holds} : named;
 }
 
-// A press at `at` while the box `dropped` has its list down: an entry pressed is what the box then holds.
-void chooseDropped(DialogState& state, const std::string& dropped, const QPoint& at)
+// A press at `at` while a box has its list down: an entry pressed is what the box then holds.
+void chooseDropped(DialogState& state, const DialogHeld& held, const QPoint& at)
 {
-    const std::optional<SceneStatement> list = droppedList(state, dropped);
-    DefinedStatement* box = shownControl(state, dropped, "field");
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
+    DefinedStatement* box = shownControl(state, held.dropped, "field");
     if (!list || !box)
         return;
-    const std::vector<QRect> entries = listEntryPlaces(*list);
+    const SceneStatement shown = listAsScrolled(*list);
+    const std::vector<QRect> entries = listEntryPlaces(shown);
     for (std::size_t k = 0; k < entries.size(); ++k)
         if (entries[k].contains(at))
-            box->statement.words = {list->words[k]};
+            box->statement.words = {shown.words[k]};
+}
+
+// The dropped-down list shown from entry `from` on, as far as it scrolls.
+bool scrollDropped(const DialogState& state, DialogHeld& held, int from)
+{
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
+    if (!list || !list->flag("bar"))
+        return false;
+    const int last = int(list->words.size()) - kDroppedRowsShown + 1;
+    from = std::clamp(from, 1, std::max(1, last));
+    if (from == list->number("from", 1))
+        return false;
+    held.droppedFrom = from;
+    return true;
 }
 
 }  // namespace
@@ -307,7 +323,10 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
     // A list dropped down closes at any press, as the program's does, the press going no further; a press on
     // one of its entries chooses it first. The list may hang below the window.
     if (held && !held->dropped.empty()) {
-        chooseDropped(state, std::exchange(held->dropped, std::string()), at);
+        if (pressDroppedBar(state, *held, point))
+            return DialogAnswer::Changed;
+        chooseDropped(state, *held, at);
+        *held = {{}, held->typing, held->list};
         return DialogAnswer::Changed;
     }
     const QRect window = windowOf(state);
@@ -316,11 +335,12 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
     if (closeButtonPlace(window).contains(at))
         return DialogAnswer::Closed;
     // The keyboard leaves its box at a press anywhere else; the caret's going is a change of the screen.
+    // So does a list's: its dotted frame goes, or comes to the list pressed.
     const std::string hadKeyboard = held ? std::exchange(held->typing, std::string()) : std::string();
-    if (held)
-        held->list.clear();
+    const std::string listHadKeyboard = held ? std::exchange(held->list, std::string()) : std::string();
     const auto answered = [&](DialogAnswer answer) {
-        return answer == DialogAnswer::None && held && held->typing != hadKeyboard ? DialogAnswer::Changed : answer;
+        const bool keyboardMoved = held && (held->typing != hadKeyboard || held->list != listHadKeyboard);
+        return answer == DialogAnswer::None && keyboardMoved ? DialogAnswer::Changed : answer;
     };
     std::vector<std::string> faults;
     std::vector<int> sources;
@@ -338,7 +358,7 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
     return answered(DialogAnswer::None);
 }
 
-std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped)
+std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped, int from)
 {
     if (dropped.empty())
         return std::nullopt;
@@ -353,13 +373,61 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
         SceneStatement list;
         list.kind = list.name = "list";
         list.words = dropEntries(*state.definition, std::size_t(sources[k]), holds);
-        list.rect = CRect(box.rect->left, box.rect->bottom, box.rect->right, box.rect->bottom + 4 + kDroppedRow * int(list.words.size()));
+        const int count = int(list.words.size());
+        const int rows = std::min(count, kDroppedRowsShown);
+        const bool scrolls = count > rows;
+        // As wide as the box, or as its widest entry needs, beside the bar where it has one.
+        const QFontMetrics metrics(platform::look::dialogFont());
+        int widest = 0;
+        for (const std::string& entry : list.words)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(entry)));
+        const int width = std::max(box.rect->Width(), widest + 12 + (scrolls ? kBarSide : 0));
+        list.rect = CRect(box.rect->left, box.rect->bottom, box.rect->left + width, box.rect->bottom + 4 + kDroppedRow * rows);
         list.options["row"] = std::to_string(kDroppedRow);
-        if (const auto held = std::find(list.words.begin(), list.words.end(), holds); held != list.words.end())
-            list.options["sel"] = std::to_string(held - list.words.begin() + 1);
+        int held = 0;
+        if (const auto at = std::find(list.words.begin(), list.words.end(), holds); at != list.words.end()) {
+            held = int(at - list.words.begin()) + 1;
+            list.options["sel"] = std::to_string(held);
+        }
+        if (scrolls) {
+            const int opening = held > rows ? held - rows + 1 : 1;
+            list.options["from"] = std::to_string(std::clamp(from > 0 ? from : opening, 1, count - rows + 1));
+            list.options["bar"] = "1";
+        }
         return list;
     }
     return std::nullopt;
+}
+
+std::optional<SceneStatement> droppedBar(const SceneStatement& list)
+{
+    if (!list.flag("bar") || !list.rect)
+        return std::nullopt;
+    SceneStatement bar;
+    bar.kind = bar.name = "scroll";
+    bar.rect = CRect(list.rect->right - 1 - kBarSide, list.rect->top + 1, list.rect->right - 1, list.rect->bottom - 1);
+    const int room = std::max(1, int(list.words.size()) - kDroppedRowsShown);
+    bar.options["at"] = std::to_string((list.number("from", 1) - 1) * 100 / room);
+    return bar;
+}
+
+bool pressDroppedBar(const DialogState& state, DialogHeld& held, CPoint point)
+{
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
+    const std::optional<SceneStatement> bar = list ? droppedBar(*list) : std::nullopt;
+    if (!bar || !rectOf(*bar->rect).contains(pointOf(point)))
+        return false;
+    const int from = list->number("from", 1);
+    const int step = point.y < bar->rect->top + bar->rect->Height() / 2 ? -(kDroppedRowsShown - 1) : kDroppedRowsShown - 1;
+    held.droppedFrom = from;
+    scrollDropped(state, held, from + step);
+    return true;
+}
+
+bool wheelDropped(const DialogState& state, DialogHeld& held, int notches)
+{
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
+    return list && scrollDropped(state, held, list->number("from", 1) + notches * kLinesPerNotch);
 }
 
 bool answerWheel(DialogState& state, CPoint point, int notches)
@@ -481,10 +549,21 @@ bool answerCharacter(DialogState& state, const std::string& typing, char32_t cha
     return true;
 }
 
-DialogState withCaret(DialogState state, const std::string& typing)
+DialogState withKeyboard(DialogState state, const DialogHeld& held)
 {
-    if (DefinedStatement* box = typing.empty() ? nullptr : shownControl(state, typing, "field"))
+    if (DefinedStatement* box = held.typing.empty() ? nullptr : shownControl(state, held.typing, "field"))
         box->statement.options["caret"] = "1";
+    // The list's chosen entry (a list of pages: the page shown) wears the dotted frame of the keyboard.
+    if (DefinedStatement* list = held.list.empty() ? nullptr : shownControl(state, held.list, "list")) {
+        SceneStatement& shown = list->statement;
+        int chosen = shown.number("sel", 0);
+        if (shown.flag("pages") && state.page >= 0) {
+            const auto page = std::find(shown.words.begin(), shown.words.end(), state.definition->pages[std::size_t(state.page)].name);
+            chosen = page == shown.words.end() ? 0 : int(page - shown.words.begin()) + 1;
+        }
+        if (chosen > 0)
+            shown.options["focus"] = std::to_string(chosen);
+    }
     return state;
 }
 

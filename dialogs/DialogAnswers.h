@@ -25,6 +25,9 @@ struct DialogHeld {
     std::string dropped;
     std::string typing;
     std::string list;
+    int droppedFrom { 0 };  // the first entry the dropped-down list shows; 0: as it opens, the held entry in view
+    bool paneMenu { false };   // a pane's menu (移动, 大小, 关闭) open under its ▼
+    bool paneCross { false };  // a pane's × pressed where closing it would show no frame of the program without it
 };
 
 // A press of the left button at `point` (the frame's coordinates). `held`, where given, says what is dropped down
@@ -35,8 +38,9 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held = nu
 // A character typed (UTF-32) into the box `typing` names: it joins the box's words at their end, a backspace takes
 // the last away; what the box has no room left for, or a control character, changes nothing.
 bool answerCharacter(DialogState& state, const std::string& typing, char32_t character);
-// The state as drawn: the box that has the keyboard shows its caret.
-DialogState withCaret(DialogState state, const std::string& typing);
+// The state as drawn: the box that has the keyboard shows its caret, the list that has it the dotted focus frame
+// round its chosen entry.
+DialogState withKeyboard(DialogState state, const DialogHeld& held);
 // A turn of the wheel at `point`, `notches` towards the learner (down the page) when positive.
 bool answerWheel(DialogState& state, CPoint point, int notches);
 // A key of the page shown (Page Down, Page Up, Home, End, the arrows down and up) scrolls a long page.
@@ -48,9 +52,18 @@ bool answerListKey(DialogState& state, const std::string& list, unsigned virtual
 // the whole number next to it that way, never below 0; its unit kept; an empty box counts from 0. Words that
 // start with no number stay.
 std::string steppedNumber(const std::string& words, bool up);
-// The list a dropped-down box shows under it, in the frame's coordinates, the entry the box holds selected; none
-// while no box is dropped down.
-std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped);
+// The list a dropped-down box shows under it, in the frame's coordinates, the entry the box holds selected, as
+// wide as its widest entry needs; none while no box is dropped down. A list of more entries than it shows at
+// once ("bar") shows them from entry `from` (0: as it opens, the held entry in view).
+std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped, int from = 0);
+// The scroll bar along a dropped-down list's right edge, for a list of more entries than it shows.
+std::optional<SceneStatement> droppedBar(const SceneStatement& list);
+// A press on the dropped-down list's bar scrolls it a list's height up or down, the list staying down; false
+// where the press is not on its bar.
+bool pressDroppedBar(const DialogState& state, DialogHeld& held, CPoint point);
+// The wheel turned while a list is dropped down scrolls it three entries a notch; false where it has nothing
+// to scroll.
+bool wheelDropped(const DialogState& state, DialogHeld& held, int notches);
 // A scroll bar the question lays over a long page's own bar: the page as far down as the bar is along its range.
 bool followBar(DialogState& state, const CRect& bar, int position, int maximum);
 

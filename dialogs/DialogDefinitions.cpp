@@ -57,6 +57,45 @@ std::string definedName(const SceneStatement& s)
     return s.words.empty() ? std::string() : s.words.front();
 }
 
+namespace {
+
+// A box's list written "A|B|C" with "sel=K": the entries taken out, the box holding entry K (none for 0). False
+// with why where K names no entry.
+bool takeEntries(SceneStatement& box, std::vector<std::string>& entries, std::string& why)
+{
+    if (box.kind != "field" || box.words.size() < 2)
+        return true;
+    const int held = box.number("sel", 1);
+    if (held < 0 || held > int(box.words.size())) {
+        why = "\"" + definedName(box) + "\": sel=" + box.option("sel") + " names no entry of its list";
+        return false;
+    }
+    entries = std::move(box.words);
+    box.words = held > 0 ? std::vector<std::string> {entries[std::size_t(held - 1)]} : std::vector<std::string> {};
+    box.options.erase("sel");
+    return true;
+}
+
+// Why a drop-down box of a whole definition does not stand as the program's: it lists only the word it holds,
+// or holds a word its list lacks. Empty where it stands.
+std::string dropDownFault(const DefinedStatement& defined)
+{
+    const SceneStatement& box = defined.statement;
+    if (box.kind != "field" || !box.flag("drop") || box.flag("swatch") || box.flag("history"))
+        return {};
+    if (box.option("ink") == "grey" && !box.flag("needs"))
+        return {};
+    if (defined.entries.size() < 2)
+        return "\"" + defined.name + "\" lists only the word it holds: give the program's entries (A|B|C, sel=K the one it holds), "
+               "or say \"history\" where its list holds only what was typed into it";
+    const std::string holds = box.words.empty() ? std::string() : box.words.front();
+    if (!holds.empty() && !box.flag("editable") && std::find(defined.entries.begin(), defined.entries.end(), holds) == defined.entries.end())
+        return "\"" + defined.name + "\" holds \"" + holds + "\", which its list lacks";
+    return {};
+}
+
+}  // namespace
+
 const DefinedStatement* DialogDefinition::find(const std::string& name) const
 {
     const auto found = std::find_if(statements.begin(), statements.end(), [&](const DefinedStatement& s) { return s.name == name; });
@@ -169,11 +208,16 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             auto earlier = named(true);
             if (earlier == definition.statements.end() && isPlaceless(statement))
                 earlier = named(false);
+            std::vector<std::string> entries;
+            if (!takeEntries(statement, entries, why))
+                return fail(why);
             if (isPlaceless(statement)) {
                 // A family's member changing what the definition it is like shows.
                 if (earlier == definition.statements.end())
                     return fail("\"" + statement.name + "\" names nothing the definition it is like holds");
                 changedBy(earlier->statement, statement);
+                if (!entries.empty())
+                    earlier->entries = std::move(entries);
                 continue;
             }
             // A page taller than its room holds its statements down to its whole height.
@@ -184,9 +228,9 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             if (definition.size.cx > 0 && !withinDialog(statement.place(), room))
                 return fail("\"" + statement.name + "\" stands outside the dialog");
             if (earlier != definition.statements.end())
-                *earlier = {statement, name, page};
+                *earlier = {statement, name, page, std::move(entries)};
             else
-                definition.statements.push_back({statement, name, page});
+                definition.statements.push_back({statement, name, page, std::move(entries)});
         }
     }
     if (definition.title.empty() || definition.size.cx <= 0)
@@ -196,6 +240,11 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
     for (const DialogPage& shown : definition.pages)
         if (!withinDialog(shown.area, definition.size))
             return fail("page " + shown.name + " stands outside the dialog");
+    for (const DefinedStatement& defined : definition.statements)
+        if (const std::string fault = dropDownFault(defined); !fault.empty()) {
+            error = key + ": " + fault;
+            return false;
+        }
     m_definitions[key] = std::move(definition);
     return true;
 }

@@ -43,6 +43,11 @@
 //     partsfrom=PART:NAME,…   (a page's preview) it shows each PART whose box to tick NAME is ticked
 //     choice=NAME      (a radio button) the choice it belongs to: a question choosing one lets go of the
 //                      others of its choice on its page (without: the page's radio buttons without one)
+// A drop-down box ("drop") names the entries of its list as the program's list gives them, "A|B|C", and
+// "sel=K" the one it holds (the first unless given; 0: none yet, as a box of pictures shows none chosen). A
+// box whose list holds only what was typed into it before (a file's name) says "history" and may give the
+// word it holds alone; a box greyed for good (ink=grey, nothing it needs) never drops, so it needs no list either.
+// Any other drop-down that lists the word it holds alone, or holds a word its list lacks, is refused.
 //
 // A question names the dialog, where it stands and its state, never its controls (QuestionSource.h):
 //     screen dialog 240,170 paragraph
@@ -81,6 +86,7 @@ struct DefinedStatement {
     SceneStatement statement;  // in the dialog's coordinates
     std::string name;          // what a question calls it
     int page { -1 };           // the index of its page; -1: every page
+    std::vector<std::string> entries;  // a drop-down box's list; the statement's words, the entry it holds
 };
 
 struct DialogDefinition {

@@ -137,6 +137,59 @@ std::string statementText(const SceneStatement& statement)
     return text;
 }
 
+namespace {
+
+using LaidKind = LiveControl::Kind;
+
+constexpr std::pair<LaidKind, const char*> kLaidKinds[] {
+    {LaidKind::Check, "check"}, {LaidKind::Radio, "radio"}, {LaidKind::Edit, "edit"}, {LaidKind::Combo, "combo"}, {LaidKind::Other, "button"},
+};
+
+}  // namespace
+
+std::string laidText(const ClassLaid& laid, const CRect& window)
+{
+    std::string text;
+    const auto add = [&](LaidKind kind, const CRect& r) {
+        CRect common;
+        if (!common.IntersectRect(r, window))
+            return;
+        const auto named = std::find_if(std::begin(kLaidKinds), std::end(kLaidKinds), [&](const auto& k) { return k.first == kind; });
+        text += (text.empty() ? "" : ";") + std::string(named->second) + ' ' + placeText(r);
+    };
+    for (const CRect& r : laid.checkBoxes)
+        add(LaidKind::Check, r);
+    for (const CRect& r : laid.radios)
+        add(LaidKind::Radio, r);
+    for (const LiveControl& box : laid.boxes)
+        add(box.kind == LaidKind::Combo ? LaidKind::Combo : LaidKind::Edit, box.rect);
+    for (const auto& button : laid.buttons)
+        add(LaidKind::Other, button.first);
+    return text;
+}
+
+ClassLaid laidOfText(const std::string& text)
+{
+    ClassLaid laid;
+    for (const std::string& part : splitAt(text, ';')) {
+        const auto blank = part.find(' ');
+        std::vector<int> v;
+        if (blank == std::string::npos || !parseNumberList(part.substr(blank + 1), v, 4))
+            continue;
+        const std::string kind = part.substr(0, blank);
+        const CRect r(v[0], v[1], v[2], v[3]);
+        if (kind == "check")
+            laid.checkBoxes.push_back(r);
+        else if (kind == "radio")
+            laid.radios.push_back(r);
+        else if (kind == "edit" || kind == "combo")
+            laid.boxes.push_back({kind == "edit" ? LaidKind::Edit : LaidKind::Combo, r, false, {}, false, false});
+        else if (kind == "button")
+            laid.buttons.emplace_back(r, QImage());
+    }
+    return laid;
+}
+
 std::string openingHead(const DialogOpening& opening)
 {
     return std::to_string(opening.corner.x) + ',' + std::to_string(opening.corner.y) + ',' + opening.key +

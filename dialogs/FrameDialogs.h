@@ -10,7 +10,11 @@
 //     LIVE_n=X,Y,KEY[,same]
 //     LIVE_n_LC=count
 //     LIVE_n_LINE_m=STATEMENT         (scriptLine: what GBK cannot hold escaped)
+//     LAID_n=KIND L,T,R,B;…           what the class lays on any frame of the question over the frame's dialog or
+//                                     pane (KIND check, radio, edit, combo or button), which the course build drew
+//                                     its picture with (WindowDrawing.h): the program draws the window with them
 #include "DialogDefinitions.h"
+#include "LaidControls.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +36,11 @@ std::string statementText(const SceneStatement& statement);
 // backslash "\\"; and back. Words that do not read back stay as they stand.
 std::string scriptLine(const std::string& utf8);
 std::string fromScriptLine(const std::string& line);
+
+// The LAID_n line of what the class lays over `window` (the frame's coordinates), and back: a button read back has
+// no face yet, the program takes it from the frame's picture.
+std::string laidText(const ClassLaid& laid, const CRect& window);
+ClassLaid laidOfText(const std::string& text);
 
 // "X,Y,KEY[,same]", and back; false for a head that does not read whole.
 std::string openingHead(const DialogOpening& opening);

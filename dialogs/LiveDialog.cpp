@@ -158,18 +158,18 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 // ---- drawing ---------------------------------------------------------------------------------------------
 
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const DialogHeld& held)
+                         const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, insideOf(state), platform::look::kFace, art, kept, held, [&](ScreenPainter& screen) {
         std::vector<std::string> faults;
-        drawWindowItems(screen, art, shownStatements(withCaret(state, held.typing), faults), {});
+        drawWindowItems(screen, art, shownStatements(withKeyboard(state, held), faults), {}, laid);
     });
 }
 
 // ---- the live dialog ---------------------------------------------------------------------------------------
 
-LiveDialog::LiveDialog(DialogState opened, int closesTo)
-    : m_opened(std::move(opened)), m_state(m_opened), m_closesTo(closesTo)
+LiveDialog::LiveDialog(DialogState opened, int closesTo, std::string laid)
+    : m_opened(std::move(opened)), m_state(m_opened), m_closesTo(closesTo), m_laid(laidOfText(laid))
 {
 }
 
@@ -187,8 +187,14 @@ void LiveDialog::Shown(CFrame& frame)
 
 void LiveDialog::redraw(CFrame& frame)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
         m_picture = frame.m_hBkBitmap;
+        // The class's buttons show the faces the course build drew them with, where the picture holds them.
+        for (auto& [place, face] : m_laid.buttons) {
+            face = m_picture.copy(platform::pixelRect(m_picture, qrect(place)));
+            face.setDevicePixelRatio(m_picture.devicePixelRatio());
+        }
+    }
     if (m_picture.isNull())
         return;
     // The things the course build drew of the dialog's pages, among the shared pictures; what none of them
@@ -196,7 +202,7 @@ void LiveDialog::redraw(CFrame& frame)
     const PictureArt pictured(m_picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
     const auto drawing = isPane() ? &paneOverPicture : &dialogOverPicture;
-    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held), TRUE, TRUE);
+    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held, m_laid), TRUE, TRUE);
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)
@@ -215,8 +221,13 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
         redraw(frame);
         return true;
     case DialogAnswer::Closed:
-        if (m_closesTo > 0 && frame.m_pFrameMgr)
+        if (m_closesTo > 0 && frame.m_pFrameMgr) {
             frame.m_pFrameMgr->ShowFrame(m_closesTo);
+        } else if (isPane()) {
+            // No frame shows the program as closing the pane would leave it: its × lights, nothing more.
+            m_held.paneCross = true;
+            redraw(frame);
+        }
         return true;
     }
     return false;
@@ -265,6 +276,12 @@ CScrollBar* LiveDialog::barOverPage(CFrame& frame) const
 bool LiveDialog::Wheeled(CFrame& frame, CPoint point, int delta)
 {
     const int notches = delta > 0 ? -1 : delta < 0 ? 1 : 0;
+    // A list dropped down takes the wheel, whatever it stands over.
+    if (!m_held.dropped.empty()) {
+        if (wheelDropped(m_state, m_held, notches))
+            redraw(frame);
+        return true;
+    }
     DialogState turned = m_state;
     if (!answerWheel(turned, point, notches))
         return false;
@@ -322,8 +339,19 @@ void LiveDialog::Scrolled(CFrame& frame, CScrollBar& bar)
 
 namespace {
 
+// The frame (from 1) closing the pane of frame `n` shows: the one before it, where the pane opens on frame `n` and
+// that frame shows the program with neither pane nor dialog; 0 where the pane showed on the frame before (steps
+// taken since it opened changed what the program shows).
+int paneClosesTo(const std::vector<CFrameInfo*>& frames, int n)
+{
+    if (n < 2)
+        return 0;
+    const CFrameInfo& before = *frames[std::size_t(n - 2)];
+    return before.m_strLivePane.empty() && before.m_strLiveDialog.empty() ? n - 1 : 0;
+}
+
 // The pane the frame shows in the state its lines set; none where it shows none the program's definitions hold.
-std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info)
+std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info, int closesTo)
 {
     DialogOpening opening;
     if (info.m_strLivePane.empty() || !parseOpeningHead(info.m_strLivePane, opening))
@@ -341,7 +369,7 @@ std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info)
     DialogState state = freshState(*definition, opening.corner, definition->title);
     std::vector<std::string> faults;
     setState(state, stated, faults);
-    return std::make_unique<LiveDialog>(std::move(state), 0);
+    return std::make_unique<LiveDialog>(std::move(state), closesTo, info.m_strLaid);
 }
 
 }  // namespace
@@ -351,7 +379,7 @@ std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& fram
     if (n < 1 || n > int(frames.size()))
         return nullptr;
     if (frames[std::size_t(n - 1)]->m_strLiveDialog.empty())
-        return livePaneOf(*frames[std::size_t(n - 1)]);
+        return livePaneOf(*frames[std::size_t(n - 1)], paneClosesTo(frames, n));
     std::vector<std::optional<DialogOpening>> openings;
     for (int k = 0; k < n; ++k) {
         const CFrameInfo& info = *frames[std::size_t(k)];
@@ -375,7 +403,7 @@ std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& fram
     int first = n;
     while (first > 1 && sameDialog(*frames[std::size_t(first - 2)], *frames[std::size_t(n - 1)]))
         --first;
-    return std::make_unique<LiveDialog>(std::move(*state), first - 1);
+    return std::make_unique<LiveDialog>(std::move(*state), first - 1, frames[std::size_t(n - 1)]->m_strLaid);
 }
 
 }  // namespace dialogs

@@ -62,13 +62,15 @@ private:
 // The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
 // question lays there, with their frames) keep the picture's own pixels.
 // `held`: the box whose list is dropped down, drawn over the rest; the box with the keyboard, with its caret.
+// `laid`: what the question's class lays over it on any frame, drawn as the course build drew the picture.
 QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const DialogHeld& held = {});
+                         const DialogHeld& held = {}, const ClassLaid& laid = {});
 
 class LiveDialog final : public CFrameAnswers {
 public:
-    // `closesTo`: the frame (from 1) a close shows, the one the dialog opened from; 0 for none.
-    LiveDialog(DialogState opened, int closesTo);
+    // `closesTo`: the frame (from 1) a close shows, the one the dialog opened from; 0 for none. `laid`: the
+    // frame's LAID_n line, what the class lays over the window on any frame.
+    LiveDialog(DialogState opened, int closesTo, std::string laid = {});
 
     void Shown(CFrame& frame) override;
     bool Pressed(CFrame& frame, CPoint point) override;
@@ -94,6 +96,7 @@ private:
     DialogHeld m_held;  // the box whose list the learner dropped down, the box or list that has the keyboard
     int m_closesTo { 0 };
     QImage m_picture;  // the frame's picture as the course build drew it
+    ClassLaid m_laid;  // what the class lays over the window, its buttons' faces as the picture shows them
 };
 
 // The live dialog of frame `n` (from 1) of the frames' infos, else the docked pane it shows; none where it opens

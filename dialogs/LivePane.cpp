@@ -16,6 +16,8 @@ namespace dialogs {
 namespace {
 
 constexpr int kEyeWidth = 20;  // the eye at a row's end, as drawPaneEntry draws it
+constexpr int kMenuRow = 20;   // the pane menu's rows
+constexpr int kMenuWidth = 96;
 
 bool paneGreyed(const SceneStatement& shown)
 {
@@ -69,10 +71,14 @@ std::optional<DialogAnswer> pressPaneButton(DialogState& state, const std::strin
     const auto changed = [](bool change) { return change ? DialogAnswer::Changed : DialogAnswer::None; };
     if (words == "↑" || words == "↓")
         return changed(moveSelectedRow(*rows, words == "↑" ? -1 : 1));
-    // An eye shut or opened would hide or show its object on the slide, which the frame's picture holds as it
-    // stands: the eyes answer only where the question judges them.
-    if (words.starts_with("全部显示") || words.starts_with("全部隐藏"))
-        return DialogAnswer::None;
+    // Every eye opened or shut; the objects they stand for stay as the frame's picture shows them.
+    if (words.starts_with("全部显示") || words.starts_with("全部隐藏")) {
+        std::vector<std::string> eyes = eyesOf(*rows);
+        const std::vector<std::string> before = eyes;
+        std::fill(eyes.begin(), eyes.end(), words.starts_with("全部显示") ? "on" : "off");
+        setEyes(*rows, eyes);
+        return changed(eyes != before);
+    }
     if (words == "全部清空") {
         const bool change = !rows->words.empty();
         rows->words.clear();
@@ -83,8 +89,7 @@ std::optional<DialogAnswer> pressPaneButton(DialogState& state, const std::strin
     return std::nullopt;
 }
 
-// A press on the list `shown` (as drawn) of the definition's `rows`: a row is selected; its eye (see
-// pressPaneButton) answers nothing.
+// A press on the list `shown` (as drawn) of the definition's `rows`: a row is selected; its eye opens or shuts.
 DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const QPoint& at)
 {
     int k = 0;
@@ -95,8 +100,11 @@ DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const 
         const int row = k++;
         if (!r.contains(at))
             continue;
-        if (row < int(eyesOf(rows).size()) && at.x() > r.right() - kEyeWidth)
-            return DialogAnswer::None;
+        if (std::vector<std::string> eyes = eyesOf(rows); row < int(eyes.size()) && at.x() > r.right() - kEyeWidth) {
+            eyes[std::size_t(row)] = eyes[std::size_t(row)] == "on" ? "off" : "on";
+            setEyes(rows, eyes);
+            return DialogAnswer::Changed;
+        }
         if (rows.number("sel", 0) == row + 1)
             return DialogAnswer::None;
         rows.options["sel"] = std::to_string(row + 1);
@@ -126,6 +134,30 @@ std::optional<DialogAnswer> pressPaneControl(DialogState& state, const QPoint& a
 
 }  // namespace
 
+QRect paneMenuButton(const DialogState& state)
+{
+    const int right = state.corner.x + state.definition->size.cx - 1;
+    return QRect(right - 32 - 7, state.corner.y + 4, 14, 16);
+}
+
+QRect paneCloseButton(const DialogState& state)
+{
+    const int right = state.corner.x + state.definition->size.cx - 1;
+    return QRect(right - 20, state.corner.y, 16, kPaneTitleBarHeight);
+}
+
+SceneStatement paneMenu(const DialogState& state)
+{
+    SceneStatement menu;
+    menu.kind = menu.name = "list";
+    menu.words = {"移动(M)", "大小(S)", "关闭(C)"};
+    const int right = state.corner.x + state.definition->size.cx - 1;
+    const int top = state.corner.y + kPaneTitleBarHeight;
+    menu.rect = CRect(right - kMenuWidth, top, right, top + 4 + kMenuRow * int(menu.words.size()));
+    menu.options["row"] = std::to_string(kMenuRow);
+    return menu;
+}
+
 QRect paneInside(const DialogState& state)
 {
     const CSize size = state.definition->size;
@@ -140,7 +172,26 @@ DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
     // A list dropped down closes at any press, the press going no further; the keyboard leaves its box at a press
     // anywhere else.
     if (held && !held->dropped.empty()) {
-        held->dropped.clear();
+        if (!pressDroppedBar(state, *held, point))
+            *held = {{}, held->typing, held->list};
+        return DialogAnswer::Changed;
+    }
+    // The pane's menu closes at any press; its 关闭 closes the pane.
+    if (held && std::exchange(held->paneMenu, false)) {
+        const std::vector<QRect> entries = listEntryPlaces(paneMenu(state));
+        return entries.size() == 3 && entries[2].contains(at) ? DialogAnswer::Closed : DialogAnswer::Changed;
+    }
+    // A × pressed in vain stays lit until the next press.
+    const bool crossWasLit = held && std::exchange(held->paneCross, false);
+    if (paneCloseButton(state).contains(at))
+        return DialogAnswer::Closed;
+    if (paneMenuButton(state).contains(at)) {
+        if (held)
+            held->paneMenu = true;
+        return held ? DialogAnswer::Changed : DialogAnswer::None;
+    }
+    if (crossWasLit) {
+        (void)answerPanePress(state, point, held);
         return DialogAnswer::Changed;
     }
     if (!paneInside(state).contains(at)) {
@@ -174,16 +225,22 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
         // A dropped-down list hangs below the window where its entries need the room.
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped)) {
+        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom)) {
             painter.setClipping(false);
-            drawWindowItems(screen, art, {*list}, {});
+            std::vector<SceneStatement> drawn {*list};
+            if (const std::optional<SceneStatement> bar = droppedBar(*list))
+                drawn.push_back(*bar);
+            drawWindowItems(screen, art, drawn, {});
         }
     }
     return drawn;
 }
 
-QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held)
+namespace {
+
+// The pane's inside drawn over the picture, its title bar as the picture holds it.
+QImage paneInsideOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                             const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, paneInside(state), kPaneFace, art, kept, held, [&](ScreenPainter& screen) {
         const ClipDrawing clip = [&art](ScreenPainter& on, const QRect& inner, const std::string& kind, const std::string& name) {
@@ -192,7 +249,7 @@ QImage paneOverPicture(const QImage& picture, const DialogState& state, const Di
         // The list first, the rest over it, as the course build draws the pane.
         std::vector<std::string> faults;
         std::vector<SceneStatement> items;
-        for (SceneStatement& s : shownStatements(withCaret(state, held.typing), faults)) {
+        for (SceneStatement& s : shownStatements(withKeyboard(state, held), faults)) {
             if (s.kind != "rows") {
                 items.push_back(std::move(s));
                 continue;
@@ -204,8 +261,32 @@ QImage paneOverPicture(const QImage& picture, const DialogState& state, const Di
                     drawPaneEntry(screen, row, clip);
             }
         }
-        drawWindowItems(screen, art, items, {});
+        drawWindowItems(screen, art, items, {}, laid);
     });
+}
+
+}  // namespace
+
+QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                       const DialogHeld& held, const ClassLaid& laid)
+{
+    QImage drawn = paneInsideOverPicture(picture, state, art, kept, held, laid);
+    if (!held.paneMenu && !held.paneCross)
+        return drawn;
+    {
+        ScreenPainter screen(drawn);
+        if (held.paneCross) {
+            // The × lit as the program lights a title bar's button under the pointer.
+            const QRect cross = paneCloseButton(state).adjusted(0, 3, 0, -3);
+            screen.painter().fillRect(cross, QColor(255, 226, 140));
+            screen.painter().setPen(QColor(200, 150, 60));
+            screen.painter().drawRect(cross.adjusted(0, 0, -1, -1));
+            screen.text(cross, QString::fromUtf8("×"), 14, Qt::AlignCenter);
+        }
+        if (held.paneMenu)
+            drawWindowItems(screen, art, {paneMenu(state)}, {});
+    }
+    return drawn;
 }
 
 }  // namespace dialogs

@@ -2,13 +2,14 @@
 // A docked task pane as the program draws it over its frame's picture and lets it answer: the picture keeps the
 // pane's title bar and what lies around it, the pane's inside is drawn from its definition in the state the
 // learner's uses left (LiveDialog.h holds it). The pane's own controls answer first: a row of its list pressed
-// is selected, 重新排序's arrows move the selected row, 全部清空 empties the list; then what it holds as a dialog
-// does (DialogAnswers.h). The eyes and 全部显示/全部隐藏 would show or hide objects of the slide, which the
-// frame's picture holds, and its title bar is the program window's (moving, sizing, closing the pane): those
-// answer nothing here.
+// is selected, 重新排序's arrows move the selected row, 全部清空 empties the list, a row's eye opens or shuts and
+// 全部显示/全部隐藏 open or shut every eye (the objects of the slide stay as the frame's picture holds them);
+// then what it holds as a dialog does (DialogAnswers.h). Its title bar's ▼ opens the pane's menu (移动, 大小,
+// 关闭), whose 关闭 closes the pane as its × does.
 #include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"
+#include "LaidControls.h"
 #include "ScreenPainter.h"
 
 #include <QColor>
@@ -23,8 +24,14 @@ namespace dialogs {
 // The pane's inside, where its controls stand: its place less its frame and title bar.
 QRect paneInside(const DialogState& state);
 
-// A press of the left button at `point` (the frame's coordinates) on the open pane. Never Closed.
+// A press of the left button at `point` (the frame's coordinates) on the open pane: Closed for its × and its
+// menu's 关闭.
 DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held = nullptr);
+// The ▼ of the pane's menu and its ×, in its title bar, as the course build draws them; the menu's entries as
+// it drops under the ▼ (a list of three rows).
+QRect paneMenuButton(const DialogState& state);
+QRect paneCloseButton(const DialogState& state);
+SceneStatement paneMenu(const DialogState& state);
 
 // A copy of the frame's picture with a window's `inside` filled with its `face` and drawn by `draw`, the places in
 // `kept` keeping the picture's own pixels and the list `held` drops down drawn over all: a dialog's or a pane's.
@@ -33,8 +40,8 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
                          const std::function<void(ScreenPainter&)>& draw);
 
 // The frame's picture with the pane's inside drawn over it in `state`; the places in `kept` (the controls the
-// question lays there, with their frames) keep the picture's own pixels; `held` as for a dialog.
+// question lays there, with their frames) keep the picture's own pixels; `held` and `laid` as for a dialog.
 QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held = {});
+                       const DialogHeld& held = {}, const ClassLaid& laid = {});
 
 }  // namespace dialogs

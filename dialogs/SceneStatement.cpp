@@ -105,7 +105,7 @@ constexpr std::array kKinds {
 // Bare words that are flags of a statement rather than the start of its words.
 constexpr std::array kFlags { "drawn", "selected", "editing", "arrow", "on", "drop", "bold", "dim", "italic", "textshadow", "3d", "markers",
                                 "reverse", "switched", "gray", "clear", "below", "swatch", "glyph", "crop", "upright",
-                                "print", "fit", "landscape", "spectrum", "spin", "pages", "off", "hidden", "shown", "split", "editable" };
+                                "print", "fit", "landscape", "spectrum", "spin", "pages", "off", "hidden", "shown", "split", "editable", "history" };
 
 const KindRule* ruleOf(const std::string& kind)
 {

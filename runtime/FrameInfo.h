@@ -63,6 +63,9 @@ public:
     // state statement of it the frames set since it opened; empty for none.
     std::string m_strLivePane;
     std::vector<std::string> m_arLivePaneLines;
+    // LAID_n: what the question's class lays over that dialog or pane on any frame, which the course build drew
+    // the frame's picture with (dialogs/FrameDialogs.h); empty for none.
+    std::string m_strLaid;
     int m_nFrame { 0 };          // 1 to 30
     int m_bInited { 0 };         // the question's SetupFrame has run for this frame
     CFrame* m_pFrame { nullptr };  // in the question's window list, not owned here

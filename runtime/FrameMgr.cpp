@@ -449,6 +449,7 @@ void CFrameMgr::ReadFrameScript()
         };
         readOpening("LIVE", info->m_strLiveDialog, info->m_arLiveDialogLines);
         readOpening("PANE", info->m_strLivePane, info->m_arLivePaneLines);
+        info->m_strLaid = scriptString(key("LAID_%d", j));
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);

@@ -60,7 +60,7 @@ const char* const kDefinedPane = R"(pane 动画
 size 200,300
 button#添加 4,29,64,48 添加效果 drop
 text#修改 4,54 修改：
-field#速度 66,74,195,95 drop
+field#速度 66,74,195,95 快速|中速|慢速 sel=0 drop
 rows#效果 2,110,198,250 row=20
 button 6,260,66,282 播放
 )";
@@ -331,6 +331,55 @@ TEST(DialogDefinitions, ADefinitionThatDoesNotReadIsRefusedWithItsLine)
         EXPECT_FALSE(dialogs.add("broken", c.text, error)) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// A drop-down box lists the program's entries and holds one of them (or none yet); one that lists only the word
+// it holds is refused, but for a box whose list is what was typed into it and a box greyed for good.
+TEST(DialogDefinitions, ADropDownListsTheProgramsEntriesAndHoldsOneOfThem)
+{
+    const std::string head = "dialog 选项\nsize 200,120\n";
+    const struct {
+        const char* name;
+        std::string lines;
+        const char* says;  // the refusal's words; null: read
+        std::vector<std::string> holds;
+    } cases[] = {
+        {"its own word alone", "field#速度 10,30,90,50 中速 drop\n", "\"速度\" lists only the word it holds", {}},
+        {"no word at all", "field#速度 10,30,90,50 drop\n", "\"速度\" lists only the word it holds", {}},
+        {"greyed until a box is ticked", "check 10,60 自动\nfield#速度 10,30,90,50 drop ink=grey needs=自动\n", "lists only", {}},
+        {"an entry past its list", "field#速度 10,30,90,50 快速|慢速 sel=3 drop\n", "sel=3 names no entry", {}},
+        {"the first entry held", "field#速度 10,30,90,50 快速|中速|慢速 drop\n", nullptr, {"快速"}},
+        {"the entry sel names held", "field#速度 10,30,90,50 快速|中速|慢速 sel=3 drop\n", nullptr, {"慢速"}},
+        {"none held yet", "field#速度 10,30,90,50 快速|中速 sel=0 drop\n", nullptr, {}},
+        {"what was typed before", "field#文件名 10,30,190,50 年度总结 drop editable history\n", nullptr, {"年度总结"}},
+        {"greyed for good", "field#运行宏 10,30,90,50 drop ink=grey\n", nullptr, {}},
+        {"a colour's box", "field#颜色 10,30,50,52 红色 drop swatch\n", nullptr, {"红色"}},
+    };
+    for (const auto& c : cases) {
+        coursegen::DialogBook dialogs;
+        std::string error;
+        const bool read = dialogs.add("drops", head + c.lines, error);
+        EXPECT_EQ(read, c.says == nullptr) << c.name << ": " << error;
+        if (c.says) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+            continue;
+        }
+        const coursegen::DialogDefinition* definition = dialogs.find("drops");
+        ASSERT_NE(definition, nullptr) << c.name;
+        EXPECT_EQ(definition->statements.back().statement.words, c.holds) << c.name;
+    }
+
+    // A member changing what the box holds gives the list that holds it; the base keeps its own.
+    coursegen::DialogBook dialogs;
+    std::string error;
+    ASSERT_TRUE(dialogs.add("open", head + "field#文件类型 10,30,190,50 所有演示文稿|所有文件 drop\n", error)) << error;
+    EXPECT_FALSE(dialogs.add("save", "like open\nfield#文件类型 演示文稿(*.pptx)\n", error));
+    EXPECT_NE(error.find("holds \"演示文稿(*.pptx)\", which its list lacks"), std::string::npos) << error;
+    ASSERT_TRUE(dialogs.add("save", "like open\nfield#文件类型 模板(*.potx)|演示文稿(*.pptx) sel=2\n", error)) << error;
+    const coursegen::DefinedStatement* types = dialogs.find("save")->find("文件类型");
+    EXPECT_EQ(types->statement.words, std::vector<std::string> {"演示文稿(*.pptx)"});
+    EXPECT_EQ(types->entries, (std::vector<std::string> {"模板(*.potx)", "演示文稿(*.pptx)"}));
+    EXPECT_EQ(dialogs.find("open")->find("文件类型")->entries, (std::vector<std::string> {"所有演示文稿", "所有文件"}));
 }
 
 // A family's member starts as the definition it is like, its own title, words and controls changed.

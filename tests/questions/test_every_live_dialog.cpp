@@ -253,10 +253,12 @@ protected:
                         uses.push_back({"drop-down " + name + " opened" + time, at, click(at), dropped});
                         uses.push_back({"drop-down " + name + " closed" + time, at, click(at), dropped, *time != 0});
                     }
-                    // An entry it does not hold chosen from its list: the box shows it.
-                    const std::vector<QRect> entries = list ? dialogs::listEntryPlaces(*list) : std::vector<QRect> {};
+                    // An entry it does not hold chosen from its list, as far as it opens scrolled: the box shows it.
+                    const std::optional<dialogs::SceneStatement> shownList =
+                        list ? std::optional<dialogs::SceneStatement>(dialogs::listAsScrolled(*list)) : std::nullopt;
+                    const std::vector<QRect> entries = shownList ? dialogs::listEntryPlaces(*shownList) : std::vector<QRect> {};
                     for (std::size_t k = 0; k < entries.size(); ++k)
-                        if (list->words[k] != (s.words.empty() ? std::string() : s.words.front())) {
+                        if (shownList->words[k] != (s.words.empty() ? std::string() : s.words.front())) {
                             const CPoint entry = centreOf(entries[k]);
                             if (questionsAt(entry))
                                 break;
@@ -265,7 +267,7 @@ protected:
                                                 clickApart(at);
                                                 clickApart(entry);
                                             },
-                                            box, false, list->words[k]});
+                                            box, false, shownList->words[k]});
                             break;
                         }
                 } else {

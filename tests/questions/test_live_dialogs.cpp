@@ -160,7 +160,8 @@ TEST(LiveDialogAnswers, ControlsChangeWhatTheDialogShowsAndGreyedOnesAnswerNothi
     EXPECT_EQ(held.dropped, "保存格式");
     const std::optional<SceneStatement> dropped = dialogs::droppedList(state, held.dropped);
     ASSERT_TRUE(dropped);
-    EXPECT_EQ(dropped->words, std::vector<std::string> {"PowerPoint 演示文稿"});
+    EXPECT_EQ(dropped->words.front(), "PowerPoint 演示文稿");
+    EXPECT_EQ(dropped->words.size(), 3u) << "its list names the program's kinds of file";
     EXPECT_EQ(dropped->rect->top, 8 + 143);
     EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 151 + 4, 8 + 407 + 4), &held), DialogAnswer::Changed);
     EXPECT_TRUE(held.dropped.empty());
@@ -198,7 +199,7 @@ TEST(LiveDialogAnswers, ABoxTakesTheKeyboardAtAPressAndTheWordsTypedUntilAPressE
     EXPECT_GT(typed, 3);
     EXPECT_LT(typed, 200);
     // A caret shows where the next character goes; the state drawn without it is the dialog's own.
-    EXPECT_TRUE(control(dialogs::withCaret(state, held.typing), "缩写").flag("caret"));
+    EXPECT_TRUE(control(dialogs::withKeyboard(state, held), "缩写").flag("caret"));
     EXPECT_FALSE(control(state, "缩写").flag("caret"));
     // A press on the bare face takes the keyboard away: the caret's going is the change.
     EXPECT_EQ(dialogs::answerPress(state, CPoint(400, 100), &held), DialogAnswer::Changed);
@@ -264,6 +265,45 @@ TEST(LiveDialogAnswers, ADropDownListsItsDefinedEntriesAndAPressOnOneChoosesItAn
     EXPECT_EQ(control(state, "配色方案").words, std::vector<std::string> {"银波荡漾"});
 }
 
+// A list of more entries than it shows at once drops with its bar: the wheel and the bar move it, the list staying
+// down, and a press then chooses the entry shown there. A list as wide as its widest entry needs.
+TEST(LiveDialogAnswers, ALongDropDownListScrollsByItsBarAndTheWheelAndChoosesTheEntryShown)
+{
+    testsupport::ensureApplication();
+    DialogState state = options({"page 自定义"});
+    dialogs::DialogHeld held;
+    // 命令位置 at 150,85,305,105 with its twelve places of commands, the window at 20,8.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 290, 8 + 95), &held), DialogAnswer::Changed);
+    ASSERT_EQ(held.dropped, "命令位置");
+    std::optional<SceneStatement> list = dialogs::droppedList(state, held.dropped, held.droppedFrom);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->words.size(), 12u);
+    EXPECT_EQ(list->rect->Height(), 4 + 8 * 18) << "eight entries at once";
+    EXPECT_GE(list->rect->Width(), 155);
+    const std::optional<SceneStatement> bar = dialogs::droppedBar(*list);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->option("at"), "0");
+    // The bar's lower half: a list's height down, as far as it goes.
+    EXPECT_TRUE(dialogs::pressDroppedBar(state, held, CPoint(bar->rect->CenterPoint().x, bar->rect->bottom - 4)));
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped, held.droppedFrom)->option("from"), "5");
+    EXPECT_FALSE(dialogs::wheelDropped(state, held, 1)) << "at its end";
+    // A press on its bar's upper half goes back up, the list staying down; the wheel moves it three a notch.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(bar->rect->CenterPoint().x, bar->rect->top + 4), &held), DialogAnswer::Changed);
+    EXPECT_EQ(held.dropped, "命令位置");
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped, held.droppedFrom)->option("from"), "1");
+    EXPECT_TRUE(dialogs::wheelDropped(state, held, 1));
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped, held.droppedFrom)->option("from"), "4");
+    // A press on its first row shown chooses the entry shown there and closes it.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 105 + 2 + 9), &held), DialogAnswer::Changed);
+    EXPECT_TRUE(held.dropped.empty());
+    EXPECT_EQ(control(state, "命令位置").words, std::vector<std::string> {"宏"});
+    // Dropped again, it opens from its start, the entry it holds in view.
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 290, 8 + 95), &held), DialogAnswer::Changed);
+    EXPECT_EQ(held.droppedFrom, 0);
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped, held.droppedFrom)->option("sel"), "4");
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped, held.droppedFrom)->option("from"), "1");
+}
+
 TEST(LiveDialogAnswers, AListPressedTakesTheKeysThatMoveItsSelectionIntoView)
 {
     testsupport::ensureApplication();
@@ -274,7 +314,8 @@ TEST(LiveDialogAnswers, AListPressedTakesTheKeysThatMoveItsSelectionIntoView)
     DialogState state = options({"page 自定义", "list#命令 " + entries + " sel=2"});
     dialogs::DialogHeld held;
     EXPECT_FALSE(dialogs::answerListKey(state, held.list, VK_DOWN)) << "no list has the keyboard yet";
-    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 117 + 20 + 10), &held), DialogAnswer::None) << "its selected entry";
+    EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 200, 8 + 117 + 20 + 10), &held), DialogAnswer::Changed)
+        << "its selected entry: only the keyboard's dotted frame comes to it";
     EXPECT_EQ(held.list, "命令");
     const struct {
         UINT key;
@@ -475,6 +516,42 @@ TEST_F(LiveDialogInQuestion, AListsKeysAndADropDownsEntriesAnswerThroughTheWindo
         EXPECT_EQ(control(dialog->state(), "命令").option("sel"), step.sel);
         EXPECT_GT(changedPixels(before, screen(), commands), 100);
     }
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
+// The list that has the keyboard draws the dotted focus frame round its chosen row, on the row's edge alone: it goes
+// when another list takes the keyboard, the row staying chosen.
+TEST_F(LiveDialogInQuestion, TheListWithTheKeyboardFramesItsChosenRowWithDots)
+{
+    open(3369, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    clickOnFrame(CPoint(60, 8 + 64 + 2 + 4 * 24 + 12));
+    ASSERT_EQ(pageOf(dialog->state()), "自定义");
+    // 命令's second row (保存), then 工具栏's first, the window at 20,8.
+    const QRect row(20 + 150 + 2, 8 + 115 + 2 + 20, 155 - 4, 20);
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(row.center().x(), row.center().y()));
+    ASSERT_EQ(control(dialog->state(), "命令").option("sel"), "2");
+    const QImage focused = screen();
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(20 + 450, 8 + 115 + 2 + 10));
+    ASSERT_EQ(control(dialog->state(), "工具栏").option("sel"), "1");
+    const QImage left = screen();
+    EXPECT_EQ(control(dialog->state(), "命令").option("sel"), "2");
+    const QRect edges[] {QRect(row.left(), row.top(), row.width(), 1), QRect(row.left(), row.bottom(), row.width(), 1),
+                         QRect(row.left(), row.top(), 1, row.height()), QRect(row.right(), row.top(), 1, row.height())};
+    int dots = 0;
+    for (const QRect& edge : edges)
+        dots += changedPixels(focused, left, edge);
+    EXPECT_GT(dots, row.width() / 2) << "the dots round the row go with the keyboard";
+    EXPECT_EQ(changedPixels(focused, left, row.adjusted(1, 1, -1, -1)), 0) << "the row itself stays chosen";
+    // 工具栏's chosen row wore the dots while it had the keyboard, and loses them to 命令 again.
+    const QRect toolbarRow(20 + 395 + 2, 8 + 115 + 2, 265 - 4, 20);
+    m_ui.advance(1000);
+    clickOnFrame(CPoint(row.center().x(), row.center().y()));
+    EXPECT_GT(changedPixels(left, screen(), QRect(toolbarRow.left(), toolbarRow.top(), toolbarRow.width(), 1)), toolbarRow.width() / 4);
     EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
     EXPECT_TRUE(recorded().empty());
 }

@@ -4,6 +4,8 @@
 // records a method or moves the question on.
 #include "SourcedQuestion.h"
 
+#include "PixelCount.h"
+
 #include "FrameInfo.h"
 #include "LiveDialog.h"
 #include "LivePane.h"
@@ -70,11 +72,16 @@ CPoint placeOf(const DialogState& state, const std::string& what)
     }
     if (what == "title")
         return CPoint(state.corner.x + 40, state.corner.y + 10);
+    if (what == "menu")
+        return CPoint(dialogs::paneMenuButton(state).center().x(), dialogs::paneMenuButton(state).center().y());
+    if (what == "cross")
+        return CPoint(dialogs::paneCloseButton(state).center().x(), dialogs::paneCloseButton(state).center().y());
     throw std::runtime_error("nothing to press at " + what);
 }
 
-// The eyes would hide objects of the slide, which the picture holds: they answer only where a question judges them.
-TEST(LivePaneAnswers, TheListsRowsAndArrowsAnswerAndItsEyesAndTitleBarDoNot)
+// The eyes open and shut (the objects of the slide stay as the picture holds them); the title bar answers at its
+// ▼ and its × alone.
+TEST(LivePaneAnswers, TheListsRowsArrowsAndEyesAnswerAndTheTitleBarAtItsButtons)
 {
     testsupport::ensureApplication();
     struct Case {
@@ -89,12 +96,17 @@ TEST(LivePaneAnswers, TheListsRowsAndArrowsAnswerAndItsEyesAndTitleBarDoNot)
     const Case cases[] {
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 3", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,off", 3},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "row 2", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 2},
-        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 1", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 1", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,on,off", 2},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=2", "eye 3", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,on", 2},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↑", DialogAnswer::Changed, "标题 1|图片 3|副标题 2", "on,off,on", 2},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=3", "button ↓", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 3},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off", "button ↑", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 0},
-        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部隐藏(H)", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部隐藏(H)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "off,off,off", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "button 全部显示(S)", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,on", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,on sel=1", "button 全部显示(S)", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,on", 1},
         {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "title", DialogAnswer::None, "标题 1|副标题 2|图片 3", "on,on,off", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "menu", DialogAnswer::Changed, "标题 1|副标题 2|图片 3", "on,on,off", 1},
+        {"selection", "rows#形状 标题 1|副标题 2|图片 3 eyes=on,on,off sel=1", "cross", DialogAnswer::Closed, "标题 1|副标题 2|图片 3", "on,on,off", 1},
         {"customanimation", "rows#效果 1 标题 1|2 图片 2 sel=1 icons=entrance", "button ↓", DialogAnswer::Changed, "2 图片 2|1 标题 1", "", 2},
         {"clipboard", "rows#项目 第一项|第二项 sel=1", "button 全部清空", DialogAnswer::Changed, "", "", 0},
     };
@@ -130,6 +142,75 @@ TEST(LivePaneAnswers, ADropDownOpensAtAPressAndAnyPressClosesItAndGreyedBoxesSta
 }
 
 // ---- in a question -------------------------------------------------------------------------------------------
+
+class PaneInQuestion : public sourced::SourcedQuestion {
+protected:
+    static const dialogs::LiveDialog* pane()
+    {
+        const auto* live = g_pCurFrame ? dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get()) : nullptr;
+        return live && live->isPane() ? live : nullptr;
+    }
+
+    static QImage screen() { return g_pCurFrame->m_hBkBitmap.copy(); }
+
+    void show(CFrameMgr& question, int frame)
+    {
+        question.ShowFrame(frame);
+        m_host.pump();
+    }
+
+    void press(CPoint at)
+    {
+        m_ui.advance(1000);
+        clickOnFrame(at);
+    }
+};
+
+// Through the window system's entry, unrecorded: an eye the frame does not judge shuts and 全部显示 opens it; the
+// ▼ drops the pane's menu, whose 关闭 closes the pane just opened to the frame it opened from, as its × does;
+// where steps were taken in the pane since it opened, the × lights and the question stays; the judged road goes on.
+TEST_F(PaneInQuestion, TheEyesTheMenuAndTheCrossAnswerAndCloseOnlyAPaneJustOpened)
+{
+    load(3415);
+    CFrameMgr& question = start(3415);
+    show(question, 2);
+    ASSERT_TRUE(pane());
+    const DialogState opened = pane()->state();
+    QImage before = screen();
+    press(placeOf(opened, "eye 2"));
+    EXPECT_EQ(rowsOf(pane()->state()).option("eyes"), "on,off");
+    const CPoint eye = placeOf(opened, "eye 2");
+    EXPECT_GT(changedPixels(before, screen(), QRect(eye.x - 10, eye.y - 8, 20, 16)), 10) << "the eye shuts";
+    press(placeOf(opened, "button 全部显示(S)"));
+    EXPECT_EQ(rowsOf(pane()->state()).option("eyes"), "on,on");
+    EXPECT_EQ(changedPixels(before, screen(), QRect(eye.x - 10, eye.y - 8, 20, 16)), 0) << "the eye open again";
+
+    before = screen();
+    press(placeOf(opened, "menu"));
+    const SceneStatement menu = dialogs::paneMenu(opened);
+    const QRect menuPlace(menu.rect->left, menu.rect->top, menu.rect->Width(), menu.rect->Height());
+    EXPECT_GT(changedPixels(before, screen(), menuPlace), 200) << "the menu drops under the ▼";
+    press(CPoint(menuPlace.center().x(), menuPlace.bottom() - 10));
+    EXPECT_EQ(question.m_nCurFrame, 1) << "关闭 closes the pane to the frame it opened from";
+
+    show(question, 2);
+    press(placeOf(opened, "cross"));
+    EXPECT_EQ(question.m_nCurFrame, 1);
+    EXPECT_TRUE(recorded().empty());
+
+    show(question, 3);
+    before = screen();
+    press(placeOf(pane()->state(), "cross"));
+    EXPECT_EQ(question.m_nCurFrame, 3) << "a step taken in the pane: no frame shows the program as closing would leave it";
+    const QRect cross = dialogs::paneCloseButton(pane()->state());
+    EXPECT_GT(changedPixels(before, screen(), cross), 10) << "the × lights";
+    press(placeOf(pane()->state(), "title"));
+    EXPECT_EQ(changedPixels(before, screen(), cross), 0) << "and goes out at the next press";
+    EXPECT_TRUE(recorded().empty());
+    press(placeOf(pane()->state(), "eye 2"));
+    EXPECT_EQ(question.m_nCurFrame, 4) << "the judged eye";
+    EXPECT_EQ(recorded(), (sourced::Pairs {{3, 1}}));
+}
 
 // Every question that names a pane ("pane X,Y NAME") in its source.
 std::vector<int> questionsWithPanes()

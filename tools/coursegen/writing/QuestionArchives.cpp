@@ -308,6 +308,24 @@ std::vector<std::vector<coursegen::LiveThing>> liveThingsOf(const std::vector<co
     return frames;
 }
 
+// Each frame's LAID_n line beside its defined dialog or pane: what the class lays over that window, which the
+// program draws the window with as the frame's picture was drawn.
+std::string laidScript(const coursegen::QuestionSource& source, const coursegen::DialogBook& book, const coursegen::ClassLaid& laid)
+{
+    std::string script;
+    for (std::size_t k = 0; k < source.frames.size(); ++k) {
+        const coursegen::SourceFrame& frame = source.frames[k];
+        const std::optional<dialogs::DialogOpening>& opening = frame.liveDialog ? frame.liveDialog : frame.livePane;
+        const dialogs::DialogDefinition* definition = opening ? book.find(opening->key) : nullptr;
+        if (!definition)
+            continue;
+        const CRect window(opening->corner, definition->size);
+        if (const std::string line = dialogs::laidText(laid, window); !line.empty())
+            script += "LAID_" + std::to_string(k + 1) + '=' + line + '\n';
+    }
+    return script;
+}
+
 // What the class lays on any of its frames; a thing laid at one place on several keeps its first look.
 coursegen::ClassLaid classLaid(const std::vector<coursegen::FrameSurvey>& surveys)
 {
@@ -1411,7 +1429,8 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
     const std::string screenLines = resultPlacesScript(source, screens) + readAndJudgedScript(source, surveys, screens, ribbonsShown, workArea) +
                                     workedOnScript(source, scenes) +
                                     heldItemsScript(source, surveys, ribbonsShown, heldStates, scenes, labels, heldFaces) + namedLines +
-                                    chosenItemsScript(scenes, labels) + pictureHeadsScript(source, surveys, ribbonsShown, scenes);
+                                    chosenItemsScript(scenes, labels) + pictureHeadsScript(source, surveys, ribbonsShown, scenes) +
+                                    laidScript(source, drawing.dialogs, surveys.empty() ? coursegen::ClassLaid {} : surveys.front().classLaid);
     if (!toScriptBytes(coursegen::frameScript(source) + screenLines, script, error))
         return false;
     // A finish frame without the requirement's result leaves the learner unsure the last step counted.
