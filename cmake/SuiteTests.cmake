@@ -17,17 +17,24 @@ if(NOT status EQUAL 0)
   return()
 endif()
 
-# Runs that take minutes start first, so that a parallel ctest does not end waiting for one of them alone.
-set(long_runs "PageRoundsTest.TheListStartsWhatItShowsRoundAfterRound")
+# Long runs start first, so that a parallel ctest does not end waiting for one of them alone (a fresh build
+# folder has no times of its own runs yet, and ctest 3.25 reads none for a name with a space): the seconds a
+# run of each such suite, or shell test, took on a busy machine; only their order counts.
+set(long_runs
+  PageRoundsTest.TheListStartsWhatItShowsRoundAfterRound=230 UpdateTest=65 RibbonTest=61 RibbonChrome=38
+  ExcelTest=37 HtmlViewTest=33 PageRoundsTest.AfterAChapterSearchAllChaptersStartsItsFirstQuestion=26
+  ContextTabsTest=19 Registered/EveryFrame=17 VideoPlaybackTest=15 Registered/EveryDemonstration=12
+  SampleCourse=11 CoursePicturesAhead=10)
 
-# Adds the run of `names` (a list of Suite.Test) as the test `name`.
-function(add_suite_run name names)
+# Adds the run of `names` (a list of Suite.Test) as the test `name`, a run of `suite`.
+function(add_suite_run name names suite)
   list(JOIN names ":" filter)
   add_test("${name}" "${binary}" "--gtest_filter=${filter}")
   set_tests_properties("${name}" PROPERTIES LABELS "${label}" ENVIRONMENT "${environment}")
-  list(FIND long_runs "${name}" long)
-  if(NOT long EQUAL -1)
-    set_tests_properties("${name}" PROPERTIES COST 1000)
+  list(FILTER long_runs INCLUDE REGEX "^${suite}=")
+  if(long_runs)
+    string(REGEX REPLACE "^.*=" "" seconds "${long_runs}")
+    set_tests_properties("${name}" PROPERTIES COST ${seconds})
   endif()
 endfunction()
 
@@ -39,12 +46,12 @@ function(add_suite suite tests)
   list(TRANSFORM tests PREPEND "${suite}.")
   if(chunk EQUAL 1)
     foreach(test IN LISTS tests)
-      add_suite_run("${test}" "${test}")
+      add_suite_run("${test}" "${test}" "${test}")
     endforeach()
     return()
   endif()
   if(count LESS_EQUAL chunk)
-    add_suite_run("${suite}" "${tests}")
+    add_suite_run("${suite}" "${tests}" "${suite}")
     return()
   endif()
   math(EXPR runs "(${count} + ${chunk} - 1) / ${chunk}")
@@ -53,7 +60,7 @@ function(add_suite suite tests)
     math(EXPR first "${run} * ${chunk}")
     list(SUBLIST tests ${first} ${chunk} part)
     math(EXPR number "${run} + 1")
-    add_suite_run("${suite} (${number} of ${runs})" "${part}")
+    add_suite_run("${suite} (${number} of ${runs})" "${part}" "${suite}")
   endforeach()
 endfunction()
 
