@@ -830,3 +830,54 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
 }
 
 }  // namespace
+
+// 符号 opened from 项目符号和编号 shows the font's symbols as the program does, many to a row in small cells
+// under a 子集 that names the block the grid starts in, with the recently used row and the chosen symbol's name,
+// code and code page; the hot spot a question judges a symbol by is exactly that symbol's cell.
+TEST(DialogDefinitions, TheSymbolDialogShowsSmallCellsAndJudgesTheSymbolsOwnCell)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* block;
+        char32_t first, last;
+    } blocks[] = {{"基本拉丁语", 0x20, 0x7e}, {"几何图形符", 0x25a0, 0x25ff}};
+    const struct {
+        int question;
+        std::size_t frame;  // 1-based: the one judging the symbol
+        const char* symbol;
+    } cases[] = {{3098, 3, "◇"}, {3099, 4, "◇"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        std::string text, error;
+        ASSERT_TRUE(paths::readWholeFile((fs::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(c.question) / "question.txt").string(), text));
+        coursegen::QuestionSource source;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text, c.question, source, error) && coursegen::applyLabels(source, courseLabels(), error) &&
+                    coursegen::applyDialogs(source, courseDialogs(), error))
+            << error;
+        const coursegen::SourceFrame& frame = source.frames.at(c.frame - 1);
+        const auto named = [&](const std::string& name) -> const coursegen::SceneStatement* {
+            const auto found = std::find_if(frame.scene.begin(), frame.scene.end(), [&](const auto& s) { return s.name == name; });
+            return found == frame.scene.end() ? nullptr : &*found;
+        };
+        for (const char* shown : {"grid#近期", "field#字符代码", "field#来自", "text#字符名称"})
+            EXPECT_NE(named(shown), nullptr) << shown;
+        const coursegen::SceneStatement* grid = named("grid#符号");
+        ASSERT_NE(grid, nullptr);
+        const int w = grid->number("w", 20), h = grid->number("h", 20), perRow = grid->rect->Width() / w;
+        EXPECT_LE(std::max(w, h), 26) << "the program's cells are small";
+        EXPECT_GE(perRow * (grid->rect->Height() / h), 100);
+        const auto at = std::find(grid->words.begin(), grid->words.end(), c.symbol);
+        ASSERT_NE(at, grid->words.end());
+        const int k = int(at - grid->words.begin());
+        const int left = grid->rect->left + k % perRow * w, top = grid->rect->top + k / perRow * h;
+        ASSERT_EQ(frame.spots.size(), 1u);
+        EXPECT_TRUE(frame.spots[0].rect == CRect(left, top, left + w, top + h)) << "the cell at " << left << "," << top;
+        const coursegen::SceneStatement* subset = named("field#子集");
+        if (subset && subset->option("ink") != "grey" && !subset->words.empty()) {
+            const char32_t first = QString::fromStdString(grid->words.front()).toUcs4().front();
+            const auto block = std::find_if(std::begin(blocks), std::end(blocks), [&](const auto& b) { return subset->words.front() == b.block; });
+            ASSERT_NE(block, std::end(blocks)) << subset->words.front();
+            EXPECT_TRUE(block->first <= first && first <= block->last) << subset->words.front() << " over " << grid->words.front();
+        }
+    }
+}
