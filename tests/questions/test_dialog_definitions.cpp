@@ -2,13 +2,16 @@
 // The course build refuses a question that describes a defined dialog's controls itself, a state naming nothing
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
 #include "ChosenPages.h"
+#include "CommandIcons.h"
 #include "DefinedDialogs.h"
 #include "DialogAnswers.h"
 #include "DialogsOfFrames.h"
 #include "DialogLook.h"
 #include "CourseDialogArt.h"
 #include "FileFilters.h"
+#include "FrameScreens.h"
 #include "LaidControls.h"
+#include "OfficeIcons.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "SceneDrawing.h"
@@ -880,4 +883,67 @@ TEST(DialogDefinitions, TheSymbolDialogShowsSmallCellsAndJudgesTheSymbolsOwnCell
             EXPECT_TRUE(block->first <= first && first <= block->last) << subset->words.front() << " over " << grid->words.front();
         }
     }
+}
+
+// A gallery that prints each choice's name under its picture (the installed themes) still names the picture on
+// hover, as every other gallery's choice is named, and the build's check against names printed on what their
+// tip names passes it.
+TEST(DialogDefinitions, AGalleryPrintingItsNamesNamesEachPictureOnHover)
+{
+    coursegen::SceneStatement gallery;
+    std::string error;
+    ASSERT_TRUE(dialogs::parseSceneStatement("gallery#模板 200,76,590,460 type=theme w=120 h=100 Office 主题|跋涉|沉稳 sel=1", gallery, error)) << error;
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), {gallery}, {}, {});
+    screen.painter().end();
+    for (const char* theme : {"Office 主题", "跋涉", "沉稳"}) {
+        const auto named = std::find_if(screen.things().begin(), screen.things().end(),
+                                        [&](const dialogs::DrawnThing& thing) { return thing.name == theme; });
+        ASSERT_NE(named, screen.things().end()) << theme;
+        EXPECT_TRUE(dialogs::qrectOf(*gallery.rect).contains(named->rect)) << theme;
+    }
+    EXPECT_EQ(coursegen::checkNamesLeftToTips(screen.things(), screen.words()), std::vector<std::string>());
+}
+
+// 插入图表 as the program shows it: each category with its chart's icon before its name, the column charts'
+// view scrolled by its bar (more of them lie below), and a cylinder chart drawn as round cylinders, not as the
+// square columns of a chart in depth.
+TEST(DialogDefinitions, TheChartDialogShowsCategoryIconsAScrolledViewAndRoundCylinders)
+{
+    testsupport::ensureApplication();
+    Applied applied;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 260,110 insertchart\nframe z\n", 3434, applied.source, error)) << error;
+    ASSERT_TRUE(coursegen::applyDialogs(applied.source, courseDialogs(), error)) << error;
+    const coursegen::SceneStatement* categories = shown(applied, 1, "list");
+    ASSERT_NE(categories, nullptr);
+    EXPECT_FALSE(categories->option("icons").empty());
+    for (const std::string& category : categories->words) {
+        const std::string_view icon = coursegen::iconOfWords(category);
+        EXPECT_TRUE(!icon.empty() && coursegen::OfficeIcons::installed().has(icon)) << category;
+    }
+    EXPECT_NE(shown(applied, 1, "scroll"), nullptr) << "the column charts' bar";
+
+    const auto sideFaces = [](const char* chart) {
+        coursegen::SceneStatement gallery;
+        std::string fault;
+        EXPECT_TRUE(dialogs::parseSceneStatement(std::string("gallery#图表 0,0,120,90 type=chart w=116 h=84 ") + chart, gallery, fault)) << fault;
+        QImage image(130, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        dialogs::ScreenPainter screen(image);
+        dialogs::drawWindowItems(screen, coursegen::courseArt(), {gallery}, {}, {});
+        screen.painter().end();
+        const QRgb side = QColor(79, 129, 189).darker(135).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == side;
+        return count;
+    };
+    // A cylinder's shading may pass the side's colour at a pixel or two; a box's side fills a strip up each column.
+    EXPECT_GT(sideFaces("三维簇状柱形图"), 40) << "a column in depth shows its side";
+    for (const char* cylinders : {"簇状圆柱图", "三维圆柱图", "簇状水平圆柱图"})
+        EXPECT_LT(sideFaces(cylinders), 8) << cylinders;
 }
