@@ -339,6 +339,26 @@ void fillFace(QPainter& painter, const QRect& r, const std::string& type, const 
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// A cylinder of a chart: a round body shaded across its width, its round base under it and its lit top over it,
+// with no square faces of a box in depth (a bar's run across: its ends are the round ones).
+void drawCylinder(QPainter& painter, const QRect& body, const QColor& colour, bool across)
+{
+    const int cap = std::max(2, (across ? body.height() : body.width()) / 3);
+    QLinearGradient shade(across ? body.topLeft() : body.topLeft(), across ? body.bottomLeft() : body.topRight());
+    shade.setColorAt(0, colour.darker(115));
+    shade.setColorAt(0.35, colour.lighter(135));
+    shade.setColorAt(1, colour.darker(140));
+    painter.setBrush(shade);
+    painter.drawRect(body);
+    const QRect base = across ? QRect(body.left() - cap / 2, body.top(), cap, body.height())
+                              : QRect(body.left(), body.bottom() - cap / 2, body.width(), cap);
+    painter.drawEllipse(base);
+    const QRect top = across ? QRect(body.right() - cap / 2, body.top(), cap, body.height())
+                             : QRect(body.left(), body.top() - cap / 2, body.width(), cap);
+    painter.setBrush(colour.lighter(150));
+    painter.drawEllipse(top);
+}
+
 // A column or bar chart type: three series of three categories, clustered, stacked or stacked to the whole,
 // flat or in depth, as boxes, cylinders, cones or pyramids; a bar chart's run across.
 void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name)
@@ -385,6 +405,10 @@ void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name
                 }
                 continue;
             }
+            if (cylinder) {
+                drawCylinder(painter, bar, colour, across);
+                continue;
+            }
             if (depth) {
                 painter.setBrush(colour.darker(135));
                 const QPoint back(depth, -depth);
@@ -394,12 +418,6 @@ void drawBarChartType(QPainter& painter, const QRect& r, const std::string& name
             }
             painter.setBrush(colour);
             painter.drawRect(bar);
-            if (cylinder) {
-                // A cylinder's round top over its body.
-                painter.setBrush(colour.lighter(125));
-                const QRect top = across ? QRect(bar.right() - 2, bar.top(), 4, bar.height()) : QRect(bar.left(), bar.top() - 2, bar.width(), 4);
-                painter.drawEllipse(top);
-            }
         }
     }
 }
@@ -856,8 +874,12 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
             wordsCell(screen, cell);
             screen.text(cell.adjusted(2, 2, -2, -2), q(s.words[k]), s.number("px", 16), Qt::AlignCenter);
         } else if (printsNames(s.option("type"))) {
-            galleryPicture(painter, art, cell.adjusted(8, 4, -8, -20), s.option("type"), s.words[k]);
+            // Its picture is named on hover as any gallery's choice is; the words printed under it stay out of
+            // the named place, which would else name what it prints.
+            const QRect picture = cell.adjusted(8, 4, -8, -20);
+            galleryPicture(painter, art, picture, s.option("type"), s.words[k]);
             screen.text(QRect(cell.left(), cell.bottom() - 17, cell.width(), 16), q(s.words[k]), kTextPixels, Qt::AlignCenter);
+            screen.named(picture, "a gallery choice's picture", s.words[k]);
         } else {
             if (s.option("type") == "smartart")
                 art.sample(painter, cell.adjusted(6, 6, -6, -6), s.words[k], SampleKind::SmartArt);

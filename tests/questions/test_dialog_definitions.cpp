@@ -2,13 +2,16 @@
 // The course build refuses a question that describes a defined dialog's controls itself, a state naming nothing
 // of the dialog, and a control of the class that does not stand on the definition's control of its kind and name.
 #include "ChosenPages.h"
+#include "CommandIcons.h"
 #include "DefinedDialogs.h"
 #include "DialogAnswers.h"
 #include "DialogsOfFrames.h"
 #include "DialogLook.h"
 #include "CourseDialogArt.h"
 #include "FileFilters.h"
+#include "FrameScreens.h"
 #include "LaidControls.h"
+#include "OfficeIcons.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "SceneDrawing.h"
@@ -879,3 +882,117 @@ TEST(DialogDefinitions, EveryDialogLooksTheSameInEveryQuestionApartFromItsPlaceA
 }
 
 }  // namespace
+
+// 符号 opened from 项目符号和编号 shows the font's symbols as the program does, many to a row in small cells
+// under a 子集 that names the block the grid starts in, with the recently used row and the chosen symbol's name,
+// code and code page; the hot spot a question judges a symbol by is exactly that symbol's cell.
+TEST(DialogDefinitions, TheSymbolDialogShowsSmallCellsAndJudgesTheSymbolsOwnCell)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* block;
+        char32_t first, last;
+    } blocks[] = {{"基本拉丁语", 0x20, 0x7e}, {"几何图形符", 0x25a0, 0x25ff}};
+    const struct {
+        int question;
+        std::size_t frame;  // 1-based: the one judging the symbol
+        const char* symbol;
+    } cases[] = {{3098, 3, "◇"}, {3099, 4, "◇"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        std::string text, error;
+        ASSERT_TRUE(paths::readWholeFile((fs::path(PELORIN_SOURCE_DIR) / "content" / "questions" / std::to_string(c.question) / "question.txt").string(), text));
+        coursegen::QuestionSource source;
+        ASSERT_TRUE(coursegen::parseQuestionSource(text, c.question, source, error) && coursegen::applyLabels(source, courseLabels(), error) &&
+                    coursegen::applyDialogs(source, courseDialogs(), error))
+            << error;
+        const coursegen::SourceFrame& frame = source.frames.at(c.frame - 1);
+        const auto named = [&](const std::string& name) -> const coursegen::SceneStatement* {
+            const auto found = std::find_if(frame.scene.begin(), frame.scene.end(), [&](const auto& s) { return s.name == name; });
+            return found == frame.scene.end() ? nullptr : &*found;
+        };
+        for (const char* shown : {"grid#近期", "field#字符代码", "field#来自", "text#字符名称"})
+            EXPECT_NE(named(shown), nullptr) << shown;
+        const coursegen::SceneStatement* grid = named("grid#符号");
+        ASSERT_NE(grid, nullptr);
+        const int w = grid->number("w", 20), h = grid->number("h", 20), perRow = grid->rect->Width() / w;
+        EXPECT_LE(std::max(w, h), 26) << "the program's cells are small";
+        EXPECT_GE(perRow * (grid->rect->Height() / h), 100);
+        const auto at = std::find(grid->words.begin(), grid->words.end(), c.symbol);
+        ASSERT_NE(at, grid->words.end());
+        const int k = int(at - grid->words.begin());
+        const int left = grid->rect->left + k % perRow * w, top = grid->rect->top + k / perRow * h;
+        ASSERT_EQ(frame.spots.size(), 1u);
+        EXPECT_TRUE(frame.spots[0].rect == CRect(left, top, left + w, top + h)) << "the cell at " << left << "," << top;
+        const coursegen::SceneStatement* subset = named("field#子集");
+        if (subset && subset->option("ink") != "grey" && !subset->words.empty()) {
+            const char32_t first = QString::fromStdString(grid->words.front()).toUcs4().front();
+            const auto block = std::find_if(std::begin(blocks), std::end(blocks), [&](const auto& b) { return subset->words.front() == b.block; });
+            ASSERT_NE(block, std::end(blocks)) << subset->words.front();
+            EXPECT_TRUE(block->first <= first && first <= block->last) << subset->words.front() << " over " << grid->words.front();
+        }
+    }
+}
+
+// A gallery that prints each choice's name under its picture (the installed themes) still names the picture on
+// hover, as every other gallery's choice is named, and the build's check against names printed on what their
+// tip names passes it.
+TEST(DialogDefinitions, AGalleryPrintingItsNamesNamesEachPictureOnHover)
+{
+    coursegen::SceneStatement gallery;
+    std::string error;
+    ASSERT_TRUE(dialogs::parseSceneStatement("gallery#模板 200,76,590,460 type=theme w=120 h=100 Office 主题|跋涉|沉稳 sel=1", gallery, error)) << error;
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), {gallery}, {}, {});
+    screen.painter().end();
+    for (const char* theme : {"Office 主题", "跋涉", "沉稳"}) {
+        const auto named = std::find_if(screen.things().begin(), screen.things().end(),
+                                        [&](const dialogs::DrawnThing& thing) { return thing.name == theme; });
+        ASSERT_NE(named, screen.things().end()) << theme;
+        EXPECT_TRUE(dialogs::qrectOf(*gallery.rect).contains(named->rect)) << theme;
+    }
+    EXPECT_EQ(coursegen::checkNamesLeftToTips(screen.things(), screen.words()), std::vector<std::string>());
+}
+
+// 插入图表 as the program shows it: each category with its chart's icon before its name, the column charts'
+// view scrolled by its bar (more of them lie below), and a cylinder chart drawn as round cylinders, not as the
+// square columns of a chart in depth.
+TEST(DialogDefinitions, TheChartDialogShowsCategoryIconsAScrolledViewAndRoundCylinders)
+{
+    testsupport::ensureApplication();
+    Applied applied;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 260,110 insertchart\nframe z\n", 3434, applied.source, error)) << error;
+    ASSERT_TRUE(coursegen::applyDialogs(applied.source, courseDialogs(), error)) << error;
+    const coursegen::SceneStatement* categories = shown(applied, 1, "list");
+    ASSERT_NE(categories, nullptr);
+    EXPECT_FALSE(categories->option("icons").empty());
+    for (const std::string& category : categories->words) {
+        const std::string_view icon = coursegen::iconOfWords(category);
+        EXPECT_TRUE(!icon.empty() && coursegen::OfficeIcons::installed().has(icon)) << category;
+    }
+    EXPECT_NE(shown(applied, 1, "scroll"), nullptr) << "the column charts' bar";
+
+    const auto sideFaces = [](const char* chart) {
+        coursegen::SceneStatement gallery;
+        std::string fault;
+        EXPECT_TRUE(dialogs::parseSceneStatement(std::string("gallery#图表 0,0,120,90 type=chart w=116 h=84 ") + chart, gallery, fault)) << fault;
+        QImage image(130, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        dialogs::ScreenPainter screen(image);
+        dialogs::drawWindowItems(screen, coursegen::courseArt(), {gallery}, {}, {});
+        screen.painter().end();
+        const QRgb side = QColor(79, 129, 189).darker(135).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == side;
+        return count;
+    };
+    // A cylinder's shading may pass the side's colour at a pixel or two; a box's side fills a strip up each column.
+    EXPECT_GT(sideFaces("三维簇状柱形图"), 40) << "a column in depth shows its side";
+    for (const char* cylinders : {"簇状圆柱图", "三维圆柱图", "簇状水平圆柱图"})
+        EXPECT_LT(sideFaces(cylinders), 8) << cylinders;
+}

@@ -491,6 +491,8 @@ TEST(CommandIcons, CommandsOfOnePlaceShowPicturesOfTheirOwn)
         {"很紧", "紧密", "常规", "稀疏", "很松"},
         {"句首字母大写。", "全部小写", "全部大写", "每个单词首字母大写", "切换大小写"},
         {"自动", "灰度", "浅灰度", "逆转灰度", "灰中带白", "黑中带灰度", "黑中带白", "黑色", "白色", "不显示"},
+        // The album's picture tools, side by side under its preview.
+        {"增加对比度", "降低对比度", "增加亮度", "降低亮度", "向左旋转 90°", "向右旋转 90°"},
     };
     for (const auto& family : families) {
         std::vector<QImage> pictures;

@@ -16,6 +16,7 @@
 #include "CourseDialogArt.h"
 #include "WindowDrawing.h"
 #include "DrawingScale.h"
+#include "WidgetPictures.h"
 #include "support/TestHost.h"
 
 #include <QImage>
@@ -381,4 +382,38 @@ TEST(SlideView, TheBuildRefusesAViewUnlikeTheProgramsOwn)
 
     const coursegen::FrameScreen oneLine = frameOf("notes 184,542,1024,566 一行备注\n");
     EXPECT_TRUE(std::ranges::any_of(oneLine.problems, [](const std::string& p) { return p.find("less than two lines") != std::string::npos; }));
+}
+
+// A menu keeps its icons in a column of their own down its left, its edge a line the words begin after: an
+// entry's icon stands in it and never over its words, and the column runs on past entries without an icon and
+// down the panel's gaps between groups.
+TEST(MenuLook, IconsStandInTheMenusOwnColumnBeforeTheWords)
+{
+    testsupport::ensureApplication();
+    QImage image(200, 80, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const QRect panel(0, 0, 160, 80);
+    coursegen::drawMenuPanel(painter, panel);
+    const QRect withIcon(coursegen::kMenuEntryInset, 2, 156, 22), without(coursegen::kMenuEntryInset, 40, 156, 22);
+    coursegen::drawMenuEntry(painter, withIcon, "新建幻灯片", false, false);
+    coursegen::drawMenuEntry(painter, without, "复制幻灯片", false, false);
+    painter.end();
+    const int line = coursegen::kMenuEntryInset + coursegen::kMenuIconColumnLine;
+    const auto colourAt = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    for (const QRect& row : {withIcon, without}) {
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            ASSERT_EQ(colourAt(line, y), coursegen::kMenuIconColumnEdge) << "the column's edge at y " << y;
+    }
+    EXPECT_EQ(colourAt(line - 4, without.center().y()), coursegen::kMenuIconColumn) << "an entry without an icon";
+    EXPECT_EQ(colourAt(line - 4, 31), coursegen::kMenuIconColumn) << "the gap between entries";
+    const auto inked = [&](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(image.pixel(x, y)) < 160;
+        return count;
+    };
+    EXPECT_GT(inked(QRect(withIcon.left(), withIcon.top(), line - withIcon.left(), withIcon.height())), 10) << "its icon";
+    EXPECT_GT(inked(QRect(line + 2, without.top(), 100, without.height())), 10) << "the words after the column";
 }

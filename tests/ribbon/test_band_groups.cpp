@@ -138,3 +138,23 @@ TEST(BandGroups, ItemsOfABandBothRibbonsNameTakeThePresentationsSizes)
     for (const auto& column : columns)
         EXPECT_EQ(size(column.last).height(), size(column.above).height()) << column.last;
 }
+
+// A box's caption stands on the band before the box, and both in one group: a group line between them
+// parts the words from what they name (the table tools' 高度/宽度 stood in 对齐方式, their boxes in 表格尺寸).
+TEST(BandGroups, ABoxAndTheCaptionBeforeItShareTheirGroup)
+{
+    const struct {
+        const char* band;
+        int captionLeft;
+        int boxRight;
+    } cases[] = {
+        {"menu_Table\\bk_11.jpg", 745, 850},  // 高度：/宽度： and their boxes, over 锁定纵横比
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.band);
+        int holders = 0;
+        for (const ribbon::BandGroup& group : ribbon::bandGroupsOf(c.band))
+            holders += group.left <= c.captionLeft && c.boxRight <= group.right;
+        EXPECT_EQ(holders, 1);
+    }
+}

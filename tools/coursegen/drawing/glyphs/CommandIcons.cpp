@@ -51,7 +51,7 @@ constexpr IconChoice kCommands[] {
     {"旋转", "rotateflipmenu"}, {"左对齐", "objectalignleft"}, {"左右居中", "alignhorizontalcenter"},
     {"右对齐", "objectalignright"}, {"上下居中", "alignverticalcenter"}, {"横向分布", "distributehorzcenter"},
     {"纵向分布", "distributevertcenter"}, {"对齐所选对象", "snapborder"}, {"显示网格", "gridvisible"},
-    {"网格设置", "griduse"}, {"向右旋转 90°", "rotateright"}, {"向左旋转 90°", "rotateleft"},
+    {"网格设置", "griduse"}, {"向右旋转 90°", "own:turnright"}, {"向左旋转 90°", "own:turnleft"},
     {"垂直翻转", "flipvertical"}, {"水平翻转", "fliphorizontal"}, {"其他填充颜色", "colorsettings"},
     {"其他轮廓颜色", "colorsettings"}, {"图片", "insertgraphic"}, {"渐变", "interactivegradient"}, {"纹理", "fillstyle"},
     {"粗细", "linewidth"}, {"虚线", "linestyle"}, {"箭头", "lineendstyle"}, {"预设", "objects3dtoolbox"},
@@ -108,8 +108,8 @@ constexpr IconChoice kCommands[] {
     {"纯黑白", "outputqualityblackwhite"}, {"新建窗口", "newwindow"}, {"全部重排", "window3d"},
     {"层叠", "own:windowscascade"}, {"移动拆分", "splitwindow"}, {"切换窗口", "own:windowsswitch"}, {"宏", "macrodialog"},
     // Tool tabs.
-    {"亮度", "grafluminance"}, {"对比度", "grafcontrast"}, {"增加亮度", "grafluminance"}, {"降低亮度", "grafluminance"},
-    {"增加对比度", "grafcontrast"}, {"降低对比度", "grafcontrast"}, {"重新着色", "grafmode"}, {"压缩图片", "compressgraphic"},
+    {"亮度", "grafluminance"}, {"对比度", "grafcontrast"}, {"增加亮度", "own:brightnessmore"},
+    {"降低亮度", "own:brightnessless"}, {"增加对比度", "own:contrastmore"}, {"降低对比度", "own:contrastless"}, {"重新着色", "grafmode"}, {"压缩图片", "compressgraphic"},
     {"更改图片", "changepicture"}, {"重设图片", "resetattributes"}, {"设置透明色", "bmpmask"},
     {"图片形状", "basicshapes"}, {"图片边框", "xlinecolor"}, {"图片效果", "fillshadow"}, {"裁剪", "crop"},
     {"设置图片格式", "graphicdialog"}, {"其他图片样式", "designerdialog"}, {"图片样式", "designerdialog"},
@@ -380,6 +380,9 @@ constexpr IconChoice kChoices[] {
     {"股价图", "chart2/res/stock_52x60"}, {"圆环图", "chart2/res/donut_52x60"}, {"分离型圆环图", "chart2/res/donutexploded_52x60"},
     {"气泡图", "chart2/res/bubble_52x60"}, {"雷达图", "chart2/res/net_52x60"}, {"填充雷达图", "chart2/res/netfill_52x60"},
     {"柱形图", "chart2/res/columns_52x60"}, {"条形图", "chart2/res/bar_52x60"},
+    // The chart dialogs' categories not named by a type of their own: the templates' folder, the scatter and the
+    // surface charts.
+    {"模板", "svtools/res/folder"}, {"XY(散点图)", "chart2/res/valueaxisdirectpoints_52x60"}, {"曲面图", "extrusionsurfacefloater"},
     {"三维堆积柱形图", "chart2/res/columnstack3d_52x60"}, {"三维百分比堆积柱形图", "chart2/res/columnpercent3d_52x60"},
     {"堆积圆柱图", "chart2/res/cylinderstack_52x60"}, {"百分比堆积圆柱图", "chart2/res/cylinderpercent_52x60"},
     {"三维圆柱图", "chart2/res/cylinderdeep_52x60"}, {"堆积圆锥图", "chart2/res/conestack_52x60"},

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace coursegen {
@@ -471,6 +472,71 @@ void drawSpread(QPainter& painter, double side)
     drawArrow(painter, QPointF(side * 0.58, side * 0.82), QPointF(side * 0.94, side * 0.82), side);
 }
 
+// A picture correction's sign with the way it goes: a small + or - at the lower right, so that each of a pair
+// (more and less contrast, more and less brightness) reads apart from the other.
+void drawMoreOrLess(QPainter& painter, double side, bool more)
+{
+    const double weight = std::max(1.0, side / 10.0), c = side * 0.8, arm = side * 0.16;
+    painter.setPen(QPen(kInk, weight, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(c - arm, c), QPointF(c + arm, c));
+    if (more)
+        painter.drawLine(QPointF(c, c - arm), QPointF(c, c + arm));
+}
+
+// Contrast: a disc half dark and half light, the dark half deeper for more.
+void drawContrast(QPainter& painter, double side, bool more)
+{
+    const QRectF disc(side * 0.06, side * 0.06, side * 0.62, side * 0.62);
+    painter.setPen(QPen(kInk, std::max(1.0, side / 16.0)));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(disc);
+    painter.setBrush(more ? QColor(20, 20, 20) : QColor(150, 150, 150));
+    painter.drawPie(disc, 90 * 16, 180 * 16);
+    painter.setBrush(Qt::NoBrush);
+    drawMoreOrLess(painter, side, more);
+}
+
+// Brightness: a sun, bright for more and dim for less.
+void drawBrightness(QPainter& painter, double side, bool more)
+{
+    const QPointF centre(side * 0.37, side * 0.37);
+    const QColor sun = more ? QColor(250, 200, 30) : QColor(170, 140, 60);
+    painter.setPen(QPen(sun.darker(130), std::max(1.0, side / 16.0), Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4;
+        painter.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * side * 0.22, centre + QPointF(std::cos(a), std::sin(a)) * side * 0.33);
+    }
+    painter.setBrush(sun);
+    painter.drawEllipse(centre, side * 0.15, side * 0.15);
+    painter.setBrush(Qt::NoBrush);
+    drawMoreOrLess(painter, side, more);
+}
+
+// A picture turned a quarter: a page with a curved arrow over its top, round to the left or to the right.
+void drawQuarterTurn(QPainter& painter, double side, bool right)
+{
+    painter.save();
+    if (!right) {
+        painter.translate(side, 0);
+        painter.scale(-1, 1);
+    }
+    painter.setPen(QPen(kGrid, 1));
+    painter.setBrush(QColor(235, 240, 248));
+    painter.drawRect(QRectF(side * 0.1, side * 0.42, side * 0.5, side * 0.5));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(side * 0.2, side * 0.4);
+    arc.cubicTo(side * 0.2, side * 0.05, side * 0.75, side * 0.05, side * 0.78, side * 0.45);
+    painter.setPen(QPen(kBlue, std::max(1.0, side / 10.0), Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arc);
+    QPolygonF tip;
+    tip << QPointF(side * 0.78, side * 0.62) << QPointF(side * 0.6, side * 0.4) << QPointF(side * 0.96, side * 0.4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBlue);
+    painter.drawPolygon(tip);
+    painter.restore();
+}
+
 // How the black-and-white view shows a slide's objects in one of its modes: the page behind, a shape's fill and
 // outline and its words. A shape with a line of words over it, in the mode's colours.
 struct GrayMode {
@@ -582,6 +648,12 @@ const std::vector<Own>& owns()
         {"windowsswitch", [](QPainter& p, double s) { drawWindows(p, s, Windows::Switch); }},
         {"windowstogether", [](QPainter& p, double s) { drawWindows(p, s, Windows::Together); }},
         {"alignspread", [](QPainter& p, double s) { drawSpread(p, s); }},
+        {"contrastmore", [](QPainter& p, double s) { drawContrast(p, s, true); }},
+        {"contrastless", [](QPainter& p, double s) { drawContrast(p, s, false); }},
+        {"brightnessmore", [](QPainter& p, double s) { drawBrightness(p, s, true); }},
+        {"brightnessless", [](QPainter& p, double s) { drawBrightness(p, s, false); }},
+        {"turnright", [](QPainter& p, double s) { drawQuarterTurn(p, s, true); }},
+        {"turnleft", [](QPainter& p, double s) { drawQuarterTurn(p, s, false); }},
         {"grayauto", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, QColor(79, 129, 189), QColor(56, 93, 138), QColor(192, 80, 77)}); }},
         {"graylight", [](QPainter& p, double s) { drawGrayMode(p, s, {Qt::white, QColor(217, 217, 217), QColor(166, 166, 166), QColor(128, 128, 128)}); }},
         {"grayinverse", [](QPainter& p, double s) { drawGrayMode(p, s, {QColor(30, 30, 30), QColor(190, 190, 190), Qt::white, Qt::white}); }},

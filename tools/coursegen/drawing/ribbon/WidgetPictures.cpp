@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <set>
+
 namespace {
 
 const QColor kMenuFace(245, 246, 247);
@@ -26,11 +28,28 @@ bool isStartMenu(const std::string& name)
     return name.rfind("menu_smenu\\", 0) == 0;
 }
 
-QImage drawPanel(const widgets::Picture& picture)
+// A row of a menu, whose icon stands in the menu's icon column: not a gallery's cell, a palette's swatch or a
+// tool bar's button.
+bool isMenuRow(const widgets::Picture& picture)
+{
+    return picture.kind != widgets::Picture::Kind::Panel && !picture.button && !isStartMenu(picture.name) &&
+           coursegen::widgetFaceStyle(picture) == coursegen::FaceStyle::MenuEntry && coursegen::widgetArrowOf(picture).isEmpty() &&
+           picture.w >= 3 * picture.h;
+}
+
+// `rows`: the panel holds rows of a menu, which its icon column runs down beside.
+QImage drawPanel(const widgets::Picture& picture, bool rows)
 {
     QImage image = coursegen::canvas(QSize(picture.w, picture.h));
     QPainter painter(&image);
-    coursegen::drawMenuPanel(painter, QRect(0, 0, picture.w, picture.h));
+    const QRect panel(0, 0, picture.w, picture.h);
+    if (rows) {
+        coursegen::drawMenuPanel(painter, panel);
+    } else {
+        painter.fillRect(panel, kMenuFace);
+        painter.setPen(kMenuBorder);
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+    }
     if (picture.name == "menu_smenu\\bk_smenu.jpg") {
         // The Start menu's user band, its two columns and its foot.
         painter.fillRect(0, 0, picture.w, 64, QColor(36, 94, 220));
@@ -71,7 +90,7 @@ QImage drawEntry(const widgets::Picture& picture, bool hover, const coursegen::L
                              hover ? QColor(Qt::white) : kEntryInk, coursegen::widgetFaceStyle(picture), families.of(picture.name));
         return image;
     }
-    coursegen::drawMenuEntryFace(painter, whole, hover);
+    coursegen::drawMenuEntryFace(painter, whole, hover, isMenuRow(picture));
     if (!coursegen::widgetArrowOf(picture).isEmpty())
         coursegen::drawDropButtonFrame(painter, whole, hover ? kLitEntryInk : kEntryInk);
     coursegen::drawLabel(painter, coursegen::widgetFace(picture), labels.ofPicture(picture.name), hover ? kLitEntryInk : kEntryInk,
@@ -87,10 +106,11 @@ bool isQuickAccessUndo(const widgets::Picture& picture)
     return picture.name == "gjl_ppt07\\btn_chexiao_out.jpg" || picture.name == "gjl_ppt07\\btn_chexiao_in.jpg";
 }
 
-QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels, const coursegen::GalleryFamilies& families)
+QImage draw(const widgets::Picture& picture, const coursegen::LabelTable& labels, const coursegen::GalleryFamilies& families,
+            bool panelOfRows)
 {
     if (picture.kind == widgets::Picture::Kind::Panel)
-        return drawPanel(picture);
+        return drawPanel(picture, panelOfRows);
     if (isQuickAccessUndo(picture))
         return coursegen::quickAccessPiece(QRect(coursegen::kQuickAccessUndo, QSize(picture.w, picture.h)),
                                            picture.kind == widgets::Picture::Kind::ItemIn, labels);
@@ -105,29 +125,51 @@ bool drawWidgetPictures(const LabelTable& labels, std::vector<std::pair<std::str
                         std::string& error)
 {
     const GalleryFamilies families(labels);
-    for (const widgets::Picture& picture : widgets::AllPictures()) {
+    const std::vector<widgets::Picture> all = widgets::AllPictures();
+    // Each panel is listed before its items.
+    std::set<std::string> panelsOfRows;
+    std::string panel;
+    for (const widgets::Picture& picture : all)
+        if (picture.kind == widgets::Picture::Kind::Panel)
+            panel = picture.name;
+        else if (isMenuRow(picture))
+            panelsOfRows.insert(panel);
+    for (const widgets::Picture& picture : all) {
         if (picture.kind != widgets::Picture::Kind::Panel &&
             !hasFace(labels, picture.name, widgetFace(picture), widgetFaceStyle(picture), error, families.of(picture.name)))
             return false;
-        pictures.emplace_back(picture.name, draw(picture, labels, families));
+        pictures.emplace_back(picture.name, draw(picture, labels, families, panelsOfRows.contains(picture.name)));
     }
     return true;
+}
+
+void drawMenuIconColumn(QPainter& painter, int left, int top, int height)
+{
+    painter.fillRect(QRect(left, top, kMenuIconColumnLine, height), kMenuIconColumn);
+    painter.fillRect(QRect(left + kMenuIconColumnLine, top, 1, height), kMenuIconColumnEdge);
+    painter.fillRect(QRect(left + kMenuIconColumnLine + 1, top, 1, height), Qt::white);
 }
 
 void drawMenuPanel(QPainter& painter, const QRect& panel)
 {
     painter.fillRect(panel, kMenuFace);
+    // The column runs down the gaps between entries too, where the entries' own columns leave off.
+    drawMenuIconColumn(painter, panel.left() + kMenuEntryInset, panel.top() + 1, panel.height() - 2);
     painter.setPen(kMenuBorder);
     painter.drawRect(panel.adjusted(0, 0, -1, -1));
 }
 
-void drawMenuEntryFace(QPainter& painter, const QRect& row, bool lit)
+void drawMenuEntryFace(QPainter& painter, const QRect& row, bool lit, bool iconColumn)
 {
-    painter.fillRect(row, lit ? QColor(255, 231, 162) : kEntryFace);
-    if (lit) {
-        painter.setPen(QColor(255, 189, 105));
-        painter.drawRect(row.adjusted(0, 0, -1, -1));
+    if (!lit) {
+        painter.fillRect(row, kEntryFace);
+        if (iconColumn)
+            drawMenuIconColumn(painter, row.left(), row.top(), row.height());
+        return;
     }
+    painter.fillRect(row, QColor(255, 231, 162));
+    painter.setPen(QColor(255, 189, 105));
+    painter.drawRect(row.adjusted(0, 0, -1, -1));
 }
 
 void drawMenuEntry(QPainter& painter, const QRect& row, const std::string& words, bool lit, bool opensSubmenu)

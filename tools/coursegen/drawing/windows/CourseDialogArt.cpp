@@ -55,7 +55,7 @@ SampleKind kindOf(Sample::Kind family)
 }
 
 // A context menu's rows: each entry a row from the panel's top, "-" a parting line.
-constexpr int kMenuEdge = 2;
+constexpr int kMenuEdge = kMenuEntryInset;
 constexpr int kMenuLineRoom = 7;
 
 class CourseArt final : public dialogs::DialogArt {
