@@ -11,6 +11,7 @@
 #include "DialogDefinitions.h"
 #include "FrameAnswers.h"
 #include "FrameDialogs.h"
+#include "LivePane.h"
 
 #include <QImage>
 
@@ -59,10 +60,10 @@ private:
     QImage m_picture;
 };
 
-// The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
-// question lays there, with their frames) keep the picture's own pixels.
+// The dialog's inside drawn over the frame's picture in `state`; the places in `kept` (the controls the question
+// lays there, with their frames) keep the picture's own pixels.
 // `held`: the box whose list is dropped down, drawn over the rest; the box with the keyboard, with its caret.
-QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+DrawnOverPicture dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
                          const DialogHeld& held = {});
 
 class LiveDialog final : public CFrameAnswers {
@@ -93,7 +94,6 @@ private:
     DialogState m_state;
     DialogHeld m_held;  // the box whose list the learner dropped down, the box or list that has the keyboard
     int m_closesTo { 0 };
-    QImage m_picture;  // the frame's picture as the course build drew it
 };
 
 // The live dialog of frame `n` (from 1) of the frames' infos, else the docked pane it shows; none where it opens

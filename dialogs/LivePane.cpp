@@ -159,14 +159,32 @@ DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
     return answer == DialogAnswer::Closed ? DialogAnswer::None : answer;
 }
 
-QImage insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
-                         const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
-                         const std::function<void(ScreenPainter&)>& draw)
+namespace {
+
+// Room beside a dropped-down list for its frame's outer line at any scale.
+constexpr int kListFrameRoom = 4;
+
+// The part of the picture the window's drawing may change: its inside, and a dropped-down list hanging below it.
+QRect changedPart(const QImage& picture, const QRect& inside, const std::optional<SceneStatement>& list)
 {
-    QImage drawn = picture.copy();
-    drawn.setDevicePixelRatio(picture.devicePixelRatio());
+    QRect part = inside;
+    if (list && list->rect)
+        part |= qrectOf(*list->rect).adjusted(-kListFrameRoom, -kListFrameRoom, kListFrameRoom, kListFrameRoom);
+    return part & QRect(QPoint(0, 0), platform::logicalSize(picture));
+}
+
+}  // namespace
+
+DrawnOverPicture insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
+                                   const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
+                                   const std::function<void(ScreenPainter&)>& draw)
+{
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped);
+    const QRect part = changedPart(picture, inside, list);
+    DrawnOverPicture drawn {picture.copy(platform::pixelRect(picture, part)), part.topLeft()};
+    drawn.piece.setDevicePixelRatio(picture.devicePixelRatio());
     {
-        ScreenPainter screen(drawn);
+        ScreenPainter screen(drawn.piece, part.topLeft());
         QPainter& painter = screen.painter();
         painter.setClipRect(inside);
         painter.fillRect(inside, face);
@@ -174,7 +192,7 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
         // A dropped-down list hangs below the window where its entries need the room.
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped)) {
+        if (list) {
             painter.setClipping(false);
             drawWindowItems(screen, art, {*list}, {});
         }
@@ -182,8 +200,8 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
     return drawn;
 }
 
-QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held)
+DrawnOverPicture paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                                 const DialogHeld& held)
 {
     return insideOverPicture(picture, state, paneInside(state), kPaneFace, art, kept, held, [&](ScreenPainter& screen) {
         const ClipDrawing clip = [&art](ScreenPainter& on, const QRect& inner, const std::string& kind, const std::string& name) {
