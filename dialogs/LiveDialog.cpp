@@ -157,8 +157,8 @@ void PictureArt::contextMenu(ScreenPainter& screen, const SceneStatement& menu) 
 
 // ---- drawing ---------------------------------------------------------------------------------------------
 
-QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const DialogHeld& held, const ClassLaid& laid)
+DrawnOverPicture dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                                   const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, insideOf(state), platform::look::kFace, art, kept, held, [&](ScreenPainter& screen) {
         std::vector<std::string> faults;
@@ -181,28 +181,30 @@ void LiveDialog::Shown(CFrame& frame)
     // the course build's picture until the learner uses it.
     if (isPane())
         redraw(frame);
-    else if (!m_picture.isNull())
-        frame.SetBackground(m_picture, TRUE, TRUE);
+    else
+        frame.SetDrawnOver(QImage(), CPoint());
 }
 
 void LiveDialog::redraw(CFrame& frame)
 {
-    if (m_picture.isNull()) {
-        m_picture = frame.m_hBkBitmap;
-        // The class's buttons show the faces the course build drew them with, where the picture holds them.
-        for (auto& [place, face] : m_laid.buttons) {
-            face = m_picture.copy(platform::pixelRect(m_picture, qrect(place)));
-            face.setDevicePixelRatio(m_picture.devicePixelRatio());
-        }
-    }
-    if (m_picture.isNull())
+    // The course build's picture stays the frame's background: the dialog is drawn over it.
+    const QImage& picture = frame.m_hBkBitmap;
+    if (picture.isNull())
         return;
+    // The class's buttons show the faces the course build drew them with, where the picture holds them.
+    for (auto& [place, face] : m_laid.buttons) {
+        if (!face.isNull())
+            continue;
+        face = picture.copy(platform::pixelRect(picture, qrect(place)));
+        face.setDevicePixelRatio(picture.devicePixelRatio());
+    }
     // The things the course build drew of the dialog's pages, among the shared pictures; what none of them
     // holds, as the frame's picture shows it where it stands.
-    const PictureArt pictured(m_picture);
+    const PictureArt pictured(picture);
     const SharedArt art([](const std::string& name) { return g_pCurKM ? g_pCurKM->GetSharedImage(name) : QImage(); }, pictured);
     const auto drawing = isPane() ? &paneOverPicture : &dialogOverPicture;
-    frame.SetBackground(drawing(m_picture, m_state, art, laidOver(frame, m_state), m_held, m_laid), TRUE, TRUE);
+    const DrawnOverPicture drawn = drawing(picture, m_state, art, laidOver(frame, m_state), m_held, m_laid);
+    frame.SetDrawnOver(drawn.piece, CPoint(drawn.at.x(), drawn.at.y()));
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)

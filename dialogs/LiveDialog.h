@@ -11,6 +11,7 @@
 #include "DialogDefinitions.h"
 #include "FrameAnswers.h"
 #include "FrameDialogs.h"
+#include "LivePane.h"
 
 #include <QImage>
 
@@ -59,12 +60,12 @@ private:
     QImage m_picture;
 };
 
-// The frame's picture with the dialog's inside drawn over it in `state`; the places in `kept` (the controls the
-// question lays there, with their frames) keep the picture's own pixels.
+// The dialog's inside drawn over the frame's picture in `state`; the places in `kept` (the controls the question
+// lays there, with their frames) keep the picture's own pixels.
 // `held`: the box whose list is dropped down, drawn over the rest; the box with the keyboard, with its caret.
 // `laid`: what the question's class lays over it on any frame, drawn as the course build drew the picture.
-QImage dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                         const DialogHeld& held = {}, const ClassLaid& laid = {});
+DrawnOverPicture dialogOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                                   const DialogHeld& held = {}, const ClassLaid& laid = {});
 
 class LiveDialog final : public CFrameAnswers {
 public:
@@ -95,7 +96,6 @@ private:
     DialogState m_state;
     DialogHeld m_held;  // the box whose list the learner dropped down, the box or list that has the keyboard
     int m_closesTo { 0 };
-    QImage m_picture;  // the frame's picture as the course build drew it
     ClassLaid m_laid;  // what the class lays over the window, its buttons' faces as the picture shows them
 };
 

@@ -210,14 +210,32 @@ DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
     return answer == DialogAnswer::Closed ? DialogAnswer::None : answer;
 }
 
-QImage insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
-                         const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
-                         const std::function<void(ScreenPainter&)>& draw)
+namespace {
+
+// Room beside a dropped-down list for its frame's outer line at any scale.
+constexpr int kListFrameRoom = 4;
+
+// The part of the picture the window's drawing may change: its inside, and a dropped-down list hanging below it.
+QRect changedPart(const QImage& picture, const QRect& inside, const std::optional<SceneStatement>& list)
 {
-    QImage drawn = picture.copy();
-    drawn.setDevicePixelRatio(picture.devicePixelRatio());
+    QRect part = inside;
+    if (list && list->rect)
+        part |= qrectOf(*list->rect).adjusted(-kListFrameRoom, -kListFrameRoom, kListFrameRoom, kListFrameRoom);
+    return part & QRect(QPoint(0, 0), platform::logicalSize(picture));
+}
+
+}  // namespace
+
+DrawnOverPicture insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
+                                   const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
+                                   const std::function<void(ScreenPainter&)>& draw)
+{
+    const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
+    const QRect part = changedPart(picture, inside, list);
+    DrawnOverPicture drawn {picture.copy(platform::pixelRect(picture, part)), part.topLeft()};
+    drawn.piece.setDevicePixelRatio(picture.devicePixelRatio());
     {
-        ScreenPainter screen(drawn);
+        ScreenPainter screen(drawn.piece, part.topLeft());
         QPainter& painter = screen.painter();
         painter.setClipRect(inside);
         painter.fillRect(inside, face);
@@ -225,7 +243,7 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
         for (const QRect& place : kept)
             painter.drawImage(place, picture, platform::pixelRect(picture, place));
         // A dropped-down list hangs below the window where its entries need the room.
-        if (const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom)) {
+        if (list) {
             painter.setClipping(false);
             std::vector<SceneStatement> drawn {*list};
             if (const std::optional<SceneStatement> bar = droppedBar(*list))
@@ -239,8 +257,8 @@ QImage insideOverPicture(const QImage& picture, const DialogState& state, const 
 namespace {
 
 // The pane's inside drawn over the picture, its title bar as the picture holds it.
-QImage paneInsideOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                             const DialogHeld& held, const ClassLaid& laid)
+DrawnOverPicture paneInsideOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art,
+                                       const std::vector<QRect>& kept, const DialogHeld& held, const ClassLaid& laid)
 {
     return insideOverPicture(picture, state, paneInside(state), kPaneFace, art, kept, held, [&](ScreenPainter& screen) {
         const ClipDrawing clip = [&art](ScreenPainter& on, const QRect& inner, const std::string& kind, const std::string& name) {
@@ -267,14 +285,24 @@ QImage paneInsideOverPicture(const QImage& picture, const DialogState& state, co
 
 }  // namespace
 
-QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held, const ClassLaid& laid)
+DrawnOverPicture paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art,
+                                 const std::vector<QRect>& kept, const DialogHeld& held, const ClassLaid& laid)
 {
-    QImage drawn = paneInsideOverPicture(picture, state, art, kept, held, laid);
+    DrawnOverPicture drawn = paneInsideOverPicture(picture, state, art, kept, held, laid);
     if (!held.paneMenu && !held.paneCross)
         return drawn;
+    // The lit × and the dropped menu stand outside the pane's inside: the part drawn grows to hold them.
+    const QRect inside(drawn.at, drawn.piece.deviceIndependentSize().toSize());
+    QRect part = inside;
+    if (held.paneCross)
+        part |= paneCloseButton(state);
+    if (held.paneMenu)
+        part |= qrectOf(*paneMenu(state).rect).adjusted(0, 0, 1, 1);
+    DrawnOverPicture grown {picture.copy(platform::pixelRect(picture, part)), part.topLeft()};
+    grown.piece.setDevicePixelRatio(picture.devicePixelRatio());
     {
-        ScreenPainter screen(drawn);
+        ScreenPainter screen(grown.piece, part.topLeft());
+        screen.painter().drawImage(QRectF(inside), drawn.piece);
         if (held.paneCross) {
             // The × lit as the program lights a title bar's button under the pointer.
             const QRect cross = paneCloseButton(state).adjusted(0, 3, 0, -3);
@@ -286,7 +314,7 @@ QImage paneOverPicture(const QImage& picture, const DialogState& state, const Di
         if (held.paneMenu)
             drawWindowItems(screen, art, {paneMenu(state)}, {});
     }
-    return drawn;
+    return grown;
 }
 
 }  // namespace dialogs

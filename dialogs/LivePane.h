@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -33,15 +34,23 @@ QRect paneMenuButton(const DialogState& state);
 QRect paneCloseButton(const DialogState& state);
 SceneStatement paneMenu(const DialogState& state);
 
-// A copy of the frame's picture with a window's `inside` filled with its `face` and drawn by `draw`, the places in
-// `kept` keeping the picture's own pixels and the list `held` drops down drawn over all: a dialog's or a pane's.
-QImage insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
-                         const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
-                         const std::function<void(ScreenPainter&)>& draw);
+// The part of a frame's picture a window the program draws over it changes, drawn: shown at `at` over the
+// picture, it is the picture with the window's inside drawn; only this part of the screen is drawn and painted
+// again, so that a first display costs the window's room, not the screen's.
+struct DrawnOverPicture {
+    QImage piece;  // at the picture's resolution
+    QPoint at;     // logical, on the picture
+};
 
-// The frame's picture with the pane's inside drawn over it in `state`; the places in `kept` (the controls the
-// question lays there, with their frames) keep the picture's own pixels; `held` and `laid` as for a dialog.
-QImage paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
-                       const DialogHeld& held = {}, const ClassLaid& laid = {});
+// A window's `inside` filled with its `face` and drawn by `draw` over the frame's picture, the places in `kept`
+// keeping the picture's own pixels and the list `held` drops down drawn over all: a dialog's or a pane's.
+DrawnOverPicture insideOverPicture(const QImage& picture, const DialogState& state, const QRect& inside, const QColor& face,
+                                   const DialogArt& art, const std::vector<QRect>& kept, const DialogHeld& held,
+                                   const std::function<void(ScreenPainter&)>& draw);
+
+// The pane's inside drawn over the frame's picture in `state`; the places in `kept` (the controls the question
+// lays there, with their frames) keep the picture's own pixels; `held` and `laid` as for a dialog.
+DrawnOverPicture paneOverPicture(const QImage& picture, const DialogState& state, const DialogArt& art, const std::vector<QRect>& kept,
+                                 const DialogHeld& held = {}, const ClassLaid& laid = {});
 
 }  // namespace dialogs

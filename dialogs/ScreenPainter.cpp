@@ -19,9 +19,24 @@ std::string quoted(const QString& words)
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(QImage& image) : m_image(image), m_painter(&image)
+ScreenPainter::ScreenPainter(QImage& image) : ScreenPainter(image, QPoint(0, 0))
+{
+}
+
+ScreenPainter::ScreenPainter(QImage& piece, const QPoint& origin) : m_image(piece), m_origin(origin), m_painter(&piece)
 {
     m_painter.setRenderHint(QPainter::TextAntialiasing);
+    m_painter.translate(-origin);
+}
+
+QRect ScreenPainter::onScreen(const QRect& rect) const
+{
+    return m_painter.transform().mapRect(rect).translated(m_origin);
+}
+
+QRect ScreenPainter::screenPart() const
+{
+    return QRect(m_origin, platform::logicalSize(m_image));
 }
 
 QFont ScreenPainter::fontOf(int pixels, bool bold)
@@ -34,8 +49,8 @@ QFont ScreenPainter::fontOf(int pixels, bool bold)
 
 QColor ScreenPainter::colourAt(const QPoint& point) const
 {
-    return QRect(QPoint(0, 0), platform::logicalSize(m_image)).contains(point)
-               ? QColor::fromRgb(platform::logicalPixel(m_image, point.x(), point.y()))
+    return screenPart().contains(point)
+               ? QColor::fromRgb(platform::logicalPixel(m_image, point.x() - m_origin.x(), point.y() - m_origin.y()))
                : QColor();
 }
 
@@ -67,10 +82,10 @@ QRect ScreenPainter::text(const QRect& box, const QString& words, const QFont& f
         problem("the words " + quoted(words) + " need " + std::to_string(metrics.height()) + " px of height where " +
                 std::to_string(box.height()) + " px stand");
     const QRect used = platform::look::words(m_painter, box, words, font, align, ink);
-    if (!QRect(QPoint(0, 0), platform::logicalSize(m_image)).contains(used))
+    if (!screenPart().contains(used))
         problem("the words " + quoted(words) + " run off the screen");
     const QRect inked = metrics.tightBoundingRect(words).translated(used.left(), used.top() + metrics.ascent());
-    m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});
+    m_words.push_back({onScreen(inked), words, m_things.size()});
     return used;
 }
 
@@ -83,7 +98,7 @@ QRect ScreenPainter::editWords(const QRect& place, const QString& words, const Q
                 std::to_string(place.width()) + " px stand");
     const QRect inked = platform::look::editWords(m_painter, place, words, font, ink);
     if (!words.isEmpty())
-        m_words.push_back({m_painter.transform().mapRect(inked), words, m_things.size()});
+        m_words.push_back({onScreen(inked), words, m_things.size()});
     return inked;
 }
 
@@ -122,7 +137,7 @@ void ScreenPainter::drawn(const QRect& rect, const std::string& what, bool backd
 {
     // Where the thing stands on the screen, as a part drawn moved (the work area below a tool bar) shows it.
     if (!rect.isEmpty())
-        m_things.push_back({m_painter.transform().mapRect(rect), what, backdrop});
+        m_things.push_back({onScreen(rect), what, backdrop});
 }
 
 void ScreenPainter::named(const QRect& rect, const std::string& what, const std::string& name)
@@ -136,10 +151,10 @@ bool ScreenPainter::promptGivesWay(const QRect& prompt) const
 {
     // A box for typing into the placeholder spans its middle, where the prompt stands; a pane's box standing
     // over the slide's side (a search field) leaves the prompt where the learner sees it.
-    const QRect onScreen = m_painter.transform().mapRect(prompt);
-    const int middle = onScreen.center().x();
+    const QRect shown = onScreen(prompt);
+    const int middle = shown.center().x();
     return std::any_of(m_liveEdits.begin(), m_liveEdits.end(), [&](const QRect& edit) {
-        return onScreen.contains(edit.center()) && edit.left() <= middle && middle <= edit.right();
+        return shown.contains(edit.center()) && edit.left() <= middle && middle <= edit.right();
     });
 }
 

@@ -22,6 +22,9 @@ public:
     static constexpr int kSmallestReadable = 12;
 
     explicit ScreenPainter(QImage& image);
+    // A painter of a piece of the screen whose top left corner stands at `origin` of it: what is drawn, read
+    // and recorded is in the screen's coordinates all the same.
+    ScreenPainter(QImage& piece, const QPoint& origin);
 
     QPainter& painter() { return m_painter; }
 
@@ -64,7 +67,12 @@ public:
     const std::vector<std::string>& problems() const { return m_problems; }
 
 private:
+    // Where `rect`, as the painter now places it, stands on the screen.
+    QRect onScreen(const QRect& rect) const;
+    QRect screenPart() const;
+
     QImage& m_image;
+    QPoint m_origin;
     QPainter m_painter;
     std::vector<DrawnThing> m_things;
     std::vector<DrawnWords> m_words;

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -128,6 +129,32 @@ void CBkDialog::SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw)
     m_ptOverlay = CPoint(x, y);
     if (bRedraw)
         Redraw();
+}
+
+void CBkDialog::SetDrawnOver(const QImage& piece, CPoint at)
+{
+    const auto place = [](const QImage& image, CPoint corner) {
+        return image.isNull() ? QRect() : QRect(QPoint(corner.x, corner.y), platform::logicalSize(image));
+    };
+    const QRect changed = place(m_hDrawnOver, m_ptDrawnOver) | place(piece, at);
+    m_hDrawnOver = piece;
+    m_ptDrawnOver = at;
+    if (!m_hWnd || changed.isEmpty())
+        return;
+    const CRect repainted(changed.left(), changed.top() - m_nScrollTop, changed.right() + 1, changed.bottom() + 1 - m_nScrollTop);
+    InvalidateRect(&repainted, TRUE);
+    UpdateWindow();
+}
+
+QImage CBkDialog::ShownBackground() const
+{
+    if (m_hDrawnOver.isNull())
+        return m_hBkBitmap;
+    QImage shown = m_hBkBitmap.copy();
+    shown.setDevicePixelRatio(m_hBkBitmap.devicePixelRatio());
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(m_ptDrawnOver.x, m_ptDrawnOver.y), m_hDrawnOver);
+    return shown;
 }
 
 void CBkDialog::Redraw()
@@ -315,6 +342,8 @@ BOOL CBkDialog::OnEraseBkgnd(CDC* pDC)
         erased = CDialog::OnEraseBkgnd(pDC);
     } else {
         pDC->DrawImage(0, -m_nScrollTop, m_hBkBitmap);
+        if (!m_hDrawnOver.isNull())
+            pDC->DrawImage(m_ptDrawnOver.x, m_ptDrawnOver.y - m_nScrollTop, m_hDrawnOver);
         if (!m_hOverlay.isNull())
             pDC->DrawImage(m_ptOverlay.x, m_ptOverlay.y - m_nScrollTop, m_hOverlay);
         drawHeldFaces(this, m_strPictureStem, pDC, CPoint(0, -m_nScrollTop));

@@ -43,6 +43,12 @@ public:
     // not used: the background is always drawn at the panel's top-left corner.
     void SetBackground(const QImage& hBmp, BOOL bOwned, BOOL bRedraw, CPoint pt = CPoint());
     void SetOverlay(const QImage& hBmp, int x, int y, BOOL bRedraw);
+    // The program's own drawing over a part of the background (an open dialog drawn live), at `at`: it stands
+    // right above the background, under the overlay and what the steps left. Only its place and the place of
+    // the drawing it replaces are painted again, at once. A null image takes it away.
+    void SetDrawnOver(const QImage& piece, CPoint at);
+    // The background as the panel shows it, with the program's drawing over it.
+    QImage ShownBackground() const;
     // The stem of the shared picture the background is ("menu_PPT07main\\bk_main"): what the frame's steps
     // left there is drawn over it (HeldFaces.h).
     void SetPictureStem(const std::string& stem) { m_strPictureStem = stem; }
@@ -134,6 +140,8 @@ public:
     QImage m_hOverlay;
     CSize m_sizeOverlay;
     CPoint m_ptOverlay;
+    QImage m_hDrawnOver;
+    CPoint m_ptDrawnOver;
     std::string m_strPictureStem;
 
     // --- lists (the panel owns none of the objects they point to) ----------------------------------------

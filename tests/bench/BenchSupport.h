@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,21 @@ public:
         g_strAppPath = path();
     }
 };
+
+// This thread's processor time in milliseconds: on a loaded machine wall time mostly measures the neighbours,
+// and a benchmark that times a display on the GUI thread may time it with this instead
+// (PELORIN_BENCH_CPU_TIME=1).
+inline double threadMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+inline bool timesProcessorTime()
+{
+    return qEnvironmentVariableIntValue("PELORIN_BENCH_CPU_TIME") != 0;
+}
 
 // Runs the benchmarks the command line names.
 inline int runBenchmarks(int argc, char** argv)

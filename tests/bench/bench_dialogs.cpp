@@ -1,7 +1,7 @@
 // The first display of an open dialog the program draws from its definition over its frame's picture: every
 // defined dialog on the page it opens on (or every docked pane, its list full), at the ordinary scale and at a
 // dense screen's, each dialog's best of the rounds. A frame shows at the screen's rate when the slowest stays within a frame's time (16.7 ms); the
-// label names those past it.
+// label names those past it. PELORIN_BENCH_CPU_TIME=1 times each with this thread's processor time.
 #include "BenchSupport.h"
 #include "LiveDialog.h"
 #include "LivePane.h"
@@ -61,10 +61,12 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
             if (definition.pane != panes)
                 continue;
             const auto start = std::chrono::steady_clock::now();
-            const QImage shown = panes ? dialogs::paneOverPicture(picture, paneShown(definition), art, {})
+            const double startCpu = bench::threadMs();
+            const dialogs::DrawnOverPicture shown = panes ? dialogs::paneOverPicture(picture, paneShown(definition), art, {})
                                        : dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            benchmark::DoNotOptimize(shown.constBits());
+            const double ms = bench::timesProcessorTime() ? bench::threadMs() - startCpu
+                                                          : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            benchmark::DoNotOptimize(shown.piece.constBits());
             const auto [entry, first] = best.emplace(key, ms);
             if (!first)
                 entry->second = std::min(entry->second, ms);

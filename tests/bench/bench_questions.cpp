@@ -307,19 +307,14 @@ void BM_OpenEveryQuestionOfTheCourse(benchmark::State& state)
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     // On a loaded machine wall time mostly measures the neighbours: PELORIN_BENCH_CPU_TIME=1 times the
     // displays with this thread's processor time instead.
-    const bool cpuTime = qEnvironmentVariableIntValue("PELORIN_BENCH_CPU_TIME") != 0;
-    auto threadMs = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-    };
+    const bool cpuTime = bench::timesProcessorTime();
     // The first display of frame `n` of the question: shown, set up, painted.
     auto display = [&](CFrameMgr* question, int n) {
         const auto t0 = Clock::now();
-        const double c0 = threadMs();
+        const double c0 = bench::threadMs();
         question->ShowFrame(n);
         QCoreApplication::processEvents();
-        return cpuTime ? threadMs() - c0 : ms(Clock::now() - t0);
+        return cpuTime ? bench::threadMs() - c0 : ms(Clock::now() - t0);
     };
     std::vector<double> bestOpen(numbers.size(), 1e9), bestFirst(numbers.size(), 1e9);
     std::vector<std::vector<double>> bestFrames(numbers.size());   // frame 1 at index 0

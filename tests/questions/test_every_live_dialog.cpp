@@ -322,7 +322,7 @@ protected:
         const auto picker = pickers.find(page);
         if (picker == pickers.end() || questionsAt(picker->second))
             return false;
-        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
+        const QImage before = g_pCurFrame->ShownBackground();
         clickApart(picker->second);
         if (g_pCurTM->m_nCurFrame != opening.frame || !recorded().empty()) {
             ADD_FAILURE() << "the pick of page " << page << " was taken as a step";
@@ -331,7 +331,7 @@ protected:
         }
         EXPECT_EQ(live()->state().page, index) << page;
         const QRect window(opened.corner.x, opened.corner.y, opened.definition->size.cx, opened.definition->size.cy);
-        EXPECT_GT(changedPixels(before, g_pCurFrame->m_hBkBitmap, qrect(opened.definition->pages[std::size_t(index)].area).translated(window.topLeft())), 0)
+        EXPECT_GT(changedPixels(before, g_pCurFrame->ShownBackground(), qrect(opened.definition->pages[std::size_t(index)].area).translated(window.topLeft())), 0)
             << "page " << page;
         return true;
     }
@@ -551,15 +551,15 @@ TEST_P(EveryLivePane, EveryControlAnswersUnrecordedAndTheJudgedRoadGoesOnFromWhe
     EXPECT_FALSE(uses.empty()) << "nothing of the pane answers on frame " << opening.frame;
     for (const Use& use : uses) {
         SCOPED_TRACE(use.what);
-        const QImage before = g_pCurFrame->m_hBkBitmap.copy();
+        const QImage before = g_pCurFrame->ShownBackground();
         use.act();
         ASSERT_EQ(g_pCurTM->m_nCurFrame, opening.frame) << "an unjudged use moved the question on";
         ASSERT_TRUE(recorded().empty()) << "an unjudged use recorded a method";
-        EXPECT_GT(changedPixels(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the screen did not change where the control is";
+        EXPECT_GT(changedPixels(before, g_pCurFrame->ShownBackground(), use.changes), 0) << "the screen did not change where the control is";
         // A list dropped down closes at the next press on its box, the screen back as it was there.
         if (use.what.starts_with("drop-down")) {
             clickApart(use.at);
-            EXPECT_EQ(changedPixels(before, g_pCurFrame->m_hBkBitmap, use.changes), 0) << "the list stayed down";
+            EXPECT_EQ(changedPixels(before, g_pCurFrame->ShownBackground(), use.changes), 0) << "the list stayed down";
         }
     }
 

@@ -14,12 +14,15 @@
 #include "LiveDialog.h"
 #include "Messages.h"
 #include "NameTip.h"
+#include "PictureScale.h"
+#include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <QImage>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,6 +82,59 @@ TEST(LiveDialogs, EveryStatementOfTheProgramsDialogsReadsBackAsWritten)
             const std::string text = dialogs::statementText(d.statement);
             EXPECT_EQ(statement(text), d.statement) << key << ": " << text;
         }
+}
+
+// The program draws an open dialog on a piece of the screen only, its own room: pixel for pixel that is what a
+// drawing of the whole screen holds there (a shade's rounding aside), at the ordinary scale and at a dense
+// screen's, and what it drew is recorded where it stands on the screen (the names on hover come from it).
+TEST(LiveDialogs, EveryDialogDrawnOnAPieceOfTheScreenIsTheWholeScreensDrawingThere)
+{
+    testsupport::ensureApplication();
+    for (const int scale : {1, 2}) {
+        for (const auto& [key, definition] : dialogs::programDialogs().all()) {
+            SCOPED_TRACE(key + " at " + std::to_string(scale) + "x");
+            const CPoint corner(37, 23);
+            QImage picture((definition.size.cx + 80) * scale, (definition.size.cy + 60) * scale, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+            picture.setDevicePixelRatio(scale);
+            const dialogs::PictureArt art(picture);
+            const DialogState state = dialogs::freshState(definition, corner, definition.title);
+            std::vector<std::string> faults;
+            const std::vector<SceneStatement> shown = dialogs::shownStatements(state, faults);
+
+            QImage whole = picture.copy();
+            whole.setDevicePixelRatio(scale);
+            std::vector<dialogs::DrawnThing> onWhole, onPiece;
+            {
+                dialogs::ScreenPainter screen(whole);
+                dialogs::drawWindowItems(screen, art, shown, {});
+                onWhole = screen.things();
+            }
+            const QRect part(QPoint(corner.x, corner.y), QSize(definition.size.cx, definition.size.cy));
+            QImage piece = picture.copy(platform::pixelRect(picture, part));
+            piece.setDevicePixelRatio(scale);
+            {
+                dialogs::ScreenPainter screen(piece, part.topLeft());
+                dialogs::drawWindowItems(screen, art, shown, {});
+                onPiece = screen.things();
+            }
+            const QImage there = whole.copy(platform::pixelRect(whole, part));
+            ASSERT_EQ(piece.size(), there.size());
+            constexpr int kShadeRounding = 2;
+            const auto near = [](QRgb a, QRgb b) {
+                return std::abs(qRed(a) - qRed(b)) <= kShadeRounding && std::abs(qGreen(a) - qGreen(b)) <= kShadeRounding &&
+                       std::abs(qBlue(a) - qBlue(b)) <= kShadeRounding;
+            };
+            for (int y = 0; y < piece.height(); ++y)
+                for (int x = 0; x < piece.width(); ++x)
+                    ASSERT_TRUE(near(piece.pixel(x, y), there.pixel(x, y))) << "at " << x << "," << y << " of the piece";
+            ASSERT_EQ(onPiece.size(), onWhole.size());
+            for (std::size_t k = 0; k < onWhole.size(); ++k)
+                EXPECT_EQ(onPiece[k].rect, onWhole[k].rect) << onWhole[k].what;
+        }
+    }
 }
 
 TEST(LiveDialogs, AnOpeningsHeadReadsBackAndABrokenOneIsRefused)
@@ -392,7 +448,7 @@ protected:
         m_host.pump();
     }
 
-    static QImage screen() { return g_pCurFrame->m_hBkBitmap.copy(); }
+    static QImage screen() { return g_pCurFrame->ShownBackground(); }
 
 
     static CScrollBar* barOfFrame()

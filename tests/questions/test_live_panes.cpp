@@ -251,7 +251,7 @@ TEST_P(LivePaneInQuestion, EachFrameShowingThePaneDrawsItAsTheCourseBuildDid)
         const auto* pane = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
         ASSERT_TRUE(pane && pane->isPane());
         const QImage picture = question.GetImage(info.m_strBkImage).convertToFormat(QImage::Format_RGB32);
-        const QImage shown = g_pCurFrame->m_hBkBitmap.convertToFormat(QImage::Format_RGB32);
+        const QImage shown = g_pCurFrame->ShownBackground().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), picture.size());
         EXPECT_NE(shown.copy(dialogs::paneInside(pane->state())), picture.copy(dialogs::paneInside(pane->state())))
             << "the pane is the picture's, not drawn";

@@ -10,6 +10,9 @@
 #include "PopupInfo.h"
 #include "WinApi.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <functional>
 
 namespace {
@@ -77,6 +80,33 @@ TEST_F(PanelTest, BackgroundAtTheTopLeftWhateverThePositionAndOverlayAtItsPoint)
     EXPECT_EQ(pixelAt({149, 159}), kBlue);
     EXPECT_EQ(pixelAt({129, 140}), kGrey);
     EXPECT_EQ(pixelAt({150, 140}), kGrey);
+}
+
+// The program's drawing over part of the background (an open dialog drawn live) lies between the background
+// and the overlay; replaced by a smaller one or taken away, the place it left shows the background again on
+// the screen itself (what the window system was last given, not a fresh rendering).
+TEST_F(PanelTest, ADrawingOverTheBackgroundLiesUnderTheOverlayAndLeavesNothingBehind)
+{
+    const auto onScreen = [this](CPoint point) {
+        const QPoint at = m_host.host().mapToGlobal(QPoint(point.x, point.y));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) | 0xFF000000u;
+    };
+    CBkDialog& panel = childPanel({100, 100});
+    panel.SetOverlay(solid(10, 10, kBlue), 0, 0, TRUE);
+    panel.SetDrawnOver(solid(60, 40, kGreen), CPoint(0, 0));
+    EXPECT_EQ(pixelAt({105, 105}), kBlue);
+    EXPECT_EQ(onScreen({150, 130}), kGreen);
+    EXPECT_EQ(onScreen({160, 130}), kGrey);
+    EXPECT_EQ(panel.ShownBackground().pixel(50, 30), kGreen);
+    EXPECT_EQ(panel.m_hBkBitmap.pixel(50, 30), kGrey) << "the background itself stays the picture";
+
+    panel.SetDrawnOver(solid(20, 20, kRed), CPoint(30, 10));
+    EXPECT_EQ(onScreen({135, 115}), kRed);
+    EXPECT_EQ(onScreen({150, 135}), kGrey) << "the larger drawing's place was not painted again";
+
+    panel.SetDrawnOver(QImage(), CPoint());
+    EXPECT_EQ(onScreen({135, 115}), kGrey);
+    EXPECT_EQ(panel.ShownBackground().pixel(35, 15), kGrey);
 }
 
 TEST_F(PanelTest, ASecondBackgroundReplacesTheFirstAndANullOneErasesByDefault)
