@@ -9,7 +9,10 @@
 // program then draws (LiveDialog.h); none of them is a step of the question.
 #include "DialogDefinitions.h"
 
+#include <QRect>
+
 #include <optional>
+#include <vector>
 
 namespace dialogs {
 
@@ -51,6 +54,14 @@ std::string steppedNumber(const std::string& words, bool up);
 // The list a dropped-down box shows under it, in the frame's coordinates, the entry the box holds selected; none
 // while no box is dropped down.
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped);
+// A box to tick or radio button of the page shown: its mark, and where a press works it (the mark with its words,
+// as the program's words are part of their control).
+struct ShownMark {
+    QRect mark;
+    QRect pressed;
+    bool greyed { false };
+};
+std::vector<ShownMark> marksShown(const DialogState& state);
 // A scroll bar the question lays over a long page's own bar: the page as far down as the bar is along its range.
 bool followBar(DialogState& state, const CRect& bar, int position, int maximum);
 
