@@ -157,16 +157,22 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
     return takeKeyboard(defined, held);
 }
 
+// The mark of a box to tick or radio button the page shows, and where a press works it.
+ShownMark markOf(const SceneStatement& shown)
+{
+    const int side = shown.number("mark", 13);
+    const QRect mark(pointOf(*shown.point), QSize(side, side));
+    const QString words = shown.words.empty() ? QString() : QString::fromStdString(shown.words.front());
+    return {mark, mark.adjusted(-2, -2, 2, 2).united(captionPlace(mark, words, true)), greyed(shown)};
+}
+
 // What a shown control does with a press at `at`; nullopt where the press is not on it.
 std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatement& shown, DefinedStatement& defined,
                                          const QPoint& at, DialogHeld* held)
 {
     const std::string& kind = shown.kind;
     if ((kind == "check" || kind == "radio") && shown.point) {
-        const int side = shown.number("mark", 13);
-        const QRect mark(pointOf(*shown.point), QSize(side, side));
-        const QString words = shown.words.empty() ? QString() : QString::fromStdString(shown.words.front());
-        if (!mark.adjusted(-2, -2, 2, 2).united(captionPlace(mark, words, true)).contains(at))
+        if (!markOf(shown).pressed.contains(at))
             return std::nullopt;
         if (greyed(shown))
             return DialogAnswer::None;
@@ -356,6 +362,18 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
             return answered(*answer);
     }
     return answered(DialogAnswer::None);
+}
+
+std::vector<ShownMark> marksShown(const DialogState& state)
+{
+    std::vector<ShownMark> marks;
+    if (!state.definition)
+        return marks;
+    std::vector<std::string> faults;
+    for (const SceneStatement& shown : shownStatements(state, faults))
+        if ((shown.kind == "check" || shown.kind == "radio") && shown.point)
+            marks.push_back(markOf(shown));
+    return marks;
 }
 
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped, int from)

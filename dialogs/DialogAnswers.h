@@ -9,7 +9,10 @@
 // program then draws (LiveDialog.h); none of them is a step of the question.
 #include "DialogDefinitions.h"
 
+#include <QRect>
+
 #include <optional>
+#include <vector>
 
 namespace dialogs {
 
@@ -64,6 +67,14 @@ bool pressDroppedBar(const DialogState& state, DialogHeld& held, CPoint point);
 // The wheel turned while a list is dropped down scrolls it three entries a notch; false where it has nothing
 // to scroll.
 bool wheelDropped(const DialogState& state, DialogHeld& held, int notches);
+// A box to tick or radio button of the page shown: its mark, and where a press works it (the mark with its words,
+// as the program's words are part of their control).
+struct ShownMark {
+    QRect mark;
+    QRect pressed;
+    bool greyed { false };
+};
+std::vector<ShownMark> marksShown(const DialogState& state);
 // A scroll bar the question lays over a long page's own bar: the page as far down as the bar is along its range.
 bool followBar(DialogState& state, const CRect& bar, int position, int maximum);
 

@@ -1,5 +1,6 @@
 #include "LiveDialog.h"
 
+#include "CButton.h"
 #include "CEdit.h"
 #include "CScrollBar.h"
 #include "DialogAnswers.h"
@@ -67,6 +68,54 @@ std::vector<QRect> laidOver(CFrame& frame, const DialogState& state)
             kept.push_back(place);
     }
     return kept;
+}
+
+// A box to tick or radio button the question lays itself, shown on the frame.
+CButton* shownMarkButton(CWnd& child)
+{
+    auto* button = dynamic_cast<CButton*>(&child);
+    if (!button || !(child.GetStyle() & WS_VISIBLE))
+        return nullptr;
+    switch (button->GetButtonStyle() & BS_TYPEMASK) {
+    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
+        return button;
+    default:
+        return nullptr;
+    }
+}
+
+// The box or radio button the question lays where the dialog draws `mark`: its corner within a few pixels of
+// the mark's, as the course build pairs the two.
+CButton* laidMarkAt(CFrame& frame, const QRect& mark)
+{
+    constexpr int kSameCorner = 3;
+    for (CWnd* child : frame.GetChildWindows()) {
+        CButton* button = shownMarkButton(*child);
+        if (!button)
+            continue;
+        const CRect r = placeOnFrame(frame, *child);
+        if (std::abs(r.left - mark.left()) <= kSameCorner && std::abs(r.top - mark.top()) <= kSameCorner)
+            return button;
+    }
+    return nullptr;
+}
+
+// The question's own marks take the program's size where the dialog draws one, from their own corners, as the
+// dialog's drawing of them does (WindowDrawing.h): a smaller box would tell the judged one from the rest.
+void fitLaidMarks(CFrame& frame, const DialogState& state)
+{
+    for (const ShownMark& shown : marksShown(state)) {
+        CButton* button = laidMarkAt(frame, shown.mark);
+        if (!button || !button->GetParent())
+            continue;
+        CRect r;
+        button->GetWindowRect(&r);
+        button->GetParent()->ScreenToClient(&r);
+        // One wide enough to draw its own words beside its mark keeps its place.
+        const bool allMark = r.Width() <= shown.mark.width() + platform::look::kWordsAfterMark;
+        if (allMark && (r.Width() != shown.mark.width() || r.Height() != shown.mark.height()))
+            button->MoveWindow(CRect(r.left, r.top, r.left + shown.mark.width(), r.top + shown.mark.height()));
+    }
 }
 
 bool sameDialog(const CFrameInfo& a, const CFrameInfo& b)
@@ -177,6 +226,7 @@ void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
     m_held = {};
+    fitLaidMarks(frame, m_state);
     // A pane is the program's own drawing from its first display on, at the screen's resolution; a dialog shows
     // the course build's picture until the learner uses it.
     if (isPane())
@@ -211,6 +261,8 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 {
     if (m_held.dropped.empty() && stepLaidNumber(frame, point))
         return true;
+    if (m_held.dropped.empty() && pressLaidMark(frame, point))
+        return true;
     const DialogHeld before = m_held;
     const DialogAnswer answer = isPane() ? answerPanePress(m_state, point, &m_held) : answerPress(m_state, point, &m_held);
     // The keys typed next come to the frame, whatever box of the question had the keyboard.
@@ -230,6 +282,22 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
             m_held.paneCross = true;
             redraw(frame);
         }
+        return true;
+    }
+    return false;
+}
+
+bool LiveDialog::pressLaidMark(CFrame& frame, CPoint point)
+{
+    for (const ShownMark& shown : marksShown(m_state)) {
+        if (shown.greyed || !shown.pressed.contains(point.x, point.y))
+            continue;
+        CButton* button = laidMarkAt(frame, shown.mark);
+        if (!button)
+            continue;
+        // The question may move on at the click, this dialog with its frame: nothing of it is touched after.
+        if (button->IsWindowEnabled())
+            button->SendMessage(BM_CLICK);
         return true;
     }
     return false;

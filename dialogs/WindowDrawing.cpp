@@ -181,14 +181,17 @@ void radioOrCheck(ScreenPainter& screen, const QPoint& corner, const QString& wo
                   const std::optional<QRect>& classBox = std::nullopt, bool enabled = true, int side = 13)
 {
     QPainter& painter = screen.painter();
-    const QRect mark = classBox ? *classBox : QRect(corner, QSize(side, side));
+    // A mark the class lays stands at the class's corner at the program's own size: the class's box is the
+    // inside of the program's, and drawn smaller it would tell the judged box from its neighbours. The live
+    // control takes the same place (LiveDialog.h).
+    const QRect mark(classBox ? classBox->topLeft() : corner, QSize(side, side));
     if (radio)
         platform::look::radioMark(painter, mark, on, enabled);
     else
         platform::look::checkMark(painter, mark, on ? 1 : 0, enabled);
-    // Beside the class's box, clear of the outline the hint draws round it; a dialog's definition sets its
-    // words there whether a class lays the box or not, so the dialog looks the same in every question.
-    const QRect words_ = wordsAfterMark(screen, mark, words, classBox || !enabled ? kClearOfOutline : 5,
+    // A dialog's definition sets its words at one place whether a class lays the box or not, so the dialog
+    // looks the same in every question.
+    const QRect words_ = wordsAfterMark(screen, mark, words, !enabled ? kClearOfOutline : 5,
                                         enabled ? kInk : platform::look::kGreyInk);
     screen.drawn(mark.united(words_), radio ? "a radio button" : "a check box");
     screen.drawn(words_, "a control's caption");
@@ -1352,7 +1355,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
         } else if (kind == "list") {
             drawList(screen, art, listAsScrolled(s));
         } else if (kind == "radio" || kind == "check") {
-            // A mark where the class lays one on some frame takes the class's size, on every frame alike.
+            // A mark where the class lays one on some frame stands at the class's corner, on every frame alike.
             const auto atCorner = [&](const CRect& r) { return std::abs(r.left - s.point->x) <= 3 && std::abs(r.top - s.point->y) <= 3; };
             const std::vector<CRect>& laidMarks = kind == "check" ? laid.checkBoxes : laid.radios;
             const auto classMark = std::find_if(laidMarks.begin(), laidMarks.end(), atCorner);

@@ -512,6 +512,57 @@ TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrec
     EXPECT_EQ(changedPixels(before, screen(), page), 0);
 }
 
+// The boxes and radio buttons the question lays itself are the program's: drawn as their unjudged neighbours
+// are, and a press on their words works them as it works the program's, the judge taking them so.
+TEST_F(LiveDialogInQuestion, TheQuestionsOwnMarksLookLikeTheirNeighboursAndTheirWordsWorkThem)
+{
+    open(3369, 4);
+    // The page stands 620 down: 后台打印 and 打印插入的对象 are the question's boxes, 打印 TrueType 字体 between them
+    // the dialog's own; 使用以下打印设置 is the question's radio button.
+    const auto markAt = [](int top) { return QRect(20 + 151 - 2, top - 2, 17, 17); };
+    const auto wordsOf = [](int top) { return CPoint(20 + 151 + 13 + 30, top + 6); };
+    constexpr int background = 126, trueType = 150, inserted = 173, ownSettings = 276;
+    // The frame's picture is compressed and the question's boxes are drawn live: their inks differ a little, their
+    // outlines' places must not.
+    const auto outline = [](const QImage& image, const QRect& area) {
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    drawn |= QRect(x - area.left(), y - area.top(), 1, 1);
+        return drawn;
+    };
+    const QImage seen = frameAsSeen();
+    const QRect neighbour = outline(seen, markAt(trueType));
+    EXPECT_EQ(neighbour.size(), QSize(13, 13));
+    EXPECT_EQ(outline(seen, markAt(background)), neighbour) << "the judged box is drawn as its neighbour";
+    EXPECT_EQ(outline(seen, markAt(inserted)), neighbour);
+
+    clickOnFrame(wordsOf(background));
+    EXPECT_GT(changedPixels(seen, frameAsSeen(), markAt(background)), 10) << "a press on its words ticks it";
+    EXPECT_EQ(changedPixels(seen, frameAsSeen(), markAt(trueType)), 0);
+    clickOnFrame(wordsOf(inserted));
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 4);
+    EXPECT_TRUE(recorded().empty());
+    clickOnFrame(wordsOf(ownSettings));
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 5);
+    EXPECT_EQ(recorded(), (sourced::Pairs {{4, 1}}));
+}
+
+// 插入超链接 opens on 本文档中的位置: its list holds the places of the document, and a press takes one, unrecorded.
+TEST_F(LiveDialogInQuestion, TheHyperlinksPlacesInTheDocumentAreListedAndAnswer)
+{
+    open(3428, 3);
+    const QRect list(100 + 96, 60 + 80, 244, 220);
+    const QImage shown = frameAsSeen();
+    EXPECT_GT(countPixels(shown, list.adjusted(2, 2, -2, -2), [](const QColor& c) { return qGray(c.rgb()) < 128; }), 100)
+        << "the list shows its entries";
+    clickOnFrame(CPoint(list.left() + 40, list.top() + 2 + 2 * 18 + 9));
+    EXPECT_GT(changedPixels(shown, frameAsSeen(), list), 50) << "the pressed entry is selected";
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 3);
+    EXPECT_TRUE(recorded().empty());
+}
+
 TEST_F(LiveDialogInQuestion, AWordBoxTakesTheWordsTypedThroughTheWindowSystemUnrecorded)
 {
     open(3369, 2);
