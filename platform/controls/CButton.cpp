@@ -186,13 +186,19 @@ void CButton::syncLook()
     auto* button = m_native.as<QAbstractButton>();
     if (!button)
         return;
-    if (auto* box = qobject_cast<QCheckBox*>(button))
-        box->setCheckState(m_nCheck == BST_CHECKED         ? Qt::Checked
-                           : m_nCheck == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                           : Qt::Unchecked);
-    else if (qobject_cast<QRadioButton*>(button))
+    // Each is set only where it differs: this runs as the button paints, and a box told its state again asks to
+    // be painted again, which would keep the program painting it for as long as it is shown.
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        const Qt::CheckState state = m_nCheck == BST_CHECKED         ? Qt::Checked
+                                     : m_nCheck == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                                     : Qt::Unchecked;
+        if (box->checkState() != state)
+            box->setCheckState(state);
+    } else if (qobject_cast<QRadioButton*>(button) && button->isChecked() != (m_nCheck == BST_CHECKED)) {
         button->setChecked(m_nCheck == BST_CHECKED);
-    button->setDown(m_bPressed);
+    }
+    if (button->isDown() != m_bPressed)
+        button->setDown(m_bPressed);
 }
 
 void CButton::paintOwnerDraw()

@@ -223,4 +223,34 @@ TEST_F(ButtonTest, RealClicksReachTheButtonAndDisabledOnesAreInert)
     EXPECT_TRUE(look->isChecked());
 }
 
+// Drawing a box to tick or a radio button asks for no drawing after it: a box that did kept the program
+// repainting it for as long as it was shown, half a core with nothing happening on screen.
+TEST_F(ButtonTest, ABoxToTickIsDrawnOnceAndThenRests)
+{
+    class CountingButton : public CButton {
+    public:
+        int paints { 0 };
+
+    protected:
+        LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_PAINT)
+                ++paints;
+            return CButton::DefWindowProc(message, wParam, lParam);
+        }
+    };
+    for (const DWORD style : {DWORD(BS_AUTOCHECKBOX), DWORD(BS_AUTO3STATE), DWORD(BS_AUTORADIOBUTTON)}) {
+        CountingButton box;
+        box.Create("自动显示", WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 120, 30), &parent, 7);
+        box.SetCheck(BST_CHECKED);
+        for (int k = 0; k < 5; ++k)
+            host.pump();
+        const int shown = box.paints;
+        EXPECT_GT(shown, 0) << style;
+        for (int k = 0; k < 20; ++k)
+            host.pump();
+        EXPECT_EQ(box.paints, shown) << style;
+    }
+}
+
 }  // namespace
