@@ -162,8 +162,11 @@ ShownMark markOf(const SceneStatement& shown)
 {
     const int side = shown.number("mark", 13);
     const QRect mark(pointOf(*shown.point), QSize(side, side));
-    const QString words = shown.words.empty() ? QString() : QString::fromStdString(shown.words.front());
-    return {mark, mark.adjusted(-2, -2, 2, 2).united(captionPlace(mark, words, true)), greyed(shown)};
+    const QString wording = shown.words.empty() ? QString() : QString::fromStdString(shown.words.front());
+    const QRect words = captionPlace(mark, wording, true);
+    const QRect row = mark.united(words);
+    return {mark, mark.adjusted(-2, -2, 2, 2).united(words), QRect(row.left(), mark.top(), row.width(), mark.height()),
+            greyed(shown)};
 }
 
 // What a shown control does with a press at `at`; nullopt where the press is not on it.

@@ -67,11 +67,13 @@ bool pressDroppedBar(const DialogState& state, DialogHeld& held, CPoint point);
 // The wheel turned while a list is dropped down scrolls it three entries a notch; false where it has nothing
 // to scroll.
 bool wheelDropped(const DialogState& state, DialogHeld& held, int notches);
-// A box to tick or radio button of the page shown: its mark, and where a press works it (the mark with its words,
-// as the program's words are part of their control).
+// A box to tick or radio button of the page shown: its mark, where a press works it (the mark with its words,
+// as the program's words are part of their control, and a little round the mark), and the row of its mark alone
+// with its words (no room above or below the mark: a press there may be on the control beside it).
 struct ShownMark {
     QRect mark;
     QRect pressed;
+    QRect row;
     bool greyed { false };
 };
 std::vector<ShownMark> marksShown(const DialogState& state);

@@ -290,10 +290,12 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
 bool LiveDialog::pressLaidMark(CFrame& frame, CPoint point)
 {
     for (const ShownMark& shown : marksShown(m_state)) {
-        if (shown.greyed || !shown.pressed.contains(point.x, point.y))
-            continue;
-        CButton* button = laidMarkAt(frame, shown.mark);
+        CButton* button = shown.greyed ? nullptr : laidMarkAt(frame, shown.mark);
         if (!button)
+            continue;
+        // The mark stands at the question's control's corner (WindowDrawing.h), its words beside it.
+        const CRect laid = placeOnFrame(frame, *button);
+        if (!shown.row.translated(laid.left - shown.mark.left(), laid.top - shown.mark.top()).contains(point.x, point.y))
             continue;
         // The question may move on at the click, this dialog with its frame: nothing of it is touched after.
         if (button->IsWindowEnabled())

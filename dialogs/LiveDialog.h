@@ -89,7 +89,7 @@ private:
     // A press on the spin arrows beside a number's box the question lays itself steps the number that box
     // holds, as the program's arrows do; false where the press is on no such arrows.
     bool stepLaidNumber(CFrame& frame, CPoint point);
-    // A press on the words of a box to tick or radio button the question lays itself, or just round its mark,
+    // A press on the words of a box to tick or radio button the question lays itself, in its mark's row,
     // clicks that control, as the program's words work their box; false where the press is on no such words.
     bool pressLaidMark(CFrame& frame, CPoint point);
     // The scroll bar the question lays over the long page's own, if any.

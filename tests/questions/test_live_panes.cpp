@@ -151,7 +151,7 @@ protected:
         return live && live->isPane() ? live : nullptr;
     }
 
-    static QImage screen() { return g_pCurFrame->m_hBkBitmap.copy(); }
+    static QImage screen() { return g_pCurFrame->ShownBackground(); }
 
     void show(CFrameMgr& question, int frame)
     {
