@@ -561,8 +561,10 @@ TEST(LessonPlans, AFilmPlaysAKeysLeadAsItsPlanTimesIt)
         const std::optional<LessonPlan> plan = LessonPlan::parse(text);
         ASSERT_TRUE(plan) << entry.path();
         for (const LessonPlan::Way& way : plan->ways) {
-            const auto leads = [&](std::size_t k) { return way.steps[k].type != CRecEvent::Delay && way.stepMs[k] > replayStepMs(way.steps[k]); };
-            if (std::ranges::none_of(std::views::iota(std::size_t(0), way.steps.size()), leads))
+            bool hasLead = false;
+            for (std::size_t k = 0; k < way.steps.size() && !hasLead; ++k)
+                hasLead = way.steps[k].type != CRecEvent::Delay && way.stepMs[k] > replayStepMs(way.steps[k]);
+            if (!hasLead)
                 continue;
             const std::string name = plan->file + " way " + std::to_string(way.question);
             led.push_back(name);
