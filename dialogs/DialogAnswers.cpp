@@ -139,7 +139,7 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
     if (greyed(shown) || shown.option("type") == "preview")
         return DialogAnswer::None;
     if (shown.flag("spin")) {
-        const QRect arrows = platform::look::dropArrowPlace(box);
+        const QRect arrows = platform::look::dropArrowPlace(platform::look::boxFace(box));
         if (!arrows.contains(at))
             return takeKeyboard(defined, held);
         const std::string words = steppedNumber(shown.words.empty() ? std::string() : shown.words.front(), at.y() < arrows.top() + arrows.height() / 2);
@@ -148,7 +148,7 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
         defined.statement.words = {words};
         return DialogAnswer::Changed;
     }
-    if (shown.flag("drop") && !(shown.flag("editable") && !platform::look::dropArrowPlace(box).contains(at))) {
+    if (shown.flag("drop") && !(shown.flag("editable") && !platform::look::dropArrowPlace(platform::look::boxFace(box)).contains(at))) {
         if (!held)
             return DialogAnswer::None;
         held->dropped = defined.name;

@@ -318,7 +318,7 @@ bool LiveDialog::stepLaidNumber(CFrame& frame, CPoint point)
             const QRect box = framedEdit(qrect(placeOnFrame(frame, *edit)), true);
             if (!standsAt(box, qrect(*shown.rect)))
                 continue;
-            const QRect arrows = platform::look::dropArrowPlace(box);
+            const QRect arrows = platform::look::dropArrowPlace(platform::look::boxFace(box));
             if (!arrows.contains(point.x, point.y))
                 continue;
             const std::string words = edit->GetWindowText();

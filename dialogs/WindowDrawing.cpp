@@ -156,23 +156,30 @@ const std::pair<CRect, QImage>* laidButtonAt(const ClassLaid& laid, const QRect&
     return nullptr;
 }
 
+// A box drawn where the class may lay its own: its window, and whether the class lays an edit there.
+struct LaidBox {
+    QRect window;
+    bool edit { false };
+};
+
 // The place of a box drawn at `r`: the class's drop-down box there, or the frame the screen draws round the
 // class's edit there (platform::look::editPlace), with room for its arrows past it (`arrowed`); else `r`
 // itself.
-QRect laidBoxAt(const ClassLaid& laid, const QRect& r, bool arrowed = false)
+LaidBox laidBoxAt(const ClassLaid& laid, const QRect& r, bool arrowed = false)
 {
     for (const LiveControl& box : laid.boxes) {
         const QRect own = qrectOf(box.rect);
-        const QRect framed = box.kind == LiveControl::Kind::Edit ? framedEdit(own, arrowed) : own;
+        const bool edit = box.kind == LiveControl::Kind::Edit;
+        const QRect framed = edit ? framedEdit(own, arrowed) : own;
         if (!standsAt(framed, r))
             continue;
         // A drop-down box the class lays on another frame wider than the box stands here keeps to its place:
         // the dialog laid something beside it there (另存为's 发布 beside a 保存类型 narrowed for it).
         if (box.kind == LiveControl::Kind::Combo && framed.right() > r.right() + kSameCorner)
-            return r;
-        return framed;
+            return {r};
+        return {framed, edit};
     }
-    return r;
+    return {r};
 }
 
 // `classBox`: the box the class lays there on another frame, whose size and frame the drawn box takes;
@@ -1251,8 +1258,9 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
         if (control.hollow)
             continue;
         if (control.kind == LiveControl::Kind::Edit) {
-            sunkenBox(painter, r.adjusted(-2, -2, 2, 2));
-            screen.drawn(r.adjusted(-2, -2, 2, 2), "an edit box");
+            const QRect face = platform::look::boxFace(r.adjusted(-2, -2, 2, 2));
+            sunkenBox(painter, face);
+            screen.drawn(face, "an edit box");
         } else {
             screen.drawn(r, "a control");
         }
@@ -1315,7 +1323,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             drawColourSpectrum(painter, r);
             screen.drawn(r, "the colour chooser");
         } else if (kind == "field" && s.flag("swatch")) {
-            const QRect r = qrectOf(*s.rect);
+            const QRect r = platform::look::boxFace(qrectOf(*s.rect));
             // "to=COLOUR": a gradient's box, fading from its colour to that one.
             const std::string to = s.option("to");
             art.colourBox(painter, r, art.colourOf(s.words.empty() ? std::string() : s.words.front()),
@@ -1323,12 +1331,14 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             screen.drawn(r, "a box");
         } else if (kind == "field") {
             // A box as a live edit or drop-down box of that size shows it, its words where the live one lays them;
-            // where the class lays one on another frame, the class's size. A number's box ("spin") has its
+            // where the class lays one on another frame, the class's place; its face as tall as every box's
+            // (platform::look::boxFace), the live box's and the picture's alike. A number's box ("spin") has its
             // spin arrows where a drop-down box has its arrow; one that cannot be used now ("ink=grey") is grey.
             const bool spin = s.flag("spin");
             // An edit the class lays in a box typed into or chosen from (a file's name) is the box's typing
             // part: the box runs on past it to its arrow, as a number's box to its spin arrows.
-            const QRect r = laidBoxAt(laid, qrectOf(*s.rect), spin || s.flag("editable"));
+            const LaidBox box = laidBoxAt(laid, qrectOf(*s.rect), spin || s.flag("editable"));
+            const QRect r = platform::look::boxFace(box.window);
             const bool drop = s.flag("drop") || spin;
             const bool greyed = s.option("ink") == "grey";
             if (spin)
@@ -1337,11 +1347,13 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
                 platform::look::dropBox(painter, r);
             else
                 platform::look::editBox(painter, r, greyed ? platform::look::kFace : QColor(Qt::white));
+            // Its words where the live control there lays them: the class's edit in its own window, which the
+            // face stands round; any other box inside its face.
+            const QRect place = box.edit ? platform::look::editPlace(box.window, drop) : platform::look::editPlace(r, drop);
             if (!s.words.empty()) {
                 // A box with the keyboard whose words are all selected ("focus=all"), as a dialog opens with
                 // the name it proposes.
                 const bool chosen = s.option("focus") == "all";
-                const QRect place = platform::look::editPlace(r, drop);
                 const QString words = q(s.words.front());
                 if (chosen)
                     painter.fillRect(QRect(place.left() + platform::look::kEditMargin - 1, place.top(),
@@ -1350,7 +1362,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
                 screen.editWords(place, words, chosen ? QColor(Qt::white) : inkOf(s, platform::look::kBoxInk));
             }
             if (s.flag("caret"))
-                drawCaret(painter, s, platform::look::editPlace(r, drop));
+                drawCaret(painter, s, place);
             screen.drawn(r, "a box");
         } else if (kind == "list") {
             drawList(screen, art, listAsScrolled(s));

@@ -331,8 +331,27 @@ void CComboBox::openList()
         return;
     m_closedList.reset();
     m_list = std::make_unique<platform::ComboDropList>(*this);
-    if (!m_list->open())
+    if (!m_list->open()) {
         m_list.reset();
+        return;
+    }
+    showWordsUnderList(true);
+}
+
+// While its list is open a box shows its words selected and no caret, as a drop-down list box does: the
+// list, not the words, is what the learner works in then, and a letter typed picks an entry.
+void CComboBox::showWordsUnderList(bool open)
+{
+    QLineEdit* line = edit();
+    if (!line)
+        return;
+    if (open) {
+        m_bEditReadOnly = line->isReadOnly();
+        line->selectAll();
+        line->setReadOnly(true);
+    } else {
+        line->setReadOnly(m_bEditReadOnly);
+    }
 }
 
 void CComboBox::closeList(bool choose)
@@ -354,6 +373,7 @@ int CComboBox::discardList()
 {
     // Taken out first: closing releases the capture, and the list answers that by closing again.
     std::unique_ptr<platform::ComboDropList> list = std::move(m_list);
+    showWordsUnderList(false);
     const int highlighted = list->highlighted();
     if (CWnd::GetCapture() == list.get())
         ReleaseCapture();
@@ -570,7 +590,7 @@ LRESULT CComboBox::onChar(UINT code)
 {
     const bool printable = code >= 0x20 && code != 0x7F;
     const char32_t ch = char32_t(code);
-    if (QLineEdit* line = edit()) {
+    if (QLineEdit* line = edit(); line && !GetDroppedState()) {
         if (code == '\b')
             platform::NativeControl::sendKey(line, Qt::Key_Backspace, Qt::NoModifier);
         else if (printable)

@@ -83,6 +83,7 @@ private:
     void closeListIfDropped(bool choose);
     void toggleList();                    // F4, Alt+Up/Down: close choosing, or open
     int discardList();                    // takes the list down silently; what it highlighted
+    void showWordsUnderList(bool open);
     void chooseFromList(int index);
     void moveSelection(int delta);
     void selectByUser(int index);
@@ -113,6 +114,7 @@ private:
     int m_nDroppedHeight { 100 };
     int m_nDroppedWidth { 0 };
     int m_nSilent { 0 };
+    bool m_bEditReadOnly { false };       // the edit's own setting, kept while the open list overrides it
     std::unique_ptr<platform::ComboDropList> m_list;
     std::unique_ptr<platform::ComboDropList> m_closedList;   // kept until the next opening: it may still be on the stack
 };

@@ -4,6 +4,7 @@
 #include "CPaintDC.h"
 #include "ControlPaint.h"
 #include "DesktopHost.h"
+#include "DialogLook.h"
 #include "WinApi.h"
 
 #include <QPainter>
@@ -38,9 +39,13 @@ bool ComboDropList::open()
     m_box.GetWindowRect(&boxRect);
     const int width = std::max(boxRect.Width(), m_box.m_nDroppedWidth);
     const int height = visibleCount() * m_box.itemHeight() + 2;
-    CRect rect(boxRect.left, boxRect.bottom, boxRect.left + width, boxRect.bottom + height);
-    if (rect.bottom > GetSystemMetrics(SM_CYSCREEN) && boxRect.top - height >= 0)
-        rect = CRect(boxRect.left, boxRect.top - height, boxRect.left + width, boxRect.top);
+    // The list hangs from the box's face, which stands inside the box's window.
+    const QRect face = platform::look::boxFace(QRect(boxRect.left, boxRect.top, boxRect.Width(), boxRect.Height()));
+    const int faceTop = face.top();
+    const int faceFoot = face.bottom() + 1;
+    CRect rect(boxRect.left, faceFoot, boxRect.left + width, faceFoot + height);
+    if (rect.bottom > GetSystemMetrics(SM_CYSCREEN) && faceTop - height >= 0)
+        rect = CRect(boxRect.left, faceTop - height, boxRect.left + width, faceTop);
     m_nHighlight = m_box.GetCurSel();
     m_nTop = 0;
     m_bTrackedInside = false;

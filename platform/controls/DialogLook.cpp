@@ -114,6 +114,15 @@ void editBox(QPainter& painter, const QRect& box, const QColor& inside)
     painter.restore();
 }
 
+QRect boxFace(const QRect& window)
+{
+    if (linesAtTop(window.height(), dialogFont()))
+        return window;
+    // Rounded down: a face a pixel taller than its window grows upward, clear of what stands beneath it.
+    const int above = (window.height() - kBoxHeight - ((window.height() - kBoxHeight) < 0 ? 1 : 0)) / 2;
+    return QRect(window.left(), window.top() + above, window.width(), kBoxHeight);
+}
+
 QRect dropArrowPlace(const QRect& box)
 {
     return QRect(box.right() - kArrowWidth, box.top() + 1, kArrowWidth, box.height() - 2);
@@ -332,7 +341,7 @@ public:
             if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
                 const QBrush base = option->palette.brush(QPalette::Base);
                 if (frame->lineWidth > 0)
-                    editBox(*painter, option->rect, base.color());
+                    editBox(*painter, boxFace(option->rect), base.color());
                 else
                     painter->fillRect(option->rect, base);
                 return;
@@ -351,7 +360,7 @@ public:
                             const QWidget* widget) const override
     {
         if (control == CC_ComboBox) {
-            dropBox(*painter, option->rect);
+            dropBox(*painter, boxFace(option->rect));
             return;
         }
         if (control == CC_GroupBox)
@@ -367,9 +376,9 @@ public:
     {
         if (control == CC_ComboBox) {
             switch (part) {
-            case SC_ComboBoxEditField: return editPlace(option->rect, true);
-            case SC_ComboBoxArrow: return dropArrowPlace(option->rect);
-            case SC_ComboBoxFrame: return option->rect;
+            case SC_ComboBoxEditField: return editPlace(boxFace(option->rect), true);
+            case SC_ComboBoxArrow: return dropArrowPlace(boxFace(option->rect));
+            case SC_ComboBoxFrame: return boxFace(option->rect);
             default: break;
             }
         }
@@ -391,7 +400,7 @@ public:
         }
         case SE_LineEditContents:
             if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
-                return frame->lineWidth > 0 ? editPlace(option->rect) : option->rect;
+                return frame->lineWidth > 0 ? editPlace(boxFace(option->rect)) : option->rect;
             break;
         default:
             break;

@@ -48,6 +48,17 @@ void pushButton(QPainter& painter, const QRect& button, const QString& text, con
 
 // An edit box: white inside a one-pixel frame.
 void editBox(QPainter& painter, const QRect& box, const QColor& inside = Qt::white);
+// Every one-line box of a dialog shows a face of one height, whatever its kind (an edit, a closed drop-down
+// box, a number's box with its spin arrows) and whatever the scale: the shared face's 16-pixel line with a
+// frame pixel above and below it. The boxes' windows do not agree on a height and cannot be made to: a
+// closed drop-down's window is as tall as its font asks (CComboBox::closedHeight), a class's edit is only the
+// words inside the frame the screen draws round it, and a definition's rectangle is as the dialog was
+// measured; their places are where the judges take clicks and typing. So the height is decided here, and
+// the live controls' style and the pictures' drawing both draw a box's face with boxFace() of its window.
+inline constexpr int kBoxHeight = 18;
+// The face of a box whose window is `window`: as wide, kBoxHeight tall, centred on the window (an odd pixel
+// of difference toward its top). A window two lines tall or more is a box of several lines and is its own face.
+QRect boxFace(const QRect& window);
 // The width of a drop-down box's arrow button, and of a number box's spin arrows.
 inline constexpr int kBoxArrowWidth = 17;
 // A drop-down box: an edit box with the button of its arrow at its right end.

@@ -108,16 +108,17 @@ TEST_F(DialogLookTest, LiveControlsPaintAsTheLookDrawsThem)
          [](QPainter& p, const QRect& r) { look::radioMark(p, r, false); }},
         {"edit with its frame", edit(WS_EX_CLIENTEDGE, 160, 20), {},
          [&](QPainter& p, const QRect& r) {
-             look::editBox(p, r);
-             look::editWords(p, look::editPlace(r), date, look::dialogFont());
+             const QRect face = look::boxFace(r);
+             look::editBox(p, face);
+             look::editWords(p, look::editPlace(face), date, look::dialogFont());
          }},
         // A question's edit is its words alone; the screenshot frames it, and a box drawn around it on another
         // frame is the same box.
         {"edit in a box the screen draws", edit(0, 156, 16),
-         [](QPainter& p, const QRect& r) { look::editBox(p, r.adjusted(-2, -2, 2, 2)); },
+         [](QPainter& p, const QRect& r) { look::editBox(p, look::boxFace(r.adjusted(-2, -2, 2, 2))); },
          [&](QPainter& p, const QRect& r) {
              const QRect box = r.adjusted(-2, -2, 2, 2);
-             look::editBox(p, box);
+             look::editBox(p, look::boxFace(box));
              look::editWords(p, look::editPlace(box), date, look::dialogFont());
          }},
         // A one-line edit two lines tall or more writes from its top, as a comment box does.
@@ -138,9 +139,11 @@ TEST_F(DialogLookTest, LiveControlsPaintAsTheLookDrawsThem)
              return std::unique_ptr<CWnd>(std::move(combo));
          },
          {},
+         // Its window as tall as its font asks, its face as tall as every box's.
          [](QPainter& p, const QRect& r) {
-             look::dropBox(p, r);
-             look::editWords(p, look::editPlace(r, true), QStringLiteral("黑体"), look::dialogFont());
+             const QRect face = look::boxFace(r);
+             look::dropBox(p, face);
+             look::editWords(p, look::editPlace(face, true), QStringLiteral("黑体"), look::dialogFont());
          }},
     };
     for (const auto& c : cases) {

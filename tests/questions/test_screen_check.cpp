@@ -120,3 +120,38 @@ TEST(ScreenCheck, ANameTheTipShowsIsNotPrintedOnItsCell)
 }
 
 }  // namespace
+
+namespace {
+
+// Every one-line box of a dialog shows one height, the boxes drawn and the class's live drop-down boxes alike
+// (a closed drop-down's window is taller than its face): a drawn box of another height, as the file dialogs'
+// 文件名 box once stood shorter than the 保存类型 box beneath it, is refused.
+TEST(ScreenCheck, EveryOneLineBoxOfADialogIsOneHeight)
+{
+    using coursegen::LiveControl;
+    const auto combo = [](const CRect& rect) {
+        LiveControl laid;
+        laid.kind = LiveControl::Kind::Combo;
+        laid.rect = rect;
+        return laid;
+    };
+    const DrawnThing nameBox {QRect(342, 432, 477, 18), "an edit box"};
+    const struct Case {
+        const char* what;
+        std::vector<DrawnThing> drawn;
+        std::vector<LiveControl> controls;
+        bool refused;
+    } cases[] = {
+        {"an edit's frame over the class's drop-down box, its window 24 tall", {nameBox}, {combo(CRect(342, 454, 819, 478))}, false},
+        {"a drawn drop-down box as tall as the live one's window", {nameBox, {QRect(342, 454, 477, 24), "a box"}}, {}, true},
+        {"an edit's frame drawn round the edit alone", {{QRect(343, 433, 458, 17), "an edit box"}}, {}, true},
+        {"a box of several lines beside a one-line box", {nameBox, {QRect(342, 460, 300, 90), "a box"}}, {}, false},
+        {"a rule drawn as a thin box", {nameBox, {QRect(342, 460, 300, 2), "a box"}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = coursegen::checkBoxHeights(c.drawn, c.controls);
+        EXPECT_EQ(!problems.empty(), c.refused) << c.what << (problems.empty() ? "" : ": " + problems.front());
+    }
+}
+
+}  // namespace

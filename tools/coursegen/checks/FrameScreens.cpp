@@ -701,6 +701,8 @@ FrameScreen frameScreen(const QuestionSource& source, int frame, const Scene& sc
     }
     const std::vector<std::string> crowded = checkWordsClearOfBoxes(screen.things(), screen.words(), survey.controls, ribbonBottom);
     result.problems.insert(result.problems.end(), crowded.begin(), crowded.end());
+    const std::vector<std::string> boxes = checkBoxHeights(screen.things(), survey.controls);
+    result.problems.insert(result.problems.end(), boxes.begin(), boxes.end());
     const std::vector<std::string> selected = checkSelectedText(screen.things(), screen.words());
     result.problems.insert(result.problems.end(), selected.begin(), selected.end());
     const std::vector<std::string> printed = checkNamesLeftToTips(screen.things(), screen.words());

@@ -77,6 +77,10 @@ std::vector<std::string> checkJudgedPlaces(const FrameSurvey& survey, const std:
 // `boxes`: the class's edit and drop-down boxes besides the boxes the screenshot draws.
 std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words,
                                                 const std::vector<LiveControl>& controls, int ribbonBottom);
+// A one-line box of a dialog or pane (an edit, a drop-down box, a number's or a colour's box), drawn or laid
+// live by the class, whose face is not as tall as every other's (platform::look::kBoxHeight): two looks of
+// one box side by side.
+std::vector<std::string> checkBoxHeights(const std::vector<DrawnThing>& drawn, const std::vector<LiveControl>& controls);
 // Selected words lit where the screenshot shows no words.
 std::vector<std::string> checkSelectedText(const std::vector<DrawnThing>& drawn, const std::vector<DrawnWords>& words);
 // A thing the program names in its tip on hover (a gallery's cell) that also prints that name on itself:

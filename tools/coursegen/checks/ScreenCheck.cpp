@@ -1,6 +1,7 @@
 // Whether a frame's screenshot shows something at every place its judges watch, and a caption beside every
 // box to tick and button to choose that the class lays on it.
 #include "FrameScreens.h"
+#include "DialogLook.h"
 #include "HintOutlines.h"
 
 #include <algorithm>
@@ -214,6 +215,29 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
             if (std::find(problems.begin(), problems.end(), problem) == problems.end())
                 problems.push_back(problem);
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> checkBoxHeights(const std::vector<DrawnThing>& drawn, const std::vector<LiveControl>& controls)
+{
+    // The faces the learner sees: the boxes drawn, and the drop-down boxes the class lays live, whose style
+    // draws the face inside the window (an edit laid live is drawn round by the screen, "an edit box").
+    std::vector<QRect> faces;
+    for (const DrawnThing& thing : drawn)
+        if (thing.what == "a box" || thing.what == "an edit box")
+            faces.push_back(thing.rect);
+    for (const LiveControl& control : controls)
+        if (control.kind == LiveControl::Kind::Combo)
+            faces.push_back(platform::look::boxFace(qrectOf(control.rect)));
+    std::vector<std::string> problems;
+    for (const QRect& face : faces) {
+        // A rule drawn as a thin box, and a box of several lines, are not one-line boxes.
+        const bool oneLine = std::min(face.width(), face.height()) > 3 && !platform::look::linesAtTop(face.height(), platform::look::dialogFont());
+        if (oneLine && face.height() != platform::look::kBoxHeight)
+            problems.push_back("the box at " + std::to_string(face.left()) + "," + std::to_string(face.top()) + " is " +
+                               std::to_string(face.height()) + " px tall, every one-line box " +
+                               std::to_string(platform::look::kBoxHeight));
     }
     return problems;
 }
