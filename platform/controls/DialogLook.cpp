@@ -116,7 +116,7 @@ void editBox(QPainter& painter, const QRect& box, const QColor& inside)
 
 QRect boxFace(const QRect& window)
 {
-    if (linesAtTop(window.height(), dialogFont()))
+    if (std::min(window.width(), window.height()) <= kRuleThickness || linesAtTop(window.height(), dialogFont()))
         return window;
     // Rounded down: a face a pixel taller than its window grows upward, clear of what stands beneath it.
     const int above = (window.height() - kBoxHeight - ((window.height() - kBoxHeight) < 0 ? 1 : 0)) / 2;

@@ -56,8 +56,11 @@ void editBox(QPainter& painter, const QRect& box, const QColor& inside = Qt::whi
 // measured; their places are where the judges take clicks and typing. So the height is decided here, and
 // the live controls' style and the pictures' drawing both draw a box's face with boxFace() of its window.
 inline constexpr int kBoxHeight = 18;
+// A box this thin or thinner is a rule drawn with the dialog's boxes (a fraction's bar), not a box to fill in.
+inline constexpr int kRuleThickness = 3;
 // The face of a box whose window is `window`: as wide, kBoxHeight tall, centred on the window (an odd pixel
-// of difference toward its top). A window two lines tall or more is a box of several lines and is its own face.
+// of difference toward its top). A window two lines tall or more is a box of several lines, and a rule is a
+// rule: each is its own face.
 QRect boxFace(const QRect& window);
 // The width of a drop-down box's arrow button, and of a number box's spin arrows.
 inline constexpr int kBoxArrowWidth = 17;

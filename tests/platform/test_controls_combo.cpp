@@ -1,5 +1,6 @@
 // Combo boxes: programmatic calls are silent, the user's choices notify in order, the dropped list.
 #include "ControlFixture.h"
+#include "DialogLook.h"
 
 #include "support/UiDriver.h"
 
@@ -133,7 +134,9 @@ TEST_F(ComboTest, TheWindowIsTheClosedBoxAndTheListDropsBelow)
     ASSERT_NE(list, nullptr);
     CRect listRect;
     list->GetWindowRect(&listRect);
-    EXPECT_EQ(listRect.top, window.bottom);
+    // It hangs from the box's face, which stands inside the window: no gap between the two.
+    const QRect face = platform::look::boxFace(QRect(window.left, window.top, window.Width(), window.Height()));
+    EXPECT_EQ(listRect.top, face.bottom() + 1);
     EXPECT_EQ(listRect.left, window.left);
     EXPECT_LE(listRect.bottom, 140 + 2);
     combo.ShowDropDown(FALSE);

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,14 @@ protected:
         return nullptr;
     }
 
-    // The rows of column `x` between `top` and `bottom` that show a box's edge, as the frame is seen.
+    // The rows of column `x` between `top` and `bottom` that show a box's edge, as the frame is seen: the
+    // edge's ink as dark as the picture's compression leaves it, far darker than the faces round it.
     static std::vector<int> edgeRows(const QImage& seen, int x, int top, int bottom)
     {
-        const QColor edge = platform::look::kBoxBorder;
         std::vector<int> rows;
-        for (int y = top; y <= bottom; ++y) {
-            const QColor c = seen.pixelColor(x, y);
-            if (std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) < 40)
+        for (int y = top; y <= bottom; ++y)
+            if (qGray(seen.pixel(x, y)) < 180)
                 rows.push_back(y);
-        }
         return rows;
     }
 };
@@ -80,9 +77,8 @@ TEST_F(BoxFaces, AnOpenListLeavesItsBoxWordsSelectedWithoutACaret)
             ink += qGray(seen.pixel(x, y)) < 60 ? 1 : 0;
     EXPECT_LT(ink, 3) << "a caret in the box under its open list";
 
-    testsupport::qtinput::keyDown(VK_ESCAPE);
-    testsupport::qtinput::keyUp(VK_ESCAPE);
-    m_host.pump();
+    // Closed again by a click on its arrow, as the learner closes it.
+    clickOnFrame(CPoint(810, 466));
     ASSERT_FALSE(type->GetDroppedState());
     clickOnFrame(CPoint(700, 466));
     testsupport::qtinput::keyDown('X', std::string("x"));

@@ -711,6 +711,35 @@ TEST(DialogDefinitions, ADropDownBoxNarrowedForAButtonBesideItKeepsToItsPlace)
     EXPECT_LT(box->rect.right(), publish.left()) << "its arrow clear of 发布";
 }
 
+// Every one-line box takes the boxes' one face, but a box as thin as a rule is the rule the dialog draws with its
+// boxes: the equation editor's fraction bar and root line stay lines, not boxes standing over the formula.
+TEST(DialogDefinitions, ARuleDrawnAsABoxStaysARule)
+{
+    testsupport::ensureApplication();
+    coursegen::QuestionSource source;
+    std::string error;
+    ASSERT_TRUE(coursegen::parseQuestionSource("frame a\nscreen dialog 96,100 equationeditor\nfield#分数线 shown\nfield#根号线 shown\n"
+                                               "frame z\n", 3434, source, error)) << error;
+    ASSERT_TRUE(coursegen::applyDialogs(source, courseDialogs(), error)) << error;
+    std::vector<coursegen::SceneStatement> rules;
+    for (const coursegen::SceneStatement& s : source.frames.front().scene)
+        if (s.kind == "field" && (s.name == "field#分数线" || s.name == "field#根号线"))
+            rules.push_back(s);
+    ASSERT_EQ(rules.size(), 2u);
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(platform::look::kFace);
+    dialogs::ScreenPainter screen(image);
+    dialogs::drawWindowItems(screen, coursegen::courseArt(), rules, {}, {});
+    screen.painter().end();
+    std::vector<QRect> drawn;
+    for (const dialogs::DrawnThing& thing : screen.things())
+        if (thing.what == "a box")
+            drawn.push_back(thing.rect);
+    ASSERT_EQ(drawn.size(), rules.size());
+    for (std::size_t k = 0; k < rules.size(); ++k)
+        EXPECT_EQ(drawn[k], dialogs::qrectOf(*rules[k].rect)) << rules[k].name;
+}
+
 // Each control the class lays on a defined dialog stands on the definition's control of its kind, a button on
 // the button of its picture's name; every one that does not is named.
 TEST(DialogDefinitions, TheClassesControlsMustStandOnTheDefinitionsControls)

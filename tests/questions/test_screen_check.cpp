@@ -2,6 +2,7 @@
 // it leaves out (the learner refused on the item itself), unless another judged place takes that edge; words
 // standing on or against a box to fill in beside them.
 #include "FrameScreens.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,7 @@ namespace {
 // 文件名 box once stood shorter than the 保存类型 box beneath it, is refused.
 TEST(ScreenCheck, EveryOneLineBoxOfADialogIsOneHeight)
 {
+    testsupport::ensureApplication();  // the dialog font tells a one-line box from a box of several lines
     using coursegen::LiveControl;
     const auto combo = [](const CRect& rect) {
         LiveControl laid;

@@ -166,7 +166,7 @@ std::vector<std::string> checkWordsClearOfBoxes(const std::vector<DrawnThing>& d
     std::vector<Box> boxes;
     for (std::size_t k = 0; k < drawn.size(); ++k)
         // A box a pixel or two thin is a rule drawn with it (a fraction's bar), which words may meet.
-        if (drawn[k].what == "a box" && std::min(drawn[k].rect.width(), drawn[k].rect.height()) > 3 && !hiddenByWindow(drawn, k + 1, drawn[k].rect.center()) &&
+        if (drawn[k].what == "a box" && std::min(drawn[k].rect.width(), drawn[k].rect.height()) > platform::look::kRuleThickness && !hiddenByWindow(drawn, k + 1, drawn[k].rect.center()) &&
             !openedOver(drawn, k + 1, drawn[k].rect.center()))
             boxes.push_back({drawn[k].rect, false});
     for (const LiveControl& control : controls)
@@ -233,7 +233,7 @@ std::vector<std::string> checkBoxHeights(const std::vector<DrawnThing>& drawn, c
     std::vector<std::string> problems;
     for (const QRect& face : faces) {
         // A rule drawn as a thin box, and a box of several lines, are not one-line boxes.
-        const bool oneLine = std::min(face.width(), face.height()) > 3 && !platform::look::linesAtTop(face.height(), platform::look::dialogFont());
+        const bool oneLine = std::min(face.width(), face.height()) > platform::look::kRuleThickness && !platform::look::linesAtTop(face.height(), platform::look::dialogFont());
         if (oneLine && face.height() != platform::look::kBoxHeight)
             problems.push_back("the box at " + std::to_string(face.left()) + "," + std::to_string(face.top()) + " is " +
                                std::to_string(face.height()) + " px tall, every one-line box " +
