@@ -415,6 +415,11 @@ TEST(LessonPlans, MarksLeaveTheWorkAndItsResultInView)
          "covers the place worked on or its result"},
         {"a group's tag on the slide's title being changed", {Mark::Kind::Tag, 0, CRect(500, 260, 640, 300), target, {paragraph}}, true,
          "ppt07.9.9.mp4: where 9001 1 step 0: the group's tag 500,260,640,300 covers the place worked on or its result"},
+        // The film draws its marks on the screen alone: one past its edge is cut.
+        {"an inset whose frame passes the screen's right edge", {Mark::Kind::Inset, 3, CRect(900, 500, 1595, 700), target, {paragraph}},
+         false, "ppt07.9.9.mp4: way 9001 step 3: the enlarged view 900,500,1595,700 stands out of the film's screen 0,0,1600,938"},
+        {"a tag over the caption band", {Mark::Kind::Tag, 0, CRect(600, 920, 740, 960), target, {paragraph}}, true,
+         "stands out of the film's screen"},
     };
     for (const Case& c : cases) {
         LessonPlan marked = plan;
@@ -442,6 +447,15 @@ TEST(LessonPlans, MarksLeaveTheWorkAndItsResultInView)
     const QRect dialog(200, 100, 700, 500);  // the target inside a dialog: its 确定 stays in view too
     const QRect beside = insetPlace(QRect(420, 300, 16, 16), {}, {dialog});
     EXPECT_FALSE(beside.intersects(dialog)) << beside.x() << "," << beside.y();
+    // A long small target (a file name's box across its dialog, a scroll bar down a list) is shown smaller
+    // rather than cut by the screen's edge, and still beside it.
+    const QRect screen(0, 0, kFilmWidth, kFilmScreenHeight);
+    for (const QRect& along : {QRect(585, 673, 711, 22), QRect(1540, 60, 30, 860)}) {
+        const QRect drawn = insetPlace(along, {}, {}).adjusted(-8, -8, 8, 8);
+        EXPECT_TRUE(screen.contains(drawn)) << along.x() << "," << along.y() << ": " << drawn.x() << "," << drawn.y() << " "
+                                            << drawn.width() << "x" << drawn.height();
+        EXPECT_FALSE(drawn.intersects(along)) << along.x() << "," << along.y();
+    }
     const QRect group(300, 110, 220, 130);
     const QRect title(100, 260, 1400, 120);  // the slide's title under the ribbon
     const QRect tag = groupTagPlace(group, QString::fromUtf8("段落"), {}, {title});

@@ -99,6 +99,11 @@ bool overlaps(const CRect& a, const CRect& b)
     return both.IntersectRect(a, b);
 }
 
+bool inside(const CRect& inner, const CRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
 // Reads one statement into the plan; false for a statement it does not know or whose fields are wrong.
 bool readPlanStatement(const std::vector<std::string>& words, const std::string& rest, LessonPlan& plan)
 {
@@ -186,6 +191,8 @@ std::vector<std::string> LessonPlan::coveringMarks() const
                 drawn.InflateRect(8, 8);
             const std::string what = file + ": " + where + " step " + std::to_string(mark.step) + ": the " +
                                      (mark.kind == Mark::Kind::Inset ? "enlarged view " : "group's tag ") + rectText(mark.box);
+            if (const CRect screen(0, 0, kFilmWidth, kFilmScreenHeight); !inside(drawn, screen))
+                found.push_back(what + " stands out of the film's screen " + rectText(screen));
             if (mark.kind == Mark::Kind::Inset && overlaps(drawn, mark.target))
                 found.push_back(what + " covers what the pointer rests on " + rectText(mark.target));
             for (const CRect& place : mark.keep)

@@ -13,6 +13,7 @@
 //      film's time it takes) under each step's caption, and the finished result held;
 //   5. the summary card, with the numbers of the knowledge point's questions to practise.
 #include "DemoStep.h"
+#include "QuestionSource.h"
 #include "WinTypes.h"
 
 #include <cstdint>
@@ -21,6 +22,13 @@
 #include <vector>
 
 namespace coursegen {
+
+// Twice the player's 800 x 600, so that the film stays sharp where the player is scaled up.
+inline constexpr int kFilmWidth = 1600;
+inline constexpr int kFilmHeight = 1200;
+// The frame's screen scaled to the film's width; the caption band takes the rest.
+inline constexpr int kFilmScreenHeight = (kFrameScreenHeight * kFilmWidth + kFrameScreenWidth / 2) / kFrameScreenWidth;
+inline constexpr int kFilmBandHeight = kFilmHeight - kFilmScreenHeight;
 
 struct LessonPlan {
     // An enlarged view or a group's name tag the film lays over a screen beside a step: where it stands, as
@@ -79,7 +87,8 @@ struct LessonPlan {
     std::vector<std::string> digests;
 
     std::uint64_t lengthMs() const;
-    // Each mark that covers what the pointer rests on or what it must leave in view, one line each.
+    // Each mark that covers what the pointer rests on or what it must leave in view, or that the film's screen
+    // would cut (the film draws its marks on the screen alone), one line each.
     std::vector<std::string> coveringMarks() const;
     // Each way whose first press no "where" has shown the learner, one line each: a "where" shows what its
     // press rests on, and every "where" comes before the first way.

@@ -347,11 +347,18 @@ long long coveredBy(const QRect& box, const std::vector<QRect>& places)
     return covered;
 }
 
+// Where a mark's box may stand: the film's screen less the frame drawn round an enlarged view, so that the
+// film, which draws its marks on the screen alone, never cuts one.
+QRect markRoom()
+{
+    return QRect(8, 8, kFilmWidth - 16, kFilmScreenHeight - 16);
+}
+
 // The first of `candidates` that lies on the film's screen clear of `keep`, and of `rather` where one is;
 // else the one that covers least of `keep`, then of `rather`.
 QRect clearestPlace(const std::vector<QRect>& candidates, const std::vector<QRect>& keep, const std::vector<QRect>& rather)
 {
-    const QRect screen(8, 8, kFilmWidth - 16, kFilmScreenHeight - 16);
+    const QRect screen = markRoom();
     QRect best;
     std::pair<long long, long long> least {-1, -1};
     for (QRect box : candidates) {
@@ -379,11 +386,22 @@ QRect insetSource(const QRect& target)
     return target.adjusted(-90, -40, 90, 40).intersected(QRect(0, 0, kFilmWidth, kFilmScreenHeight));
 }
 
+// The enlarged view's box: less than kInsetScale where a long target (a file name's box across the dialog, a
+// scroll bar down the list) would not fit the screen so enlarged.
+QSize insetSize(const QRect& target)
+{
+    const QSize source = insetSource(target).size();
+    const QRect room = markRoom();
+    const double scale = std::min({kInsetScale, double(room.width()) / std::max(1, source.width()),
+                                   double(room.height()) / std::max(1, source.height())});
+    return QSize(qRound(source.width() * scale), qRound(source.height() * scale));
+}
+
 }  // namespace
 
 QRect insetPlace(const QRect& target, const std::vector<QRect>& keep, const std::vector<QRect>& rather)
 {
-    const QSize size = insetSource(target).size() * kInsetScale;
+    const QSize size = insetSize(target);
     const int w = size.width();
     const int h = size.height();
     const int cx = target.center().x() - w / 2;

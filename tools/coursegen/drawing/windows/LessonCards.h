@@ -21,12 +21,6 @@ class QPainter;
 
 namespace coursegen {
 
-// Twice the player's 800 x 600, so that the film stays sharp where the player is scaled up.
-inline constexpr int kFilmWidth = 1600;
-inline constexpr int kFilmHeight = 1200;
-// The frame's screen scaled to the film's width; the caption band takes the rest.
-inline constexpr int kFilmScreenHeight = (kFrameScreenHeight * kFilmWidth + kFrameScreenWidth / 2) / kFrameScreenWidth;
-inline constexpr int kFilmBandHeight = kFilmHeight - kFilmScreenHeight;
 // A target smaller than this (frame pixels) either way is shown enlarged beside the pointer.
 inline constexpr int kSmallTarget = 24;
 
@@ -83,12 +77,13 @@ void circleTarget(QPainter& painter, const QRect& target);
 // The group framed, and its name on a tag at `tag` (groupTagPlace).
 void frameGroup(QPainter& painter, const QRect& group, const QString& name, const QRect& tag);
 void frameTab(QPainter& painter, const QRect& tab);
-// Where the enlarged view of `target` stands beside it: clear of the target and of every place of `keep` (what
+// Where the enlarged view of `target` stands beside it, wholly on the screen (smaller where the target is too
+// long to show enlarged in full otherwise): clear of the target and of every place of `keep` (what
 // the step works on and what it changes), and of `rather` (the rest of what the learner reads there, such as
 // the dialog the target lies in) where the screen has room; the place that covers least of them when none
 // is clear.
 QRect insetPlace(const QRect& target, const std::vector<QRect>& keep, const std::vector<QRect>& rather);
-// Where the tag naming group `name` stands: under the group, else over the rest of the ribbon beside it, clear
+// Where the tag naming group `name` stands, wholly on the screen: under the group, else over the rest of the ribbon beside it, clear
 // of the same places.
 QRect groupTagPlace(const QRect& group, const QString& name, const std::vector<QRect>& keep, const std::vector<QRect>& rather);
 // `screen` (the film's screen) round `target` enlarged with the pointer at `tip`, in the box `box`
