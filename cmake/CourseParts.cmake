@@ -1,0 +1,58 @@
+# A course drawn in parts (coursegen --part) is the course one process draws: a few questions drawn whole,
+# in one process one after another, and again in two shares and a check, give the same archives, listings,
+# screen check and judged cells, the same as the build's own course (drawn in its shares); and the check
+# refuses a course one of whose questions no share drew. A question whose drawing depended on the one drawn
+# before it in the same process would differ between the two.
+#   cmake -DCOURSEGEN=<coursegen> -DCONTENT=<content> -DCOURSE=<build folder with a course> -DWORK=<scratch>
+#         -DQUESTIONS=3165,3197 -P CourseParts.cmake
+foreach(needed COURSEGEN CONTENT COURSE WORK QUESTIONS)
+  if(NOT ${needed})
+    message(FATAL_ERROR "${needed} is not set")
+  endif()
+endforeach()
+
+function(draw folder)
+  execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${folder}" --questions "${QUESTIONS}" ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "coursegen --out ${folder} ${ARGN} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+function(same first second)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${first}" "${second}" RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "${first} and ${second} differ")
+  endif()
+endfunction()
+
+# Both folders play the questions on the build's shared pictures.
+file(REMOVE_RECURSE "${WORK}")
+foreach(folder whole parted)
+  file(MAKE_DIRECTORY "${WORK}/${folder}/dat")
+  file(CREATE_LINK "${COURSE}/dat/common" "${WORK}/${folder}/dat/common" SYMBOLIC)
+endforeach()
+draw("${WORK}/whole")
+draw("${WORK}/parted" --part 1/2)
+draw("${WORK}/parted" --part 2/2)
+draw("${WORK}/parted" --part check)
+
+string(REPLACE "," ";" numbers "${QUESTIONS}")
+foreach(file screen-check.txt judged-cells.txt)
+  same("${WORK}/whole/${file}" "${WORK}/parted/${file}")
+endforeach()
+foreach(number IN LISTS numbers)
+  same("${WORK}/whole/dat/tmdb/${number}.dat" "${WORK}/parted/dat/tmdb/${number}.dat")
+  same("${WORK}/whole/dat/tmdb/${number}.dat" "${COURSE}/dat/tmdb/${number}.dat")
+  same("${WORK}/whole/screens/${number}.txt" "${WORK}/parted/screens/${number}.txt")
+endforeach()
+
+# A share that did not run leaves its questions unchecked: the check refuses the course, naming one of them.
+list(GET numbers 0 first)
+file(REMOVE "${WORK}/parted/question-records/${first}.record")
+execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/parted" --questions "${QUESTIONS}" --part check
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0 OR NOT output MATCHES "question ${first}: no record")
+  message(FATAL_ERROR "the check passed a course whose question ${first} no share drew (${status}):\n${output}")
+endif()
+message(STATUS "the parted drawing of ${QUESTIONS} is the whole one")
