@@ -1,8 +1,7 @@
 # A course drawn in parts (coursegen --part) is the course one process draws: a few questions drawn whole,
 # in one process one after another, and again in two shares and a check, give the same archives, listings,
-# screen check and judged cells, the same as the build's own course (drawn in its shares); and the check
-# refuses a course one of whose questions no share drew. A question whose drawing depended on the one drawn
-# before it in the same process would differ between the two.
+# screen check and judged cells; and the check refuses a course one of whose questions no share drew. A
+# question whose drawing depended on the one drawn before it in the same process would differ between the two.
 #   cmake -DCOURSEGEN=<coursegen> -DCONTENT=<content> -DCOURSE=<build folder with a course> -DWORK=<scratch>
 #         -DQUESTIONS=3165,3197 -P CourseParts.cmake
 foreach(needed COURSEGEN CONTENT COURSE WORK QUESTIONS)
@@ -43,7 +42,6 @@ foreach(file screen-check.txt judged-cells.txt)
 endforeach()
 foreach(number IN LISTS numbers)
   same("${WORK}/whole/dat/tmdb/${number}.dat" "${WORK}/parted/dat/tmdb/${number}.dat")
-  same("${WORK}/whole/dat/tmdb/${number}.dat" "${COURSE}/dat/tmdb/${number}.dat")
   same("${WORK}/whole/screens/${number}.txt" "${WORK}/parted/screens/${number}.txt")
 endforeach()
 

@@ -1661,9 +1661,10 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         const fs::path& folder = folders[position];
         const std::string number = folder.filename().string();
         const fs::path target = archives / (number + ".dat");
-        // Each question is drawn as if first in its process: the toolkit's font engines keep what the questions
-        // before drew with them, and words drawn through one another question warmed came out a shade apart,
-        // so a question's pictures depended on which share drew it and after what.
+        // The toolkit's font engines keep what the questions before drew with them, and words drawn through one
+        // another question warmed came out a shade apart, so a question's pictures depended on which share drew
+        // it and after what: the engines no font holds any more go before each question. (An engine a font
+        // still holds keeps its glyphs: 3197 drawn after 3187 still differs from 3197 drawn alone by a shade.)
         QFontCache::instance()->clear();
         bool drawn = false;
         if (options.dense()) {
