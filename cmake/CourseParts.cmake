@@ -1,7 +1,8 @@
 # A course drawn in parts (coursegen --part) is the course one process draws: a few questions drawn whole,
 # in one process one after another, and again in two shares and a check, give the same archives, listings,
-# screen check and judged cells; and the check refuses a course one of whose questions no share drew. A
-# question whose drawing depended on the one drawn before it in the same process would differ between the two.
+# screen check and judged cells; and the check refuses a course one of whose questions no share drew, or one
+# whose share found a problem on a question's screens. A question whose drawing depended on the one drawn
+# before it in the same process would differ between the two.
 #   cmake -DCOURSEGEN=<coursegen> -DCONTENT=<content> -DCOURSE=<build folder with a course> -DWORK=<scratch>
 #         -DQUESTIONS=3165,3197 -P CourseParts.cmake
 foreach(needed COURSEGEN CONTENT COURSE WORK QUESTIONS)
@@ -52,5 +53,14 @@ execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/par
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0 OR NOT output MATCHES "question ${first}: no record")
   message(FATAL_ERROR "the check passed a course whose question ${first} no share drew (${status}):\n${output}")
+endif()
+# A problem a share found on a question's screens refuses the course when the check reads it.
+set(problem "frame 1: a problem the share found")
+string(LENGTH "${problem}" length)
+file(WRITE "${WORK}/parted/question-records/${first}.record" "question record 1\n1\n1${length}\n${problem}0\n1\n0")
+execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/parted" --questions "${QUESTIONS}" --part check
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0 OR NOT output MATCHES "the screens of 1 questions have problems .*the first: ${first} ${problem}")
+  message(FATAL_ERROR "the check passed a course whose question ${first} a share found a problem on (${status}):\n${output}")
 endif()
 message(STATUS "the parted drawing of ${QUESTIONS} is the whole one")
