@@ -46,21 +46,25 @@ foreach(number IN LISTS numbers)
   same("${WORK}/whole/screens/${number}.txt" "${WORK}/parted/screens/${number}.txt")
 endforeach()
 
+# The check of the parted folder refuses the course with a message matching `expected`, else the test fails
+# saying what the check passed.
+function(check_refuses expected what)
+  execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/parted" --questions "${QUESTIONS}"
+                          --part check
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "${expected}")
+    message(FATAL_ERROR "the check passed a course ${what} (${status}):\n${output}")
+  endif()
+endfunction()
+
 # A share that did not run leaves its questions unchecked: the check refuses the course, naming one of them.
 list(GET numbers 0 first)
 file(REMOVE "${WORK}/parted/question-records/${first}.record")
-execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/parted" --questions "${QUESTIONS}" --part check
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(status EQUAL 0 OR NOT output MATCHES "question ${first}: no record")
-  message(FATAL_ERROR "the check passed a course whose question ${first} no share drew (${status}):\n${output}")
-endif()
+check_refuses("question ${first}: no record" "whose question ${first} no share drew")
 # A problem a share found on a question's screens refuses the course when the check reads it.
 set(problem "frame 1: a problem the share found")
 string(LENGTH "${problem}" length)
 file(WRITE "${WORK}/parted/question-records/${first}.record" "question record 1\n1\n1${length}\n${problem}0\n1\n0")
-execute_process(COMMAND "${COURSEGEN}" --content "${CONTENT}" --out "${WORK}/parted" --questions "${QUESTIONS}" --part check
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(status EQUAL 0 OR NOT output MATCHES "the screens of 1 questions have problems .*the first: ${first} ${problem}")
-  message(FATAL_ERROR "the check passed a course whose question ${first} a share found a problem on (${status}):\n${output}")
-endif()
+check_refuses("the screens of 1 questions have problems .*the first: ${first} ${problem}"
+              "whose question ${first} a share found a problem on")
 message(STATUS "the parted drawing of ${QUESTIONS} is the whole one")
