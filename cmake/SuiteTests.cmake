@@ -21,7 +21,10 @@ endif()
 # folder has no times of its own runs yet, and ctest 3.25 reads none for a name with a space): the seconds a
 # run of each such suite, or shell test, took on a busy machine; only their order counts.
 set(long_runs
-  PageRoundsTest.TheListStartsWhatItShowsRoundAfterRound=230 UpdateTest=65 RibbonTest=61 RibbonChrome=38
+  Quarters/PageRoundsSessionTest.TheListStartsWhatItShowsRoundAfterRound/0=70
+  Quarters/PageRoundsSessionTest.TheListStartsWhatItShowsRoundAfterRound/1=70
+  Quarters/PageRoundsSessionTest.TheListStartsWhatItShowsRoundAfterRound/2=70
+  Quarters/PageRoundsSessionTest.TheListStartsWhatItShowsRoundAfterRound/3=70 UpdateTest=65 RibbonTest=61 RibbonChrome=38
   ExcelTest=37 HtmlViewTest=33 PageRoundsTest.AfterAChapterSearchAllChaptersStartsItsFirstQuestion=26
   ContextTabsTest=19 Registered/EveryFrame=17 VideoPlaybackTest=15 Registered/EveryDemonstration=12
   SampleCourse=11 CoursePicturesAhead=10)

@@ -254,16 +254,22 @@ protected:
     CStudioDlg m_dlg;
 };
 
-// A learner's hour on the exercise list, compressed: the list always starts what it shows.
-TEST_F(PageRoundsTest, TheListStartsWhatItShowsRoundAfterRound)
+// A learner's hour on the exercise list, compressed: the list always starts what it shows. The hundred rounds
+// are played as four sessions of a program of their own, each from its own seed, so that they run side by side.
+class PageRoundsSessionTest : public PageRoundsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageRoundsSessionTest, TheListStartsWhatItShowsRoundAfterRound)
 {
+    constexpr int kRoundsOfASession = 25;
+    const int session = GetParam();
     const std::vector<int> chapters = chapterEntries();
     const std::vector<std::string> keywords { "", "网格", "动画", "幻灯片", std::to_string(g_arrTM.at(7)->m_nTmID) };
-    std::mt19937 pick(20261214);
+    std::mt19937 pick(20261214 + unsigned(session));
     auto any = [&](std::size_t count) { return std::size_t(pick() % count); };
     ASSERT_TRUE(clickToLoad(m_dlg, "#ButtonExer", list()));
 
-    for (int round = 1; round <= 100; ++round) {
+    // The rounds keep their numbers across the sessions, and with them the pages each visits.
+    for (int round = session * kRoundsOfASession + 1; round <= (session + 1) * kRoundsOfASession; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int kind = round % 5;
         switch (kind) {
@@ -313,6 +319,8 @@ TEST_F(PageRoundsTest, TheListStartsWhatItShowsRoundAfterRound)
         EXPECT_EQ(m_console.take(), std::vector<std::string> {});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Quarters, PageRoundsSessionTest, ::testing::Range(0, 4));
 
 // Eight starts by position, a chapter searched by a word, both rows started, then every chapter again: the
 // list shows no keyword, no filter and the first position, starts its first question, and the first row of

@@ -11,15 +11,19 @@
 
 namespace coursegen {
 
-// The order of the step that draws the questions' archives: a dense run parted among processes (`--part`)
-// runs the picture steps before it in one process, its questions in shares, and the steps after it once all
-// shares are drawn.
+// The order of the step that draws the questions' archives: a run parted among processes (`--part`) runs
+// the steps before it in one process, its questions in shares, and the steps after it once all shares are
+// drawn; the first of those reads what each question's drawing left (QuestionRecord.h) and checks the
+// screens of the whole course.
 inline constexpr int kQuestionArchivesOrder = 1010;
+inline constexpr int kQuestionScreensCheckOrder = 1011;
 
-// The part of a dense run one process does: all of it, the shared pictures (which the questions are played
-// on, so they come first), one share of the questions' twins (every `shares`-th question in number order,
-// from the `share`-th on), or what follows them all (the check of every twin).
-struct DensePart {
+// The part of a run one process does: all of it, what the questions stand on (the shared pictures and
+// archives, which the questions are played on, so they come first; an ordinary run's other files too), one
+// share of the questions (every `shares`-th question in number order, from the `share`-th on), or what
+// follows them all (an ordinary run's check of every question's screens, the lesson plans and the catalogue;
+// a dense run's check of every twin).
+struct CoursePart {
     enum class Kind { Whole, Shared, Questions, Check };
     Kind kind { Kind::Whole };
     int share { 1 };
@@ -76,7 +80,7 @@ struct Options {
     // The questions whose archives the run draws (a dense run their twins, an ordinary run only their
     // archives again, into a folder a whole build made, the other steps left as they are); none: all.
     std::set<int> questions {};
-    DensePart part {};
+    CoursePart part {};
 
     bool dense() const { return scale != 1; }
     bool drawsQuestion(int number) const { return questions.empty() || questions.contains(number); }

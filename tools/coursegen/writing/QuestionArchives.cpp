@@ -36,6 +36,7 @@
 #include "Lessons.h"
 #include "PictureScale.h"
 #include "QuestionImageStore.h"
+#include "QuestionRecord.h"
 #include "QuestionSource.h"
 #include "RibbonArchives.h"
 #include "RibbonContinuity.h"
@@ -46,6 +47,7 @@
 #include "WindowParts.h"
 
 #include <QBuffer>
+#include <QtGui/private/qfont_p.h>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -1333,7 +1335,8 @@ void placeHintBoxes(coursegen::QuestionSource& source, const std::vector<courseg
 
 // What the video lessons show of a demonstrated question: its requirement and, frame by frame, the hint line of
 // the method its demonstration takes.
-void noteForLessons(const coursegen::QuestionSource& source, const coursegen::LiveStage& stage, const std::string& script)
+coursegen::DemonstratedQuestion shownInLessons(const coursegen::QuestionSource& source, const coursegen::LiveStage& stage,
+                                               const std::string& script)
 {
     coursegen::DemonstratedQuestion noted {source.number, source.requirement, std::vector<std::string>(source.frames.size()), script};
     for (const auto& [frame, method] : stage.demonstrationMethods()) {
@@ -1343,7 +1346,7 @@ void noteForLessons(const coursegen::QuestionSource& source, const coursegen::Li
         if (method >= 1 && std::size_t(method) <= methods.size())
             noted.hints[std::size_t(frame - 1)] = methods[std::size_t(method - 1)];
     }
-    coursegen::noteDemonstration(std::move(noted));
+    return noted;
 }
 
 struct Drawing {
@@ -1371,9 +1374,10 @@ bool readSource(const std::string& text, const fs::path& file, int number, const
 }
 
 bool generateFromSource(const std::string& text, const fs::path& file, int number, const Drawing& drawing,
-                        coursegen::LiveStage& stage, CArchiveWriter& archive, std::vector<std::string>& problems,
-                        std::string& listing, std::string& judgedRecord, std::string& error)
+                        coursegen::LiveStage& stage, CArchiveWriter& archive, coursegen::QuestionRecord& record,
+                        std::string& listing, std::string& error)
 {
+    std::vector<std::string>& problems = record.problems;
     const coursegen::LabelTable& labels = drawing.labels;
     coursegen::QuestionSource source;
     if (!readSource(text, file, number, drawing, source, error))
@@ -1415,7 +1419,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         coursegen::placeTypedWords(source, surveys);
         listing = surveyListing(surveys);
         std::ranges::copy(coursegen::checkControlsOnDefinitions(source, surveys, labels), std::back_inserter(problems));
-        recordJudgedCells(number, surveys, labels, drawing.families, problems, judgedRecord);
+        recordJudgedCells(number, surveys, labels, drawing.families, problems, record.judgedCells);
     }
     std::ranges::copy(coursegen::checkJudgedPagesUnchosen(source, surveys), std::back_inserter(problems));
     std::ranges::copy(coursegen::checkFilesUnderTheirFilter(source), std::back_inserter(problems));
@@ -1477,7 +1481,7 @@ bool generateFromSource(const std::string& text, const fs::path& file, int numbe
         return false;
     archiveWith(backgrounds, archive);
     archive.AddFile("slide.scr", bytes);
-    noteForLessons(source, stage, bytes);
+    record.demonstration = shownInLessons(source, stage, bytes);
     archive.AddFile(CQuestionImageStore::kSharedPicturesList, stage.demonstrationPictureList());
     return true;
 }
@@ -1578,13 +1582,11 @@ bool buildTwins(const fs::path& folder, int number, const Drawing& drawing, cour
 }
 
 bool buildQuestion(const fs::path& folder, int number, const Drawing& drawing, coursegen::LiveStage& stage,
-                   const fs::path& target, std::vector<std::string>& problems, std::string& listing, std::string& judgedRecord,
-                   std::string& error)
+                   const fs::path& target, coursegen::QuestionRecord& record, std::string& listing, std::string& error)
 {
     CArchiveWriter archive;
     if (std::string source; readQuestionFile(folder / "question.txt", source)) {
-        if (!generateFromSource(source, folder / "question.txt", number, drawing, stage, archive, problems, listing,
-                                judgedRecord, error))
+        if (!generateFromSource(source, folder / "question.txt", number, drawing, stage, archive, record, listing, error))
             return false;
     } else {
         std::string script, slide, bytes;
@@ -1613,10 +1615,28 @@ bool buildQuestion(const fs::path& folder, int number, const Drawing& drawing, c
     return true;
 }
 
-bool buildQuestionArchives(const coursegen::Options& options, std::string& error)
+// The question folders a run draws (content/questions/<n>/, those --questions names or every one), in number
+// order.
+std::vector<fs::path> questionFolders(const coursegen::Options& options)
 {
+    std::vector<fs::path> folders;
     const fs::path sources = options.content / "questions";
     if (!fs::is_directory(sources))
+        return folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
+        const std::string number = entry.path().filename().string();
+        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) &&
+            options.drawsQuestion(std::stoi(number)))
+            folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+bool buildQuestionArchives(const coursegen::Options& options, std::string& error)
+{
+    const std::vector<fs::path> folders = questionFolders(options);
+    if (folders.empty())
         return true;
     coursegen::LabelTable labels;
     if (!labels.load(options.content / "labels", error))
@@ -1628,61 +1648,76 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
         return false;
     const Drawing drawing { labels, families, dialogs };
     coursegen::LiveStage stage(options.out);
-    std::vector<fs::path> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
-        const std::string number = entry.path().filename().string();
-        if (entry.is_directory() && !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) &&
-            options.drawsQuestion(std::stoi(number)))
-            folders.push_back(entry.path());
-    }
-    std::sort(folders.begin(), folders.end());
-    if (options.dense()) {
-        // The twins of an earlier run went as the shared twins were written (SharedArchives.cpp): a share of
-        // a parted run leaves the other shares' twins.
-        const fs::path twins = options.out / "dat" / "2x" / "tmdb";
-        fs::create_directories(twins);
-        for (std::size_t position = 0; position < folders.size(); ++position) {
-            if (!options.part.drawsQuestionAt(position))
-                continue;
-            const fs::path& folder = folders[position];
-            const std::string number = folder.filename().string();
-            if (!buildTwins(folder, std::stoi(number), drawing, stage, twins / (number + ".dat"), error)) {
-                error = "question " + number + ": " + error;
-                return false;
-            }
-        }
-        return true;
-    }
-    const fs::path tmdb = options.out / "dat" / "tmdb";
-    fs::create_directories(tmdb);
-    std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
-    std::ofstream judgedCells(options.out / "judged-cells.txt", std::ios::trunc);
-    judgedCells << coursegen::judgedCellsHeader() << '\n';
+    // The twins of an earlier run went as the shared twins were written (SharedArchives.cpp): a share of a
+    // parted run leaves the other shares' twins, as an ordinary share leaves the other shares' archives.
+    const fs::path archives = options.out / "dat" / (options.dense() ? "2x/tmdb" : "tmdb");
+    fs::create_directories(archives);
     const fs::path listings = options.out / "screens";
-    fs::create_directories(listings);
-    int withProblems = 0;
-    std::string firstProblem;
-    for (const fs::path& folder : folders) {
+    if (!options.dense())
+        fs::create_directories(listings);
+    for (std::size_t position = 0; position < folders.size(); ++position) {
+        if (!options.part.drawsQuestionAt(position))
+            continue;
+        const fs::path& folder = folders[position];
         const std::string number = folder.filename().string();
-        std::vector<std::string> problems;
-        std::string listing, judgedRecord;
-        if (!buildQuestion(folder, std::stoi(number), drawing, stage, tmdb / (number + ".dat"), problems, listing, judgedRecord,
-                           error)) {
+        const fs::path target = archives / (number + ".dat");
+        // The toolkit's font engines keep what the questions before drew with them, and words drawn through one
+        // another question warmed came out a shade apart, so a question's pictures depended on which share drew
+        // it and after what: the engines no font holds any more go before each question. (An engine a font
+        // still holds keeps its glyphs: 3197 drawn after 3187 still differs from 3197 drawn alone by a shade.)
+        QFontCache::instance()->clear();
+        bool drawn = false;
+        if (options.dense()) {
+            drawn = buildTwins(folder, std::stoi(number), drawing, stage, target, error);
+        } else {
+            coursegen::QuestionRecord record;
+            std::string listing;
+            drawn = buildQuestion(folder, std::stoi(number), drawing, stage, target, record, listing, error) &&
+                    coursegen::writeQuestionRecord(coursegen::questionRecordPath(options.out, std::stoi(number)), record, error);
+            for (const std::string& problem : record.problems)
+                listing += (problem.find(coursegen::kNotePrefix) != std::string::npos ? "" : "problem: ") + problem + '\n';
+            if (drawn)
+                std::ofstream(listings / (number + ".txt"), std::ios::trunc) << listing;
+        }
+        if (!drawn) {
             error = "question " + number + ": " + error;
             return false;
         }
-        judgedCells << judgedRecord;
+    }
+    return true;
+}
+
+// After every question is drawn (by this process or by the shares of a parted run): the screens' problems of
+// the whole course in screen-check.txt, the judged gallery cells in judged-cells.txt, and the demonstrations
+// the lessons show noted for the lesson plans.
+bool checkQuestionScreens(const coursegen::Options& options, std::string& error)
+{
+    if (options.dense())
+        return true;
+    std::ofstream report(options.out / "screen-check.txt", std::ios::trunc);
+    std::ofstream judgedCells(options.out / "judged-cells.txt", std::ios::trunc);
+    judgedCells << coursegen::judgedCellsHeader() << '\n';
+    int withProblems = 0;
+    std::string firstProblem;
+    for (const fs::path& folder : questionFolders(options)) {
+        const std::string number = folder.filename().string();
+        coursegen::QuestionRecord record;
+        if (!coursegen::readQuestionRecord(coursegen::questionRecordPath(options.out, std::stoi(number)), record, error)) {
+            error = "question " + number + ": " + error;
+            return false;
+        }
+        judgedCells << record.judgedCells;
         bool refused = false;
-        for (const std::string& problem : problems) {
+        for (const std::string& problem : record.problems) {
             const bool note = problem.find(coursegen::kNotePrefix) != std::string::npos;
             report << number << ' ' << problem << '\n';
-            listing += (note ? "" : "problem: ") + problem + '\n';
             if (!note && firstProblem.empty())
                 firstProblem = number + ' ' + problem;
             refused = refused || !note;
         }
-        std::ofstream(listings / (number + ".txt"), std::ios::trunc) << listing;
         withProblems += refused ? 1 : 0;
+        if (record.demonstration)
+            coursegen::noteDemonstration(std::move(*record.demonstration));
     }
     // A screen that hides what its step judges, or shows cut or tiny words, fails the course: a learner could
     // not find the step by reading it; so does a dialog that loses a control or a text from one frame to the
@@ -1699,5 +1734,6 @@ bool buildQuestionArchives(const coursegen::Options& options, std::string& error
 // own pictures. A dense run draws the twins of the questions' pictures, each played on the shared pictures'
 // twins.
 COURSEGEN_PICTURE_STEP(coursegen::kQuestionArchivesOrder, "question archives", buildQuestionArchives);
+COURSEGEN_STEP(coursegen::kQuestionScreensCheckOrder, "question screens check", checkQuestionScreens);
 
 }  // namespace

@@ -5,8 +5,9 @@
 // N,N… alone it draws only those questions' archives again into a folder a whole build made; with
 // --check-twins DIR it only checks the twins in DIR against their ordinary pictures (TwinCheck.h); with
 // --untaught CHAPTER it lists, per knowledge point, the questions no lesson teaches yet, from the sources alone.
-// A dense run may be parted among processes with --part (CourseStep.h's DensePart): "shared" first, then
-// every "K/N" at once, each drawing a share of the questions, then "check".
+// Either run may be parted among processes with --part (CourseStep.h's CoursePart): "shared" first, then
+// every "K/N" at once, each drawing a share of the questions, then "check"; the parts write what the whole
+// run writes.
 #include "CourseStep.h"
 #include "DrawingScale.h"
 #include "Lessons.h"
@@ -57,12 +58,16 @@ std::optional<int> readChapter(std::string_view text)
     return chapter;
 }
 
-// Whether `step` runs in the run `options` asks for.
+// Whether `step` runs in the run `options` asks for: an ordinary run of a few questions draws their archives
+// again and checks their screens, leaving the rest of the course as it is.
 bool runsStep(const coursegen::Step& step, const coursegen::Options& options)
 {
     if (options.dense())
         return step.drawsArchivePictures && options.part.runs(step.order);
-    return options.questions.empty() || step.name == "question archives";
+    if (!options.questions.empty() && step.order != coursegen::kQuestionArchivesOrder &&
+        step.order != coursegen::kQuestionScreensCheckOrder)
+        return false;
+    return options.part.runs(step.order);
 }
 
 }  // namespace
@@ -108,9 +113,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    const bool partedOrdinaryRun = !options.dense() && options.part.kind != coursegen::DensePart::Kind::Whole;
-    if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood || partedOrdinaryRun) {
-        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | --scale 1|2 [--questions N,N...]"
+    if (options.content.empty() || options.out.empty() || options.scale == 0 || !understood) {
+        std::fprintf(stderr, "usage: coursegen --content DIR --out DIR [--lesson FILE | [--scale 1|2] [--questions N,N...]"
                              " [--part shared|K/N|check]]\n"
                              "       coursegen --check-twins DIR\n"
                              "       coursegen --content DIR --untaught CHAPTER|0\n");
