@@ -53,6 +53,12 @@ void HtmlBridge::valuesChanged(int appliedWrite, const QJsonObject& values)
     deliverValues(values, appliedWrite);
 }
 
+void HtmlBridge::framePainted(int load)
+{
+    if (m_onPainted)
+        m_onPainted(load);
+}
+
 void HtmlBridge::deliverValues(const QJsonObject& values, int appliedWrite)
 {
     if (!m_onValues || values.isEmpty())

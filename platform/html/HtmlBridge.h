@@ -22,11 +22,13 @@ public:
     };
     using ValuesHandler = std::function<void(const std::vector<HtmlMirror::Reported>&, int appliedWrite)>;
     using EventHandler = std::function<void(const std::string& event, const std::vector<PathElement>& path)>;
+    using PaintedHandler = std::function<void(int load)>;
 
     explicit HtmlBridge(QObject* parent = nullptr);
 
     void setValuesHandler(ValuesHandler handler) { m_onValues = std::move(handler); }
     void setEventHandler(EventHandler handler) { m_onEvent = std::move(handler); }
+    void setPaintedHandler(PaintedHandler handler) { m_onPainted = std::move(handler); }
 
     // The key a value travels under between page and program ("v:seat", "c:login", "t:tmdesc", "r:filter").
     static std::string keyOf(const std::string& id, HtmlBinding kind);
@@ -36,10 +38,13 @@ public:
     Q_INVOKABLE void elementEvent(const QString& event, const QJsonArray& path, int appliedWrite,
                                   const QJsonObject& values);
     Q_INVOKABLE void valuesChanged(int appliedWrite, const QJsonObject& values);
+    // The document of the load numbered `load` has shown a frame.
+    Q_INVOKABLE void framePainted(int load);
 
 private:
     void deliverValues(const QJsonObject& values, int appliedWrite);
 
     ValuesHandler m_onValues;
     EventHandler m_onEvent;
+    PaintedHandler m_onPainted;
 };

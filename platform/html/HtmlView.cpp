@@ -127,7 +127,7 @@ void HtmlView::createEngineView()
     if (m_view)
         return;
     m_view = new QWebEngineView(this);
-    acceptInput(m_loaded);
+    acceptInput(m_takesInput);
     m_page = m_pages == Pages::Own ? new QWebEnginePage(html::engineProfile(), m_view)
                                  : html::makeRemoteOnlyPage(m_view);
     m_view->setPage(m_page);
@@ -222,6 +222,11 @@ void HtmlView::installBridge()
     m_bridge = new HtmlBridge(this);
     m_bridge->setValuesHandler([this](const auto& values, int applied) { onPageValues(values, applied); });
     m_bridge->setEventHandler([this](const auto& event, const auto& path) { onPageEvent(event, path); });
+    m_bridge->setPaintedHandler([this](int load) {
+        // A report of a document the view has left since, or of one it has let go, opens nothing.
+        if (m_loaded && load == m_loadsEnded)
+            acceptInput(true);
+    });
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("pelorinBridge"), m_bridge);
     // The channel lives in the program's own script world: page scripts never see its transport.
@@ -262,6 +267,7 @@ void HtmlView::showHtml(const std::string& page)
 void HtmlView::acceptInput(bool accept)
 {
     // Passed over, the learner's mouse finds this widget instead of the engine's, which takes none.
+    m_takesInput = accept;
     if (m_view)
         m_view->setAttribute(Qt::WA_TransparentForMouseEvents, !accept);
 }
@@ -410,7 +416,13 @@ void HtmlView::onLoadFinished(bool ok)
                                   .arg(std::exchange(m_scrollBack, QString())),
                               kBridgeWorld);
     rendererCollection().afterLoad();
-    acceptInput(true);
+    // The program's own page takes clicks once it reports a frame drawn; another has no bridge to report by.
+    ++m_loadsEnded;
+    if (isOwnPage())
+        m_page->runJavaScript(QStringLiteral("window.__pelorinAfterPaint && __pelorinAfterPaint(%1);").arg(m_loadsEnded),
+                              kBridgeWorld);
+    else
+        acceptInput(true);
     if (m_onLoadFinished)
         m_onLoadFinished(currentUrl(), ok);
     ++m_completedLoads;

@@ -64,6 +64,9 @@ public:
     void showHtml(const std::string& page);
     std::string currentUrl() const;
     bool isLoaded() const { return m_loaded; }
+    // Whether a click reaches the page: it has loaded, and one of the program's own has shown itself drawn
+    // since (a page laid out but not yet shown would take a click on what the learner cannot see).
+    bool takesInput() const { return m_takesInput; }
     // Completed loads of own pages since the view was made, each counted once its values were written into it.
     int completedLoads() const { return m_completedLoads; }
     bool isOwnPage() const;
@@ -138,6 +141,8 @@ private:
     std::optional<PendingLoad> m_pendingLoad;
     bool m_loaded { false };
     int m_completedLoads { 0 };
+    bool m_takesInput { false };
+    int m_loadsEnded { 0 };  // the number the page's report of its first frame after a load carries
     bool m_flatScrollBars { false };
     bool m_hiddenByProgram { false };
     QString m_scrollBack;   // where a page let go was scrolled, as the page told it

@@ -174,6 +174,14 @@
         waiting = [];
     });
 
+    // Called by the program as a load ends: the page tells it once it stands drawn, two frames on (the first
+    // frame's callbacks run before that frame is painted), and only then does the view let clicks reach it.
+    window.__pelorinAfterPaint = function (load) {
+        requestAnimationFrame(function () {
+            requestAnimationFrame(function () { send(function (b) { b.framePainted(load); }); });
+        });
+    };
+
     // Listened to on the window in the bubbling phase, so the page's own handlers (which may set values the
     // program then reads) have run when the values are taken. Only the learner's own clicks and changes are
     // commands: a page script calling click() or dispatching events must not press the program's buttons.

@@ -8,6 +8,7 @@
 #include "CImageList.h"
 #include "CPen.h"
 #include "ComboBox_Ex.h"
+#include "DrawnAhead.h"
 #include "EditEx.h"
 #include "FrameInfo.h"
 #include "Globals.h"
@@ -51,11 +52,13 @@ bool CQuestion::BeginFrame(int nFrame)
     window->m_pfnOnRButtonUp = &CQuestion::OnFrameRButtonUp;
     window->m_pfnOnLButtonDown = &CQuestion::OnFrameLButtonDown;
     window->m_pfnOnLButtonUp = &CQuestion::OnFrameLButtonUp;
-    // A later frame's dialog is drawn from the program's definitions: they are read while the learner works
-    // on the frames before it, not on that frame's display.
+    // A later frame's dialog is drawn from the program's definitions: they are read, and drawn once out of
+    // sight, while the learner works on the frames before it, not on that frame's display.
     if (nFrame == 1 && std::any_of(m_arFrames.begin(), m_arFrames.end(),
-                                   [](const CFrameInfo* info) { return !info->m_strLiveDialog.empty(); }))
+                                   [](const CFrameInfo* info) { return !info->m_strLiveDialog.empty(); })) {
         dialogs::readProgramDialogsAhead();
+        dialogs::drawProgramDialogsAhead();
+    }
     // A defined dialog the frame opens answers the learner's use of its controls, as the program's does.
     if (!window->m_pAnswers)
         window->m_pAnswers = dialogs::liveDialogOf(m_arFrames, nFrame);

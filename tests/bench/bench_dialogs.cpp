@@ -2,7 +2,12 @@
 // defined dialog on the page it opens on (or every docked pane, its list full), at the ordinary scale and at a
 // dense screen's, each dialog's best of the rounds. A frame shows at the screen's rate when the slowest stays within a frame's time (16.7 ms); the
 // label names those past it. PELORIN_BENCH_CPU_TIME=1 times each with this thread's processor time.
+// The first round is the process's first display of each dialog, cold or with the dialogs drawn ahead first as
+// the program draws them while a question's first frame shows (DrawnAhead.h): run one case a process to see it,
+//   bench_dialogs --benchmark_filter=/2/0/0/    (and /2/0/1/, /1/0/0/, /1/0/1/)
+// where the drawing ahead reports its whole time and its longest slice, the longest an input waits for it.
 #include "BenchSupport.h"
+#include "DrawnAhead.h"
 #include "LiveDialog.h"
 #include "LivePane.h"
 #include "support/TestHost.h"
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,11 +49,37 @@ dialogs::DialogState paneShown(const dialogs::DialogDefinition& definition)
     return pane;
 }
 
-// range(0): the scale; range(1): 1 for the panes, 0 for the dialogs.
+double timeOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double startCpu = bench::threadMs();
+    work();
+    return bench::timesProcessorTime() ? bench::threadMs() - startCpu
+                                       : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Whether the process drew a dialog before: its first round then shows no first display.
+bool g_drewBefore = false;
+
+// range(0): the scale; range(1): 1 for the panes, 0 for the dialogs; range(2): 1 where the dialogs are drawn
+// ahead first, in the slices the program draws them in.
 void BM_EveryDialogsFirstDisplay(benchmark::State& state)
 {
     const int scale = int(state.range(0));
     const bool panes = state.range(1) != 0;
+    const bool drawnAhead = state.range(2) != 0;
+    const bool drewBefore = std::exchange(g_drewBefore, true);
+    if (drawnAhead) {
+        dialogs::DrawnAhead ahead(dialogs::programDialogs(), scale);
+        double slowestSlice = 0, whole = 0;
+        while (!ahead.done()) {
+            const double slice = timeOf([&] { ahead.drawSome(dialogs::DrawnAhead::kSliceMs); });
+            slowestSlice = std::max(slowestSlice, slice);
+            whole += slice;
+        }
+        state.counters["ahead_ms"] = whole;
+        state.counters["ahead_slowest_slice_ms"] = slowestSlice;
+    }
     const QImage picture = framePicture(scale);
     const dialogs::PictureArt art(picture);
     // Each dialog's best display over the rounds, so that a neighbour's burst does not count against it.
@@ -60,13 +92,12 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
         for (const auto& [key, definition] : dialogs::programDialogs().all()) {
             if (definition.pane != panes)
                 continue;
-            const auto start = std::chrono::steady_clock::now();
-            const double startCpu = bench::threadMs();
-            const dialogs::DrawnOverPicture shown = panes ? dialogs::paneOverPicture(picture, paneShown(definition), art, {})
-                                       : dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
-            const double ms = bench::timesProcessorTime() ? bench::threadMs() - startCpu
-                                                          : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            benchmark::DoNotOptimize(shown.piece.constBits());
+            const double ms = timeOf([&] {
+                const dialogs::DrawnOverPicture shown =
+                    panes ? dialogs::paneOverPicture(picture, paneShown(definition), art, {})
+                          : dialogs::dialogOverPicture(picture, dialogs::freshState(definition, CPoint(40, 40), definition.title), art, {});
+                benchmark::DoNotOptimize(shown.piece.constBits());
+            });
             const auto [entry, first] = best.emplace(key, ms);
             if (!first)
                 entry->second = std::min(entry->second, ms);
@@ -93,9 +124,12 @@ void BM_EveryDialogsFirstDisplay(benchmark::State& state)
                                                   [&](const auto& entry) { return entry.first > kOneRefresh; }));
     state.counters["first_round_slowest_ms"] = firstRoundSlowest;
     state.SetLabel("slowest: " + slowestFirst.front().second + (late.empty() ? "" : "; past a frame: " + late) +
-                   "; first round's slowest: " + firstRoundSlowestKey);
+                   "; first round's slowest: " + firstRoundSlowestKey + (drewBefore ? " (not the process's first)" : ""));
 }
-BENCHMARK(BM_EveryDialogsFirstDisplay)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryDialogsFirstDisplay)
+    ->ArgsProduct({{1, 2}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -80,6 +80,16 @@ protected:
         });
     }
 
+    // A page (and a plain page a.htm to come from) whose button "go" covers the view's corner from 0,0 to
+    // 200,100, with `script` after it; the page's path.
+    std::string buttonPage(const std::string& name, const std::string& script = {})
+    {
+        app.write("pf_blue/a.htm", "<html><body>a</body></html>");
+        return app.write("pf_blue/" + name,
+                         "<html><body><button id=go style='position:absolute;left:0;top:0;width:200px;height:100px'>go</button>" +
+                             script + "</body></html>");
+    }
+
     // A real mouse click in the middle of the element, through the widget that takes the view's input.
     void click(const std::string& selector, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -576,14 +586,11 @@ TEST_F(HtmlViewTest, AReplyToAnotherDocumentsCallIsDropped)
 // a click on it must not act, since what the program wrote into the page has not reached it yet.
 TEST_F(HtmlViewTest, AClickOnAPageStillLoadingNeverReachesIt)
 {
-    app.write("pf_blue/a.htm", "<html><body>a</body></html>");
-    app.write("pf_blue/slow.htm",
-              "<html><body><button id=go style='position:absolute;left:0;top:0;width:200px;height:100px'>go</button>"
-              "<script>var t=Date.now();while(Date.now()-t<1500);</script></body></html>");
+    const std::string slow = buttonPage("slow.htm", "<script>var t=Date.now();while(Date.now()-t<1500);</script>");
     ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
     recordClicks();
     const int before = loads;
-    view->navigate(app.path() + "/pf_blue/slow.htm");
+    view->navigate(slow);
     waitUntil([] { return false; }, 300);
     const QPoint onTheButton(50, 50);
     testsupport::qtinput::click(view->windowHandle(), onTheButton);
@@ -592,6 +599,25 @@ TEST_F(HtmlViewTest, AClickOnAPageStillLoadingNeverReachesIt)
 
     testsupport::qtinput::click(view->windowHandle(), onTheButton);
     EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; })) << "the loaded page's button";
+}
+
+// A page that ended its load out of sight stands laid out but not drawn when its view shows: the learner sees
+// the view's old picture, so a click there must not act until the page has shown itself drawn.
+TEST_F(HtmlViewTest, AClickOnAPageLoadedButNotYetDrawnNeverReachesIt)
+{
+    const std::string go = buttonPage("go.htm");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/a.htm"));
+    recordClicks();
+    view->hide();
+    ASSERT_TRUE(open(go));
+    view->show();
+    const QPoint onTheButton(50, 50);
+    testsupport::qtinput::click(view->windowHandle(), onTheButton);
+    EXPECT_FALSE(waitUntil([&] { return !clicked.empty(); }, 1000)) << "a click before the page was drawn was heard";
+
+    ASSERT_TRUE(waitUntil([&] { return view->takesInput(); }));
+    testsupport::qtinput::click(view->windowHandle(), onTheButton);
+    EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; })) << "the drawn page's button";
 }
 
 TEST_F(HtmlViewTest, APageTheLearnerTypedIntoIsKeptWhileHidden)
@@ -604,7 +630,7 @@ TEST_F(HtmlViewTest, APageTheLearnerTypedIntoIsKeptWhileHidden)
                                   "return [r.left+r.width/2,r.top+r.height/2];})()")
                                  .toList();
     ASSERT_EQ(box.size(), 2);
-    ASSERT_TRUE(waitUntil([&] { return view->webView()->focusProxy() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return view->takesInput() && view->webView()->focusProxy() != nullptr; }));
     const QPoint at = view->webView()->focusProxy()->mapTo(view.get(), QPoint(box[0].toInt(), box[1].toInt()));
     testsupport::qtinput::click(view->windowHandle(), at);
     testsupport::qtinput::type(view->windowHandle(), "12");

@@ -9,6 +9,7 @@
 #include "CScrollBar.h"
 #include "DialogAnswers.h"
 #include "DialogLook.h"
+#include "DrawnAhead.h"
 #include "FrameDialogs.h"
 #include "Gbk.h"
 #include "LiveDialog.h"
@@ -17,10 +18,14 @@
 #include "PictureScale.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
+#include "support/HtmlTestEngine.h"
 #include "support/QtInput.h"
 #include "support/TestHost.h"
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
 #include <functional>
@@ -437,6 +442,40 @@ TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
 
 // ---- in a question, through the window system's entry -------------------------------------------------------
 
+// A window of the test's own that notes how far the drawing ahead had come when a press reached it.
+class PressNoted : public QWidget {
+public:
+    explicit PressNoted(const dialogs::DrawnAhead& ahead) : m_ahead(ahead) { resize(80, 60); }
+    std::optional<std::size_t> drawnAtPress;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { drawnAtPress = m_ahead.drawn(); }
+
+private:
+    const dialogs::DrawnAhead& m_ahead;
+};
+
+// The dialogs drawn ahead at a dense screen's scale take several hundred milliseconds in all: a press that
+// arrives while they are drawn is handled between two slices, long before the last, and the drawing then goes
+// on to every page of every dialog.
+TEST(DialogsDrawnAhead, APressArrivingMeanwhileIsHandledBetweenSlicesAndEveryPageIsDrawn)
+{
+    testsupport::ensureApplication();
+    dialogs::DrawnAhead ahead(dialogs::programDialogs(), 2);
+    ASSERT_GT(ahead.total(), dialogs::programDialogs().all().size() / 2);
+    PressNoted window(ahead);
+    window.show();
+    ahead.startSlices();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ahead.drawn() > 0; }));
+    // The press comes through the window-system entry as the event loop turns, as a window system's does.
+    QTimer::singleShot(0, &window, [&] { testsupport::qtinput::click(window.windowHandle(), QPointF(20, 20)); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.drawnAtPress.has_value(); }));
+    EXPECT_LT(*window.drawnAtPress, ahead.total()) << "the press waited for the whole drawing";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ahead.done(); }));
+    EXPECT_EQ(ahead.drawn(), ahead.total());
+    EXPECT_FALSE(ahead.inSlices());
+}
+
 class LiveDialogInQuestion : public sourced::SourcedQuestion {
 protected:
     void open(int number, int frame)
@@ -465,6 +504,13 @@ protected:
         m_host.pump();
     }
 };
+
+// A question whose frames open a dialog has the program's dialogs drawn ahead while its first frame shows.
+TEST_F(LiveDialogInQuestion, AQuestionThatOpensADialogHasTheDialogsDrawnAheadWhileItsFirstFrameShows)
+{
+    open(3369, 1);
+    EXPECT_TRUE(testsupport::waitUntil([] { return dialogs::programDialogsDrawnAhead(); }));
+}
 
 TEST_F(LiveDialogInQuestion, TheOptionsLongPageScrollsUnjudgedUntilItsBarReachesTheEnd)
 {

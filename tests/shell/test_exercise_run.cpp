@@ -786,6 +786,7 @@ TEST_F(ExerciseRunTest, ReviewPagesFitTheirPaneAndStartFromARealClick)
                                                    ".getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
                                         .toList();
         ASSERT_EQ(middle.size(), 2);
+        ASSERT_TRUE(waitUntil([&] { return c.page->GetHtmlView()->takesInput(); }));
         QWidget* input = c.page->GetHtmlView()->webView()->focusProxy();
         ASSERT_NE(input, nullptr);
         const QPoint at = input->mapTo(&m_host.host(), QPointF(middle[0].toDouble(), middle[1].toDouble()).toPoint());

@@ -12,8 +12,8 @@ namespace testsupport {
 ::testing::AssertionResult clickPageElement(TestHost& host, CDHtmlDialog& page, const std::string& selector,
                                             platform::MouseButton button)
 {
-    // As the learner does, on a page that has loaded: the view takes no click before.
-    if (!waitUntil([&] { return page.GetHtmlView()->isLoaded(); }))
+    // As the learner does, on a page that stands drawn: the view takes no click before.
+    if (!waitUntil([&] { return page.GetHtmlView()->takesInput(); }))
         return ::testing::AssertionFailure() << "the page has not loaded";
     QVariantList box = evaluateInPage(page.GetHtmlView()->webView()->page(),
                                       "(function(){var e=document.querySelector('" + selector
