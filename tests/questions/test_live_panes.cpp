@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -348,6 +349,30 @@ TEST_P(LivePaneInQuestion, EachFrameShowingThePaneDrawsItAsTheCourseBuildDid)
                                  << difference->place.y() << ' ' << difference->place.width() << 'x' << difference->place.height();
     }
     EXPECT_GT(live, 0) << "no frame shows the pane live";
+}
+
+// Each box of a pane the learner can drop holds an entry of the list it drops (for 效果属性, the list of the effect
+// 修改 names): a word its list lacks would drop a list with nothing chosen, the box's own word missing from it.
+TEST_P(LivePaneInQuestion, EachBoxHoldsAnEntryOfTheListItDrops)
+{
+    load(GetParam());
+    CFrameMgr& question = start(GetParam());
+    for (int n = 1; n <= int(question.m_arFrames.size()); ++n) {
+        const std::unique_ptr<CFrameAnswers> answers = dialogs::liveDialogOf(question.m_arFrames, n);
+        const auto* pane = dynamic_cast<const dialogs::LiveDialog*>(answers.get());
+        if (!pane || !pane->isPane())
+            continue;
+        const DialogState& state = pane->state();
+        for (const dialogs::DefinedStatement& box : state.statements) {
+            const SceneStatement& s = box.statement;
+            if (s.kind != "field" || !s.flag("drop") || s.option("ink") == "grey" || s.words.empty() || s.words.front().empty())
+                continue;
+            const std::vector<std::string> list = dialogs::dropEntries(state, box);
+            EXPECT_GE(list.size(), 2u) << "frame " << n << ": " << box.name << " drops its own word alone";
+            EXPECT_NE(std::find(list.begin(), list.end(), s.words.front()), list.end())
+                << "frame " << n << ": " << box.name << " holds " << s.words.front() << ", which its list lacks";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, LivePaneInQuestion, ::testing::ValuesIn(questionsWithPanes()), sourced::questionName);
