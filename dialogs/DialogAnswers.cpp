@@ -287,13 +287,6 @@ DefinedStatement* shownControl(DialogState& state, const std::string& name, cons
     return nullptr;
 }
 
-// The entries of a drop-down box's list: those its definition names ("A|B|C"), else the words it holds.
-std::vector<std::string> dropEntries(const DialogDefinition& definition, std::size_t index, const std::string& holds)
-{
-    const std::vector<std::string>& named = definition.statements[index].entries;
-    return named.empty() ? std::vector<std::string> {holds} : named;
-}
-
 // A press at `at` while a box has its list down: an entry pressed is what the box then holds.
 void chooseDropped(DialogState& state, const DialogHeld& held, const QPoint& at)
 {
@@ -393,7 +386,7 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
         const std::string holds = box.words.empty() ? std::string() : box.words.front();
         SceneStatement list;
         list.kind = list.name = "list";
-        list.words = dropEntries(*state.definition, std::size_t(sources[k]), holds);
+        list.words = dropEntries(state, state.statements[std::size_t(sources[k])]);
         const int count = int(list.words.size());
         const int rows = std::min(count, kDroppedRowsShown);
         const bool scrolls = count > rows;
@@ -585,6 +578,8 @@ DialogState withKeyboard(DialogState state, const DialogHeld& held)
         if (chosen > 0)
             shown.options["focus"] = std::to_string(chosen);
     }
+    if (DefinedStatement* button = held.pressed.empty() ? nullptr : shownControl(state, held.pressed, "button"))
+        button->statement.options["pressed"] = "1";
     return state;
 }
 

@@ -31,6 +31,7 @@ struct DialogHeld {
     int droppedFrom { 0 };  // the first entry the dropped-down list shows; 0: as it opens, the held entry in view
     bool paneMenu { false };   // a pane's menu (移动, 大小, 关闭) open under its ▼
     bool paneCross { false };  // a pane's × pressed where closing it would show no frame of the program without it
+    std::string pressed {};    // a pane's button held down, whose work the screen does not show: it shows pressed
 };
 
 // A press of the left button at `point` (the frame's coordinates). `held`, where given, says what is dropped down
@@ -42,7 +43,7 @@ DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held = nu
 // the last away; what the box has no room left for, or a control character, changes nothing.
 bool answerCharacter(DialogState& state, const std::string& typing, char32_t character);
 // The state as drawn: the box that has the keyboard shows its caret, the list that has it the dotted focus frame
-// round its chosen entry.
+// round its chosen entry, the button held down its pressed face.
 DialogState withKeyboard(DialogState state, const DialogHeld& held);
 // A turn of the wheel at `point`, `notches` towards the learner (down the page) when positive.
 bool answerWheel(DialogState& state, CPoint point, int notches);

@@ -94,6 +94,30 @@ std::string dropDownFault(const DefinedStatement& defined)
     return {};
 }
 
+// "entries BOX CONTROL=WORDS A|B|C": the box's list while the control shows those words. Why it does not stand,
+// empty where it does.
+std::string addEntriesWhen(DialogDefinition& definition, const std::string& rest)
+{
+    const std::vector<std::string> parts = splitAt(rest, ' ');
+    const std::string usage = "\"entries BOX CONTROL=WORDS A|B|C\"";
+    if (parts.size() != 3)
+        return usage;
+    const auto equals = parts[1].find('=');
+    if (equals == std::string::npos || equals == 0)
+        return usage;
+    DefinedStatement::EntriesWhen when {parts[1].substr(0, equals), parts[1].substr(equals + 1), splitAt(parts[2], '|')};
+    if (when.entries.size() < 2)
+        return "\"entries " + parts[0] + "\" gives a list of two or more";
+    if (!definition.find(when.control))
+        return "\"entries " + parts[0] + "\": no control " + when.control + " before it";
+    for (DefinedStatement& box : definition.statements)
+        if (box.name == parts[0] && box.statement.kind == "field" && box.statement.flag("drop")) {
+            box.entriesWhen.push_back(std::move(when));
+            return {};
+        }
+    return "\"entries " + parts[0] + "\": no drop-down box of that name before it";
+}
+
 }  // namespace
 
 const DefinedStatement* DialogDefinition::find(const std::string& name) const
@@ -174,6 +198,9 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             definition.variant = rest;
         } else if (word == "common") {
             page = -1;
+        } else if (word == "entries") {
+            if (const std::string why = addEntriesWhen(definition, rest); !why.empty())
+                return fail(why);
         } else if (word == "opens") {
             const int opening = definition.pageIndex(rest);
             if (opening < 0)
@@ -228,9 +255,9 @@ bool DialogBook::add(const std::string& key, const std::string& text, std::strin
             if (definition.size.cx > 0 && !withinDialog(statement.place(), room))
                 return fail("\"" + statement.name + "\" stands outside the dialog");
             if (earlier != definition.statements.end())
-                *earlier = {statement, name, page, std::move(entries)};
+                *earlier = {statement, name, page, std::move(entries), {}};
             else
-                definition.statements.push_back({statement, name, page, std::move(entries)});
+                definition.statements.push_back({statement, name, page, std::move(entries), {}});
         }
     }
     if (definition.title.empty() || definition.size.cx <= 0)
@@ -402,6 +429,18 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
         }
         changedBy(named.front()->statement, s);
     }
+}
+
+std::vector<std::string> dropEntries(const DialogState& state, const DefinedStatement& box)
+{
+    for (const DefinedStatement::EntriesWhen& when : box.entriesWhen)
+        for (const DefinedStatement& control : state.statements)
+            if (control.name == when.control && (control.page < 0 || control.page == state.page) &&
+                !control.statement.words.empty() && control.statement.words.front() == when.words)
+                return when.entries;
+    if (!box.entries.empty())
+        return box.entries;
+    return {box.statement.words.empty() ? std::string() : box.statement.words.front()};
 }
 
 // The statements the frame draws, in the frame's coordinates.

@@ -48,6 +48,10 @@
 // box whose list holds only what was typed into it before (a file's name) says "history" and may give the
 // word it holds alone; a box greyed for good (ink=grey, nothing it needs) never drops, so it needs no list either.
 // Any other drop-down that lists the word it holds alone, or holds a word its list lacks, is refused.
+// A box whose list depends on what another control shows (自定义动画's 效果属性, by the effect 修改 names) gives
+// each such list after it, the control's words without blanks:
+//     entries 效果属性 修改=修改：飞入 自底部|自左侧|自右侧|自顶部
+// its list while 修改 reads "修改：飞入"; where none of them fits, its own.
 //
 // A question names the dialog, where it stands and its state, never its controls (QuestionSource.h):
 //     screen dialog 240,170 paragraph
@@ -87,6 +91,13 @@ struct DefinedStatement {
     std::string name;          // what a question calls it
     int page { -1 };           // the index of its page; -1: every page
     std::vector<std::string> entries;  // a drop-down box's list; the statement's words, the entry it holds
+    // Its lists while another control shows certain words ("entries NAME CONTROL=WORDS A|B|C").
+    struct EntriesWhen {
+        std::string control;
+        std::string words;
+        std::vector<std::string> entries;
+    };
+    std::vector<EntriesWhen> entriesWhen;
 };
 
 struct DialogDefinition {
@@ -149,6 +160,9 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
 // statement shown the index of the definition's statement it shows (-1: the page's scroll bar).
 std::vector<SceneStatement> shownStatements(const DialogState& state, std::vector<std::string>& faults,
                                             std::vector<int>* sources = nullptr);
+// The list a drop-down box of the state drops: the one its definition gives for what the control it depends on
+// shows now, else its own, else the words it holds alone.
+std::vector<std::string> dropEntries(const DialogState& state, const DefinedStatement& box);
 // A pane's list as it is drawn: its white box ("listbox"), and under it each row an entry of its own
 // ("entry#K"), saying its selection whole, the one selected with its arrow.
 std::vector<SceneStatement> rowsShown(const SceneStatement& rows);

@@ -287,6 +287,14 @@ bool LiveDialog::Pressed(CFrame& frame, CPoint point)
     return false;
 }
 
+bool LiveDialog::Released(CFrame& frame, CPoint)
+{
+    if (!answerPaneRelease(m_held))
+        return false;
+    redraw(frame);
+    return true;
+}
+
 bool LiveDialog::pressLaidMark(CFrame& frame, CPoint point)
 {
     for (const ShownMark& shown : marksShown(m_state)) {

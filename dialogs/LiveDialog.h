@@ -75,6 +75,7 @@ public:
 
     void Shown(CFrame& frame) override;
     bool Pressed(CFrame& frame, CPoint point) override;
+    bool Released(CFrame& frame, CPoint point) override;
     bool Wheeled(CFrame& frame, CPoint point, int delta) override;
     bool KeyDown(CFrame& frame, UINT virtualKey) override;
     bool Typed(CFrame& frame, UINT character) override;

@@ -113,26 +113,54 @@ DialogAnswer pressRows(const SceneStatement& shown, SceneStatement& rows, const 
     return DialogAnswer::None;
 }
 
+// A link of the pane (its words in blue), pressed: it takes the colour of a link visited.
+std::optional<DialogAnswer> pressLink(const SceneStatement& shown, SceneStatement& link, const QPoint& at)
+{
+    if (!shown.point || shown.words.empty() || !linkPlace(shown).contains(at))
+        return std::nullopt;
+    link.options["ink"] = "visited";
+    return DialogAnswer::Changed;
+}
+
 // The pane's own answer to a press at `at` in its inside; nullopt where the press is on none of its own controls.
-std::optional<DialogAnswer> pressPaneControl(DialogState& state, const QPoint& at)
+std::optional<DialogAnswer> pressPaneControl(DialogState& state, const QPoint& at, DialogHeld* held)
 {
     std::vector<std::string> faults;
     std::vector<int> sources;
     const std::vector<SceneStatement> shown = shownStatements(state, faults, &sources);
     for (std::size_t k = shown.size(); k-- > 0;) {
         const SceneStatement& s = shown[k];
-        if (sources[k] < 0 || !s.rect || !qrectOf(*s.rect).contains(at))
+        if (sources[k] < 0)
+            continue;
+        if (s.kind == "text" && (s.option("ink") == "blue" || s.option("ink") == "visited")) {
+            if (const std::optional<DialogAnswer> answer = pressLink(s, state.statements[std::size_t(sources[k])].statement, at))
+                return answer;
+            continue;
+        }
+        if (!s.rect || !qrectOf(*s.rect).contains(at))
             continue;
         if (s.kind == "rows")
             return paneGreyed(s) ? DialogAnswer::None : pressRows(s, state.statements[std::size_t(sources[k])].statement, at);
-        if (s.kind == "button" && !paneGreyed(s) && !s.words.empty())
-            return pressPaneButton(state, s.words.front());
-        return std::nullopt;
+        if (s.kind != "button" || paneGreyed(s) || s.words.empty())
+            return std::nullopt;
+        if (const std::optional<DialogAnswer> answer = pressPaneButton(state, s.words.front()))
+            return answer;
+        // What the button does lies outside the pane (the slide played, the clips searched, every item pasted):
+        // the button goes down under the pointer, as the program's does.
+        if (!held || s.flag("drop"))
+            return std::nullopt;
+        held->pressed = definedName(s);
+        return DialogAnswer::Changed;
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+bool answerPaneRelease(DialogHeld& held)
+{
+    return !std::exchange(held.pressed, std::string()).empty();
+}
 
 QRect paneMenuButton(const DialogState& state)
 {
@@ -169,13 +197,9 @@ DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
     if (!state.definition)
         return DialogAnswer::None;
     const QPoint at(point.x, point.y);
-    // A list dropped down closes at any press, the press going no further; the keyboard leaves its box at a press
-    // anywhere else.
-    if (held && !held->dropped.empty()) {
-        if (!pressDroppedBar(state, *held, point))
-            *held = {{}, held->typing, held->list};
-        return DialogAnswer::Changed;
-    }
+    // A list dropped down answers as a dialog's: an entry pressed is chosen, any press closes it.
+    if (held && !held->dropped.empty())
+        return answerPress(state, point, held);
     // The pane's menu closes at any press; its 关闭 closes the pane.
     if (held && std::exchange(held->paneMenu, false)) {
         const std::vector<QRect> entries = listEntryPlaces(paneMenu(state));
@@ -201,7 +225,7 @@ DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held)
         }
         return DialogAnswer::None;
     }
-    if (const std::optional<DialogAnswer> own = pressPaneControl(state, at)) {
+    if (const std::optional<DialogAnswer> own = pressPaneControl(state, at, held)) {
         const bool hadKeyboard = held && !std::exchange(held->typing, std::string()).empty();
         return hadKeyboard ? DialogAnswer::Changed : *own;
     }

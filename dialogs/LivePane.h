@@ -3,9 +3,11 @@
 // pane's title bar and what lies around it, the pane's inside is drawn from its definition in the state the
 // learner's uses left (LiveDialog.h holds it). The pane's own controls answer first: a row of its list pressed
 // is selected, 重新排序's arrows move the selected row, 全部清空 empties the list, a row's eye opens or shuts and
-// 全部显示/全部隐藏 open or shut every eye (the objects of the slide stay as the frame's picture holds them);
-// then what it holds as a dialog does (DialogAnswers.h). Its title bar's ▼ opens the pane's menu (移动, 大小,
-// 关闭), whose 关闭 closes the pane as its × does.
+// 全部显示/全部隐藏 open or shut every eye (the objects of the slide stay as the frame's picture holds them); a
+// button whose work lies outside the pane (播放, 搜索, 全部粘贴) shows pressed while the button is down, and a
+// link pressed takes the colour of one visited;
+// then what it holds as a dialog does (DialogAnswers.h): a drop-down box's list drops and an entry pressed is
+// chosen. Its title bar's ▼ opens the pane's menu (移动, 大小, 关闭), whose 关闭 closes the pane as its × does.
 #include "DialogAnswers.h"
 #include "DialogArt.h"
 #include "DialogDefinitions.h"
@@ -28,6 +30,8 @@ QRect paneInside(const DialogState& state);
 // A press of the left button at `point` (the frame's coordinates) on the open pane: Closed for its × and its
 // menu's 关闭.
 DialogAnswer answerPanePress(DialogState& state, CPoint point, DialogHeld* held = nullptr);
+// The left button let go: a button held down comes up again; false where none was down.
+bool answerPaneRelease(DialogHeld& held);
 // The ▼ of the pane's menu and its ×, in its title bar, as the course build draws them; the menu's entries as
 // it drops under the ▼ (a list of three rows).
 QRect paneMenuButton(const DialogState& state);

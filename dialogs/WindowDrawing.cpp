@@ -32,6 +32,7 @@ const QColor kInk(20, 20, 20);
 const QColor kFace(240, 240, 240);
 const QColor kBorder(127, 157, 185);
 constexpr int kTextPixels = 12;
+constexpr int kLinkGlyphRoom = 20;  // a task pane's link: its command's picture and the gap before its words
 // Where the words after a box the class lays begin, from the box's last column: the hint's outline round
 // the box (3 px out, its stroke 3 px wide) ends 4 px out, the words keep 2 px clear of it, and a glyph's ink
 // may reach a pixel before its advance ("忽", "链", "打" at 12 px).
@@ -55,6 +56,8 @@ QColor inkOf(const SceneStatement& s, const QColor& fallback)
         return QColor(0, 80, 180);
     if (ink == "grey")
         return QColor(140, 140, 140);
+    if (ink == "visited")
+        return QColor(128, 0, 128);
     return fallback;
 }
 
@@ -109,11 +112,11 @@ void drawScrollBar(ScreenPainter& screen, const SceneStatement& s)
 }
 
 // A push button as the look draws one (platform::look::pushButton), its words recorded with the screen.
-void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, const QColor& ink = kInk)
+void pushButton(ScreenPainter& screen, const QRect& r, const QString& words, const QColor& ink = kInk, bool pressed = false)
 {
-    platform::look::pushButtonFace(screen.painter(), r);
-    // A tall button (a dialog's column of places) takes words too long for one line on two.
-    const QRect inside = platform::look::pushButtonWordsPlace(r);
+    platform::look::pushButtonFace(screen.painter(), r, {false, pressed, true});
+    // A tall button (a dialog's column of places) takes words too long for one line on two; pressed, they sink.
+    const QRect inside = platform::look::pushButtonWordsPlace(r).translated(pressed ? 1 : 0, pressed ? 1 : 0);
     const QFont font = platform::look::dialogFont();
     if (QFontMetrics(font).horizontalAdvance(words) > inside.width() && r.height() >= 2 * (kTextPixels + 6))
         screen.paragraph(inside, words, kTextPixels, ink, Qt::AlignCenter);
@@ -1207,6 +1210,14 @@ QRect captionPlace(const QRect& control, const QString& words, bool after)
                  : QRect(control.left() - 6 - width, control.center().y() - 9, width, 18);
 }
 
+QRect linkPlace(const SceneStatement& text)
+{
+    const int pixels = std::max(text.number("px", kTextPixels), ScreenPainter::kSmallestReadable);
+    const QString words = text.words.empty() ? QString() : q(text.words.front());
+    const int glyph = text.flag("glyph") ? kLinkGlyphRoom : 0;
+    return QRect(at(text), QSize(glyph + ScreenPainter::widthOf(words, pixels, text.flag("bold")) + 2, pixels + 6));
+}
+
 QRect helpButtonPlace(const QRect& window)
 {
     return QRect(window.right() - 56, window.top() + 4, 24, 18);
@@ -1272,7 +1283,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             if (s.flag("glyph")) {
                 // A task pane's link led by its command's picture.
                 art.glyph(painter, QRect(corner, QSize(16, 16)), s.words.front());
-                corner.rx() += 20;
+                corner.rx() += kLinkGlyphRoom;
             }
             const QRect used = screen.textAt(corner, q(s.words.front()), s.number("px", kTextPixels), inkOf(s, kInk), s.flag("bold"));
             screen.drawn(used, "words");
@@ -1315,7 +1326,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
                 // The place the dialog shows lit, as the 链接到 column lights its page's place.
                 art.placeFace(painter, r, s.words.front(), s.flag("selected"));
             } else {
-                pushButton(screen, r, q(s.words.front()), inkOf(s, kInk));
+                pushButton(screen, r, q(s.words.front()), inkOf(s, kInk), s.flag("pressed"));
             }
             screen.drawn(r, "a button");
         } else if (kind == "field" && s.flag("spectrum")) {

@@ -37,6 +37,8 @@ SceneStatement listAsScrolled(const SceneStatement& list);
 QRect framedEdit(const QRect& edit, bool spin);
 // Whether a box the class lays stands where a drawn box stands: their corners close enough to be one place.
 bool standsAt(const QRect& box, const QRect& drawn);
+// Where a line of words ("text X,Y WORDS") stands whole, the picture leading a task pane's link included.
+QRect linkPlace(const SceneStatement& text);
 // Where a caption of a live control stands: after a check box or radio button, before any other control.
 QRect captionPlace(const QRect& control, const QString& words, bool after);
 // The frame's own items (dialog captions, lists, buttons…) and the boxes of its live controls.

@@ -259,7 +259,12 @@ void CFrame::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CFrame::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    const platform::LivenessGuard alive(*this);
     m_pfnOnLButtonUp(this);
+    if (!alive())
+        return;
+    if (m_pAnswers && g_pCurFrame == this && IsWindowVisible())
+        m_pAnswers->Released(*this, point);
     CDialog::OnLButtonUp(nFlags, point);
 }
 

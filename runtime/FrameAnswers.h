@@ -17,6 +17,8 @@ public:
     // learner), a key pressed, a scroll bar moved; each in the frame's client coordinates. True where the
     // screen answered.
     virtual bool Pressed(CFrame& frame, CPoint point) = 0;
+    // The left button let go (a button held down by the press comes up).
+    virtual bool Released(CFrame& frame, CPoint point) = 0;
     virtual bool Wheeled(CFrame& frame, CPoint point, int delta) = 0;
     virtual bool KeyDown(CFrame& frame, UINT virtualKey) = 0;
     // A character typed (UTF-32) while the frame has the keyboard; true where the screen took it.

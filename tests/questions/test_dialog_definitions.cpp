@@ -357,6 +357,11 @@ TEST(DialogDefinitions, ADropDownListsTheProgramsEntriesAndHoldsOneOfThem)
         {"what was typed before", "field#文件名 10,30,190,50 年度总结 drop editable history\n", nullptr, {"年度总结"}},
         {"greyed for good", "field#运行宏 10,30,90,50 drop ink=grey\n", nullptr, {}},
         {"a colour's box", "field#颜色 10,30,50,52 红色 drop swatch\n", nullptr, {"红色"}},
+        // A list that depends on what another control shows.
+        {"a list for no box", "text#修改 10,10 修改：飞入\nentries 方向 修改=修改：飞入 自底部|自顶部\n", "no drop-down box of that name", {}},
+        {"a list on no control", "field#方向 10,30,90,50 drop ink=grey\nentries 方向 效果=飞入 自底部|自顶部\n", "no control 效果", {}},
+        {"a list of one", "text#修改 10,10 修改：飞入\nfield#方向 10,30,90,50 drop ink=grey\nentries 方向 修改=修改：飞入 自底部\n", "two or more", {}},
+        {"a list on no words", "text#修改 10,10 修改：飞入\nfield#方向 10,30,90,50 drop ink=grey\nentries 方向 自底部|自顶部\n", "\"entries BOX CONTROL=WORDS A|B|C\"", {}},
     };
     for (const auto& c : cases) {
         coursegen::DialogBook dialogs;

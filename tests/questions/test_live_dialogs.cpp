@@ -751,6 +751,37 @@ TEST_F(LiveDialogInQuestion, TheSpinArrowsOfANumberBoxTheQuestionLaysStepItsNumb
     EXPECT_EQ(recorded(), (sourced::Pairs {{2, 1}}));
 }
 
+// A page shown again after another is drawn live where the course build's picture has it, with what the
+// question lays over it: nothing of the page moves at its first live redraw.
+TEST_F(LiveDialogInQuestion, APageShownAgainLiveStandsWhereThePictureHasIt)
+{
+    open(3310, 3);
+    const QImage picture = screen().convertToFormat(QImage::Format_RGB32);
+    // The dialog at 200,120: its tabs 效果 and 计时 from 10,28, each 40 wide.
+    clickOnFrame(CPoint(200 + 10 + 20, 120 + 28 + 9));
+    clickOnFrame(CPoint(200 + 10 + 60, 120 + 28 + 9));
+    ASSERT_EQ(g_pCurTM->m_nCurFrame, 3);
+    EXPECT_TRUE(recorded().empty());
+    const QImage shown = screen().convertToFormat(QImage::Format_RGB32);
+    // The picture is a JPEG: its ringing round sharp edges stays within this; words or lines moved a pixel do not.
+    constexpr int kShadeRounding = 40;
+    constexpr int kRingingLeft = 20;
+    QRect differs;
+    int count = 0;
+    const QRect inside(201, 120 + dialogs::kWindowTitleHeight, 388, 300 - dialogs::kWindowTitleHeight - 1);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = shown.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > kShadeRounding || std::abs(qGreen(a) - qGreen(b)) > kShadeRounding ||
+                std::abs(qBlue(a) - qBlue(b)) > kShadeRounding) {
+                differs |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    EXPECT_LE(count, kRingingLeft) << "the live page differs from the picture in " << differs.x() << "," << differs.y() << " "
+                                   << differs.width() << "x" << differs.height();
+}
+
 // A clip of the organizer shows no words: the program names it when the pointer rests on it.
 TEST_F(LiveDialogInQuestion, AClipIsNamedOnHover)
 {

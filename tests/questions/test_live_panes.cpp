@@ -10,11 +10,15 @@
 #include "LiveDialog.h"
 #include "LivePane.h"
 #include "TwinCheck.h"
+#include "WindowDrawing.h"
 #include "support/TestHost.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -53,8 +57,8 @@ const SceneStatement& rowsOf(const DialogState& state)
     throw std::runtime_error("the pane has no list");
 }
 
-// Where the learner presses: "row K" (its words), "eye K" (its end), "button WORDS", "field NAME", "title" (the
-// pane's title bar).
+// Where the learner presses: "row K" (its words), "eye K" (its end), "button WORDS", "field NAME", "link WORDS",
+// "title" (the pane's title bar).
 CPoint placeOf(const DialogState& state, const std::string& what)
 {
     std::vector<std::string> faults;
@@ -69,6 +73,10 @@ CPoint placeOf(const DialogState& state, const std::string& what)
             return s.rect->CenterPoint();
         if (s.kind == "field" && s.rect && what == "field " + dialogs::definedName(s))
             return s.rect->CenterPoint();
+        if (s.kind == "text" && !s.words.empty() && what == "link " + s.words.front()) {
+            const QRect link = dialogs::linkPlace(s);
+            return CPoint(link.center().x(), link.center().y());
+        }
     }
     if (what == "title")
         return CPoint(state.corner.x + 40, state.corner.y + 10);
@@ -212,6 +220,85 @@ TEST_F(PaneInQuestion, TheEyesTheMenuAndTheCrossAnswerAndCloseOnlyAPaneJustOpene
     EXPECT_EQ(recorded(), (sourced::Pairs {{3, 1}}));
 }
 
+// Through the window system's entry, unrecorded: a box of the pane drops its list and an entry pressed is what it
+// then holds; 效果属性 lists what the effect 修改 names can be set to.
+TEST_F(PaneInQuestion, ADropDownsEntryPressedIsChosenAndTheEffectsBoxListsItsSettings)
+{
+    load(3310);
+    CFrameMgr& question = start(3310);
+    show(question, 2);
+    ASSERT_TRUE(pane());
+    const struct {
+        std::string box;
+        std::vector<std::string> entries;
+        std::string chosen;
+    } cases[] {
+        {"效果开始", {"单击时", "之前", "之后"}, "之后"},
+        {"效果属性", {"自底部", "自左下部", "自左侧", "自左上部", "自顶部", "自右上部", "自右侧", "自右下部"}, "自左侧"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const DialogState now = pane()->state();
+        const CPoint box = placeOf(now, "field " + c.box);
+        const QImage before = screen();
+        press(box);
+        const std::optional<SceneStatement> list = dialogs::droppedList(now, c.box);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->words, c.entries);
+        const std::size_t k = std::size_t(std::find(c.entries.begin(), c.entries.end(), c.chosen) - c.entries.begin());
+        const QRect entry = dialogs::listEntryPlaces(dialogs::listAsScrolled(*list)).at(k);
+        EXPECT_GT(changedPixels(before, screen(), entry), 20) << "the list drops";
+        press(CPoint(entry.center().x(), entry.center().y()));
+        const dialogs::DefinedStatement* held = nullptr;
+        for (const dialogs::DefinedStatement& d : pane()->state().statements)
+            if (d.name == c.box)
+                held = &d;
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->statement.words, std::vector<std::string> {c.chosen});
+        EXPECT_GT(changedPixels(before, screen(), QRect(box.x - 40, box.y - 6, 80, 12)), 20) << "the box shows its choice";
+    }
+    EXPECT_EQ(question.m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
+// Through the window system's entry, unrecorded: a button whose work lies outside the pane goes down while the
+// button is held and comes up at its release; a link pressed takes the colour of one visited.
+TEST_F(PaneInQuestion, ButtonsWorkingOutsideThePaneGoDownAndComeUpAndALinkPressedShowsVisited)
+{
+    const struct {
+        int question, frame;
+        const char* press;
+        bool stays;  // a link stays visited; a button comes up again
+    } cases[] {
+        {3310, 2, "button 播放", false},
+        {3074, 4, "button 全部粘贴", false},
+        {3120, 2, "button 搜索", false},
+        {3120, 2, "link Office 网上剪辑", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question) + ": " + c.press);
+        load(c.question);
+        CFrameMgr& question = start(c.question);
+        show(question, c.frame);
+        ASSERT_TRUE(pane());
+        const CPoint at = placeOf(pane()->state(), c.press);
+        const QRect around(at.x - 12, at.y - 6, 24, 12);
+        const QImage before = screen();
+        m_ui.advance(1000);
+        testsupport::qtinput::press(onScreen(at), MouseButton::Left);
+        m_host.pump();
+        EXPECT_GT(changedPixels(before, screen(), around), 10) << "down";
+        testsupport::qtinput::release(onScreen(at), MouseButton::Left);
+        m_host.pump();
+        if (c.stays)
+            EXPECT_GT(changedPixels(before, screen(), around), 10) << "visited";
+        else
+            EXPECT_EQ(changedPixels(before, screen(), around), 0) << "up again";
+        EXPECT_EQ(question.m_nCurFrame, c.frame);
+        EXPECT_TRUE(recorded().empty());
+    }
+}
+
 // Every question that names a pane ("pane X,Y NAME") in its source.
 std::vector<int> questionsWithPanes()
 {
@@ -262,6 +349,30 @@ TEST_P(LivePaneInQuestion, EachFrameShowingThePaneDrawsItAsTheCourseBuildDid)
                                  << difference->place.y() << ' ' << difference->place.width() << 'x' << difference->place.height();
     }
     EXPECT_GT(live, 0) << "no frame shows the pane live";
+}
+
+// Each box of a pane the learner can drop holds an entry of the list it drops (for 效果属性, the list of the effect
+// 修改 names): a word its list lacks would drop a list with nothing chosen, the box's own word missing from it.
+TEST_P(LivePaneInQuestion, EachBoxHoldsAnEntryOfTheListItDrops)
+{
+    load(GetParam());
+    CFrameMgr& question = start(GetParam());
+    for (int n = 1; n <= int(question.m_arFrames.size()); ++n) {
+        const std::unique_ptr<CFrameAnswers> answers = dialogs::liveDialogOf(question.m_arFrames, n);
+        const auto* pane = dynamic_cast<const dialogs::LiveDialog*>(answers.get());
+        if (!pane || !pane->isPane())
+            continue;
+        const DialogState& state = pane->state();
+        for (const dialogs::DefinedStatement& box : state.statements) {
+            const SceneStatement& s = box.statement;
+            if (s.kind != "field" || !s.flag("drop") || s.option("ink") == "grey" || s.words.empty() || s.words.front().empty())
+                continue;
+            const std::vector<std::string> list = dialogs::dropEntries(state, box);
+            EXPECT_GE(list.size(), 2u) << "frame " << n << ": " << box.name << " drops its own word alone";
+            EXPECT_NE(std::find(list.begin(), list.end(), s.words.front()), list.end())
+                << "frame " << n << ": " << box.name << " holds " << s.words.front() << ", which its list lacks";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panes, LivePaneInQuestion, ::testing::ValuesIn(questionsWithPanes()), sourced::questionName);
