@@ -215,7 +215,13 @@ std::vector<HeldItem> parseHeldItems(std::string_view text)
         const std::optional<int> y = scanCoordinate(text, pos);
         if (!y)
             return items;
-        items.push_back({CDBImage::LowerName(*stem), *picture, CPoint(*x, *y)});
+        HeldItem item {CDBImage::LowerName(*stem), *picture, CPoint(*x, *y)};
+        if (expect(text, pos, ',')) {
+            const std::size_t end = std::min(text.find(';', pos), text.size());
+            item.name = std::string(text.substr(pos, end - pos));
+            pos = end;
+        }
+        items.push_back(std::move(item));
         if (!expect(text, pos, ';'))
             break;
     }

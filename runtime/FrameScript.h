@@ -5,6 +5,7 @@
 #include "WinTypes.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,12 @@ struct HeldItem {
     std::string stem;     // the item's picture stem, ASCII lower case (menu_ppt07main\btn_01_10)
     std::string picture;  // "ribbon_held_1.jpg"
     CPoint at;
+    // What the program names the item there where its face shows another choice than its shared picture's (a
+    // gallery cell showing a layout of the selected graphic's kind); empty: the item is named nothing there.
+    std::optional<std::string> name {};
     bool operator==(const HeldItem&) const = default;
 };
-// Held items "stem,picture,x,y;…". Reading stops at the first item that does not read whole (a stem or
+// Held items "stem,picture,x,y[,name];…". Reading stops at the first item that does not read whole (a stem or
 // picture empty, a coordinate missing); the ones before it stay.
 std::vector<HeldItem> parseHeldItems(std::string_view text);
 

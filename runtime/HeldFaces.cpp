@@ -23,6 +23,15 @@ const CFrame* frameOf(const CWnd* wnd)
     return frame && frame->m_pFrameInfo && frame->m_pFrameMgr ? frame : nullptr;
 }
 
+// The frame whose state the window shows: its own, or for a menu's or drop-down's panel, which floats free of
+// the frame, the frame the learner is on.
+const CFrame* frameShowing(const CWnd* wnd)
+{
+    if (const CFrame* frame = frameOf(wnd))
+        return frame;
+    return g_pCurFrame && g_pCurFrame->m_pFrameInfo && g_pCurFrame->m_pFrameMgr ? g_pCurFrame : nullptr;
+}
+
 QColor colourOf(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -34,7 +43,7 @@ void drawHeldFaces(const CWnd* wnd, const std::string& pictureStem, CDC* pDC, CP
 {
     if (pictureStem.empty())
         return;
-    const CFrame* frame = frameOf(wnd);
+    const CFrame* frame = frameShowing(wnd);
     if (!frame || frame->m_pFrameInfo->m_arHeldItems.empty())
         return;
     const std::string stem = CDBImage::LowerName(pictureStem);
@@ -44,14 +53,23 @@ void drawHeldFaces(const CWnd* wnd, const std::string& pictureStem, CDC* pDC, CP
                 pDC->DrawImage(origin.x + held.at.x, origin.y + held.at.y, face);
 }
 
+std::optional<std::string> heldNameOf(const CWnd* wnd, const std::string& pictureStem)
+{
+    const CFrame* frame = pictureStem.empty() ? nullptr : frameShowing(wnd);
+    if (!frame)
+        return std::nullopt;
+    const std::string stem = CDBImage::LowerName(pictureStem);
+    for (const framescript::HeldItem& held : frame->m_pFrameInfo->m_arHeldItems)
+        if (held.stem == stem && held.name)
+            return held.name;
+    return std::nullopt;
+}
+
 QImage withChoiceMarked(const CWnd* wnd, const std::string& pictureStem, const QImage& picture)
 {
     if (pictureStem.empty() || picture.isNull())
         return picture;
-    // A menu's or drop-down's panel floats free of the frame: it shows the frame the learner is on.
-    const CFrame* frame = frameOf(wnd);
-    if (!frame && g_pCurFrame && g_pCurFrame->m_pFrameInfo)
-        frame = g_pCurFrame;
+    const CFrame* frame = frameShowing(wnd);
     if (!frame || frame->m_pFrameInfo->m_arChosen.empty())
         return picture;
     const std::string stem = CDBImage::LowerName(pictureStem);

@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 
 class CDC;
@@ -23,6 +24,10 @@ class CWnd;
 // Draws the faces held for `pictureStem` over the picture `wnd` shows at `origin`, on the frame `wnd` stands
 // on; nothing for a window of no frame or a frame that holds none.
 void drawHeldFaces(const CWnd* wnd, const std::string& pictureStem, CDC* pDC, CPoint origin);
+
+// What the program names the item `wnd` shows for `pictureStem` where its frame holds it a face of another
+// choice (an empty name: none); nothing where the shared table names it.
+std::optional<std::string> heldNameOf(const CWnd* wnd, const std::string& pictureStem);
 
 // The picture `wnd` shows for `pictureStem`, marked as the current choice where its frame holds it one; the
 // picture itself otherwise.

@@ -6,6 +6,7 @@
 #include "DesktopHost.h"
 #include "FrameMgr.h"
 #include "Globals.h"
+#include "HeldFaces.h"
 #include "HostTeardown.h"
 #include "Input.h"
 #include "Paths.h"
@@ -108,6 +109,11 @@ const std::string* NameTip::nameOf(const CButtonST& button)
 {
     if (button.PictureStem().empty() || button.HasOwnTip())
         return nullptr;
+    // A face the frame holds over the item names its own choice.
+    if (std::optional<std::string> held = heldNameOf(&button, button.PictureStem())) {
+        m_heldName = std::move(*held);
+        return m_heldName.empty() ? nullptr : &m_heldName;
+    }
     if (!m_names)
         m_names = ItemNames::load(paths::resolvePath(Globals::AppFilePath(ItemNames::kFile)));
     return m_names->find(button.PictureStem());

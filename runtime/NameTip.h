@@ -82,6 +82,7 @@ private:
 
     std::unique_ptr<Window> m_window;
     std::optional<ItemNames> m_names;
+    std::string m_heldName;       // the name a frame's held face gives the item last asked of
     HWND m_item { nullptr };      // the button or window the pointer rests on, or null
     CRect m_area;                 // on a window: the named area (screen) the pointer rests on
     std::string m_areaName;       // its name; empty while the pointer rests on a button

@@ -193,6 +193,31 @@ protected:
     {
         QuestionRoad::SetUp();
         m_route = testsupport::InputRoute::QtEvents;
+        NameTip::instance().setNames(builtNames());
+    }
+
+    void TearDown() override
+    {
+        NameTip::instance().setNames(ItemNames());
+        QuestionRoad::TearDown();
+    }
+
+    // The pointer brought to rest on a point of the frame until a tip would show.
+    void restOn(CPoint point)
+    {
+        ASSERT_NE(g_pCurFrame, nullptr);
+        g_pCurFrame->ClientToScreen(&point);
+        m_ui.moveTo(point);
+        m_ui.moveTo(point + CSize(1, 0));
+        m_ui.advance(NameTip::kDelayMs);
+    }
+
+    void click(CPoint point)
+    {
+        ASSERT_NE(g_pCurFrame, nullptr);
+        g_pCurFrame->ClientToScreen(&point);
+        m_ui.click(point);
+        m_ui.advance(NameTip::kDelayMs);
     }
 };
 
@@ -217,12 +242,39 @@ TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
         CQuestion& question = reachedFresh(c.question, c.frame);
         ASSERT_EQ(question.m_nCurFrame, c.frame) << m_script;
         ASSERT_NE(g_pCurFrame, nullptr);
-        CPoint screen = c.point;
-        g_pCurFrame->ClientToScreen(&screen);
-        m_ui.moveTo(screen);
-        m_ui.moveTo(screen + CSize(1, 0));
-        m_ui.advance(NameTip::kDelayMs);
+        restOn(c.point);
         EXPECT_EQ(NameTip::instance().shownText(), c.name);
+    }
+}
+
+// The SmartArt tools' 布局 gallery shows the layouts of the selected graphic's own kind, in the band and in
+// its drop-down, and names each so; the drop-down's cells past the kind's layouts are empty and named nothing.
+// A list keeps the gallery's shared list layouts.
+TEST_F(GalleryCellNames, TheLayoutGalleryShowsTheSelectedGraphicsKind)
+{
+    const CPoint bandCell(286, 95), more(479, 113);
+    const CPoint dropDownCell[] {{508, 157}, {508, 213}, {796, 213}};  // cells 1, 7 and 11 of its rows of six
+    const struct {
+        int question;
+        int frame;
+        const char* band;
+        const char* dropDown[3];
+    } cases[] = {
+        {3193, 2, "基本流程", {"基本流程", "重复弯曲", ""}},
+        {3189, 2, "组织结构图", {"组织结构图", "层次结构列表", ""}},
+        {3190, 2, "垂直项目符号列表", {"垂直项目符号列表", "线型列表", "图片题注列表"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question) + " frame " + std::to_string(c.frame));
+        CQuestion& question = reachedFresh(c.question, c.frame);
+        ASSERT_EQ(question.m_nCurFrame, c.frame) << m_script;
+        restOn(bandCell);
+        EXPECT_EQ(NameTip::instance().shownText(), c.band) << "the band's first cell";
+        click(more);
+        for (std::size_t k = 0; k < std::size(dropDownCell); ++k) {
+            restOn(dropDownCell[k]);
+            EXPECT_EQ(NameTip::instance().shownText(), c.dropDown[k]) << "the drop-down's cell " << k;
+        }
     }
 }
 

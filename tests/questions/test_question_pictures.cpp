@@ -1,10 +1,13 @@
 // What single questions' screens show, read off the course build's pictures: a cycle's arrows, a SmartArt
 // preview that waits for a choice, a document inserted as its first page, an album's turned picture, the
 // album's tool buttons clear of its list, the online templates under their heading, a published web page's
-// links to every slide, and the insert-object dialog's result words for the choice made.
+// links to every slide, the insert-object dialog's result words for the choice made, and a flipped picture's
+// handle to turn it.
 #include "BuiltSlide.h"
 
 #include <QImage>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,10 @@ bool photo(const QColor& c)
 {
     return c.saturation() > 60;
 }
+bool turningHandle(const QColor& c)
+{
+    return std::abs(c.red() - 112) < 30 && std::abs(c.green() - 208) < 30 && std::abs(c.blue() - 84) < 30;
+}
 
 TEST_F(BuiltSlide, QuestionScreensShowWhatTheProgramShows)
 {
@@ -55,6 +62,10 @@ TEST_F(BuiltSlide, QuestionScreensShowWhatTheProgramShows)
         {3018, 3, QRect(56, 240, 70, 40), dark, 60, 3000, "the heading over the online templates"},
         // The presentation published as a web page lists a link to each of its three slides.
         {3032, 5, QRect(15, 122, 80, 45), linkBlue, 30, 3000, "the links to slides 2 and 3"},
+        // 3141's picture flipped upside down: the handle to turn it stands below it, where its top now is.
+        {3141, 2, QRect(300, 208, 40, 26), turningHandle, 8, 200, "the handle above the picture before the flip"},
+        {3141, 3, QRect(300, 208, 40, 26), turningHandle, 0, 0, "no handle above the flipped picture"},
+        {3141, 3, QRect(300, 450, 40, 26), turningHandle, 8, 200, "the handle below the flipped picture"},
         // 插入对象 says what 由文件创建 does once it is chosen: two lines of words in 结果.
         {3425, 3, QRect(158, 345, 80, 28), dark, 20, 3000, "the second line of the result's words"},
     };

@@ -384,36 +384,56 @@ TEST(SlideView, TheBuildRefusesAViewUnlikeTheProgramsOwn)
     EXPECT_TRUE(std::ranges::any_of(oneLine.problems, [](const std::string& p) { return p.find("less than two lines") != std::string::npos; }));
 }
 
-// A menu keeps its icons in a column of their own down its left, its edge a line the words begin after: an
-// entry's icon stands in it and never over its words, and the column runs on past entries without an icon and
-// down the panel's gaps between groups.
+// A menu keeps its icons in a column of their own down its left, its edge a line the words begin a clear gap
+// after: an entry's icon stands in it and never over its words, and the column runs on past entries without an
+// icon and down the panel's gaps between groups. At both scales, read as the archive keeps the picture and as
+// a screen of 150 % shows it, the edge stands out from the column's tint and the words keep their gap.
 TEST(MenuLook, IconsStandInTheMenusOwnColumnBeforeTheWords)
 {
     testsupport::ensureApplication();
-    QImage image(200, 80, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
     const QRect panel(0, 0, 160, 80);
-    coursegen::drawMenuPanel(painter, panel);
     const QRect withIcon(coursegen::kMenuEntryInset, 2, 156, 22), without(coursegen::kMenuEntryInset, 40, 156, 22);
-    coursegen::drawMenuEntry(painter, withIcon, "新建幻灯片", false, false);
-    coursegen::drawMenuEntry(painter, without, "复制幻灯片", false, false);
-    painter.end();
     const int line = coursegen::kMenuEntryInset + coursegen::kMenuIconColumnLine;
-    const auto colourAt = [&](int x, int y) { return QColor(image.pixel(x, y)); };
-    for (const QRect& row : {withIcon, without}) {
-        for (int y = row.top(); y <= row.bottom(); ++y)
-            ASSERT_EQ(colourAt(line, y), coursegen::kMenuIconColumnEdge) << "the column's edge at y " << y;
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE("drawn at scale " + std::to_string(scale));
+        const coursegen::AtDrawingScale drawing(scale);
+        QImage drawn = coursegen::canvas(QSize(200, 80));
+        drawn.fill(Qt::black);
+        QPainter painter(&drawn);
+        coursegen::drawMenuPanel(painter, panel);
+        coursegen::drawMenuEntry(painter, withIcon, "新建幻灯片", false, false);
+        coursegen::drawMenuEntry(painter, without, "复制幻灯片", false, false);
+        painter.end();
+        const QImage kept = QImage::fromData(coursegen::archiveJpeg(drawn, 92)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(kept.isNull());
+        // One logical pixel as kept (the ordinary picture, or the twin's two pixels averaged) and as a screen
+        // of 150 % shows the twin.
+        const QImage logical = kept.scaled(200, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shown = kept.scaled(300, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto value = [&](int x, int y) { return QColor(logical.pixel(x, y)).value(); };
+        for (const QRect& row : {withIcon, without})
+            for (int y = row.top() + 1; y < row.bottom(); ++y)
+                ASSERT_LE(value(line, y), coursegen::kMenuIconColumn.value() - 24) << "the column's edge stands out at y " << y;
+        const auto darkestAcross = [&](int y) {
+            int darkest = 255;
+            for (int x = line * 3 / 2 - 2; x <= line * 3 / 2 + 3; ++x)
+                darkest = std::min(darkest, QColor(shown.pixel(x, y * 3 / 2)).value());
+            return darkest;
+        };
+        EXPECT_LE(darkestAcross(without.center().y()), QColor(shown.pixel((line - 4) * 3 / 2, without.center().y() * 3 / 2)).value() - 24)
+            << "the edge at 150 %";
+        EXPECT_NEAR(QColor(logical.pixel(line - 4, without.center().y())).blue(), coursegen::kMenuIconColumn.blue(), 6)
+            << "an entry without an icon";
+        EXPECT_NEAR(QColor(logical.pixel(line - 4, 31)).blue(), coursegen::kMenuIconColumn.blue(), 6) << "the gap between entries";
+        const auto inked = [&](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += qGray(logical.pixel(x, y)) < 160;
+            return count;
+        };
+        EXPECT_GT(inked(QRect(withIcon.left(), withIcon.top(), line - withIcon.left(), withIcon.height())), 10) << "its icon";
+        EXPECT_EQ(inked(QRect(line + 2, without.top(), 5, without.height())), 0) << "a clear gap between the edge and the words";
+        EXPECT_GT(inked(QRect(line + 7, without.top(), 100, without.height())), 10) << "the words after the gap";
     }
-    EXPECT_EQ(colourAt(line - 4, without.center().y()), coursegen::kMenuIconColumn) << "an entry without an icon";
-    EXPECT_EQ(colourAt(line - 4, 31), coursegen::kMenuIconColumn) << "the gap between entries";
-    const auto inked = [&](const QRect& area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += qGray(image.pixel(x, y)) < 160;
-        return count;
-    };
-    EXPECT_GT(inked(QRect(withIcon.left(), withIcon.top(), line - withIcon.left(), withIcon.height())), 10) << "its icon";
-    EXPECT_GT(inked(QRect(line + 2, without.top(), 100, without.height())), 10) << "the words after the column";
 }

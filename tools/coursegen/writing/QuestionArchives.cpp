@@ -955,8 +955,8 @@ std::vector<std::pair<std::string, coursegen::HeldFace>> heldFacesOf(int ribbonC
 }
 
 // What the live ribbon holds on each frame whose class lays one, or whose picture's ribbon answers its tabs, as
-// lines "RIBBON_n=stem,picture,x,y;…": it draws each held face over its shared picture of that stem, at x,y
-// within it. The faces become pictures of the question, one per distinct face. A face is told apart and named
+// lines "RIBBON_n=stem,picture,x,y[,name];…": it draws each held face over its shared picture of that stem, at
+// x,y within it, and names the item so where the face shows another choice. The faces become pictures of the question, one per distinct face. A face is told apart and named
 // by its ordinary drawing, whatever the run's scale: a dense run's twin of a face then bears the name the
 // ordinary archive's script gives it, where faces alike at one scale but not the other would number apart.
 std::string heldItemsScript(const coursegen::QuestionSource& source, const std::vector<coursegen::FrameSurvey>& surveys,
@@ -991,7 +991,7 @@ std::string heldItemsScript(const coursegen::QuestionSource& source, const std::
                 named = nameOfFace.emplace(std::move(ordinaryBytes), name).first;
             }
             line += (line.empty() ? "" : ";") + stem + ',' + named->second + ',' + std::to_string(face.at.x()) + ',' +
-                    std::to_string(face.at.y());
+                    std::to_string(face.at.y()) + (face.name ? ',' + *face.name : std::string());
         }
         if (!line.empty())
             lines += "RIBBON_" + std::to_string(k + 1) + '=' + line + '\n';

@@ -339,7 +339,7 @@ std::optional<FacePlan> lineFace(const QRect& inner, const Label& label, const F
         plan.artRect = QRect(inner.left() + (style == FaceStyle::MenuEntry ? std::max(0, (kMenuColumn - artWidth) / 2) : 0),
                              inner.center().y() - side / 2 + (side % 2 ? 0 : 1), artWidth, side);
     }
-    const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn, artWidth + gap) : showsArt ? artWidth + gap : 0;
+    const int gutter = style == FaceStyle::MenuEntry ? std::max(kMenuColumn + kMenuWordsGap, artWidth + gap) : showsArt ? artWidth + gap : 0;
     const QRect words(inner.left() + gutter, inner.top(), inner.width() - gutter, inner.height());
     const bool left = style == FaceStyle::MenuEntry || showsArt;
     plan.text = setLabel(words, label, kSmallestLetters, left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, 2, breaks);

@@ -57,8 +57,10 @@ void drawGlyph(QPainter& painter, const QRect& rect, const std::string& label);
 // and sets its words after it, a gallery's cell is the picture of its choice alone (the program names it in
 // its tooltip), in the gallery's family of samples where a name means more than one choice.
 enum class FaceStyle { Button, MenuEntry, GalleryCell };
-// How wide a menu entry's picture column is: its words start past it, its parting lines too.
+// How wide a menu entry's picture column is: its words start past it, after a clear gap that keeps them apart
+// from the column's edge as the program's menus do, and its parting lines too.
 inline constexpr int kMenuColumn = 22;
+inline constexpr int kMenuWordsGap = 5;
 
 // What a face shows.
 struct FacePlan {

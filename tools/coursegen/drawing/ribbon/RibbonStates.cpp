@@ -263,6 +263,84 @@ HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, co
     return {platform::logicalCopy(room, covered), covered.topLeft()};
 }
 
+namespace {
+
+// The layouts of each kind of SmartArt graphic but the lists, as the program's 布局 gallery orders them.
+struct KindLayouts {
+    std::vector<std::string_view> types;  // the scene's "type=" of a graphic of the kind
+    std::vector<std::string_view> layouts;
+};
+const KindLayouts kKindLayouts[] {
+    {{"process", "arrowprocess"},
+     {"基本流程", "交替流", "连续块状流程", "递增箭头流程", "流程箭头", "基本 V 形流程", "重复弯曲", "重复蛇形流程", "分段流程",
+      "向上箭头"}},
+    {{"cycle"},
+     {"基本循环", "文本循环", "块循环", "不定向循环", "连续循环", "多向循环", "分段循环", "基本饼图", "射线循环", "齿轮",
+      "基本射线图", "分离射线", "聚合射线", "循环矩阵"}},
+    {{"hierarchy", "org"},
+     {"组织结构图", "层次结构", "标记的层次结构", "表层次结构", "水平层次结构", "水平多层层次结构", "层次结构列表"}},
+    {{"venn", "radialvenn"},
+     {"平衡", "平衡箭头", "分离射线", "聚合射线", "基本射线图", "射线维恩图", "基本维恩图", "线性维恩图", "堆积维恩图", "目标图"}},
+};
+
+// The gallery's cells in the order they read: the band's three, then the drop-down's rows of six (two in the
+// last), its stems numbered by row and column.
+std::vector<std::string> layoutCells()
+{
+    std::vector<std::string> cells {"menu_smart\\btn_10_08", "menu_smart\\btn_10_09", "menu_smart\\btn_10_10"};
+    constexpr int kRowLengths[] {6, 6, 6, 6, 6, 2};
+    for (int row = 0; row < int(std::size(kRowLengths)); ++row)
+        for (int column = 0; column < kRowLengths[row]; ++column)
+            cells.push_back("menu_smart\\btn_10_13_0" + std::to_string(row + 1) + "0" + std::to_string(column + 1));
+    return cells;
+}
+
+// The cell's face showing the layout (none: empty), inside the edge the pointer lights.
+HeldFace layoutFace(const ribbon::PictureSpec& cell, const std::string& layout)
+{
+    constexpr int kLitEdge = 2;
+    const QRect all(QPoint(0, 0), cell.size);
+    QImage face = canvas(cell.size);
+    QPainter painter(&face);
+    painter.fillRect(all, isRibbonMenuPicture(cell.name) ? ribbon::kMenuFace : kBandFace);
+    if (!layout.empty()) {
+        const Label label {layout};
+        drawItemFace(painter, cell, &label, kItemInk, FaceStyle::GalleryCell, Sample::Kind::SmartArt);
+    }
+    painter.end();
+    const QRect kept = all.adjusted(kLitEdge, kLitEdge, -kLitEdge, -kLitEdge);
+    return {platform::logicalCopy(face, kept), kept.topLeft(), layout};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, HeldFace>> smartArtLayoutFaces(const Scene& scene)
+{
+    std::vector<std::pair<std::string, HeldFace>> faces;
+    const std::vector<Selection> selected = selectionOf(scene);
+    const auto graphic = std::find_if(selected.begin(), selected.end(),
+                                      [](const Selection& s) { return s.object && s.object->kind == "smartart"; });
+    if (graphic == selected.end())
+        return faces;
+    const std::string type = graphic->object->option("type");
+    const auto kind = std::find_if(std::begin(kKindLayouts), std::end(kKindLayouts), [&](const KindLayouts& k) {
+        return std::find(k.types.begin(), k.types.end(), type) != k.types.end();
+    });
+    if (kind == std::end(kKindLayouts))
+        return faces;
+    const std::vector<std::string> cells = layoutCells();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const ribbon::PictureSpec* cell = specOf(cells[k]);
+        if (!cell)
+            continue;
+        // The band shows the kind's first three; the drop-down all of them from its first cell.
+        const std::size_t index = k < 3 ? k : k - 3;
+        const std::string layout = index < kind->layouts.size() ? std::string(kind->layouts[index]) : std::string();
+        faces.emplace_back(cells[k], layoutFace(*cell, layout));
+    }
+    return faces;
+}
+
 std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates& states, const Scene& scene,
                                                               const LabelTable& labels)
 {
@@ -275,6 +353,8 @@ std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates
         if (HeldFace face = sizeFaceOf(band, scene); !face.image.isNull())
             faces.emplace_back(band, std::move(face));
     }
+    for (auto& layout : smartArtLayoutFaces(scene))
+        faces.push_back(std::move(layout));
     return faces;
 }
 

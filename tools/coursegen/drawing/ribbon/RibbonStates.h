@@ -59,13 +59,24 @@ private:
 struct HeldFace {
     QImage image;
     QPoint at;
+    // Where the face shows another choice than the item's shared picture: what the program names it (empty:
+    // nothing, a cell the program's gallery does not have there).
+    std::optional<std::string> name {};
 };
 // A toggle held down is its whole face, pressed.
 HeldFace heldFaceOf(const std::string& picture, const RibbonItemState& state, const LabelTable& labels);
 
+// The layouts the SmartArt tools' 布局 gallery shows for the selected graphic, by picture stem (lower case): the
+// shared pictures show the list layouts; a graphic of another kind (a process, a cycle, a hierarchy, a
+// relationship) shows its own kind's in the band's cells and the drop-down's, in the program's order, the
+// drop-down's cells past them empty and named nothing. Each face leaves the item's edge, which lights under the
+// pointer, showing round it. None for a list or no graphic selected.
+std::vector<std::pair<std::string, HeldFace>> smartArtLayoutFaces(const Scene& scene);
+
 // Every face a frame's ribbon holds over its shared pictures, by picture stem (lower case): what its boxes and
-// check boxes hold (heldFaceOf), and on a tool's band with a size group the height and width of the selected
-// object that tool serves ("6.2 厘米", as its size dialog reads them). A live ribbon draws these over its
+// check boxes hold (heldFaceOf), on a tool's band with a size group the height and width of the selected
+// object that tool serves ("6.2 厘米", as its size dialog reads them), and the selected SmartArt graphic's
+// layouts (smartArtLayoutFaces). A live ribbon draws these over its
 // pictures, a drawn frame over its screenshot (drawRibbonStates), so both read alike.
 std::vector<std::pair<std::string, HeldFace>> ribbonFacesHeld(const RibbonStates& states, const Scene& scene,
                                                               const LabelTable& labels);

@@ -1794,8 +1794,8 @@ void drawSelection(Writer& w, const Scene& scene)
         if (const std::optional<QRect> box = objectBox(scene, object)) {
             if (const SelectionMark mark = selectionMarkOf(object, selected.how); mark == SelectionMark::GraphicFrame)
                 holderFrame(box);
-            else
-                drawSelectionMark(w.painter, w.map(*box), mark, object.number("rotate", 0));
+            else  // flipped upside down, its handle to turn it stands below it, where its top now is
+                drawSelectionMark(w.painter, w.map(*box), mark, object.number("rotate", 0) + (object.option("flip") == "v" ? 180 : 0));
             w.record(*box, selected.how == Selecting::Text ? "the box whose text is edited" : "the selected object");
         }
     }
