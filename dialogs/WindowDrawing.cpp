@@ -1385,11 +1385,13 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             const auto classRadio = std::find_if(controls.begin(), controls.end(), [&](const LiveControl& c) {
                 return kind == "radio" && c.kind == LiveControl::Kind::Radio && atCorner(c.rect);
             });
-            const std::optional<QRect> laid = classMark != laidMarks.end()    ? std::optional<QRect>(qrectOf(*classMark))
-                                              : classRadio != controls.end() ? std::optional<QRect>(qrectOf(classRadio->rect))
-                                                                             : std::nullopt;
-            radioOrCheck(screen, at(s), s.words.empty() ? QString() : q(s.words.front()), kind == "radio", s.flag("on"), laid, s.option("ink") != "grey",
-                         s.number("mark", 13));
+            std::optional<QRect> laidMark;
+            if (classMark != laidMarks.end())
+                laidMark.emplace(qrectOf(*classMark));
+            else if (classRadio != controls.end())
+                laidMark.emplace(qrectOf(classRadio->rect));
+            radioOrCheck(screen, at(s), s.words.empty() ? QString() : q(s.words.front()), kind == "radio", s.flag("on"), laidMark,
+                         s.option("ink") != "grey", s.number("mark", 13));
         } else if (kind == "group") {
             platform::look::groupFrame(painter, qrectOf(*s.rect), q(s.words.front()), platform::look::dialogFont());
         } else if (kind == "tabs") {
