@@ -210,13 +210,16 @@ std::optional<DialogAnswer> pressControl(DialogState& state, const SceneStatemen
         const QRect r = rectOf(*shown.rect);
         if (!r.contains(at))
             return std::nullopt;
-        // The cells as the gallery lays them (WindowDrawing's drawGallery): rows of cells from its corner.
-        const int cellW = std::max(1, shown.number("w", 76)), cellH = std::max(1, shown.number("h", 64));
-        const int perRow = std::max(1, (r.width() - 4) / cellW);
-        const int column = (at.x() - r.left() - 2) / cellW, row = (at.y() - r.top() - 2) / cellH;
-        if (greyed(shown) || at.x() < r.left() + 2 || at.y() < r.top() + 2 || column >= perRow)
+        if (greyed(shown))
             return DialogAnswer::None;
-        return take(state, defined, std::size_t(row * perRow + column));
+        // A cell takes the press in its whole room, the gaps between cells included; the part of a scrolled
+        // page's gallery out of sight takes none.
+        const int cellW = std::max(1, shown.number("w", 76)), cellH = std::max(1, shown.number("h", 64));
+        const std::vector<QRect> cells = galleryCellPlaces(shown);
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            if (QRect(cells[k].topLeft(), QSize(cellW, cellH)).contains(at))
+                return take(state, defined, k);
+        return DialogAnswer::None;
     }
     if (kind == "tabs" && shown.point) {
         const std::vector<QRect> tabs = tabPlaces(shown);

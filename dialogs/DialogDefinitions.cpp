@@ -366,6 +366,20 @@ bool withinRoom(const SceneStatement& s, const CRect& room)
     return place.top >= room.top && bottom <= room.bottom;
 }
 
+// A gallery longer than the room its scrolled page shows: the part in the room stands there, its cells laid on the
+// whole of it as the page's scroll bar moves it ("cutabove", "cutbelow": how much of it is out of sight), those
+// out of sight cut away. False for any other statement, or a gallery wholly out of the room.
+bool partShown(SceneStatement& s, const CRect& room)
+{
+    if (s.kind != "gallery" || !s.rect || s.rect->bottom <= room.top || s.rect->top >= room.bottom)
+        return false;
+    s.options["cutabove"] = std::to_string(std::max(0, room.top - s.rect->top));
+    s.options["cutbelow"] = std::to_string(std::max(0, s.rect->bottom - room.bottom));
+    s.rect->top = std::max(s.rect->top, room.top);
+    s.rect->bottom = std::min(s.rect->bottom, room.bottom);
+    return true;
+}
+
 // A scrolled page's bar along its right edge, its thumb as far down as the page is.
 SceneStatement pageScrollBar(const DialogPage& page, int down)
 {
@@ -464,7 +478,7 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
         SceneStatement s = defined.statement;
         if (scrolled && defined.page == state.page) {
             shiftedBy(s, CPoint(0, -state.downOfPage()));
-            if (!withinRoom(s, scrolled->area))
+            if (!withinRoom(s, scrolled->area) && !partShown(s, scrolled->area))
                 continue;
         }
         // Whether the box or choice an option of the statement names is ticked; nothing where it names none.

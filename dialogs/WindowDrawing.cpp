@@ -827,15 +827,17 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
     painter.fillRect(r, Qt::white);
     painter.setPen(kBorder);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
-    const int cellW = s.number("w", 76), cellH = s.number("h", 64);
     const int selected = s.number("sel", -1);
-    const int perRow = std::max(1, (r.width() - 4) / cellW);
     if (const std::string fault = art.choicesFault(s.words, s.option("type")); !fault.empty())
         screen.problem("gallery at " + std::to_string(r.left()) + "," + std::to_string(r.top()) + ": " + fault);
-    for (std::size_t k = 0; k < s.words.size(); ++k) {
-        const QRect cell(r.left() + 2 + int(k) % perRow * cellW, r.top() + 2 + int(k) / perRow * cellH, cellW - 4, cellH - 4);
-        if (cell.bottom() > r.bottom())
-            break;
+    // A gallery its page shows a part of shows its cells cut at the part's edges.
+    painter.save();
+    painter.setClipRect(r);
+    const std::vector<QRect> cells = galleryCellPlaces(s);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const QRect cell = cells[k];
+        if (!cell.intersects(r))
+            continue;
         if (int(k) + 1 == selected) {
             painter.fillRect(cell, QColor(255, 231, 162));
             painter.setPen(QColor(230, 170, 70));
@@ -849,7 +851,7 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
                 clipMenuBar(painter, cell);
             // A picture or a movie shows no words: the organizer names it on hover (a sound prints its name).
             if (type != "sound") {
-                screen.named(cell, "a clip", s.words[k]);
+                screen.named(cell & r, "a clip", s.words[k]);
                 continue;
             }
         } else if (s.option("type") == "photo") {
@@ -875,13 +877,13 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
             painter.restore();
         } else if (s.option("type") == "gradient" && cell.height() < kFillEdgeToEdge) {
             fillFace(painter, cell.adjusted(3, 3, -3, -3), "gradient", s.words[k]);  // a preset's fill, named on hover
-            screen.named(cell, "a gallery choice", s.words[k]);
+            screen.named(cell & r, "a gallery choice", s.words[k]);
             continue;
         } else if (s.option("type") == "text" && art.sampleKind(s.words[k], SampleKind::Numbering) == SampleKind::Numbering) {
             // A numbering's cell shows three numbered lines, as the program samples it; named on hover.
             wordsCell(screen, cell);
             art.sample(painter, cell.adjusted(4, 4, -4, -4), s.words[k], SampleKind::Numbering);
-            screen.named(cell, "a gallery choice", s.words[k]);
+            screen.named(cell & r, "a gallery choice", s.words[k]);
             continue;
         } else if (s.option("type") == "text") {
             wordsCell(screen, cell);
@@ -898,11 +900,12 @@ void drawGallery(ScreenPainter& screen, const DialogArt& art, const SceneStateme
                 art.sample(painter, cell.adjusted(6, 6, -6, -6), s.words[k], SampleKind::SmartArt);
             else
                 galleryPicture(painter, art, cell.adjusted(6, 6, -6, -6), s.option("type"), s.words[k]);
-            screen.named(cell, "a gallery choice", s.words[k]);
+            screen.named(cell & r, "a gallery choice", s.words[k]);
             continue;
         }
-        screen.drawn(cell, "a gallery choice");
+        screen.drawn(cell & r, "a gallery choice");
     }
+    painter.restore();
     screen.drawn(r, "a gallery");
     // A SmartArt gallery's pane beside it ("preview=L,T,R,B") shows the chosen layout, and stays blank until one
     // is: a layout the learner has still to pick never shows there first.
@@ -1161,6 +1164,23 @@ std::vector<QRect> tabPlaces(const SceneStatement& tabs)
         x += width;
     }
     return places;
+}
+
+std::vector<QRect> galleryCellPlaces(const SceneStatement& gallery)
+{
+    std::vector<QRect> cells;
+    if (!gallery.rect)
+        return cells;
+    const QRect r = qrectOf(*gallery.rect).adjusted(0, -gallery.number("cutabove", 0), 0, gallery.number("cutbelow", 0));
+    const int cellW = std::max(1, gallery.number("w", 76)), cellH = std::max(1, gallery.number("h", 64));
+    const int perRow = std::max(1, (r.width() - 4) / cellW);
+    for (std::size_t k = 0; k < gallery.words.size(); ++k) {
+        const QRect cell(r.left() + 2 + int(k) % perRow * cellW, r.top() + 2 + int(k) / perRow * cellH, cellW - 4, cellH - 4);
+        if (cell.bottom() > r.bottom())
+            break;
+        cells.push_back(cell);
+    }
+    return cells;
 }
 
 std::vector<QRect> listEntryPlaces(const SceneStatement& list)

@@ -29,6 +29,11 @@ std::vector<QRect> tabPlaces(const SceneStatement& tabs);
 // Where each entry of a list box stands that its box has room for ("list L,T,R,B A|B [row=H]": rows of H,
 // 18 by default, from just inside its top).
 std::vector<QRect> listEntryPlaces(const SceneStatement& list);
+// Where each cell of a gallery stands ("gallery L,T,R,B w=W h=H A|B": rows of W x H cells from just inside its
+// corner, as many to a row as its width holds), down to the last its place holds whole. A gallery a scrolled
+// page shows only a part of ("cutabove=N cutbelow=N": how much of it is out of sight above and below) lays them
+// on the whole; cells beyond the part shown stand there too, out of sight.
+std::vector<QRect> galleryCellPlaces(const SceneStatement& gallery);
 // A list scrolled down its entries ("from=K": the K-th entry the first in its box) as its box shows it: the
 // entries above left out, its selected, ticked and focused entries counted from the first shown.
 SceneStatement listAsScrolled(const SceneStatement& list);

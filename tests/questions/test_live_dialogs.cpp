@@ -534,6 +534,40 @@ TEST_F(LiveDialogInQuestion, TheOptionsLongPageScrollsUnjudgedUntilItsBarReaches
     EXPECT_EQ(recorded(), (sourced::Pairs {{3, 1}}));
 }
 
+// 插入图表's column charts run on below its view as the program's list does: the view's foot shows the tops of
+// the next row, the wheel brings the rest up, and a chart from there is chosen by a press, unrecorded; the part
+// of the list out of sight takes no press.
+TEST_F(LiveDialogInQuestion, AGalleryLongerThanItsViewShowsItsCellsAsItsPageScrolls)
+{
+    open(3236, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    // The gallery at 140,50 of the window at 260,110, cells 116 x 84; the view ends at 334.
+    const QPoint corner(260 + 140 + 2, 110 + 50 + 2);
+    const auto inkIn = [](const QImage& image, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += QColor(image.pixel(x, y)).saturation() > 80;
+        return count;
+    };
+    const QImage before = screen();
+    EXPECT_GT(inkIn(before, QRect(corner.x(), corner.y() + 3 * 84 + 8, 4 * 116 - 20, 110 + 334 - (corner.y() + 3 * 84 + 8) - 1)), 100)
+        << "the fourth row's tops at the view's foot";
+    for (int notch = 0; notch < 8; ++notch)
+        wheelOnFrame(CPoint(corner.x() + 200, corner.y() + 150), -120);
+    const int down = dialog->state().downOfPage();
+    ASSERT_GT(down, 0);
+    // 三维棱锥图, the last of the nineteen: row 5, column 3.
+    const QRect last(corner.x() + 2 * 116, corner.y() + 4 * 84 - down, 112, 80);
+    ASSERT_GE(last.top(), 110 + 26) << "scrolled into the view";
+    EXPECT_GT(inkIn(screen(), last), 100) << "its picture shows";
+    clickOnFrame(CPoint(last.center().x(), last.center().y()));
+    EXPECT_EQ(control(dialog->state(), "图表类型").option("sel"), "19");
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
 TEST_F(LiveDialogInQuestion, TheOptionsPagesAndBoxesAnswerAndItsCrossClosesUnrecorded)
 {
     open(3369, 2);
