@@ -407,6 +407,9 @@ void CFrameMgr::ReadFrameScript()
 {
     const ProfileSection script(kSection, Globals::UserContentPath(kCourseScript));
     auto scriptString = [&script](const std::string& name) { return script.GetString(name, "", kValueBuffer); };
+    // The course build's own lines (places, names, held faces, live dialogs) are read whole: on a busy frame they
+    // run past the buffer the program's own keys are read into, and a cut line loses the places at its end.
+    auto builtLine = [&script](const std::string& name) { return script.GetString(name, ""); };
     for (int j = 1; j <= kMaxFrames; ++j) {
         auto* info = new CFrameInfo;  // owned by m_arOwnedObjects from its constructor on
         info->m_nFrame = j;
@@ -426,30 +429,30 @@ void CFrameMgr::ReadFrameScript()
         }
         ++m_nFrameCount;
         info->m_strFocus = scriptString(key("focus_%d", j));
-        info->m_arResult = framescript::parseRects(scriptString(key("RESULT_%d", j)));
-        info->m_arDialogs = framescript::parseRects(scriptString(key("WINDOW_%d", j)));
-        info->m_arDialogWindows = framescript::parseRects(scriptString(key("DIALOG_%d", j)));
-        info->m_arRead = framescript::parseRects(scriptString(key("READ_%d", j)));
-        info->m_arJudged = framescript::parseRects(scriptString(key("JUDGED_%d", j)));
-        info->m_arWorkedOn = framescript::parseRects(scriptString(key("WORK_%d", j)));
-        info->m_arHeldItems = framescript::parseHeldItems(scriptString(key("RIBBON_%d", j)));
-        info->m_arNamed = framescript::parseNamedAreas(scriptString(key("NAMED_%d", j)));
-        info->m_arChosen = framescript::parseChosenItems(scriptString(key("CHOSEN_%d", j)));
-        const auto head = framescript::scanInts<2>(scriptString(key("HEAD_%d", j)));
+        info->m_arResult = framescript::parseRects(builtLine(key("RESULT_%d", j)));
+        info->m_arDialogs = framescript::parseRects(builtLine(key("WINDOW_%d", j)));
+        info->m_arDialogWindows = framescript::parseRects(builtLine(key("DIALOG_%d", j)));
+        info->m_arRead = framescript::parseRects(builtLine(key("READ_%d", j)));
+        info->m_arJudged = framescript::parseRects(builtLine(key("JUDGED_%d", j)));
+        info->m_arWorkedOn = framescript::parseRects(builtLine(key("WORK_%d", j)));
+        info->m_arHeldItems = framescript::parseHeldItems(builtLine(key("RIBBON_%d", j)));
+        info->m_arNamed = framescript::parseNamedAreas(builtLine(key("NAMED_%d", j)));
+        info->m_arChosen = framescript::parseChosenItems(builtLine(key("CHOSEN_%d", j)));
+        const auto head = framescript::scanInts<2>(builtLine(key("HEAD_%d", j)));
         info->m_nHeadContext = head[0];
         info->m_nHeadTab = head[1];
         // "LIVE" or "PANE": the head, then as many lines as the count says.
         const auto readOpening = [&](const std::string& name, std::string& opening, std::vector<std::string>& stateLines) {
-            opening = scriptString(key((name + "_%d").c_str(), j));
+            opening = builtLine(key((name + "_%d").c_str(), j));
             if (opening.empty())
                 return;
             const int stated = std::clamp(script.GetInt(key((name + "_%d_LC").c_str(), j), 0), 0, kMaxLiveDialogLines);
             for (int k = 1; k <= stated; ++k)
-                stateLines.push_back(scriptString(key((name + "_%d_LINE_%d").c_str(), j, k)));
+                stateLines.push_back(builtLine(key((name + "_%d_LINE_%d").c_str(), j, k)));
         };
         readOpening("LIVE", info->m_strLiveDialog, info->m_arLiveDialogLines);
         readOpening("PANE", info->m_strLivePane, info->m_arLivePaneLines);
-        info->m_strLaid = scriptString(key("LAID_%d", j));
+        info->m_strLaid = builtLine(key("LAID_%d", j));
         const auto hint = framescript::scanInts<4>(scriptString(key("TISHI_%d", j)));
         std::copy(hint.begin(), hint.end(), info->m_helpInfo.m_rcHint);
         info->m_helpInfo.m_bTrans = script.GetInt(key("TISHI_%d_TRANS", j), 0);

@@ -129,6 +129,26 @@ TEST_F(EngineTest, FrameScriptFillsTheFrameRecords)
     EXPECT_EQ(panel, CRect(375, 228, 775, 328));
 }
 
+// A busy frame's places run past the 1022 characters the program's own keys keep; a cut line would lose the
+// places at its end (the last cells of a gallery lost their names so). The hint keeps the program's own limit.
+TEST_F(EngineTest, TheBuildsOwnLinesAreReadWholeWhileTheHintKeepsItsLimit)
+{
+    std::string places;
+    for (int k = 0; k < 120; ++k)
+        places += std::to_string(100 + k) + ",200," + std::to_string(110 + k) + ",210;";
+    ASSERT_GT(places.size(), 1500u);
+    const std::string longHint(1500, 'x');
+    writeFrames(1, {"RESULT_1=" + places, "LAID_1=" + places, "TISHI_1=10,20,300", "TISHI_1_LC=1",
+                    "TISHI_1_LINE_1=(255,0,0)," + longHint});
+    CTestQuestion& question = create();
+    const CFrameInfo& first = frameInfo(question, 1);
+    ASSERT_EQ(first.m_arResult.size(), 120u);
+    EXPECT_EQ(first.m_arResult.back(), CRect(219, 200, 229, 210));
+    EXPECT_EQ(first.m_strLaid, places);
+    ASSERT_EQ(first.m_helpInfo.m_arLines.size(), 1u);
+    EXPECT_EQ(first.m_helpInfo.m_arLines[0]->m_strText, longHint.substr(0, 1022 - std::string("(255,0,0),").size()));
+}
+
 // The finish panel stands centred unless that hides what the question changed; then at the free place
 // nearest the centre, on the frame. Where no place is free it stays centred.
 TEST_F(EngineTest, TheFinishPanelKeepsOffWhatTheQuestionChanged)
