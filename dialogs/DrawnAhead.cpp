@@ -1,7 +1,12 @@
 #include "DrawnAhead.h"
 
+#include "FrameInfo.h"
+#include "FrameMgr.h"
+#include "FreedMemory.h"
+#include "Globals.h"
 #include "LiveDialog.h"
 #include "PictureScale.h"
+#include "PieceRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
@@ -29,8 +34,11 @@ DrawnAhead::DrawnAhead(const DialogBook& book, int scale, QObject* parent) : QOb
         if (!drawSome(kSliceMs))
             m_slices.stop();
     });
-    if (m_total != 0)
+    if (m_total != 0) {
         m_canvas = platform::scaledCanvas(largest.expandedTo(QSize(1, 1)), QImage::Format_RGB32, m_scale);
+        m_pieceBytes = std::size_t(m_canvas.sizeInBytes());
+    }
+    readyRoom();
     openPage();
 }
 
@@ -50,12 +58,25 @@ void DrawnAhead::openPage()
             m_statements.push_back(std::move(s));
 }
 
+void DrawnAhead::readyRoom()
+{
+    if (m_pieceBytes != 0 && !pieceRoom().ready())
+        pieceRoom().reserve(m_pieceBytes);
+}
+
+bool DrawnAhead::done() const
+{
+    return m_drawn == m_total && (m_pieceBytes == 0 || pieceRoom().ready());
+}
+
 bool DrawnAhead::drawSome(int budgetMs)
 {
     if (done())
         return false;
     QElapsedTimer slice;
     slice.start();
+    if ((m_pieceBytes != 0 && pieceRoom().touchSome(budgetMs)) || m_drawn == m_total)
+        return !done();
     {
         // The art's pictures are copied, not drawn: a picture of nothing gives the drawing its places alone.
         const PictureArt art {QImage()};
@@ -68,9 +89,9 @@ bool DrawnAhead::drawSome(int budgetMs)
             ++m_drawn;
             ++m_page;
             openPage();
-        } while (!done() && slice.elapsed() < budgetMs);
+        } while (m_drawn < m_total && slice.elapsed() < budgetMs);
     }
-    if (done())
+    if (m_drawn == m_total)
         m_canvas = QImage();
     return !done();
 }
@@ -86,15 +107,33 @@ namespace {
 
 QPointer<DrawnAhead> g_drawingAhead;
 
+// The room goes with the other freed memory unless the question open draws windows in it.
+void letRoomGoWithQuestion()
+{
+    freedmemory::forgetFirst([] {
+        if (!g_pCurTM || !drawsWindows(g_pCurTM->m_arFrames))
+            pieceRoom().letGo();
+    });
+}
+
 }  // namespace
 
 void drawProgramDialogsAhead()
 {
     static bool started = false;
     QCoreApplication* application = QCoreApplication::instance();
-    if (started || !application)
+    if (!application)
         return;
+    if (started) {
+        // The dialogs are drawn once a process; the room again where it went since.
+        if (g_drawingAhead) {
+            g_drawingAhead->readyRoom();
+            g_drawingAhead->startSlices();
+        }
+        return;
+    }
     started = true;
+    letRoomGoWithQuestion();
     // Both the application's children, so that neither outlives it. It waits for the worker reading the
     // definitions rather than reading them itself on the GUI thread.
     auto* waiting = new QTimer(application);

@@ -5,7 +5,7 @@
 // a dense screen's scale, past a frame's time), every later one only a millisecond or two. Drawing every page
 // of every defined dialog ahead fills those caches with the faces, sizes and words the dialogs use, a few
 // things at a time in idle slices of the GUI thread (whose caches they are), so that input waits for at most
-// one short slice.
+// one short slice. The room the pieces of the screen are drawn in (PieceRoom.h) is readied in the same slices.
 #include "DialogDefinitions.h"
 
 #include <QImage>
@@ -22,7 +22,8 @@ public:
     static constexpr int kSliceMs = 3;
     static constexpr int kPauseMs = 8;
 
-    // Every page of every dialog of `book` (its panes too), at `scale` device pixels to a logical one.
+    // Every page of every dialog of `book` (its panes too), at `scale` device pixels to a logical one, and the
+    // program's room for pieces as large as the largest of them.
     DrawnAhead(const DialogBook& book, int scale, QObject* parent = nullptr);
 
     // Draws for up to `budgetMs`, at least one thing; false once everything is drawn.
@@ -34,7 +35,10 @@ public:
 
     std::size_t drawn() const { return m_drawn; }
     std::size_t total() const { return m_total; }
-    bool done() const { return m_drawn == m_total; }
+    // Everything drawn and the room ready.
+    bool done() const;
+    // Readies the room again where it was let go since: the slices go on until it is.
+    void readyRoom();
 
 private:
     struct Page {
@@ -51,6 +55,7 @@ private:
     std::size_t m_drawn { 0 };
     std::size_t m_total { 0 };
     QImage m_canvas;  // as large as the largest dialog; let go once everything is drawn
+    std::size_t m_pieceBytes { 0 };  // the room each piece is given: the canvas's size
     QTimer m_slices;
 };
 

@@ -454,6 +454,12 @@ std::unique_ptr<CFrameAnswers> livePaneOf(const CFrameInfo& info, int closesTo)
 
 }  // namespace
 
+bool drawsWindows(const std::vector<CFrameInfo*>& frames)
+{
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const CFrameInfo* info) { return !info->m_strLiveDialog.empty() || !info->m_strLivePane.empty(); });
+}
+
 std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n)
 {
     if (n < 1 || n > int(frames.size()))

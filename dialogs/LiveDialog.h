@@ -103,6 +103,9 @@ private:
     ClassLaid m_laid;  // what the class lays over the window, its buttons' faces as the picture shows them
 };
 
+// Whether any of the frames opens a defined dialog or shows a defined pane, which the program draws itself.
+bool drawsWindows(const std::vector<CFrameInfo*>& frames);
+
 // The live dialog of frame `n` (from 1) of the frames' infos, else the docked pane it shows; none where it opens
 // no defined dialog and shows no defined pane.
 std::unique_ptr<CFrameAnswers> liveDialogOf(const std::vector<CFrameInfo*>& frames, int n);

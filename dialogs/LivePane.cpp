@@ -3,6 +3,7 @@
 #include "DrawnThings.h"
 #include "PaneRows.h"
 #include "PictureScale.h"
+#include "PieceRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
@@ -256,11 +257,15 @@ DrawnOverPicture insideOverPicture(const QImage& picture, const DialogState& sta
 {
     const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
     const QRect part = changedPart(picture, inside, list);
-    DrawnOverPicture drawn {picture.copy(platform::pixelRect(picture, part)), part.topLeft()};
+    // Drawn in the room kept for pieces: no copy of the picture, no fresh pages to fault in on a first display.
+    DrawnOverPicture drawn {pieceRoom().lend(platform::pixelRect(picture, part).size(), picture.format()), part.topLeft()};
     drawn.piece.setDevicePixelRatio(picture.devicePixelRatio());
     {
         ScreenPainter screen(drawn.piece, part.topLeft());
         QPainter& painter = screen.painter();
+        // The inside is filled whole below; only a list hanging out of it shows the picture around it.
+        if (part != inside)
+            painter.drawImage(part, picture, platform::pixelRect(picture, part));
         painter.setClipRect(inside);
         painter.fillRect(inside, face);
         draw(screen);

@@ -52,10 +52,9 @@ bool CQuestion::BeginFrame(int nFrame)
     window->m_pfnOnRButtonUp = &CQuestion::OnFrameRButtonUp;
     window->m_pfnOnLButtonDown = &CQuestion::OnFrameLButtonDown;
     window->m_pfnOnLButtonUp = &CQuestion::OnFrameLButtonUp;
-    // A later frame's dialog is drawn from the program's definitions: they are read, and drawn once out of
-    // sight, while the learner works on the frames before it, not on that frame's display.
-    if (nFrame == 1 && std::any_of(m_arFrames.begin(), m_arFrames.end(),
-                                   [](const CFrameInfo* info) { return !info->m_strLiveDialog.empty(); })) {
+    // A later frame's dialog or pane is drawn from the program's definitions: they are read, and drawn once out
+    // of sight, while the learner works on the frames before it, not on that frame's display.
+    if (nFrame == 1 && dialogs::drawsWindows(m_arFrames)) {
         dialogs::readProgramDialogsAhead();
         dialogs::drawProgramDialogsAhead();
     }

@@ -16,6 +16,7 @@
 #include "Messages.h"
 #include "NameTip.h"
 #include "PictureScale.h"
+#include "PieceRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "support/HtmlTestEngine.h"
@@ -438,6 +439,76 @@ TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
     EXPECT_TRUE(dialogs::followBar(state, CRect(812, 39, 828, 527), 10, 20));
     EXPECT_EQ(state.downOfPage(), room / 2);
     EXPECT_FALSE(dialogs::followBar(state, CRect(500, 39, 516, 527), 20, 20)) << "a bar elsewhere is not the page's";
+}
+
+// ---- the room pieces are drawn in ----------------------------------------------------------------------------
+
+// The piece the screen shows is never drawn over: a block is lent to one image at a time and comes back as the
+// image's last copy goes; where no block is free, large enough or of four bytes a pixel, the image is fresh.
+TEST(PieceRoom, ABlockIsLentToOneImageAtATimeAndComesBackAsItsLastCopyGoes)
+{
+    dialogs::PieceRoom room;
+    room.reserve(64 * 48 * 4);
+    while (room.touchSome(1000)) {
+    }
+    ASSERT_TRUE(room.ready());
+    QImage drawn = room.lend(QSize(64, 48), QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    QImage shown = drawn;  // the frame's copy
+    const uchar* const firstBlock = shown.constBits();
+    drawn = QImage();
+    QImage next = room.lend(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    next.fill(Qt::green);
+    const uchar* const secondBlock = next.constBits();
+    const QImage third = room.lend(QSize(8, 8), QImage::Format_RGB32);
+    EXPECT_NE(secondBlock, firstBlock);
+    EXPECT_NE(third.constBits(), firstBlock);
+    EXPECT_NE(third.constBits(), secondBlock);
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(255, 0, 0)) << "the piece shown was drawn over";
+    shown = QImage();
+    EXPECT_EQ(room.lend(QSize(64, 48), QImage::Format_RGB32).constBits(), firstBlock) << "the block came back";
+    next = QImage();
+    for (const auto& [pixels, format] : {std::pair {QSize(64, 49), QImage::Format_RGB32}, {QSize(64, 48), QImage::Format_Grayscale8}}) {
+        const QImage fresh = room.lend(pixels, format);
+        EXPECT_EQ(fresh.size(), pixels);
+        EXPECT_NE(fresh.constBits(), firstBlock);
+        EXPECT_NE(fresh.constBits(), secondBlock);
+    }
+}
+
+// A block holds what the last piece drawn on it left: a list dropped below its window shows the frame's picture
+// around it, not that.
+TEST(PieceRoom, AListHangingBelowItsWindowShowsThePictureAroundItOnABlockUsedBefore)
+{
+    testsupport::ensureApplication();
+    dialogs::DialogBook book;
+    std::string error;
+    ASSERT_TRUE(book.add("small", "dialog 小\nsize 200,60\nfield#框 10,32,150,52 甲|乙|丙|丁|戊 drop\n", error)) << error;
+    const DialogState state = dialogs::freshState(*book.find("small"), CPoint(40, 40), "小");
+    dialogs::DialogHeld held;
+    held.dropped = "框";
+    const std::optional<SceneStatement> list = dialogs::droppedList(state, held.dropped);
+    ASSERT_TRUE(list && list->rect);
+    ASSERT_GT(list->rect->bottom, 40 + 60) << "the list hangs below the window";
+    QImage picture = platform::scaledCanvas(QSize(400, 300), QImage::Format_RGB32, 2);
+    picture.fill(QColor(236, 240, 246));
+    const QRgb left = qRgb(255, 0, 255);
+    dialogs::PieceRoom& room = dialogs::pieceRoom();
+    room.reserve(std::size_t(picture.sizeInBytes()));
+    while (room.touchSome(1000)) {
+    }
+    {
+        QImage first = room.lend(picture.size(), picture.format()), second = room.lend(picture.size(), picture.format());
+        first.fill(left);
+        second.fill(left);
+    }
+    const dialogs::DrawnOverPicture drawn = dialogs::dialogOverPicture(picture, state, dialogs::PictureArt(picture), {}, held);
+    ASSERT_GT(drawn.piece.height(), 2 * 60) << "the piece holds the list";
+    int leftOver = 0;
+    for (int y = 0; y < drawn.piece.height(); ++y)
+        for (int x = 0; x < drawn.piece.width(); ++x)
+            leftOver += drawn.piece.pixel(x, y) == left;
+    EXPECT_EQ(leftOver, 0);
 }
 
 // ---- in a question, through the window system's entry -------------------------------------------------------
