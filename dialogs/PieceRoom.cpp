@@ -71,8 +71,9 @@ bool PieceRoom::ready() const
 {
     if (m_bytes == 0)
         return false;
+    // A block lent is in use: the slices that touch the rest need not wait for it to come back.
     const auto touched = std::count_if(m_blocks.begin(), m_blocks.end(), [this](const std::unique_ptr<Block>& block) {
-        return block->size >= m_bytes && block->touched == block->size;
+        return block->size >= m_bytes && (block->lent || block->touched == block->size);
     });
     return touched >= kBlocks;
 }

@@ -30,7 +30,7 @@ public:
     void reserve(std::size_t bytes);
     // Touches the pages of the blocks no image holds for up to `budgetMs`; false once every page is touched.
     bool touchSome(int budgetMs);
-    // Whether every block is there, as large as reserved and touched.
+    // Whether every block is there, as large as reserved, and touched or in use.
     bool ready() const;
     // An image of `pixels` in `format` on a block no image holds, as large as it needs, the block going back to
     // the room as the last copy of the image goes; a fresh image where none is free or the format is not of

@@ -8,6 +8,7 @@
 #include "KM.h"
 #include "LiveDialog.h"
 #include "CWnd.h"
+#include "DrawnAhead.h"
 #include "FrameMgr.h"
 #include "Gbk.h"
 #include "Globals.h"
@@ -61,13 +62,19 @@ std::string jpeg(int width, int height, int seed)
     return bench::jpegBytes(image);
 }
 
-// Until the question's worker has decoded ahead what it was given and the dialogs' definitions are read where
-// a frame started reading them, or at most the few seconds a learner takes over a step; untimed.
+// Until the question's worker has decoded ahead what it was given, the dialogs' definitions are read where a
+// frame started reading them and, where its frames draw windows, the dialogs are drawn ahead in the idle slices
+// of this thread's event loop, which turns meanwhile as the program's does while a learner reads; or at most
+// the few seconds a learner takes over a step; untimed.
 void waitForTheLearnersStep(const CFrameMgr& question)
 {
+    const bool drawsWindows = dialogs::drawsWindows(question.m_arFrames);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while ((!question.DecodedAll() || dialogs::programDialogsBeingRead()) && std::chrono::steady_clock::now() < giveUp)
+    while ((!question.DecodedAll() || dialogs::programDialogsBeingRead() || (drawsWindows && !dialogs::programDialogsDrawnAhead())) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 class BenchStage {
