@@ -896,4 +896,40 @@ TEST_F(LiveDialogInQuestion, AClipIsNamedOnHover)
     EXPECT_EQ(runtime::NameTip::instance().shownText(), "猫");
 }
 
+// Through the window system's entry, unrecorded: 三维旋转's 预设 drops its gallery of turns over the question's own
+// X box, which gives way while it is down; a tile is named on hover as the program names it, and the tile pressed
+// is what the box holds, the X box back.
+TEST_F(LiveDialogInQuestion, AGalleryOfTilesDropsOverTheQuestionsBoxesNamesItsTilesAndChooses)
+{
+    open(3390, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(pageOf(dialog->state()), "三维旋转");
+    // The window at 170,90, 预设 at 250,30,294,52: its gallery hangs from the box's foot, cells of 60.
+    const CPoint box(170 + 272, 90 + 41);
+    const auto tile = [](int k) { return CPoint(170 + 250 + 2 + 60 * k + 28, 90 + 52 + 2 + 28); };
+    const auto shownEdits = [] {
+        int shown = 0;
+        for (CWnd* child : g_pCurFrame->GetChildWindows())
+            if (dynamic_cast<CEdit*>(child) && child->IsWindowVisible())
+                ++shown;
+        return shown;
+    };
+    const int edits = shownEdits();
+    const QImage before = screen();
+    clickOnFrame(box);
+    EXPECT_GT(changedPixels(before, screen(), QRect(tile(1).x - 20, tile(1).y - 20, 40, 40)), 200) << "the gallery drops";
+    EXPECT_LT(shownEdits(), edits) << "the X box under the gallery gives way";
+    testsupport::qtinput::moveTo(onScreen(tile(2)));
+    m_host.pump();
+    m_ui.advance(runtime::NameTip::kDelayMs);
+    EXPECT_EQ(runtime::NameTip::instance().shownText(), "等长左下");
+    m_ui.advance(1000);
+    clickOnFrame(tile(0));
+    EXPECT_EQ(control(dialog->state(), "预设").words, std::vector<std::string> {"无旋转"});
+    EXPECT_EQ(shownEdits(), edits) << "the X box is back once the gallery closes";
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
+}
+
 }  // namespace
