@@ -1,6 +1,7 @@
 #include "DialogAnswers.h"
 
 #include "DialogLook.h"
+#include "EffectTiles.h"
 #include "Messages.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
@@ -297,11 +298,9 @@ void chooseDropped(DialogState& state, const DialogHeld& held, const QPoint& at)
     DefinedStatement* box = shownControl(state, held.dropped, "field");
     if (!list || !box)
         return;
-    const SceneStatement shown = listAsScrolled(*list);
-    const std::vector<QRect> entries = listEntryPlaces(shown);
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        if (entries[k].contains(at))
-            box->statement.words = {shown.words[k]};
+    for (const DroppedChoice& choice : droppedChoices(*list))
+        if (choice.place.contains(at))
+            box->statement.words = {boxWordsOf(choice.words)};
 }
 
 // The dropped-down list shown from entry `from` on, as far as it scrolls.
@@ -318,7 +317,42 @@ bool scrollDropped(const DialogState& state, DialogHeld& held, int from)
     return true;
 }
 
+// A box of pictures' choices dropped under it as a gallery of tiles, so many to a row as its kind lays them, the
+// one it holds (`held`, from 1; 0 for none) framed.
+SceneStatement droppedGallery(const CRect& box, const std::string& kind, const std::vector<std::string>& entries, int held)
+{
+    const QSize cell = tileCell(kind);
+    const int perRow = tilesPerRow(kind);
+    const int rows = (int(entries.size()) + perRow - 1) / perRow;
+    SceneStatement gallery;
+    gallery.kind = gallery.name = "gallery";
+    gallery.words = entries;
+    gallery.rect = CRect(box.left, box.bottom, box.left + perRow * cell.width() + 4, box.bottom + rows * cell.height() + 4);
+    gallery.options["type"] = kind;
+    gallery.options["w"] = std::to_string(cell.width());
+    gallery.options["h"] = std::to_string(cell.height());
+    if (held > 0)
+        gallery.options["sel"] = std::to_string(held);
+    return gallery;
+}
+
 }  // namespace
+
+std::vector<DroppedChoice> droppedChoices(const SceneStatement& dropped)
+{
+    std::vector<DroppedChoice> choices;
+    if (dropped.kind == "gallery") {
+        const std::vector<QRect> cells = galleryCellPlaces(dropped);
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            choices.push_back({cells[k], dropped.words[k]});
+        return choices;
+    }
+    const SceneStatement shown = listAsScrolled(dropped);
+    const std::vector<QRect> entries = listEntryPlaces(shown);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        choices.push_back({entries[k], shown.words[k]});
+    return choices;
+}
 
 DialogAnswer answerPress(DialogState& state, CPoint point, DialogHeld* held)
 {
@@ -387,9 +421,13 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
         if (sources[k] < 0 || box.kind != "field" || !box.rect || definedName(box) != dropped)
             continue;
         const std::string holds = box.words.empty() ? std::string() : box.words.front();
+        const std::vector<std::string> entries = dropEntries(state, state.statements[std::size_t(sources[k])]);
+        const int held = heldEntry(entries, holds);
+        if (const std::string kind = box.option("tiles"); isTileKind(kind))
+            return droppedGallery(*box.rect, kind, entries, held);
         SceneStatement list;
         list.kind = list.name = "list";
-        list.words = dropEntries(state, state.statements[std::size_t(sources[k])]);
+        list.words = entries;
         const int count = int(list.words.size());
         const int rows = std::min(count, kDroppedRowsShown);
         const bool scrolls = count > rows;
@@ -401,11 +439,8 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
         const int width = std::max(box.rect->Width(), widest + 12 + (scrolls ? kBarSide : 0));
         list.rect = CRect(box.rect->left, box.rect->bottom, box.rect->left + width, box.rect->bottom + 4 + kDroppedRow * rows);
         list.options["row"] = std::to_string(kDroppedRow);
-        int held = 0;
-        if (const auto at = std::find(list.words.begin(), list.words.end(), holds); at != list.words.end()) {
-            held = int(at - list.words.begin()) + 1;
+        if (held > 0)
             list.options["sel"] = std::to_string(held);
-        }
         if (scrolls) {
             const int opening = held > rows ? held - rows + 1 : 1;
             list.options["from"] = std::to_string(std::clamp(from > 0 ? from : opening, 1, count - rows + 1));

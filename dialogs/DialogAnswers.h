@@ -58,8 +58,16 @@ bool answerListKey(DialogState& state, const std::string& list, unsigned virtual
 std::string steppedNumber(const std::string& words, bool up);
 // The list a dropped-down box shows under it, in the frame's coordinates, the entry the box holds selected, as
 // wide as its widest entry needs; none while no box is dropped down. A list of more entries than it shows at
-// once ("bar") shows them from entry `from` (0: as it opens, the held entry in view).
+// once ("bar") shows them from entry `from` (0: as it opens, the held entry in view). A box of pictures
+// ("tiles=KIND", EffectTiles.h) drops a gallery of its choices' tiles instead, the one it holds framed.
 std::optional<SceneStatement> droppedList(const DialogState& state, const std::string& dropped, int from = 0);
+// The choices a dropped-down list or gallery shows, each where a press chooses it: a list's entries as far as it
+// is scrolled, a gallery's tiles.
+struct DroppedChoice {
+    QRect place;
+    std::string words;
+};
+std::vector<DroppedChoice> droppedChoices(const SceneStatement& dropped);
 // The scroll bar along a dropped-down list's right edge, for a list of more entries than it shows.
 std::optional<SceneStatement> droppedBar(const SceneStatement& list);
 // A press on the dropped-down list's bar scrolls it a list's height up or down, the list staying down; false

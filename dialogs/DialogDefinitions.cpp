@@ -1,6 +1,9 @@
 #include "DialogDefinitions.h"
 
+#include "EffectTiles.h"
+
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -71,7 +74,7 @@ bool takeEntries(SceneStatement& box, std::vector<std::string>& entries, std::st
         return false;
     }
     entries = std::move(box.words);
-    box.words = held > 0 ? std::vector<std::string> {entries[std::size_t(held - 1)]} : std::vector<std::string> {};
+    box.words = held > 0 ? std::vector<std::string> {boxWordsOf(entries[std::size_t(held - 1)])} : std::vector<std::string> {};
     box.options.erase("sel");
     return true;
 }
@@ -89,7 +92,9 @@ std::string dropDownFault(const DefinedStatement& defined)
         return "\"" + defined.name + "\" lists only the word it holds: give the program's entries (A|B|C, sel=K the one it holds), "
                "or say \"history\" where its list holds only what was typed into it";
     const std::string holds = box.words.empty() ? std::string() : box.words.front();
-    if (!holds.empty() && !box.flag("editable") && std::find(defined.entries.begin(), defined.entries.end(), holds) == defined.entries.end())
+    if (box.flag("tiles") && !isTileKind(box.option("tiles")))
+        return "\"" + defined.name + "\": tiles=" + box.option("tiles") + " is no kind of tile";
+    if (!holds.empty() && !box.flag("editable") && heldEntry(defined.entries, holds) == 0)
         return "\"" + defined.name + "\" holds \"" + holds + "\", which its list lacks";
     return {};
 }
@@ -443,6 +448,23 @@ void setState(DialogState& state, const std::vector<SceneStatement>& statements,
         }
         changedBy(named.front()->statement, s);
     }
+}
+
+std::string boxWordsOf(const std::string& entry)
+{
+    const std::size_t open = entry.rfind('(');
+    if (open == std::string::npos || entry.back() != ')' || open + 2 >= entry.size())
+        return entry;
+    const std::string amount = entry.substr(open + 1, entry.size() - open - 2);
+    return std::isdigit(static_cast<unsigned char>(amount.front())) ? amount : entry;
+}
+
+int heldEntry(const std::vector<std::string>& entries, const std::string& holds)
+{
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (entries[k] == holds || boxWordsOf(entries[k]) == holds)
+            return int(k) + 1;
+    return 0;
 }
 
 std::vector<std::string> dropEntries(const DialogState& state, const DefinedStatement& box)

@@ -48,6 +48,9 @@
 // box whose list holds only what was typed into it before (a file's name) says "history" and may give the
 // word it holds alone; a box greyed for good (ink=grey, nothing it needs) never drops, so it needs no list either.
 // Any other drop-down that lists the word it holds alone, or holds a word its list lacks, is refused.
+// A menu's entry that gives its amount in brackets ("较大(150%)") puts the amount in the box ("150%").
+// A box of pictures says the kind of tile it drops ("tiles=texture", "bevel", "material", "lighting",
+// "rotation"): its list drops as a gallery of their pictures (EffectTiles.h).
 // A box whose list depends on what another control shows (自定义动画's 效果属性, by the effect 修改 names) gives
 // each such list after it, the control's words without blanks:
 //     entries 效果属性 修改=修改：飞入 自底部|自左侧|自右侧|自顶部
@@ -163,6 +166,11 @@ std::vector<SceneStatement> shownStatements(const DialogState& state, std::vecto
 // The list a drop-down box of the state drops: the one its definition gives for what the control it depends on
 // shows now, else its own, else the words it holds alone.
 std::vector<std::string> dropEntries(const DialogState& state, const DefinedStatement& box);
+// The words a box shows once `entry` is chosen from its list: an entry that gives its amount in brackets, as a
+// size menu's "较大(150%)", puts the amount in the box ("150%"), as the program's box reads it; any other, itself.
+std::string boxWordsOf(const std::string& entry);
+// The entry (from 1) of the list a box holding `holds` holds; 0 for none.
+int heldEntry(const std::vector<std::string>& entries, const std::string& holds);
 // A pane's list as it is drawn: its white box ("listbox"), and under it each row an entry of its own
 // ("entry#K"), saying its selection whole, the one selected with its arrow.
 std::vector<SceneStatement> rowsShown(const SceneStatement& rows);

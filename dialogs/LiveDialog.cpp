@@ -25,6 +25,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace dialogs {
 
@@ -226,6 +227,7 @@ void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
     m_held = {};
+    showDropped(frame);
     fitLaidMarks(frame, m_state);
     // A pane is the program's own drawing from its first display on, at the screen's resolution; a dialog shows
     // the course build's picture until the learner uses it.
@@ -255,6 +257,28 @@ void LiveDialog::redraw(CFrame& frame)
     const auto drawing = isPane() ? &paneOverPicture : &dialogOverPicture;
     const DrawnOverPicture drawn = drawing(picture, m_state, art, laidOver(frame, m_state), m_held, m_laid);
     frame.SetDrawnOver(drawn.piece, CPoint(drawn.at.x(), drawn.at.y()));
+    showDropped(frame);
+}
+
+void LiveDialog::showDropped(CFrame& frame)
+{
+    const std::vector<CWnd*> children = frame.GetChildWindows();
+    for (CWnd* child : std::exchange(m_covered, {}))
+        if (std::find(children.begin(), children.end(), child) != children.end())
+            child->ShowWindow(SW_SHOW);
+    m_named.clear();
+    const std::optional<SceneStatement> dropped = droppedList(m_state, m_held.dropped, m_held.droppedFrom);
+    if (!dropped || !dropped->rect)
+        return;
+    if (dropped->kind == "gallery")
+        for (const DroppedChoice& choice : droppedChoices(*dropped))
+            m_named.push_back({CRect(choice.place.left(), choice.place.top(), choice.place.right() + 1, choice.place.bottom() + 1), choice.words});
+    const QRect over = qrect(*dropped->rect);
+    for (CWnd* child : children)
+        if ((child->GetStyle() & WS_VISIBLE) && qrect(placeOnFrame(frame, *child)).intersects(over)) {
+            child->ShowWindow(SW_HIDE);
+            m_covered.push_back(child);
+        }
 }
 
 bool LiveDialog::Pressed(CFrame& frame, CPoint point)

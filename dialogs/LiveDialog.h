@@ -20,6 +20,7 @@
 #include <vector>
 
 class CFrameInfo;
+class CWnd;
 
 namespace dialogs {
 
@@ -80,6 +81,7 @@ public:
     bool KeyDown(CFrame& frame, UINT virtualKey) override;
     bool Typed(CFrame& frame, UINT character) override;
     void Scrolled(CFrame& frame, CScrollBar& bar) override;
+    const std::vector<framescript::NamedArea>& NamedNow() const override { return m_named; }
 
     const DialogState& state() const { return m_state; }
     // A docked task pane beside the slide (LivePane.h), not a dialog over the program.
@@ -87,6 +89,9 @@ public:
 
 private:
     void redraw(CFrame& frame);
+    // While a list or gallery is dropped down, the question's own controls beneath it give way, as what a dropped
+    // list covers does, and come back when it closes; a gallery's tiles are named on hover.
+    void showDropped(CFrame& frame);
     // A press on the spin arrows beside a number's box the question lays itself steps the number that box
     // holds, as the program's arrows do; false where the press is on no such arrows.
     bool stepLaidNumber(CFrame& frame, CPoint point);
@@ -101,6 +106,8 @@ private:
     DialogHeld m_held;  // the box whose list the learner dropped down, the box or list that has the keyboard
     int m_closesTo { 0 };
     ClassLaid m_laid;  // what the class lays over the window, its buttons' faces as the picture shows them
+    std::vector<framescript::NamedArea> m_named;  // the dropped gallery's tiles
+    std::vector<CWnd*> m_covered;                 // the question's controls the dropped list covers, hidden
 };
 
 // Whether any of the frames opens a defined dialog or shows a defined pane, which the program draws itself.

@@ -4,6 +4,7 @@
 #include "ControlStyles.h"
 #include "DialogLook.h"
 #include "DialogPanes.h"
+#include "EffectTiles.h"
 #include "PictureScale.h"
 
 #include <QFontMetrics>
@@ -530,8 +531,9 @@ void galleryPicture(QPainter& painter, const DialogArt& art, const QRect& r, con
         }
     } else if (type == "smartart") {
         smartArtFace(painter, r, name);
-    } else if (type == "texture" && art.sampleKind(name, SampleKind::Texture) == SampleKind::Texture) {
-        art.sample(painter, r, name, SampleKind::Texture);  // a texture is a picture: its own grain in its own colours
+    } else if (isTileKind(type) && drawTile(painter, r, type, name)) {
+        // A texture, a bevel, a material, a lighting or a 3-D rotation: drawn from its name alone, so that a
+        // gallery no picture of the course holds is drawn alike wherever it drops.
     } else if (type == "pattern" || type == "gradient") {
         fillFace(painter, r, type, name);
     } else if (type == "effect") {

@@ -294,10 +294,12 @@ void CFrame::OnMouseMove(UINT nFlags, CPoint point)
     CDialog::OnMouseMove(nFlags, point);
 }
 
-// A frame's named areas are its script's (a master view's thumbnails).
+// A frame's named areas are its script's (a master view's thumbnails), or what its answers draw over it now.
 const std::vector<framescript::NamedArea>& CFrame::NamedAreas() const
 {
     static const std::vector<framescript::NamedArea> none;
+    if (m_pAnswers && !m_pAnswers->NamedNow().empty())
+        return m_pAnswers->NamedNow();
     return m_pFrameInfo ? m_pFrameInfo->m_arNamed : none;
 }
 

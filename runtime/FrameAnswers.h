@@ -2,7 +2,10 @@
 // What answers a learner's use of a frame's screen that no judge of the question takes: an open dialog's
 // controls, which change only what the screen shows, recording nothing (the dialogs/ layer gives one for a
 // frame that opens a defined dialog). The frame calls it after its own slots, while it is still shown.
+#include "FrameScript.h"
 #include "WinTypes.h"
+
+#include <vector>
 
 class CFrame;
 class CScrollBar;
@@ -24,4 +27,11 @@ public:
     // A character typed (UTF-32) while the frame has the keyboard; true where the screen took it.
     virtual bool Typed(CFrame& frame, UINT character) = 0;
     virtual void Scrolled(CFrame& frame, CScrollBar& bar) = 0;
+    // What the answers draw that the program names on hover (the tiles of a gallery dropped down), in the frame's
+    // client coordinates; while there is any, it stands for the frame's own named areas.
+    virtual const std::vector<framescript::NamedArea>& NamedNow() const
+    {
+        static const std::vector<framescript::NamedArea> none;
+        return none;
+    }
 };

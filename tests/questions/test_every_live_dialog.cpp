@@ -253,13 +253,13 @@ protected:
                         uses.push_back({"drop-down " + name + " opened" + time, at, click(at), dropped});
                         uses.push_back({"drop-down " + name + " closed" + time, at, click(at), dropped, *time != 0});
                     }
-                    // An entry it does not hold chosen from its list, as far as it opens scrolled: the box shows it.
-                    const std::optional<dialogs::SceneStatement> shownList =
-                        list ? std::optional<dialogs::SceneStatement>(dialogs::listAsScrolled(*list)) : std::nullopt;
-                    const std::vector<QRect> entries = shownList ? dialogs::listEntryPlaces(*shownList) : std::vector<QRect> {};
-                    for (std::size_t k = 0; k < entries.size(); ++k)
-                        if (shownList->words[k] != (s.words.empty() ? std::string() : s.words.front())) {
-                            const CPoint entry = centreOf(entries[k]);
+                    // An entry it does not hold chosen from its list as far as it opens scrolled, or a tile from its
+                    // gallery of pictures: the box shows it.
+                    const std::vector<dialogs::DroppedChoice> choices = list ? dialogs::droppedChoices(*list) : std::vector<dialogs::DroppedChoice> {};
+                    const std::string holds = s.words.empty() ? std::string() : s.words.front();
+                    for (std::size_t k = 0; k < choices.size(); ++k)
+                        if (dialogs::boxWordsOf(choices[k].words) != holds) {
+                            const CPoint entry = centreOf(choices[k].place);
                             if (questionsAt(entry))
                                 break;
                             uses.push_back({"drop-down " + name + " entry " + std::to_string(k + 1) + " chosen", at,
@@ -267,7 +267,7 @@ protected:
                                                 clickApart(at);
                                                 clickApart(entry);
                                             },
-                                            box, false, shownList->words[k]});
+                                            box, false, dialogs::boxWordsOf(choices[k].words)});
                             break;
                         }
                 } else {

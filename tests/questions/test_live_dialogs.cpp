@@ -10,6 +10,7 @@
 #include "DialogAnswers.h"
 #include "DialogLook.h"
 #include "DrawnAhead.h"
+#include "EffectTiles.h"
 #include "FrameDialogs.h"
 #include "Gbk.h"
 #include "LiveDialog.h"
@@ -25,6 +26,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,11 +51,11 @@ SceneStatement statement(const std::string& line)
     return read;
 }
 
-DialogState options(std::vector<std::string> lines = {})
+DialogState defined(const std::string& key, const std::vector<std::string>& lines)
 {
-    const dialogs::DialogDefinition* definition = dialogs::programDialogs().find("options");
+    const dialogs::DialogDefinition* definition = dialogs::programDialogs().find(key);
     if (!definition)
-        throw std::runtime_error("no options dialog among the program's");
+        throw std::runtime_error("no dialog " + key + " among the program's");
     DialogState state = dialogs::freshState(*definition, CPoint(20, 8), definition->title);
     std::vector<SceneStatement> stated;
     for (const std::string& line : lines)
@@ -62,6 +64,11 @@ DialogState options(std::vector<std::string> lines = {})
     dialogs::setState(state, stated, faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
     return state;
+}
+
+DialogState options(const std::vector<std::string>& lines = {})
+{
+    return defined("options", lines);
 }
 
 const SceneStatement& control(const DialogState& state, const std::string& name)
@@ -325,6 +332,69 @@ TEST(LiveDialogAnswers, ADropDownListsItsDefinedEntriesAndAPressOnOneChoosesItAn
     EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
     EXPECT_TRUE(held.dropped.empty());
     EXPECT_EQ(control(state, "配色方案").words, std::vector<std::string> {"银波荡漾"});
+}
+
+// A box of pictures drops a gallery of its choices' tiles, drawn from their names, where a box of words drops a
+// list: a tile pressed is what the box holds, the gallery closes, and dropped again it frames the tile held.
+TEST(LiveDialogAnswers, ABoxOfPicturesDropsAGalleryOfTilesAndATilePressedIsChosen)
+{
+    testsupport::ensureApplication();
+    const struct {
+        std::string dialog;
+        std::vector<std::string> state;
+        std::string box;
+        std::string kind;
+    } cases[] {
+        {"background", {"radio#图片或纹理填充(P) on"}, "纹理", "texture"},
+        {"chartareaformat", {"page 填充", "radio#图片或纹理填充(P) on"}, "纹理", "texture"},
+        {"chartareaformat", {"page 三维格式"}, "顶端", "bevel"},
+        {"chartareaformat", {"page 三维格式"}, "材料", "material"},
+        {"chartareaformat", {"page 三维格式"}, "照明", "lighting"},
+        {"chartareaformat", {"page 三维旋转"}, "预设", "rotation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog + " " + c.box);
+        DialogState state = defined(c.dialog, c.state);
+        const CRect place = *control(state, c.box).rect;
+        const CPoint box(state.corner.x + place.CenterPoint().x, state.corner.y + place.CenterPoint().y);
+        dialogs::DialogHeld held;
+        ASSERT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+        ASSERT_EQ(held.dropped, c.box);
+        std::optional<SceneStatement> gallery = dialogs::droppedList(state, held.dropped);
+        ASSERT_TRUE(gallery);
+        EXPECT_EQ(gallery->kind, "gallery");
+        EXPECT_EQ(gallery->option("type"), c.kind);
+        EXPECT_FALSE(gallery->flag("sel")) << "a box of pictures with none chosen frames no tile";
+        const std::vector<dialogs::DroppedChoice> tiles = dialogs::droppedChoices(*gallery);
+        ASSERT_EQ(tiles.size(), gallery->words.size()) << "every choice has its tile in view";
+        EXPECT_EQ(tiles.front().place.top(), place.bottom + state.corner.y + 2) << "the gallery hangs from the box's foot";
+        const dialogs::DroppedChoice& chosen = tiles.at(2);
+        EXPECT_EQ(dialogs::answerPress(state, CPoint(chosen.place.center().x(), chosen.place.center().y()), &held), DialogAnswer::Changed);
+        EXPECT_TRUE(held.dropped.empty());
+        EXPECT_EQ(control(state, c.box).words, std::vector<std::string> {chosen.words});
+        EXPECT_EQ(dialogs::answerPress(state, box, &held), DialogAnswer::Changed);
+        EXPECT_EQ(dialogs::droppedList(state, held.dropped)->option("sel"), "3");
+    }
+}
+
+// Every choice of every box of pictures the definitions hold has a tile of its kind: a name the tiles do not
+// know would drop an empty cell.
+TEST(LiveDialogAnswers, EveryChoiceOfABoxOfPicturesHasItsTile)
+{
+    testsupport::ensureApplication();
+    QImage canvas(64, 64, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    int boxes = 0;
+    for (const auto& [key, definition] : dialogs::programDialogs().all())
+        for (const dialogs::DefinedStatement& box : definition.statements) {
+            if (!box.statement.flag("tiles"))
+                continue;
+            ++boxes;
+            for (const std::string& entry : box.entries)
+                EXPECT_TRUE(dialogs::drawTile(painter, QRect(0, 0, 48, 48), box.statement.option("tiles"), entry))
+                    << key << " " << box.name << ": " << entry;
+        }
+    EXPECT_GT(boxes, 0);
 }
 
 // A list of more entries than it shows at once drops with its bar: the wheel and the bar move it, the list staying
@@ -895,6 +965,42 @@ TEST_F(LiveDialogInQuestion, AClipIsNamedOnHover)
     m_host.pump();
     m_ui.advance(runtime::NameTip::kDelayMs);
     EXPECT_EQ(runtime::NameTip::instance().shownText(), "猫");
+}
+
+// Through the window system's entry, unrecorded: 三维旋转's 预设 drops its gallery of turns over the question's own
+// X box, which gives way while it is down; a tile is named on hover as the program names it, and the tile pressed
+// is what the box holds, the X box back.
+TEST_F(LiveDialogInQuestion, AGalleryOfTilesDropsOverTheQuestionsBoxesNamesItsTilesAndChooses)
+{
+    open(3390, 2);
+    const auto* dialog = dynamic_cast<const dialogs::LiveDialog*>(g_pCurFrame->m_pAnswers.get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(pageOf(dialog->state()), "三维旋转");
+    // The window at 170,90, 预设 at 250,30,294,52: its gallery hangs from the box's foot, cells of 60.
+    const CPoint box(170 + 272, 90 + 41);
+    const auto tile = [](int k) { return CPoint(170 + 250 + 2 + 60 * k + 28, 90 + 52 + 2 + 28); };
+    const auto shownEdits = [] {
+        int shown = 0;
+        for (CWnd* child : g_pCurFrame->GetChildWindows())
+            if (dynamic_cast<CEdit*>(child) && child->IsWindowVisible())
+                ++shown;
+        return shown;
+    };
+    const int edits = shownEdits();
+    const QImage before = screen();
+    clickOnFrame(box);
+    EXPECT_GT(changedPixels(before, screen(), QRect(tile(1).x - 20, tile(1).y - 20, 40, 40)), 200) << "the gallery drops";
+    EXPECT_LT(shownEdits(), edits) << "the X box under the gallery gives way";
+    testsupport::qtinput::moveTo(onScreen(tile(2)));
+    m_host.pump();
+    m_ui.advance(runtime::NameTip::kDelayMs);
+    EXPECT_EQ(runtime::NameTip::instance().shownText(), "等长左下");
+    m_ui.advance(1000);
+    clickOnFrame(tile(0));
+    EXPECT_EQ(control(dialog->state(), "预设").words, std::vector<std::string> {"无旋转"});
+    EXPECT_EQ(shownEdits(), edits) << "the X box is back once the gallery closes";
+    EXPECT_EQ(g_pCurTM->m_nCurFrame, 2);
+    EXPECT_TRUE(recorded().empty());
 }
 
 }  // namespace

@@ -149,6 +149,30 @@ TEST(LivePaneAnswers, ADropDownOpensAtAPressAndAnyPressClosesItAndGreyedBoxesSta
     EXPECT_TRUE(held.dropped.empty());
 }
 
+// 放大/缩小's 尺寸 drops the program's size menu: the sizes by name with their amounts, 自定义, then which way it
+// grows. The box holds the amount alone, which marks its size in the menu, and a size chosen puts its amount there.
+TEST(LivePaneAnswers, TheSizeOfAGrowingEffectDropsTheProgramsSizeMenuAndTheBoxShowsTheAmountChosen)
+{
+    testsupport::ensureApplication();
+    DialogState state = paneAt("customanimation", CPoint(810, 160),
+                               {"text#修改 修改：放大/缩小", "text#效果属性 尺寸：", "field#效果属性 150% ink=black"});
+    dialogs::DialogHeld held;
+    ASSERT_EQ(dialogs::answerPanePress(state, placeOf(state, "field 效果属性"), &held), DialogAnswer::Changed);
+    const std::optional<SceneStatement> menu = dialogs::droppedList(state, held.dropped);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->words, (std::vector<std::string> {"微小(25%)", "较小(50%)", "较大(150%)", "巨大(400%)", "自定义", "水平", "垂直", "两者"}));
+    EXPECT_EQ(menu->option("sel"), "3");
+    const QRect huge = dialogs::droppedChoices(*menu).at(3).place;
+    ASSERT_EQ(dialogs::answerPanePress(state, CPoint(huge.center().x(), huge.center().y()), &held), DialogAnswer::Changed);
+    std::vector<std::string> shown;
+    for (const dialogs::DefinedStatement& d : state.statements)
+        if (d.name == "效果属性" && d.statement.kind == "field")
+            shown = d.statement.words;
+    EXPECT_EQ(shown, std::vector<std::string> {"400%"});
+    ASSERT_EQ(dialogs::answerPanePress(state, placeOf(state, "field 效果属性"), &held), DialogAnswer::Changed);
+    EXPECT_EQ(dialogs::droppedList(state, held.dropped)->option("sel"), "4");
+}
+
 // ---- in a question -------------------------------------------------------------------------------------------
 
 class PaneInQuestion : public sourced::SourcedQuestion {
@@ -246,7 +270,7 @@ TEST_F(PaneInQuestion, ADropDownsEntryPressedIsChosenAndTheEffectsBoxListsItsSet
         ASSERT_TRUE(list);
         EXPECT_EQ(list->words, c.entries);
         const std::size_t k = std::size_t(std::find(c.entries.begin(), c.entries.end(), c.chosen) - c.entries.begin());
-        const QRect entry = dialogs::listEntryPlaces(dialogs::listAsScrolled(*list)).at(k);
+        const QRect entry = dialogs::droppedChoices(*list).at(k).place;
         EXPECT_GT(changedPixels(before, screen(), entry), 20) << "the list drops";
         press(CPoint(entry.center().x(), entry.center().y()));
         const dialogs::DefinedStatement* held = nullptr;
@@ -369,7 +393,7 @@ TEST_P(LivePaneInQuestion, EachBoxHoldsAnEntryOfTheListItDrops)
                 continue;
             const std::vector<std::string> list = dialogs::dropEntries(state, box);
             EXPECT_GE(list.size(), 2u) << "frame " << n << ": " << box.name << " drops its own word alone";
-            EXPECT_NE(std::find(list.begin(), list.end(), s.words.front()), list.end())
+            EXPECT_GT(dialogs::heldEntry(list, s.words.front()), 0)
                 << "frame " << n << ": " << box.name << " holds " << s.words.front() << ", which its list lacks";
         }
     }

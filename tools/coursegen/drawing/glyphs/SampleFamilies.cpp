@@ -1,5 +1,7 @@
 #include "SampleFamilies.h"
 
+#include "EffectTiles.h"
+
 #include "DrawingScale.h"
 #include "GuiForDrawing.h"
 #include "LabelDrawing.h"
@@ -56,12 +58,7 @@ QRectF inset(const QRectF& box, double share)
     return box.adjusted(box.width() * share, box.height() * share, -box.width() * share, -box.height() * share);
 }
 
-// The largest square of the box, shrunk by a share of its side.
-QRectF squareIn(const QRectF& box, double share)
-{
-    const double side = std::min(box.width(), box.height()) * (1 - 2 * share);
-    return QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-}
+using dialogs::squareIn;
 
 QFont fontOfPixels(double pixels, bool bold = false)
 {
@@ -70,20 +67,6 @@ QFont fontOfPixels(double pixels, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-// A classic random sequence, so a texture's grain is the same in every build.
-class Grain {
-public:
-    explicit Grain(std::uint32_t seed) : m_state(seed * 2654435761u + 1) {}
-    double next()
-    {
-        m_state = m_state * 214013u + 2531011u;
-        return double((m_state >> 16) & 0x7FFF) / 32767.0;
-    }
-
-private:
-    std::uint32_t m_state;
-};
 
 // --- lists ------------------------------------------------------------------------------------------
 
@@ -186,30 +169,6 @@ constexpr GradientWay kGradientWays[] {
     {"从角部", {0, 0}, {0, 0}},
 };
 
-enum class Pattern { Grain, Weave, Twill, Drops, Speckle, Veins, Mesh, Ruled, Flowers, Soft, Swirls, Mottled };
-
-struct Texture {
-    std::string_view name;
-    QRgb colour;
-    Pattern pattern;
-};
-
-constexpr Texture kTextures[] {
-    {"纸莎草纸", 0xE3D3A0, Pattern::Grain},  {"画布", 0xE2D8C2, Pattern::Weave},     {"斜纹布", 0x4A6A96, Pattern::Twill},
-    {"编织物", 0xC8B07E, Pattern::Weave},    {"水滴", 0x5A8FC8, Pattern::Drops},     {"纸袋", 0xC6A472, Pattern::Speckle},
-    {"鱼类化石", 0xD6C6A4, Pattern::Swirls}, {"沙滩", 0xE6D29A, Pattern::Speckle},   {"绿色大理石", 0x3E7A58, Pattern::Veins},
-    {"白色大理石", 0xECECEC, Pattern::Veins}, {"褐色大理石", 0x8A5A3A, Pattern::Veins}, {"花岗岩", 0x9C9C9C, Pattern::Speckle},
-    {"新闻纸", 0xD6D6CE, Pattern::Soft},     {"再生纸", 0xDED4C0, Pattern::Speckle}, {"羊皮纸", 0xEEDCB0, Pattern::Mottled},
-    {"信纸", 0xF4F0DE, Pattern::Ruled},      {"蓝色面巾纸", 0xA6C6E6, Pattern::Soft}, {"粉色面巾纸", 0xF0BED0, Pattern::Soft},
-    {"紫色网格", 0x6A4A8A, Pattern::Mesh},   {"花束", 0xE6DECE, Pattern::Flowers},   {"软木塞", 0xB68656, Pattern::Speckle},
-    {"胡桃", 0x6A4028, Pattern::Grain},      {"栎木", 0xB88448, Pattern::Grain},     {"中等木纹", 0xA0703A, Pattern::Grain},
-};
-
-QColor shadeOf(const QColor& colour, double amount)
-{
-    return amount >= 0 ? lighter(colour, int(amount * 100)) : darker(colour, int(-amount * 100));
-}
-
 void drawGradient(QPainter& painter, const QRectF& box, const Sample& sample)
 {
     const QRectF r = inset(box, 0.1);
@@ -233,126 +192,6 @@ void drawGradient(QPainter& painter, const QRectF& box, const Sample& sample)
             painter.fillRect(r, shade);
         }
     }
-    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
-}
-
-// A texture's grain filling the rectangle, with no frame round it.
-void drawTextureFace(QPainter& painter, const QRectF& r, const Sample& sample)
-{
-    const Texture& texture = kTextures[std::size_t(sample.variant)];
-    const QColor base(texture.colour);
-    painter.save();
-    painter.setClipRect(r);
-    painter.fillRect(r, base);
-    Grain grain(std::uint32_t(sample.variant + 7));
-    const double w = r.width(), h = r.height();
-    switch (texture.pattern) {
-    case Pattern::Grain:
-        for (int k = 0; k < 14; ++k) {
-            const double y = r.top() + h * k / 14 + grain.next() * 3;
-            QPainterPath line(QPointF(r.left(), y));
-            line.cubicTo(QPointF(r.left() + w / 3, y + grain.next() * 6 - 3), QPointF(r.left() + 2 * w / 3, y + grain.next() * 6 - 3),
-                         QPointF(r.right(), y + grain.next() * 4 - 2));
-            painter.setPen(QPen(shadeOf(base, k % 2 ? -0.25 : 0.2), 1 + grain.next()));
-            painter.drawPath(line);
-        }
-        break;
-    case Pattern::Weave:
-    case Pattern::Twill:
-    case Pattern::Mesh: {
-        const double step = std::max(3.0, w / 12);
-        painter.setPen(QPen(shadeOf(base, texture.pattern == Pattern::Mesh ? 0.45 : -0.18), texture.pattern == Pattern::Mesh ? 1 : 1.5));
-        for (double x = r.left(); x < r.right() + h; x += step) {
-            if (texture.pattern == Pattern::Twill) {
-                painter.drawLine(QPointF(x, r.top()), QPointF(x - h, r.bottom()));
-            } else {
-                painter.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-                painter.drawLine(QPointF(r.left(), r.top() + (x - r.left())), QPointF(r.right(), r.top() + (x - r.left())));
-            }
-        }
-        break;
-    }
-    case Pattern::Drops:
-        painter.setPen(QPen(lighter(base, 60), 1));
-        painter.setBrush(shadeOf(base, -0.15));
-        for (int k = 0; k < 18; ++k) {
-            const double radius = 1.5 + grain.next() * w / 14;
-            painter.drawEllipse(QPointF(r.left() + grain.next() * w, r.top() + grain.next() * h), radius, radius);
-        }
-        break;
-    case Pattern::Speckle:
-    case Pattern::Soft:
-        painter.setPen(Qt::NoPen);
-        for (int k = 0; k < int(w * h / (texture.pattern == Pattern::Soft ? 18 : 9)); ++k) {
-            painter.setBrush(shadeOf(base, grain.next() * (texture.pattern == Pattern::Soft ? 0.3 : 0.8) - 0.4));
-            const double size = texture.pattern == Pattern::Soft ? 2.5 : 1.5;
-            painter.drawRect(QRectF(r.left() + grain.next() * w, r.top() + grain.next() * h, size, size));
-        }
-        break;
-    case Pattern::Veins:
-    case Pattern::Swirls:
-        for (int k = 0; k < 6; ++k) {
-            QPainterPath vein(QPointF(r.left() + grain.next() * w, r.top()));
-            vein.cubicTo(QPointF(r.left() + grain.next() * w, r.top() + h / 3), QPointF(r.left() + grain.next() * w, r.top() + 2 * h / 3),
-                         QPointF(r.left() + grain.next() * w, r.bottom()));
-            painter.setPen(QPen(shadeOf(base, texture.pattern == Pattern::Veins ? -0.35 : -0.2), 1 + grain.next()));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(vein);
-        }
-        break;
-    case Pattern::Mottled: {
-        // Parchment: soft clouds of a deeper tan over the cream, a few fine fibres through them. Each cloud
-        // wraps round the face's edges, so that faces laid side by side fill without a seam.
-        painter.setPen(Qt::NoPen);
-        for (int k = 0; k < 9; ++k) {
-            const QPointF c(r.left() + grain.next() * w, r.top() + grain.next() * h);
-            const double radius = std::max(w, h) * (0.15 + grain.next() * 0.25);
-            QColor deep = shadeOf(base, -0.08 - grain.next() * 0.1);
-            for (const double dx : {-w, 0.0, w})
-                for (const double dy : {-h, 0.0, h}) {
-                    QRadialGradient cloud(c + QPointF(dx, dy), radius);
-                    QColor clear = deep;
-                    clear.setAlpha(0);
-                    cloud.setColorAt(0, deep);
-                    cloud.setColorAt(1, clear);
-                    painter.setBrush(cloud);
-                    painter.drawEllipse(c + QPointF(dx, dy), radius, radius);
-                }
-        }
-        for (int k = 0; k < 5; ++k) {
-            const QPointF from(r.left() + grain.next() * w, r.top() + grain.next() * h);
-            painter.setPen(QPen(shadeOf(base, -0.3), 0.6));
-            painter.drawLine(from, from + QPointF(grain.next() * w / 5, grain.next() * h / 12));
-        }
-        break;
-    }
-    case Pattern::Ruled:
-        painter.setPen(QPen(QColor(0x9A, 0xB8, 0xD8), 1));
-        for (double y = r.top() + h / 8; y < r.bottom(); y += h / 8)
-            painter.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-        painter.setPen(QPen(QColor(0xD8, 0x8A, 0x8A), 1));
-        painter.drawLine(QPointF(r.left() + w / 6, r.top()), QPointF(r.left() + w / 6, r.bottom()));
-        break;
-    case Pattern::Flowers:
-        for (int k = 0; k < 7; ++k) {
-            const QPointF c(r.left() + grain.next() * w, r.top() + grain.next() * h);
-            const double petal = 2 + grain.next() * w / 12;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromHsv(int(grain.next() * 60) + (k % 2 ? 300 : 20), 120, 220));
-            for (int p = 0; p < 5; ++p)
-                painter.drawEllipse(c + QPointF(std::cos(p * 1.2566) * petal, std::sin(p * 1.2566) * petal), petal, petal);
-        }
-        break;
-    }
-    painter.restore();
-}
-
-void drawTexture(QPainter& painter, const QRectF& box, const Sample& sample)
-{
-    const QRectF r = inset(box, 0.08);
-    drawTextureFace(painter, r, sample);
     painter.setPen(QColor(0xA0, 0xA0, 0xA0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r);
@@ -462,61 +301,6 @@ void drawSoftEdge(QPainter& painter, const QRectF& box, const Sample& sample)
     }
 }
 
-// A bevel: how wide its slope is, whether the face stands out or sinks in, and whether its slope is flat
-// facets, a rounded swell or a ridge.
-struct Bevel {
-    std::string_view name;
-    double width;
-    bool raised;
-    int slope;  // 0 rounded, 1 facets, 2 ridge
-};
-
-constexpr Bevel kBevels[] {
-    {"圆", 0.22, true, 0},      {"松散嵌入", 0.16, false, 1}, {"斜面", 0.2, true, 1},      {"冷色斜面", 0.12, true, 1},
-    {"角度", 0.24, true, 1},     {"斜角", 0.28, true, 1},      {"棱纹", 0.22, true, 2},     {"草皮", 0.3, true, 2},
-    {"凸起", 0.3, true, 0},     {"凹陷", 0.3, false, 0},      {"双重", 0.26, true, 2},     {"尖锐", 0.34, true, 1},
-    {"平缓", 0.12, true, 0},    {"悬崖", 0.1, true, 1},       {"浅凹", 0.16, false, 0},    {"浮雕", 0.24, true, 0},
-    {"深凹", 0.34, false, 0},   {"硬边缘", 0.14, true, 1},    {"艺术装饰", 0.28, true, 2}, {"锥形", 0.4, true, 1},
-    {"陡峭", 0.36, true, 1},    {"柔圆", 0.18, true, 0},       {"圆形凸起", 0.34, true, 0}, {"高边缘", 0.2, false, 2},
-    {"十字形", 0.24, false, 1},
-};
-
-void drawBevelled(QPainter& painter, const QRectF& r, const Bevel& bevel, const QColor& colour)
-{
-    const double edge = r.width() * bevel.width;
-    const QColor lit = lighter(colour, 55), shade = darker(colour, 40);
-    const QColor first = bevel.raised ? lit : shade, second = bevel.raised ? shade : lit;
-    painter.setPen(Qt::NoPen);
-    if (bevel.slope == 0) {
-        QRadialGradient swell(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.75);
-        swell.setColorAt(0, first);
-        swell.setColorAt(0.6, colour);
-        swell.setColorAt(1, second);
-        painter.setBrush(swell);
-        painter.drawRect(r);
-        painter.setBrush(colour);
-        painter.drawRect(r.adjusted(edge, edge, -edge, -edge));
-    } else {
-        const QRectF face = r.adjusted(edge, edge, -edge, -edge);
-        painter.setBrush(first);
-        painter.drawPolygon(QPolygonF({r.topLeft(), r.topRight(), face.topRight(), face.topLeft()}));
-        painter.drawPolygon(QPolygonF({r.topLeft(), r.bottomLeft(), face.bottomLeft(), face.topLeft()}));
-        painter.setBrush(second);
-        painter.drawPolygon(QPolygonF({r.bottomRight(), r.bottomLeft(), face.bottomLeft(), face.bottomRight()}));
-        painter.drawPolygon(QPolygonF({r.bottomRight(), r.topRight(), face.topRight(), face.bottomRight()}));
-        painter.setBrush(colour);
-        painter.drawRect(face);
-        if (bevel.slope == 2) {
-            painter.setPen(QPen(second, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(r.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2));
-        }
-    }
-    painter.setPen(QPen(darker(colour, 45), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
-}
-
 void drawBevel(QPainter& painter, const QRectF& box, const Sample& sample)
 {
     const QRectF r = squareIn(box, 0.18);
@@ -524,71 +308,12 @@ void drawBevel(QPainter& painter, const QRectF& box, const Sample& sample)
         accentShape(painter, r);
         return;
     }
-    drawBevelled(painter, r, kBevels[std::size_t(sample.variant)], accent(1));
+    dialogs::drawBevelled(painter, r, sample.variant, accent(1));
 }
 
-// A turned square: where its corners go, as a name of the 3-D rotations says, in unit coordinates, and the
-// way its depth shows.
-struct Turn {
-    QPolygonF face;
-    QPointF depth;
-};
-
-Turn turnOf(const std::string& words)
-{
-    const int across = contains(words, "右") ? 1 : contains(words, "左") ? -1 : 0;
-    const int upDown = contains(words, "上") || contains(words, "顶部") ? -1 : contains(words, "下") ? 1 : 0;
-    Turn turn { QPolygonF({{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}}), {0, 0} };
-    QPolygonF& f = turn.face;
-    if (contains(words, "等轴")) {
-        // Isometric: the square laid on a slant, its depth down the other way.
-        const double s = 0.16;
-        f = QPolygonF({{0.5 - s * across, 0.15}, {0.85, 0.35 - s * across * 0.5}, {0.5 + s * across, 0.7},
-                       {0.15, 0.5 + s * across * 0.5}});
-        turn.depth = QPointF(0, upDown < 0 ? -0.12 : 0.12);
-    } else if (contains(words, "倾斜")) {
-        // Oblique: the face square on, its depth running off at a slant.
-        turn.depth = QPointF(0.14 * (across ? across : 1), 0.14 * (upDown ? upDown : 1));
-        f = QPolygonF({{0.25, 0.25}, {0.7, 0.25}, {0.7, 0.7}, {0.25, 0.7}}).translated(-turn.depth.x() / 2, -turn.depth.y() / 2);
-    } else {
-        // Perspective or off-axis: the far edges drawn shorter.
-        const double strength = contains(words, "强烈") ? 0.22 : contains(words, "对比") ? 0.2
-                              : contains(words, "适度") ? 0.11
-                              : contains(words, "宽松") || contains(words, "轻松") ? 0.08
-                              : contains(words, "离轴 2") ? 0.18 : 0.13;
-        if (across > 0)
-            f = QPolygonF({{0.2, 0.2}, {0.8, 0.2 + strength}, {0.8, 0.8 - strength}, {0.2, 0.8}});
-        else if (across < 0)
-            f = QPolygonF({{0.2, 0.2 + strength}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8 - strength}});
-        else if (upDown < 0 || contains(words, "后视"))
-            f = QPolygonF({{0.2 + strength, 0.2}, {0.8 - strength, 0.2}, {0.8, 0.8}, {0.2, 0.8}});
-        else if (upDown > 0 || contains(words, "前"))
-            f = QPolygonF({{0.2, 0.2}, {0.8, 0.2}, {0.8 - strength, 0.8}, {0.2 + strength, 0.8}});
-        else
-            f = QPolygonF({{0.2 + strength / 2, 0.2}, {0.8 - strength / 2, 0.2}, {0.8, 0.8}, {0.2, 0.8}});
-        turn.depth = QPointF(-0.06 * across, 0.06);
-    }
-    return turn;
-}
-
-void drawTurned(QPainter& painter, const QRectF& box, const Turn& turn, const QColor& colour)
-{
-    const QRectF r = squareIn(box, 0.02);
-    const QTransform place(r.width(), 0, 0, r.height(), r.left(), r.top());
-    const QPolygonF face = place.map(turn.face);
-    const QPointF depth(turn.depth.x() * r.width(), turn.depth.y() * r.height());
-    painter.setPen(QPen(darker(colour, 45), 1));
-    painter.setBrush(darker(colour, 30));
-    for (int k = 0; k < 4; ++k) {
-        const QPointF a = face[k], b = face[(k + 1) % 4];
-        painter.drawPolygon(QPolygonF({a, b, b + depth, a + depth}));
-    }
-    QLinearGradient lit(face.boundingRect().topLeft(), face.boundingRect().bottomRight());
-    lit.setColorAt(0, lighter(colour, 30));
-    lit.setColorAt(1, colour);
-    painter.setBrush(lit);
-    painter.drawPolygon(face);
-}
+using dialogs::drawTurned;
+using dialogs::Turn;
+using dialogs::turnOf;
 
 void drawRotation(QPainter& painter, const QRectF& box, const Sample& sample, const std::string& words)
 {
@@ -611,10 +336,10 @@ void drawPreset(QPainter& painter, const QRectF& box, const Sample& sample)
     static const char* const kTurns[] { "", "透视右", "等轴左下", "倾斜右下", "透视上", "离轴 1 左",
                                         "透视左", "等轴右上", "倾斜左上", "透视下", "倾斜右上", "" };
     const int number = std::max(1, sample.variant);
-    const Bevel& bevel = kBevels[std::size_t(number * 5 % int(std::size(kBevels)))];
+    const int bevel = number * 5 % dialogs::bevelCount();
     const std::string turnName = kTurns[std::size_t((number - 1) % int(std::size(kTurns)))];
     if (turnName.empty()) {
-        drawBevelled(painter, squareIn(box, 0.18), bevel, accent(1));
+        dialogs::drawBevelled(painter, squareIn(box, 0.18), bevel, accent(1));
         return;
     }
     drawTurned(painter, box, turnOf(turnName), accent(1));
@@ -622,7 +347,7 @@ void drawPreset(QPainter& painter, const QRectF& box, const Sample& sample)
     const QRectF r = squareIn(box, 0.02);
     const QPolygonF face = QTransform(r.width(), 0, 0, r.height(), r.left(), r.top()).map(turn.face);
     QRadialGradient shine(face.boundingRect().center() - QPointF(face.boundingRect().width() * 0.2, face.boundingRect().height() * 0.2),
-                          face.boundingRect().width() * (0.3 + bevel.width));
+                          face.boundingRect().width() * (0.3 + dialogs::bevelWidth(bevel)));
     shine.setColorAt(0, QColor(255, 255, 255, 150));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     painter.setPen(Qt::NoPen);
@@ -1386,18 +1111,6 @@ void drawSlideLayout(QPainter& painter, const QRectF& box, const Sample& sample)
 
 }  // namespace
 
-QColor lighter(QColor colour, int percentOfWhite)
-{
-    const auto mix = [&](int c) { return c + (255 - c) * percentOfWhite / 100; };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
-}
-
-QColor darker(QColor colour, int percentDarker)
-{
-    const auto mix = [&](int c) { return c * (100 - percentDarker) / 100; };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
-}
-
 QColor accent(int index)
 {
     return QColor(kAccents[std::size_t(std::clamp(index, 0, 6))]);
@@ -1437,8 +1150,8 @@ Sample fillSample(const std::string& words)
         }
     if (const int index = indexIn(kGradientWays, way); index >= 0)
         return {Kind::Gradient, {}, index, shade};
-    if (const int texture = indexIn(kTextures, words); texture >= 0)
-        return {Kind::Texture, QColor(kTextures[std::size_t(texture)].colour), texture};
+    if (const int texture = dialogs::textureIndex(words); texture >= 0)
+        return {Kind::Texture, dialogs::textureColour(texture), texture};
     return {};
 }
 
@@ -1472,7 +1185,7 @@ Sample effectSample(const std::string& words, Sample::Kind family)
         const int dy = contains(words, "上") ? -1 : contains(words, "下") ? 1 : 0;
         return {Kind::Shadow, {}, outerShadow ? 0 : contains(words, "内部") ? 1 : 2, (dx + 1) * 3 + dy + 1};
     }
-    if (const int bevel = indexIn(kBevels, words); bevel >= 0)
+    if (const int bevel = dialogs::bevelIndex(words); bevel >= 0)
         return {Kind::Bevel, {}, bevel};
     if (matched("^(等轴|倾斜|离轴|透视|宽松透视|适度宽松透视)", words).hasMatch())
         return {Kind::Rotation, {}, 0};
@@ -1603,7 +1316,7 @@ bool drawFamilySample(QPainter& painter, const QRectF& box, const Sample& sample
     case Kind::Numbering: drawList(painter, box, sample); return true;
     case Kind::Nothing: drawNothing(painter, box); return true;
     case Kind::Gradient: drawGradient(painter, box, sample); return true;
-    case Kind::Texture: drawTexture(painter, box, sample); return true;
+    case Kind::Texture: dialogs::drawTextureTile(painter, box, sample.variant); return true;
     case Kind::Shadow: drawShadow(painter, box, sample); return true;
     case Kind::Reflection: drawReflection(painter, box, sample); return true;
     case Kind::Glow: drawGlow(painter, box, sample); return true;
@@ -1660,7 +1373,7 @@ bool drawTextureTiles(QPainter& painter, const QRect& area, const std::string& n
     {
         QPainter tilePainter(&tile);
         tilePainter.setRenderHint(QPainter::Antialiasing);
-        samples::drawTextureFace(tilePainter, QRectF(0, 0, kTile, kTile), sample);
+        dialogs::drawTextureFace(tilePainter, QRectF(0, 0, kTile, kTile), sample.variant);
     }
     painter.fillRect(area, textureBrush(tile));
     return true;

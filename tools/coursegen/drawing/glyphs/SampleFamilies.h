@@ -4,6 +4,7 @@
 // effects of a shape (shadows, reflections, glows, bevels, 3-D rotations, presets), WordArt's transforms, a
 // picture's recolouring and styles, a slide's background styles, a chart's styles and layouts, the
 // spreadsheet's cell styles and conditional formats, the colour schemes of SmartArt graphics and the slide layouts.
+#include "EffectTiles.h"
 #include "GallerySamples.h"
 
 #include <QRectF>
@@ -11,8 +12,8 @@
 namespace coursegen::samples {
 
 // The colour mixed towards white (percent of white) or towards black (percent darker).
-QColor lighter(QColor colour, int percentOfWhite);
-QColor darker(QColor colour, int percentDarker);
+using dialogs::darker;
+using dialogs::lighter;
 // The default theme's accent 1 to 6 (0: its dark text colour).
 QColor accent(int index);
 
