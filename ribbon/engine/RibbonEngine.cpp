@@ -15,8 +15,13 @@
 #include "RibbonChrome.h"
 #include "RibbonPictures.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
@@ -482,6 +487,8 @@ void RibbonEngine::buildPanel(int rowIndex)
     }
     if (isBand(row))
         nameDrawnGalleryButtons(*panel, places, made);
+    else
+        closeUpCellsNamedNothing(*panel, places, made);
     if (row.moveAttached)
         m_pParent->MoveAttached();
 }
@@ -500,6 +507,71 @@ void RibbonEngine::nameDrawnGalleryButtons(CBkDialog& panel, const std::vector<I
         named.push_back({CRect(place.left(), place.top(), place.right() + 1, place.bottom() + 1), galleryButtonName(drawn.which)});
     }
     panel.SetNamedAreas(std::move(named));
+}
+
+namespace {
+
+// A piece of logical rows cut out of a picture, the rows below it moved up to close the gap.
+QImage withoutRows(const QImage& picture, int top, int bottom)
+{
+    const QSize size = platform::logicalSize(picture);
+    const int scale = std::max(1, int(std::lround(picture.devicePixelRatio())));
+    QImage closed = platform::scaledCanvas(QSize(size.width(), size.height() - (bottom - top)), picture.format(), scale);
+    QPainter painter(&closed);
+    painter.drawImage(QPoint(0, 0), platform::logicalCopy(picture, QRect(0, 0, size.width(), top)));
+    painter.drawImage(QPoint(0, top), platform::logicalCopy(picture, QRect(0, bottom, size.width(), size.height() - bottom)));
+    return closed;
+}
+
+}  // namespace
+
+// A drop-down gallery lists as many choices as the frame's kind of object has: where the frame holds a cell a
+// face naming nothing (its kind has fewer choices than the shared grid's cells), the cell is not there, and the
+// rows left without a choice close up, the entries below them moving up, so the list is sized to its choices
+// and no empty cell lights under the pointer.
+void RibbonEngine::closeUpCellsNamedNothing(CBkDialog& panel, const std::vector<ItemPlace>& places,
+                                            const std::vector<CButtonST*>& made)
+{
+    std::vector<bool> gone(places.size(), false);
+    bool any = false;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const std::optional<std::string> name = places[k].shown ? heldNameOf(made[k], made[k]->PictureStem()) : std::nullopt;
+        gone[k] = name && name->empty();
+        any = any || gone[k];
+        if (gone[k])
+            made[k]->ShowWindow(SW_HIDE);
+    }
+    if (!any || panel.m_hBkBitmap.isNull())
+        return;
+    // The rows none of whose shown items is kept make the band to close, a row's step each, so what follows
+    // keeps its gap to the rows above; an item kept inside the band keeps it open.
+    std::set<int> keptRows, goneRows;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k].shown)
+            (gone[k] ? goneRows : keptRows).insert(places[k].y);
+    std::erase_if(goneRows, [&](int y) { return keptRows.contains(y); });
+    if (goneRows.empty())
+        return;
+    const int top = *goneRows.begin(), last = *goneRows.rbegin();
+    std::set<int> rows = keptRows;
+    rows.insert(goneRows.begin(), goneRows.end());
+    const auto above = rows.find(last);
+    int bottom = last;
+    if (above != rows.begin())
+        bottom += last - *std::prev(above);
+    else  // a lone row: as tall as its cells
+        for (std::size_t k = 0; k < places.size(); ++k)
+            if (gone[k] && places[k].y == last)
+                bottom = std::max(bottom, last + int(made[k]->m_sizeIn.cy));
+    bottom = std::min(bottom, int(panel.m_sizeBk.cy));
+    if (keptRows.lower_bound(top) != keptRows.lower_bound(bottom))
+        return;
+    const int shift = bottom - top;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k].y >= bottom)
+            made[k]->SetWindowPos(static_cast<const CWnd*>(nullptr), places[k].x, places[k].y - shift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    panel.SetBackground(withoutRows(panel.m_hBkBitmap, top, bottom), TRUE, FALSE);
+    panel.FitToBackground();
 }
 
 void RibbonEngine::buildIfMissing(int slot, int row)

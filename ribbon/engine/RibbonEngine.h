@@ -128,6 +128,7 @@ protected:
 
     void buildPanel(int row);
     void nameDrawnGalleryButtons(CBkDialog& panel, const std::vector<ItemPlace>& places, const std::vector<CButtonST*>& made);
+    void closeUpCellsNamedNothing(CBkDialog& panel, const std::vector<ItemPlace>& places, const std::vector<CButtonST*>& made);
     // `opener`: the button whose click or rest opens it, where one does.
     void openPanel(int row, CButtonST* opener = nullptr);
     // As openPanel, the target shown whatever the row's final step: an entry's click never closes what the

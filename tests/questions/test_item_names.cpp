@@ -248,8 +248,8 @@ TEST_F(GalleryCellNames, RestingOnACellShowsItsName)
 }
 
 // The SmartArt tools' 布局 gallery shows the layouts of the selected graphic's own kind, in the band and in
-// its drop-down, and names each so; the drop-down's cells past the kind's layouts are empty and named nothing.
-// A list keeps the gallery's shared list layouts.
+// its drop-down, and names each so; the drop-down has no cells past the kind's layouts. A list keeps the
+// gallery's shared list layouts.
 TEST_F(GalleryCellNames, TheLayoutGalleryShowsTheSelectedGraphicsKind)
 {
     const CPoint bandCell(286, 95), more(479, 113);
@@ -275,6 +275,59 @@ TEST_F(GalleryCellNames, TheLayoutGalleryShowsTheSelectedGraphicsKind)
             restOn(dropDownCell[k]);
             EXPECT_EQ(NameTip::instance().shownText(), c.dropDown[k]) << "the drop-down's cell " << k;
         }
+    }
+}
+
+// The layout drop-down is as long as the selected graphic's kind has layouts: rows of six as many as they fill,
+// every cell it shows naming a layout under the pointer, and 其他布局 in its foot right below the last row, where a
+// click on it still opens the layouts dialog.
+TEST_F(GalleryCellNames, TheLayoutDropDownIsSizedToTheKindsLayouts)
+{
+    const CPoint more(479, 113), firstCell(508, 157);
+    constexpr int kColumns = 6, kColumnStep = 72, kRowStep = 56, kGridRows = 6;
+    const struct {
+        int question;
+        int rows;
+        bool footJudged;  // the question's judge waits for 其他布局
+    } cases[] = {
+        {3190, kGridRows, false},  // a list keeps the shared grid whole: the height the others are measured against
+        {3193, 2, true},           // 10 process layouts
+        {3189, 2, false},          // 7 hierarchy layouts
+    };
+    int wholeHeight = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.question));
+        CQuestion& question = reachedFresh(c.question, 2);
+        ASSERT_EQ(question.m_nCurFrame, 2) << m_script;
+        click(more);
+        CPoint first = firstCell;
+        g_pCurFrame->ClientToScreen(&first);
+        CWnd* cell = CWnd::WindowFromPoint(first);
+        ASSERT_NE(cell, nullptr);
+        CWnd* dropDown = cell->GetParent();
+        ASSERT_NE(dropDown, nullptr);
+        ASSERT_TRUE(dropDown->IsWindowVisible());
+        CRect shown;
+        dropDown->GetWindowRect(&shown);
+        if (c.rows == kGridRows)
+            wholeHeight = shown.Height();
+        EXPECT_EQ(shown.Height(), wholeHeight - (kGridRows - c.rows) * kRowStep) << "the drop-down's height";
+        for (int row = 0; row < c.rows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const CPoint point = firstCell + CSize(column * kColumnStep, row * kRowStep);
+                CPoint onScreen = point;
+                g_pCurFrame->ClientToScreen(&onScreen);
+                if (CWnd::WindowFromPoint(onScreen) == dropDown)
+                    continue;  // no cell there
+                restOn(point);
+                EXPECT_NE(NameTip::instance().shownText(), "") << "a cell that names nothing, row " << row << " column " << column;
+            }
+        if (!c.footJudged)
+            continue;
+        CPoint foot(shown.left + 90, shown.bottom - 10);
+        g_pCurFrame->ScreenToClient(&foot);
+        click(foot);
+        EXPECT_EQ(question.m_nCurFrame, 3) << "其他布局 at the drop-down's foot";
     }
 }
 

@@ -1,8 +1,9 @@
 // What single questions' screens show, read off the course build's pictures: a cycle's arrows, a SmartArt
 // preview that waits for a choice, a document inserted as its first page, an album's turned picture, the
 // album's tool buttons clear of its list, the online templates under their heading, a published web page's
-// links to every slide, the insert-object dialog's result words for the choice made, and a flipped picture's
-// handle to turn it.
+// links to every slide, the insert-object dialog's result words for the choice made, a flipped picture's
+// handle to turn it, and what a dialog's or ruler's change shows at once (the chart switched, the picture
+// turned, the text still selected, the clips' collection selected).
 #include "BuiltSlide.h"
 
 #include <QImage>
@@ -37,6 +38,10 @@ bool photo(const QColor& c)
 {
     return c.saturation() > 60;
 }
+bool selectedTextTint(const QColor& c)
+{
+    return c.blue() > c.red() + 30 && c.value() > 230 && c.saturation() > 30 && c.saturation() < 90;
+}
 bool turningHandle(const QColor& c)
 {
     return std::abs(c.red() - 112) < 30 && std::abs(c.green() - 208) < 30 && std::abs(c.blue() - 84) < 30;
@@ -68,6 +73,17 @@ TEST_F(BuiltSlide, QuestionScreensShowWhatTheProgramShows)
         {3141, 3, QRect(300, 450, 40, 26), turningHandle, 8, 200, "the handle below the flipped picture"},
         // 插入对象 says what 由文件创建 does once it is chosen: two lines of words in 结果.
         {3425, 3, QRect(158, 345, 80, 28), dark, 20, 3000, "the second line of the result's words"},
+        // 剪辑管理器 shows the clips of the collection selected in its list: 工业's, whose row stands selected.
+        {3120, 3, QRect(150, 118, 120, 16), sampleBlue, 800, 1920, "工业 selected beside its clips"},
+        {3121, 1, QRect(150, 118, 120, 16), sampleBlue, 800, 1920, "工业 selected beside its clips"},
+        {3122, 1, QRect(150, 118, 120, 16), sampleBlue, 800, 1920, "工业 selected beside its clips"},
+        // 大小和位置 turns the picture as its rotation is typed: behind the dialog it stands at 45° already.
+        {3131, 3, QRect(740, 443, 25, 20), photo, 0, 0, "no picture left where its unturned corner was"},
+        {3131, 3, QRect(772, 374, 10, 8), photo, 40, 80, "the turned picture's corner right of the dialog"},
+        // 选择数据源 switches the chart behind it at once: 东部's third-quarter column rises to 90.
+        {3388, 4, QRect(385, 270, 12, 60), photo, 600, 720, "the switched chart's tall column"},
+        // Dragging the ruler's marker leaves the paragraph selected.
+        {3110, 4, QRect(440, 304, 300, 14), selectedTextTint, 1500, 4200, "the paragraph still selected"},
     };
     for (const PixelsIn& c : cases)
         expectPixels(c);
