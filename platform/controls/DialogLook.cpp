@@ -128,6 +128,11 @@ int closedDropHeight(const QFont& font)
     return QFontMetrics(font).height() + 8;
 }
 
+QRect facedEditInside(const QRect& edit)
+{
+    return edit & boxFace(edit.adjusted(-2, -2, 2, 2)).adjusted(1, 1, -1, -1);
+}
+
 QRect dropArrowPlace(const QRect& box)
 {
     return QRect(box.right() - kArrowWidth, box.top() + 1, kArrowWidth, box.height() - 2);
@@ -347,6 +352,8 @@ public:
                 const QBrush base = option->palette.brush(QPalette::Base);
                 if (frame->lineWidth > 0)
                     editBox(*painter, boxFace(option->rect), base.color());
+                else if (widget && widget->property(kFacedEditProperty).toBool())
+                    painter->fillRect(facedEditInside(option->rect), base);
                 else
                     painter->fillRect(option->rect, base);
                 return;

@@ -68,6 +68,11 @@ inline constexpr int kRuleThickness = 3;
 QRect boxFace(const QRect& window, bool drop = false);
 // The height of a live drop-down box's closed window in `font`: its line and the room round it.
 int closedDropHeight(const QFont& font);
+// A frameless one-line edit a question lays in a dialog's box is the words inside the face the screen draws
+// round it (its window grown by the frame); one taller than that face's inside paints only the inside, so
+// that the face's edges stay whole. The property its widget carries when it stands in such a box.
+inline constexpr char kFacedEditProperty[] = "pelorinFacedEdit";
+QRect facedEditInside(const QRect& edit);
 // The width of a drop-down box's arrow button, and of a number box's spin arrows.
 inline constexpr int kBoxArrowWidth = 17;
 // A drop-down box: an edit box with the button of its arrow at its right end.

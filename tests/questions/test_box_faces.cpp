@@ -93,6 +93,20 @@ TEST_F(BoxFaces, DropDownBoxesStandInLineWithTheBoxesBesideThem)
     }
 }
 
+// 3365: the minutes box and the folder box the class lays are taller than the inside of their faces: the faces'
+// edges stay whole round them (the edits painted over them).
+TEST_F(BoxFaces, AnEditTallerThanItsFaceLeavesTheFacesEdgesWhole)
+{
+    startBuilt(3365, 3);
+    m_host.pump();
+    const QImage seen = frameAsSeen();
+    for (const Column& column : {Column {400, 152, 186}, Column {800, 186, 218}}) {
+        const std::vector<int> rows = edgeRows(seen, column.x, column.top, column.bottom);
+        ASSERT_EQ(rows.size(), 2u) << "x " << column.x;
+        EXPECT_EQ(rows[1] - rows[0] + 1, platform::look::kBoxHeight) << "x " << column.x;
+    }
+}
+
 // 另存为: the 保存类型 box dropped with a click on its arrow shows its words selected and no caret; closed
 // again, the box takes typing as before.
 TEST_F(BoxFaces, AnOpenListLeavesItsBoxWordsSelectedWithoutACaret)
