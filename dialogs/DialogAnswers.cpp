@@ -149,7 +149,7 @@ std::optional<DialogAnswer> pressField(const SceneStatement& shown, DefinedState
         defined.statement.words = {words};
         return DialogAnswer::Changed;
     }
-    if (shown.flag("drop") && !(shown.flag("editable") && !platform::look::dropArrowPlace(platform::look::boxFace(box)).contains(at))) {
+    if (shown.flag("drop") && !(shown.flag("editable") && !platform::look::dropArrowPlace(platform::look::boxFace(box, true)).contains(at))) {
         if (!held)
             return DialogAnswer::None;
         held->dropped = defined.name;
@@ -437,7 +437,9 @@ std::optional<SceneStatement> droppedList(const DialogState& state, const std::s
         for (const std::string& entry : list.words)
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(entry)));
         const int width = std::max(box.rect->Width(), widest + 12 + (scrolls ? kBarSide : 0));
-        list.rect = CRect(box.rect->left, box.rect->bottom, box.rect->left + width, box.rect->bottom + 4 + kDroppedRow * rows);
+        // It hangs from the box's face, as a live box's list does.
+        const int top = platform::look::boxFace(rectOf(*box.rect), true).bottom() + 1;
+        list.rect = CRect(box.rect->left, top, box.rect->left + width, top + 4 + kDroppedRow * rows);
         list.options["row"] = std::to_string(kDroppedRow);
         if (held > 0)
             list.options["sel"] = std::to_string(held);

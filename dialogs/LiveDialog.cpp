@@ -223,12 +223,34 @@ LiveDialog::LiveDialog(DialogState opened, int closesTo, std::string laid)
 {
 }
 
+namespace {
+
+// The question's edits standing in the dialog's boxes leave those boxes' faces whole round them.
+void markFacedEdits(CFrame& frame, const DialogState& state)
+{
+    std::vector<std::string> faults;
+    const std::vector<SceneStatement> shown = shownStatements(state, faults);
+    for (CWnd* child : frame.GetChildWindows()) {
+        auto* edit = dynamic_cast<CEdit*>(child);
+        if (!edit)
+            continue;
+        const QRect box = framedEdit(qrect(placeOnFrame(frame, *edit)), false);
+        const bool faced = std::any_of(shown.begin(), shown.end(), [&](const SceneStatement& s) {
+            return s.kind == "field" && s.rect && standsAt(box, qrect(*s.rect));
+        });
+        edit->ShowFacedBox(faced);
+    }
+}
+
+}  // namespace
+
 void LiveDialog::Shown(CFrame& frame)
 {
     m_state = m_opened;
     m_held = {};
     showDropped(frame);
     fitLaidMarks(frame, m_state);
+    markFacedEdits(frame, m_state);
     // A pane is the program's own drawing from its first display on, at the screen's resolution; a dialog shows
     // the course build's picture until the learner uses it.
     if (isPane())

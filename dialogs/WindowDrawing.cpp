@@ -1371,7 +1371,7 @@ void drawWindowItems(ScreenPainter& screen, const DialogArt& art, const std::vec
             // An edit the class lays in a box typed into or chosen from (a file's name) is the box's typing
             // part: the box runs on past it to its arrow, as a number's box to its spin arrows.
             const LaidBox box = laidBoxAt(laid, qrectOf(*s.rect), spin || s.flag("editable"));
-            const QRect r = platform::look::boxFace(box.window);
+            const QRect r = platform::look::boxFace(box.window, s.flag("drop") && !box.edit);
             const bool drop = s.flag("drop") || spin;
             const bool greyed = s.option("ink") == "grey";
             if (spin)

@@ -61,7 +61,7 @@ int CComboBox::itemHeight() const
 
 int CComboBox::closedHeight() const
 {
-    return QFontMetrics(qtFont()).height() + 8;
+    return platform::look::closedDropHeight(qtFont());
 }
 
 // --- building -------------------------------------------------------------------------------------------------

@@ -137,6 +137,14 @@ QWidget* CEdit::focusPart() const
     return m_native.widget();
 }
 
+void CEdit::ShowFacedBox(bool faced)
+{
+    if (QLineEdit* line = lineEdit()) {
+        line->setProperty(platform::look::kFacedEditProperty, faced);
+        line->update();
+    }
+}
+
 // --- building -------------------------------------------------------------------------------------------------
 
 void CEdit::build()

@@ -46,6 +46,9 @@ public:
     void Cut();
     void Paste();
     BOOL Undo();
+    // A frameless one-line edit standing in a box whose face the screen draws round it (`faced`) paints no
+    // more than that face's inside (platform::look::facedEditInside).
+    void ShowFacedBox(bool faced);
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

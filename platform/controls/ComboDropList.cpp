@@ -40,7 +40,7 @@ bool ComboDropList::open()
     const int width = std::max(boxRect.Width(), m_box.m_nDroppedWidth);
     const int height = visibleCount() * m_box.itemHeight() + 2;
     // The list hangs from the box's face, which stands inside the box's window.
-    const QRect face = platform::look::boxFace(QRect(boxRect.left, boxRect.top, boxRect.Width(), boxRect.Height()));
+    const QRect face = platform::look::boxFace(QRect(boxRect.left, boxRect.top, boxRect.Width(), boxRect.Height()), true);
     const int faceTop = face.top();
     const int faceFoot = face.bottom() + 1;
     CRect rect(boxRect.left, faceFoot, boxRect.left + width, faceFoot + height);

@@ -114,13 +114,23 @@ void editBox(QPainter& painter, const QRect& box, const QColor& inside)
     painter.restore();
 }
 
-QRect boxFace(const QRect& window)
+QRect boxFace(const QRect& window, bool drop)
 {
     if (std::min(window.width(), window.height()) <= kRuleThickness || linesAtTop(window.height(), dialogFont()))
         return window;
-    // Rounded down: a face a pixel taller than its window grows upward, clear of what stands beneath it.
-    const int above = (window.height() - kBoxHeight - ((window.height() - kBoxHeight) < 0 ? 1 : 0)) / 2;
-    return QRect(window.left(), window.top() + above, window.width(), kBoxHeight);
+    const int spare = window.height() - kBoxHeight;
+    const bool atTop = spare <= 0 || (drop && window.height() >= closedDropHeight(dialogFont()));
+    return QRect(window.left(), window.top() + (atTop ? 0 : spare / 2), window.width(), kBoxHeight);
+}
+
+int closedDropHeight(const QFont& font)
+{
+    return QFontMetrics(font).height() + 8;
+}
+
+QRect facedEditInside(const QRect& edit)
+{
+    return edit & boxFace(edit.adjusted(-2, -2, 2, 2)).adjusted(1, 1, -1, -1);
 }
 
 QRect dropArrowPlace(const QRect& box)
@@ -342,6 +352,8 @@ public:
                 const QBrush base = option->palette.brush(QPalette::Base);
                 if (frame->lineWidth > 0)
                     editBox(*painter, boxFace(option->rect), base.color());
+                else if (widget && widget->property(kFacedEditProperty).toBool())
+                    painter->fillRect(facedEditInside(option->rect), base);
                 else
                     painter->fillRect(option->rect, base);
                 return;
@@ -360,7 +372,7 @@ public:
                             const QWidget* widget) const override
     {
         if (control == CC_ComboBox) {
-            dropBox(*painter, boxFace(option->rect));
+            dropBox(*painter, boxFace(option->rect, true));
             return;
         }
         if (control == CC_GroupBox)
@@ -376,9 +388,9 @@ public:
     {
         if (control == CC_ComboBox) {
             switch (part) {
-            case SC_ComboBoxEditField: return editPlace(boxFace(option->rect), true);
-            case SC_ComboBoxArrow: return dropArrowPlace(boxFace(option->rect));
-            case SC_ComboBoxFrame: return boxFace(option->rect);
+            case SC_ComboBoxEditField: return editPlace(boxFace(option->rect, true), true);
+            case SC_ComboBoxArrow: return dropArrowPlace(boxFace(option->rect, true));
+            case SC_ComboBoxFrame: return boxFace(option->rect, true);
             default: break;
             }
         }

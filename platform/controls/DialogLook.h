@@ -58,10 +58,21 @@ void editBox(QPainter& painter, const QRect& box, const QColor& inside = Qt::whi
 inline constexpr int kBoxHeight = 18;
 // A box this thin or thinner is a rule drawn with the dialog's boxes (a fraction's bar), not a box to fill in.
 inline constexpr int kRuleThickness = 3;
-// The face of a box whose window is `window`: as wide, kBoxHeight tall, centred on the window (an odd pixel
-// of difference toward its top). A window two lines tall or more is a box of several lines, and a rule is a
-// rule: each is its own face.
-QRect boxFace(const QRect& window);
+// The face of a box whose window is `window`: as wide, kBoxHeight tall. The faces of a row of boxes share
+// their windows' top, which is where the program's boxes stand: a window no taller than the face holds it at
+// its top, growing down, and so does a drop-down box's (`drop`) as tall as a live one's closed window, whose
+// list hangs from the face (the rest of that window is room the box keeps below its face; centred in it, the
+// face stood lower than the boxes beside it). Any other taller window centres the face (an odd pixel of
+// difference below it). A window two lines tall or more is a box of several lines, and a rule is a rule:
+// each is its own face.
+QRect boxFace(const QRect& window, bool drop = false);
+// The height of a live drop-down box's closed window in `font`: its line and the room round it.
+int closedDropHeight(const QFont& font);
+// A frameless one-line edit a question lays in a dialog's box is the words inside the face the screen draws
+// round it (its window grown by the frame); one taller than that face's inside paints only the inside, so
+// that the face's edges stay whole. The property its widget carries when it stands in such a box.
+inline constexpr char kFacedEditProperty[] = "pelorinFacedEdit";
+QRect facedEditInside(const QRect& edit);
 // The width of a drop-down box's arrow button, and of a number box's spin arrows.
 inline constexpr int kBoxArrowWidth = 17;
 // A drop-down box: an edit box with the button of its arrow at its right end.

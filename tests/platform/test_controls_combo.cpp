@@ -135,7 +135,7 @@ TEST_F(ComboTest, TheWindowIsTheClosedBoxAndTheListDropsBelow)
     CRect listRect;
     list->GetWindowRect(&listRect);
     // It hangs from the box's face, which stands inside the window: no gap between the two.
-    const QRect face = platform::look::boxFace(QRect(window.left, window.top, window.Width(), window.Height()));
+    const QRect face = platform::look::boxFace(QRect(window.left, window.top, window.Width(), window.Height()), true);
     EXPECT_EQ(listRect.top, face.bottom() + 1);
     EXPECT_EQ(listRect.left, window.left);
     EXPECT_LE(listRect.bottom, 140 + 2);

@@ -53,6 +53,60 @@ TEST_F(BoxFaces, TheLiveDropDownIsAsTallAsThePaintedBoxAboveIt)
     EXPECT_EQ(rows[3] - rows[2] + 1, platform::look::kBoxHeight);
 }
 
+// The faces in one column of the frame as seen, between two rows: each face's top and foot edge.
+struct Column {
+    int x;
+    int top;
+    int bottom;
+};
+
+// A row of boxes, drop-down boxes beside numbers' boxes, live and drawn, shows its faces at one height from one
+// top: a drop-down box's window is taller than its face, and its face centred in it stood lower than the
+// boxes beside it. Each column crosses one box right of its words.
+TEST_F(BoxFaces, DropDownBoxesStandInLineWithTheBoxesBesideThem)
+{
+    const struct Row {
+        int question;
+        int frame;
+        std::vector<Column> columns;
+    } rows[] = {
+        // 段落: 文本之前 and 度量值 laid live round the live 特殊格式 box.
+        {3111, 2, {{398, 270, 305}, {570, 270, 305}, {731, 270, 305}}},
+        // 段落: the live 段前 box, the drawn 行距 and 设置值.
+        {3113, 2, {{402, 326, 353}, {575, 326, 353}, {725, 326, 353}}},
+        // 字体's 字符间距: the live 间距 box and the drawn 度量值, then the drawn 间距 and the live 度量值.
+        {3092, 2, {{378, 178, 200}, {512, 178, 200}}},
+        {3092, 3, {{378, 178, 200}, {512, 178, 200}}},
+    };
+    for (const Row& row : rows) {
+        startBuilt(row.question, row.frame);
+        m_host.pump();
+        const QImage seen = frameAsSeen();
+        std::vector<std::vector<int>> edges;
+        for (const Column& column : row.columns) {
+            edges.push_back(edgeRows(seen, column.x, column.top, column.bottom));
+            ASSERT_EQ(edges.back().size(), 2u) << row.question << " f" << row.frame << " x " << column.x;
+            EXPECT_EQ(edges.back()[1] - edges.back()[0] + 1, platform::look::kBoxHeight) << row.question << " x " << column.x;
+        }
+        for (const std::vector<int>& column : edges)
+            EXPECT_EQ(column, edges.front()) << row.question << " f" << row.frame;
+    }
+}
+
+// 3365: the minutes box and the folder box the class lays are taller than the inside of their faces: the faces'
+// edges stay whole round them (the edits painted over them).
+TEST_F(BoxFaces, AnEditTallerThanItsFaceLeavesTheFacesEdgesWhole)
+{
+    startBuilt(3365, 3);
+    m_host.pump();
+    const QImage seen = frameAsSeen();
+    for (const Column& column : {Column {400, 152, 186}, Column {800, 186, 218}}) {
+        const std::vector<int> rows = edgeRows(seen, column.x, column.top, column.bottom);
+        ASSERT_EQ(rows.size(), 2u) << "x " << column.x;
+        EXPECT_EQ(rows[1] - rows[0] + 1, platform::look::kBoxHeight) << "x " << column.x;
+    }
+}
+
 // 另存为: the 保存类型 box dropped with a click on its arrow shows its words selected and no caret; closed
 // again, the box takes typing as before.
 TEST_F(BoxFaces, AnOpenListLeavesItsBoxWordsSelectedWithoutACaret)

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -603,6 +604,56 @@ TEST(DialogDefinitions, TheTabsFrameThePageTheyShow)
     EXPECT_TRUE(framed(places.back().right() + 20, foot)) << "its upper edge past the tabs";
     EXPECT_EQ(image.pixelColor(places.at(1).center().x(), foot), QColor(Qt::white)) << "the chosen tab opens onto the page";
     EXPECT_NE(image.pixelColor(places.at(0).center().x(), foot), QColor(Qt::white)) << "the other stands behind its edge";
+}
+
+// The words each tabbed page of a definition shows standing on the frame its tabs draw round it, or against it
+// with no pixel between: one line for each.
+std::vector<std::string> wordsOnThePageFrame(const coursegen::DialogDefinition& definition)
+{
+    std::vector<std::string> crowded;
+    for (int page = 0; page < int(definition.pages.size()); ++page) {
+        dialogs::DialogState state = dialogs::freshState(definition, CPoint(0, 0), definition.title);
+        state.page = page;
+        std::vector<std::string> faults;
+        const std::vector<coursegen::SceneStatement> shown = dialogs::shownStatements(state, faults);
+        const auto tabs = std::find_if(shown.begin(), shown.end(), [](const coursegen::SceneStatement& s) {
+            return s.kind == "tabs" && !s.option("framed").empty();
+        });
+        if (tabs == shown.end())
+            continue;
+        const int line = dialogs::tabPlaces(*tabs).front().bottom();
+        const CRect area = definition.pages.at(std::size_t(page)).area;
+        std::vector<coursegen::SceneStatement> texts;
+        std::copy_if(shown.begin(), shown.end(), std::back_inserter(texts), [](const coursegen::SceneStatement& s) { return s.kind == "text"; });
+        QImage image(definition.size.cx, definition.size.cy, QImage::Format_RGB32);
+        image.fill(platform::look::kFace);
+        dialogs::ScreenPainter screen(image);
+        dialogs::drawWindowItems(screen, coursegen::courseArt(), texts, {});
+        for (const dialogs::DrawnWords& words : screen.words())
+            if (words.ink.right() >= area.left && words.ink.left() < area.right && words.ink.top() <= line + 1 && words.ink.bottom() >= line)
+                crowded.push_back(definition.key + " " + definition.pages.at(std::size_t(page)).name + ": \"" +
+                                  words.words.toStdString() + "\" at y " + std::to_string(words.ink.top()) + ".." +
+                                  std::to_string(words.ink.bottom()) + ", the frame at y " + std::to_string(line));
+    }
+    return crowded;
+}
+
+// A page's words stand inside its frame, clear of the line the tabs draw along its top (字体's captions over its
+// first boxes stood on it): every definition's, and a made-up page whose caption sits on the line is named.
+TEST(DialogDefinitions, APagesWordsStandClearOfItsFrame)
+{
+    testsupport::ensureApplication();
+    for (const auto& [key, definition] : courseDialogs().all())
+        for (const std::string& crowded : wordsOnThePageFrame(definition))
+            ADD_FAILURE() << crowded;
+    coursegen::DialogBook made = book();
+    std::string error;
+    ASSERT_TRUE(made.add("crowded", std::string(kDefinedOptions).replace(std::string(kDefinedOptions).find("text 20,62"), 10, "text 20,45"), error))
+        << error;
+    EXPECT_TRUE(wordsOnThePageFrame(*made.find("options")).empty());
+    const std::vector<std::string> crowded = wordsOnThePageFrame(*made.find("crowded"));
+    ASSERT_EQ(crowded.size(), 1u);
+    EXPECT_NE(crowded.front().find("名称(N)"), std::string::npos) << crowded.front();
 }
 
 // The family's 工具 drops its menu: drawn with its ▾ past a parting line, as the tool button a class lays there

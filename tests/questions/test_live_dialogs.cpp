@@ -231,7 +231,7 @@ TEST(LiveDialogAnswers, ControlsChangeWhatTheDialogShowsAndGreyedOnesAnswerNothi
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->words.front(), "PowerPoint 演示文稿");
     EXPECT_EQ(dropped->words.size(), 3u) << "its list names the program's kinds of file";
-    EXPECT_EQ(dropped->rect->top, 8 + 143);
+    EXPECT_EQ(dropped->rect->top, 8 + 141) << "it hangs from the face, not from the window's foot";
     EXPECT_EQ(dialogs::answerPress(state, CPoint(20 + 151 + 4, 8 + 407 + 4), &held), DialogAnswer::Changed);
     EXPECT_TRUE(held.dropped.empty());
     EXPECT_FALSE(control(state, "将字体嵌入文件(E)").flag("on")) << "the press that closes a list goes no further";

@@ -229,7 +229,7 @@ std::vector<std::string> checkBoxHeights(const std::vector<DrawnThing>& drawn, c
             faces.push_back(thing.rect);
     for (const LiveControl& control : controls)
         if (control.kind == LiveControl::Kind::Combo)
-            faces.push_back(platform::look::boxFace(qrectOf(control.rect)));
+            faces.push_back(platform::look::boxFace(qrectOf(control.rect), true));
     std::vector<std::string> problems;
     for (const QRect& face : faces) {
         // A rule drawn as a thin box, and a box of several lines, are not one-line boxes.
