@@ -24,14 +24,19 @@ std::optional<CPoint> elementMiddle(TestHost& host, CDHtmlDialog& page, const st
         failure = "the page has not loaded";
         return std::nullopt;
     }
+    // A page may draw part of itself after its first frame (a long list's later rows): the learner clicks
+    // only what stands drawn, so an element without a box yet is waited for.
     const std::string scroll = intoView ? "e.scrollIntoView({block:'nearest',inline:'nearest'});" : "";
-    QVariantList box = evaluateInPage(page.GetHtmlView()->webView()->page(),
-                                      "(function(){var e=document.querySelector('" + selector + "');if(!e)return [];"
-                                          + scroll
-                                          + "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
-                           .toList();
+    const std::string find = "(function(){var e=document.querySelector('" + selector + "');if(!e)return [];" + scroll
+                             + "var r=e.getBoundingClientRect();if(!r.width||!r.height)return [0];"
+                               "return [r.left+r.width/2,r.top+r.height/2];})()";
+    QVariantList box;
+    waitUntil([&] {
+        box = evaluateInPage(page.GetHtmlView()->webView()->page(), find).toList();
+        return box.size() != 1;
+    });
     if (box.size() != 2) {
-        failure = "no element " + selector;
+        failure = (box.empty() ? "no element " : "nothing drawn of ") + selector;
         return std::nullopt;
     }
     QWidget* input = page.GetHtmlView()->webView()->focusProxy();
