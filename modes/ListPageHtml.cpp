@@ -124,6 +124,35 @@ std::string RowSelectionScript(const char* tableId)
           "</script>\n";
 }
 
+namespace {
+
+// A long list is laid out and drawn a screenful at a time: the rows past the first screenful stay out of the
+// page's first frame, which would otherwise lay out and draw the whole course's rows (at a dense screen's
+// scale, rows far below the division too) before the learner sees anything. Once the page has loaded (its
+// pictures too: the load's end is not put off) and that frame stands, the rest follow a chunk a frame. The rows are all in the table from the start, so a row's index (the start
+// position it gives) and the list the program starts from are the page's whole list at every moment.
+constexpr int kFirstRows = 30;
+constexpr int kRowsPerFrame = 40;
+
+std::string LaterRowsStyle(const char* tableId, int shownRows)
+{
+    // The header row is the table's first child row.
+    return "#" + std::string(tableId) + " tr:nth-child(n+" + std::to_string(shownRows + 2) + "){display:none}";
+}
+
+std::string LaterRowsScript(const char* tableId)
+{
+    return std::string("<script type=\"text/javascript\">\n(function(){var s=document.getElementById('")
+        + kLaterRowsId + "'),t=document.getElementById('" + tableId + "');if(!s||!t)return;var shown="
+        + std::to_string(kFirstRows) + ";function more(){shown+=" + std::to_string(kRowsPerFrame)
+        + ";if(shown>=t.rows.length-1){s.remove();return;}s.textContent='#" + tableId
+        + " tr:nth-child(n+'+(shown+2)+'){display:none}';requestAnimationFrame(more);}"
+          "function start(){requestAnimationFrame(function(){requestAnimationFrame(more);});}"
+          "if(document.readyState==='complete')start();else window.addEventListener('load',start);})();\n</script>\n";
+}
+
+}  // namespace
+
 std::string Tail()
 {
     return "</body>\n</html>\n";
@@ -131,7 +160,9 @@ std::string Tail()
 
 std::string PageTop(const Layout& layout, const std::string& above, const std::string& headerEnd)
 {
-    return Head() + above + ScrollDivision(layout.lowHeight, layout.highHeight) + "<table id=\"" + layout.tableId
+    return Head() + above + "<style type=\"text/css\" id=\"" + kLaterRowsId + "\" class=\"" + kLaterClass + "\">"
+        + LaterRowsStyle(layout.tableId, kFirstRows) + "</style>\n"
+        + ScrollDivision(layout.lowHeight, layout.highHeight) + "<table id=\"" + layout.tableId
         + "\" width=\"" + std::to_string(layout.tableWidth) + "px\" cellpadding=\"0\" cellspacing=\"0\">\n"
         + HeaderRow(layout.requirementWidth) + headerEnd;
 }
@@ -146,7 +177,7 @@ std::string QuestionRow(const CTM& question, const std::string& statusCell, bool
 std::string PageBottom(const Layout& layout, const std::vector<ImageButton>& buttons)
 {
     return "</table>\n</div>\n" + StartTable(layout.startWidth, buttons) + RowSelectionScript(layout.tableId)
-        + Tail();
+        + LaterRowsScript(layout.tableId) + Tail();
 }
 
 bool Publish(CDHtmlDialog& page, const std::string& name, const std::string& utf8Page,

@@ -42,6 +42,10 @@ std::string StartTable(int width, const std::vector<ImageButton>& buttons, const
 // The buttons alone, in their two variants (".jpg" for old engines, ".png" for newer ones).
 std::string ImageButtonVariants(const std::vector<ImageButton>& buttons);
 std::string RowSelectionScript(const char* tableId);
+// The style element that keeps a question list's later rows out of the page's first frame, and the class
+// by which anything that must see the page whole (scrolling it back) knows such an element.
+inline constexpr const char* kLaterRowsId = "laterRows";
+inline constexpr const char* kLaterClass = "pelorin-later";
 std::string Tail();
 
 // The buttons every list page starts with and ends with.

@@ -130,7 +130,11 @@
         });
         return spots;
     };
+    // A page may keep part of itself out of its first frame (a long list's later rows, in a style element of
+    // class pelorin-later that it takes away itself, a frame at a time): scrolled back, the page is whole
+    // first, or a spot below what is shown so far would be cut to the shown part's end.
     window.__pelorinScrollTo = function (spots) {
+        Array.prototype.forEach.call(document.querySelectorAll('style.pelorin-later'), function (e) { e.remove(); });
         spots.forEach(function (spot) {
             var e = document.documentElement;
             spot[0].forEach(function (i) { e = e && e.children[i]; });

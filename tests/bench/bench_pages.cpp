@@ -3,9 +3,13 @@
 // list of the whole course, at the scale the run's screen gives (QT_SCALE_FACTOR=3 for a 3840 x 2160 screen
 // at 300 %). Each is timed from the navigation to the load's end and to the view showing the page as it
 // settles, as shipped and with one costly kind of drawing taken away at a time, so that a run shows where
-// the time goes. Times are wall time: read them beside the machine's load.
+// the time goes. Times are wall time: read them beside the machine's load. Beside them stand the moment the
+// page first takes a click (it reported a frame drawn) and the processor time a draw took in the page's
+// renderer and in this process (the engine composes the frames here): on a loaded machine the wall time
+// mostly measures the neighbours, and the processor time bounds what a quiet machine would take.
 //
 //   QT_SCALE_FACTOR=3 bench_pages     (Qt's offscreen platform unless another is set)
+//   PELORIN_BENCH_PICTURES=DIR        also keeps each page as it settled, DIR/<page>-<variant>-<scale>x.png
 #include "BenchSupport.h"
 #include "Gbk.h"
 #include "HomePages.h"
@@ -19,13 +23,19 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +113,40 @@ bool samePicture(const QImage& a, const QImage& b)
     return different * 1000 <= compared;
 }
 
+double processMs(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return 0;
+    // The command name in parentheses may hold blanks: the fields after it are counted from its end, the
+    // user and system times being its 12th and 13th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped)
+        rest >> field;
+    double user = 0, system = 0;
+    rest >> user >> system;
+    return (user + system) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+}
+
+double thisProcessMs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// What one draw cost, from the navigation.
+struct Draw {
+    double loaded { -1 };
+    double takesInput { -1 };
+    double shown { -1 };
+    double rendererMs { 0 };
+    double ownMs { 0 };
+};
+
 class PageBench {
 public:
     PageBench()
@@ -143,17 +187,29 @@ public:
 
     QImage shown() const { return m_view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    // From the navigation: the load's end and the view showing `settled`, in milliseconds.
-    std::pair<double, double> timeUntilShown(const std::string& target, const QImage& settled)
+    // From the navigation: the load's end, the first click the page takes and the view showing `settled`.
+    Draw timeUntilShown(const std::string& target, const QImage& settled)
     {
+        const qint64 renderer = m_view->webView()->page()->renderProcessPid();
+        const double rendererBefore = processMs(renderer), ownBefore = thisProcessMs();
+        Draw draw;
         QElapsedTimer since;
         since.start();
-        const double loaded = load(target);
-        if (loaded < 0)
-            return {-1, -1};
-        if (!waitUntil([&] { return samePicture(shown(), settled); }, 30000))
-            return {loaded, -1};
-        return {loaded, double(since.elapsed())};
+        draw.loaded = load(target);
+        if (draw.loaded < 0)
+            return draw;
+        const bool same = waitUntil([&] {
+            if (draw.takesInput < 0 && m_view->takesInput())
+                draw.takesInput = double(since.elapsed());
+            return samePicture(shown(), settled);
+        }, 30000);
+        if (!same)
+            return draw;
+        draw.shown = double(since.elapsed());
+        // This process's time holds the grabs that watched for the settled picture too.
+        draw.ownMs = thisProcessMs() - ownBefore;
+        draw.rendererMs = processMs(renderer) - rendererBefore;
+        return draw;
     }
 
     std::string blank() { return m_app.write("pf_blue/blank.htm", "<html><body style=\"background:#808080\"></body></html>"); }
@@ -162,6 +218,13 @@ private:
     testsupport::TempFolder m_app { "pelorin-bench-pages" };
     std::unique_ptr<HtmlView> m_view = std::make_unique<HtmlView>();
 };
+
+void keepPicture(const QImage& picture, const char* page, std::int64_t variant, double scale)
+{
+    const QString folder = qEnvironmentVariable("PELORIN_BENCH_PICTURES");
+    if (!folder.isEmpty())
+        picture.save(QStringLiteral("%1/%2-%3-%4x.png").arg(folder, QLatin1String(page)).arg(variant).arg(scale));
+}
 
 // range(0): 0 the home page, 1 the exercise list; range(1): the variant.
 void BM_PageDrawn(benchmark::State& state)
@@ -175,22 +238,31 @@ void BM_PageDrawn(benchmark::State& state)
         return state.SkipWithError("the page did not load");
     waitUntil([] { return false; }, kSettleMs);
     const QImage settled = bench.shown();
-    double slowestShown = 0, slowestLoaded = 0;
+    const double scale = settled.width() / double(kPageWidth);
+    keepPicture(settled, list ? "list" : "home", state.range(1), scale);
+    Draw slowest;
+    double rendererMs = 0, ownMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.load(blank);
         waitUntil([] { return false; }, 300);
         state.ResumeTiming();
-        const auto [loaded, shown] = bench.timeUntilShown(page, settled);
-        if (shown < 0)
+        const Draw draw = bench.timeUntilShown(page, settled);
+        if (draw.shown < 0)
             return state.SkipWithError("the page never showed as it settles");
-        state.SetIterationTime(shown / 1000.0);
-        slowestShown = std::max(slowestShown, shown);
-        slowestLoaded = std::max(slowestLoaded, loaded);
+        state.SetIterationTime(draw.shown / 1000.0);
+        slowest.loaded = std::max(slowest.loaded, draw.loaded);
+        slowest.takesInput = std::max(slowest.takesInput, draw.takesInput);
+        slowest.shown = std::max(slowest.shown, draw.shown);
+        rendererMs += draw.rendererMs;
+        ownMs += draw.ownMs;
     }
-    state.counters["loaded_max_ms"] = slowestLoaded;
-    state.counters["shown_max_ms"] = slowestShown;
-    state.counters["scale"] = settled.width() / double(kPageWidth);
+    state.counters["loaded_max_ms"] = slowest.loaded;
+    state.counters["clicks_max_ms"] = slowest.takesInput;
+    state.counters["shown_max_ms"] = slowest.shown;
+    state.counters["renderer_cpu_ms"] = rendererMs / double(state.iterations());
+    state.counters["own_cpu_ms"] = ownMs / double(state.iterations());
+    state.counters["scale"] = scale;
     state.SetLabel(std::string(list ? "exercise list, " : "home page, ") + variant.name);
 }
 BENCHMARK(BM_PageDrawn)

@@ -479,6 +479,29 @@ TEST_F(HtmlViewTest, AHiddenPageIsLetGoAndComesBackWithItsValuesItsPlaceAndItsBr
     EXPECT_TRUE(waitUntil([&] { return clicked == std::vector<std::string> { "go" }; }));
 }
 
+// A page that keeps its later part out of its first frame (a long list's rows, in a style element it takes
+// away itself later) is made whole before it is scrolled back: the spot lies below its first frame's end.
+TEST_F(HtmlViewTest, APageLetGoFarDownWhatItShowsLaterComesBackThere)
+{
+    using State = QWebEnginePage::LifecycleState;
+    app.write("pf_blue/long.htm", "<style class=pelorin-later>#rest{display:none}</style>"
+                                  "<div id=box style='height:100px;overflow:auto'><div style='height:300px'></div>"
+                                  "<div id=rest style='height:3000px'></div></div>");
+    ASSERT_TRUE(open(app.path() + "/pf_blue/long.htm"));
+    // As the page's own script would once its first frame stood.
+    ASSERT_EQ(page("document.querySelector('style.pelorin-later').remove(); "
+                   "document.getElementById('box').scrollTop = 2000; document.getElementById('box').scrollTop")
+                  .toInt(),
+              2000);
+    QWebEnginePage* engine = view->webView()->page();
+    view->hide();
+    ASSERT_TRUE(waitUntil([&] { return engine->lifecycleState() == State::Discarded; }));
+
+    view->show();
+    ASSERT_TRUE(waitUntil([&] { return view->isLoaded(); }));
+    EXPECT_TRUE(waitUntil([&] { return page("document.getElementById('box').scrollTop").toInt() == 2000; }));
+}
+
 // However often pages are let go and brought back, each document has one bridge: every click is heard
 // once, the values reach it, and no reply meant for one channel reaches another.
 TEST_F(HtmlViewTest, EachDocumentHasOneBridgeHoweverOftenItsPageIsLetGoAndBroughtBack)

@@ -39,6 +39,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -866,6 +867,40 @@ TEST_F(ExerciseRunTest, StartPositionFromTheTypedText)
         m_host.pump();
         ASSERT_EQ(g_bExerRunning, 0) << typed;
     }
+}
+
+// The whole course's list, its later rows drawn after the first screenful: the learner turns the wheel down
+// to a row far below, clicks it and starts, and the question of that row plays from its place in the list.
+TEST_F(ExerciseRunTest, ARowFarDownTheWholeListStartsItsOwnQuestion)
+{
+    CExerDlg& list = *m_dlg.m_pExerDlg;
+    m_dlg.OnButtonExer();
+    ASSERT_TRUE(showsFile(&list, ".exer.htm"));
+    const auto found = std::find(list.m_arrTM.begin(), list.m_arrTM.end(), m_3434);
+    ASSERT_NE(found, list.m_arrTM.end());
+    const int position = int(found - list.m_arrTM.begin()) + 1;
+    ASSERT_GT(position, 300) << "a row far below the first screenful";
+
+    QWebEnginePage* page = list.GetHtmlView()->webView()->page();
+    const std::string rowInView = "(function(){var r=document.querySelector(\"tr[id='3434']\").getBoundingClientRect(),"
+                                  "d=document.querySelector('div').getBoundingClientRect();"
+                                  "return r.height>0&&r.top>=d.top&&r.bottom<=d.bottom;})()";
+    for (int turn = 0; turn < 200 && !evaluateInPage(page, rowInView).toBool(); ++turn) {
+        ASSERT_TRUE(testsupport::wheelOverPageElement(m_host, list, "div", -360));
+        waitUntil([] { return false; }, 30);
+    }
+    ASSERT_TRUE(waitUntil([&] { return evaluateInPage(page, rowInView).toBool(); }));
+
+    click(&list, "tr[id=\"3434\"]");
+    ASSERT_TRUE(waitUntil([&] { return list.GetElementValue("seq") == std::to_string(position); }));
+    click(&list, "#btnStart");
+    ASSERT_TRUE(waitUntil([&] {
+        m_host.pump();
+        return g_pCurTM && g_pCurTM->m_nID == 3434;
+    }));
+    ASSERT_NE(m_dlg.m_pExerCtrlDlg, nullptr);
+    EXPECT_EQ(m_dlg.m_pExerCtrlDlg->m_nCurIndex, position);
+    EXPECT_EQ(player().m_nCurIndex, position);
 }
 
 // Every refusal of the exercise pages, each from the state that calls for it.
