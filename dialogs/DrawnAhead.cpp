@@ -6,7 +6,7 @@
 #include "Globals.h"
 #include "LiveDialog.h"
 #include "PictureScale.h"
-#include "PieceRoom.h"
+#include "PaintRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
@@ -60,13 +60,13 @@ void DrawnAhead::openPage()
 
 void DrawnAhead::readyRoom()
 {
-    if (m_pieceBytes != 0 && !pieceRoom().ready())
-        pieceRoom().reserve(m_pieceBytes);
+    if (m_pieceBytes != 0 && !paintRoom().ready())
+        paintRoom().reserve(m_pieceBytes);
 }
 
 bool DrawnAhead::done() const
 {
-    return m_drawn == m_total && (m_pieceBytes == 0 || pieceRoom().ready());
+    return m_drawn == m_total && (m_pieceBytes == 0 || paintRoom().ready());
 }
 
 bool DrawnAhead::drawSome(int budgetMs)
@@ -75,7 +75,7 @@ bool DrawnAhead::drawSome(int budgetMs)
         return false;
     QElapsedTimer slice;
     slice.start();
-    if ((m_pieceBytes != 0 && pieceRoom().touchSome(budgetMs)) || m_drawn == m_total)
+    if ((m_pieceBytes != 0 && paintRoom().touchSome(budgetMs)) || m_drawn == m_total)
         return !done();
     {
         // The art's pictures are copied, not drawn: a picture of nothing gives the drawing its places alone.
@@ -112,7 +112,7 @@ void letRoomGoWithQuestion()
 {
     freedmemory::forgetFirst([] {
         if (!g_pCurTM || !drawsWindows(g_pCurTM->m_arFrames))
-            pieceRoom().letGo();
+            paintRoom().letGo();
     });
 }
 

@@ -5,7 +5,7 @@
 // a dense screen's scale, past a frame's time), every later one only a millisecond or two. Drawing every page
 // of every defined dialog ahead fills those caches with the faces, sizes and words the dialogs use, a few
 // things at a time in idle slices of the GUI thread (whose caches they are), so that input waits for at most
-// one short slice. The room the pieces of the screen are drawn in (PieceRoom.h) is readied in the same slices.
+// one short slice. The room the pieces of the screen are drawn in (PaintRoom.h) is readied in the same slices.
 #include "DialogDefinitions.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "DrawnThings.h"
 #include "PaneRows.h"
 #include "PictureScale.h"
-#include "PieceRoom.h"
+#include "PaintRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 
@@ -258,7 +258,7 @@ DrawnOverPicture insideOverPicture(const QImage& picture, const DialogState& sta
     const std::optional<SceneStatement> list = droppedList(state, held.dropped, held.droppedFrom);
     const QRect part = changedPart(picture, inside, list);
     // Drawn in the room kept for pieces: no copy of the picture, no fresh pages to fault in on a first display.
-    DrawnOverPicture drawn {pieceRoom().lend(platform::pixelRect(picture, part).size(), picture.format()), part.topLeft()};
+    DrawnOverPicture drawn {paintRoom().lend(platform::pixelRect(picture, part).size(), picture.format()), part.topLeft()};
     drawn.piece.setDevicePixelRatio(picture.devicePixelRatio());
     {
         ScreenPainter screen(drawn.piece, part.topLeft());

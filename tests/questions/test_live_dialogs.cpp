@@ -17,7 +17,7 @@
 #include "Messages.h"
 #include "NameTip.h"
 #include "PictureScale.h"
-#include "PieceRoom.h"
+#include "PaintRoom.h"
 #include "ScreenPainter.h"
 #include "WindowDrawing.h"
 #include "support/HtmlTestEngine.h"
@@ -515,9 +515,9 @@ TEST(LiveDialogAnswers, ALongPageScrollsByItsBarTheWheelAndThePageKeys)
 
 // The piece the screen shows is never drawn over: a block is lent to one image at a time and comes back as the
 // image's last copy goes; where no block is free, large enough or of four bytes a pixel, the image is fresh.
-TEST(PieceRoom, ABlockIsLentToOneImageAtATimeAndComesBackAsItsLastCopyGoes)
+TEST(PaintRoom, ABlockIsLentToOneImageAtATimeAndComesBackAsItsLastCopyGoes)
 {
-    dialogs::PieceRoom room;
+    dialogs::PaintRoom room;
     room.reserve(64 * 48 * 4);
     while (room.touchSome(1000)) {
     }
@@ -548,7 +548,7 @@ TEST(PieceRoom, ABlockIsLentToOneImageAtATimeAndComesBackAsItsLastCopyGoes)
 
 // A block holds what the last piece drawn on it left: a list dropped below its window shows the frame's picture
 // around it, not that.
-TEST(PieceRoom, AListHangingBelowItsWindowShowsThePictureAroundItOnABlockUsedBefore)
+TEST(PaintRoom, AListHangingBelowItsWindowShowsThePictureAroundItOnABlockUsedBefore)
 {
     testsupport::ensureApplication();
     dialogs::DialogBook book;
@@ -563,7 +563,7 @@ TEST(PieceRoom, AListHangingBelowItsWindowShowsThePictureAroundItOnABlockUsedBef
     QImage picture = platform::scaledCanvas(QSize(400, 300), QImage::Format_RGB32, 2);
     picture.fill(QColor(236, 240, 246));
     const QRgb left = qRgb(255, 0, 255);
-    dialogs::PieceRoom& room = dialogs::pieceRoom();
+    dialogs::PaintRoom& room = dialogs::paintRoom();
     room.reserve(std::size_t(picture.sizeInBytes()));
     while (room.touchSome(1000)) {
     }

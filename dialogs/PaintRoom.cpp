@@ -1,4 +1,4 @@
-#include "PieceRoom.h"
+#include "PaintRoom.h"
 
 #include <QElapsedTimer>
 
@@ -15,7 +15,7 @@ constexpr std::size_t kTouchedAtOnce = std::size_t(256) * 1024;
 
 }  // namespace
 
-struct PieceRoom::Block {
+struct PaintRoom::Block {
     explicit Block(std::size_t bytes) : bytes(std::make_unique_for_overwrite<uchar[]>(bytes)), size(bytes) {}
 
     std::unique_ptr<uchar[]> bytes;
@@ -24,9 +24,9 @@ struct PieceRoom::Block {
     bool lent { false };
 };
 
-PieceRoom::PieceRoom() = default;
+PaintRoom::PaintRoom() = default;
 
-PieceRoom::~PieceRoom()
+PaintRoom::~PaintRoom()
 {
     // A block an image still holds outlives the room rather than be freed under it.
     for (std::unique_ptr<Block>& block : m_blocks)
@@ -34,12 +34,12 @@ PieceRoom::~PieceRoom()
             (void)block.release();
 }
 
-void PieceRoom::cameBack(void* block)
+void PaintRoom::cameBack(void* block)
 {
     static_cast<Block*>(block)->lent = false;
 }
 
-void PieceRoom::reserve(std::size_t bytes)
+void PaintRoom::reserve(std::size_t bytes)
 {
     m_bytes = bytes;
     std::erase_if(m_blocks, [bytes](const std::unique_ptr<Block>& block) { return !block->lent && block->size < bytes; });
@@ -49,7 +49,7 @@ void PieceRoom::reserve(std::size_t bytes)
         m_blocks.push_back(std::make_unique<Block>(bytes));
 }
 
-bool PieceRoom::touchSome(int budgetMs)
+bool PaintRoom::touchSome(int budgetMs)
 {
     QElapsedTimer slice;
     slice.start();
@@ -67,7 +67,7 @@ bool PieceRoom::touchSome(int budgetMs)
     return !ready();
 }
 
-bool PieceRoom::ready() const
+bool PaintRoom::ready() const
 {
     if (m_bytes == 0)
         return false;
@@ -78,7 +78,7 @@ bool PieceRoom::ready() const
     return touched >= kBlocks;
 }
 
-QImage PieceRoom::lend(QSize pixels, QImage::Format format)
+QImage PaintRoom::lend(QSize pixels, QImage::Format format)
 {
     const bool fourBytes = QImage::toPixelFormat(format).bitsPerPixel() == 8 * kBytesPerPixel;
     if (pixels.isEmpty() || !fourBytes)
@@ -90,19 +90,19 @@ QImage PieceRoom::lend(QSize pixels, QImage::Format format)
         return QImage(pixels, format);
     Block& block = **free;
     QImage image(block.bytes.get(), pixels.width(), pixels.height(), qsizetype(pixels.width()) * kBytesPerPixel, format,
-                 &PieceRoom::cameBack, &block);
+                 &PaintRoom::cameBack, &block);
     block.lent = !image.isNull();
     return image;
 }
 
-void PieceRoom::letGo()
+void PaintRoom::letGo()
 {
     std::erase_if(m_blocks, [](const std::unique_ptr<Block>& block) { return !block->lent; });
 }
 
-PieceRoom& pieceRoom()
+PaintRoom& paintRoom()
 {
-    static PieceRoom room;
+    static PaintRoom room;
     return room;
 }
 

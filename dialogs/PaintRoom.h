@@ -16,14 +16,14 @@
 
 namespace dialogs {
 
-class PieceRoom {
+class PaintRoom {
 public:
     static constexpr int kBlocks = 2;
 
-    PieceRoom();
-    PieceRoom(const PieceRoom&) = delete;
-    PieceRoom& operator=(const PieceRoom&) = delete;
-    ~PieceRoom();
+    PaintRoom();
+    PaintRoom(const PaintRoom&) = delete;
+    PaintRoom& operator=(const PaintRoom&) = delete;
+    ~PaintRoom();
 
     // Room for pieces of up to `bytes` each: blocks no image holds that are smaller go, new ones come,
     // untouched until touchSome touches them.
@@ -48,6 +48,6 @@ private:
 };
 
 // The program's room, for the pieces drawn on the GUI thread.
-PieceRoom& pieceRoom();
+PaintRoom& paintRoom();
 
 }  // namespace dialogs
